@@ -1,0 +1,62 @@
+#include "engine/GameObject.hpp"
+
+#include "engine/Component.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+
+namespace paw::engine {
+
+GameObject::GameObject(World& world, std::string name, bool ui) : world_(&world), name_(std::move(name)) {
+    std::unique_ptr<Transform> t = ui ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    t->gameObject_ = this;
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+
+GameObject* GameObject::parent() const {
+    return transform_->parent() ? &transform_->parent()->gameObject() : nullptr;
+}
+size_t GameObject::childCount() const { return transform_->childCount(); }
+GameObject& GameObject::child(size_t index) const { return transform_->getChild(index)->gameObject(); }
+
+bool GameObject::persistent() const { return transform_->root().gameObject().persistent_; }
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    Component& ref = *c;
+    ref.gameObject_ = this;
+    components_.push_back(std::move(c));
+    world_->registerComponent(ref);
+    if (world_->buildDepth_ > 0)
+        world_->buildComponents_.emplace_back(&ref);
+    else if (activeInHierarchy_)
+        world_->activate(ref);
+}
+
+void GameObject::setActive(bool on) {
+    if (activeSelf_ == on) return;
+    activeSelf_ = on;
+    refreshActivation();
+}
+
+void GameObject::refreshActivation() {
+    bool parentActive = !transform_->parent() || transform_->parent()->gameObject().activeInHierarchy_;
+    bool now = activeSelf_ && parentActive && !building_ && !destroyPending_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    // Components first, then children; a hook may change things, so index loops throughout.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (activeInHierarchy_ != now) return; // a hook flipped us back; that call finished the job
+        if (now)
+            world_->activate(*components_[i]);
+        else
+            world_->deactivate(*components_[i]);
+    }
+    for (size_t i = 0; i < transform_->childCount(); ++i) transform_->getChild(i)->gameObject().refreshActivation();
+}
+
+} // namespace paw::engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace paw::engine {
+
+class Component;
+
+// Timers by name in scaled game time. A timer never fires in the frame it was scheduled in;
+// timers due in one pass fire in order of due time, then of scheduling.
+class TimerQueue {
+public:
+    void schedule(const Component* owner, std::string name, double delay, double period,
+                  std::function<void()> fn);
+    void cancel(const Component* owner, std::string_view name);
+    void cancelAll(const Component* owner);
+    bool pending(const Component* owner, std::string_view name) const;
+    bool pending(const Component* owner) const;
+    size_t size() const { return timers_.size(); }
+
+    // The frame's timer pass.
+    void run();
+
+private:
+    struct Timer {
+        const Component* owner;
+        std::string name;
+        double due;
+        double period; // < 0: fires once
+        std::function<void()> fn;
+        uint64_t order;
+        int64_t frameScheduled;
+        bool cancelled = false;
+    };
+    std::vector<std::unique_ptr<Timer>> timers_;
+    uint64_t nextOrder_ = 0;
+    bool running_ = false;
+};
+
+} // namespace paw::engine

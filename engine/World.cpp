@@ -1,0 +1,419 @@
+#include "engine/World.hpp"
+
+#include "engine/EventSystem.hpp"
+#include "engine/Time.hpp"
+#include "engine/Transform.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace paw::engine {
+
+namespace {
+World* currentWorld = nullptr;
+
+void collectSubtree(GameObject& o, std::vector<GameObject*>& out) {
+    out.push_back(&o);
+    for (size_t i = 0; i < o.childCount(); ++i) collectSubtree(o.child(i), out);
+}
+} // namespace
+
+World::World() : eventSystem_(std::make_unique<EventSystem>(*this)) {
+    if (currentWorld) spdlog::warn("World.World: a second world replaces the running one");
+    currentWorld = this;
+    Time::reset();
+}
+
+World::~World() {
+    sequences_.clear();
+    std::vector<GameObject*> roots;
+    for (Transform* t : roots_) roots.push_back(&t->gameObject());
+    destroyAll(roots);
+    if (currentWorld == this) currentWorld = nullptr;
+}
+
+World& World::current() { return *currentWorld; }
+bool World::exists() { return currentWorld != nullptr; }
+
+// ---- objects ----
+
+GameObject& World::makeObject(std::string name, Transform* parent, bool ui) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), ui));
+    GameObject& o = *owned;
+    o.serial_ = nextSerial_++;
+    objects_.push_back(std::move(owned));
+    if (buildDepth_ > 0) {
+        o.building_ = true;
+        buildQueue_.emplace_back(&o);
+    }
+    if (parent) {
+        o.transform_->parent_ = parent;
+        parent->children_.push_back(o.transform_);
+    } else {
+        addRoot(o);
+    }
+    o.refreshActivation();
+    return o;
+}
+
+GameObject& World::createObject(std::string name, Transform* parent) { return makeObject(std::move(name), parent, false); }
+GameObject& World::createUIObject(std::string name, Transform* parent) { return makeObject(std::move(name), parent, true); }
+
+GameObject& World::instantiate(const Prefab& prefab, Transform* parent) {
+    BuildScope scope(*this);
+    GameObject& root = prefab(*this, parent);
+    root.setName(root.name() + "(Clone)");
+    return root;
+}
+
+void World::addRoot(GameObject& o) { roots_.push_back(o.transform_); }
+void World::removeRoot(GameObject& o) { std::erase(roots_, o.transform_); }
+
+void World::registerComponent(Component& c) {
+    c.slot_ = components_.size();
+    components_.push_back(&c);
+}
+
+void World::activate(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+    }
+    if (c.enabled_ && !c.enabledCalled_ && c.gameObject().activeInHierarchy()) {
+        c.enabledCalled_ = true;
+        c.onEnable();
+    }
+}
+
+void World::deactivate(Component& c) {
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.onDisable();
+    }
+    stopSequencesOf(c);
+}
+
+void World::destroy(GameObject& object, float delay) {
+    if (delay > 0) {
+        timers_.schedule(nullptr, "destroy", delay, -1, [this, target = Ref<GameObject>(&object)] {
+            if (target) destroy(*target);
+        });
+        return;
+    }
+    if (object.destroyPending_) return;
+    object.destroyPending_ = true;
+    destroyQueue_.emplace_back(&object);
+}
+
+void World::dontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().persistent_ = true; }
+
+void World::destroyNow(GameObject& o) { destroyAll({&o}); }
+
+void World::destroyAll(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> all;
+    for (GameObject* r : roots) collectSubtree(*r, all);
+    for (GameObject* o : all) {
+        o->destroyPending_ = true;
+        o->activeInHierarchy_ = false;
+    }
+    for (GameObject* o : all)
+        for (size_t i = 0; i < o->components_.size(); ++i) deactivate(*o->components_[i]);
+    for (GameObject* o : all)
+        for (size_t i = 0; i < o->components_.size(); ++i)
+            if (o->components_[i]->awoken_) o->components_[i]->onDestroy();
+    for (GameObject* o : all) {
+        for (auto& c : o->components_) {
+            timers_.cancelAll(c.get());
+            stopSequencesOf(*c);
+            if (c.get() != o->transform_ && c->slot_ < components_.size() && components_[c->slot_] == c.get())
+                components_[c->slot_] = nullptr;
+            c->life_.reset();
+        }
+        o->life_.reset();
+    }
+    for (GameObject* r : roots) {
+        if (Transform* p = r->transform_->parent_; p && !p->gameObject().destroyPending_)
+            p->removeChild(r->transform_);
+        else if (!p)
+            removeRoot(*r);
+    }
+    std::unordered_set<GameObject*> doomed(all.begin(), all.end());
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) { return doomed.count(p.get()) > 0; });
+}
+
+void World::flushDestroyed() {
+    while (!destroyQueue_.empty()) {
+        std::vector<Ref<GameObject>> batch;
+        batch.swap(destroyQueue_);
+        std::vector<GameObject*> roots;
+        for (auto& r : batch) {
+            GameObject* o = r.get();
+            if (!o) continue;
+            // A child whose ancestor goes too is handled with that ancestor.
+            bool ancestorDoomed = false;
+            for (GameObject* p = o->parent(); p; p = p->parent())
+                if (p->destroyPending_) ancestorDoomed = true;
+            if (!ancestorDoomed) roots.push_back(o);
+        }
+        destroyAll(roots);
+    }
+    if (std::find(components_.begin(), components_.end(), nullptr) != components_.end()) {
+        std::erase(components_, nullptr);
+        for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    }
+}
+
+GameObject* World::find(std::string_view nameOrPath) const {
+    if (nameOrPath.find('/') != std::string_view::npos) {
+        std::string_view path = nameOrPath;
+        while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+        size_t slash = path.find('/');
+        std::string_view rootName = path.substr(0, slash);
+        std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        for (Transform* r : roots_) {
+            if (r->gameObject().name() != rootName) continue;
+            Transform* t = rest.empty() ? r : r->find(rest);
+            if (t && t->gameObject().activeInHierarchy()) return &t->gameObject();
+        }
+        return nullptr;
+    }
+    GameObject* found = nullptr;
+    std::function<void(Transform*)> visit = [&](Transform* t) {
+        if (found || !t->gameObject().activeInHierarchy()) return;
+        if (t->gameObject().name() == nameOrPath) {
+            found = &t->gameObject();
+            return;
+        }
+        for (Transform* c : t->children()) visit(c);
+    };
+    for (Transform* r : roots_) visit(r);
+    return found;
+}
+
+std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    forEachObject([&](GameObject& o) {
+        if (o.activeInHierarchy() && o.compareTag(tag)) out.push_back(&o);
+    });
+    return out;
+}
+
+void World::forEachObject(const std::function<void(GameObject&)>& fn) const {
+    std::function<void(Transform*)> visit = [&](Transform* t) {
+        fn(t->gameObject());
+        for (Transform* c : t->children()) visit(c);
+    };
+    auto roots = roots_;
+    for (Transform* r : roots) visit(r);
+}
+
+// ---- builds ----
+
+World::BuildScope::BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
+World::BuildScope::~BuildScope() {
+    if (--world_.buildDepth_ == 0) world_.endBuild();
+}
+
+void World::endBuild() {
+    std::vector<Ref<GameObject>> built;
+    built.swap(buildQueue_);
+    for (auto& r : built)
+        if (r) r->building_ = false;
+    for (auto& r : built)
+        if (r) r->refreshActivation();
+    std::vector<Ref<Component>> added;
+    added.swap(buildComponents_);
+    for (auto& c : added)
+        if (c && c->gameObject().activeInHierarchy()) activate(*c);
+}
+
+// ---- scenes ----
+
+void World::registerScene(std::string name, SceneBuilder builder) {
+    for (auto& [n, b] : scenes_)
+        if (n == name) {
+            b = std::move(builder);
+            return;
+        }
+    scenes_.emplace_back(std::move(name), std::move(builder));
+}
+
+bool World::hasScene(std::string_view name) const { return sceneIndex(name) >= 0; }
+
+int World::sceneIndex(std::string_view name) const {
+    for (size_t i = 0; i < scenes_.size(); ++i)
+        if (scenes_[i].first == name) return static_cast<int>(i);
+    return -1;
+}
+
+const std::string& World::sceneName(int index) const {
+    static const std::string none;
+    return index >= 0 && static_cast<size_t>(index) < scenes_.size() ? scenes_[static_cast<size_t>(index)].first : none;
+}
+
+void World::loadScene(std::string_view name) {
+    if (!hasScene(name)) {
+        spdlog::error("World.loadScene: no scene named '{}'", name);
+        return;
+    }
+    pendingScene_ = std::string(name);
+}
+
+void World::loadScene(int index) {
+    if (sceneName(index).empty()) {
+        spdlog::error("World.loadScene: no scene with index {}", index);
+        return;
+    }
+    pendingScene_ = sceneName(index);
+}
+
+void World::performSceneLoad() {
+    std::string name;
+    name.swap(pendingScene_);
+    std::vector<GameObject*> doomed;
+    for (Transform* r : roots_)
+        if (!r->gameObject().persistent_) doomed.push_back(&r->gameObject());
+    destroyAll(doomed);
+    std::string old = activeScene_;
+    activeScene_ = name;
+    if (!old.empty()) sceneUnloaded.emit(old);
+    {
+        BuildScope scope(*this);
+        scenes_[static_cast<size_t>(sceneIndex(name))].second(*this);
+    }
+    sceneLoaded.emit(activeScene_);
+}
+
+// ---- application ----
+
+template <class F> void World::forEachActiveComponent(F&& fn) {
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) fn(*c);
+    }
+}
+
+void World::setPaused(bool paused) {
+    paused_ = paused;
+    forEachActiveComponent([&](Component& c) { c.onApplicationPause(paused); });
+}
+
+void World::setFocused(bool focused) {
+    forEachActiveComponent([&](Component& c) { c.onApplicationFocus(focused); });
+}
+
+void World::quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    forEachActiveComponent([](Component& c) { c.onApplicationQuit(); });
+}
+
+// ---- sequences ----
+
+SequenceHandle World::startSequence(Component& owner, Sequence sequence) {
+    if (!owner.gameObject().activeInHierarchy() || owner.gameObject().destroyPending_) {
+        spdlog::error("World.startSequence: '{}' is inactive; the sequence does not start", owner.name());
+        return {};
+    }
+    if (!sequence.valid()) return {};
+    auto entry = std::make_unique<RunningSequence>(RunningSequence{nextSequenceId_++, &owner, std::move(sequence)});
+    RunningSequence* e = entry.get();
+    sequences_.push_back(std::move(entry));
+    e->running = true;
+    e->sequence.begin();
+    e->running = false;
+    SequenceHandle handle{e->id};
+    if (e->sequence.done()) e->stopped = true;
+    reapSequences();
+    return handle;
+}
+
+void World::stopSequence(SequenceHandle handle) {
+    for (auto& s : sequences_)
+        if (s->id == handle.id) s->stopped = true;
+    reapSequences();
+}
+
+void World::stopSequencesOf(const Component& owner) {
+    for (auto& s : sequences_)
+        if (s->owner == &owner) s->stopped = true;
+    reapSequences();
+}
+
+void World::reapSequences() {
+    if (steppingSequences_) return; // the pass reaps when it ends
+    std::vector<std::unique_ptr<RunningSequence>> ended;
+    for (auto& s : sequences_)
+        if (s->stopped && !s->running) ended.push_back(std::move(s));
+    std::erase(sequences_, nullptr);
+    // Frames die after the list is consistent: their locals may start or stop other sequences.
+    ended.clear();
+}
+
+size_t World::runningSequences() const { return sequences_.size(); }
+
+void World::stepSequences() {
+    steppingSequences_ = true;
+    for (size_t i = 0, n = sequences_.size(); i < n; ++i) {
+        RunningSequence* e = sequences_[i].get();
+        if (e->stopped) continue;
+        e->running = true;
+        e->sequence.step();
+        e->running = false;
+        if (e->sequence.done()) e->stopped = true;
+    }
+    steppingSequences_ = false;
+    reapSequences();
+}
+
+// ---- frame ----
+
+void World::runStarts() {
+    for (size_t i = 0, n = components_.size(); i < n; ++i) {
+        Component* c = components_[i];
+        if (c && !c->started_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) {
+            c->started_ = true;
+            c->start();
+        }
+    }
+}
+
+void World::tick(float deltaSeconds) {
+    if (deltaSeconds < 0) deltaSeconds = 0;
+    ++Time::frameCount_;
+    Time::unscaledDeltaTime_ = deltaSeconds;
+    Time::unscaledTime_ += deltaSeconds;
+    Time::deltaTime_ = deltaSeconds * Time::timeScale_;
+    Time::time_ += Time::deltaTime_;
+
+    if (!pendingScene_.empty()) performSceneLoad();
+
+    // A stalled frame runs at most a third of a second of physics rather than spiralling.
+    fixedAccumulator_ = std::min(fixedAccumulator_ + Time::deltaTime_, 0.34);
+    const float step = Time::fixedDeltaTime_;
+    while (fixedAccumulator_ >= step) {
+        fixedAccumulator_ -= step;
+        forEachActiveComponent([](Component& c) {
+            if (c.started_) c.fixedUpdate();
+        });
+        if (physicsStep_) physicsStep_(step);
+    }
+
+    for (const InputEvent& e : input_.beginFrame()) eventSystem_->dispatch(e);
+
+    runStarts();
+    forEachActiveComponent([](Component& c) {
+        if (c.started_) c.update();
+    });
+    timers_.run();
+    stepSequences();
+    forEachActiveComponent([](Component& c) {
+        if (c.started_) c.lateUpdate();
+    });
+    if (renderer_) renderer_(*this);
+    flushDestroyed();
+}
+
+} // namespace paw::engine
