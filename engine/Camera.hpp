@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ray.hpp"
+
+#include <string_view>
+
+namespace paw::engine {
+
+// An orthographic camera looking along +z and filling the screen. The game never turns a
+// camera, so conversions use its position only.
+class Camera : public Component {
+public:
+    static constexpr std::string_view mainCameraTag = "MainCamera";
+    // The first active, enabled camera on an object tagged "MainCamera", or null.
+    static Camera* main();
+
+    // Half the visible height in world units.
+    float orthographicSize() const { return orthographicSize_; }
+    void setOrthographicSize(float size) { orthographicSize_ = size; }
+    float nearClipPlane() const { return nearClipPlane_; }
+    void setNearClipPlane(float distance) { nearClipPlane_ = distance; }
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+
+    // Screen points are pixels from the bottom-left; their z is the distance in front of the camera.
+    Vector3 worldToScreenPoint(Vector3 world) const;
+    Vector3 screenToWorldPoint(Vector3 screen) const;
+    // Viewport points run from (0, 0) at the bottom-left to (1, 1) at the top-right.
+    Vector3 worldToViewportPoint(Vector3 world) const;
+    // Starts on the near plane under the screen point.
+    Ray screenPointToRay(Vector2 screen) const;
+
+private:
+    float orthographicSize_ = 5;
+    float nearClipPlane_ = 0.3f;
+};
+
+} // namespace paw::engine

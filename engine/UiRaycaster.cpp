@@ -1,0 +1,43 @@
+#include "engine/UiRaycaster.hpp"
+
+#include "engine/Canvas.hpp"
+#include "engine/EventSystem.hpp"
+#include "engine/Graphic.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/World.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+namespace paw::engine {
+
+namespace {
+bool hasRaycastTarget(const GameObject& o) {
+    auto graphics = o.getComponents<Graphic>();
+    return std::any_of(graphics.begin(), graphics.end(),
+                       [](const Graphic* g) { return g->enabled() && g->raycastTarget(); });
+}
+} // namespace
+
+GameObject* UiRaycaster::topmostAt(World& world, Vector2 screenPoint) {
+    GameObject* best = nullptr;
+    std::tuple<bool, int, size_t> bestKey;
+    size_t order = 0;
+    world.forEachObject([&](GameObject& o) {
+        ++order;
+        if (!EventSystem::canReceive(o)) return;
+        // Pre-order: a root canvas is met before everything it holds.
+        if (auto* c = o.getComponent<Canvas>(); c && c->enabled() && c->isRootCanvas()) c->refresh();
+        RectTransform* rt = o.rectTransform();
+        if (!rt || !hasRaycastTarget(o)) return;
+        Canvas* canvas = Canvas::rootOf(o);
+        if (!canvas || !canvas->enabled()) return;
+        if (!rt->containsWorldPoint(canvas->screenToWorldPoint(screenPoint).xy())) return;
+        std::tuple key{canvas->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay, canvas->sortingOrder(),
+                       order};
+        if (!best || key > bestKey) best = &o, bestKey = key;
+    });
+    return best;
+}
+
+} // namespace paw::engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw::engine {
+
+class VideoFrameSource;
+
+// Shows a video player's frame on its object. The frame shown is taken after the frame's updates,
+// so what the game did with the player this frame is on screen.
+class VideoSurface : public Component {
+public:
+    // Not owned: the player outlives the surface or clears itself from it first.
+    VideoFrameSource* source() const { return source_; }
+    void setSource(VideoFrameSource* source) { source_ = source; }
+    // -1 while nothing is shown.
+    int shownFrame() const { return shownFrame_; }
+
+    void lateUpdate() override;
+
+private:
+    VideoFrameSource* source_ = nullptr;
+    int shownFrame_ = -1;
+};
+
+} // namespace paw::engine
