@@ -1,5 +1,6 @@
 #include "AnimatorFixture.hpp"
 
+#include <ostream>
 #include <string>
 
 using namespace paw::engine;
@@ -74,6 +75,13 @@ struct ConditionCase {
     float value;
     bool fires;
 };
+std::ostream& operator<<(std::ostream& os, const ConditionCase& c) {
+    return os << (c.kind == Kind::Int ? "int " : "float ") << c.value
+              << (c.test == Compare::Greater ? " > "
+                  : c.test == Compare::Less  ? " < "
+                                             : " == ")
+              << c.threshold;
+}
 
 class AnimatorConditionTest : public AnimatorScene, public ::testing::WithParamInterface<ConditionCase> {};
 

@@ -3,6 +3,7 @@
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,9 @@ struct OutCase {
     float dt;
     int framesToEnd;
 };
+std::ostream& operator<<(std::ostream& os, const OutCase& c) {
+    return os << "dt " << c.dt;
+}
 
 class AnimatorOverlayOutTest : public AnimatorScene, public ::testing::WithParamInterface<OutCase> {};
 
@@ -142,6 +146,9 @@ struct EventCase {
     int frames;
     int expected;
 };
+std::ostream& operator<<(std::ostream& os, const EventCase& c) {
+    return os << (c.loop ? "loop" : "once") << " event at " << c.time << " dt " << c.dt << " x" << c.frames;
+}
 
 class AnimatorEventTest : public AnimatorScene, public ::testing::WithParamInterface<EventCase> {};
 
@@ -170,6 +177,20 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{true, 0, 0.25f, 13, 4},     // 3.25 loops: starts of 0, 1, 2, 3
                       EventCase{true, 0.5f, 0.25f, 13, 3}, EventCase{true, 1, 0.25f, 13, 3},
                       EventCase{true, 0.5f, 1.6f, 2, 3})); // several loops in one frame
+
+TEST_F(AnimatorTest, EventsPastOneThatDeactivatesWaitForTheNextEnable) {
+    int late = 0;
+    animator.setKeepStateOnDisable(true);
+    use(AnimatorController::Builder()
+            .state("s", AnimationClip("s", 1).activeAt(0.25f, false).event(0.75f, [&](Animator&) { ++late; }))
+            .build());
+    frames(1, 1.0f);
+    EXPECT_FALSE(object.activeSelf());
+    EXPECT_EQ(late, 0);
+    object.setActive(true);
+    frames(4);
+    EXPECT_EQ(late, 1);
+}
 
 TEST_F(AnimatorTest, EnterAndExitHooksRunOncePerPassEvenWhenAFrameOverrunsTheState) {
     std::vector<std::string> log;
@@ -241,6 +262,9 @@ struct ClockCase {
     float stateSpeed;
     float expected; // normalised time after two frames of a 1 s clip
 };
+std::ostream& operator<<(std::ostream& os, const ClockCase& c) {
+    return os << "scale " << c.timeScale << " speed " << c.animatorSpeed << " state " << c.stateSpeed;
+}
 
 class AnimatorClockTest : public AnimatorScene, public ::testing::WithParamInterface<ClockCase> {};
 
@@ -278,6 +302,9 @@ struct KeepCase {
     float time;
     bool happy;
 };
+std::ostream& operator<<(std::ostream& os, const KeepCase& c) {
+    return os << (c.keep ? "keep" : "reset");
+}
 
 class AnimatorKeepStateTest : public AnimatorScene, public ::testing::WithParamInterface<KeepCase> {};
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 using namespace paw::engine;
@@ -71,6 +72,8 @@ TEST_F(ParticleSystemTest, StopEndsEmissionWhileLiveParticlesFinish) {
     s.startLifetime = 1;
     s.rateOverTime = 10;
     auto& fx = emitter(s);
+    EXPECT_TRUE(fx.particles().empty());
+    EXPECT_TRUE(fx.isAlive()); // playing counts: its first particle is still to come
     frames(4);
     ASSERT_TRUE(fx.isPlaying());
     const size_t live = fx.particles().size();
@@ -91,6 +94,9 @@ struct EmissionCase {
     int maxParticles;
     size_t expected;
 };
+std::ostream& operator<<(std::ostream& os, const EmissionCase& c) {
+    return os << (c.looping ? "looping" : "once") << " cap " << c.maxParticles;
+}
 
 class ParticleEmissionTest : public ParticleSystemTest, public ::testing::WithParamInterface<EmissionCase> {};
 
