@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/AudioClip.hpp"
+#include "platform/AudioClipLibrary.hpp"
+#include "platform/AudioMixer.hpp"
+#include "platform/AudioSource.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace paw::platform {
+
+// The game's sound: clips by name, sources, the mixer's levels, and the microphone. The backends
+// differ only in who moves the voices on (a device or the game's clock) and in the microphone.
+class AudioService {
+public:
+    virtual ~AudioService() = default;
+    AudioService(const AudioService&) = delete;
+    AudioService& operator=(const AudioService&) = delete;
+
+    // <assets>/Audio/<name>.wav or .ogg; null when there is none (logged once per name).
+    AudioClipPtr clip(std::string_view name) { return clips_.get(name); }
+    std::unique_ptr<AudioSource> createSource() { return std::make_unique<AudioSource>(mixer_); }
+    AudioMixer& mixer() { return *mixer_; }
+    const AudioMixer& mixer() const { return *mixer_; }
+
+    // Called once a frame with the frame's time.
+    virtual void tick(double seconds) = 0;
+
+    // Records until stopped or until `maxSeconds` have been heard, whichever comes first.
+    virtual void startRecording(float maxSeconds) = 0;
+    virtual bool isRecording() const = 0;
+    // What was heard since the start, as a clip; null when nothing was being recorded.
+    virtual AudioClipPtr stopRecording() = 0;
+
+protected:
+    explicit AudioService(std::filesystem::path assets) : clips_(std::move(assets)) {}
+
+    std::shared_ptr<AudioMixer> mixer_ = std::make_shared<AudioMixer>();
+
+private:
+    AudioClipLibrary clips_;
+};
+
+} // namespace paw::platform

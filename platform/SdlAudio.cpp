@@ -1,0 +1,55 @@
+#include "platform/SdlAudio.hpp"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <type_traits>
+#include <utility>
+
+namespace paw::platform {
+
+static_assert(std::is_same_v<SDL_AudioDeviceID, std::uint32_t>);
+
+std::unique_ptr<SdlAudio> SdlAudio::open(std::filesystem::path assets) {
+    std::unique_ptr<SdlAudio> audio(new SdlAudio(std::move(assets)));
+    if (!audio->openDevice()) {
+        spdlog::warn("SdlAudio.open: no audio output ({}); playing silently", SDL_GetError());
+        return nullptr;
+    }
+    return audio;
+}
+
+bool SdlAudio::openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    subsystemStarted_ = true;
+    SDL_AudioSpec want{};
+    want.freq = AudioMixer::kSampleRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = AudioMixer::kChannels;
+    want.samples = 1024;
+    want.callback = &SdlAudio::fill;
+    want.userdata = mixer_.get();
+    // No changes allowed: SDL converts to whatever the hardware takes, so the mixer has one format.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (device_ == 0) return false;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+SdlAudio::~SdlAudio() {
+    // Closing waits for the callback to return, so the mixer is never used after this.
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (subsystemStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::fill(void* mixer, std::uint8_t* stream, int bytes) {
+    static_cast<AudioMixer*>(mixer)->render(reinterpret_cast<float*>(stream),
+                                            bytes / static_cast<int>(sizeof(float) * AudioMixer::kChannels));
+}
+
+void SdlAudio::startRecording(float) {
+    if (!std::exchange(toldNoCapture_, true))
+        spdlog::warn("SdlAudio.startRecording: no microphone capture on this build");
+}
+
+} // namespace paw::platform

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/Signal.hpp"
+#include "engine/VideoFrameSource.hpp"
+#include "platform/VideoEvent.hpp"
+
+#include <string>
+
+namespace paw::platform {
+
+struct VideoOptions {
+    bool autoplay = false;
+    bool loop = false;
+};
+
+// A video on the game's clock: time moves only in tick, by the delta its owner passes (the
+// engine's scaled time, so a paused game or time scale 0 holds the video), never by a wall clock.
+//
+// The timeline is the same for every backend and lives here: play and seek may come before the
+// player is prepared and take effect once it is; until then time stays 0 (or an early seek's
+// target) and the length is unknown. After seek(t) returns, time() is t (within 0..length) at
+// once, so per-frame checks against segment bounds never see the time from before the jump; the
+// backend shows the first frame at or after t as soon as it has it.
+//
+// Events are raised inside tick on the caller's thread; a listener must not destroy the player.
+class VideoPlayer : public engine::VideoFrameSource {
+public:
+    ~VideoPlayer() override = default;
+    VideoPlayer(const VideoPlayer&) = delete;
+    VideoPlayer& operator=(const VideoPlayer&) = delete;
+
+    // Playing at the end starts again from the beginning.
+    void play();
+    void pause();
+    // True from play until pause or the end, also while still preparing.
+    bool isPlaying() const { return playing_; }
+    void seek(double seconds);
+    void setLooping(bool loop) { loop_ = loop; }
+    bool isLooping() const { return loop_; }
+
+    double time() const { return time_; }
+    // The frame the time is on, at the video's own rate.
+    int frame() const;
+    double frameRate() const { return frameRate_; }
+    double length() const { return length_; }
+    bool isPrepared() const { return prepared_; }
+
+    void tick(double scaledDeltaSeconds);
+
+    engine::Signal<const VideoEvent&> events;
+
+protected:
+    explicit VideoPlayer(const VideoOptions& options);
+
+    // Called by tick until the player is prepared or has failed; calls prepared() or failed().
+    virtual void prepare() = 0;
+    // The time jumped (seek or loop); called with the clamped target.
+    virtual void seekTo(double /*seconds*/) {}
+    // Called at the end of every tick once prepared: show the frame due at time().
+    virtual void present() = 0;
+
+    void prepared(double length, double frameRate);
+    void failed(std::string message);
+    // Raises FirstFrameReady the first time it is called.
+    void firstFrameShown();
+
+private:
+    void advance(double seconds);
+    void emit(VideoEvent::Kind kind, std::string message = {});
+
+    double time_ = 0;
+    double length_ = 0;
+    double frameRate_ = 0;
+    bool playing_;
+    bool loop_;
+    bool prepared_ = false;
+    bool failed_ = false;
+    bool firstFrameShown_ = false;
+};
+
+} // namespace paw::platform
