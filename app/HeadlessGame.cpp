@@ -1,0 +1,82 @@
+#include "app/HeadlessGame.hpp"
+
+#include "engine/Random.hpp"
+#include "engine/Screen.hpp"
+#include "engine/UiQuery.hpp"
+#include "engine/World.hpp"
+#include "platform/Device.hpp"
+#include "platform/HeadlessDeviceInfo.hpp"
+#include "platform/ManualClock.hpp"
+#include "platform/StoreFlusher.hpp"
+#include "scenes/Scenes.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace paw::app {
+
+using engine::InputEvent;
+
+namespace {
+InputEvent event(InputEvent::Kind kind, engine::Vector2 position, std::string key = {}) {
+    InputEvent e;
+    e.kind = kind;
+    e.position = position;
+    e.key = std::move(key);
+    return e;
+}
+} // namespace
+
+HeadlessGame::HeadlessGame(const Config& config) {
+    engine::Screen::reset();
+    if (config.seed) engine::Random::seed(*config.seed);
+
+    auto clock =
+        std::make_unique<platform::ManualClock>(config.clockUtcMilliseconds, config.utcOffsetMinutes);
+    auto info = std::make_unique<platform::HeadlessDeviceInfo>();
+    if (config.offline) info->setInternetReachability(platform::InternetReachability::NotReachable);
+    clock_ = clock.get();
+    info_ = info.get();
+    device_ = std::make_unique<platform::Device>(platform::DataFolder::resolve(config.dataDir),
+                                                 std::move(clock), std::move(info));
+
+    world_ = std::make_unique<engine::World>();
+    scenes::registerScenes(*world_);
+    engine::GameObject& services = world_->createObject("DeviceServices");
+    services.addComponent<platform::StoreFlusher>(*device_->preferences);
+    world_->dontDestroyOnLoad(services);
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::frame() {
+    clock_->advance(kFrameSeconds);
+    if (world_->paused()) return;
+    if (!input_.empty()) {
+        world_->input().push(std::move(input_.front()));
+        input_.pop_front();
+    }
+    world_->tick(kFrameSeconds);
+}
+
+bool HeadlessGame::tap(std::string_view nameOrPath) {
+    engine::GameObject* target = world_->find(nameOrPath);
+    if (!target) {
+        spdlog::error("HeadlessGame.tap: no active object '{}'", nameOrPath);
+        return false;
+    }
+    engine::Vector2 at = engine::UiQuery::screenCenterOf(*target);
+    input_.push_back(event(InputEvent::Kind::PointerDown, at));
+    input_.push_back(event(InputEvent::Kind::PointerUp, at));
+    return true;
+}
+
+void HeadlessGame::pressKey(const std::string& key) {
+    input_.push_back(event(InputEvent::Kind::KeyDown, {}, key));
+    input_.push_back(event(InputEvent::Kind::KeyUp, {}, key));
+}
+
+void HeadlessGame::typeText(const std::string& text) {
+    input_.push_back(event(InputEvent::Kind::Text, {}, text));
+}
+
+} // namespace paw::app

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/Input.hpp"
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace paw::engine {
+class World;
+}
+
+namespace paw::platform {
+class Device;
+class ManualClock;
+class HeadlessDeviceInfo;
+} // namespace paw::platform
+
+namespace paw::app {
+
+// The game on the headless backends: the device over a data folder with a manual clock and
+// settable device values, and the world with every scene registered and the preference store's
+// flusher on a persistent object. No scene is loaded yet.
+class HeadlessGame {
+public:
+    static constexpr int kFramesPerSecond = 60;
+    static constexpr float kFrameSeconds = 1.0f / kFramesPerSecond;
+
+    struct Config {
+        std::optional<std::filesystem::path> dataDir; // none: the desktop's data folder
+        std::int64_t clockUtcMilliseconds = 0;
+        int utcOffsetMinutes = 0;
+        std::optional<std::uint64_t> seed;
+        bool offline = false;
+    };
+
+    explicit HeadlessGame(const Config& config);
+    ~HeadlessGame();
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    engine::World& world() { return *world_; }
+    const engine::World& world() const { return *world_; }
+    platform::Device& device() { return *device_; }
+    platform::ManualClock& clock() { return *clock_; }
+    platform::HeadlessDeviceInfo& deviceInfo() { return *info_; }
+
+    // One frame of 1/60 s, and the device clock moves with it. A paused game is in the
+    // background: the device's time passes, the game's does not, and input waits.
+    void frame();
+
+    // Input is fed one event a frame in the order given, so a press and its release, or a key's
+    // down and up, land in separate frames as a person's would.
+    // A tap at the screen centre of the first active object of that name or "/A/B" path; false
+    // (and logged) when there is none.
+    bool tap(std::string_view nameOrPath);
+    void pressKey(const std::string& key);
+    void typeText(const std::string& text);
+
+private:
+    platform::ManualClock* clock_;
+    platform::HeadlessDeviceInfo* info_;
+    std::unique_ptr<platform::Device> device_;
+    // After the device, so it goes first: components may reach the device until they are gone.
+    std::unique_ptr<engine::World> world_;
+    std::deque<engine::InputEvent> input_;
+};
+
+} // namespace paw::app

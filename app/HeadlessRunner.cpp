@@ -1,0 +1,88 @@
+#include "app/HeadlessRunner.hpp"
+
+#include "app/StateDump.hpp"
+
+#include "engine/World.hpp"
+#include "platform/ManualClock.hpp"
+#include "platform/SystemClock.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace paw::app {
+
+namespace {
+// Ten seconds when nothing else says when to stop.
+constexpr double kDefaultSeconds = 10;
+// Run times are counted in frames; this absorbs the rounding of a script's decimal times.
+constexpr double kTimeSlack = 1e-9;
+
+HeadlessGame::Config configFrom(const RunOptions& o) {
+    return {.dataDir = o.dataDir,
+            .clockUtcMilliseconds =
+                o.clockUtcMilliseconds ? *o.clockUtcMilliseconds : platform::SystemClock().utcMilliseconds(),
+            .seed = o.seed,
+            .offline = o.offline};
+}
+} // namespace
+
+HeadlessRunner::HeadlessRunner(const RunOptions& options, std::optional<Script> script)
+    : dumpState_(options.dumpState), script_(script ? std::move(*script) : Script{}),
+      limit_(options.seconds ? options.seconds
+             : script        ? std::nullopt
+                             : std::optional(kDefaultSeconds)),
+      game_(configFrom(options)) {
+    if (!limit_) spdlog::info("HeadlessRunner.HeadlessRunner: running until the script or the game quits");
+    game_.world().loadScene(0);
+}
+
+bool HeadlessRunner::finished() const {
+    return game_.world().quitRequested() || (limit_ && elapsed() >= *limit_ - kTimeSlack);
+}
+
+void HeadlessRunner::run() {
+    while (!finished())
+        frame();
+}
+
+void HeadlessRunner::frame() {
+    while (nextAction_ < script_.actions.size() && script_.actions[nextAction_].at <= elapsed() + kTimeSlack)
+        play(script_.actions[nextAction_++]);
+    if (game_.world().quitRequested()) return;
+    game_.frame();
+    ++frames_;
+}
+
+void HeadlessRunner::play(const ScriptAction& action) {
+    engine::World& world = game_.world();
+    switch (action.kind) {
+    case ScriptAction::Kind::Tap:
+        game_.tap(action.argument);
+        break;
+    case ScriptAction::Kind::Key:
+        game_.pressKey(action.argument);
+        break;
+    case ScriptAction::Kind::Text:
+        game_.typeText(action.argument);
+        break;
+    case ScriptAction::Kind::Pause:
+        world.setPaused(true);
+        break;
+    case ScriptAction::Kind::Resume:
+        world.setPaused(false);
+        break;
+    case ScriptAction::Kind::Quit:
+        world.quit();
+        break;
+    case ScriptAction::Kind::Clock:
+        game_.clock().advance(static_cast<double>(action.clockSeconds));
+        break;
+    }
+}
+
+int HeadlessRunner::finish(std::ostream& out) {
+    game_.world().quit();
+    if (dumpState_) out << dumpState(game_.world()).dump(2) << '\n';
+    return 0;
+}
+
+} // namespace paw::app

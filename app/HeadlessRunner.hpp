@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/HeadlessGame.hpp"
+#include "app/RunOptions.hpp"
+#include "app/Script.hpp"
+
+#include <optional>
+#include <ostream>
+
+namespace paw::app {
+
+// The headless run: boots the game from the command line's options, loads the first scene and
+// plays frames and the script's actions until the run ends.
+class HeadlessRunner {
+public:
+    HeadlessRunner(const RunOptions& options, std::optional<Script> script);
+
+    // Frames until the run ends: --seconds of run time, a scripted quit, or the game quitting.
+    void run();
+    bool finished() const;
+    // Plays the actions due, then one frame.
+    void frame();
+    // Seconds of run time so far (the frames played, paused or not).
+    double elapsed() const { return static_cast<double>(frames_) / HeadlessGame::kFramesPerSecond; }
+
+    // Quits the world, so components hear it and the stores save, then writes the state dump when
+    // asked. Returns the exit code.
+    int finish(std::ostream& out);
+
+    HeadlessGame& game() { return game_; }
+
+private:
+    void play(const ScriptAction& action);
+
+    bool dumpState_;
+    Script script_;
+    size_t nextAction_ = 0;
+    std::optional<double> limit_;
+    std::int64_t frames_ = 0;
+    HeadlessGame game_;
+};
+
+} // namespace paw::app

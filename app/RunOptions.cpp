@@ -1,0 +1,121 @@
+#include "app/RunOptions.hpp"
+
+#include "app/ParseNumber.hpp"
+
+#include "platform/Clock.hpp"
+
+#include <spdlog/fmt/fmt.h>
+
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+namespace paw::app {
+
+namespace {
+
+// Each sets its field from the value, or returns what is wrong with the value.
+using ValueSetter = std::function<std::string(RunOptions&, const std::string&)>;
+
+struct ValuedOption {
+    std::string_view name;
+    ValueSetter set;
+};
+
+const std::vector<ValuedOption>& valuedOptions() {
+    static const std::vector<ValuedOption> options{
+        {"--data-dir",
+         [](RunOptions& o, const std::string& v) {
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--seed",
+         [](RunOptions& o, const std::string& v) {
+             o.seed = parseNumber<std::uint64_t>(v);
+             return o.seed ? std::string() : fmt::format("--seed needs a whole number, not '{}'", v);
+         }},
+        {"--clock",
+         [](RunOptions& o, const std::string& v) {
+             o.clockUtcMilliseconds = platform::Clock::parseUtc(v);
+             return o.clockUtcMilliseconds
+                        ? std::string()
+                        : fmt::format("--clock needs a UTC time such as 2026-12-27T09:30:00Z, not '{}'", v);
+         }},
+        {"--seconds",
+         [](RunOptions& o, const std::string& v) {
+             o.seconds = parseNumber<double>(v);
+             if (!o.seconds || !std::isfinite(*o.seconds) || *o.seconds < 0)
+                 return fmt::format("--seconds needs a number of seconds, not '{}'", v);
+             return std::string();
+         }},
+        {"--script",
+         [](RunOptions& o, const std::string& v) {
+             o.script = v;
+             return std::string();
+         }},
+        {"--log-level",
+         [](RunOptions& o, const std::string& v) {
+             for (std::string_view level : {"trace", "debug", "info", "warn", "error", "critical", "off"})
+                 if (v == level) {
+                     o.logLevel = v;
+                     return std::string();
+                 }
+             return fmt::format(
+                 "--log-level needs trace, debug, info, warn, error, critical or off, not '{}'", v);
+         }},
+    };
+    return options;
+}
+
+bool* flag(RunOptions& o, std::string_view arg) {
+    if (arg == "--headless") return &o.headless;
+    if (arg == "--offline") return &o.offline;
+    if (arg == "--dump-state") return &o.dumpState;
+    if (arg == "--help" || arg == "-h") return &o.help;
+    return nullptr;
+}
+
+} // namespace
+
+RunOptions parseOptions(const std::vector<std::string>& args) {
+    RunOptions options;
+    for (size_t i = 0; i < args.size() && options.error.empty(); ++i) {
+        const std::string& arg = args[i];
+        if (bool* f = flag(options, arg)) {
+            *f = true;
+            continue;
+        }
+        const ValuedOption* valued = nullptr;
+        for (const ValuedOption& o : valuedOptions())
+            if (o.name == arg) valued = &o;
+        if (!valued)
+            options.error = arg.starts_with("-") ? fmt::format("unknown option '{}'", arg)
+                                                 : fmt::format("unexpected argument '{}'", arg);
+        else if (i + 1 == args.size())
+            options.error = fmt::format("{} needs a value", arg);
+        else
+            options.error = valued->set(options, args[++i]);
+    }
+    return options;
+}
+
+std::string usage() {
+    return R"(Usage: pawville [options]
+Without --headless the game opens its window (not built yet: use --headless).
+
+  --headless          run without a window, 1/60 s of game time a frame, as fast as possible
+  --data-dir DIR      keep the save in DIR (default: $XDG_DATA_HOME/pawville)
+  --seed N            seed the shared random generator
+  --clock TIME        the device clock at start, a UTC time such as 2026-12-27T09:30:00Z (default: now)
+  --seconds S         quit after S seconds of game time (default: when the script quits, else 10)
+  --script FILE       play FILE: one action a line, "at <seconds> <action>", actions being
+                      tap <object name or /path>, key <key>, text <string>, pause, resume, quit,
+                      clock +<duration> (+30s, +90m, +2h, +1d); blank lines and # comments skipped
+  --offline           the device has no internet connection
+  --log-level L       trace, debug, info, warn, error, critical or off (default: info)
+  --dump-state        on exit, print the scene and its objects as JSON on stdout
+  --help              show this text
+)";
+}
+
+} // namespace paw::app

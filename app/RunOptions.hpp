@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace paw::app {
+
+// The command line, shared by the window and the headless run.
+struct RunOptions {
+    bool headless = false;
+    bool help = false;
+    bool offline = false;
+    bool dumpState = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::int64_t> clockUtcMilliseconds; // none: the real time at start
+    std::optional<double> seconds;                    // of game time
+    std::optional<std::filesystem::path> script;
+    std::string logLevel = "info";
+    // Why the command line was refused; empty when it parsed.
+    std::string error;
+};
+
+// The arguments after the program name.
+RunOptions parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+} // namespace paw::app

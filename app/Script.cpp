@@ -1,0 +1,131 @@
+#include "app/Script.hpp"
+
+#include "app/ParseNumber.hpp"
+
+#include <spdlog/fmt/fmt.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace paw::app {
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+
+std::string_view trim(std::string_view s) {
+    size_t begin = s.find_first_not_of(kBlanks);
+    if (begin == std::string_view::npos) return {};
+    return s.substr(begin, s.find_last_not_of(kBlanks) - begin + 1);
+}
+
+// Takes the first word off `s` and leaves the rest, blanks trimmed.
+std::string_view takeWord(std::string_view& s) {
+    size_t end = s.find_first_of(kBlanks);
+    std::string_view word = s.substr(0, end);
+    s = end == std::string_view::npos ? std::string_view{} : trim(s.substr(end));
+    return word;
+}
+
+// "+30s", "+90m", "+2h", "+1d", as seconds.
+std::optional<std::int64_t> parseDuration(std::string_view s) {
+    if (s.size() < 3 || s.front() != '+') return std::nullopt;
+    std::int64_t unit = 0;
+    switch (s.back()) {
+    case 's':
+        unit = 1;
+        break;
+    case 'm':
+        unit = 60;
+        break;
+    case 'h':
+        unit = 3600;
+        break;
+    case 'd':
+        unit = 86400;
+        break;
+    default:
+        return std::nullopt;
+    }
+    auto count = parseNumber<std::int64_t>(s.substr(1, s.size() - 2));
+    if (!count || *count < 0 || *count > std::numeric_limits<std::int64_t>::max() / unit) return std::nullopt;
+    return *count * unit;
+}
+
+enum class Argument { None, Required, Duration };
+
+struct Verb {
+    std::string_view name;
+    ScriptAction::Kind kind;
+    Argument argument;
+};
+
+constexpr Verb kVerbs[] = {
+    {"tap", ScriptAction::Kind::Tap, Argument::Required},
+    {"key", ScriptAction::Kind::Key, Argument::Required},
+    {"text", ScriptAction::Kind::Text, Argument::Required},
+    {"pause", ScriptAction::Kind::Pause, Argument::None},
+    {"resume", ScriptAction::Kind::Resume, Argument::None},
+    {"quit", ScriptAction::Kind::Quit, Argument::None},
+    {"clock", ScriptAction::Kind::Clock, Argument::Duration},
+};
+
+// Fills `action` from one non-blank line; returns what is wrong with the line, or "".
+std::string parseLine(std::string_view rest, ScriptAction& action) {
+    if (takeWord(rest) != "at") return "a line starts with 'at <seconds>'";
+    std::string_view time = takeWord(rest);
+    auto at = parseNumber<double>(time);
+    if (!at || !std::isfinite(*at) || *at < 0) return fmt::format("'{}' is not a time in seconds", time);
+    std::string_view name = takeWord(rest);
+    auto verb =
+        std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& v) { return v.name == name; });
+    if (verb == std::end(kVerbs))
+        return fmt::format("unknown action '{}' (tap, key, text, pause, resume, quit or clock)", name);
+    action.at = *at;
+    action.kind = verb->kind;
+    switch (verb->argument) {
+    case Argument::None:
+        if (!rest.empty()) return fmt::format("'{}' takes nothing after it", name);
+        break;
+    case Argument::Required:
+        if (rest.empty()) return fmt::format("'{}' needs something after it", name);
+        action.argument = std::string(rest);
+        break;
+    case Argument::Duration:
+        auto seconds = parseDuration(rest);
+        if (!seconds) return fmt::format("'{}' is not a duration such as +30s, +90m, +2h or +1d", rest);
+        action.clockSeconds = *seconds;
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+Script parseScript(std::string_view text) {
+    Script script;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        size_t end = text.find('\n');
+        std::string_view line = trim(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (line.empty() || line.front() == '#') continue;
+        ScriptAction action;
+        action.line = lineNumber;
+        if (std::string error = parseLine(line, action); !error.empty()) {
+            script.error = std::move(error);
+            script.errorLine = lineNumber;
+            script.actions.clear();
+            return script;
+        }
+        script.actions.push_back(std::move(action));
+    }
+    std::stable_sort(script.actions.begin(), script.actions.end(),
+                     [](const ScriptAction& a, const ScriptAction& b) { return a.at < b.at; });
+    return script;
+}
+
+} // namespace paw::app

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/DeviceInfo.hpp"
+#include "platform/EnvLookup.hpp"
+
+#include <vector>
+
+namespace paw::platform {
+
+// The desktop: language from the locale variables, links through the desktop's opener.
+class DesktopDeviceInfo : public DeviceInfo {
+public:
+    explicit DesktopDeviceInfo(bool offline);
+
+    std::string language() const override { return language_; }
+    InternetReachability internetReachability() const override { return reachability_; }
+
+    // LC_ALL, then LC_MESSAGES, then LANG: "de_DE.UTF-8" gives "de"; "C", "POSIX" or none give "en".
+    static std::string languageFromEnvironment(const EnvLookup& getenv);
+    // The opener's argument vector: the link is one argument and never reaches a shell.
+    static std::vector<std::string> openerArguments(const std::string& url);
+
+protected:
+    void launch(const std::string& url) override;
+
+private:
+    std::string language_;
+    InternetReachability reachability_;
+};
+
+} // namespace paw::platform

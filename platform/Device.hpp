@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Clock.hpp"
+#include "platform/DataFolder.hpp"
+#include "platform/DeviceInfo.hpp"
+#include "platform/PreferenceStore.hpp"
+#include "platform/SaveDatabase.hpp"
+#include "platform/SaveFile.hpp"
+
+#include <memory>
+
+namespace paw::platform {
+
+// The hub through which the game reaches the device services. The app (or a test) makes one with
+// the backends it picked; the game finds it through instance(). A new service is one more member,
+// set by the app after construction.
+class Device {
+public:
+    // Opens the save database in the data folder and becomes the instance.
+    Device(DataFolder folder, std::unique_ptr<Clock> clock, std::unique_ptr<DeviceInfo> info);
+    ~Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+
+    static Device& instance();
+    static bool exists();
+
+    const std::unique_ptr<Clock> clock;
+    const std::unique_ptr<DeviceInfo> info;
+    const DataFolder folder;
+    // The stores after the database they write to, so they go before it.
+    const std::unique_ptr<SaveDatabase> database;
+    const std::unique_ptr<SaveFile> saveFile;
+    const std::unique_ptr<PreferenceStore> preferences;
+};
+
+} // namespace paw::platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/InternetReachability.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace paw::platform {
+
+// What the game asks of the device beyond the clock. Screen size, safe area and orientation are
+// engine::Screen, which the window (or the test) writes.
+class DeviceInfo {
+public:
+    virtual ~DeviceInfo() = default;
+
+    // Two-letter language code of the device, such as "de"; "en" when the device names none.
+    virtual std::string language() const = 0;
+    virtual InternetReachability internetReachability() const = 0;
+    static std::string_view appVersion() { return PAW_VERSION; }
+
+    // Opens an http or https link in the browser; anything else is refused (and logged), so a
+    // link from a remote value can never start a program or open a local file.
+    bool openLink(std::string_view url);
+
+    // Ends the game the normal way: components hear onApplicationQuit and the frame loop stops.
+    void quit();
+
+protected:
+    virtual void launch(const std::string& url) = 0;
+};
+
+} // namespace paw::platform

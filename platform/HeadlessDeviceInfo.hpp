@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/DeviceInfo.hpp"
+
+#include <vector>
+
+namespace paw::platform {
+
+// Device values that tests and the headless run set; links are recorded instead of opened.
+class HeadlessDeviceInfo : public DeviceInfo {
+public:
+    std::string language() const override { return language_; }
+    void setLanguage(std::string code) { language_ = std::move(code); }
+    InternetReachability internetReachability() const override { return reachability_; }
+    void setInternetReachability(InternetReachability r) { reachability_ = r; }
+
+    const std::vector<std::string>& openedLinks() const { return openedLinks_; }
+
+protected:
+    void launch(const std::string& url) override { openedLinks_.push_back(url); }
+
+private:
+    std::string language_ = "en";
+    InternetReachability reachability_ = InternetReachability::ViaLocalArea;
+    std::vector<std::string> openedLinks_;
+};
+
+} // namespace paw::platform

@@ -1,0 +1,139 @@
+#include "app/HeadlessRunner.hpp"
+
+#include "platform/Device.hpp"
+#include "platform/ManualClock.hpp"
+#include "tests/app/UiProbe.hpp"
+#include "tests/support/CapturedLog.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sstream>
+
+namespace paw::app {
+namespace {
+
+constexpr std::int64_t kNewYearsEveNoon = 1798718400000; // 2026-12-31T12:00:00Z
+
+class HeadlessRunnerTest : public ::testing::Test {
+protected:
+    RunOptions options(std::optional<double> seconds) {
+        RunOptions o;
+        o.headless = true;
+        o.dataDir = temp.path() / "data";
+        o.seconds = seconds;
+        o.clockUtcMilliseconds = kNewYearsEveNoon;
+        o.seed = 7;
+        return o;
+    }
+    static Script script(const char* text) {
+        Script s = parseScript(text);
+        EXPECT_EQ(s.error, "");
+        return s;
+    }
+    // Frames until the run has lasted that long.
+    static void runUntil(HeadlessRunner& runner, double seconds) {
+        while (runner.elapsed() < seconds - 1e-9)
+            runner.frame();
+    }
+
+    test::TempFolder temp;
+    std::ostringstream out;
+};
+
+TEST_F(HeadlessRunnerTest, ASecondRunReadsWhatTheFirstLeft) {
+    {
+        HeadlessRunner first(options(1), std::nullopt);
+        first.run();
+        EXPECT_DOUBLE_EQ(first.elapsed(), 1.0);
+        EXPECT_TRUE(std::filesystem::exists(temp.path() / "data" / "save.db"));
+        EXPECT_EQ(first.game().world().activeSceneName(), "SplashyFirstAsyncB");
+        // Not saved by the game: quitting must save it.
+        platform::Device::instance().preferences->setInt("RunnerProbe", 42);
+        EXPECT_EQ(first.finish(out), 0);
+    }
+    EXPECT_EQ(out.str(), "") << "no dump unless asked";
+    HeadlessRunner second(options(1), std::nullopt);
+    EXPECT_EQ(platform::Device::instance().preferences->getInt("RunnerProbe"), 42);
+}
+
+TEST_F(HeadlessRunnerTest, DumpStateShowsTheSceneAndItsObjects) {
+    RunOptions o = options(0.1);
+    o.dumpState = true;
+    HeadlessRunner runner(o, std::nullopt);
+    auto& button = test::addButtonCanvas(runner.game().world(), "Play");
+    runner.game().world().dontDestroyOnLoad(button.gameObject());
+    button.setInteractable(false);
+    button.gameObject().child(0).setActive(false);
+    runner.run();
+    ASSERT_EQ(runner.finish(out), 0);
+
+    auto state = nlohmann::json::parse(out.str());
+    EXPECT_EQ(state["scene"], "SplashyFirstAsyncB");
+    auto canvas = std::find_if(state["objects"].begin(), state["objects"].end(),
+                               [](const nlohmann::json& o) { return o["name"] == "Canvas"; });
+    ASSERT_NE(canvas, state["objects"].end()) << state.dump();
+    EXPECT_EQ(*canvas, nlohmann::json::parse(R"({"name": "Canvas", "active": true, "children": [
+        {"name": "Play", "active": true, "interactable": false, "children": [
+            {"name": "Label", "active": false, "text": "Play", "children": []}]}]})"));
+}
+
+TEST_F(HeadlessRunnerTest, ScriptedClockMovesTheDeviceDate) {
+    HeadlessRunner runner(options(1), script("at 0.5 clock +1d"));
+    const platform::Clock& clock = *platform::Device::instance().clock;
+    runUntil(runner, 0.5);
+    EXPECT_EQ(clock.localDateText(), "2026-12-31");
+    runner.run();
+    EXPECT_EQ(clock.localDateText(), "2027-01-01");
+    EXPECT_EQ(clock.localDayOfYear(), 1);
+    // The day, and the second of frames the run played.
+    EXPECT_EQ(clock.utcMilliseconds(), kNewYearsEveNoon + 86'400'000 + 1'000);
+}
+
+TEST_F(HeadlessRunnerTest, ScriptedInputArrivesOneEventAFrameInOrder) {
+    HeadlessRunner runner(options(0.5),
+                          script("at 0 tap Play\nat 0 key escape\nat 0 text hi\nat 0 tap /Canvas/Play"));
+    engine::World& world = runner.game().world();
+    auto& button = test::addButtonCanvas(world, "Play");
+    world.dontDestroyOnLoad(button.gameObject());
+    int clicks = 0;
+    button.onClick().addListener([&] { ++clicks; });
+    auto& recorder = button.gameObject().addComponent<test::InputRecorder>();
+    runner.run();
+
+    using Seen = test::InputRecorder::Seen;
+    EXPECT_EQ(recorder.seen, (std::vector<Seen>{{1, "press"},
+                                                {2, "release"},
+                                                {3, "down escape"},
+                                                {4, "up escape"},
+                                                {5, "text hi"},
+                                                {6, "press"},
+                                                {7, "release"}}));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(HeadlessRunnerTest, TapOnAMissingObjectIsLoggedAndTheRunGoesOn) {
+    test::CapturedLog log;
+    HeadlessRunner runner(options(std::nullopt), script("at 0 tap Nowhere\nat 0.5 quit"));
+    runner.run();
+    EXPECT_TRUE(log.contains("error HeadlessGame.tap: no active object 'Nowhere'")) << log.text();
+    EXPECT_DOUBLE_EQ(runner.elapsed(), 0.5) << "the scripted quit ends the run";
+    EXPECT_TRUE(runner.game().world().quitRequested());
+}
+
+TEST_F(HeadlessRunnerTest, PausedGameTimeStandsWhileTheDeviceClockRuns) {
+    HeadlessRunner runner(options(1), script("at 0.25 pause\nat 0.75 resume"));
+    runner.run();
+    EXPECT_NEAR(engine::Time::time(), 0.5, 1e-4);
+    EXPECT_EQ(runner.game().clock().utcMilliseconds(), kNewYearsEveNoon + 1'000);
+}
+
+TEST_F(HeadlessRunnerTest, WithoutScriptOrSecondsTheRunLastsTenSeconds) {
+    HeadlessRunner runner(options(std::nullopt), std::nullopt);
+    runner.run();
+    EXPECT_DOUBLE_EQ(runner.elapsed(), 10.0);
+}
+
+} // namespace
+} // namespace paw::app

@@ -1,0 +1,65 @@
+#include "app/RunOptions.hpp"
+
+#include <gtest/gtest.h>
+
+namespace paw::app {
+namespace {
+
+TEST(RunOptionsTest, ReadsEveryOption) {
+    RunOptions o = parseOptions({"--headless", "--data-dir", "/tmp/pv", "--seed", "42", "--clock",
+                                 "2026-12-27T09:30:00Z", "--seconds", "2.5", "--script", "run.txt",
+                                 "--offline", "--log-level", "debug", "--dump-state"});
+    ASSERT_EQ(o.error, "");
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/pv"));
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.clockUtcMilliseconds, 1798363800000);
+    EXPECT_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.script, std::filesystem::path("run.txt"));
+    EXPECT_TRUE(o.offline);
+    EXPECT_EQ(o.logLevel, "debug");
+    EXPECT_TRUE(o.dumpState);
+    EXPECT_FALSE(o.help);
+}
+
+TEST(RunOptionsTest, DefaultsLeaveTheRunToDecide) {
+    RunOptions o = parseOptions({});
+    EXPECT_EQ(o.error, "");
+    EXPECT_FALSE(o.headless);
+    EXPECT_FALSE(o.dataDir || o.seed || o.clockUtcMilliseconds || o.seconds || o.script);
+    EXPECT_EQ(o.logLevel, "info");
+}
+
+TEST(RunOptionsTest, RefusesWhatItCannotRead) {
+    const struct {
+        std::vector<std::string> args;
+        const char* error;
+    } cases[] = {
+        {{"--headless", "--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"headless"}, "unexpected argument 'headless'"},
+        {{"--headless", "--seed"}, "--seed needs a value"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--seed", "x1"}, "--seed needs a whole number, not 'x1'"},
+        {{"--seed", "-1"}, "--seed needs a whole number, not '-1'"},
+        {{"--seed", "1.5"}, "--seed needs a whole number, not '1.5'"},
+        {{"--seconds", "abc"}, "--seconds needs a number of seconds, not 'abc'"},
+        {{"--seconds", "-2"}, "--seconds needs a number of seconds, not '-2'"},
+        {{"--seconds", "inf"}, "--seconds needs a number of seconds, not 'inf'"},
+        {{"--seconds", "3s"}, "--seconds needs a number of seconds, not '3s'"},
+        {{"--clock", "2026-12-27"},
+         "--clock needs a UTC time such as 2026-12-27T09:30:00Z, not '2026-12-27'"},
+        {{"--clock", "yesterday"}, "--clock needs a UTC time such as 2026-12-27T09:30:00Z, not 'yesterday'"},
+        {{"--log-level", "loud"},
+         "--log-level needs trace, debug, info, warn, error, critical or off, not 'loud'"},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const auto& a : c.args)
+            shown += a + " ";
+        EXPECT_EQ(parseOptions(c.args).error, c.error) << shown;
+    }
+}
+
+} // namespace
+} // namespace paw::app

@@ -1,0 +1,87 @@
+#include "app/Script.hpp"
+
+#include <gtest/gtest.h>
+
+namespace paw::app {
+namespace {
+
+using Kind = ScriptAction::Kind;
+
+TEST(ScriptTest, ReadsEveryActionInTimeOrder) {
+    Script s = parseScript("# start-up\n"
+                           "\n"
+                           "at 2 tap /Canvas/Play Button\n"
+                           "  at 0.5 key escape  \r\n"
+                           "at 1 text Rex the  dog\n"
+                           "at 1 pause\n"
+                           "at 1.25 resume\n"
+                           "at 3 clock +1d\n"
+                           "at 3 clock +90m\n"
+                           "at 3 clock +30s\n"
+                           "at 3 clock +2h\n"
+                           "at 4 quit");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.actions.size(), 10u);
+    const struct {
+        double at;
+        Kind kind;
+        const char* argument;
+        std::int64_t clockSeconds;
+        int line;
+    } expected[] = {
+        {0.5, Kind::Key, "escape", 0, 4},
+        {1, Kind::Text, "Rex the  dog", 0, 5},
+        {1, Kind::Pause, "", 0, 6},
+        {1.25, Kind::Resume, "", 0, 7},
+        {2, Kind::Tap, "/Canvas/Play Button", 0, 3},
+        {3, Kind::Clock, "", 86400, 8},
+        {3, Kind::Clock, "", 5400, 9},
+        {3, Kind::Clock, "", 30, 10},
+        {3, Kind::Clock, "", 7200, 11},
+        {4, Kind::Quit, "", 0, 12},
+    };
+    for (size_t i = 0; i < s.actions.size(); ++i) {
+        SCOPED_TRACE("action " + std::to_string(i));
+        EXPECT_EQ(s.actions[i].at, expected[i].at);
+        EXPECT_EQ(s.actions[i].kind, expected[i].kind);
+        EXPECT_EQ(s.actions[i].argument, expected[i].argument);
+        EXPECT_EQ(s.actions[i].clockSeconds, expected[i].clockSeconds);
+        EXPECT_EQ(s.actions[i].line, expected[i].line);
+    }
+}
+
+TEST(ScriptTest, NamesTheFirstMalformedLine) {
+    const struct {
+        const char* text;
+        int line;
+        const char* error;
+    } cases[] = {
+        {"tap Play", 1, "a line starts with 'at <seconds>'"},
+        {"at", 1, "'' is not a time in seconds"},
+        {"at soon tap Play", 1, "'soon' is not a time in seconds"},
+        {"at -1 quit", 1, "'-1' is not a time in seconds"},
+        {"at 1 jump", 1, "unknown action 'jump' (tap, key, text, pause, resume, quit or clock)"},
+        {"at 1", 1, "unknown action '' (tap, key, text, pause, resume, quit or clock)"},
+        {"at 1 tap", 1, "'tap' needs something after it"},
+        {"at 1 key  ", 1, "'key' needs something after it"},
+        {"at 1 text", 1, "'text' needs something after it"},
+        {"at 1 pause now", 1, "'pause' takes nothing after it"},
+        {"at 1 quit 0", 1, "'quit' takes nothing after it"},
+        {"at 1 clock 1d", 1, "'1d' is not a duration such as +30s, +90m, +2h or +1d"},
+        {"at 1 clock +1w", 1, "'+1w' is not a duration such as +30s, +90m, +2h or +1d"},
+        {"at 1 clock +d", 1, "'+d' is not a duration such as +30s, +90m, +2h or +1d"},
+        {"at 1 clock +-1d", 1, "'+-1d' is not a duration such as +30s, +90m, +2h or +1d"},
+        {"at 1 clock", 1, "'' is not a duration such as +30s, +90m, +2h or +1d"},
+        // Comments and blank lines still count as lines.
+        {"# setup\n\nat 0 tap Play\nat 1 tap\nat x quit", 4, "'tap' needs something after it"},
+    };
+    for (const auto& c : cases) {
+        Script s = parseScript(c.text);
+        EXPECT_EQ(s.errorLine, c.line) << c.text;
+        EXPECT_EQ(s.error, c.error) << c.text;
+        EXPECT_TRUE(s.actions.empty()) << c.text;
+    }
+}
+
+} // namespace
+} // namespace paw::app

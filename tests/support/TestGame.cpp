@@ -1,0 +1,61 @@
+#include "tests/support/TestGame.hpp"
+
+#include "engine/Text.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace paw::test {
+
+TestGame::TestGame(Options options) : options_(std::move(options)) {
+    auto start = platform::Clock::parseUtc(options_.clock);
+    if (!start) ADD_FAILURE() << "TestGame: '" << options_.clock << "' is not a UTC time";
+    boot(start.value_or(0), options_.utcOffsetMinutes);
+}
+
+void TestGame::boot(std::int64_t clockUtcMilliseconds, int utcOffsetMinutes) {
+    game_ = std::make_unique<app::HeadlessGame>(
+        app::HeadlessGame::Config{.dataDir = folder_.path(),
+                                  .clockUtcMilliseconds = clockUtcMilliseconds,
+                                  .utcOffsetMinutes = utcOffsetMinutes,
+                                  .seed = options_.seed});
+}
+
+void TestGame::restart() {
+    const std::int64_t now = clock().utcMilliseconds();
+    const int offset = clock().utcOffsetMinutes();
+    game_.reset();
+    boot(now, offset);
+}
+
+void TestGame::loadScene(std::string_view name) {
+    if (!world().hasScene(name)) ADD_FAILURE() << "TestGame.loadScene: no scene '" << name << "'";
+    world().loadScene(name);
+    frame();
+}
+
+void TestGame::advance(double seconds) {
+    const auto frames = std::llround(seconds * app::HeadlessGame::kFramesPerSecond);
+    for (long long i = 0; i < frames; ++i)
+        frame();
+}
+
+bool TestGame::tap(std::string_view nameOrPath) {
+    if (!game_->tap(nameOrPath)) return false;
+    frame();
+    frame();
+    return true;
+}
+
+std::string TestGame::text(std::string_view nameOrPath) const {
+    engine::GameObject* object = find(nameOrPath);
+    engine::Text* label = object ? object->getComponent<engine::Text>() : nullptr;
+    if (!label) {
+        ADD_FAILURE() << "TestGame.text: no active object '" << nameOrPath << "' with a Text";
+        return {};
+    }
+    return label->text();
+}
+
+} // namespace paw::test

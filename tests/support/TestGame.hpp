@@ -1,0 +1,69 @@
+#pragma once
+
+#include "app/HeadlessGame.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include "engine/World.hpp"
+#include "platform/Device.hpp"
+#include "platform/HeadlessDeviceInfo.hpp"
+#include "platform/ManualClock.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace paw::test {
+
+// The game booted for a test: headless backends on a temporary data folder (removed at the end),
+// a manual clock, the shared random generator seeded, every scene registered. Time only moves
+// when the test advances it.
+class TestGame {
+public:
+    struct Options {
+        std::string clock = "2026-01-15T12:00:00Z"; // UTC start of the device clock
+        int utcOffsetMinutes = 0;
+        std::uint64_t seed = 1;
+    };
+
+    TestGame() : TestGame(Options{}) {}
+    explicit TestGame(Options options);
+
+    engine::World& world() { return game_->world(); }
+    platform::Device& device() { return game_->device(); }
+    platform::ManualClock& clock() { return game_->clock(); }
+    platform::HeadlessDeviceInfo& deviceInfo() { return game_->deviceInfo(); }
+    platform::SaveFile& saveFile() { return *device().saveFile; }
+    platform::PreferenceStore& preferences() { return *device().preferences; }
+    const std::filesystem::path& dataDir() const { return folder_.path(); }
+
+    // Loads the scene and plays the frame that builds it.
+    void loadScene(std::string_view name);
+    // One frame of 1/60 s; the device clock moves with it.
+    void frame() { game_->frame(); }
+    // Whole frames of 1/60 s, rounded to the nearest frame.
+    void advance(double seconds);
+
+    engine::GameObject* find(std::string_view nameOrPath) const { return game_->world().find(nameOrPath); }
+    // Press, a frame, release, a frame. False when no active object has that name.
+    bool tap(std::string_view nameOrPath);
+    // The string of the object's Text; a test failure when there is no such object or Text.
+    std::string text(std::string_view nameOrPath) const;
+
+    void pause() { world().setPaused(true); }
+    void resume() { world().setPaused(false); }
+
+    // Stops the game as if the process ended (nothing saves on the way out: call world().quit()
+    // first for a normal exit) and boots it again on the same data folder, the device clock going
+    // on from where it was. No scene is loaded.
+    void restart();
+
+private:
+    void boot(std::int64_t clockUtcMilliseconds, int utcOffsetMinutes);
+
+    Options options_;
+    TempFolder folder_;
+    std::unique_ptr<app::HeadlessGame> game_;
+};
+
+} // namespace paw::test
