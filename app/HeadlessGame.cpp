@@ -5,6 +5,7 @@
 #include "engine/UiQuery.hpp"
 #include "engine/World.hpp"
 #include "platform/Device.hpp"
+#include "platform/HeadlessAudio.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/StoreFlusher.hpp"
@@ -38,6 +39,7 @@ HeadlessGame::HeadlessGame(const Config& config) {
     info_ = info.get();
     device_ = std::make_unique<platform::Device>(platform::DataFolder::resolve(config.dataDir),
                                                  std::move(clock), std::move(info));
+    device_->audio = std::make_unique<platform::HeadlessAudio>(device_->folder.assets());
 
     world_ = std::make_unique<engine::World>();
     scenes::registerScenes(*world_);
@@ -51,6 +53,7 @@ HeadlessGame::~HeadlessGame() = default;
 void HeadlessGame::frame() {
     clock_->advance(kFrameSeconds);
     if (world_->paused()) return;
+    device_->audio->tick(kFrameSeconds);
     if (!input_.empty()) {
         world_->input().push(std::move(input_.front()));
         input_.pop_front();

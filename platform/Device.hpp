@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/AudioService.hpp"
 #include "platform/Clock.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/DeviceInfo.hpp"
@@ -32,6 +33,9 @@ public:
     const std::unique_ptr<SaveDatabase> database;
     const std::unique_ptr<SaveFile> saveFile;
     const std::unique_ptr<PreferenceStore> preferences;
+
+    // Services the app picks after construction (the window's real backends or the doubles).
+    std::unique_ptr<AudioService> audio;
 };
 
 } // namespace paw::platform
