@@ -23,7 +23,7 @@ TEST_F(AnimatorControllerTest, ClipLengthsAreFoundByClipName) {
 }
 
 TEST_F(AnimatorControllerTest, MistakesAreLeftOutAndTheRestStillWorks) {
-    LogCapture log;
+    CapturedLog log;
     auto controller = AnimatorController::Builder()
                           .state("a", 1)
                           .state("b", 1)

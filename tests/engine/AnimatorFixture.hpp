@@ -4,13 +4,11 @@
 #include "engine/AnimatorControllerBuilder.hpp"
 #include "engine/World.hpp"
 
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
+#include "tests/support/CapturedLog.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 namespace paw::engine::test {
@@ -45,32 +43,6 @@ struct AnimatorScene : ::testing::Test {
     void use(std::shared_ptr<const AnimatorController> c) { animator.setController(std::move(c)); }
 };
 
-// Collects what is logged while it lives.
-class LogCapture {
-public:
-    LogCapture()
-        : previous_(spdlog::default_logger()),
-          logger_(std::make_shared<spdlog::logger>(
-              "capture", std::make_shared<spdlog::sinks::ostream_sink_mt>(stream_))) {
-        logger_->set_pattern("%l %v");
-        spdlog::set_default_logger(logger_);
-    }
-    ~LogCapture() { spdlog::set_default_logger(previous_); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    int count(const std::string& s) const {
-        const std::string text = stream_.str();
-        int n = 0;
-        for (size_t at = text.find(s); at != std::string::npos; at = text.find(s, at + 1))
-            ++n;
-        return n;
-    }
-
-private:
-    std::ostringstream stream_;
-    std::shared_ptr<spdlog::logger> previous_;
-    std::shared_ptr<spdlog::logger> logger_;
-};
+using paw::test::CapturedLog;
 
 } // namespace paw::engine::test

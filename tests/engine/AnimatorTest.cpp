@@ -386,7 +386,7 @@ TEST_F(AnimatorTest, AnimatorsSharingAControllerKeepTheirOwnStateAndParameters) 
 TEST_F(AnimatorTest, UnknownNamesWarnOnceAndChangeNothing) {
     use(overlayBuilder().boolParameter("happy").build());
     frames(1);
-    LogCapture log;
+    CapturedLog log;
     for (int i = 0; i < 3; ++i) {
         animator.setBool("missing", true);
         animator.setBool("out", true); // a trigger, not a bool

@@ -9,8 +9,8 @@
 #include <fstream>
 
 using namespace paw::platform;
-using paw::test::LogCapture;
-using paw::test::TempDir;
+using paw::test::CapturedLog;
+using paw::test::TempFolder;
 
 namespace {
 
@@ -37,7 +37,7 @@ class AudioClipFormatTest : public ::testing::TestWithParam<SoundFile> {};
 
 TEST_P(AudioClipFormatTest, LoadsByNameWithRateChannelsAndSamples) {
     const SoundFile f = GetParam();
-    TempDir assets("audio-clip");
+    TempFolder assets("audio-clip");
     std::filesystem::create_directories(assets / "Audio");
     const auto samples = paw::test::sine(f.rate, f.channels, 0.5);
     ASSERT_TRUE(paw::test::writeSound(assets / "Audio" / (std::string("Bark") + f.extension), f.format,
@@ -66,10 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SoundFile{".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 2, 0.05f}));
 
 TEST(AudioClipLibraryTest, MissingOrUnreadableClipIsNullAndLoggedOncePerName) {
-    TempDir assets("audio-missing");
+    TempFolder assets("audio-missing");
     std::filesystem::create_directories(assets / "Audio");
     std::ofstream(assets / "Audio" / "Broken.wav") << "RIFF but not really a sound";
-    LogCapture log;
+    CapturedLog log;
     AudioClipLibrary library(assets.path());
 
     for (int i = 0; i < 3; ++i) {

@@ -11,8 +11,8 @@
 #include <optional>
 
 using namespace paw::platform;
-using paw::test::LogCapture;
-using paw::test::TempDir;
+using paw::test::CapturedLog;
+using paw::test::TempFolder;
 
 namespace {
 
@@ -25,7 +25,7 @@ protected:
         paw::test::writeWav(assets_ / "Audio" / "Meow.wav", 44100, 1, paw::test::sine(44100, 1, 0.5));
     }
 
-    TempDir assets_{"audio-headless"};
+    TempFolder assets_{"audio-headless"};
     HeadlessAudio audio_{assets_.path()};
 };
 
@@ -77,7 +77,7 @@ TEST_F(AudioHeadlessTest, RecordedGainFollowsMasterDecibelsAndOutputVolume) {
 }
 
 TEST_F(AudioHeadlessTest, MissingClipPlaysNothingAndIsLoggedOnce) {
-    LogCapture log;
+    CapturedLog log;
     auto source = audio_.createSource();
     for (int i = 0; i < 3; ++i) {
         source->setClip(audio_.clip("Woof"));
@@ -144,8 +144,8 @@ private:
 
 TEST(AudioFactoryTest, FallsBackToTheHeadlessMixerWhenNoDeviceOpens) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
-    LogCapture log;
-    TempDir assets("audio-fallback");
+    CapturedLog log;
+    TempFolder assets("audio-fallback");
     auto audio = openAudio(assets.path());
     ASSERT_NE(audio, nullptr);
     EXPECT_NE(dynamic_cast<HeadlessAudio*>(audio.get()), nullptr);
@@ -155,7 +155,7 @@ TEST(AudioFactoryTest, FallsBackToTheHeadlessMixerWhenNoDeviceOpens) {
 TEST(AudioFactoryTest, OpensSdlOutputWhereADeviceExists) {
     // SDL's dummy driver is a device without hardware: its thread pulls from the mixer as a card would.
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    TempDir assets("audio-sdl");
+    TempFolder assets("audio-sdl");
     std::filesystem::create_directories(assets / "Audio");
     paw::test::writeWav(assets / "Audio" / "Bark.wav", 48000, 1, paw::test::sine(48000, 1, 5.0));
     auto audio = openAudio(assets.path());

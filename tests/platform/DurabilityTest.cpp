@@ -14,7 +14,7 @@
 
 using paw::platform::SaveDatabase;
 using paw::platform::SaveFile;
-using paw::test::TempDir;
+using paw::test::TempFolder;
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST(Durability, EveryReturnedSaveSurvivesSigkill) {
     std::uniform_int_distribution<int> reportsBeforeKill(1, 1200);
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        TempDir dir("durability");
+        TempFolder dir("durability");
         const int wanted = reportsBeforeKill(rng);
 
         int fds[2];

@@ -11,14 +11,14 @@
 using paw::platform::PreferenceStore;
 using paw::platform::SaveDatabase;
 using paw::platform::SaveFile;
-using paw::test::LogCapture;
-using paw::test::TempDir;
+using paw::test::CapturedLog;
+using paw::test::TempFolder;
 
 namespace {
 
 // One game session: the database and the store over it, as the app would hold them.
 struct Session {
-    explicit Session(const TempDir& dir) : db(SaveDatabase::open(dir.path())), prefs(*db) {}
+    explicit Session(const TempFolder& dir) : db(SaveDatabase::open(dir.path())), prefs(*db) {}
     std::unique_ptr<SaveDatabase> db;
     PreferenceStore prefs;
 };
@@ -39,7 +39,7 @@ TEST(PreferenceStore, DefaultsWhenEmpty) {
 }
 
 TEST(PreferenceStore, UnsavedWritesAreVisibleButLostWithoutSave) {
-    TempDir dir("prefs");
+    TempFolder dir("prefs");
     {
         Session s(dir);
         s.prefs.setInt("music", 3);
@@ -58,7 +58,7 @@ TEST(PreferenceStore, UnsavedWritesAreVisibleButLostWithoutSave) {
 }
 
 TEST(PreferenceStore, SavedWritesPersist) {
-    TempDir dir("prefs");
+    TempFolder dir("prefs");
     const float nan = std::bit_cast<float>(0x7fc00077u);
     {
         Session s(dir);
@@ -82,7 +82,7 @@ TEST(PreferenceStore, SavedWritesPersist) {
 }
 
 TEST(PreferenceStore, ChangingTypeReplacesTheValue) {
-    TempDir dir("prefs");
+    TempFolder dir("prefs");
     {
         Session s(dir);
         s.prefs.setInt("k", 1);
@@ -92,7 +92,7 @@ TEST(PreferenceStore, ChangingTypeReplacesTheValue) {
     }
     Session s(dir);
     EXPECT_EQ(s.prefs.getString("k", ""), "one");
-    LogCapture log;
+    CapturedLog log;
     EXPECT_EQ(s.prefs.getInt("k", 9), 9);
     EXPECT_EQ(s.prefs.getFloat("k", 9.0f), 9.0f);
     EXPECT_TRUE(log.contains("PreferenceStore.getInt: key 'k' holds type string, not int")) << log.text();
@@ -100,7 +100,7 @@ TEST(PreferenceStore, ChangingTypeReplacesTheValue) {
 }
 
 TEST(PreferenceStore, DeleteKeyTakesEffectAtSave) {
-    TempDir dir("prefs");
+    TempFolder dir("prefs");
     {
         Session s(dir);
         s.prefs.setInt("a", 1);
@@ -126,7 +126,7 @@ TEST(PreferenceStore, DeleteKeyTakesEffectAtSave) {
 }
 
 TEST(PreferenceStore, DeleteAllIsImmediateInMemoryAndWrittenAtSave) {
-    TempDir dir("prefs");
+    TempFolder dir("prefs");
     {
         Session s(dir);
         s.prefs.setInt("a", 1);
@@ -154,7 +154,7 @@ TEST(PreferenceStore, DeleteAllIsImmediateInMemoryAndWrittenAtSave) {
 }
 
 TEST(PreferenceStore, SaveFileAndPreferencesAreSeparate) {
-    TempDir dir("prefs");
+    TempFolder dir("prefs");
     {
         Session s(dir);
         SaveFile save(*s.db);
@@ -184,7 +184,7 @@ TEST(PreferenceStore, FailedSaveKeepsChangesPending) {
     PreferenceStore prefs(*db);
     prefs.setInt("a", 1);
     ASSERT_TRUE(db->exec("ALTER TABLE preferences RENAME TO hidden"));
-    LogCapture log;
+    CapturedLog log;
     EXPECT_FALSE(prefs.save());
     EXPECT_TRUE(prefs.hasUnsavedChanges());
     EXPECT_TRUE(log.contains("PreferenceStore.save: key 'a' not saved")) << log.text();
@@ -200,7 +200,7 @@ TEST(PreferenceStore, ForeignRowsAreSkippedAtLoad) {
     { PreferenceStore create(*db); }
     ASSERT_TRUE(db->exec("INSERT INTO preferences VALUES ('alien', 99, x'00'), ('short', 1, x'0101'), "
                          "('good', 1, x'0105000000')"));
-    LogCapture log;
+    CapturedLog log;
     PreferenceStore prefs(*db);
     EXPECT_FALSE(prefs.hasKey("alien"));
     EXPECT_FALSE(prefs.hasKey("short"));
@@ -217,7 +217,7 @@ TEST(PreferenceStore, SaveIsOneTransaction) {
         prefs.setInt("k" + std::to_string(i), i);
     {
         SaveDatabase::Transaction outer(*db); // save() cannot begin its own inside this one
-        LogCapture log;
+        CapturedLog log;
         EXPECT_FALSE(prefs.save());
     }
     EXPECT_TRUE(prefs.save());

@@ -9,9 +9,9 @@
 
 using paw::platform::SaveDatabase;
 using paw::platform::SaveFile;
-using paw::test::LogCapture;
+using paw::test::CapturedLog;
 using paw::test::readFile;
-using paw::test::TempDir;
+using paw::test::TempFolder;
 using paw::test::writeFile;
 
 namespace {
@@ -25,7 +25,7 @@ std::string randomBytes(std::size_t n, unsigned seed) {
 }
 
 // The files whose names start with `prefix`.
-std::vector<std::string> filesStartingWith(const TempDir& dir, const std::string& prefix) {
+std::vector<std::string> filesStartingWith(const TempFolder& dir, const std::string& prefix) {
     std::vector<std::string> out;
     for (const auto& f : dir.files())
         if (f.rfind(prefix, 0) == 0) out.push_back(f);
@@ -38,7 +38,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 // The damaged databases kept aside, without their -wal and -shm companions (SQLite may have
 // created those, empty, while finding the damage; they go aside too).
-std::vector<std::string> damagedDatabases(const TempDir& dir) {
+std::vector<std::string> damagedDatabases(const TempFolder& dir) {
     std::vector<std::string> out;
     for (const auto& f : filesStartingWith(dir, "save.db.damaged-"))
         if (!endsWith(f, "-wal") && !endsWith(f, "-shm")) out.push_back(f);
@@ -58,7 +58,7 @@ void expectFreshAndWorking(SaveDatabase& db) {
 } // namespace
 
 TEST(SaveDatabase, CreatesTheDataFolderAndFile) {
-    TempDir dir("savedb");
+    TempFolder dir("savedb");
     const auto nested = dir.path() / "a" / "b";
     auto db = SaveDatabase::open(nested);
     EXPECT_EQ(db->file(), nested / "save.db");
@@ -67,7 +67,7 @@ TEST(SaveDatabase, CreatesTheDataFolderAndFile) {
 }
 
 TEST(SaveDatabase, UsesWalJournal) {
-    TempDir dir("savedb");
+    TempFolder dir("savedb");
     auto db = SaveDatabase::open(dir.path());
     auto q = db->query("PRAGMA journal_mode");
     ASSERT_TRUE(q.next());
@@ -78,12 +78,12 @@ TEST(SaveDatabase, UsesWalJournal) {
 }
 
 TEST(SaveDatabase, GarbageFileIsMovedAsideWithItsCompanions) {
-    TempDir dir("savedb");
+    TempFolder dir("savedb");
     const std::string garbage = randomBytes(8192, 1);
     const std::string garbageWal = randomBytes(5000, 2);
     writeFile(dir / "save.db", garbage);
     writeFile(dir / "save.db-wal", garbageWal);
-    LogCapture log;
+    CapturedLog log;
     auto db = SaveDatabase::open(dir.path());
     expectFreshAndWorking(*db);
 
@@ -103,7 +103,7 @@ TEST(SaveDatabase, GarbageFileIsMovedAsideWithItsCompanions) {
 }
 
 TEST(SaveDatabase, TruncatedDatabaseIsMovedAside) {
-    TempDir dir("savedb");
+    TempFolder dir("savedb");
     {
         auto db = SaveDatabase::open(dir.path());
         SaveFile save(*db);
@@ -117,7 +117,7 @@ TEST(SaveDatabase, TruncatedDatabaseIsMovedAside) {
     std::filesystem::resize_file(dir / "save.db", size / 2);
     const std::string truncated = readFile(dir / "save.db");
 
-    LogCapture log;
+    CapturedLog log;
     auto db = SaveDatabase::open(dir.path());
     expectFreshAndWorking(*db);
     const auto damaged = damagedDatabases(dir);
@@ -129,7 +129,7 @@ TEST(SaveDatabase, TruncatedDatabaseIsMovedAside) {
 }
 
 TEST(SaveDatabase, DamagedPageInsideIsMovedAside) {
-    TempDir dir("savedb");
+    TempFolder dir("savedb");
     {
         auto db = SaveDatabase::open(dir.path());
         SaveFile save(*db);
@@ -142,18 +142,18 @@ TEST(SaveDatabase, DamagedPageInsideIsMovedAside) {
     bytes.replace(4096, noise.size(), noise);
     writeFile(dir / "save.db", bytes);
 
-    LogCapture log;
+    CapturedLog log;
     auto db = SaveDatabase::open(dir.path());
     expectFreshAndWorking(*db);
     EXPECT_EQ(damagedDatabases(dir).size(), 1u) << log.text();
 }
 
 TEST(SaveDatabase, TwoDamagedStartsKeepBothFiles) {
-    TempDir dir("savedb");
+    TempFolder dir("savedb");
     writeFile(dir / "save.db", randomBytes(4096, 4));
     SaveDatabase::open(dir.path()).reset();
     writeFile(dir / "save.db", randomBytes(4096, 5));
-    LogCapture log;
+    CapturedLog log;
     auto db = SaveDatabase::open(dir.path());
     expectFreshAndWorking(*db);
     const auto damaged = damagedDatabases(dir);
@@ -162,7 +162,7 @@ TEST(SaveDatabase, TwoDamagedStartsKeepBothFiles) {
 }
 
 TEST(SaveDatabase, EmptyFileIsAnEmptyDatabase) {
-    TempDir dir("savedb");
+    TempFolder dir("savedb");
     writeFile(dir / "save.db", "");
     auto db = SaveDatabase::open(dir.path());
     expectFreshAndWorking(*db);
@@ -170,9 +170,9 @@ TEST(SaveDatabase, EmptyFileIsAnEmptyDatabase) {
 }
 
 TEST(SaveDatabase, UnusableFolderFallsBackToMemory) {
-    TempDir dir("savedb");
+    TempFolder dir("savedb");
     writeFile(dir / "notafolder", "x");
-    LogCapture log;
+    CapturedLog log;
     auto db = SaveDatabase::open(dir / "notafolder");
     ASSERT_NE(db, nullptr);
     EXPECT_FALSE(db->persistent());
@@ -184,7 +184,7 @@ TEST(SaveDatabase, UnusableFolderFallsBackToMemory) {
 }
 
 TEST(SaveDatabase, DatabaseHeldByAnotherGameIsLeftAlone) {
-    TempDir dir("savedb");
+    TempFolder dir("savedb");
     {
         auto db = SaveDatabase::open(dir.path());
         SaveFile(*db).saveInt("coins", 5);
@@ -196,7 +196,7 @@ TEST(SaveDatabase, DatabaseHeldByAnotherGameIsLeftAlone) {
                            nullptr),
               SQLITE_OK);
     {
-        LogCapture log;
+        CapturedLog log;
         auto db = SaveDatabase::open(dir.path()); // waits out the busy timeout first
         EXPECT_FALSE(db->persistent());
         EXPECT_TRUE(log.contains("SaveDatabase.open: cannot use")) << log.text();
@@ -283,7 +283,7 @@ TEST(SaveDatabase, DeleteAllEmptiesOneTable) {
     auto q = db->query("SELECT count(*) FROM other");
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.columnInt64(0), 1);
-    LogCapture log;
+    CapturedLog log;
     EXPECT_FALSE(db->deleteAll("missing"));
     EXPECT_TRUE(log.contains("SaveDatabase.deleteAll: table 'missing'"));
 }

@@ -67,7 +67,7 @@ TEST(SaveEncoding, OversizedValuesAreRefused) {
     EXPECT_TRUE(encoding::encode(std::string_view(big)).empty());
     auto db = SaveDatabase::openInMemory();
     SaveFile save(*db);
-    paw::test::LogCapture log;
+    paw::test::CapturedLog log;
     EXPECT_FALSE(save.saveString("big", big));
     EXPECT_FALSE(save.exists("big"));
     EXPECT_TRUE(log.contains("SaveFile.saveString: key 'big' not saved: the value is over")) << log.text();

@@ -12,8 +12,8 @@
 using paw::platform::SaveDatabase;
 using paw::platform::SaveFile;
 using paw::platform::SaveType;
-using paw::test::LogCapture;
-using paw::test::TempDir;
+using paw::test::CapturedLog;
+using paw::test::TempFolder;
 
 namespace {
 
@@ -136,7 +136,7 @@ std::string keyOf(std::size_t i) {
 } // namespace
 
 TEST(SaveFile, EveryTypeRoundTripsThroughReopen) {
-    TempDir dir("savefile");
+    TempFolder dir("savefile");
     const auto cases = allCases();
     {
         auto db = SaveDatabase::open(dir.path());
@@ -162,7 +162,7 @@ TEST(SaveFile, EveryTypeRoundTripsThroughReopen) {
 TEST(SaveFile, MissingKeyGivesFallbackQuietly) {
     auto db = SaveDatabase::openInMemory();
     SaveFile save(*db);
-    LogCapture log;
+    CapturedLog log;
     EXPECT_FALSE(save.exists("nothing"));
     EXPECT_EQ(save.typeOf("nothing"), std::nullopt);
     EXPECT_EQ(save.loadInt("nothing", 5), 5);
@@ -180,7 +180,7 @@ TEST(SaveFile, SaveReplacesValueAndType) {
     ASSERT_TRUE(save.saveString("coins", "eleven"));
     EXPECT_EQ(save.typeOf("coins"), SaveType::String);
     EXPECT_EQ(save.loadString("coins", ""), "eleven");
-    LogCapture log;
+    CapturedLog log;
     EXPECT_EQ(save.loadInt("coins", -1), -1);
     EXPECT_EQ(save.keys(), std::vector<std::string>{"coins"});
 }
@@ -190,7 +190,7 @@ TEST(SaveFile, IntArrayAndIntListAreDistinctTypes) {
     SaveFile save(*db);
     ASSERT_TRUE(save.saveIntArray("a", {1, 2}));
     ASSERT_TRUE(save.saveIntList("l", {3}));
-    LogCapture log;
+    CapturedLog log;
     EXPECT_EQ(save.loadIntList("a", {9}), std::vector<std::int32_t>{9});
     EXPECT_EQ(save.loadIntArray("l", {9}), std::vector<std::int32_t>{9});
     EXPECT_TRUE(log.contains("SaveFile.loadIntList: key 'a' holds type 5 (int array), not int list"));
@@ -201,7 +201,7 @@ TEST(SaveFile, WrongTypeReadLogsKeyButNeverValue) {
     auto db = SaveDatabase::openInMemory();
     SaveFile save(*db);
     ASSERT_TRUE(save.saveString("token", "hunter2-secret"));
-    LogCapture log;
+    CapturedLog log;
     EXPECT_EQ(save.loadInt("token", 42), 42);
     EXPECT_EQ(save.loadLong("token", 43), 43);
     EXPECT_FLOAT_EQ(save.loadFloat("token", 4.5f), 4.5f);
@@ -246,7 +246,7 @@ TEST(SaveFile, RowsTheGameDidNotWriteGiveFallback) {
     ASSERT_TRUE(db->exec("INSERT INTO save_file VALUES ('textValue', 4, 'plain text')"));
     ASSERT_TRUE(db->exec("INSERT INTO save_file VALUES ('emptyBlob', 1, x'')"));
     ASSERT_TRUE(db->exec("INSERT INTO save_file VALUES ('badVersion', 1, x'0201000000')"));
-    LogCapture log;
+    CapturedLog log;
     for (const char* key : {"alien", "textType", "textValue", "emptyBlob", "badVersion"}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(save.exists(key));
@@ -287,7 +287,7 @@ TEST(SaveFile, GarbageBlobsGiveFallback) {
         q.bind(1, r.key).bind(2, r.type).bindBlob(3, bytes);
         ASSERT_TRUE(q.run()) << q.error();
     }
-    LogCapture log;
+    CapturedLog log;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.key);
         expectFallbackForEveryType(save, r.key);
@@ -303,7 +303,7 @@ TEST(SaveFile, SqliteErrorsGiveFallbackAndFalse) {
     SaveFile save(*db);
     ASSERT_TRUE(save.saveInt("coins", 3));
     ASSERT_TRUE(db->exec("DROP TABLE save_file"));
-    LogCapture log;
+    CapturedLog log;
     EXPECT_EQ(save.loadInt("coins", 8), 8);
     EXPECT_FALSE(save.saveInt("coins", 4));
     EXPECT_FALSE(save.exists("coins"));
@@ -314,7 +314,7 @@ TEST(SaveFile, SqliteErrorsGiveFallbackAndFalse) {
 }
 
 TEST(SaveFile, RemoveAndDeleteAll) {
-    TempDir dir("savefile");
+    TempFolder dir("savefile");
     {
         auto db = SaveDatabase::open(dir.path());
         SaveFile save(*db);

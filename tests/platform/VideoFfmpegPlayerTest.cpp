@@ -12,7 +12,7 @@
 using namespace paw::platform;
 using namespace std::chrono_literals;
 using Kind = VideoEvent::Kind;
-using paw::test::TempDir;
+using paw::test::TempFolder;
 using paw::test::VideoEventLog;
 
 namespace {
@@ -25,7 +25,7 @@ class VideoFfmpegPlayerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         if (!paw::test::onPath("ffmpeg")) return;
-        assets_ = std::make_unique<TempDir>("video-ffmpeg");
+        assets_ = std::make_unique<TempFolder>("video-ffmpeg");
         card_ = assets_->path() / "Video" / "card.mp4";
         made_ =
             paw::test::runProgram({paw::test::testCardTool().string(), card_.string(), "--size", "320x180",
@@ -51,7 +51,7 @@ protected:
         return player;
     }
 
-    static inline std::unique_ptr<TempDir> assets_;
+    static inline std::unique_ptr<TempFolder> assets_;
     static inline std::filesystem::path card_;
     static inline bool made_ = false;
 };

@@ -21,6 +21,8 @@ public:
     std::string text() const { return stream_.str(); }
     bool contains(const std::string& s) const { return text().find(s) != std::string::npos; }
     void clear() { stream_.str({}); }
+    // How many times a text was logged.
+    int count(const std::string& s) const;
 
 private:
     std::ostringstream stream_;
