@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+#include <string>
+
+namespace paw {
+
+// The ad mediator, one for the whole run.
+class AdsNetwork : public engine::Component {
+public:
+    static inline AdsNetwork* instance = nullptr;
+
+    // TODO(ads): not built yet
+    void showInterstitialAd(const std::string& /*placement*/, bool /*onlyShowIfLoaded*/) {}
+};
+
+} // namespace paw
