@@ -1,0 +1,57 @@
+#include "game/texts/DropDownRuvo.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/Text.hpp"
+#include "engine/World.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/ReturnInfo.hpp"
+#include "game/texts/LanguageCodes.hpp"
+#include "game/texts/TextLookup.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <array>
+#include <string_view>
+
+namespace paw {
+
+namespace {
+
+// In the order of languages::all, which is also the order of the choices.
+constexpr std::array<std::string_view, 4> languageNames{"English", "Deutsche", "Française", "Española"};
+
+} // namespace
+
+void DropDownRuvo::start() {
+    setCorrectDefaultLanguage();
+}
+
+void DropDownRuvo::setCorrectDefaultLanguage() {
+    if (ReturnInfo* hub = ReturnInfo::Instance()) languageIs = hub->returnLanguage();
+    // Any other code plays in English.
+    const std::size_t shown = languageIndex(languageIs).value_or(0);
+    if (engine::Text* label = currentLanguageText.get()) label->setText(std::string(languageNames[shown]));
+}
+
+void DropDownRuvo::onCLickDo() {
+    clickCount = clickCount == 0 ? 1 : 0;
+    if (engine::GameObject* list = onClickShowEnable.get()) list->setActive(clickCount == 1);
+}
+
+void DropDownRuvo::changeLanguage(int choice) {
+    ReturnInfo* hub = ReturnInfo::Instance();
+    if (hub && choice >= 1 && choice <= static_cast<int>(languages::all.size())) {
+        const std::string_view code = languages::all[static_cast<std::size_t>(choice - 1)];
+        hub->saveDefaultLanguage(code);
+        spdlog::info("DropDownRuvo.changeLanguage: the game now plays in {}", code);
+    }
+    reloadHome();
+}
+
+// Stands in for GameManager.goToScene(3), which reloads the home behind the loading overlay.
+// TODO(core): not built yet
+void DropDownRuvo::reloadHome() {
+    world().loadScene(sceneNames::MainActivity);
+}
+
+} // namespace paw

@@ -1,0 +1,70 @@
+#include "game/texts/families/CoreScreenTextsChange.hpp"
+
+#include "game/texts/TextLookup.hpp"
+
+namespace paw {
+
+namespace {
+
+constexpr TextRow rows[] = {
+    {"loadingAll", {}, {"Loading...", "Wird geladen...", "Chargement...", "Cargando..."}},
+    {"doggoError",
+     {},
+     {"It seems like your doggo has encountered technical problems :(\nPlease contact us at: ",
+      "Anscheinend ist Ihr Haustier auf technische Probleme gestoßen :(\nBitte kontaktieren Sie uns unter: ",
+      "Il semble que votre animal ait rencontré des problèmes techniques :(\nMerci de nous contacter à: ",
+      "Parece que su mascota ha encontrado problemas técnicos :(\nPóngase en contacto con nosotros en: "}},
+    {"nointernetConnection",
+     {},
+     {"No Internet!", "Kein Internet!", "Pas d’Internet\u00A0!", "¡Sin Internet!"}},
+    {"nointernetConnectionMainText",
+     {},
+     {"Please Enable Wi-Fi/mobile network\nto get all features in the game!",
+      "Bitte aktivieren Sie Wi-Fi/Mobilfunknetz,\num alle Funktionen des Spiels nutzen zu können!",
+      "Veuillez activer le Wi-Fi/réseau mobile\npour profiter de toutes les fonctions du jeu\u00A0!",
+      "¡Active el Wi-Fi/la red móvil\npara disfrutar de todas las funciones del juego!"}},
+    {"translatesettings", {}, {"Settings", "Einstellungen", "Paramètres", "Ajustes"}},
+    {"renamepet",
+     {},
+     {"Rename your pet", "Haustier umbenennen", "Renomme ton animal", "Cambiar el nombre de tu mascota"}},
+    {"tutorialtranslate",
+     {},
+     {"Start Tutorial", "Tutorial starten", "Lancer le tutoriel", "Iniciar tutorial"}},
+};
+
+} // namespace
+
+std::span<const TextRow> CoreScreenTextsChange::textRows() {
+    return rows;
+}
+
+std::string_view CoreScreenTextsChange::loadingAll(std::string_view izberijezikan) const {
+    return textIn(izberijezikan, rowOf(rows, "loadingAll"));
+}
+
+std::string CoreScreenTextsChange::doggoError(std::string_view izberijezikan) const {
+    const std::string_view sentence = textIn(izberijezikan, rowOf(rows, "doggoError"));
+    return sentence.empty() ? std::string() : std::string(sentence).append(supportAddress);
+}
+
+std::string_view CoreScreenTextsChange::nointernetConnection(std::string_view izberijezikan) const {
+    return textIn(izberijezikan, rowOf(rows, "nointernetConnection"));
+}
+
+std::string_view CoreScreenTextsChange::nointernetConnectionMainText(std::string_view izberijezikan) const {
+    return textIn(izberijezikan, rowOf(rows, "nointernetConnectionMainText"));
+}
+
+std::string_view CoreScreenTextsChange::translatesettings(std::string_view izberijezikan) const {
+    return textIn(izberijezikan, rowOf(rows, "translatesettings"));
+}
+
+std::string_view CoreScreenTextsChange::renamepet(std::string_view izberijezikan) const {
+    return textIn(izberijezikan, rowOf(rows, "renamepet"));
+}
+
+std::string_view CoreScreenTextsChange::tutorialtranslate(std::string_view izberijezikan) const {
+    return textIn(izberijezikan, rowOf(rows, "tutorialtranslate"));
+}
+
+} // namespace paw
