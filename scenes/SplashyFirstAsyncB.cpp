@@ -1,5 +1,7 @@
 #include "scenes/SplashyFirstAsyncB.hpp"
 
+#include "scenes/EffectsService.hpp"
+
 #include "engine/World.hpp"
 #include "game/core/BetweenScenesSave.hpp"
 #include "game/core/ReturnInfo.hpp"
@@ -16,6 +18,7 @@ void buildSplashyFirstAsyncB(engine::World& world) {
     hub.languageClassExtra = &hubObject.addComponent<LanguageClassExtra>();
 
     world.createObject("BetweenScenesSave").addComponent<BetweenScenesSave>();
+    buildLerpingGlobal(world);
 }
 
 } // namespace paw::scenes

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+#include <string_view>
+
+namespace paw {
+
+// The sound-effect player: one source for overlapping one-shots and for one pitched sound of its own.
+class AudioManipulatorSfx : public engine::Component {
+public:
+    engine::Ref<platform::AudioSourceComponent> audioSourceSfx; // set in the scene
+    platform::AudioClipPtr loadSfx;
+
+    void playOneShotSfx(std::string_view sourceName, float volume);
+    void playOneShotSfxPitch(std::string_view sourceName, float volume, float pitch);
+    // Replaces the source's own sound; one-shots already playing go on.
+    void playPitch(std::string_view sourceName, float volume, float pitch);
+    void stopNow();
+};
+
+} // namespace paw

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace paw {
+
+// The music player: one source with a loop flag and a volume fade, on the effects service.
+// A fade runs while this component is enabled.
+class audioManipulator : public engine::Component {
+public:
+    static constexpr std::string_view noClip = "null";
+
+    engine::Ref<platform::AudioSourceComponent> audioSourceMusic; // set in the scene
+    float lerpTime = 0;
+    float currentLerpTime = 0;
+    float currentVolume = 0;
+    float volumeToLerpTo = 0;
+    bool movedToPositionTransform = true;
+
+    // Gives the source the clip "Audio/"+source without playing it.
+    void loadAudioSource(std::string_view source);
+    void setLooping(bool trueFalse);
+    // Fades from the present volume; starts playback when the source is not playing.
+    void audioInOut(float volumeToLerpTo, float lerpTime);
+    void stopNow();
+    bool isMusicPlaying() const;
+    std::string getCurrentMusicPlaying() const;
+
+    void update() override;
+};
+
+} // namespace paw
