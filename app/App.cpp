@@ -3,6 +3,7 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/RunOptions.hpp"
 #include "app/Script.hpp"
+#include "app/WindowRunner.hpp"
 
 #include "engine/Log.hpp"
 
@@ -15,7 +16,6 @@ namespace paw::app {
 
 namespace {
 constexpr int kUsageError = 2;
-constexpr int kUnavailable = 1;
 
 // The script of --script, or nullopt after telling `err` why it cannot be played.
 std::optional<Script> loadScript(const std::filesystem::path& file, std::ostream& err) {
@@ -44,14 +44,11 @@ int runApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out << usage();
         return 0;
     }
-    if (!options.headless) {
-        err << "pawville: the window is not built yet; run without one with: pawville --headless\n";
-        return kUnavailable;
-    }
     std::optional<Script> script;
     if (options.script && !(script = loadScript(*options.script, err))) return kUsageError;
 
     engine::setupLogging(options.logLevel);
+    if (!options.headless) return runWindow(options, std::move(script), out, err);
     HeadlessRunner runner(options, std::move(script));
     runner.run();
     return runner.finish(out);

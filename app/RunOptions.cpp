@@ -53,6 +53,11 @@ const std::vector<ValuedOption>& valuedOptions() {
              o.script = v;
              return std::string();
          }},
+        {"--screenshot",
+         [](RunOptions& o, const std::string& v) {
+             o.screenshot = v;
+             return std::string();
+         }},
         {"--log-level",
          [](RunOptions& o, const std::string& v) {
              for (std::string_view level : {"trace", "debug", "info", "warn", "error", "critical", "off"})
@@ -96,21 +101,26 @@ RunOptions parseOptions(const std::vector<std::string>& args) {
         else
             options.error = valued->set(options, args[++i]);
     }
+    if (options.error.empty() && options.headless && options.screenshot)
+        options.error = "--screenshot needs the window: leave out --headless";
     return options;
 }
 
 std::string usage() {
     return R"(Usage: pawville [options]
-Without --headless the game opens its window (not built yet: use --headless).
+Without --headless the game opens its window and runs in real time; with --script or
+--screenshot the window plays fixed 1/60 s frames, so the run comes out the same each time.
 
   --headless          run without a window, 1/60 s of game time a frame, as fast as possible
   --data-dir DIR      keep the save in DIR (default: $XDG_DATA_HOME/pawville)
   --seed N            seed the shared random generator
   --clock TIME        the device clock at start, a UTC time such as 2026-12-27T09:30:00Z (default: now)
-  --seconds S         quit after S seconds of game time (default: when the script quits, else 10)
+  --seconds S         quit after S seconds of game time (default: when the script quits, else 10;
+                      a real-time window stays until it is closed)
   --script FILE       play FILE: one action a line, "at <seconds> <action>", actions being
                       tap <object name or /path>, key <key>, text <string>, pause, resume, quit,
                       clock +<duration> (+30s, +90m, +2h, +1d); blank lines and # comments skipped
+  --screenshot FILE   (window) at the end of the run, save its last frame to FILE as a PNG
   --offline           the device has no internet connection
   --log-level L       trace, debug, info, warn, error, critical or off (default: info)
   --dump-state        on exit, print the scene and its objects as JSON on stdout

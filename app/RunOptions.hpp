@@ -19,6 +19,7 @@ struct RunOptions {
     std::optional<std::int64_t> clockUtcMilliseconds; // none: the real time at start
     std::optional<double> seconds;                    // of game time
     std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> screenshot; // the window's last frame, as a PNG
     std::string logLevel = "info";
     // Why the command line was refused; empty when it parsed.
     std::string error;

@@ -43,7 +43,9 @@ TEST(AppTest, ExitCodesAndMessages) {
          2,
          badScript + ":3: 'later' is not a time in seconds"},
         {{"--headless", "--script", missingScript}, 2, "cannot read the script " + missingScript},
-        {{"--data-dir", data}, 1, "the window is not built yet; run without one with: pawville --headless"},
+        {{"--headless", "--data-dir", data, "--screenshot", data + ".png"},
+         2,
+         "--screenshot needs the window: leave out --headless"},
         {{"--help"}, 0, ""},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,121 @@
+#include "app/WindowRunner.hpp"
+
+#include "engine/World.hpp"
+#include "platform/Device.hpp"
+#include "platform/ManualClock.hpp"
+#include "platform/Screenshot.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+
+namespace paw::app {
+
+namespace {
+using SteadyClock = std::chrono::steady_clock;
+constexpr int kNoDisplay = 1;
+constexpr int kNoScreenshot = 1;
+// A stall (a breakpoint, a dragged window) moves the game on by this much at most.
+constexpr double kMaxFrameSeconds = 0.1;
+// The frame rate cap, for drivers whose vsync does not wait.
+constexpr auto kFrameInterval = std::chrono::duration_cast<SteadyClock::duration>(
+    std::chrono::duration<double>(1.0 / HeadlessGame::kFramesPerSecond));
+} // namespace
+
+WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const RunOptions& options,
+                           std::optional<Script> script)
+    : window_(std::move(window)), runner_(options, std::move(script)), input_(world()),
+      painter_(window_->renderer(), runner_.game().device().folder.assets()), screenshot_(options.screenshot),
+      seconds_(options.seconds), fixedFrames_(options.screenshot || options.script) {
+    // The boot put the Screen back to its default size; the window knows the real one.
+    window_->syncScreen();
+    input_.setViewport(window_->viewport());
+    // A screenshot shows the given seconds of game time, even if the window loses focus meanwhile.
+    input_.setFollowsFocus(!screenshot_);
+    world().setRenderer([this](engine::World& w) { painter_.paint(w); });
+}
+
+void WindowRunner::run() {
+    if (fixedFrames_)
+        fixedFrames();
+    else
+        realTimeFrames();
+}
+
+void WindowRunner::fixedFrames() {
+    while (!runner_.finished()) {
+        const auto start = SteadyClock::now();
+        window_->pumpEvents(input_);
+        runner_.frame();
+        show();
+        // A screenshot run has no one watching: it goes as fast as it can.
+        if (!screenshot_) std::this_thread::sleep_until(start + kFrameInterval);
+    }
+}
+
+void WindowRunner::realTimeFrames() {
+    HeadlessGame& game = runner_.game();
+    const std::int64_t clockAtStart = game.clock().utcMilliseconds();
+    const auto wallAtStart = std::chrono::system_clock::now();
+    auto wallMillisecondsSinceStart = [wallAtStart] {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(system_clock::now() - wallAtStart).count();
+    };
+    double played = 0;
+    auto last = SteadyClock::now();
+    for (;;) {
+        const auto start = SteadyClock::now();
+        window_->pumpEvents(input_);
+        if (world().quitRequested() || (seconds_ && played >= *seconds_)) return;
+        // The device's time is the wall clock's, through pauses, stalls and suspends alike; the
+        // game's moves with the frames. A frame does what the headless one does, at its own length.
+        game.clock().setUtcMilliseconds(clockAtStart + wallMillisecondsSinceStart());
+        const auto dt = static_cast<float>(
+            std::min(std::chrono::duration<double>(start - last).count(), kMaxFrameSeconds));
+        last = start;
+        if (!world().paused()) {
+            game.device().audio->tick(dt);
+            world().tick(dt);
+            played += dt;
+        }
+        show();
+        std::this_thread::sleep_until(start + kFrameInterval);
+    }
+}
+
+void WindowRunner::show() {
+    // A paused world skips its frames, drawing included, but the window still needs a picture.
+    if (world().paused()) painter_.paint(world());
+    input_.endFrame();
+    window_->present();
+}
+
+int WindowRunner::finish(std::ostream& out, std::ostream& err) {
+    int code = 0;
+    if (screenshot_) {
+        // Presenting left the back buffer undefined: the last frame is drawn again to be read.
+        painter_.paint(world());
+        std::optional<platform::Screenshot> shot = platform::Screenshot::capture(window_->renderer());
+        if (!shot || !shot->savePng(*screenshot_)) {
+            err << "pawville: cannot write the screenshot " << screenshot_->string() << '\n';
+            code = kNoScreenshot;
+        }
+    }
+    const int finished = runner_.finish(out);
+    return code != 0 ? code : finished;
+}
+
+int runWindow(const RunOptions& options, std::optional<Script> script, std::ostream& out, std::ostream& err) {
+    std::string whyNot;
+    std::unique_ptr<platform::SdlWindow> window = platform::SdlWindow::open({}, whyNot);
+    if (!window) {
+        err << "pawville: no display found (" << whyNot << "); run headless with: pawville --headless\n";
+        return kNoDisplay;
+    }
+    WindowRunner runner(std::move(window), options, std::move(script));
+    runner.run();
+    return runner.finish(out, err);
+}
+
+} // namespace paw::app

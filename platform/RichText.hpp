@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/TextStyle.hpp"
+
+#include <string_view>
+#include <vector>
+
+namespace paw::platform {
+
+// Splits a label's string at its rich-text tags: <b>, <i> and <color=#rrggbb[aa]> or a colour
+// name style what they enclose, <size=n> is dropped (sizes stay the label's). Anything else in
+// angle brackets, and a closing tag with nothing open, shows as typed.
+class RichText {
+public:
+    static std::vector<StyledRun> parse(std::string_view text);
+    // #rrggbb, #rrggbbaa or a name ("red", "white", ...), optionally in double quotes.
+    static std::optional<engine::Color> parseColor(std::string_view value);
+};
+
+} // namespace paw::platform

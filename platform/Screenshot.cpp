@@ -1,0 +1,40 @@
+#include "platform/Screenshot.hpp"
+
+#include "platform/SdlHandles.hpp"
+
+#include <SDL_image.h>
+#include <spdlog/spdlog.h>
+
+namespace paw::platform {
+
+std::optional<Screenshot> Screenshot::capture(SDL_Renderer* renderer) {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        spdlog::error("Screenshot.capture: no picture to read ({})", SDL_GetError());
+        return std::nullopt;
+    }
+    Screenshot shot(width, height);
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot.rgba_.data(), 4 * width) != 0) {
+        spdlog::error("Screenshot.capture: cannot read the frame back ({})", SDL_GetError());
+        return std::nullopt;
+    }
+    return shot;
+}
+
+bool Screenshot::savePng(const std::filesystem::path& file) const {
+    // The surface only borrows the pixels; the PNG is written before they go.
+    SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_.data()), width_,
+                                                          height_, 32, 4 * width_, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+        spdlog::error("Screenshot.savePng: cannot write {} ({})", file.string(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::array<std::uint8_t, 4> Screenshot::pixel(int x, int y) const {
+    const size_t at = 4 * (size_t(y) * size_t(width_) + size_t(x));
+    return {rgba_.at(at), rgba_.at(at + 1), rgba_.at(at + 2), rgba_.at(at + 3)};
+}
+
+} // namespace paw::platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace paw::platform {
+
+// A picture of what a renderer holds: its frame before it is presented.
+class Screenshot {
+public:
+    // Nullopt, logged, when the renderer cannot be read back.
+    static std::optional<Screenshot> capture(SDL_Renderer* renderer);
+
+    // False, logged, when the file cannot be written.
+    bool savePng(const std::filesystem::path& file) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // R, G, B, A of the pixel `x` from the left and `y` from the top.
+    std::array<std::uint8_t, 4> pixel(int x, int y) const;
+
+private:
+    Screenshot(int width, int height)
+        : width_(width), height_(height), rgba_(4 * size_t(width) * size_t(height)) {}
+
+    int width_;
+    int height_;
+    std::vector<std::uint8_t> rgba_;
+};
+
+} // namespace paw::platform

@@ -1,0 +1,139 @@
+#include "platform/UiPainter.hpp"
+
+#include "platform/SdlDraw.hpp"
+#include "platform/SpritePainter.hpp"
+#include "platform/TextPainter.hpp"
+#include "platform/VideoTextures.hpp"
+
+#include "engine/Canvas.hpp"
+#include "engine/Image.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/Selectable.hpp"
+#include "engine/Slider.hpp"
+#include "engine/Text.hpp"
+#include "engine/Toggle.hpp"
+#include "engine/VideoSurface.hpp"
+#include "engine/World.hpp"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace paw::platform {
+
+namespace {
+constexpr float kPressedShade = 0.78f;
+constexpr float kDisabledShade = 0.5f;
+
+struct Placement {
+    SDL_FRect box;
+    float scale; // screen pixels per UI unit
+};
+
+Placement placementOf(const engine::RectTransform& rt, const engine::Canvas& canvas, int screenHeight) {
+    engine::Vector3 corners[4];
+    rt.worldCorners(corners);
+    engine::Vector2 screen[4];
+    for (int i = 0; i < 4; ++i)
+        screen[i] = canvas.worldToScreenPoint(corners[i]);
+    engine::Vector2 lo = screen[0], hi = screen[0];
+    for (const engine::Vector2& p : screen) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    // Measured along the left edge, which keeps its length when the rect turns.
+    float height = rt.rect().height;
+    float scale =
+        height > 0 ? engine::Vector2::distance(screen[0], screen[1]) / height : canvas.scaleFactor();
+    return {sdlRect(lo, hi, screenHeight), scale};
+}
+
+// Sliders and toggles with images of their own are drawn by those images.
+bool hasChildImages(const engine::GameObject& object) {
+    for (size_t i = 0; i < object.childCount(); ++i)
+        if (!object.child(i).getComponentsInChildren<engine::Image>(true).empty()) return true;
+    return false;
+}
+} // namespace
+
+engine::Color UiPainter::tintOf(const engine::GameObject& object) {
+    auto* selectable = object.getComponent<engine::Selectable>();
+    if (!selectable || !selectable->enabled()) return engine::Color::white();
+    float shade = !selectable->interactable() ? kDisabledShade
+                  : selectable->isPressed()   ? kPressedShade
+                                              : 1.0f;
+    return {shade, shade, shade, 1};
+}
+
+void UiPainter::paint(engine::World& world, int screenHeight) {
+    using DrawKey = std::tuple<bool, int, size_t>;
+    std::vector<std::pair<DrawKey, engine::Canvas*>> canvases;
+    size_t order = 0;
+    world.forEachObject([&](engine::GameObject& o) {
+        ++order;
+        auto* canvas = o.getComponent<engine::Canvas>();
+        if (!canvas || !canvas->enabled() || !o.activeInHierarchy() || !canvas->isRootCanvas()) return;
+        bool overlay = canvas->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay;
+        canvases.push_back({{overlay, canvas->sortingOrder(), order}, canvas});
+    });
+    std::sort(canvases.begin(), canvases.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [key, canvas] : canvases) {
+        // The screen may have changed size since the canvas last fitted itself.
+        canvas->refresh();
+        paintTree(canvas->gameObject(), *canvas, screenHeight);
+    }
+}
+
+void UiPainter::paintTree(const engine::GameObject& object, const engine::Canvas& canvas, int screenHeight) {
+    if (!object.activeInHierarchy()) return;
+    if (const engine::RectTransform* rt = object.rectTransform()) {
+        const Placement at = placementOf(*rt, canvas, screenHeight);
+        const engine::Color tint = tintOf(object);
+        for (const auto& c : object.components()) {
+            if (!c->enabled()) continue;
+            if (auto* image = dynamic_cast<const engine::Image*>(c.get()))
+                sprites_.draw(image->activeSprite(), at.box,
+                              {.color = tinted(image->color(), tint),
+                               .fill = image->fillAmount(),
+                               .vertical = image->fillMethod() == engine::Image::FillMethod::Vertical});
+            else if (auto* text = dynamic_cast<const engine::Text*>(c.get()))
+                texts_.draw(*text, at.box, at.scale, tint);
+            else if (auto* video = dynamic_cast<const engine::VideoSurface*>(c.get()))
+                videos_.draw(*video, at.box);
+            else if (auto* slider = dynamic_cast<const engine::Slider*>(c.get());
+                     slider && !hasChildImages(object))
+                paintSlider(*slider, at.box, tint);
+            else if (auto* toggle = dynamic_cast<const engine::Toggle*>(c.get());
+                     toggle && !hasChildImages(object))
+                paintToggle(*toggle, at.box, tint);
+        }
+    }
+    for (size_t i = 0; i < object.childCount(); ++i)
+        paintTree(object.child(i), canvas, screenHeight);
+}
+
+void UiPainter::fill(const SDL_FRect& box, engine::Color color, engine::Color tint) {
+    setDrawColor(renderer_, tinted(color, tint));
+    SDL_RenderFillRectF(renderer_, &box);
+}
+
+void UiPainter::paintSlider(const engine::Slider& slider, const SDL_FRect& box, engine::Color tint) {
+    const float value = slider.normalizedValue();
+    const SDL_FRect track{box.x, box.y + box.h * 0.35f, box.w, box.h * 0.3f};
+    fill(track, {0.25f, 0.25f, 0.28f, 1}, tint);
+    fill({track.x, track.y, track.w * value, track.h}, {0.35f, 0.65f, 0.95f, 1}, tint);
+    const float side = box.h;
+    fill({box.x + box.w * value - side / 2, box.y, side, side}, {0.92f, 0.92f, 0.92f, 1}, tint);
+}
+
+void UiPainter::paintToggle(const engine::Toggle& toggle, const SDL_FRect& box, engine::Color tint) {
+    const float side = std::min(box.w, box.h);
+    const SDL_FRect outer{box.x, box.y + (box.h - side) / 2, side, side};
+    fill(outer, {0.92f, 0.92f, 0.92f, 1}, tint);
+    if (!toggle.isOn()) return;
+    const float inset = side * 0.2f;
+    fill({outer.x + inset, outer.y + inset, side - 2 * inset, side - 2 * inset}, {0.2f, 0.6f, 0.3f, 1}, tint);
+}
+
+} // namespace paw::platform

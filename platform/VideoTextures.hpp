@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/SdlHandles.hpp"
+
+#include "engine/Ref.hpp"
+
+#include <map>
+
+namespace paw::engine {
+class VideoSurface;
+}
+
+namespace paw::platform {
+
+// One streaming texture per video surface, refreshed from its source's pixels when the shown
+// frame changes.
+class VideoTextures {
+public:
+    explicit VideoTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // The surface's frame stretched over the box; nothing while its source has no pixels.
+    void draw(const engine::VideoSurface& surface, const SDL_FRect& box);
+    // Lets go of the textures of surfaces that are gone.
+    void prune();
+
+private:
+    struct Stream {
+        std::weak_ptr<const bool> life;
+        SdlTexture texture;
+        int width = 0;
+        int height = 0;
+        int frame = -1;
+    };
+
+    SDL_Renderer* renderer_;
+    std::map<const engine::VideoSurface*, Stream> streams_;
+};
+
+} // namespace paw::platform

@@ -1,0 +1,44 @@
+#include "platform/WorldPainter.hpp"
+
+#include "platform/SdlDraw.hpp"
+#include "platform/SpritePainter.hpp"
+#include "platform/VideoTextures.hpp"
+
+#include "engine/Camera.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/Transform.hpp"
+#include "engine/VideoSurface.hpp"
+#include "engine/World.hpp"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace paw::platform {
+
+void WorldPainter::paint(const engine::World& world, int screenHeight) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera) return;
+    using DrawKey = std::tuple<int, float, size_t>;
+    std::vector<std::pair<DrawKey, engine::SpriteRenderer*>> sprites;
+    size_t order = 0;
+    world.forEachObject([&](engine::GameObject& o) {
+        ++order;
+        if (!o.activeInHierarchy()) return;
+        for (engine::SpriteRenderer* s : o.getComponents<engine::SpriteRenderer>())
+            if (s->enabled()) sprites.push_back({{s->sortingOrder(), -o.transform().position().z, order}, s});
+    });
+    std::sort(sprites.begin(), sprites.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    for (const auto& [key, s] : sprites) {
+        engine::Rect bounds = s->bounds();
+        engine::Vector2 lo = camera->worldToScreenPoint({bounds.x, bounds.y}).xy();
+        engine::Vector2 hi = camera->worldToScreenPoint({bounds.xMax(), bounds.yMax()}).xy();
+        SDL_FRect box = sdlRect(lo, hi, screenHeight);
+        sprites_.draw(s->sprite(), box, {.color = s->color(), .flipX = s->flipX(), .flipY = s->flipY()});
+        if (auto* video = s->getComponent<engine::VideoSurface>(); video && video->enabled())
+            videos_.draw(*video, box);
+    }
+}
+
+} // namespace paw::platform

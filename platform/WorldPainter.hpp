@@ -1,0 +1,28 @@
+#pragma once
+
+#include <SDL.h>
+
+namespace paw::engine {
+class World;
+}
+
+namespace paw::platform {
+
+class SpritePainter;
+class VideoTextures;
+
+// The world's sprites as the main camera sees them: lower sorting orders first and, within an
+// order, farther (larger z) first, so what is drawn last is what a press reaches. A video surface
+// on a sprite's object shows over that sprite.
+class WorldPainter {
+public:
+    WorldPainter(SpritePainter& sprites, VideoTextures& videos) : sprites_(sprites), videos_(videos) {}
+
+    void paint(const engine::World& world, int screenHeight);
+
+private:
+    SpritePainter& sprites_;
+    VideoTextures& videos_;
+};
+
+} // namespace paw::platform
