@@ -1,6 +1,7 @@
 #include "app/WindowRunner.hpp"
 
 #include "engine/World.hpp"
+#include "platform/AudioFactory.hpp"
 #include "platform/Device.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/Screenshot.hpp"
@@ -28,6 +29,9 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     : window_(std::move(window)), runner_(options, std::move(script)), input_(world()),
       painter_(window_->renderer(), runner_.game().device().folder.assets()), screenshot_(options.screenshot),
       seconds_(options.seconds), fixedFrames_(options.screenshot || options.script) {
+    // The window is heard: the real output where a device opens (the boot put in the silent one).
+    platform::Device& device = runner_.game().device();
+    device.audio = platform::openAudio(device.folder.assets());
     // The boot put the Screen back to its default size; the window knows the real one.
     window_->syncScreen();
     input_.setViewport(window_->viewport());
