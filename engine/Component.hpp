@@ -17,6 +17,7 @@ class Transform;
 class World;
 class Collider2D;
 struct Collision2D;
+class Joint2D;
 
 // A behaviour attached to a game object. The world calls the hooks in its frame order; a
 // component does all its work in them and in the operations that buttons and events call.
@@ -61,6 +62,7 @@ public:
     virtual void onTriggerEnter2D(Collider2D&) {}
     virtual void onTriggerStay2D(Collider2D&) {}
     virtual void onTriggerExit2D(Collider2D&) {}
+    virtual void onJointBreak2D(Joint2D&) {}
 
     // Pointer on this object's collider; the release goes to the component that saw the press.
     virtual void onMouseDown() {}

@@ -1,6 +1,7 @@
 #include "engine/World.hpp"
 
 #include "engine/EventSystem.hpp"
+#include "engine/PhysicsWorld2D.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 
@@ -36,6 +37,11 @@ World::~World() {
 
 World& World::current() { return *currentWorld; }
 bool World::exists() { return currentWorld != nullptr; }
+
+PhysicsWorld2D& World::physics() {
+    if (!physics_) physics_ = std::make_unique<PhysicsWorld2D>(*this);
+    return *physics_;
+}
 
 // ---- objects ----
 

@@ -18,6 +18,7 @@ namespace paw::engine {
 class Component;
 class Transform;
 class EventSystem;
+class PhysicsWorld2D;
 
 using SceneBuilder = std::function<void(World&)>;
 // A prefab builds a subtree under the given parent (null: a root) and returns its root.
@@ -87,6 +88,8 @@ public:
     Input& input() { return input_; }
     TimerQueue& timers() { return timers_; }
     EventSystem& eventSystem() { return *eventSystem_; }
+    // The 2D physics, made on first use.
+    PhysicsWorld2D& physics();
 
     // Backends hook in here: the physics bridge steps inside the fixed loop, the desktop draws.
     void setPhysicsStep(std::function<void(float)> step) { physicsStep_ = std::move(step); }
@@ -150,6 +153,7 @@ private:
     Input input_;
     std::unique_ptr<EventSystem> eventSystem_;
     std::function<void(float)> physicsStep_;
+    std::unique_ptr<PhysicsWorld2D> physics_; // outlives the objects: the destructor clears them first
     std::function<void(World&)> renderer_;
     double fixedAccumulator_ = 0;
     bool paused_ = false;
