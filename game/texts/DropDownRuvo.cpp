@@ -48,10 +48,10 @@ void DropDownRuvo::changeLanguage(int choice) {
     reloadHome();
 }
 
-// Stands in for GameManager.goToScene(3), which reloads the home behind the loading overlay.
-// TODO(core): not built yet
+// Behind the loading overlay, like every change of scene.
 void DropDownRuvo::reloadHome() {
-    world().loadScene(sceneNames::MainActivity);
+    if (GameManager* manager = GameManager::Instance())
+        manager->goToScene(static_cast<int>(GameManager::sceneName::MainActivity));
 }
 
 } // namespace paw
