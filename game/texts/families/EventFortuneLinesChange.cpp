@@ -58,8 +58,7 @@ constexpr TextRow rows[] = {
     {"dogSayRandomEvents",
      {.line = 8},
      {"Noo :( I think we should try this one more time?",
-      "Neiin :( Ich glaube, wir sollten es noch einmal "
-      "versuchen?",
+      "Neiin :( Ich glaube, wir sollten es noch einmal versuchen?",
       "Nooon :( Je crois qu’on devrait réessayer encore une fois\u00A0?",
       "Nooo :( Creo que deberíamos intentarlo otra vez, ¿no?"}},
     {"dogSayRandomEvents",
@@ -179,7 +178,8 @@ constexpr TextRow rows[] = {
      {"I...Feel...So tired. I think I need a snack to get my energy back for fortune telling ;)",
       "Ich...Bin...So müde. Ich glaube, ich brauche ein Leckerli, damit ich wieder Energie zum Wahrsagen "
       "habe ;)",
-      "Je...Suis...Si fatigué. Je crois qu’il me faut une friandise pour retrouver mon énergie de voyant\u00A0;)",
+      "Je...Suis...Si fatigué. Je crois qu’il me faut une friandise pour retrouver mon énergie de "
+      "voyant\u00A0;)",
       "Estoy...Tan...Cansado. Creo que necesito una golosina para recuperar energía y adivinar el futuro "
       ";)"}},
 

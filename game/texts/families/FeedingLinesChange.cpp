@@ -137,7 +137,7 @@ constexpr TextRow rows[] = {
      {.breed = shiba, .line = 1},
      {"No this will not do, the bowl has to be full.", "Nein, so geht das nicht, der Napf muss voll sein.",
       "Non, ça ne va pas du tout, la gamelle doit être pleine.",
-      "No, así no vale, el plato tiene que estar lleno."}},
+      "No, así no se puede, el plato tiene que estar lleno."}},
 
     {"watergameendsay",
      {.breed = bc, .line = 0},

@@ -70,8 +70,7 @@ constexpr TextRow rows[] = {
     {"kitchenDrinkSay",
      {.breed = bc, .line = empty},
      {"Come on, really? An empty jug is a sad jug!",
-      "Ach komm, echt jetzt? Eine leere Kanne ist eine traurige "
-      "Kanne!",
+      "Ach komm, echt jetzt? Eine leere Kanne ist eine traurige Kanne!",
       "Allez, sérieux\u00A0? Une carafe vide est une carafe triste\u00A0!",
       "Vamos, ¿en serio? ¡Una jarra vacía es una jarra triste!"}},
     {"kitchenDrinkSay",
@@ -151,8 +150,7 @@ constexpr TextRow rows[] = {
     {"comeBackTomorrowSay",
      {.breed = shiba, .line = 1},
      {"Ah, today was OK, we need to do this again tomorrow!",
-      "Ach, heute war ganz OK, das machen wir morgen noch "
-      "mal!",
+      "Ach, heute war ganz OK, das machen wir morgen noch mal!",
       "Ah, aujourd’hui, c’était pas mal, il faudra recommencer demain\u00A0!",
       "¡Ah, hoy estuvo bien, tenemos que volver a hacerlo mañana!"}},
     {"comeBackTomorrowSay",

@@ -229,8 +229,7 @@ constexpr TextRow rows[] = {
     {"cattoysay",
      {.breed = bc, .line = 4},
      {"See you! I'm going out to play with my new friend!",
-      "Bis dann! Ich gehe raus und spiele mit meinem neuen "
-      "Freund!",
+      "Bis dann! Ich gehe raus und spiele mit meinem neuen Freund!",
       "À plus\u00A0! Je sors jouer avec mon nouvel ami\u00A0!",
       "¡Hasta luego! ¡Salgo a jugar con mi nuevo amigo!"}},
     {"cattoysay",

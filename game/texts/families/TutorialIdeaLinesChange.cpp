@@ -58,7 +58,8 @@ constexpr TextRow rows[] = {
      {.key = "talk"},
      {"Click on this button and talk to me. I understand dog commands plus some secret words ;)",
       "Klick auf diesen Knopf und sprich mit mir. Ich verstehe Hundekommandos und ein paar geheime Wörter ;)",
-      "Clique sur ce bouton et parle-moi. Je comprends les ordres pour chiens et quelques mots secrets\u00A0;)",
+      "Clique sur ce bouton et parle-moi. Je comprends les ordres pour chiens et quelques mots "
+      "secrets\u00A0;)",
       "Haz clic en este botón y háblame. Entiendo órdenes de perro y algunas palabras secretas ;)"}},
     {"firsttimesay",
      {.key = "daily"},
