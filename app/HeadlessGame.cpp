@@ -5,7 +5,10 @@
 #include "engine/UiQuery.hpp"
 #include "engine/World.hpp"
 #include "platform/Device.hpp"
+#include "platform/HeadlessAdService.hpp"
+#include "platform/HeadlessAnalytics.hpp"
 #include "platform/HeadlessAudio.hpp"
+#include "platform/HeadlessCloudStartup.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/StoreFlusher.hpp"
@@ -18,6 +21,17 @@ namespace paw::app {
 using engine::InputEvent;
 
 namespace {
+// The intro test card's length, for its clock-driven stand-in.
+constexpr double kIntroSeconds = 15;
+
+// Hands the double to the device and keeps a typed pointer to it.
+template <class Service, class Double>
+Double& setService(std::unique_ptr<Service>& slot, std::unique_ptr<Double> d) {
+    Double& kept = *d;
+    slot = std::move(d);
+    return kept;
+}
+
 InputEvent event(InputEvent::Kind kind, engine::Vector2 position, std::string key = {}) {
     InputEvent e;
     e.kind = kind;
@@ -40,6 +54,15 @@ HeadlessGame::HeadlessGame(const Config& config) {
     device_ = std::make_unique<platform::Device>(platform::DataFolder::resolve(config.dataDir),
                                                  std::move(clock), std::move(info));
     device_->audio = std::make_unique<platform::HeadlessAudio>(device_->folder.assets());
+    analytics_ = &setService(device_->analytics, std::make_unique<platform::HeadlessAnalytics>());
+    ads_ = &setService(device_->ads, std::make_unique<platform::HeadlessAdService>());
+    cloudStartup_ = &setService(device_->cloudStartup,
+                                std::make_unique<platform::HeadlessCloudStartup>(config.cloudStatus));
+    if (config.clockVideos) {
+        platform::ClockVideoSettings standIn;
+        standIn.length = kIntroSeconds;
+        device_->clockVideos = standIn;
+    }
 
     world_ = std::make_unique<engine::World>();
     scenes::registerScenes(*world_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Input.hpp"
+#include "platform/CloudStartup.hpp"
 
 #include <cstdint>
 #include <deque>
@@ -18,6 +19,9 @@ namespace paw::platform {
 class Device;
 class ManualClock;
 class HeadlessDeviceInfo;
+class HeadlessAnalytics;
+class HeadlessAdService;
+class HeadlessCloudStartup;
 } // namespace paw::platform
 
 namespace paw::app {
@@ -36,6 +40,10 @@ public:
         int utcOffsetMinutes = 0;
         std::optional<std::uint64_t> seed;
         bool offline = false;
+        // Nothing is drawn, so videos play on the clock-driven player.
+        bool clockVideos = false;
+        // The cloud backend's start-up answer; none: it waits until told.
+        std::optional<platform::CloudStartup::Status> cloudStatus = platform::CloudStartup::Status::Available;
     };
 
     explicit HeadlessGame(const Config& config);
@@ -48,6 +56,9 @@ public:
     platform::Device& device() { return *device_; }
     platform::ManualClock& clock() { return *clock_; }
     platform::HeadlessDeviceInfo& deviceInfo() { return *info_; }
+    platform::HeadlessAnalytics& analytics() { return *analytics_; }
+    platform::HeadlessAdService& ads() { return *ads_; }
+    platform::HeadlessCloudStartup& cloudStartup() { return *cloudStartup_; }
 
     // One frame of 1/60 s, and the device clock moves with it. A paused game is in the
     // background: the device's time passes, the game's does not, and input waits.
@@ -64,6 +75,9 @@ public:
 private:
     platform::ManualClock* clock_;
     platform::HeadlessDeviceInfo* info_;
+    platform::HeadlessAnalytics* analytics_;
+    platform::HeadlessAdService* ads_;
+    platform::HeadlessCloudStartup* cloudStartup_;
     std::unique_ptr<platform::Device> device_;
     // After the device, so it goes first: components may reach the device until they are gone.
     std::unique_ptr<engine::World> world_;

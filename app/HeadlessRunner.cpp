@@ -21,7 +21,8 @@ HeadlessGame::Config configFrom(const RunOptions& o) {
             .clockUtcMilliseconds =
                 o.clockUtcMilliseconds ? *o.clockUtcMilliseconds : platform::SystemClock().utcMilliseconds(),
             .seed = o.seed,
-            .offline = o.offline};
+            .offline = o.offline,
+            .clockVideos = o.headless};
 }
 } // namespace
 

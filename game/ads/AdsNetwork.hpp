@@ -11,8 +11,13 @@ class AdsNetwork : public engine::Component {
 public:
     static inline AdsNetwork* instance = nullptr;
 
+    void awake() override;
+    void onDestroy() override;
+
     // TODO(ads): not built yet
-    void showInterstitialAd(const std::string& /*placement*/, bool /*onlyShowIfLoaded*/) {}
+    bool isInterstitialAdPrepared();
+    // TODO(ads): not built yet
+    void showInterstitialAd(const std::string& placement, bool onlyShowIfLoaded);
 };
 
 } // namespace paw

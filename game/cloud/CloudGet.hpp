@@ -3,15 +3,64 @@
 #include "engine/Component.hpp"
 
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace paw {
 
-// The cloud hub, one for the whole run.
+// The cloud hub, one for the whole run. It starts the cloud backend and, once that is up, opens
+// the splash scene; every cloud call returns at once while the backend is not available.
 class CloudGet : public engine::Component {
 public:
+    static inline CloudGet* instance = nullptr;
+    // True from launch until the start-up check succeeds, and for the whole run when it fails.
+    static inline bool cloudAppNull = true;
+    // Analytics collection was switched on in this run.
+    static inline bool analyEnable = false;
     // The last server time, Unix milliseconds; 0 until one has arrived.
     // TODO(cloud): not built yet
     static inline std::int64_t unixTime = 0;
+    // Social status codes waiting for the social hub; 4 is a friend request from an invitation link.
+    static inline std::vector<int> socialList;
+
+    // A suffix every event name gets, so the events of this build are told apart.
+    static constexpr std::string_view analyticsSuffix = "_Android";
+    static constexpr std::string_view timeSpentEvent = "MiniGamesTimeSpentInScene";
+    static constexpr std::string_view timeSpentParameter = "TimeSpent";
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+
+    void onSuccesCloudDependency();
+    void onFailedCloudDependency();
+
+    void sendAnalyticsEvent(std::string_view logThis, std::string_view extra1, int level);
+    void sendAnalyticsEventTimeScene(std::string_view sceneName, int timeSpent);
+    void enableAnalytics();
+
+    // TODO(cloud): not built yet
+    bool isSignedIn() const { return false; }
+    // The game service's name of the signed-in player.
+    // TODO(cloud): not built yet
+    std::string getPlayerName() const { return {}; }
+    // TODO(cloud): not built yet
+    void getCloudUnixTime() {}
+    // TODO(cloud): not built yet
+    void checkOnlineStuffB() {}
+    // TODO(ads): not built yet
+    void startConsentCheck() {}
+
+    // No sponsorship is prepared in this build; a test opens the gate to see the sponsor logo.
+    // TODO(rewards): not built yet
+    static inline bool sponsorshipGate = false;
+    // TODO(rewards): not built yet
+    bool sponsorshipIsPrepared() const { return sponsorshipGate; }
+    // TODO(rewards): not built yet
+    std::string getPathForImageFileSponsorshipA() const;
+    // TODO(rewards): not built yet
+    bool fileExists(const std::string& fileFullPath) const;
 };
 
 } // namespace paw

@@ -10,7 +10,7 @@ void AudioManipulatorSfx::playOneShotSfxPitch(std::string_view sourceName, float
     if (!audioSourceSfx) return;
     audioSourceSfx->setPitch(pitch);
     loadSfx = platform::AudioSourceComponent::loadClip(sourceName);
-    audioSourceSfx->playOneShot(loadSfx, volume);
+    if (!muted_) audioSourceSfx->playOneShot(loadSfx, volume);
 }
 
 void AudioManipulatorSfx::playPitch(std::string_view sourceName, float volume, float pitch) {
@@ -19,13 +19,18 @@ void AudioManipulatorSfx::playPitch(std::string_view sourceName, float volume, f
     audioSourceSfx->setPitch(pitch);
     audioSourceSfx->setVolume(volume);
     audioSourceSfx->setClip(loadSfx);
-    audioSourceSfx->play();
+    if (!muted_) audioSourceSfx->play();
 }
 
 void AudioManipulatorSfx::stopNow() {
     if (!audioSourceSfx) return;
     audioSourceSfx->stop();
     audioSourceSfx->setClip(nullptr);
+}
+
+void AudioManipulatorSfx::setMuted(bool on) {
+    muted_ = on;
+    if (on && audioSourceSfx) audioSourceSfx->stop();
 }
 
 } // namespace paw

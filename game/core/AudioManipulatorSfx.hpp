@@ -19,6 +19,11 @@ public:
     // Replaces the source's own sound; one-shots already playing go on.
     void playPitch(std::string_view sourceName, float volume, float pitch);
     void stopNow();
+    // The sound switch: while muted nothing starts, and muting stops the player's own sound.
+    void setMuted(bool on);
+
+private:
+    bool muted_ = false;
 };
 
 } // namespace paw

@@ -201,6 +201,11 @@ public:
     void savedServerTimeForItemSet(int timedItem);
     void setLocalTimeForTimedItems(int timedItem);
     int itemSendController(bool reset);
+    // Reward 9 is the price of one secret.
+    // TODO(shop): not built yet
+    int rewardCoinsAmountGet(int coinRewardIDpass, int /*optionalPass*/) {
+        return coinRewardIDpass == 9 ? 15 : 0;
+    }
 
     // ---- garden (ReturnInfoGarden.cpp) ----
     static bool canCollectCoinsFlowers(int flowerNumber);

@@ -4,6 +4,7 @@
 #include "engine/World.hpp"
 #include "game/ads/AdsNetwork.hpp"
 #include "game/core/DeviceAccess.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/core/ReturnInfo.hpp"
 #include "platform/DeviceInfo.hpp"
 
@@ -33,7 +34,7 @@ float ReturnInfo::Round(float value, int digits) {
 }
 
 void ReturnInfo::noInternetShow() {
-    showFirstChildOf(world(), "noInternetFind");
+    showFirstChildOf(world(), sceneObjects::noInternetFind);
 }
 
 void ReturnInfo::notSignedInShow() {

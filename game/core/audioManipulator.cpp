@@ -20,7 +20,7 @@ void audioManipulator::setLooping(bool trueFalse) {
 void audioManipulator::audioInOut(float volumeToLerpTo_, float lerpTime_) {
     setEnabled(true);
     currentLerpTime = 0;
-    currentVolume = audioSourceMusic ? audioSourceMusic->volume() : 0;
+    currentVolume = volume_;
     lerpTime = lerpTime_;
     volumeToLerpTo = volumeToLerpTo_;
     movedToPositionTransform = false;
@@ -46,6 +46,16 @@ std::string audioManipulator::getCurrentMusicPlaying() const {
     return clip ? clip->name() : std::string(noClip);
 }
 
+void audioManipulator::setMuted(bool on) {
+    muted_ = on;
+    setVolume(volume_);
+}
+
+void audioManipulator::setVolume(float volume) {
+    volume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (audioSourceMusic) audioSourceMusic->setVolume(muted_ ? 0 : volume_);
+}
+
 void audioManipulator::update() {
     if (movedToPositionTransform) return;
     currentLerpTime = std::min(currentLerpTime + engine::Time::deltaTime(), lerpTime);
@@ -53,7 +63,7 @@ void audioManipulator::update() {
     const bool done = currentLerpTime >= lerpTime;
     const float t = done ? 1.0f : engine::Mathf::clamp01(currentLerpTime / lerpTime);
     const float volume = done ? volumeToLerpTo : currentVolume + (volumeToLerpTo - currentVolume) * t;
-    if (audioSourceMusic) audioSourceMusic->setVolume(volume);
+    setVolume(volume);
     if (!done) return;
     movedToPositionTransform = true;
     if (volumeToLerpTo > 0)

@@ -30,8 +30,17 @@ public:
     void stopNow();
     bool isMusicPlaying() const;
     std::string getCurrentMusicPlaying() const;
+    // The music switch: muted music plays on silently and fades as usual, so switching it back
+    // on brings it in where and as loud as it would be.
+    void setMuted(bool on);
 
     void update() override;
+
+private:
+    void setVolume(float volume);
+
+    float volume_ = 1; // what the source plays at while not muted
+    bool muted_ = false;
 };
 
 } // namespace paw

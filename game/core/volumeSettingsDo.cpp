@@ -1,8 +1,13 @@
 #include "game/core/volumeSettingsDo.hpp"
 
+#include "game/core/AudioManipulatorSfx.hpp"
 #include "game/core/DeviceAccess.hpp"
+#include "game/core/audioManipulator.hpp"
+#include "game/core/lerpingGlobal.hpp"
 #include "platform/AudioMixer.hpp"
 #include "platform/PreferenceStore.hpp"
+
+#include <spdlog/spdlog.h>
 
 namespace paw {
 
@@ -21,6 +26,29 @@ void volumeSettingsDo::setVolumeBackSaved() {
 
 void volumeSettingsDo::safetyVolumeCheckSwitchHouses() {
     if (getMixerLevel(generalVolume) == platform::AudioMixer::kSilentDb) setVolumeBackSaved();
+}
+
+void volumeSettingsDo::setMusicVolume(int value) {
+    lerpingGlobal* fx = lerpingGlobal::Instance();
+    if (!fx || !fx->audioManipulatorS) return;
+    const bool on = isSwitchOn(static_cast<float>(value));
+    fx->audioManipulatorS->setMuted(!on);
+    spdlog::debug("volumeSettingsDo.setMusicVolume: music {}", on ? "on" : "off");
+}
+
+void volumeSettingsDo::setSfxVolume(int value) {
+    lerpingGlobal* fx = lerpingGlobal::Instance();
+    if (!fx || !fx->audioManipulatorSfx) return;
+    const bool on = isSwitchOn(static_cast<float>(value));
+    fx->audioManipulatorSfx->setMuted(!on);
+    spdlog::debug("volumeSettingsDo.setSfxVolume: sound effects {}", on ? "on" : "off");
+}
+
+void volumeSettingsDo::start() {
+    setVolumeBackSaved();
+    const platform::PreferenceStore& prefs = device::preferences();
+    setMusicVolume(static_cast<int>(prefs.getFloat(keys::music)));
+    setSfxVolume(static_cast<int>(prefs.getFloat(keys::sfx)));
 }
 
 } // namespace paw

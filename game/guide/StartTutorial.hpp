@@ -7,8 +7,16 @@ namespace paw {
 // The first-run tutorial controller.
 class StartTutorial : public engine::Component {
 public:
+    // The tutorial's step; -3 until it starts.
     // TODO(guide): not built yet
-    bool isTutorialActive() const { return false; }
+    int position = -3;
+
+    // TODO(guide): not built yet
+    bool isTutorialActive() const { return position != 0 && position != -3; }
+    // TODO(guide): not built yet
+    void onSkipBtnShowWindow() {}
+    // TODO(guide): not built yet
+    void tutorialPositions(int forcePosition) { position = forcePosition > 0 ? forcePosition : position + 1; }
 };
 
 } // namespace paw

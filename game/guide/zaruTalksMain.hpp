@@ -14,6 +14,8 @@ public:
     // TODO(guide): not built yet
     void zaruForceDisable() {}
     // TODO(guide): not built yet
+    void delayedForceDisable() {}
+    // TODO(guide): not built yet
     StartTutorial& startTutorialGet() {
         if (auto* tutorial = getComponent<StartTutorial>()) return *tutorial;
         return gameObject().addComponent<StartTutorial>();

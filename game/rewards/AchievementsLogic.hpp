@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "game/core/PersistentService.hpp"
 
 namespace paw {
 
@@ -8,6 +9,9 @@ namespace paw {
 class AchievementsLogic : public engine::Component {
 public:
     static inline AchievementsLogic* instance = nullptr;
+
+    void awake() override { claimInstance(instance, *this); }
+    void onDestroy() override { releaseInstance(instance, *this); }
 
     // TODO(rewards): not built yet
     void onDailyBonusChange() {}

@@ -5,6 +5,7 @@
 #include "game/texts/families/AdsConsentTextsChange.hpp"
 #include "game/texts/families/CloudSocialTextsChange.hpp"
 #include "game/texts/families/CoreScreenTextsChange.hpp"
+#include "game/texts/families/DailyChecklistChange.hpp"
 #include "game/texts/families/EventFortuneLinesChange.hpp"
 #include "game/texts/families/FeedingLinesChange.hpp"
 #include "game/texts/families/GreetingRepliesChange.hpp"
@@ -13,13 +14,16 @@
 #include "game/texts/families/JokeRepliesChange.hpp"
 #include "game/texts/families/MemoryTextsChange.hpp"
 #include "game/texts/families/MinigameRoutineTextsChange.hpp"
+#include "game/texts/families/PetProgressTextsChange.hpp"
 #include "game/texts/families/PetQuestionRepliesChange.hpp"
 #include "game/texts/families/RewardTextsChange.hpp"
+#include "game/texts/families/ShopItemTextsChange.hpp"
 #include "game/texts/families/SpeechVocabularyChange.hpp"
 #include "game/texts/families/TreatToyLinesChange.hpp"
 #include "game/texts/families/TutorialIdeaLinesChange.hpp"
 #include "game/texts/families/VehicleWalkArenaTextsChange.hpp"
 #include "game/texts/families/WhinesChange.hpp"
+#include "game/texts/families/WindowTextsChange.hpp"
 
 namespace paw {
 
@@ -28,6 +32,7 @@ using LanguageChangeClassFamilies =
                  PetQuestionRepliesChange, JokeRepliesChange, WhinesChange, GuideTextsChange,
                  RewardTextsChange, MemoryTextsChange, CloudSocialTextsChange, AdsConsentTextsChange,
                  VehicleWalkArenaTextsChange, MinigameRoutineTextsChange, FeedingLinesChange,
-                 GroomingLinesChange, TreatToyLinesChange, EventFortuneLinesChange, TutorialIdeaLinesChange>;
+                 GroomingLinesChange, TreatToyLinesChange, EventFortuneLinesChange, TutorialIdeaLinesChange,
+                 WindowTextsChange, DailyChecklistChange, PetProgressTextsChange, ShopItemTextsChange>;
 
 } // namespace paw

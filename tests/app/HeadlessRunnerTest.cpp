@@ -48,7 +48,8 @@ TEST_F(HeadlessRunnerTest, ASecondRunReadsWhatTheFirstLeft) {
         first.run();
         EXPECT_DOUBLE_EQ(first.elapsed(), 1.0);
         EXPECT_TRUE(std::filesystem::exists(temp.path() / "data" / "save.db"));
-        EXPECT_EQ(first.game().world().activeSceneName(), "SplashyFirstAsyncB");
+        // The cloud answers at once, so the first scene hands over to the splash 0.65 s in.
+        EXPECT_EQ(first.game().world().activeSceneName(), "SplashyFirstAsyncA");
         // Not saved by the game: quitting must save it.
         platform::Device::instance().preferences->setInt("RunnerProbe", 42);
         EXPECT_EQ(first.finish(out), 0);

@@ -1,6 +1,8 @@
 #include "tests/support/TestGame.hpp"
 
 #include "engine/Text.hpp"
+#include "game/core/ReturnInfoKeys.hpp"
+#include "platform/PreferenceStore.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,9 @@ void TestGame::boot(std::int64_t clockUtcMilliseconds, int utcOffsetMinutes) {
         app::HeadlessGame::Config{.dataDir = folder_.path(),
                                   .clockUtcMilliseconds = clockUtcMilliseconds,
                                   .utcOffsetMinutes = utcOffsetMinutes,
-                                  .seed = options_.seed});
+                                  .seed = options_.seed,
+                                  .clockVideos = true,
+                                  .cloudStatus = std::nullopt});
 }
 
 void TestGame::restart() {
@@ -39,6 +43,12 @@ void TestGame::advance(double seconds) {
     const auto frames = std::llround(seconds * app::HeadlessGame::kFramesPerSecond);
     for (long long i = 0; i < frames; ++i)
         frame();
+}
+
+void TestGame::setReturningPlayer(int age) {
+    preferences().setInt(keys::terms, 1);
+    preferences().setInt(keys::ageSet, age);
+    preferences().save();
 }
 
 bool TestGame::tap(std::string_view nameOrPath) {

@@ -5,6 +5,9 @@
 
 #include "engine/World.hpp"
 #include "platform/Device.hpp"
+#include "platform/HeadlessAdService.hpp"
+#include "platform/HeadlessAnalytics.hpp"
+#include "platform/HeadlessCloudStartup.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/ManualClock.hpp"
 
@@ -17,7 +20,9 @@ namespace paw::test {
 
 // The game booted for a test: headless backends on a temporary data folder (removed at the end),
 // a manual clock, the shared random generator seeded, every scene registered. Time only moves
-// when the test advances it.
+// when the test advances it. Videos play on the clock-driven player (device().clockVideos says how),
+// and the cloud start-up check waits until the test answers it (cloudStartup().answer), so a test
+// that only needs the first scene's services is not carried on to the splash.
 class TestGame {
 public:
     struct Options {
@@ -33,6 +38,9 @@ public:
     platform::Device& device() { return game_->device(); }
     platform::ManualClock& clock() { return game_->clock(); }
     platform::HeadlessDeviceInfo& deviceInfo() { return game_->deviceInfo(); }
+    platform::HeadlessAnalytics& analytics() { return game_->analytics(); }
+    platform::HeadlessAdService& ads() { return game_->ads(); }
+    platform::HeadlessCloudStartup& cloudStartup() { return game_->cloudStartup(); }
     platform::SaveFile& saveFile() { return *device().saveFile; }
     platform::PreferenceStore& preferences() { return *device().preferences; }
     const std::filesystem::path& dataDir() const { return folder_.path(); }
@@ -49,6 +57,9 @@ public:
     bool tap(std::string_view nameOrPath);
     // The string of the object's Text; a test failure when there is no such object or Text.
     std::string text(std::string_view nameOrPath) const;
+
+    // The stores of a player who has answered the age question and accepted the terms.
+    void setReturningPlayer(int age);
 
     void pause() { world().setPaused(true); }
     void resume() { world().setPaused(false); }

@@ -1,0 +1,65 @@
+#include "app/HeadlessRunner.hpp"
+#include "engine/Log.hpp"
+#include "engine/World.hpp"
+#include "game/core/GameManager.hpp"
+#include "platform/Device.hpp"
+#include "platform/PreferenceStore.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using paw::app::HeadlessRunner;
+
+// Far beyond the start-up's 8 s or so of game time: a run that never arrives stops the benchmark.
+constexpr double kGiveUpSeconds = 60;
+
+paw::app::RunOptions options(const fs::path& data) {
+    paw::app::RunOptions o;
+    o.headless = true;
+    o.dataDir = data;
+    o.seed = 1;
+    return o;
+}
+
+// A data folder whose player has answered the age question and accepted the terms.
+fs::path returningPlayer() {
+    const fs::path data = fs::temp_directory_path() / ("pawville-startup-bench-" + std::to_string(getpid()));
+    fs::remove_all(data);
+    HeadlessRunner first(options(data), std::nullopt);
+    paw::platform::PreferenceStore& prefs = *paw::platform::Device::instance().preferences;
+    prefs.setInt("terms", 1);
+    prefs.setInt("AgeSet", 30);
+    prefs.save();
+    return data;
+}
+
+// From the process's start of the game (the device, the world, the first scene) to the home's
+// load, for a returning player: wall time per start, and game seconds played per wall second.
+void BM_StartUpToTheHome(benchmark::State& state) {
+    paw::engine::setupLogging("warn");
+    const fs::path data = returningPlayer();
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        HeadlessRunner runner(options(data), std::nullopt);
+        const paw::engine::World& world = runner.game().world();
+        while (world.activeSceneName() != paw::sceneNames::MainActivity && runner.elapsed() < kGiveUpSeconds)
+            runner.frame();
+        if (world.activeSceneName() != paw::sceneNames::MainActivity) {
+            state.SkipWithError("the home never loaded");
+            break;
+        }
+        gameSeconds += runner.elapsed();
+    }
+    state.counters["game_s_per_start"] = benchmark::Counter(gameSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(gameSeconds, benchmark::Counter::kIsRate);
+    fs::remove_all(data);
+}
+BENCHMARK(BM_StartUpToTheHome)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,95 @@
+#include "game/cloud/CloudGet.hpp"
+
+#include "game/core/DeviceAccess.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/PersistentService.hpp"
+#include "platform/Analytics.hpp"
+#include "platform/CloudStartup.hpp"
+#include "platform/Device.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <filesystem>
+
+namespace paw {
+
+namespace {
+constexpr float kOnlineCheckDelay = 0.5f;
+constexpr std::string_view kSponsorPicture = "sponsorshipA.png";
+} // namespace
+
+void CloudGet::awake() {
+    if (!claimInstance(instance, *this)) return;
+    // The run starts without the cloud; a second hub leaves the shared status as it is.
+    cloudAppNull = true;
+    analyEnable = false;
+}
+
+void CloudGet::onDestroy() {
+    releaseInstance(instance, *this);
+}
+
+void CloudGet::start() {
+    device::cloudStartup().checkDependencies(
+        [self = engine::Ref<CloudGet>(this)](platform::CloudStartup::Status s) {
+            if (!self) return;
+            if (s == platform::CloudStartup::Status::Available)
+                self->onSuccesCloudDependency();
+            else
+                self->onFailedCloudDependency();
+        });
+}
+
+void CloudGet::onSuccesCloudDependency() {
+    cloudAppNull = false;
+    // The silent sign-in of a player whose preference "SignedIn" is 1 comes first here.
+    // TODO(cloud): not built yet
+    getCloudUnixTime();
+    device::analytics().setCollectionEnabled(analyEnable);
+    invoke("checkOnlineStuffB", kOnlineCheckDelay, [this] { checkOnlineStuffB(); });
+    // Only the first scene is left this way: an answer that comes after its safety timer moved the
+    // game on must not start a second change.
+    if (GameManager::getCurrentScene() == static_cast<int>(GameManager::sceneName::SplashyFirstAsyncB) &&
+        GameManager::Instance())
+        GameManager::Instance()->goToScene(static_cast<int>(GameManager::sceneName::SplashyFirst));
+    else
+        spdlog::info("CloudGet.onSuccesCloudDependency: the cloud is up after the first scene was left");
+}
+
+void CloudGet::onFailedCloudDependency() {
+    cloudAppNull = true;
+    spdlog::warn("CloudGet.onFailedCloudDependency: the cloud backend is not available for this run");
+}
+
+void CloudGet::sendAnalyticsEvent(std::string_view logThis, std::string_view extra1, int level) {
+    if (cloudAppNull) return;
+    device::analytics().logEvent(
+        {std::string(logThis) + std::string(analyticsSuffix), {{std::string(extra1), std::int64_t{level}}}});
+}
+
+void CloudGet::sendAnalyticsEventTimeScene(std::string_view sceneName, int timeSpent) {
+    if (cloudAppNull) return;
+    device::analytics().logEvent(
+        {std::string(timeSpentEvent),
+         {{std::string(platform::Analytics::itemNameParameter), std::string(sceneName)},
+          {std::string(timeSpentParameter), std::int64_t{timeSpent}}}});
+}
+
+void CloudGet::enableAnalytics() {
+    if (cloudAppNull) return;
+    analyEnable = true;
+    // Collection follows the backend's check; the answer touches nothing of the game.
+    device::cloudStartup().checkDependencies(
+        [](platform::CloudStartup::Status) { device::analytics().setCollectionEnabled(true); });
+}
+
+std::string CloudGet::getPathForImageFileSponsorshipA() const {
+    return (platform::Device::instance().folder.data() / kSponsorPicture).string();
+}
+
+bool CloudGet::fileExists(const std::string& fileFullPath) const {
+    std::error_code ec;
+    return std::filesystem::exists(fileFullPath, ec);
+}
+
+} // namespace paw

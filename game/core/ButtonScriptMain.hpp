@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// A button that plays its own press animation when clicked.
+class ButtonScriptMain : public engine::Component {
+public:
+    void onClickButtonAnimations();
+};
+
+} // namespace paw

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// Leaves the frame rate to the platform.
+class VsyncOff : public engine::Component {
+public:
+    static constexpr int platformDefault = -1;
+
+    void start() override;
+};
+
+} // namespace paw

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::platform {
+class AudioSourceComponent;
+}
+
+namespace paw {
+
+// Plays a button's sound on call.
+class callPlayOnClick : public engine::Component {
+public:
+    engine::Ref<platform::AudioSourceComponent> audioSource; // set in the scene
+
+    void playClickSound();
+};
+
+} // namespace paw

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw {
+
+// Plays an information panel out.
+class closeInfo : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> infoStuff; // set in the scene
+
+    void closeInfoOnClick();
+};
+
+} // namespace paw

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// Fades its object out when a joint on it breaks.
+class destroyOnCollision : public engine::Component {
+public:
+    void onJointBreak2D(engine::Joint2D& joint) override;
+};
+
+} // namespace paw

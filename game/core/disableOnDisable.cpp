@@ -1,0 +1,11 @@
+#include "game/core/disableOnDisable.hpp"
+
+#include "game/core/ObjectSwitches.hpp"
+
+namespace paw {
+
+void disableOnDisable::onDisable() {
+    objectSwitch::hide(disableThisObject);
+}
+
+} // namespace paw

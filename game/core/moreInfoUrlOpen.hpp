@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// A button that opens the information video, online or not.
+class moreInfoUrlOpen : public engine::Component {
+public:
+    void onClickOpenUrlInfo();
+};
+
+} // namespace paw

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw {
+
+// A button that shows or hides an object, in turn.
+class onClickObjectActive : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> objectToActivateDeactivate; // set in the scene
+
+    void onClickActivate();
+};
+
+} // namespace paw

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// Removes whatever collides with its object.
+class onCollisionDestroy : public engine::Component {
+public:
+    void onCollisionEnter2D(const engine::Collision2D& collision) override;
+};
+
+} // namespace paw

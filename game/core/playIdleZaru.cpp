@@ -1,0 +1,11 @@
+#include "game/core/playIdleZaru.hpp"
+
+#include "game/core/ObjectSwitches.hpp"
+
+namespace paw {
+
+void playIdleZaru::onEnable() {
+    if (playIdle) objectSwitch::fire(zaruAnimy, "idle");
+}
+
+} // namespace paw

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// The garden's introduction sequence and its modes.
+class GardenLogic : public engine::Component {
+public:
+    // True while the player places sprinklers: only then can they be picked up and dragged.
+    // TODO(pet): not built yet
+    static inline bool moveSprinkler = false;
+};
+
+} // namespace paw

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// The home screen's button hub, on "ButtonsScript".
+class MainButtonsLogic : public engine::Component {
+public:
+    // TODO(pet): not built yet
+    void setImageIntoSponsorHolder(bool /*setPositionNow*/) {}
+};
+
+} // namespace paw

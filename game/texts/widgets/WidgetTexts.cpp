@@ -1,0 +1,32 @@
+#include "game/texts/widgets/WidgetTexts.hpp"
+
+#include "engine/Text.hpp"
+#include "game/core/DeviceAccess.hpp"
+#include "game/core/ReturnInfo.hpp"
+#include "game/texts/LanguageChangeClass.hpp"
+#include "game/texts/LanguageClassExtra.hpp"
+#include "game/texts/LanguageCodes.hpp"
+#include "platform/PreferenceStore.hpp"
+
+namespace paw {
+
+WidgetTexts WidgetTexts::current() {
+    ReturnInfo* hub = ReturnInfo::Instance();
+    if (!hub || !hub->languageClassExtra || !hub->languagechangeclass) return {};
+    return {hub->languageClassExtra.get(), hub->languagechangeclass.get(), hub->returnLanguage()};
+}
+
+std::string preferredLanguage() {
+    std::string code = device::preferences().getString(keys::language);
+    return code.empty() ? std::string(languages::usa) : code;
+}
+
+void putText(engine::Text* target, std::string_view text) {
+    if (target) target->setText(std::string(text));
+}
+
+void putText(const engine::Ref<engine::Text>& target, std::string_view text) {
+    putText(target.get(), text);
+}
+
+} // namespace paw

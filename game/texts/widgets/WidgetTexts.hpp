@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/Ref.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace paw::engine {
+class Text;
+}
+
+namespace paw {
+
+class LanguageChangeClass;
+class LanguageClassExtra;
+
+// What a text widget needs at the moment it sets its texts: the hub's two tables and the language
+// code in force. Without a hub (a screen started on its own) it is empty and the widget leaves its
+// texts as they are.
+struct WidgetTexts {
+    const LanguageClassExtra* extra = nullptr;
+    const LanguageChangeClass* change = nullptr;
+    std::string code;
+
+    explicit operator bool() const { return extra && change; }
+
+    // The code from ReturnInfo.returnLanguage.
+    static WidgetTexts current();
+};
+
+// The code in the preference "Language", "USA" when it is empty, for the widgets that read it
+// themselves.
+std::string preferredLanguage();
+
+// A text component may be left unset in a scene; such a text is skipped.
+void putText(const engine::Ref<engine::Text>& target, std::string_view text);
+void putText(engine::Text* target, std::string_view text);
+
+} // namespace paw

@@ -1,0 +1,44 @@
+#include "scenes/MainActivity.hpp"
+
+#include "scenes/SettingsWindow.hpp"
+#include "scenes/UiParts.hpp"
+
+#include "engine/Text.hpp"
+#include "engine/World.hpp"
+#include "game/care/ProgressBar.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/noInterntSign.hpp"
+#include "game/pet/MainButtonsLogic.hpp"
+
+namespace paw::scenes {
+
+namespace {
+constexpr int kHomeOrder = 0;
+constexpr engine::Color kNoticeColor{0.95f, 0.93f, 0.85f, 1};
+constexpr engine::Vector2 kNoticeSize{700, 300};
+constexpr engine::Vector2 kLineSize{680, 60};
+} // namespace
+
+void buildMainActivity(engine::World& world) {
+    ui::mainCamera(world);
+    engine::GameObject& canvas = ui::canvas(world, "Canvas", kHomeOrder);
+
+    // The scene manager opens the first child on the first home visit of an offline run.
+    engine::GameObject& holder =
+        world.createUIObject(std::string(sceneObjects::noInternetFind), &canvas.transform());
+    engine::GameObject& notice =
+        ui::withPanel(ui::box(world, "noInternet_NOFF", holder.transform(), kNoticeSize), kNoticeColor);
+    auto& sign = notice.addComponent<noInterntSign>();
+    sign.textPresent = ui::withText(ui::box(world, "title", notice.transform(), kLineSize, {0, 90}), "")
+                           .getComponent<engine::Text>();
+    sign.textMain = ui::withText(ui::box(world, "body", notice.transform(), kLineSize, {0, -30}), "", 22)
+                        .getComponent<engine::Text>();
+    notice.setActive(false);
+
+    world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
+        .addComponent<ProgressBar>();
+    world.createObject(std::string(sceneObjects::ButtonsScript)).addComponent<MainButtonsLogic>();
+    buildSettingsWindow(world);
+}
+
+} // namespace paw::scenes

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Math.hpp"
+
+#include <string>
+
+namespace paw::engine {
+class Animator;
+class GameObject;
+class Transform;
+class World;
+} // namespace paw::engine
+
+// Small builders the scene builders share, so each scene reads as a list of its objects.
+namespace paw::scenes::ui {
+
+// An overlay canvas drawn above those of lower order.
+engine::GameObject& canvas(engine::World& world, std::string name, int sortingOrder,
+                           engine::Transform* parent = nullptr);
+// A UI object that fills its parent's rectangle.
+engine::GameObject& fill(engine::World& world, std::string name, engine::Transform& parent);
+// A UI object of that size, its centre at `at` from the parent's centre.
+engine::GameObject& box(engine::World& world, std::string name, engine::Transform& parent,
+                        engine::Vector2 size, engine::Vector2 at = {});
+// Adds a coloured image (a labelled panel until art exists) that lets the pointer through.
+engine::GameObject& withPanel(engine::GameObject& object, engine::Color color);
+// Adds a text.
+engine::GameObject& withText(engine::GameObject& object, std::string text, int fontSize = 28);
+// Fades in on "in" and out on "out"; the out can end by deactivating its object.
+engine::Animator& withFade(engine::GameObject& object, float seconds, bool deactivateAfterOut);
+engine::GameObject& mainCamera(engine::World& world);
+
+} // namespace paw::scenes::ui
