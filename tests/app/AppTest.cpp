@@ -1,4 +1,5 @@
 #include "app/App.hpp"
+#include "tests/app/RunApp.hpp"
 
 #include "tests/support/TempFolder.hpp"
 
@@ -11,17 +12,8 @@
 namespace paw::app {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    int code = runApp(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Outcome;
+using test::run;
 
 TEST(AppTest, ExitCodesAndMessages) {
     test::TempFolder temp;

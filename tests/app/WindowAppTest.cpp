@@ -1,4 +1,5 @@
 #include "app/App.hpp"
+#include "tests/app/RunApp.hpp"
 
 #include "tests/platform/SoftwareRendering.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -16,17 +17,8 @@
 namespace paw::app {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-Outcome run(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    int code = runApp(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using test::Outcome;
+using test::run;
 
 // The environment of a machine without a display, for the life of the object: SDL may only try X11,
 // and finds no X server to talk to.
