@@ -6,6 +6,11 @@
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
 #include "game/care/ProgressBar.hpp"
+#include "game/care/statsLogic.hpp"
+#include "game/core/OnceAdayCodeRunLocal.hpp"
+#include "game/core/TimerLogicCheckAndSet.hpp"
+#include "game/core/timerLogicTimeListener.hpp"
+#include "game/core/timerLogic.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/noInterntSign.hpp"
 #include "game/pet/MainButtonsLogic.hpp"
@@ -38,6 +43,20 @@ void buildMainActivity(engine::World& world) {
     world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
         .addComponent<ProgressBar>();
     world.createObject(std::string(sceneObjects::ButtonsScript)).addComponent<MainButtonsLogic>();
+
+    auto& stats = world.createUIObject("StatsPanel", &canvas.transform()).addComponent<statsLogic>();
+    engine::GameObject& clocks = world.createObject("DayChecks");
+    clocks.addComponent<OnceAdayCodeRunLocal>().statsLogicS = &stats;
+    auto& timer = clocks.addComponent<timerLogic>();
+    timer.statsLogicS = &stats;
+    // The server-time listeners wait switched off until the timer needs an answer.
+    auto& saveTime = world.createObject("timerListenerTime").addComponent<timerLogicTimeListener>();
+    saveTime.timerLogicS = &timer;
+    saveTime.setEnabled(false);
+    timer.timerListenerTime = &saveTime;
+    auto& check = world.createObject("timerLogicCheckAndSet").addComponent<TimerLogicCheckAndSet>();
+    check.setEnabled(false);
+    timer.timerLogicCheckAndSet = &check;
     buildSettingsWindow(world);
 }
 

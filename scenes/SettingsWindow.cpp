@@ -41,22 +41,11 @@ constexpr float kLoudestDb = 0;
 
 engine::Text& label(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
                     int fontSize = 28) {
-    auto& text = *ui::withText(ui::box(world, std::move(name), parent, size, at), "", fontSize)
-                      .getComponent<engine::Text>();
-    text.setColor(kInkColor);
-    return text;
-}
-
-// A pressable area: an image that takes the pointer.
-GameObject& pressable(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
-                      Color color) {
-    GameObject& o = ui::withPanel(ui::box(world, std::move(name), parent, size, at), color);
-    o.getComponent<engine::Image>()->setRaycastTarget(true);
-    return o;
+    return ui::label(world, std::move(name), parent, size, at, kInkColor, fontSize);
 }
 
 engine::Button& button(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
-    return pressable(world, std::move(name), parent, size, at, kButtonColor).addComponent<engine::Button>();
+    return ui::pressable(world, std::move(name), parent, size, at, kButtonColor).addComponent<engine::Button>();
 }
 
 // A button whose caption is the Text named `caption`.
@@ -81,14 +70,14 @@ void togglesWindow(engine::Button& b, GameObject& window) {
 
 engine::Toggle& switchControl(World& world, std::string name, Transform& parent, Vector2 at,
                               settingsLogic& logic, void (settingsLogic::*save)()) {
-    auto& sw = pressable(world, std::move(name), parent, kSwitchSize, at, Color::clear())
+    auto& sw = ui::pressable(world, std::move(name), parent, kSwitchSize, at, Color::clear())
                    .addComponent<engine::Toggle>();
     sw.onValueChanged().addListener(logic, [&logic, save](bool) { (logic.*save)(); });
     return sw;
 }
 
 engine::Slider& volumeSlider(World& world, Transform& parent, settingsLogic& logic) {
-    auto& slider = pressable(world, "sliderVolume", parent, {500, 40}, {40, 180}, Color::clear())
+    auto& slider = ui::pressable(world, "sliderVolume", parent, {500, 40}, {40, 180}, Color::clear())
                        .addComponent<engine::Slider>();
     slider.setMinValue(kQuietestDb);
     slider.setMaxValue(kLoudestDb);
@@ -128,7 +117,7 @@ settingsLogic& buildSettingsWindow(World& world) {
         logic.setVolumeOnchange = fx->getComponent<volumeSettingsDo>();
 
     GameObject& window =
-        pressable(world, "SettingsPanel_NOFF", holder.transform(), kWindowSize, {}, kWindowColor);
+        ui::pressable(world, "SettingsPanel_NOFF", holder.transform(), kWindowSize, {}, kWindowColor);
     Transform& in = window.transform();
     logic.TitleSettings = &label(world, "TitleSettings", in, {600, 70}, {0, 260}, 44);
     engine::Button& close = button(world, "CloseSettingsBtn", in, {60, 60}, {440, 270});

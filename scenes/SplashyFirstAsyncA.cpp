@@ -1,5 +1,6 @@
 #include "scenes/SplashyFirstAsyncA.hpp"
 
+#include "scenes/GateWindows.hpp"
 #include "scenes/UiParts.hpp"
 
 #include "engine/Animator.hpp"
@@ -8,8 +9,6 @@
 #include "engine/Text.hpp"
 #include "engine/VideoSurface.hpp"
 #include "engine/World.hpp"
-#include "game/ads/AgeLogic.hpp"
-#include "game/ads/TermsLogic.hpp"
 #include "game/core/GameManager.hpp"
 #include "game/core/LoadingLogic.hpp"
 #include "game/core/extraSafetyStart.hpp"
@@ -27,7 +26,6 @@ constexpr int kWindowsOrder = 10;
 constexpr float kVideoFade = 0.7f;
 constexpr Color kWindowColor{0.95f, 0.93f, 0.85f, 1};
 constexpr Color kFrameColor{0.2f, 0.2f, 0.25f, 1};
-constexpr Color kInkColor{0.15f, 0.15f, 0.2f, 1};
 constexpr Vector2 kTitleSize{900, 160};
 constexpr Vector2 kTitleAt{0, 180};
 constexpr Vector2 kLineSize{900, 50};
@@ -37,14 +35,6 @@ constexpr Vector2 kButtonSize{240, 80};
 GameObject& hidden(GameObject& object) {
     object.setActive(false);
     return object;
-}
-
-// The terms text, made the first time the player asks for it.
-GameObject& termsTextFab(engine::World& world, engine::Transform* parent) {
-    GameObject& window =
-        ui::withPanel(ui::box(world, "showTermsAndConditions", *parent, kWindowSize), kWindowColor);
-    ui::withText(ui::fill(world, "Text", window.transform()), "");
-    return window;
 }
 
 // Child 0 a frame, child 1 the logo; the scene manager fits a sponsor's picture into it.
@@ -107,21 +97,9 @@ void buildSplashyFirstAsyncA(engine::World& world) {
 
     GameObject& windows = ui::canvas(world, "CanvasCoins", kWindowsOrder);
     splash.CanvasCoins = &windows;
-    splash.showTermsAndConditions = termsTextFab;
-    GameObject& age = hidden(
-        ui::withPanel(ui::box(world, "ageSelectWindow", windows.transform(), kWindowSize), kWindowColor));
-    age.addComponent<AgeLogic>();
-    ui::withText(ui::fill(world, "Label", age.transform()), "?")
-        .getComponent<engine::Text>()
-        ->setColor(kInkColor);
-    splash.ageSelectWindow = &age;
-    GameObject& terms = hidden(ui::withPanel(
-        ui::box(world, "TermsAndConditionsWindow", windows.transform(), kWindowSize), kWindowColor));
-    terms.addComponent<TermsLogic>();
-    ui::withText(ui::fill(world, "Label", terms.transform()), "?")
-        .getComponent<engine::Text>()
-        ->setColor(kInkColor);
-    splash.TermsAndConditionsWindow = &terms;
+    splash.showTermsAndConditions = privacyWindowFab;
+    splash.ageSelectWindow = &ageSelectWindow(world, windows.transform(), splash);
+    splash.TermsAndConditionsWindow = &termsWindow(world, windows.transform(), splash);
 }
 
 } // namespace paw::scenes

@@ -15,6 +15,9 @@ namespace paw::scenes::ui {
 using engine::AnimationClip;
 using engine::AnimatorController;
 using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::World;
 
 GameObject& canvas(engine::World& world, std::string name, int sortingOrder, engine::Transform* parent) {
     GameObject& root = world.createUIObject(std::move(name), parent);
@@ -73,6 +76,20 @@ GameObject& mainCamera(engine::World& world) {
     camera.setTag(std::string(engine::Camera::mainCameraTag));
     camera.addComponent<engine::Camera>();
     return camera;
+}
+
+engine::Text& label(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                    engine::Color color, int fontSize) {
+    auto& text = *withText(box(world, std::move(name), parent, size, at), "", fontSize).getComponent<engine::Text>();
+    text.setColor(color);
+    return text;
+}
+
+GameObject& pressable(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                      engine::Color color) {
+    GameObject& o = withPanel(box(world, std::move(name), parent, size, at), color);
+    o.getComponent<engine::Image>()->setRaycastTarget(true);
+    return o;
 }
 
 } // namespace paw::scenes::ui

@@ -6,6 +6,7 @@
 
 namespace paw::engine {
 class Animator;
+class Text;
 class GameObject;
 class Transform;
 class World;
@@ -26,6 +27,12 @@ engine::GameObject& box(engine::World& world, std::string name, engine::Transfor
 engine::GameObject& withPanel(engine::GameObject& object, engine::Color color);
 // Adds a text.
 engine::GameObject& withText(engine::GameObject& object, std::string text, int fontSize = 28);
+// A text of its own size and colour, empty until a component fills it.
+engine::Text& label(engine::World& world, std::string name, engine::Transform& parent, engine::Vector2 size,
+                    engine::Vector2 at, engine::Color color, int fontSize = 28);
+// A coloured image that takes the pointer: the base of every button.
+engine::GameObject& pressable(engine::World& world, std::string name, engine::Transform& parent,
+                              engine::Vector2 size, engine::Vector2 at, engine::Color color);
 // Fades in on "in" and out on "out"; the out can end by deactivating its object.
 engine::Animator& withFade(engine::GameObject& object, float seconds, bool deactivateAfterOut);
 engine::GameObject& mainCamera(engine::World& world);

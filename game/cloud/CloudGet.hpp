@@ -21,6 +21,9 @@ public:
     // The last server time, Unix milliseconds; 0 until one has arrived.
     // TODO(cloud): not built yet
     static inline std::int64_t unixTime = 0;
+    // A server time has arrived and no listener has taken it yet.
+    // TODO(cloud): not built yet
+    static inline bool unixTimeGot = false;
     // Social status codes waiting for the social hub; 4 is a friend request from an invitation link.
     static inline std::vector<int> socialList;
 
@@ -51,6 +54,15 @@ public:
     void checkOnlineStuffB() {}
     // TODO(ads): not built yet
     void startConsentCheck() {}
+
+    // TODO(rewards): not built yet
+    void setSponsorshipClaimedA(int /*claimed*/) {}
+    // TODO(rewards): not built yet
+    int getIsSponsorshipClaimedA() const { return 0; }
+    // TODO(minigames): not built yet
+    bool shouldCheckPuzzle() const { return false; }
+    // TODO(minigames): not built yet
+    void checkPuzzleVersion() {}
 
     // No sponsorship is prepared in this build; a test opens the gate to see the sponsor logo.
     // TODO(rewards): not built yet

@@ -128,6 +128,9 @@ public:
     static std::string getCurrentSceneString();
     static int getSkateGameLevelIntFromScene();
 
+    // ---- day counters (GameManagerDays.cpp) ----
+    static int getActiveDayNumberSystemTime();
+
     // ---- level-up hand-off ----
     int newLevelGet() const { return newLevel; }
     void newLevelSet(int set) { newLevel = set; }

@@ -184,6 +184,11 @@ public:
     void noInternetShow();
     void notSignedInShow();
     void showWindowBuyMoreCoins();
+    void showBuyMoreCoinsMain();
+    void showWatchTheAdTillEnd();
+    void showCoinAmountTxt(int amount);
+    void showCoinAmountToCanvas(int amount, float pos_x, float pos_y, float pos_z);
+    void updateCoinsInMainActivity();
     void showInterstitialAd(const std::string& placement, bool onlyShowIfLoaded);
 
     // ---- items, coins, economy values, timed items (ReturnInfoItems.cpp) ----

@@ -9,6 +9,8 @@ class coinAnimateGetCoinsLogic : public engine::Component {
 public:
     // TODO(shop): not built yet
     void delayedCoinSetStars() {}
+    // TODO(shop): not built yet
+    void setCoinsTextSimple() {}
 };
 
 } // namespace paw

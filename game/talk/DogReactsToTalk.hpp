@@ -9,6 +9,16 @@ class DogReactsToTalk : public engine::Component {
 public:
     // TODO(talk): not built yet
     void dailyBonusDoneSay() {}
+    // TODO(talk): not built yet
+    void compileTodaysDailyActivites() {}
+    // TODO(talk): not built yet
+    void resetBonusDailyHide() {}
+    // TODO(talk): not built yet
+    void whineSystemOnNewDay() {}
+    // TODO(talk): not built yet
+    void sayFlowersNeedToRest() {}
+    // TODO(talk): not built yet
+    void sayFlowersTryAgain() {}
 };
 
 } // namespace paw

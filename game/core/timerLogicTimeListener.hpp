@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw {
+
+class timerLogic;
+
+// Saves the start of a new flower period once the server time arrives.
+class timerLogicTimeListener : public engine::Component {
+public:
+    engine::Ref<timerLogic> timerLogicS;
+
+    void lateUpdate() override;
+};
+
+} // namespace paw

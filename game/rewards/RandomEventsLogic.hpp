@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// The home's random events.
+class RandomEventsLogic : public engine::Component {
+public:
+    // TODO(rewards): not built yet
+    void onNewDaySetRandomEvents() {}
+};
+
+} // namespace paw

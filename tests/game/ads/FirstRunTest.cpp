@@ -1,0 +1,80 @@
+#include "app/HeadlessRunner.hpp"
+#include "app/Script.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include "engine/World.hpp"
+#include "game/ads/AgeConsentEvents.hpp"
+#include "game/core/GameManager.hpp"
+#include "game/core/splashyLogicNew.hpp"
+#include "platform/AdService.hpp"
+#include "platform/Device.hpp"
+#include "platform/HeadlessAdService.hpp"
+#include "platform/HeadlessAnalytics.hpp"
+#include "platform/PreferenceStore.hpp"
+#include "platform/SaveFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <string>
+
+namespace paw::test {
+namespace {
+
+using platform::AdContentRating;
+
+app::RunOptions runOn(const std::filesystem::path& data, double seconds) {
+    app::RunOptions options;
+    options.headless = true;
+    options.dataDir = data;
+    options.seconds = seconds;
+    options.seed = 1;
+    return options;
+}
+
+// 13 steps down from 19 give 6; the age window is up by 10 s, the terms window 1.8 s after set.
+std::string newPlayerScript() {
+    std::string script;
+    for (int i = 0; i < 13; ++i)
+        script += fmt::format("at {:.1f} tap ArrowLeft\n", 10 + 0.1 * i);
+    return script + "at 12 tap ButtonSet\nat 15 tap AcceptButton\n";
+}
+
+TEST(FirstRun, TapsThroughTheGateToTheHomeAndTheNextStartSkipsIt) {
+    TempFolder temp;
+    {
+        const app::Script script = app::parseScript(newPlayerScript());
+        ASSERT_TRUE(script.error.empty()) << script.error;
+        app::HeadlessRunner runner(runOn(temp.path(), 20), script);
+        runner.run();
+        EXPECT_EQ(runner.game().world().activeSceneName(), "MainActivity");
+        platform::Device& device = runner.game().device();
+        EXPECT_EQ(device.preferences->getInt("AgeSet"), 6);
+        EXPECT_EQ(device.saveFile->loadInt("AgeSet"), 6);
+        EXPECT_EQ(device.preferences->getInt("terms"), 1);
+        EXPECT_EQ(runner.game().ads().ratings(), std::vector<AdContentRating>{AdContentRating::G});
+        EXPECT_EQ(runner.game().analytics().count(ageConsent::notOldEnough), 1u);
+        runner.game().world().quit();
+    }
+
+    app::HeadlessRunner again(runOn(temp.path(), 20), std::nullopt);
+    engine::World& world = again.game().world();
+    double firstFrame = -1;
+    bool gateShown = false;
+    while (!again.finished() && world.activeSceneName() != "MainActivity") {
+        again.frame();
+        auto* splash = world.findObjectOfType<splashyLogicNew>();
+        if (!splash) continue;
+        if (firstFrame < 0 && splash->videoIsPrepared) firstFrame = again.elapsed();
+        gateShown = gateShown || splash->ageSelectWindow->activeSelf() ||
+                    splash->TermsAndConditionsWindow->activeSelf();
+    }
+    ASSERT_EQ(world.activeSceneName(), "MainActivity");
+    ASSERT_GE(firstFrame, 0);
+    EXPECT_NEAR(again.elapsed() - firstFrame, 7 + GameManager::loadDelay, 2.5 / 60);
+    EXPECT_FALSE(gateShown);
+    EXPECT_EQ(again.game().ads().ratings(), std::vector<AdContentRating>{AdContentRating::G});
+}
+
+} // namespace
+} // namespace paw::test
