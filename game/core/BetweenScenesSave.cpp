@@ -2,6 +2,7 @@
 
 #include "engine/World.hpp"
 #include "game/core/DeviceAccess.hpp"
+#include "game/core/PersistentService.hpp"
 #include "game/core/ReturnInfo.hpp"
 #include "game/core/ReturnInfoKeys.hpp"
 #include "platform/PreferenceStore.hpp"
@@ -28,15 +29,10 @@ constexpr int amount(stastDecrements d) {
 
 void BetweenScenesSave::awake() {
     setMatchClickable = true;
-    if (_instance && _instance != this) {
-        world().destroy(gameObject());
-        return;
-    }
-    _instance = this;
+    if (!claimInstance(_instance, *this)) return;
     loadedBreed_ = returnBreed();
     statsPet = loadStatsOfPet(loadedBreed_);
     rpgStats = loadRpgStats(loadedBreed_);
-    world().dontDestroyOnLoad(gameObject());
 }
 
 void BetweenScenesSave::start() {
@@ -48,7 +44,7 @@ void BetweenScenesSave::onApplicationPause(bool paused) {
 }
 
 void BetweenScenesSave::onDestroy() {
-    if (_instance == this) _instance = nullptr;
+    releaseInstance(_instance, *this);
 }
 
 std::string BetweenScenesSave::returnBreed() {

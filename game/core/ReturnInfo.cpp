@@ -3,6 +3,7 @@
 #include "engine/World.hpp"
 #include "game/core/BetweenScenesSave.hpp"
 #include "game/core/DeviceAccess.hpp"
+#include "game/core/PersistentService.hpp"
 #include "platform/DeviceInfo.hpp"
 #include "platform/PreferenceStore.hpp"
 
@@ -16,12 +17,7 @@ void ReturnInfo::awake() {
     getLanguageInfo = code;
     saveDefaultLanguage(code);
 
-    if (_instance && _instance != this) {
-        world().destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    world().dontDestroyOnLoad(gameObject());
+    if (!claimInstance(_instance, *this)) return;
 
     canReact = true;
     getBreed = BetweenScenesSave::returnBreed();
@@ -46,8 +42,8 @@ void ReturnInfo::awake() {
     doSafetyOnUpdatedAppOnce();
 
     friendRewardsHolder = device::saveFile().loadStringIntMap(keys::friendRewardsHolder);
-    spdlog::info("ReturnInfo.awake: breed '{}' at level {}, {} kinds of item in stock", getBreed, currentLevelInfo,
-                 itemsDictionary.size());
+    spdlog::info("ReturnInfo.awake: breed '{}' at level {}, {} kinds of item in stock", getBreed,
+                 currentLevelInfo, itemsDictionary.size());
 }
 
 void ReturnInfo::onEnable() {
@@ -70,7 +66,7 @@ void ReturnInfo::onApplicationPause(bool paused) {
 }
 
 void ReturnInfo::onDestroy() {
-    if (isLive()) _instance = nullptr;
+    releaseInstance(_instance, *this);
 }
 
 void ReturnInfo::doSafetyOnUpdatedAppOnce() {

@@ -5,6 +5,7 @@
 #include "engine/RectTransform.hpp"
 #include "engine/World.hpp"
 #include "game/core/GameManager.hpp"
+#include "game/core/PersistentService.hpp"
 #include "game/core/lerpObject.hpp"
 
 #include <spdlog/spdlog.h>
@@ -18,16 +19,11 @@ using engine::Transform;
 using engine::Vector3;
 
 void lerpingGlobal::awake() {
-    if (_instance && _instance != this) {
-        world().destroy(gameObject());
-        return;
-    }
-    _instance = this;
-    world().dontDestroyOnLoad(gameObject());
+    claimInstance(_instance, *this);
 }
 
 void lerpingGlobal::onDestroy() {
-    if (_instance == this) _instance = nullptr;
+    releaseInstance(_instance, *this);
 }
 
 // ---- motions ----

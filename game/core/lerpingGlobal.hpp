@@ -195,6 +195,8 @@ private:
     void prepareHand(engine::GameObject* CanvasSet);
     // The holder offset and the UI hand's turn of a showing on a UI element.
     void pointUiHand(bool flipToRight);
+    // Turns the UI hand and flies it to `target`; false, with the hand left hidden, when there is none.
+    bool flyUiHand(engine::GameObject* target, bool flipToRight, float speed);
     void startHandHideTimer(float lifeSpan);
     engine::GameObject& handPart(size_t index) const;
 

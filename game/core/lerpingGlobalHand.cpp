@@ -66,6 +66,15 @@ void lerpingGlobal::pointUiHand(bool flipToRight) {
     handPart(kUiHand).transform().setLocalRotationZ(flipToRight ? kUiTurnFlipped : kUiTurn);
 }
 
+bool lerpingGlobal::flyUiHand(GameObject* target, bool flipToRight, float speed) {
+    pointUiHand(flipToRight);
+    if (!target) return false;
+    GameObject& hand = *handHelper;
+    hand.setActive(true);
+    startLerpingNewObject(&hand, hand.transform().position(), target->transform().position(), 0, 0, speed);
+    return true;
+}
+
 engine::Sequence lerpingGlobal::hideHandAfter(float lifeSpan) {
     co_await engine::wait(lifeSpan);
     hideHandHelper();
@@ -81,11 +90,7 @@ void lerpingGlobal::showHandHelperIn(GameObject* CanvasSet, GameObject* lerpToTh
     prepareHand(CanvasSet);
     GameObject& hand = *handHelper;
     if (isUI) {
-        pointUiHand(flipToRight);
-        if (!lerpToThis) return;
-        hand.setActive(true);
-        startLerpingNewObject(&hand, hand.transform().position(), lerpToThis->transform().position(), 0, 0,
-                              kUiTravel);
+        if (!flyUiHand(lerpToThis, flipToRight, kUiTravel)) return;
     } else {
         handPart(kWorldHand).transform().setLocalRotationZ(flipToRight ? kWorldTurnFlipped : kWorldTurn);
         if (!lerpToThis) {
@@ -119,11 +124,7 @@ void lerpingGlobal::showHandHelperLerpToWspeed(GameObject* CanvasSet, GameObject
     prepareHand(CanvasSet);
     GameObject& hand = *handHelper;
     if (isUI) {
-        pointUiHand(flipToRight);
-        if (!lerpToThis) return;
-        hand.setActive(true);
-        startLerpingNewObject(&hand, hand.transform().position(), lerpToThis->transform().position(), 0, 0,
-                              lerpSpeed);
+        if (!flyUiHand(lerpToThis, flipToRight, lerpSpeed)) return;
     } else {
         handPart(kWorldHand).transform().setLocalRotationZ(flipToRight ? kWorldTurnFlipped : kWorldTurn);
         hand.setActive(true);
@@ -140,15 +141,14 @@ void lerpingGlobal::showHandHelperInContinous(GameObject* CanvasSet, GameObject*
                                               bool destroyLerp, Transform* transThis) {
     prepareHand(CanvasSet);
     GameObject& hand = *handHelper;
-    if (isUI) pointUiHand(flipToRight);
-    if (!lerpToThis) return;
-    hand.setActive(true);
-    if (isUI)
-        startLerpingNewObject(&hand, hand.transform().position(), lerpToThis->transform().position(), 0, 0,
-                              kWorldTravel);
-    else
+    if (isUI) {
+        if (!flyUiHand(lerpToThis, flipToRight, kWorldTravel)) return;
+    } else {
+        if (!lerpToThis) return;
+        hand.setActive(true);
         goToThisPositionVectorWithWorldOffsetContinous(&hand, lerpToThis->transform().position(), transThis,
                                                        0, 0, destroyLerp, kWorldTravel);
+    }
     startHandHideTimer(lifeSpan);
 }
 
