@@ -1,7 +1,7 @@
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
-#include "game/core/lerpingGlobal.hpp"
-#include "scenes/EffectsPrefabs.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "scenes/first/EffectsPrefabs.hpp"
 
 #include <benchmark/benchmark.h>
 

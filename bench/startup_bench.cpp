@@ -1,7 +1,7 @@
 #include "app/HeadlessRunner.hpp"
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/core/flow/GameManager.hpp"
 #include "platform/Device.hpp"
 #include "platform/PreferenceStore.hpp"
 

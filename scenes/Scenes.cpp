@@ -1,11 +1,11 @@
 #include "scenes/Scenes.hpp"
 
-#include "scenes/MainActivity.hpp"
-#include "scenes/SplashyFirstAsyncA.hpp"
-#include "scenes/SplashyFirstAsyncB.hpp"
+#include "scenes/first/SplashyFirstAsyncB.hpp"
+#include "scenes/home/MainActivity.hpp"
+#include "scenes/splash/SplashyFirstAsyncA.hpp"
 
 #include "engine/World.hpp"
-#include "game/core/GameManager.hpp"
+#include "game/core/flow/GameManager.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/ads/AdsNetOne.hpp"
 
-#include "game/core/DeviceAccess.hpp"
-#include "game/core/PersistentService.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
+#include "game/core/hub/PersistentService.hpp"
 #include "platform/AdService.hpp"
 
 namespace paw {

@@ -4,7 +4,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Text.hpp"
 #include "game/ads/AgeConsentEvents.hpp"
-#include "game/core/ReturnInfo.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "game/ads/AgeConsentEvents.hpp"
 
-#include "game/core/DeviceAccess.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
 #include "platform/Analytics.hpp"
 
 #include <string>

@@ -4,8 +4,8 @@
 #include "engine/Text.hpp"
 #include "game/ads/AgeConsentEvents.hpp"
 #include "game/ads/AgeSetCodeLerp.hpp"
-#include "game/core/ReturnInfo.hpp"
-#include "game/core/splashyLogicNew.hpp"
+#include "game/core/flow/splashyLogicNew.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "platform/AudioSourceComponent.hpp"
 

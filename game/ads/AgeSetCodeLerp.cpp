@@ -3,7 +3,7 @@
 #include "engine/Animator.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Text.hpp"
-#include "game/core/splashyLogicNew.hpp"
+#include "game/core/flow/splashyLogicNew.hpp"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 
 #include "engine/Text.hpp"
 #include "game/cloud/CloudGet.hpp"
-#include "game/core/ReturnInfo.hpp"
-#include "game/core/splashyLogicNew.hpp"
+#include "game/core/flow/splashyLogicNew.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "platform/DeviceInfo.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/care/progressXpFab.hpp"
 
 #include "engine/Transform.hpp"
-#include "game/core/ReturnInfo.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 
 namespace paw {
 

@@ -1,7 +1,7 @@
 #include "game/care/statsLogic.hpp"
 
-#include "game/core/BetweenScenesSave.hpp"
-#include "game/core/ReturnInfo.hpp"
+#include "game/core/hub/BetweenScenesSave.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 
 namespace paw {
 

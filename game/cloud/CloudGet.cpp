@@ -1,8 +1,8 @@
 #include "game/cloud/CloudGet.hpp"
 
-#include "game/core/DeviceAccess.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/PersistentService.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
+#include "game/core/hub/PersistentService.hpp"
 #include "platform/Analytics.hpp"
 #include "platform/CloudStartup.hpp"
 #include "platform/Device.hpp"

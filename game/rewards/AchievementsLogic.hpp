@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Component.hpp"
-#include "game/core/PersistentService.hpp"
+#include "game/core/hub/PersistentService.hpp"
 
 namespace paw {
 

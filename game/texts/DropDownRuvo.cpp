@@ -3,8 +3,8 @@
 #include "engine/GameObject.hpp"
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/ReturnInfo.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/texts/LanguageCodes.hpp"
 #include "game/texts/TextLookup.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/texts/getSystemLanguage.hpp"
 
-#include "game/core/ReturnInfo.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 
 namespace paw {
 

@@ -1,7 +1,7 @@
 #include "tests/support/TestGame.hpp"
 
 #include "engine/Text.hpp"
-#include "game/core/ReturnInfoKeys.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/PreferenceStore.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "game/texts/families/CloudSocialTextsExtra.hpp"
 
-#include "game/core/ReturnInfo.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/texts/LanguageCodes.hpp"
 #include "game/texts/TextLookup.hpp"
 

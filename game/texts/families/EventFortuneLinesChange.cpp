@@ -1,6 +1,6 @@
 #include "game/texts/families/EventFortuneLinesChange.hpp"
 
-#include "game/core/ReturnInfoKeys.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/texts/LanguageCodes.hpp"
 #include "game/texts/TextLookup.hpp"
 #include "game/texts/families/PetLineRules.hpp"

@@ -1,7 +1,7 @@
 #include "game/texts/families/GroomingLinesChange.hpp"
 
 #include "engine/Random.hpp"
-#include "game/core/ReturnInfoKeys.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/texts/TextLookup.hpp"
 #include "game/texts/families/PetLineRules.hpp"
 

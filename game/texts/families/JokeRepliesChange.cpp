@@ -1,6 +1,6 @@
 #include "game/texts/families/JokeRepliesChange.hpp"
 
-#include "game/core/ReturnInfoKeys.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/texts/TextLookup.hpp"
 
 namespace paw {

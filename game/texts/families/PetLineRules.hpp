@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/ReturnInfoKeys.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "game/texts/families/TutorialIdeaLinesChange.hpp"
 
-#include "game/core/ReturnInfoKeys.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/texts/TextLookup.hpp"
 #include "game/texts/families/PetLineRules.hpp"
 

@@ -1,8 +1,8 @@
 #include "game/texts/widgets/WidgetTexts.hpp"
 
 #include "engine/Text.hpp"
-#include "game/core/DeviceAccess.hpp"
-#include "game/core/ReturnInfo.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "game/texts/LanguageCodes.hpp"

@@ -1,7 +1,7 @@
 #include "game/texts/widgets/translateBuySecret.hpp"
 
 #include "engine/Text.hpp"
-#include "game/core/ReturnInfo.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 

@@ -1,4 +1,4 @@
-#include "tests/game/core/StartupFixture.hpp"
+#include "tests/game/core/flow/StartupFixture.hpp"
 
 #include "engine/Button.hpp"
 #include "game/ads/AgeArrowHold.hpp"

@@ -4,8 +4,8 @@
 
 #include "engine/World.hpp"
 #include "game/ads/AgeConsentEvents.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/splashyLogicNew.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/core/flow/splashyLogicNew.hpp"
 #include "platform/AdService.hpp"
 #include "platform/Device.hpp"
 #include "platform/HeadlessAdService.hpp"

@@ -1,4 +1,4 @@
-#include "tests/game/core/StartupFixture.hpp"
+#include "tests/game/core/flow/StartupFixture.hpp"
 
 #include "engine/Text.hpp"
 #include "game/ads/privacyPolicyLogic.hpp"

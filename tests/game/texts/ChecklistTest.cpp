@@ -1,8 +1,8 @@
 #include "tests/game/texts/WidgetFixture.hpp"
 
 #include "engine/Time.hpp"
-#include "game/core/lerpObject.hpp"
-#include "game/core/lerpingGlobal.hpp"
+#include "game/core/effects/lerpObject.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
 #include "game/rewards/ActivitesAway.hpp"
 #include "game/texts/widgets/translateAcitivtesList.hpp"
 #include "game/texts/widgets/translateOnStartActivites.hpp"
@@ -73,7 +73,8 @@ struct Checklist : WidgetFixture {
             game.frame();
             for (engine::Transform* child : lerpingGlobal::Instance()->transform().children()) {
                 const auto* motion = child->getComponent<lerpObject>();
-                if (!motion || !motion->objectToMove || motion->objectToMove->name() != "AttentionCopy(Clone)")
+                if (!motion || !motion->objectToMove ||
+                    motion->objectToMove->name() != "AttentionCopy(Clone)")
                     continue;
                 if (!seen.insert(motion).second) continue;
                 flights.push_back(

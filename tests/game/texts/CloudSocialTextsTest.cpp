@@ -1,4 +1,4 @@
-#include "game/core/ReturnInfo.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
-#include "game/core/ReturnInfo.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/texts/DropDownRuvo.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"

@@ -1,5 +1,5 @@
 #include "engine/Random.hpp"
-#include "game/core/ReturnInfoKeys.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageCodes.hpp"
 

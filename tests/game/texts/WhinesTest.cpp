@@ -1,4 +1,4 @@
-#include "game/core/ReturnInfoKeys.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageCodes.hpp"
 

@@ -10,8 +10,8 @@
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
-#include "game/core/GameManager.hpp"
-#include "game/core/ReturnInfo.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "tests/game/texts/TextRowCheck.hpp"
 #include "tests/game/texts/WidgetFixture.hpp"
 
-#include "game/core/lerpingGlobal.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
 #include "game/guide/StartTutorial.hpp"
 #include "game/guide/zaruTalksMain.hpp"
 #include "game/texts/widgets/TranslateCurrentlyNoAds.hpp"

@@ -1,0 +1,11 @@
+#include "game/core/behaviours/animation/setAnimatorOff.hpp"
+
+#include "engine/Animator.hpp"
+
+namespace paw {
+
+void setAnimatorOff::onStateExit(engine::Animator& animator) {
+    animator.setEnabled(false);
+}
+
+} // namespace paw

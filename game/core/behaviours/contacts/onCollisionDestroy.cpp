@@ -1,0 +1,12 @@
+#include "game/core/behaviours/contacts/onCollisionDestroy.hpp"
+
+#include "engine/Collision2D.hpp"
+#include "engine/World.hpp"
+
+namespace paw {
+
+void onCollisionDestroy::onCollisionEnter2D(const engine::Collision2D& collision) {
+    world().destroy(collision.gameObject);
+}
+
+} // namespace paw

@@ -1,0 +1,15 @@
+#include "game/core/behaviours/contacts/onCollisionSoundCoin.hpp"
+
+#include "platform/AudioSourceComponent.hpp"
+
+namespace paw {
+
+void onCollisionSoundCoin::start() {
+    invoke("setNoBool", 5, [this] { setNoBool(); });
+}
+
+void onCollisionSoundCoin::onCollisionEnter2D(const engine::Collision2D& /*collision*/) {
+    if (yes && playCoinHit) playCoinHit->playOneShot(playCoinHit->clip(), 0.4f);
+}
+
+} // namespace paw

@@ -1,0 +1,12 @@
+#include "game/core/behaviours/input/onClickObjectActive.hpp"
+
+#include "engine/GameObject.hpp"
+
+namespace paw {
+
+void onClickObjectActive::onClickActivate() {
+    if (objectToActivateDeactivate)
+        objectToActivateDeactivate->setActive(!objectToActivateDeactivate->activeSelf());
+}
+
+} // namespace paw

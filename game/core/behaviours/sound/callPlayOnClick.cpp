@@ -1,0 +1,11 @@
+#include "game/core/behaviours/sound/callPlayOnClick.hpp"
+
+#include "platform/AudioSourceComponent.hpp"
+
+namespace paw {
+
+void callPlayOnClick::playClickSound() {
+    if (audioSource) audioSource->play();
+}
+
+} // namespace paw

@@ -1,0 +1,15 @@
+#include "game/core/behaviours/sound/playDelayedSound.hpp"
+
+#include "platform/AudioSourceComponent.hpp"
+
+namespace paw {
+
+void playDelayedSound::playAgainOnCall() {
+    invoke("playSound", delayPlay, [this] { playSound(); });
+}
+
+void playDelayedSound::playSound() {
+    if (audioPlayIt) audioPlayIt->play();
+}
+
+} // namespace paw

@@ -1,0 +1,11 @@
+#include "game/core/behaviours/sound/playOnAwakeSound.hpp"
+
+#include "platform/AudioSourceComponent.hpp"
+
+namespace paw {
+
+void playOnAwakeSound::onEnable() {
+    if (audioPlay) audioPlay->play();
+}
+
+} // namespace paw

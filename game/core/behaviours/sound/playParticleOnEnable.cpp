@@ -1,0 +1,11 @@
+#include "game/core/behaviours/sound/playParticleOnEnable.hpp"
+
+#include "engine/ParticleSystem.hpp"
+
+namespace paw {
+
+void playParticleOnEnable::onEnable() {
+    if (particleSys) particleSys->play();
+}
+
+} // namespace paw

@@ -1,0 +1,304 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
+#include "platform/SaveFile.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace paw {
+
+class LanguageChangeClass;
+class LanguageClassExtra;
+
+// The persistent state hub: values the whole game shares, working copies of saved lists, and the
+// accessors of the save file. One copy lives on an object of the first scene for the whole run;
+// every other part of the game reaches it through Instance(). Its operations are spread over
+// ReturnInfo*.cpp by topic.
+class ReturnInfo : public engine::Component {
+public:
+    using FloatArray = std::vector<float>;
+    using FloatArrayList = std::vector<FloatArray>;
+    using IntList = std::vector<std::int32_t>;
+    using StringList = std::vector<std::string>;
+    using IntIntMap = platform::SaveFile::IntIntMap;
+    using StringIntMap = platform::SaveFile::StringIntMap;
+
+    // ---- shared enumerations ----
+    enum class petStats { NoFunction = 0, Food = 1, Water = 2, Energy = 3, Fun = 4, Health = 5, Hygiene = 6 };
+    enum class petStatsRpg {
+        NoFunction = 0,
+        happyness = 1,
+        health = 2,
+        weight = 3,
+        discipline = 4,
+        loyalty = 5
+    };
+    enum class petBreeds { BorderCollie = 1, ShibaInu = 2 };
+    enum class miniGameNames { skateGame = 1, cupGame = 2, realWalk = 3, matchGame = 4 };
+    enum class stastDecrements {
+        skateGame_Energy = -10,
+        skateGame_Fun = 10,
+        cupGame_Energy = -10,
+        cupGame_Fun = 10,
+        walkReal_Fun = 10,
+        walkReal_Energy = -5
+    };
+    enum class timedFunctions {
+        flowersPickup = 0,
+        sleepAt = 1,
+        sponsorGift = 2,
+        retentionGiftFlowerDays = 3,
+        retentionGiftButtDays = 4,
+        retentionGiftFlowerHour = 5,
+        retentionGiftButtHour = 6
+    };
+
+    // ---- static fields: they outlive the hub and keep their values for the whole run ----
+    static ReturnInfo* Instance() { return _instance; }
+    static inline bool canReact = false;
+    static inline bool hit = false;
+    static inline bool foodToRestore = false;
+    static inline int currentLevelInfo = 0;
+    static inline std::string getLanguageInfo;
+    static inline std::string getBreed{breeds::borderCollie};
+    static inline FloatArrayList flowersHave;
+    static inline int itemSelected = 0;
+    static inline FloatArrayList butsHave;
+    static inline IntIntMap itemsDictionary;
+
+    // ---- instance fields ----
+    engine::Ref<LanguageChangeClass> languagechangeclass; // set in the scene
+    engine::Ref<LanguageClassExtra> languageClassExtra;   // set in the scene
+    StringList dailyActivitesNew;
+    IntList dailyBonusHolderAll;
+    IntList dailyBonusHolderOneDay;
+    IntList keepDailyBonHolder;
+    IntList dictOfCraneRewards;
+    IntList dictOfCraneRewardsCoins;
+    IntList dictOfCraneRewardsXp;
+    StringIntMap friendRewardsHolder;
+    IntList itemsSavedForPetList;
+    int defaultPriceForItem = 115;
+    int defaultPriceForFoodWater = 27;
+    int defaultPriceForConsumables = 21;
+    int defaultStatForFoodWaterFirst = 3;
+    int defaultStatForFoodWaterSecond = 2;
+    int defaultStatForConsumablesFirst = 3;
+    int defaultStatForConsumablesSecond = 2;
+    IntList itemsUsed;
+    IntList itemsSelectedTempSave;
+    int everyLevelExtra = 5500;
+    int secretNumber = 0;
+    int passAnswerNumber = 0;
+    int MatchGameFirstTimeXpDivider = 30;
+    int MatchGameSecondTimeXpDivider = 75;
+    int SkateGameFirstTimeFullFinishXpDivider = 3;
+    int SkateGameSecondTimeXpDivider = 6;
+    int QuibboGameXpAmountDivider = 80;
+    int QuibboGameXpFrequency = 0;
+    int CupGameBaseXpAmountDivider = 83;
+    float CupGameBaseXpFactorPerLevel = 0.07f;
+    int WalkGameXpToGenInAminute = 4;
+    int WalkGameXpValuePerOneXpDividerPerLevel = 250;
+    int PuzzleXpNextLevelDivider = 7;
+    int CrateXpAmountDivider = 26;
+    int CrateXpFrequency = 2;
+
+    // ---- engine calls (ReturnInfo.cpp) ----
+    void awake() override;
+    void onEnable() override;
+    void start() override;
+    void onApplicationPause(bool paused) override;
+    void onDestroy() override;
+
+    // ---- lifecycle, safety copies, saving before a scene change (ReturnInfo.cpp) ----
+    void doSafetyOnUpdatedAppOnce();
+    void saveCoinsAndLevelToPreferencesSafety();
+    void saveItemsSavedForPetListNow();
+    void saveBetweenScenes();
+
+    // ---- save-file accessors (ReturnInfoSave.cpp); static so the static topic accessors share them ----
+    // A missing key reads as 0; defaultReturn only serves a key that holds another type.
+    static int E3getInt(std::string_view key, int defaultReturn);
+    static void E3saveInt(std::string_view key, int value);
+    // A missing time stamp reads as 12.
+    static std::int64_t E3getLong(std::string_view key);
+    static void E3saveLong(std::string_view key, std::int64_t value);
+    static std::string E3getString(std::string_view key);
+    static void E3saveString(std::string_view key, std::string_view value);
+    static float E3getFloat(std::string_view key);
+    static void E3saveFloat(std::string_view key, float value);
+    // A missing key reads as one element holding 0.
+    static FloatArray E3getFloatArray(std::string_view key);
+    static IntList E3getSimpleList(std::string_view key);
+    static void iterateAndSaveInt(std::string_view key, int iterationValue);
+
+    // Enumeration conversions; an undefined number logs and gives the empty value.
+    template <class E> static E ConvertIntToEnum(int value);
+    template <class E> static int ConvertEnumToInt(E value) { return static_cast<int>(value); }
+
+    // ---- language code (ReturnInfoLanguage.cpp) ----
+    void saveDefaultLanguage(std::string_view LanguageIs);
+    std::string returnLanguage();
+    static std::string returnLanguageFirstTimeDevice();
+
+    // ---- flags, counters, time stamps, settings (ReturnInfoServices.cpp) ----
+    void setAcceptTerms();
+    bool getAcceptTerms();
+    void setAgeDefine(int setAge);
+    int getAgeDefined();
+    void setFirstRunHasBeenDone();
+    bool getFirstRunHasBeenDone();
+    static bool isOldEnoguh();
+    void saveUserName(std::string_view name);
+    std::string getUserName();
+    void saveUserId(std::string_view user);
+    std::string getUserId();
+    void saveServerUrl(std::string_view setUrl);
+    std::string getServerUrl();
+    void setHasSavedSomethingNewForServer();
+    void resetSomethingNewForServer();
+    float getSettingsFloat(std::string_view setting);
+    int getSettingsInt(std::string_view setting);
+    void SaveSettingsFloat(std::string_view setting, float amount);
+    void SaveSettingsInt(std::string_view setting, int amount);
+    int countreturnidea();
+    int returnIntForCapture();
+    void saveUnixTimeSleep();
+    void resetUnixTimeSleep();
+    int getUnixTimeSleep();
+
+    // ---- device checks, small operations, windows, ads (ReturnInfoNotices.cpp) ----
+    static bool checkForInternet();
+    bool getOrientation();
+    float Round(float value, int digits);
+    bool reverseBool(bool reversThis) { return !reversThis; }
+    void noInternetShow();
+    void notSignedInShow();
+    void showWindowBuyMoreCoins();
+    void showBuyMoreCoinsMain();
+    void showWatchTheAdTillEnd();
+    void showCoinAmountTxt(int amount);
+    void showCoinAmountToCanvas(int amount, float pos_x, float pos_y, float pos_z);
+    void updateCoinsInMainActivity();
+    void showInterstitialAd(const std::string& placement, bool onlyShowIfLoaded);
+
+    // ---- items, coins, economy values, timed items (ReturnInfoItems.cpp) ----
+    int getCoinNumber();
+    IntIntMap getItemsListSaveFile();
+    void saveItemsListToSaveFile();
+    IntList getItemsSavedForPetList(std::string_view breed);
+    void setIntegersRemote(int priceForItem, int priceForFoodWater, int priceForConsumables,
+                           int statForFoodWaterFirst, int statForFoodWaterSecond, int statForConsumablesFirst,
+                           int statForConsumablesSecond);
+    int getLocalSavedTimeForTimedItems(int timedItem);
+    int getNeededElapsedTimeForItem(int timedItem);
+    bool hasEnoughTimePassedForTimedItemLocalTime(int timedItem);
+    bool hasEnoughTimePassedForTimedItemServerCheck(int timedItem);
+    void savedServerTimeForItemSet(int timedItem);
+    void setLocalTimeForTimedItems(int timedItem);
+    int itemSendController(bool reset);
+    // Reward 9 is the price of one secret.
+    // TODO(shop): not built yet
+    int rewardCoinsAmountGet(int coinRewardIDpass, int /*optionalPass*/) {
+        return coinRewardIDpass == 9 ? 15 : 0;
+    }
+
+    // ---- garden (ReturnInfoGarden.cpp) ----
+    static bool canCollectCoinsFlowers(int flowerNumber);
+    static FloatArrayList getButsList();
+    static FloatArrayList getFlowersList();
+    bool hasCollectedAtLeastOneFlower();
+    void modifySprinkler(int sprinklerId, float x, float y, int active);
+    void setCanCollectCoinsFlowersAll();
+
+    // ---- XP, levels, pet names, per-need copies (ReturnInfoLevels.cpp) ----
+    int getcurrentlevel(int xp);
+    int currentLevelGet();
+    int getCurrentXpInt();
+    std::string returnBreedName();
+    std::string returnBreedNameForBreed(std::string_view breed);
+    void setPetStats(int petStat, int value);
+
+    // ---- daily activities, daily bonus, routines (ReturnInfoDaily.cpp) ----
+    StringList getListDailyActivites(std::string_view breed);
+    void saveDailyListNow();
+    void resetDailyActivites(std::string_view breed);
+    int getdailyActivitesNewSize() { return static_cast<int>(dailyActivitesNew.size()); }
+    bool dailyActivityDone(int statDaily);
+    void saveSharedPrefInt(std::string_view dailyKey);
+    std::string convertDailyToStringWhine(int daily);
+    IntList getListDailyBonusAll(std::string_view breed);
+    IntList getDailyBonusHolderOneDay(std::string_view breed);
+    IntList getDailyBonusHolderOneDayKeep(std::string_view breed);
+    void saveListDailyBonusHolderAll();
+    void saveListDailyBonusHolderOneDay();
+    void saveListDailyBonusHolderOneDayKeep();
+    void generateDailyBonusThisDay();
+    void dailyBonusSetDone(int bonusDailyID);
+    void resetDayForMainPrize(std::string_view breed);
+    void setRoutineState(int timeOfDayRuoutine, int DoneOrReset);
+    void setWelcomeToTrue();
+
+    // ---- vehicles, real walk, discipline (ReturnInfoVehicles.cpp) ----
+    void setVehicelLevelOneIfZero();
+    void deleteMetersWalkedToday();
+    void saveMissedDiscipline(int discipline, int hasMissed);
+
+private:
+    // Only the live hub acts on its engine calls; a second copy is on its way out.
+    bool isLive() const { return _instance == this; }
+    void loadEconomyValues();
+    void saveDailyBonusLists();
+    bool timedItemPeriodPassed(int timedItem, std::int64_t nowSeconds);
+
+    static inline ReturnInfo* _instance = nullptr;
+};
+
+// The numbers each enumeration defines, for ConvertIntToEnum.
+template <class E> constexpr auto enumValues();
+template <> constexpr auto enumValues<ReturnInfo::petStats>() {
+    using E = ReturnInfo::petStats;
+    return std::array{E::NoFunction, E::Food, E::Water, E::Energy, E::Fun, E::Health, E::Hygiene};
+}
+template <> constexpr auto enumValues<ReturnInfo::petStatsRpg>() {
+    using E = ReturnInfo::petStatsRpg;
+    return std::array{E::NoFunction, E::happyness, E::health, E::weight, E::discipline, E::loyalty};
+}
+template <> constexpr auto enumValues<ReturnInfo::petBreeds>() {
+    using E = ReturnInfo::petBreeds;
+    return std::array{E::BorderCollie, E::ShibaInu};
+}
+template <> constexpr auto enumValues<ReturnInfo::miniGameNames>() {
+    using E = ReturnInfo::miniGameNames;
+    return std::array{E::skateGame, E::cupGame, E::realWalk, E::matchGame};
+}
+template <> constexpr auto enumValues<ReturnInfo::stastDecrements>() {
+    using E = ReturnInfo::stastDecrements;
+    return std::array{E::skateGame_Energy, E::skateGame_Fun, E::cupGame_Energy,
+                      E::cupGame_Fun,      E::walkReal_Fun,  E::walkReal_Energy};
+}
+template <> constexpr auto enumValues<ReturnInfo::timedFunctions>() {
+    using E = ReturnInfo::timedFunctions;
+    return std::array{E::flowersPickup,         E::sleepAt,
+                      E::sponsorGift,           E::retentionGiftFlowerDays,
+                      E::retentionGiftButtDays, E::retentionGiftFlowerHour,
+                      E::retentionGiftButtHour};
+}
+
+template <class E> E ReturnInfo::ConvertIntToEnum(int value) {
+    for (E e : enumValues<E>())
+        if (static_cast<int>(e) == value) return e;
+    spdlog::error("ReturnInfo.ConvertIntToEnum: The value is not valid for the given enum type ({})", value);
+    return E{};
+}
+
+} // namespace paw

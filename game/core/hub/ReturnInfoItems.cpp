@@ -1,0 +1,131 @@
+#include "game/cloud/CloudGet.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "platform/Clock.hpp"
+
+#include <array>
+
+namespace paw {
+
+namespace {
+
+// The seven economy values: each is saved under its own field's name.
+struct EconomyValue {
+    std::string_view key;
+    int ReturnInfo::*field;
+};
+
+constexpr std::array<EconomyValue, 7> economyValues{{
+    {keys::defaultPriceForItem, &ReturnInfo::defaultPriceForItem},
+    {keys::defaultPriceForFoodWater, &ReturnInfo::defaultPriceForFoodWater},
+    {keys::defaultPriceForConsumables, &ReturnInfo::defaultPriceForConsumables},
+    {keys::defaultStatForFoodWaterFirst, &ReturnInfo::defaultStatForFoodWaterFirst},
+    {keys::defaultStatForFoodWaterSecond, &ReturnInfo::defaultStatForFoodWaterSecond},
+    {keys::defaultStatForConsumablesFirst, &ReturnInfo::defaultStatForConsumablesFirst},
+    {keys::defaultStatForConsumablesSecond, &ReturnInfo::defaultStatForConsumablesSecond},
+}};
+
+int stockOf(int item) {
+    auto it = ReturnInfo::itemsDictionary.find(item);
+    return it == ReturnInfo::itemsDictionary.end() ? 0 : it->second;
+}
+
+std::int64_t serverSeconds() {
+    return CloudGet::unixTime / 1000;
+}
+
+} // namespace
+
+int ReturnInfo::getCoinNumber() {
+    return E3getInt(keys::coins, 0);
+}
+
+ReturnInfo::IntIntMap ReturnInfo::getItemsListSaveFile() {
+    return device::saveFile().loadIntIntMap(keys::itemStock);
+}
+
+void ReturnInfo::saveItemsListToSaveFile() {
+    device::saveFile().saveIntIntMap(keys::itemStock, itemsDictionary);
+}
+
+ReturnInfo::IntList ReturnInfo::getItemsSavedForPetList(std::string_view breed) {
+    return device::saveFile().loadIntList(keys::forBreed(keys::itemsSavedForPetList, breed));
+}
+
+void ReturnInfo::loadEconomyValues() {
+    for (const EconomyValue& v : economyValues)
+        if (const int saved = E3getInt(v.key, 0); saved > 0) this->*v.field = saved;
+}
+
+void ReturnInfo::setIntegersRemote(int priceForItem, int priceForFoodWater, int priceForConsumables,
+                                   int statForFoodWaterFirst, int statForFoodWaterSecond,
+                                   int statForConsumablesFirst, int statForConsumablesSecond) {
+    const std::array<int, 7> remote{
+        priceForItem,           priceForFoodWater,       priceForConsumables,     statForFoodWaterFirst,
+        statForFoodWaterSecond, statForConsumablesFirst, statForConsumablesSecond};
+    for (size_t i = 0; i < economyValues.size(); ++i) {
+        int& field = this->*economyValues[i].field;
+        if (remote[i] > 0 && remote[i] != field) {
+            field = remote[i];
+            E3saveInt(economyValues[i].key, remote[i]);
+        }
+    }
+}
+
+int ReturnInfo::getLocalSavedTimeForTimedItems(int timedItem) {
+    return E3getInt(keys::numbered(keys::timedItems, timedItem), 0);
+}
+
+int ReturnInfo::getNeededElapsedTimeForItem(int timedItem) {
+    switch (static_cast<timedFunctions>(timedItem)) {
+    case timedFunctions::flowersPickup: {
+        // Each garden tool owned makes the flowers grow back sooner.
+        int seconds = 86400;
+        if (stockOf(600) == 1) seconds -= 7200;
+        if (stockOf(601) == 1) seconds -= 7200;
+        if (stockOf(602) == 1) seconds -= 10800;
+        if (stockOf(603) == 1) seconds -= 18000;
+        return seconds;
+    }
+    case timedFunctions::sponsorGift:
+        return 57600;
+    case timedFunctions::retentionGiftFlowerDays:
+        return 1;
+    case timedFunctions::retentionGiftButtDays:
+        return 2;
+    case timedFunctions::retentionGiftFlowerHour:
+    case timedFunctions::retentionGiftButtHour:
+        return 16;
+    default:
+        return 86400;
+    }
+}
+
+bool ReturnInfo::timedItemPeriodPassed(int timedItem, std::int64_t nowSeconds) {
+    const std::int64_t start = E3getInt(keys::numbered(keys::serverUnix, timedItem), 0);
+    return start + getNeededElapsedTimeForItem(timedItem) < nowSeconds;
+}
+
+bool ReturnInfo::hasEnoughTimePassedForTimedItemLocalTime(int timedItem) {
+    return timedItemPeriodPassed(timedItem, device::clock().utcSeconds());
+}
+
+bool ReturnInfo::hasEnoughTimePassedForTimedItemServerCheck(int timedItem) {
+    return timedItemPeriodPassed(timedItem, serverSeconds());
+}
+
+void ReturnInfo::savedServerTimeForItemSet(int timedItem) {
+    E3saveInt(keys::numbered(keys::serverUnix, timedItem), static_cast<int>(serverSeconds()));
+}
+
+void ReturnInfo::setLocalTimeForTimedItems(int timedItem) {
+    E3saveInt(keys::numbered(keys::timedItems, timedItem), static_cast<int>(serverSeconds()));
+}
+
+int ReturnInfo::itemSendController(bool reset) {
+    const int sent = reset ? 0 : E3getInt(keys::socialItemsSent, 0) + 1;
+    E3saveInt(keys::socialItemsSent, sent);
+    return sent;
+}
+
+} // namespace paw

@@ -1,0 +1,11 @@
+#include "game/core/settings/Use60fps.hpp"
+
+#include "engine/Screen.hpp"
+
+namespace paw {
+
+void Use60fps::start() {
+    engine::Screen::setTargetFrameRate(framesPerSecond);
+}
+
+} // namespace paw

@@ -1,0 +1,96 @@
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/AnimationClip.hpp"
+#include "engine/Animator.hpp"
+#include "engine/AnimatorControllerBuilder.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Image.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/Text.hpp"
+#include "engine/World.hpp"
+
+namespace paw::scenes::ui {
+
+using engine::AnimationClip;
+using engine::AnimatorController;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::World;
+
+GameObject& canvas(engine::World& world, std::string name, int sortingOrder, engine::Transform* parent) {
+    GameObject& root = world.createUIObject(std::move(name), parent);
+    root.addComponent<engine::Canvas>().setSortingOrder(sortingOrder);
+    return root;
+}
+
+GameObject& fill(engine::World& world, std::string name, engine::Transform& parent) {
+    GameObject& o = world.createUIObject(std::move(name), &parent);
+    o.rectTransform()->setAnchors({0, 0}, {1, 1});
+    o.rectTransform()->setSizeDelta({0, 0});
+    return o;
+}
+
+GameObject& box(engine::World& world, std::string name, engine::Transform& parent, engine::Vector2 size,
+                engine::Vector2 at) {
+    GameObject& o = world.createUIObject(std::move(name), &parent);
+    o.rectTransform()->setSizeDelta(size);
+    o.rectTransform()->setAnchoredPosition(at);
+    return o;
+}
+
+GameObject& withPanel(GameObject& object, engine::Color color) {
+    auto& image = object.addComponent<engine::Image>();
+    image.setColor(color);
+    image.setRaycastTarget(false);
+    return object;
+}
+
+GameObject& withText(GameObject& object, std::string text, int fontSize) {
+    auto& label = object.addComponent<engine::Text>();
+    label.setText(std::move(text));
+    label.setFontSize(fontSize);
+    label.setAlignment(engine::TextAnchor::MiddleCenter);
+    label.setRaycastTarget(false);
+    return object;
+}
+
+engine::Animator& withFade(GameObject& object, float seconds, bool deactivateAfterOut) {
+    AnimatorController::Builder b;
+    b.state("idle", AnimationClip("idle", 1, true).alpha({{0, 1}}))
+        .state("in", AnimationClip("in", seconds).alpha({{0, 0}, {1, 1}}))
+        .state("out", AnimationClip("out", seconds).alpha({{0, 1}, {1, 0}}));
+    if (deactivateAfterOut) b.deactivateAtEnd();
+    b.transitionFromAny("in")
+        .onTrigger("in")
+        .transition("in", "idle")
+        .atEnd()
+        .transitionFromAny("out")
+        .onTrigger("out");
+    return object.addComponent<engine::Animator>(b.build());
+}
+
+GameObject& mainCamera(engine::World& world) {
+    GameObject& camera = world.createObject("Main Camera");
+    camera.setTag(std::string(engine::Camera::mainCameraTag));
+    camera.addComponent<engine::Camera>();
+    return camera;
+}
+
+engine::Text& label(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                    engine::Color color, int fontSize) {
+    auto& text =
+        *withText(box(world, std::move(name), parent, size, at), "", fontSize).getComponent<engine::Text>();
+    text.setColor(color);
+    return text;
+}
+
+GameObject& pressable(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                      engine::Color color) {
+    GameObject& o = withPanel(box(world, std::move(name), parent, size, at), color);
+    o.getComponent<engine::Image>()->setRaycastTarget(true);
+    return o;
+}
+
+} // namespace paw::scenes::ui

@@ -1,0 +1,63 @@
+#include "scenes/home/MainActivity.hpp"
+
+#include "scenes/common/UiParts.hpp"
+#include "scenes/home/SettingsWindow.hpp"
+
+#include "engine/Text.hpp"
+#include "engine/World.hpp"
+#include "game/care/ProgressBar.hpp"
+#include "game/care/statsLogic.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/core/flow/noInterntSign.hpp"
+#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/TimerLogicCheckAndSet.hpp"
+#include "game/core/lifecycle/timerLogic.hpp"
+#include "game/core/lifecycle/timerLogicTimeListener.hpp"
+#include "game/pet/MainButtonsLogic.hpp"
+
+namespace paw::scenes {
+
+namespace {
+constexpr int kHomeOrder = 0;
+constexpr engine::Color kNoticeColor{0.95f, 0.93f, 0.85f, 1};
+constexpr engine::Vector2 kNoticeSize{700, 300};
+constexpr engine::Vector2 kLineSize{680, 60};
+} // namespace
+
+void buildMainActivity(engine::World& world) {
+    ui::mainCamera(world);
+    engine::GameObject& canvas = ui::canvas(world, "Canvas", kHomeOrder);
+
+    // The scene manager opens the first child on the first home visit of an offline run.
+    engine::GameObject& holder =
+        world.createUIObject(std::string(sceneObjects::noInternetFind), &canvas.transform());
+    engine::GameObject& notice =
+        ui::withPanel(ui::box(world, "noInternet_NOFF", holder.transform(), kNoticeSize), kNoticeColor);
+    auto& sign = notice.addComponent<noInterntSign>();
+    sign.textPresent = ui::withText(ui::box(world, "title", notice.transform(), kLineSize, {0, 90}), "")
+                           .getComponent<engine::Text>();
+    sign.textMain = ui::withText(ui::box(world, "body", notice.transform(), kLineSize, {0, -30}), "", 22)
+                        .getComponent<engine::Text>();
+    notice.setActive(false);
+
+    world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
+        .addComponent<ProgressBar>();
+    world.createObject(std::string(sceneObjects::ButtonsScript)).addComponent<MainButtonsLogic>();
+
+    auto& stats = world.createUIObject("StatsPanel", &canvas.transform()).addComponent<statsLogic>();
+    engine::GameObject& clocks = world.createObject("DayChecks");
+    clocks.addComponent<OnceAdayCodeRunLocal>().statsLogicS = &stats;
+    auto& timer = clocks.addComponent<timerLogic>();
+    timer.statsLogicS = &stats;
+    // The server-time listeners wait switched off until the timer needs an answer.
+    auto& saveTime = world.createObject("timerListenerTime").addComponent<timerLogicTimeListener>();
+    saveTime.timerLogicS = &timer;
+    saveTime.setEnabled(false);
+    timer.timerListenerTime = &saveTime;
+    auto& check = world.createObject("timerLogicCheckAndSet").addComponent<TimerLogicCheckAndSet>();
+    check.setEnabled(false);
+    timer.timerLogicCheckAndSet = &check;
+    buildSettingsWindow(world);
+}
+
+} // namespace paw::scenes

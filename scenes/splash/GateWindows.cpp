@@ -1,0 +1,160 @@
+#include "scenes/splash/GateWindows.hpp"
+
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/AnimationClip.hpp"
+#include "engine/Animator.hpp"
+#include "engine/AnimatorControllerBuilder.hpp"
+#include "engine/Button.hpp"
+#include "engine/Image.hpp"
+#include "engine/Text.hpp"
+#include "engine/World.hpp"
+#include "game/ads/AgeArrowHold.hpp"
+#include "game/ads/AgeLogic.hpp"
+#include "game/ads/AgeSetCodeLerp.hpp"
+#include "game/ads/TermsLogic.hpp"
+#include "game/ads/privacyPolicyLogic.hpp"
+#include "game/core/flow/splashyLogicNew.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace paw::scenes {
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::World;
+
+constexpr float kWindowFade = 0.5f;
+constexpr float kOkPulse = 0.3f;
+constexpr Color kWindowColor{0.95f, 0.93f, 0.85f, 1};
+constexpr Color kButtonColor{0.35f, 0.6f, 0.35f, 1};
+constexpr Color kInkColor{0.15f, 0.15f, 0.2f, 1};
+constexpr Vector2 kWindowSize{800, 500};
+constexpr Vector2 kLineSize{760, 50};
+constexpr Vector2 kButtonSize{240, 80};
+constexpr Vector2 kArrowSize{100, 100};
+constexpr std::string_view kClickSound = "click.wav";
+constexpr std::string_view kAcceptSound = "positiveA.wav";
+
+platform::AudioSourceComponent& sound(GameObject& object, std::string_view clip) {
+    auto& source = object.addComponent<platform::AudioSourceComponent>();
+    source.setClip(platform::AudioSourceComponent::loadClip(clip));
+    return source;
+}
+
+engine::Text& label(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                    int fontSize = 28) {
+    return ui::label(world, std::move(name), parent, size, at, kInkColor, fontSize);
+}
+
+// A button with a caption; the caption's Text is returned through `caption`.
+engine::Button& button(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                       engine::Ref<engine::Text>* caption = nullptr, std::string text = {}) {
+    GameObject& o = ui::pressable(world, std::move(name), parent, size, at, kButtonColor);
+    engine::Text& shown = *ui::withText(ui::fill(world, "Label", o.transform()), std::move(text), 26)
+                               .getComponent<engine::Text>();
+    if (caption) *caption = &shown;
+    return o.addComponent<engine::Button>();
+}
+
+GameObject& window(World& world, std::string name, Transform& parent) {
+    GameObject& w = ui::withPanel(ui::box(world, std::move(name), parent, kWindowSize), kWindowColor);
+    w.setActive(false);
+    return w;
+}
+
+// The set button's short pulse each time an arrow is released.
+void withOkPulse(GameObject& object) {
+    engine::AnimatorController::Builder b;
+    b.state("idle", engine::AnimationClip("idle", 1, true).scale({{0, {1, 1, 1}}}))
+        .state("ok", engine::AnimationClip("ok", kOkPulse).scale({{0, {1.15f, 1.15f, 1}}, {1, {1, 1, 1}}}))
+        .transitionFromAny("ok")
+        .onTrigger("ok")
+        .transition("ok", "idle")
+        .atEnd();
+    object.addComponent<engine::Animator>(b.build());
+}
+
+void arrow(World& world, std::string name, std::string sign, Transform& parent, Vector2 at,
+           AgeSetCodeLerp& picker, AgeLogic& logic, bool stepsUp) {
+    engine::Button& b = button(world, std::move(name), parent, kArrowSize, at, nullptr, std::move(sign));
+    // The tap's own step; the hold only repeats from 0.2 s on.
+    b.onClick().addListener(picker, [&picker, &logic, stepsUp] {
+        logic.playClicky();
+        stepsUp ? picker.onClickRight() : picker.onClickLeft();
+    });
+    auto& hold = b.gameObject().addComponent<AgeArrowHold>();
+    hold.picker = &picker;
+    hold.stepsUp = stepsUp;
+}
+} // namespace
+
+GameObject& ageSelectWindow(World& world, Transform& parent, splashyLogicNew& splash) {
+    GameObject& w = window(world, "ageSelectWindow", parent);
+    auto& logic = w.addComponent<AgeLogic>();
+    logic.windowAnimy = &ui::withFade(w, kWindowFade, true);
+    logic.clipyPlay = &sound(w, kClickSound);
+    logic.splashyLogicNew = &splash;
+    logic.ageSelectText = &label(world, "ageSelectText", w.transform(), kLineSize, {0, 180}, 36);
+
+    GameObject& pickerObject = ui::box(world, "AgePicker", w.transform(), {500, 120}, {0, 40});
+    auto& picker = pickerObject.addComponent<AgeSetCodeLerp>();
+    picker.splashyLogicS = &splash;
+    picker.A0 = &label(world, "A0", pickerObject.transform(), {200, 120}, {0, 0}, 64);
+    picker.A0->setText(std::to_string(AgeSetCodeLerp::startAge));
+    arrow(world, "ArrowLeft", "<", pickerObject.transform(), {-190, 0}, picker, logic, false);
+    arrow(world, "ArrowRight", ">", pickerObject.transform(), {190, 0}, picker, logic, true);
+    logic.ageSetScrypt = &picker;
+
+    engine::Button& set = button(world, "ButtonSet", w.transform(), kButtonSize, {0, -150}, nullptr, "OK");
+    withOkPulse(set.gameObject());
+    logic.acceptPlay = &sound(set.gameObject(), kAcceptSound);
+    picker.buttonSetClicky = &set.gameObject();
+    set.onClick().addListener(logic, [&logic] { logic.onClickButtonSet(); });
+    return w;
+}
+
+GameObject& termsWindow(World& world, Transform& parent, splashyLogicNew& splash) {
+    GameObject& w = window(world, "TermsAndConditionsWindow", parent);
+    auto& logic = w.addComponent<TermsLogic>();
+    ui::withFade(w, kWindowFade, false);
+    logic.splashyLogicNewS = &splash;
+    logic.titleWindow = &label(world, "titleWindow", w.transform(), kLineSize, {0, 200}, 40);
+    logic.termsText = &label(world, "termsText", w.transform(), {760, 200}, {0, 60});
+    logic.textObjectSet = &label(world, "textObjectSet", w.transform(), {760, 80}, {0, -80}, 20);
+    engine::Button& accept =
+        button(world, "AcceptButton", w.transform(), kButtonSize, {160, -190}, &logic.acceptButtonText);
+    accept.onClick().addListener(logic, [&logic] { logic.onAcceptButtonCLick(); });
+    engine::Button& terms =
+        button(world, "TermsButton", w.transform(), kButtonSize, {-160, -190}, &logic.termsButtonText);
+    terms.onClick().addListener(splash, [&splash] { splash.onOpenTermsAndConditions(); });
+    return w;
+}
+
+GameObject& privacyWindowFab(World& world, Transform* parent) {
+    GameObject& w =
+        ui::withPanel(ui::box(world, "showTermsAndConditions", *parent, kWindowSize), kWindowColor);
+    auto& logic = w.addComponent<privacyPolicyLogic>();
+    logic.windowPolicy = &w;
+    logic.titlePrivacy = &label(world, "titlePrivacy", w.transform(), kLineSize, {0, 210}, 32);
+    GameObject& intro = ui::box(world, "PrivacyContent", w.transform(), {760, 40}, {0, 165});
+    logic.PrivacyContent = &intro;
+    engine::Button& online =
+        button(world, "FullPrivacyPolicy", intro.transform(), {500, 40}, {0, 0}, &logic.fullPrivacyPolicy);
+    online.onClick().addListener(logic, [&logic] { logic.openOnlinePolicy(); });
+    logic.testTexter = &label(world, "testTexter", w.transform(), {760, 300}, {0, -10}, 18);
+    engine::Button& next =
+        button(world, "nextPageButton", w.transform(), kButtonSize, {160, -200}, nullptr, ">>");
+    next.onClick().addListener(logic, [&logic] { logic.onclickNextPage(); });
+    engine::Button& close = button(world, "Close", w.transform(), kButtonSize, {-160, -200}, nullptr, "X");
+    close.onClick().addListener(w, [&w] { w.setActive(false); });
+    return w;
+}
+
+} // namespace paw::scenes

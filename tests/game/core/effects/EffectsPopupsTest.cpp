@@ -1,0 +1,145 @@
+#include "tests/game/core/effects/EffectsFixture.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Text.hpp"
+#include "game/core/effects/ClipNames.hpp"
+#include "game/core/hub/BetweenScenesSave.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/shop/coinAnimateGetCoinsLogic.hpp"
+#include "platform/AudioSourceComponent.hpp"
+#include "platform/SaveFile.hpp"
+
+#include <cmath>
+
+namespace paw::test {
+namespace {
+
+using engine::Vector3;
+
+struct EffectsPopups : EffectsFixture {
+    const Vector3 start{-3, 2, 0};
+    const Vector3 counter{5, 4, 0};
+
+    void loadHome() {
+        loadScene(sceneNames::MainActivity, [this](engine::World& w) {
+            w.createObject("CoinStart").transform().setPosition(start);
+            engine::GameObject& coins = w.createObject(std::string(effectNames::coinCounter));
+            coins.transform().setPosition(counter);
+            coins.addComponent<coinAnimateGetCoinsLogic>();
+        });
+    }
+    int savedXp() { return ReturnInfo::E3getInt(keys::forBreed(keys::currentxp, ReturnInfo::getBreed), 0); }
+};
+
+TEST_F(EffectsPopups, CoinsSoundAtTheirSpacingAndLandOnTheCounterInTheHome) {
+    loadHome();
+    const double t0 = now();
+    fx().showCoinsLerp(&game.find("CoinStart")->transform(), 3, 1);
+
+    std::vector<double> sounded, flying;
+    while (now() - t0 < 3) {
+        const size_t motionsBefore = motions().size();
+        game.frame();
+        while (sounded.size() < plays(sfx::coinPickUp).size())
+            sounded.push_back(now() - t0);
+        if (motions().size() > motionsBefore) {
+            flying.push_back(now() - t0);
+            for (lerpObject* m : motions())
+                EXPECT_EQ(m->endPos, counter) << "bound for the counter";
+        }
+    }
+    const double expected[] = {1.0, 1.3, 1.6};
+    ASSERT_EQ(sounded.size(), 3u);
+    ASSERT_EQ(flying.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(sounded[i], expected[i], kFrame + 1e-4) << "coin " << i;
+        EXPECT_NEAR(flying[i] - sounded[i], fx().delayCoinsLerp, kFrame + 1e-4) << "coin " << i;
+    }
+    EXPECT_EQ(plays(sfx::coinPickUp)[0].volume, 0.45f);
+    EXPECT_EQ(game.find("coin(Clone)"), nullptr) << "every coin arrived and went";
+    EXPECT_TRUE(motions().empty());
+}
+
+TEST_F(EffectsPopups, CoinsOutsideTheHomePlayOutWhereTheyAre) {
+    loadScene("CupGame", [](engine::World& w) { w.createObject("CoinStart"); });
+    fx().showCoinsLerp(&game.find("CoinStart")->transform(), 1, 0);
+    game.advance(0.25 + 2 * kFrame);
+    engine::GameObject* coin = game.find("coin(Clone)");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->getComponent<engine::Animator>()->currentStateName(), "out");
+    EXPECT_TRUE(motions().empty());
+    game.advance(0.5);
+    EXPECT_EQ(game.find("coin(Clone)"), nullptr) << "its animation removes it";
+}
+
+TEST_F(EffectsPopups, SmallXpSavesExactlyItsAmountOnlyWhenAsked) {
+    ReturnInfo::E3saveInt(keys::forBreed(keys::currentxp, ReturnInfo::getBreed), 120);
+    struct Case {
+        bool saveXpNow;
+        int expected;
+    };
+    for (const Case& c : {Case{false, 120}, Case{true, 145}, Case{true, 170}}) {
+        fx().showSmallXp(25, {1, 2, 0}, 1.5f, true, "", false, c.saveXpNow);
+        EXPECT_EQ(savedXp(), c.expected) << "saveXpNow " << c.saveXpNow;
+    }
+    engine::GameObject& popup = *fx().XpFab_Small;
+    EXPECT_EQ(popup.child(0).child(1).getComponent<engine::Text>()->text(), "+25");
+    EXPECT_EQ(popup.transform().position(), (Vector3{1, 2, 0}));
+    EXPECT_EQ(popup.transform().localScale(), (Vector3{1.5f, 1.5f, 1.5f}));
+}
+
+TEST_F(EffectsPopups, LargeXpOnTheCameraAddsTheXpAndSounds) {
+    loadScene("CupGame");
+    const int before = savedXp();
+    fx().showLargeXp(50, {0, 0.85f, 0}, 0.65f, std::string(effectNames::cameraParent));
+    engine::GameObject& panel = *fx().XpFab_Large;
+    EXPECT_EQ(panel.parent(), game.find("Main Camera"));
+    EXPECT_EQ(panel.transform().localPosition(), (Vector3{0, 0.85f, 0}));
+    EXPECT_EQ(savedXp(), before + 50);
+    ASSERT_EQ(plays(sfx::niceRuvo).size(), 1u);
+    EXPECT_EQ(plays(sfx::niceRuvo)[0].volume, 0.8f);
+}
+
+TEST_F(EffectsPopups, CharacterStatRisesAfterItsDelay) {
+    BetweenScenesSave& carried = *BetweenScenesSave::Instance();
+    const float before = carried.getRpgStatPetValue(1);
+    fx().rpgStatShowAndSave(1, 0.5f);
+    game.advance(0.5 - kFrame);
+    EXPECT_EQ(carried.getRpgStatPetValue(1), before);
+    game.advance(2 * kFrame);
+    EXPECT_FLOAT_EQ(carried.getRpgStatPetValue(1), before + 0.1f);
+}
+
+TEST_F(EffectsPopups, UnknownParticleIdsShowConfettiWithItsSound) {
+    for (int id : {0, 9}) {
+        fx().showSfxEffectVoidVolume(id, nullptr, {2, 2, 2}, {1, -1, 0}, 0.3f);
+        game.frame();
+        engine::GameObject* confetti = game.find("confettiSfx(Clone)");
+        ASSERT_NE(confetti, nullptr) << "id " << id;
+        EXPECT_EQ(confetti->transform().position(), (Vector3{1, -1, 0}));
+        EXPECT_EQ(confetti->transform().localScale(), (Vector3{2, 2, 2}));
+        EXPECT_EQ(confetti->getComponent<platform::AudioSourceComponent>()->volume(), 0.3f);
+        world().destroy(*confetti);
+        game.frame();
+    }
+    const auto heard = plays(sfx::ftimebravo);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].volume, 0.3f) << "the volume is set before the effect sounds";
+}
+
+TEST_F(EffectsPopups, AttentionEffectPointsBackAndPlaysOutAfterItsFlight) {
+    engine::GameObject& from = object("From", {0, 0, 0});
+    engine::GameObject& to = object("To", {0, 4, 0});
+    fx().showAttentionSfx(1, &from.transform(), &to.transform(), 1, true);
+    engine::GameObject* effect = game.find("attentionSfx(Clone)");
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FLOAT_EQ(effect->transform().rotationZ(), -90) << "flies up, points down";
+    game.advance(1 + kFrame);
+    EXPECT_EQ(effect->transform().position(), to.transform().position());
+    EXPECT_TRUE(motions().empty()) << "asked to remove itself at the end";
+    game.advance(0.75 + 3 * kFrame);
+    EXPECT_EQ(effect->getComponent<engine::Animator>()->currentStateName(), "out");
+}
+
+} // namespace
+} // namespace paw::test

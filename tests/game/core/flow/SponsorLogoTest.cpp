@@ -1,0 +1,134 @@
+#include "tests/game/core/flow/StartupFixture.hpp"
+#include "tests/support/CapturedLog.hpp"
+
+#include "engine/Image.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/Text.hpp"
+#include "game/cloud/CloudGet.hpp"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+
+namespace paw::test {
+namespace {
+
+// The start of a PNG file up to its size: all the logo steps read of it.
+void writePngHeader(const std::string& path, std::uint32_t width, std::uint32_t height) {
+    std::ofstream out(path, std::ios::binary);
+    const unsigned char start[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                   0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    out.write(reinterpret_cast<const char*>(start), sizeof start);
+    for (std::uint32_t v : {width, height})
+        for (int shift : {24, 16, 8, 0})
+            out.put(static_cast<char>((v >> shift) & 0xff));
+    out.write("\x08\x06\x00\x00\x00", 5);
+}
+
+struct SponsorLogo : StartupFixture {
+    void SetUp() override {
+        StartupFixture::SetUp();
+        CloudGet::sponsorshipGate = true;
+    }
+    void TearDown() override { CloudGet::sponsorshipGate = false; }
+
+    // The first scene, a sponsor picture in the data folder, and the splash half a second on.
+    void startWithPicture(const std::function<void(const std::string&)>& write) {
+        boot();
+        write(CloudGet::instance->getPathForImageFileSponsorshipA());
+        runUntil([this] { return inScene(sceneNames::SplashyFirstAsyncA); });
+        game.advance(0.5 + kSlack);
+    }
+
+    engine::RectTransform& logo() { return *manager().sponsorLogoImg->gameObject().rectTransform(); }
+    float captionY() { return manager().sponsorImageTxt->gameObject().rectTransform()->anchoredPosition().y; }
+    engine::GameObject& splashBlock() { return *world().find("sponsorshipSplash"); }
+};
+
+struct Picture {
+    std::uint32_t width, height;
+    float logoHeight, captionY;
+    engine::Vector2 splashLogoAt;
+};
+
+struct SponsorPicture : SponsorLogo, ::testing::WithParamInterface<Picture> {};
+
+TEST_P(SponsorPicture, FitsTheOverlayAndTheSplashToItsProportions) {
+    const Picture& p = GetParam();
+    startWithPicture([&](const std::string& path) { writePngHeader(path, p.width, p.height); });
+    ASSERT_TRUE(manager().sponsorshipIsSet);
+    EXPECT_EQ(manager().originalImageHeight, 300) << "taken from the layout at the manager's first frame";
+    EXPECT_EQ(manager().originalTextPosY, -200);
+    EXPECT_EQ(manager().sponsorLogoImg->sprite(), CloudGet::instance->getPathForImageFileSponsorshipA());
+    EXPECT_TRUE(manager().sponsorshipLoading_NOFF->activeSelf());
+    EXPECT_NEAR(logo().sizeDelta().y, p.logoHeight, 0.01f);
+    EXPECT_EQ(logo().sizeDelta().x, 600) << "the width stays";
+    EXPECT_NEAR(captionY(), p.captionY, 0.01f);
+
+    engine::GameObject& splashLogo = splashBlock().child(1);
+    EXPECT_TRUE(splashBlock().child(0).activeSelf());
+    EXPECT_TRUE(splashLogo.activeSelf());
+    EXPECT_EQ(splashLogo.getComponent<engine::Image>()->sprite(), manager().sponsorLogoImg->sprite());
+    const engine::Vector3 at = splashLogo.rectTransform()->localPosition();
+    EXPECT_NEAR(at.x, p.splashLogoAt.x, 0.01f);
+    EXPECT_NEAR(at.y, p.splashLogoAt.y, 0.01f);
+}
+
+// The overlay logo is 600 x 300 with its caption at -200; the splash's block is 400 x 200.
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, SponsorPicture,
+    ::testing::Values(
+        // Narrower than the block: placed, then moved sideways by |400 - 1.5 * 200| / 2 - 3.
+        Picture{150, 100, 300, -200, {47, -255}},
+        // 2.0 is above the widest full-height ratio 1.9, but the increase |1 - 0.1 / 1.9| is below 1.
+        Picture{200, 100, 300, -200, {-3, -255}},
+        // Ratio 8: increase 2.21 x 100 lowers the logo, and the caption moves down by half of that.
+        Picture{800, 100, 221.05f, -239.47f, {0, 75}},
+        // Ratio 30: the height would pass the original one and is held there.
+        Picture{3000, 100, 300, -200, {0, 93.33f}}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
+
+enum class Refusal { GateClosed, NoFile, NotAPicture, TooLarge };
+
+struct SponsorRefused : SponsorLogo, ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(SponsorRefused, LeavesTheOverlayAndTheSplashWithoutALogo) {
+    CloudGet::sponsorshipGate = GetParam() != Refusal::GateClosed;
+    CapturedLog log;
+    startWithPicture([](const std::string& path) {
+        switch (GetParam()) {
+        case Refusal::GateClosed:
+            writePngHeader(path, 200, 100);
+            break;
+        case Refusal::NoFile:
+            break;
+        case Refusal::NotAPicture:
+            std::ofstream(path) << "<html>";
+            break;
+        case Refusal::TooLarge:
+            writePngHeader(path, 5000, 100);
+            break;
+        }
+    });
+    EXPECT_FALSE(manager().sponsorshipIsSet);
+    EXPECT_EQ(manager().sponsorLogoImg->sprite(), "");
+    EXPECT_FALSE(manager().sponsorshipLoading_NOFF->activeSelf());
+    EXPECT_FALSE(splashBlock().child(1).activeSelf());
+    const bool read = GetParam() == Refusal::NotAPicture || GetParam() == Refusal::TooLarge;
+    EXPECT_EQ(log.contains("GameManager.DownloadImage"), read);
+}
+
+std::string refusalName(const ::testing::TestParamInfo<Refusal>& info) {
+    constexpr std::array<const char*, 4> names{"GateClosed", "NoFile", "NotAPicture", "TooLarge"};
+    return names.at(static_cast<std::size_t>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, SponsorRefused,
+                         ::testing::Values(Refusal::GateClosed, Refusal::NoFile, Refusal::NotAPicture,
+                                           Refusal::TooLarge),
+                         refusalName);
+
+} // namespace
+} // namespace paw::test
