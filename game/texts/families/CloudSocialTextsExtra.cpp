@@ -113,7 +113,7 @@ constexpr TextRow rows[] = {
     {"inviteFriendsTextShare",
      {.line = 1},
      {"Click on this link to add ", "Klicke auf diesen Link, um ", "Cliquez sur ce lien pour ajouter ",
-      "Haga clic en este enlace para agregar "}},
+      "Haz clic en este enlace para agregar "}},
     {"inviteFriendsTextShare",
      {.line = 2},
      {" as your friend :)", " als Freund hinzuzufügen :)", " comme ami :)", " como tu amigo :)"}},

@@ -44,7 +44,7 @@ constexpr TextRow rows[] = {
      {.line = 6},
      {"Click on this to change rooms in your house!",
       "Klicke hier, um die Zimmer in deinem Haus zu wechseln!",
-      "Clique ici pour changer de pièce dans ta maison\u00A0!",
+      "Clique ici pour changer de salle dans ta maison\u00A0!",
       "¡Haz clic aquí para cambiar de habitación en tu casa!"}},
     {zaru,
      {.line = 7},
