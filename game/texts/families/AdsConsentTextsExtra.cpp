@@ -26,7 +26,7 @@ constexpr TextRow rows[] = {
       "Regarder une pub\u00A0?\n(Gagne 1 tour gratuit)", "¿Ver un anuncio?\n(Consigue 1 giro gratis)"}},
     {"doyouwanttowatch",
      {.line = 1},
-     {"Watch an Ad?\n(Get 1 snack)", "Werbung ansehen?\n(Hol dir 1 Snack)",
+     {"Watch an Ad?\n(Get 1 snack)", "Werbung ansehen?\n(Hol dir 1 Leckerli)",
       "Regarder une pub\u00A0?\n(Gagne 1 friandise)", "¿Ver un anuncio?\n(Consigue 1 golosina)"}},
     {"doyouwanttowatch",
      {.line = 2},
@@ -44,7 +44,7 @@ constexpr TextRow rows[] = {
      {},
      {"Select your age!", "Wähle dein Alter!", "Choisis ton âge\u00A0!", "¡Elige tu edad!"}},
     // The same word in French.
-    {"important", {}, {"Important!", "Wichtig!", "Important!", "¡Importante!"}, Untranslated::french},
+    {"important", {}, {"Important!", "Wichtig!", "Important\u00A0!", "¡Importante!"}},
     // Both name the accept button by its caption.
     {"bychoosing",
      {},
@@ -168,7 +168,7 @@ constexpr TextRow rows[] = {
      {},
      {"*1-9 Polls = 50 Xp points! (get a new pet faster)\n*10  Polls = Bone Snack\n*20  Polls = Cat "
       "toy\n*20+ Polls = 75 Xp points! (get a new pet faster)",
-      "*1-9 Umfragen = 50 Xp-Punkte! (schneller ein neues Haustier)\n*10  Umfragen = Knochen-Snack\n*20  "
+      "*1-9 Umfragen = 50 Xp-Punkte! (schneller ein neues Haustier)\n*10  Umfragen = Knochen-Leckerli\n*20  "
       "Umfragen = Katzenspielzeug\n*20+ Umfragen = 75 Xp-Punkte! (schneller ein neues Haustier)",
       "*1-9 sondages = 50 points d’Xp\u00A0! (un nouvel animal plus vite)\n*10  sondages = Os à mâcher\n*20  "
       "sondages = Jouet pour chat\n*20+ sondages = 75 points d’Xp\u00A0! (un nouvel animal plus vite)",

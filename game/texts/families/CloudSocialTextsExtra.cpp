@@ -71,7 +71,7 @@ constexpr TextRow rows[] = {
      {},
      {"*1-9 Invites = 9x75 coins + 200XP!\n*10  Invites = Bone Snack*\n*20  Invites = Cat toy***\nYOUR "
       "FRIENDS WILL ALSO RECEIVE COINS ;)",
-      "*1-9 Einladungen = 9x75 Münzen + 200XP!\n*10  Einladungen = Knochen-Snack*\n*20  Einladungen = "
+      "*1-9 Einladungen = 9x75 Münzen + 200XP!\n*10  Einladungen = Knochen-Leckerli*\n*20  Einladungen = "
       "Katzenspielzeug***\nAUCH DEINE FREUNDE BEKOMMEN MÜNZEN ;)",
       "*1-9 invitations = 9x75 pièces + 200XP\u00A0!\n*10  invitations = Os à mâcher*\n*20  invitations = "
       "Jouet pour chat***\nTES AMIS RECEVRONT AUSSI DES PIÈCES\u00A0;)",
@@ -91,7 +91,7 @@ constexpr TextRow rows[] = {
      {},
      {"Bravo!\nAfter your friend installs the game and gives the Border Collie a snack = click on the Check "
       "rewards button:)",
-      "Bravo!\nSobald dein Freund das Spiel installiert und dem Border Collie einen Snack gegeben hat = "
+      "Bravo!\nSobald dein Freund das Spiel installiert und dem Border Collie ein Leckerli gegeben hat = "
       "klicke auf den Knopf „Belohnungen prüfen“ :)",
       "Bravo\u00A0!\nQuand ton ami aura installé le jeu et donné une friandise au Border Collie = clique sur "
       "le bouton «\u00A0Voir les récompenses\u00A0» :)",
@@ -149,8 +149,8 @@ constexpr TextRow rows[] = {
       "1. Inicia sesión con Google Play"}},
     {"textInstructions",
      {.line = 2},
-     {"2. Give your pet a snack", "2. Gib deinem Haustier einen Snack", "2. Donne une friandise à ton animal",
-      "2. Dale una golosina a tu mascota"}},
+     {"2. Give your pet a snack", "2. Gib deinem Haustier ein Leckerli",
+      "2. Donne une friandise à ton animal", "2. Dale una golosina a tu mascota"}},
     {"plsrateusButton", {}, {"-Click here-", "-Hier klicken-", "-Clique ici-", "-Presiona aquí-"}},
 
     {"SocialMainInfoTxt",

@@ -23,7 +23,7 @@ constexpr TextRow rows[] = {
       "Tu as débloqué un objet\u00A0:", "Has desbloqueado un objeto:"}},
     {"youHaveUnlockedItemDescr1",
      {},
-     {"Bone snack for your Border Collie :)", "Knochen-Snack für deinen Border Collie :)",
+     {"Bone snack for your Border Collie :)", "Knochen-Leckerli für deinen Border Collie :)",
       "Os à mâcher pour ton Border Collie :)", "Golosina de hueso para tu Border Collie :)"}},
     {"alreadyClaimedTheGift",
      {},

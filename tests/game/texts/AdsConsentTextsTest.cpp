@@ -63,7 +63,7 @@ TEST_F(AdsConsentTexts, TheTermsTextNamesTheAcceptButton) {
         EXPECT_NE(extra.bychoosingAge(code).find(accept), std::string_view::npos);
     }
     EXPECT_EQ(extra.important("USA"), "Important!");
-    EXPECT_EQ(extra.important("FRANCE"), "Important!");
+    EXPECT_EQ(extra.important("FRANCE"), "Important\u00A0!");
 }
 
 TEST_F(AdsConsentTexts, NumberedOffersGiveTheirDefaults) {

@@ -65,7 +65,7 @@ TEST_F(CloudSocialTexts, AnInstructionStepOutsideTheTwoIsTheEnglishSecondStep) {
             EXPECT_EQ(extra.textInstructions(code, other), "2. Give your pet a snack")
                 << code << " " << other;
     }
-    EXPECT_EQ(extra.textInstructions("GERMAN", 2), "2. Gib deinem Haustier einen Snack");
+    EXPECT_EQ(extra.textInstructions("GERMAN", 2), "2. Gib deinem Haustier ein Leckerli");
 }
 
 struct SocialItemNames : CloudSocialTexts {
