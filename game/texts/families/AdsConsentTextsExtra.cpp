@@ -1,6 +1,7 @@
 #include "game/texts/families/AdsConsentTextsExtra.hpp"
 
 #include "game/texts/TextLookup.hpp"
+#include "game/texts/families/CoreScreenTextsChange.hpp"
 
 namespace paw {
 
@@ -25,8 +26,8 @@ constexpr TextRow rows[] = {
       "Regarder une pub\u00A0?\n(Gagne 1 tour gratuit)", "¿Ver un anuncio?\n(Consigue 1 giro gratis)"}},
     {"doyouwanttowatch",
      {.line = 1},
-     {"Watch an Ad?\n(Get 1 snack)", "Werbung ansehen?\n(Hol dir 1 Snack)",
-      "Regarder une pub\u00A0?\n(Gagne 1 friandise)", "¿Ver un anuncio?\n(Consigue 1 snack)"}},
+     {"Watch an Ad?\n(Get 1 snack)", "Werbung ansehen?\n(Hol dir 1 Leckerli)",
+      "Regarder une pub\u00A0?\n(Gagne 1 friandise)", "¿Ver un anuncio?\n(Consigue 1 golosina)"}},
     {"doyouwanttowatch",
      {.line = 2},
      {"Watch an Ad?\n(Play game)", "Werbung ansehen?\n(Spiel spielen)", "Regarder une pub\u00A0?\n(Jouer)",
@@ -43,7 +44,7 @@ constexpr TextRow rows[] = {
      {},
      {"Select your age!", "Wähle dein Alter!", "Choisis ton âge\u00A0!", "¡Elige tu edad!"}},
     // The same word in French.
-    {"important", {}, {"Important!", "Wichtig!", "Important!", "¡Importante!"}, Untranslated::french},
+    {"important", {}, {"Important!", "Wichtig!", "Important\u00A0!", "¡Importante!"}},
     // Both name the accept button by its caption.
     {"bychoosing",
      {},
@@ -77,95 +78,62 @@ constexpr TextRow rows[] = {
      {},
      {"Privacy Policy of Quibbo - Paw Ville", "Datenschutzerklärung von Quibbo - Paw Ville",
       "Politique de confidentialité de Quibbo - Paw Ville", "Política de privacidad de Quibbo - Paw Ville"}},
-    // Shown on the policy window's first page above the offline policy; it names only what the game
-    // does: saves on the device, the cloud account, analytics, ads behind the age and consent gate
-    // and the deletion of the saved data.
+    // Shown on the policy window's first page above the offline policy, in two parts around the
+    // support address: what the game saves and where, analytics kept on the device, its own ads, the
+    // cloud account where a server is set up.
     {"policytextis",
-     {},
-     {"Thank you for downloading our game!\n\n"
-      "At Quibbo we value the privacy of our users, and we use every outside service only to make your game "
-      "experience better.\n\n"
-      "You can ask us at any time to delete all of your personal data, including the account details we keep "
-      "to store your progress and to find you quickly when you contact our support team.\n\n"
-      "Paw Ville shows ads from two advertising networks: which ads you see depends on the age you chose, "
-      "and where your consent is needed we ask for it first, before any ad is shown.\n"
-      "We also use an analytics service, a realtime database for your cloud save, friends and gifts, and a "
-      "file storage that serves downloads of extra content such as new pets.\n\n"
-      "Your progress is saved on this device. When you sign in, an account is made for you on our cloud "
-      "servers so that your progress can be restored.\n"
-      "You can delete all of your user data at any time from the settings menu in the top right corner of "
-      "the main screen.\n\n"
-      "If you have a problem or a question about your personal data, please contact us, the makers of Paw "
-      "Ville.\n"
-      "Our online privacy policy, opened with the button at the bottom of this scrollable page, is always "
-      "the current one.\n\n"
-      "Below is our offline privacy policy.",
-      "Danke, dass du unser Spiel heruntergeladen hast!\n\n"
-      "Bei Quibbo ist uns der Schutz der Daten unserer Spieler sehr wichtig.\n"
-      "Dienste anderer Anbieter nutzen wir nur, um dein Spielerlebnis noch besser zu machen.\n\n"
-      "Du kannst jederzeit alle deine persönlichen Daten bei uns löschen lassen.\n"
-      "Dazu gehören auch die Kontodaten, mit denen wir deinen Fortschritt speichern und dich schnell finden, "
-      "wenn du dich an unseren Support wendest.\n\n"
-      "Paw Ville zeigt Werbung von zwei Werbenetzwerken. Welche Werbung du siehst, hängt von dem Alter ab, "
-      "das du gewählt hast.\n"
-      "Wo deine Einwilligung nötig ist, fragen wir dich vorher danach, noch bevor Werbung gezeigt wird.\n"
-      "Außerdem nutzen wir einen Analysedienst, der uns zeigt, welche Teile des Spiels gespielt werden, und "
-      "eine Echtzeit-Datenbank für deinen Cloud-Spielstand, deine Freunde und Geschenke.\n"
-      "Über einen Dateispeicher kannst du Extra-Inhalte wie neue Haustiere herunterladen.\n\n"
-      "Dein Fortschritt wird auf diesem Gerät gespeichert.\n"
-      "Wenn du dich anmeldest, bekommst du ein Konto auf unseren Cloud-Servern, damit dein Fortschritt "
-      "wiederhergestellt werden kann.\n"
-      "Alle deine Nutzerdaten kannst du jederzeit im Einstellungsmenü oben rechts auf dem Hauptbildschirm "
-      "löschen.\n\n"
-      "Wenn du ein Problem oder eine Frage zu deinen persönlichen Daten hast, melde dich bei uns, den "
-      "Machern von Paw Ville.\n"
-      "Unsere Online-Datenschutzerklärung öffnest du mit dem Knopf ganz unten auf dieser Seite zum "
-      "Scrollen.\n"
-      "Sie ist immer die aktuelle Fassung.\n\n"
-      "Unten findest du unsere Offline-Datenschutzerklärung.",
-      "Merci d’avoir téléchargé notre jeu\u00A0!\n\n"
-      "Chez Quibbo, nous tenons à la vie privée de nos joueurs, et nous n’utilisons chaque service extérieur "
-      "que pour rendre ton expérience de jeu encore meilleure.\n\n"
-      "Tu peux nous demander à tout moment de supprimer toutes tes données personnelles.\n"
-      "Cela comprend aussi les informations de compte que nous gardons pour enregistrer ta progression et "
-      "pour te retrouver rapidement quand tu contactes notre équipe d’assistance.\n\n"
-      "Paw Ville affiche des publicités de deux réseaux publicitaires\u00A0: les publicités que tu vois "
-      "dépendent de l’âge que tu as choisi, et quand ton accord est nécessaire, nous te le demandons "
-      "d’abord, avant toute publicité.\n"
-      "Nous utilisons aussi un service d’analyse et une base de données en temps réel pour ta sauvegarde en "
-      "ligne, tes amis et tes cadeaux.\n"
-      "Un espace de stockage de fichiers sert à télécharger du contenu en plus, comme de nouveaux "
-      "animaux.\n\n"
-      "Ta progression est enregistrée sur cet appareil. Quand tu te connectes, un compte est créé pour toi "
-      "sur nos serveurs en ligne afin de pouvoir restaurer ta progression.\n"
-      "Tu peux supprimer à tout moment toutes tes données d’utilisateur depuis le menu des réglages, en haut "
-      "à droite de l’écran principal.\n\n"
-      "Si tu as un problème ou une question sur tes données personnelles, contacte-nous, les créateurs de "
-      "Paw Ville.\n"
-      "Notre politique de confidentialité en ligne, accessible avec le bouton en bas de cette page "
-      "déroulante, est toujours la version à jour.\n\n"
-      "Voici ci-dessous notre politique de confidentialité hors ligne.",
-      "¡Gracias por descargar nuestro juego!\n\n"
-      "En Quibbo valoramos la privacidad de nuestros jugadores, y solo usamos cada servicio externo para que "
-      "tu experiencia en el juego sea todavía mejor.\n\n"
-      "Puedes pedirnos en cualquier momento que borremos todos tus datos personales, incluidos los datos de "
-      "la cuenta que guardamos para almacenar tu progreso y para encontrarte rápidamente cuando escribes a "
-      "nuestro equipo de ayuda.\n\n"
-      "Paw Ville muestra anuncios de dos redes publicitarias: los anuncios que ves dependen de la edad que "
-      "elegiste y, cuando hace falta tu consentimiento, te lo pedimos primero, antes de mostrar ningún "
-      "anuncio.\n"
-      "También usamos un servicio de análisis, una base de datos en tiempo real para tu partida en la nube, "
-      "tus amigos y tus regalos, y un almacenamiento de archivos para descargar contenido extra, como "
-      "mascotas nuevas.\n\n"
-      "Tu progreso se guarda en este dispositivo. Cuando inicias sesión, se crea una cuenta para ti en "
-      "nuestros servidores en la nube para poder recuperar tu progreso.\n"
-      "Puedes borrar todos tus datos de usuario en cualquier momento desde el menú de ajustes, en la esquina "
-      "superior derecha de la pantalla principal.\n\n"
-      "Si tienes un problema o una pregunta sobre tus datos personales, ponte en contacto con nosotros, los "
-      "creadores de Paw Ville.\n"
-      "Nuestra política de privacidad en línea, a la que llegas con el botón al final de esta página "
-      "desplazable, es siempre la versión actual.\n\n"
-      "A continuación encontrarás nuestra política de privacidad sin conexión."}},
+     {.line = 1},
+     {"Thank you for downloading our game!\n\nPaw Ville is a game for this computer. Your pet, your coins, "
+      "items, rooms, garden, progress and settings are saved in one save file in the game's data folder: "
+      "$XDG_DATA_HOME/pawville (usually ~/.local/share/pawville), or the folder given with --data-dir. "
+      "Deleting that folder deletes all of your progress.\n\nThe game keeps its analytics events (for "
+      "example that a screen was opened) only in that folder on this device. They are sent nowhere.\n\nThe "
+      "ads in Paw Ville are the game's own simulated ads. No ad network receives anything from the game. The "
+      "age you chose still decides which ads are shown.\n\nA cloud account exists only where a cloud server "
+      "is configured. Then signing in is your choice; your account, the copy of your progress and your "
+      "friends are kept on that server, and \"-Delete All Data-\" in the settings deletes them.\n\nIf you "
+      "have a problem or a question about your data, write to us at ",
+      "Danke, dass du unser Spiel heruntergeladen hast!\n\nPaw Ville ist ein Spiel für diesen Computer. Dein "
+      "Haustier, deine Münzen, Gegenstände, Räume, dein Garten, dein Fortschritt und deine Einstellungen "
+      "stehen in einer Speicherdatei im Datenordner des Spiels: $XDG_DATA_HOME/pawville (meist "
+      "~/.local/share/pawville) oder der Ordner, den du mit --data-dir angibst. Löschst du diesen Ordner, "
+      "ist dein ganzer Fortschritt gelöscht.\n\nAnalyse-Ereignisse (zum Beispiel, dass ein Bildschirm "
+      "geöffnet wurde) behält das Spiel nur in diesem Ordner auf diesem Gerät. Sie werden nirgendwohin "
+      "gesendet.\n\nDie Werbung in Paw Ville ist die eigene, simulierte Werbung des Spiels. Kein "
+      "Werbenetzwerk bekommt irgendetwas vom Spiel. Welche Werbung du siehst, hängt weiter von dem Alter ab, "
+      "das du gewählt hast.\n\nEin Cloud-Konto gibt es nur, wo ein Cloud-Server eingerichtet ist. Dann "
+      "entscheidest du, ob du dich anmeldest; dein Konto, die Kopie deines Fortschritts und deine Freunde "
+      "liegen auf diesem Server, und „-Alle Daten löschen-“ in den Einstellungen löscht sie.\n\nWenn du ein "
+      "Problem oder eine Frage zu deinen Daten hast, schreib uns an ",
+      "Merci d’avoir téléchargé notre jeu\u00A0!\n\nPaw Ville est un jeu pour cet ordinateur. Ton animal, "
+      "tes pièces, tes objets, les salles de ta maison, ton jardin, ta progression et tes réglages sont "
+      "enregistrés dans un seul fichier de sauvegarde, dans le dossier de données du jeu\u00A0: "
+      "$XDG_DATA_HOME/pawville (en général ~/.local/share/pawville), ou le dossier indiqué avec --data-dir. "
+      "Supprimer ce dossier efface toute ta progression.\n\nLe jeu garde ses événements d’analyse (par "
+      "exemple qu’un écran a été ouvert) uniquement dans ce dossier, sur cet appareil. Ils ne sont envoyés "
+      "nulle part.\n\nLes publicités de Paw Ville sont des publicités simulées, propres au jeu. Aucun réseau "
+      "publicitaire ne reçoit quoi que ce soit du jeu. L’âge que tu as choisi décide toujours des publicités "
+      "montrées.\n\nUn compte en ligne n’existe que là où un serveur est configuré. Tu choisis alors de te "
+      "connecter ou non\u00A0; ton compte, la copie de ta progression et tes amis sont gardés sur ce "
+      "serveur, et «\u00A0-Supprimer toutes les données-\u00A0» dans les réglages les efface.\n\nSi tu as un "
+      "problème ou une question sur tes données, écris-nous à ",
+      "¡Gracias por descargar nuestro juego!\n\nPaw Ville es un juego para esta computadora. Tu mascota, tus "
+      "monedas, objetos, cuartos, jardín, progreso y ajustes se guardan en un solo archivo de guardado, en "
+      "la carpeta de datos del juego: $XDG_DATA_HOME/pawville (normalmente ~/.local/share/pawville), o la "
+      "carpeta que indiques con --data-dir. Si borras esa carpeta, se borra todo tu progreso.\n\nEl juego "
+      "guarda sus eventos de análisis (por ejemplo, que se abrió una pantalla) solo en esa carpeta, en este "
+      "dispositivo. No se envían a ningún lado.\n\nLos anuncios de Paw Ville son anuncios simulados del "
+      "propio juego. Ninguna red publicitaria recibe nada del juego. La edad que elegiste sigue decidiendo "
+      "qué anuncios se muestran.\n\nUna cuenta en la nube solo existe donde hay un servidor configurado. En "
+      "ese caso, tú decides si inicias sesión; tu cuenta, la copia de tu progreso y tus amigos se guardan en "
+      "ese servidor, y «-Borrar todos los datos-» en los ajustes los borra.\n\nSi tienes un problema o una "
+      "pregunta sobre tus datos, escríbenos a "}},
+    {"policytextis",
+     {.line = 2},
+     {".\n\nBelow is our offline privacy policy.",
+      ".\n\nUnten findest du unsere Offline-Datenschutzerklärung.",
+      ".\n\nVoici ci-dessous notre politique de confidentialité hors ligne.",
+      ".\n\nA continuación encontrarás nuestra política de privacidad sin conexión."}},
 
     {"deniedPermissions",
      {},
@@ -180,7 +148,7 @@ constexpr TextRow rows[] = {
       "autorisations, CLIQUE SUR LE BOUTON POUR VOIR LES INSTRUCTIONS. Si tu ne veux pas activer ces "
       "autorisations, tu peux aussi écrire des lettres à ton animal à la place :)",
       "Has rechazado unos permisos que hacen falta para hablar con tu nueva mascota :( Si quieres activar "
-      "los permisos, PULSA EL BOTÓN PARA VER LAS INSTRUCCIONES. Si no quieres activar estos permisos, "
+      "los permisos, PRESIONA EL BOTÓN PARA VER LAS INSTRUCCIONES. Si no quieres activar estos permisos, "
       "también puedes escribirle cartas a tu mascota :)"}},
     {"noPermissions",
      {},
@@ -200,11 +168,11 @@ constexpr TextRow rows[] = {
      {},
      {"*1-9 Polls = 50 Xp points! (get a new pet faster)\n*10  Polls = Bone Snack\n*20  Polls = Cat "
       "toy\n*20+ Polls = 75 Xp points! (get a new pet faster)",
-      "*1-9 Umfragen = 50 Xp-Punkte! (schneller ein neues Haustier)\n*10  Umfragen = Knochen-Snack\n*20  "
+      "*1-9 Umfragen = 50 Xp-Punkte! (schneller ein neues Haustier)\n*10  Umfragen = Knochen-Leckerli\n*20  "
       "Umfragen = Katzenspielzeug\n*20+ Umfragen = 75 Xp-Punkte! (schneller ein neues Haustier)",
       "*1-9 sondages = 50 points d’Xp\u00A0! (un nouvel animal plus vite)\n*10  sondages = Os à mâcher\n*20  "
       "sondages = Jouet pour chat\n*20+ sondages = 75 points d’Xp\u00A0! (un nouvel animal plus vite)",
-      "*1-9 encuestas = ¡50 puntos de Xp! (consigue antes una mascota nueva)\n*10  encuestas = Snack de "
+      "*1-9 encuestas = ¡50 puntos de Xp! (consigue antes una mascota nueva)\n*10  encuestas = Golosina de "
       "hueso\n*20  encuestas = Juguete de gato\n*20+ encuestas = ¡75 puntos de Xp! (consigue antes una "
       "mascota nueva)"}},
     {"completedPolls",
@@ -268,8 +236,13 @@ std::string_view AdsConsentTextsExtra::privacytitle(std::string_view izberijezik
     return textIn(izberijezikan, rowOf(rows, "privacytitle"));
 }
 
-std::string_view AdsConsentTextsExtra::policytextis(std::string_view izberijezikan) const {
-    return textIn(izberijezikan, rowOf(rows, "policytextis"));
+std::string AdsConsentTextsExtra::policytextis(std::string_view izberijezikan) const {
+    const std::span<const TextRow> parts = linesOf(rows, "policytextis");
+    const std::string_view before = lineIn(izberijezikan, parts, {.line = 1});
+    if (before.empty()) return {};
+    return std::string(before)
+        .append(CoreScreenTextsChange::supportAddress)
+        .append(lineIn(izberijezikan, parts, {.line = 2}));
 }
 
 std::string_view AdsConsentTextsExtra::deniedPermissions(std::string_view izberijezikan) const {

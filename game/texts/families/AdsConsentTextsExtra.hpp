@@ -3,6 +3,7 @@
 #include "game/texts/TextRow.hpp"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace paw {
@@ -33,8 +34,9 @@ public:
 
     // Privacy policy window
     std::string_view privacytitle(std::string_view izberijezikan) const;
-    // Seven blocks set apart by an empty line; the last one leads over to the offline policy.
-    std::string_view policytextis(std::string_view izberijezikan) const;
+    // Seven blocks set apart by an empty line, the sixth ending with the support address; the last
+    // one leads over to the offline policy.
+    std::string policytextis(std::string_view izberijezikan) const;
 
     // Permissions, rate prompt and surveys
     std::string_view deniedPermissions(std::string_view izberijezikan) const;

@@ -19,12 +19,13 @@ constexpr TextRow rows[] = {
      {"Please wait!\nLoading Sign in process!", "Bitte warten!\nDie Anmeldung wird geladen!",
       "Patiente un peu\u00A0!\nConnexion en cours\u00A0!",
       "¡Espera un momento!\n¡Cargando el inicio de sesión!"}},
-    // The warning reads: 1, a blank, the player's name, 2, a line break, 3.
+    // The warning reads: 1, a blank, the player's name, 2, a line break, 3; each language puts its
+    // own words after the name.
     {"plsloginWithOther",
      {.line = 1},
-     {"Please sign in with your", "Bitte melden Sie sich mit Ihrem", "Veuillez vous connecter avec votre",
-      "Por favor inicia sesión con tu"}},
-    {"plsloginWithOther", {.line = 2}, {" profile", " Profil an", " profil", " perfil"}},
+     {"Please sign in with your", "Bitte melde dich mit deinem Profil", "Connecte-toi avec ton profil",
+      "Inicia sesión con tu perfil"}},
+    {"plsloginWithOther", {.line = 2}, {" profile", " an", " pour continuer", " para continuar"}},
     {"plsloginWithOther",
      {.line = 3},
      {"Only one Gmail account can be linked to Paw Ville!",
@@ -39,7 +40,8 @@ constexpr TextRow rows[] = {
       "nutzen :) Klicke auf den Knopf für eine einfache Video-Anleitung :)",
       "Active Game Center dans le menu des réglages de ton téléphone pour profiter des fonctions avancées :) "
       "Clique sur le bouton pour voir une vidéo d’explication toute simple :)",
-      "Activa Game Center en el menú de ajustes de tu teléfono para usar las funciones avanzadas :) Pulsa el "
+      "Activa Game Center en el menú de ajustes de tu teléfono para usar las funciones avanzadas :) Presiona "
+      "el "
       "botón para ver unas instrucciones sencillas en video :)"}},
     {"gameServiceDisabledInfo",
      {},
@@ -69,11 +71,12 @@ constexpr TextRow rows[] = {
      {},
      {"*1-9 Invites = 9x75 coins + 200XP!\n*10  Invites = Bone Snack*\n*20  Invites = Cat toy***\nYOUR "
       "FRIENDS WILL ALSO RECEIVE COINS ;)",
-      "*1-9 Einladungen = 9x75 Münzen + 200XP!\n*10  Einladungen = Knochen-Snack*\n*20  Einladungen = "
+      "*1-9 Einladungen = 9x75 Münzen + 200XP!\n*10  Einladungen = Knochen-Leckerli*\n*20  Einladungen = "
       "Katzenspielzeug***\nAUCH DEINE FREUNDE BEKOMMEN MÜNZEN ;)",
       "*1-9 invitations = 9x75 pièces + 200XP\u00A0!\n*10  invitations = Os à mâcher*\n*20  invitations = "
       "Jouet pour chat***\nTES AMIS RECEVRONT AUSSI DES PIÈCES\u00A0;)",
-      "*1-9 invitaciones = ¡9x75 monedas + 200XP!\n*10  invitaciones = Snack de hueso*\n*20  invitaciones = "
+      "*1-9 invitaciones = ¡9x75 monedas + 200XP!\n*10  invitaciones = Golosina de hueso*\n*20  invitaciones "
+      "= "
       "Juguete de gato***\nTUS AMIGOS TAMBIÉN RECIBIRÁN MONEDAS ;)"}},
     {"completedInvites",
      {},
@@ -88,11 +91,12 @@ constexpr TextRow rows[] = {
      {},
      {"Bravo!\nAfter your friend installs the game and gives the Border Collie a snack = click on the Check "
       "rewards button:)",
-      "Bravo!\nSobald dein Freund das Spiel installiert und dem Border Collie einen Snack gegeben hat = "
+      "Bravo!\nSobald dein Freund das Spiel installiert und dem Border Collie ein Leckerli gegeben hat = "
       "klicke auf den Knopf „Belohnungen prüfen“ :)",
       "Bravo\u00A0!\nQuand ton ami aura installé le jeu et donné une friandise au Border Collie = clique sur "
       "le bouton «\u00A0Voir les récompenses\u00A0» :)",
-      "¡Bravo!\nCuando tu amigo instale el juego y le dé un snack al Border Collie = pulsa el botón «Ver "
+      "¡Bravo!\nCuando tu amigo instale el juego y le dé una golosina al Border Collie = presiona el botón "
+      "«Ver "
       "recompensas» :)"}},
     {"inviteTitleShare",
      {},
@@ -109,10 +113,10 @@ constexpr TextRow rows[] = {
     {"inviteFriendsTextShare",
      {.line = 1},
      {"Click on this link to add ", "Klicke auf diesen Link, um ", "Cliquez sur ce lien pour ajouter ",
-      "Haga clic en este enlace para agregar "}},
+      "Haz clic en este enlace para agregar "}},
     {"inviteFriendsTextShare",
      {.line = 2},
-     {" as your friend :)", " als Freund hinzuzufügen :)", " en tant qu'ami :)", " como tu amigo :)"}},
+     {" as your friend :)", " als Freund hinzuzufügen :)", " comme ami :)", " como tu amigo :)"}},
     {"rewardInviteRecieved", {}, {"Your gift:", "Dein Geschenk:", "Ton cadeau\u00A0:", "Tu regalo:"}},
     {"invitesForNewUsersOnly",
      {},
@@ -145,9 +149,9 @@ constexpr TextRow rows[] = {
       "1. Inicia sesión con Google Play"}},
     {"textInstructions",
      {.line = 2},
-     {"2. Give your pet a snack", "2. Gib deinem Haustier einen Snack", "2. Donne une friandise à ton animal",
-      "2. Dale un snack a tu mascota"}},
-    {"plsrateusButton", {}, {"-Click here-", "-Hier klicken-", "-Clique ici-", "-Pulsa aquí-"}},
+     {"2. Give your pet a snack", "2. Gib deinem Haustier ein Leckerli",
+      "2. Donne une friandise à ton animal", "2. Dale una golosina a tu mascota"}},
+    {"plsrateusButton", {}, {"-Click here-", "-Hier klicken-", "-Clique ici-", "-Presiona aquí-"}},
 
     {"SocialMainInfoTxt",
      {},
@@ -196,7 +200,7 @@ constexpr TextRow rows[] = {
      {"Your walk invitation was accepted :)\nClick on the button and start walking!",
       "Deine Gassi-Einladung wurde angenommen :)\nKlicke auf den Knopf und lauf los!",
       "Ton invitation à la balade a été acceptée :)\nClique sur le bouton et commence à marcher\u00A0!",
-      "Tu invitación a pasear fue aceptada :)\n¡Pulsa el botón y empieza a caminar!"}},
+      "Tu invitación a pasear fue aceptada :)\n¡Presiona el botón y empieza a caminar!"}},
     {"youHaveAnewGift", {}, {"A gift from:", "Ein Geschenk von:", "Un cadeau de\u00A0:", "Un regalo de:"}},
     {"extraInfoAfterSentLinkFriend",
      {},
@@ -221,13 +225,13 @@ constexpr TextRow rows[] = {
      {"Now your friend has to click the link and accept your invite :)",
       "Jetzt muss dein Freund nur noch auf den Link klicken und deine Einladung annehmen :)",
       "Maintenant, ton ami doit cliquer sur le lien et accepter ton invitation :)",
-      "Ahora tu amigo tiene que pulsar el enlace y aceptar tu invitación :)"}},
+      "Ahora tu amigo tiene que presionar el enlace y aceptar tu invitación :)"}},
     {"walkInviteSentLinksetExtraInfo",
      {},
      {"Bravo! Now your friend has to click on the social icon and accept the invite!",
       "Bravo! Jetzt muss dein Freund auf das Social-Symbol klicken und die Einladung annehmen!",
       "Bravo\u00A0! Maintenant, ton ami doit cliquer sur l’icône sociale et accepter l’invitation\u00A0!",
-      "¡Bravo! ¡Ahora tu amigo tiene que pulsar el icono social y aceptar la invitación!"}},
+      "¡Bravo! ¡Ahora tu amigo tiene que presionar el icono social y aceptar la invitación!"}},
     {"titleFreeStuff",
      {},
      {"Win free items!", "Gewinne Gratis-Gegenstände!", "Gagne des objets gratuits\u00A0!",
@@ -235,7 +239,7 @@ constexpr TextRow rows[] = {
     {"clickForMoreInfo",
      {},
      {"Click the button for more info :)", "Klicke auf den Knopf für mehr Infos :)",
-      "Clique sur le bouton pour en savoir plus :)", "Pulsa el botón para saber más :)"}},
+      "Clique sur le bouton pour en savoir plus :)", "Presiona el botón para saber más :)"}},
     {"socialItemNames", {.line = 9900}, {"Chick!", "Küken!", "Poussin\u00A0!", "¡Pollito!"}},
     {"socialItemNames",
      {.line = 9901},
@@ -244,8 +248,8 @@ constexpr TextRow rows[] = {
     {"socialItemNames",
      {.line = 9903},
      {"Hidden\nMessage!", "Geheime\nNachricht!", "Message\ncaché\u00A0!", "¡Mensaje\noculto!"}},
-    {"socialItemNames", {.line = 9995}, {"Poo!", "Kacke!", "Caca!", "Caca!"}},
-    {"socialItemNames", {.line = 9996}, {"Mega Poo!", "Mega Kacke!", "Méga caca!", "¡Mega caca!"}},
+    {"socialItemNames", {.line = 9995}, {"Poo!", "Kacke!", "Caca\u00A0!", "¡Caca!"}},
+    {"socialItemNames", {.line = 9996}, {"Mega Poo!", "Mega Kacke!", "Méga caca\u00A0!", "¡Mega caca!"}},
 
     {"deleteAllData",
      {.line = 1},
@@ -269,7 +273,7 @@ constexpr TextRow rows[] = {
       "Achtung! Tippe: 6261 und klicke auf Bestätigen!\nUm alle deine Nutzerdaten zu löschen!",
       "Attention\u00A0! Tape\u00A0: 6261 et clique sur Confirmer\u00A0!\nPour supprimer toutes tes données "
       "d’utilisateur\u00A0!",
-      "¡Atención! ¡Escribe: 6261 y pulsa Confirmar!\n¡Para borrar todos tus datos de usuario!"}},
+      "¡Atención! ¡Escribe: 6261 y presiona Confirmar!\n¡Para borrar todos tus datos de usuario!"}},
     {"deleteAllData", {.line = 7}, {"Cancel", "Abbrechen", "Annuler", "Cancelar"}},
 };
 

@@ -80,7 +80,7 @@ constexpr TextRow rows[] = {
     {"dailyBonusListSet", {.line = 5}, {"Go for a walk", "Geh spazieren", "Va te promener", "Sal a pasear"}},
     {"dailyBonusListSet",
      {.line = 6},
-     {"Your pet wants another snack", "Dein Haustier will noch einen Snack",
+     {"Your pet wants another snack", "Dein Haustier will noch ein Leckerli",
       "Ton animal veut une autre friandise", "Tu mascota quiere otra golosina"}},
     {"dailyBonusListSet",
      {.line = 7},

@@ -160,18 +160,16 @@ constexpr TextRow rows[] = {
       "Nimm etwas auf, und dann spielen wir mit dem Klang deiner Stimme!",
       "Enregistre quelque chose et amusons-nous avec le son de ta voix\u00A0!",
       "¡Graba algo y juguemos con cómo suena tu voz!"}},
-    // The VOID keeps its English name in German and Spanish, as in the answers' starts.
     {"fortunetellingsay",
      {},
      {"The VOID will tell me a YES or NO answer. But, you have to talk clearly. Otherwise the VOID could "
       "fail to "
       "answer!",
-      "THE VOID verrät mir eine Antwort: JA oder NEIN. Aber du musst deutlich sprechen. Sonst kann THE VOID "
-      "vielleicht nicht antworten!",
-      "LE VOID va me donner une réponse, OUI ou NON. Mais tu dois parler clairement. Sinon, LE VOID pourrait "
-      "ne "
-      "pas répondre\u00A0!",
-      "THE VOID me dará una respuesta de SÍ o NO. Pero tienes que hablar claro. ¡Si no, THE VOID podría no "
+      "Die LEERE verrät mir eine Antwort: JA oder NEIN. Aber du musst deutlich sprechen. Sonst kann die "
+      "LEERE vielleicht nicht antworten!",
+      "Le NÉANT va me donner une réponse, OUI ou NON. Mais tu dois parler clairement. Sinon, le NÉANT "
+      "pourrait ne pas répondre\u00A0!",
+      "El VACÍO me dará una respuesta de SÍ o NO. Pero tienes que hablar claro. ¡Si no, el VACÍO podría no "
       "responder!"}},
     {"fortuneneedSnacks",
      {},
@@ -194,8 +192,8 @@ constexpr TextRow rows[] = {
      {"MAYBE (~˘▾˘)~ ", "VIELLEICHT (~˘▾˘)~ ", "PEUT-ÊTRE (~˘▾˘)~ ", "QUIZÁS (~˘▾˘)~ "}},
     {"odgovornaVprasanje",
      {.line = 3},
-     {"THE VOID IS NOT TALKING TO ME ABOUT THAT", "THE VOID SAGT MIR DARÜBER NICHTS",
-      "LE VOID NE ME DIT RIEN LÀ-DESSUS", "THE VOID NO ME HABLA DE ESO"}},
+     {"THE VOID IS NOT TALKING TO ME ABOUT THAT", "DIE LEERE SAGT MIR DARÜBER NICHTS",
+      "LE NÉANT NE ME DIT RIEN LÀ-DESSUS", "EL VACÍO NO ME HABLA DE ESO"}},
     {"odgovornaVprasanje",
      {.line = 4},
      {"POSSIBLY BUT NOT CERTAIN", "MÖGLICH, ABER NICHT SICHER", "POSSIBLE, MAIS PAS CERTAIN",
@@ -220,32 +218,33 @@ constexpr TextRow rows[] = {
 
     {"odgovornaVprasanjeAlreadyToldYou",
      {.line = 0},
-     {"I already told you ", "Ich habe es dir schon gesagt ", "Je te l'ai déjà dit ", "Ya te dije "}},
+     {"I already told you ", "Ich habe es dir schon gesagt ", "Je te l’ai déjà dit ", "Ya te dije "}},
     {"odgovornaVprasanjeAlreadyToldYou",
      {.line = 1},
      {"You don't believe my predictions :) Like I told you before the answer is ",
       "Du glaubst meinen Vorhersagen nicht :) Wie ich dir schon gesagt habe, ist die Antwort ",
-      "Vous ne croyez pas mes prédictions :) Comme je vous l'ai dit avant, la réponse est ",
+      "Tu ne crois pas à mes prédictions :) Comme je te l’ai déjà dit, la réponse est ",
       "No crees mis predicciones :) Como te dije antes, la respuesta es "}},
     {"odgovornaVprasanjeAlreadyToldYou",
      {.line = 2},
      {"Why are you asking me the same questions? Answer is the same ",
-      "Warum fragst du mich die gleichen Fragen Meister? Die Antwort ist die gleiche ",
-      "Pourquoi me poses-tu les mêmes questions maître? La réponse est la même ",
-      "¿Por qué me preguntas las mismas preguntas maestro? La respuesta es la misma "}},
+      "Warum stellst du mir immer die gleichen Fragen? Die Antwort bleibt die gleiche ",
+      "Pourquoi me poses-tu toujours les mêmes questions\u00A0? La réponse est la même ",
+      "¿Por qué me haces siempre las mismas preguntas? La respuesta es la misma "}},
     {"odgovornaVprasanjeAlreadyToldYou",
      {.line = 3},
      {"Sometimes THE VOID tells me a different answer. But this answer stays the same ",
-      "Manchmal sagt mir THE VOID eine andere Antwort. Aber diese Antwort bleibt gleich ",
-      "Parfois, LE VOID me dit une réponse différente. Mais cette réponse reste la même ",
-      "A veces THE VOID me dice una respuesta diferente. Pero esta respuesta sigue siendo la misma "}},
+      "Manchmal sagt mir die LEERE eine andere Antwort. Aber diese Antwort bleibt gleich ",
+      "Parfois, le NÉANT me donne une autre réponse. Mais celle-ci reste la même ",
+      "A veces el VACÍO me dice una respuesta diferente. Pero esta respuesta sigue siendo la misma "}},
     {"odgovornaVprasanjeAlreadyToldYou",
      {.line = 4},
      {"Think I am a brainless robot? I am a doggy dog, I love you and the answer is as I told you ",
-      "Denkst du, ich bin ein hirnloser Roboter? Die Antwort ist, wie ich dir gesagt habe ",
-      "Vous pensez que je suis un robot sans cervelle? La réponse est comme je vous l'ai dit ",
-      "¿Crees que soy un robot sin cerebro? Soy un maestro de perros, te amo y la respuesta es como te "
-      "dije "}},
+      "Denkst du, ich bin ein hirnloser Roboter? Ich bin ein Hundehund, ich hab dich lieb, und die Antwort "
+      "ist, wie ich dir gesagt habe ",
+      "Tu crois que je suis un robot sans cervelle\u00A0? Je suis un toutou, je t’aime et la réponse est "
+      "celle que je t’ai donnée ",
+      "¿Crees que soy un robot sin cerebro? Soy un perrito, te quiero y la respuesta es la que te dije "}},
 };
 
 } // namespace

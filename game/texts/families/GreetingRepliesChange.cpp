@@ -34,7 +34,7 @@ constexpr TextRow rows[] = {
      {.breed = shiba},
      {"Love, what is love? Love is snacks!", "Liebe? Was ist schon Liebe? Liebe ist Leckerli!",
       "L’amour, qu’est-ce que l’amour\u00A0? L’amour, c’est les friandises\u00A0!",
-      "Amor, ¿qué es el amor? ¡El amor son los premios!"}},
+      "Amor, ¿qué es el amor? ¡El amor son las golosinas!"}},
 
     {"dogloveu",
      {.breed = collie, .line = 0},
@@ -148,13 +148,13 @@ constexpr TextRow rows[] = {
       "planter mes crocs. Comme une friandise, par exemple.",
       "¡Ser o no ser! El amor somos tú y yo. El amor también es algo a lo que le puedo hincar el diente. "
       "Como "
-      "un premio, por ejemplo."}},
+      "una golosina, por ejemplo."}},
     {"whatislove",
      {.breed = collie, .line = 1},
      {"Love is caring and sharing. And by sharing I mean SNACKS!",
       "Liebe heißt kümmern und teilen. Und mit teilen meine ich LECKERLI!",
       "L’amour, c’est prendre soin et partager. Et par partager, je veux dire les FRIANDISES\u00A0!",
-      "El amor es cuidar y compartir. ¡Y con compartir me refiero a los PREMIOS!"}},
+      "El amor es cuidar y compartir. ¡Y con compartir me refiero a las GOLOSINAS!"}},
     {"whatislove",
      {.breed = shiba, .line = 0},
      {"Love for me is to be respected! DO YOU RESPECT ME? YOU DO? THEN I LOVE YOU! SIMPLE YOU SEE!",
@@ -171,7 +171,7 @@ constexpr TextRow rows[] = {
       "LECKERLI!",
       "Qu’est-ce que l’amour\u00A0? Eh bien, l’amour peut être une chose magnifique, comme une FRIANDISE "
       "savoureuse, fraîche et hors de prix\u00A0!",
-      "¿Qué es el amor? Pues el amor puede ser algo precioso, ¡como un PREMIO rico, fresco y carísimo!"}},
+      "¿Qué es el amor? Pues el amor puede ser algo precioso, ¡como una GOLOSINA rica, fresca y carísima!"}},
 
     {"goodnight",
      {.breed = collie, .line = 0},

@@ -86,20 +86,22 @@ constexpr TextRow rows[] = {
 
     {vehicle,
      {.line = 1},
-     {"Choose your doggo transporter :)", "Wähle deinen Hunde-Transporter :)",
-      "Choisis ton véhicule à toutou :)", "Elige tu transportador perruno :)"}},
+     {"Choose your doggo transporter :)", "Wähle deinen Hundetransporter :)",
+      "Choisis ton transporteur à toutou :)", "Elige tu transportador perruno :)"}},
     {vehicle,
      {.line = 2},
      {"You can upgrade your current doggo transporter or buy a brand new one!",
-      "Du kannst deinen jetzigen Hunde-Transporter verbessern oder einen ganz neuen kaufen!",
-      "Tu peux améliorer ton véhicule à toutou actuel ou en acheter un tout neuf\u00A0!",
+      "Du kannst deinen jetzigen Hundetransporter verbessern oder einen ganz neuen kaufen!",
+      "Tu peux améliorer ton transporteur à toutou actuel ou en acheter un tout neuf\u00A0!",
       "¡Puedes mejorar tu transportador perruno actual o comprar uno nuevecito!"}},
     {vehicle,
      {.line = 3},
      {"Pick up as many coins as possible! Spend coins to upgrade your transporter or even buy your pet cool "
       "things :)",
-      "Gib Münzen aus, um deinen Transporter zu verbessern, oder kauf deinem Haustier sogar coole Sachen :)",
-      "Dépense tes pièces pour améliorer ton véhicule ou même acheter des trucs géniaux à ton animal :)",
+      "Gib Münzen aus, um deinen Hundetransporter zu verbessern, oder kauf deinem Haustier sogar coole "
+      "Sachen :)",
+      "Dépense tes pièces pour améliorer ton transporteur à toutou ou même acheter des trucs géniaux à ton "
+      "animal :)",
       "Gasta monedas para mejorar tu transportador o incluso comprarle cosas geniales a tu mascota :)"}},
 
     {"somethingFishy",

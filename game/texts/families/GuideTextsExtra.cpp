@@ -44,7 +44,7 @@ constexpr TextRow rows[] = {
      {.line = 6},
      {"Click on this to change rooms in your house!",
       "Klicke hier, um die Zimmer in deinem Haus zu wechseln!",
-      "Clique ici pour changer de pièce dans ta maison\u00A0!",
+      "Clique ici pour changer de salle dans ta maison\u00A0!",
       "¡Haz clic aquí para cambiar de habitación en tu casa!"}},
     {zaru,
      {.line = 7},
@@ -132,7 +132,7 @@ constexpr TextRow rows[] = {
       "Bravo\u00A0! Tu as terminé ta première journée\u00A0!", "¡Bravo! ¡Terminaste tu primer día!"}},
     {zaru,
      {.line = 24},
-     {"Reach level 20 > Adopt a new pet!", "Erreiche Stufe 20 > Adoptiere ein neues Haustier!",
+     {"Reach level 20 > Adopt a new pet!", "Erreiche Level 20 > Adoptiere ein neues Haustier!",
       "Atteins le niveau 20 > Adopte un nouvel animal\u00A0!",
       "Alcanza el nivel 20 > ¡Adopta una nueva mascota!"}},
     {zaru,
@@ -254,7 +254,8 @@ constexpr TextRow rows[] = {
     {namePet,
      {.line = 3},
      {" is the best name I ever heard!", " ist der beste Name, den ich je gehört habe!",
-      " est le meilleur prénom que j'ai jamais entendu!", " es el mejor nombre que he escuchado!"}},
+      " est le plus beau prénom que j’aie jamais entendu\u00A0!",
+      " es el mejor nombre que he escuchado. ¡Me encanta!"}},
     // Said in place of the first line on the tour of a newly adopted pet.
     {namePet,
      {.line = 4},
@@ -381,7 +382,7 @@ constexpr TextRow rows[] = {
      {.breed = "bordercolli"},
      {"In a dog's love,\nwe find a lifetime of loyalty.",
       "In der Liebe eines Hundes finden wir lebenslange Treue.",
-      "Dans l'amour d'un chien, nous trouvons une vie de fidélité.",
+      "Dans l’amour d’un chien, on trouve une vie entière de fidélité.",
       "En el amor de un perro encontramos toda una vida de lealtad."}},
     {intro,
      {.breed = "shibainu"},
@@ -418,7 +419,7 @@ constexpr TextRow rows[] = {
      {"Congratulations! Press the download button to adopt a Shiba Inu :)",
       "Herzlichen Glückwunsch! Drücke auf den Download-Knopf, um einen Shiba Inu zu adoptieren :)",
       "Félicitations\u00A0! Appuie sur le bouton de téléchargement pour adopter un Shiba Inu :)",
-      "¡Felicidades! Pulsa el botón de descarga para adoptar a un Shiba Inu :)"}},
+      "¡Felicidades! Presiona el botón de descarga para adoptar a un Shiba Inu :)"}},
 
     // The match map's owl; line 4 only on the intro tour.
     {matchy,
@@ -471,7 +472,7 @@ constexpr TextRow rows[] = {
     {diploma,
      {.line = 2},
      {"Reach level 20 and get the official Quibbo certificate stating you are a professional pet owner ;)",
-      "Erreiche Stufe 20 und hol dir das offizielle Quibbo-Zertifikat, das dich zum Haustier-Profi erklärt "
+      "Erreiche Level 20 und hol dir das offizielle Quibbo-Zertifikat, das dich zum Haustier-Profi erklärt "
       ";)",
       "Atteins le niveau 20 et obtiens le certificat officiel Quibbo qui fait de toi un pro des "
       "animaux\u00A0;)",
@@ -482,8 +483,8 @@ constexpr TextRow rows[] = {
      {},
      {"Need discipline in your life? Discipline helps you and your pet stay healthy + coins :)",
       "Brauchst du Disziplin in deinem Leben? Disziplin hält dich und dein Haustier gesund + Münzen :)",
-      "Besoin de discipline dans ta vie\u00A0? La discipline vous aide, ton animal et toi, à rester en bonne "
-      "santé + des pièces :)",
+      "Besoin de discipline dans ta vie\u00A0? La discipline aide ton animal et toi à rester en bonne santé "
+      "+ des pièces :)",
       "¿Necesitas disciplina en tu vida? La disciplina ayuda a que tú y tu mascota estén sanos + monedas "
       ":)"}},
 

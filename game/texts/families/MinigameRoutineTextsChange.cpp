@@ -162,7 +162,7 @@ constexpr TextRow rows[] = {
       "Wegen ihres Hüteinstinkts zwicken sie manchmal gern, laufen weg oder jagen Autos hinterher.",
       "À cause de leur instinct de berger, ils peuvent mordiller, avoir tendance à s’enfuir ou courir après "
       "les voitures.",
-      "Por su instinto pastor, pueden dar mordisquitos y tienden a escaparse o a perseguir coches."}},
+      "Por su instinto pastor, pueden dar mordisquitos y tienden a escaparse o a perseguir autos."}},
     {"factsshow",
      {.breed = "bordercolli", .line = 18},
      {"Border Collies are working dogs and enjoy having tasks to keep them busy throughout the day, whether "
@@ -274,7 +274,7 @@ constexpr TextRow rows[] = {
       "Stress machen ihnen zum Beispiel Baden oder Krallenschneiden.",
       "Quand ils sont contrariés, les Shibas poussent un cri presque humain, appelé le cri du Shiba. Le bain "
       "ou la coupe des griffes peuvent les stresser.",
-      "Cuando se enfadan, los Shibas sueltan un aullido casi humano, llamado el grito Shiba. Les estresa, "
+      "Cuando se enojan, los Shibas sueltan un aullido casi humano, llamado el grito Shiba. Les estresa, "
       "por ejemplo, bañarse o que les corten las uñas."}},
     {"factsshow",
      {.breed = "shibainu", .line = 13},

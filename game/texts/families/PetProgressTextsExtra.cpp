@@ -71,8 +71,7 @@ constexpr TextRow rows[] = {
      {},
      {"You received a fine from the local pet shelter for neglecting your pet!",
       "Du hast vom Tierheim in deiner Nähe eine Strafe bekommen, weil du dein Haustier vernachlässigt hast!",
-      "Vous avez reçu une amende du refuge pour animaux de compagnie local pour avoir négligé votre animal "
-      "de compagnie!",
+      "Tu as reçu une amende du refuge pour animaux de ton quartier pour avoir négligé ton animal\u00A0!",
       "¡Has recibido una multa del refugio de animales de tu zona por descuidar a tu mascota!"}},
     {"shelterInfoPayOrThis",
      {},

@@ -20,8 +20,8 @@ constexpr TextRow rows[] = {
     {"mynameis",
      {.breed = shiba},
      {"You ask about my name? OK, my name is ", "Du fragst nach meinem Namen, Herrchen? OK, mein Name ist  ",
-      "Vous me demandez mon nom, maître\u00A0? OK, mon nom est ",
-      "¿Preguntas mi nombre, dueño? VALE, mi nombre es "}},
+      "Tu me demandes mon nom, maître\u00A0? OK, mon nom est ",
+      "¿Me preguntas mi nombre, dueño? OK, mi nombre es "}},
 
     {"whoareyoudogsay",
      {.breed = collie},
@@ -38,7 +38,7 @@ constexpr TextRow rows[] = {
      {"So many dreams of snacks, just can't take it no more. I, really, need, a snack!",
       "So viele Träume von Leckerli, ich halt’s einfach nicht mehr aus. Ich, brauche, echt, ein Leckerli!",
       "Tant de rêves de friandises, je n’en peux plus. J’ai, vraiment, besoin, d’une friandise\u00A0!",
-      "Tantos sueños con premios, ya no aguanto más. ¡Yo, de verdad, necesito, un premio!"}},
+      "Tantos sueños con golosinas, ya no aguanto más. ¡Yo, de verdad, necesito, una golosina!"}},
     {"howareyou",
      {.breed = collie, .line = 1},
      {"I'm doing great!", "Mir geht’s super!", "Je vais super bien\u00A0!", "¡Estoy genial!"}},
@@ -50,7 +50,7 @@ constexpr TextRow rows[] = {
       "viele Leckerli wären gut!",
       "Je serais parfait si j’avais une friandise, peut-être deux, non attends, une quantité illimitée de "
       "friandises, ça ira\u00A0!",
-      "Estaría perfecto si me dieras un premio, o tal vez dos, no, espera, ¡con premios ilimitados me "
+      "Estaría perfecto si me dieras una golosina, o tal vez dos, no, espera, ¡con golosinas ilimitadas me "
       "basta!"}},
     {"howareyou",
      {.breed = collie, .line = 3},
@@ -78,21 +78,22 @@ constexpr TextRow rows[] = {
      {"I'm good, but you know SNACKS! I'd sure like some snacks!",
       "Mir geht’s gut, aber du weißt ja: LECKERLI! Ein paar Leckerli hätte ich wirklich gern!",
       "Je vais bien, mais tu sais\u00A0: FRIANDISES\u00A0! J’en prendrais bien quelques-unes\u00A0!",
-      "Estoy bien, pero ya sabes: ¡PREMIOS! ¡Me encantaría comer unos premios!"}},
+      "Estoy bien, pero ya sabes: ¡GOLOSINAS! ¡Me encantaría comer unas golosinas!"}},
 
     {"favoritefood",
      {.breed = collie, .line = 0},
      {"Favorite food? Snacks, all sorts of snacks...", "Lieblingsessen? Leckerli, alle möglichen Leckerli...",
       "Mon plat préféré\u00A0? Les friandises, toutes sortes de friandises...",
-      "¿Mi comida favorita? Premios, toda clase de premios..."}},
+      "¿Mi comida favorita? Golosinas, toda clase de golosinas..."}},
     {"favoritefood",
      {.breed = collie, .line = 1},
      {"Chewy, chewy, snacky, snacks!", "Knabber, knabber, Lecker, Leckerli!",
-      "Mâchouille, mâchouille, friandi, friandises\u00A0!", "¡Mordisqui, mordisquito, premio, premiecito!"}},
+      "Mâchouille, mâchouille, friandi, friandises\u00A0!",
+      "¡Mordisqui, mordisquito, golosina, golosinita!"}},
     {"favoritefood",
      {.breed = collie, .line = 2},
      {"I have a sweet tooth for snacks!", "Bei Leckerli werde ich einfach schwach!",
-      "Je suis un vrai gourmand de friandises\u00A0!", "¡Soy un goloso de los premios!"}},
+      "Je suis un vrai gourmand de friandises\u00A0!", "¡Soy un goloso de las golosinas!"}},
     {"favoritefood",
      {.breed = shiba, .line = 0},
      {"My favorite food is sweet mochi! Japan's best snack!",
@@ -105,12 +106,12 @@ constexpr TextRow rows[] = {
       "Ich mag Leckerli. Ich bin ein Hund, was hast du denn "
       "erwartet?",
       "J’aime les friandises. Je suis un chien, tu t’attendais à quoi\u00A0?",
-      "Me gustan los premios. Soy un perro, ¿qué esperabas?"}},
+      "Me gustan las golosinas. Soy un perro, ¿qué esperabas?"}},
     {"favoritefood",
      {.breed = shiba, .line = 2},
      {"Snacks, noodles, mochi AND! SNACKAROO!", "Leckerli, Nudeln, Mochi UND! LECKERLIRAMA!",
       "Friandises, nouilles, mochis ET\u00A0! FRIANDISSIMO\u00A0!",
-      "Premios, fideos, mochi ¡Y! ¡PREMIAZOOO!"}},
+      "Golosinas, fideos, mochi ¡Y! ¡GOLOSINOTAAA!"}},
 
     {"favoritedrink",
      {.breed = collie, .line = 0},
@@ -153,7 +154,8 @@ constexpr TextRow rows[] = {
       "Mein Lieblingslied geht so: Lecker, Leckerli, Leckerli. Es dreht sich alles um Leckerli-Leckerli...",
       "Ma chanson préférée, ça fait comme ça\u00A0: Friandi, friandise, friandise. Ça ne parle que de "
       "friandises-friandises...",
-      "Mi canción favorita dice así: Premio, premio, premiecito. Todo se trata de premios y premiecitos..."}},
+      "Mi canción favorita dice así: Golosina, golosina, golosinita. Todo se trata de golosinas y "
+      "golosinitas..."}},
     {"favoritesong",
      {.breed = collie, .line = 1},
      {"My favorite song goes like this: A one and a two and a three and a five, oh no wait I meant a four, I "
@@ -179,7 +181,7 @@ constexpr TextRow rows[] = {
       "donne "
       "tout, c’est l’essentiel... L’heure suprême des friandises\u00A0!",
       "Ah, sí, me olvidé de esta: Patas arriba, cola al cielo, corre una vuelta más y dalo todo sin miedo... "
-      "¡Hora suprema de premios!"}},
+      "¡Hora suprema de golosinas!"}},
     {"favoritesong",
      {.breed = shiba, .line = 0},
      {"I like this one: Crunch the treats and munch them loud, I'm the proudest pup around, chewing, "
@@ -189,8 +191,9 @@ constexpr TextRow rows[] = {
       "knabbern, kauen, ganz gemach... Hallo Leckerli, jemand da?",
       "J’aime bien celle-là\u00A0: Croque les friandises, croque-les fort, je suis le toutou le plus fier du "
       "décor, je mâche, je mâchouille tout doux... Allô les friandises, y a quelqu’un\u00A0?",
-      "Me gusta esta: Crujen los premios, crujen sin parar, soy el perro más orgulloso del lugar, mastico y "
-      "mordisqueo despacito... Hola, premios, ¿hay alguien ahí?"}},
+      "Me gusta esta: Crujen las golosinas, crujen sin parar, soy el perro más orgulloso del lugar, mastico "
+      "y "
+      "mordisqueo despacito... Hola, golosinas, ¿hay alguien ahí?"}},
     {"favoritesong",
      {.breed = shiba, .line = 1},
      {"Favorite song? Oh my do you really think I have a favorite song? Well maybe I have BUT first I need a "
@@ -200,7 +203,7 @@ constexpr TextRow rows[] = {
       "Ma chanson préférée\u00A0? Oh là là, tu crois vraiment que j’ai une chanson préférée\u00A0? Bon, "
       "peut-être bien, MAIS d’abord, il me faut une friandise\u00A0! Et après, je te le dirai peut-être...",
       "¿Mi canción favorita? Ay, ¿de verdad crees que tengo una canción favorita? Bueno, quizás sí, ¡PERO "
-      "primero necesito un premio! Y luego, a lo mejor te lo digo..."}},
+      "primero necesito una golosina! Y luego, a lo mejor te lo digo..."}},
     // "serial" is the proud dog's way of saying serious; each language has its own play on the word.
     {"favoritesong",
      {.breed = shiba, .line = 2},
@@ -233,7 +236,7 @@ constexpr TextRow rows[] = {
     {"timeisitsaydoggy",
      {.breed = collie},
      {"I believe it's SNACK TIME!", "Ich glaube, es ist LECKERLI-ZEIT!",
-      "Je crois que c’est l’HEURE DES FRIANDISES\u00A0!", "¡Creo que es la HORA DEL PREMIO!"}},
+      "Je crois que c’est l’HEURE DES FRIANDISES\u00A0!", "¡Creo que es la HORA DE LA GOLOSINA!"}},
     {"timeisitsaydoggy",
      {.breed = shiba},
      {"The time on my clock is telling me. SNACKS,SNACKS,SNACKING SNACKAROO, SNACKADOODLE, POODLE, what a "
@@ -242,7 +245,8 @@ constexpr TextRow rows[] = {
       "L’heure sur mon horloge me dit\u00A0: FRIANDISES,FRIANDISES,FRIANDISONS FRIANDOU, FRIANDICHE, "
       "CANICHE, "
       "quoi, un caniche\u00A0?",
-      "La hora de mi reloj me dice: PREMIOS,PREMIOS,PREMIANDO PREMIOTES, PREMIOCHE, CANICHE, ¿qué, un "
+      "La hora de mi reloj me dice: GOLOSINAS,GOLOSINAS,GOLOSINEANDO GOLOSINOTAS, GOLOSINOCHE, CANICHE, "
+      "¿qué, un "
       "caniche?"}},
 
     // "tree fiddy" is a silly way to say three fifty: German says it the Berlin way, French in slang.

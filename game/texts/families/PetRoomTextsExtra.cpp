@@ -29,18 +29,18 @@ constexpr TextRow rows[] = {
       "Juhu, ich bin so gern draußen! Lass uns was Lustiges machen, vielleicht unserem Freund einen Streich "
       "spielen :) LOL",
       "Youpi, j’adore être dehors\u00A0! Faisons un truc rigolo, peut-être une farce à notre ami :) MDR",
-      "¡Yupi, me encanta estar al aire libre! Hagamos algo divertido, quizá gastarle una broma a nuestro "
+      "¡Yupi, me encanta estar al aire libre! Hagamos algo divertido, quizá hacerle una broma a nuestro "
       "amigo :) JAJA"}},
     {"outdoorsSay",
      {.line = 3},
      {"Oh No! Who did that? It wasn't me! One of our friends is messing with us :)",
       "Oh nein! Wer war das? Ich war's nicht! Einer unserer Freunde will uns veräppeln :)",
       "Oh non\u00A0! Qui a fait ça\u00A0? C’est pas moi\u00A0! Un de nos amis nous joue un tour :)",
-      "¡Oh, no! ¿Quién ha sido? ¡Yo no he sido! Uno de nuestros amigos nos está gastando una broma :)"}},
+      "¡Oh, no! ¿Quién ha sido? ¡Yo no he sido! Uno de nuestros amigos nos está haciendo una broma :)"}},
     {"outdoorsSay",
      {.line = 4},
      {"Wow! We got something from your friend!", "Wow! Wir haben etwas von deinem Freund bekommen!",
-      "Waouh\u00A0! On a reçu quelque chose de ton ami\u00A0!", "¡Hala! ¡Hemos recibido algo de tu amigo!"}},
+      "Waouh\u00A0! On a reçu quelque chose de ton ami\u00A0!", "¡Órale! ¡Recibimos algo de tu amigo!"}},
     {"extraPetInfo",
      {.key = "all"},
      {"Get this pet for free!\n\nAll you have to do is get your Border Collie to level 20!\nMore pets will "
@@ -82,7 +82,7 @@ constexpr TextRow rows[] = {
       "Spiel nicht. ",
       "Félicitations\u00A0! Je prépare tous les papiers de ton nouvel animal :) S’il te plaît, ne ferme pas "
       "le jeu. ",
-      "¡Enhorabuena! Estoy preparando todos los papeles de tu nueva mascota :) Por favor, no cierres el "
+      "¡Felicidades! Estoy preparando todos los papeles de tu nueva mascota :) Por favor, no cierres el "
       "juego. "}},
     {"donwloadprogresstext",
      {},
@@ -102,7 +102,7 @@ constexpr TextRow rows[] = {
       "travail long et coûteux, et notre équipe y travaille dur en ce moment. Dès que de nouveaux animaux "
       "seront disponibles, tu seras récompensé. Merci de jouer et reste à l’écoute pour les nouveaux "
       "animaux\u00A0!",
-      "¡Enhorabuena! ¡Cuidas muy bien de tu mascota! Ampliar nuestra familia de mascotas es un proceso largo "
+      "¡Felicidades! ¡Cuidas muy bien de tu mascota! Ampliar nuestra familia de mascotas es un proceso largo "
       "y costoso, y nuestro equipo está trabajando duro en ello ahora mismo. En cuanto haya mascotas nuevas, "
       "recibirás una recompensa. ¡Gracias por jugar y atento a las nuevas mascotas!"}},
 };

@@ -13,7 +13,7 @@ constexpr TextRow rows[] = {
     // The windows write "dayA", a day number and "dayB", or "newlvl" and a level, with nothing between.
     {labels, {.key = "dayA"}, {"Day ", "Tag ", "Jour ", "Día "}},
     {labels, {.key = "dayB"}, {" Completed :)", " geschafft :)", " terminé :)", " completado :)"}},
-    {labels, {.key = "newlvl"}, {"Level.", "Stufe.", "Niveau.", "Nivel."}},
+    {labels, {.key = "newlvl"}, {"Level.", "Level.", "Niveau.", "Nivel."}, Untranslated::german},
     {labels,
      {.key = "newmemory"},
      {"A new memory\nhas been unlocked!", "Eine neue Erinnerung\nwurde freigeschaltet!",

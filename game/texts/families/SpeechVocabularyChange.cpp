@@ -116,8 +116,8 @@ constexpr TextRow rows[] = {
     {vs, {.key = "pitch"}, {"Funny :)", "Lustig :)", "Marrant :)", "Graciosa :)"}},
     {vs, {.key = "language"}, {"Language", "Sprache", "La langue", "Idioma"}},
     {vs, {.key = "speed"}, {"Speed", "Geschwindigkeit", "La vitesse", "Velocidad"}},
-    {vs, {.key = "volume"}, {"Volume", "Volumen", "Le volume", "Volumen"}},
-    {vs, {.key = "title"}, {"Voice settings", "Spracheinstellungen", "Paramètres de voix", "Ajustes de voz"}},
+    {vs, {.key = "volume"}, {"Volume", "Lautstärke", "Le volume", "Volumen"}},
+    {vs, {.key = "title"}, {"Voice settings", "Stimmeinstellungen", "Paramètres de voix", "Ajustes de voz"}},
 };
 
 } // namespace

@@ -42,7 +42,7 @@ constexpr TextRow rows[] = {
       "Warum schwitzt der Hund im Sommer so sehr?\nEs sind eben Hundstage!",
       "Pourquoi le chien reste-t-il à la maison quand il pleut\u00A0?\nParce qu’il fait un temps de "
       "chien\u00A0!",
-      "¿Por qué sudaba tanto el perro?\n¡Porque era un perrito caliente!"}},
+      "¿Por qué sudaba tanto el perro?\n¡Porque era un hot dog!"}},
     {"catjoke",
      {},
      {"What is a cat's favorite subject in school? HISS-tory.",
@@ -89,19 +89,21 @@ constexpr TextRow rows[] = {
       ":\n¨How are you¨, ¨What is your favorite food¨\n+ Much more! Uncover secrets by finishing Daily "
       "Activities "
       "and reading your pets Diary (Tips). Have Fun :)",
-      "Sag oder schreib mal:\n¨Ich liebe dich¨, ¨Hallo¨, ¨Sitz¨, ¨Pfote¨...\n\nDu kannst auch Fragen stellen "
-      "wie:\n¨Wie geht es dir¨, ¨Was ist dein Lieblingsessen¨\n+ Noch viel mehr! Entdecke Geheimnisse, indem "
+      "Sag oder schreib mal:\n„Ich liebe dich“, „Hallo“, „Sitz“, „Pfote“...\n\nDu kannst auch Fragen stellen "
+      "wie:\n„Wie geht es dir“, „Was ist dein Lieblingsessen“\n+ Noch viel mehr! Entdecke Geheimnisse, indem "
       "du "
       "die täglichen Aufgaben erledigst und das Tagebuch deines Haustiers liest (Tipps). Viel Spaß :)",
-      "Essaie de dire/écrire\u00A0:\n¨Je t'aime¨, ¨Bonjour¨, ¨Assis¨, ¨Donne la patte¨...\n\nTu peux aussi "
-      "poser "
-      "des questions comme\u00A0:\n¨Comment vas-tu¨, ¨Quel est ton plat préféré¨\n+ Et bien plus "
+      "Essaie de dire/écrire\u00A0:\n«\u00A0Je t'aime\u00A0», «\u00A0Bonjour\u00A0», «\u00A0Assis\u00A0», "
+      "«\u00A0Donne la "
+      "patte\u00A0»...\n\nTu peux aussi poser des questions comme\u00A0:\n«\u00A0Comment vas-tu\u00A0», "
+      "«\u00A0Quel "
+      "est ton plat préféré\u00A0»\n+ Et bien plus "
       "encore\u00A0! "
       "Découvre des secrets en terminant les activités du jour et en lisant le journal de ton animal "
       "(Astuces). "
       "Amuse-toi bien :)",
-      "Intenta decir/escribir:\n¨Te quiero¨, ¨Hola¨, ¨Siéntate¨, ¨Dame la patita¨...\n\nTambién puedes hacer "
-      "preguntas como:\n¨Cómo estás¨, ¨Cuál es tu comida favorita¨\n+ ¡Y mucho más! Descubre secretos "
+      "Intenta decir/escribir:\n«Te quiero», «Hola», «Siéntate», «Dame la patita»...\n\nTambién puedes hacer "
+      "preguntas como:\n«Cómo estás», «Cuál es tu comida favorita»\n+ ¡Y mucho más! Descubre secretos "
       "completando las actividades diarias y leyendo el diario de tu mascota (Consejos). Diviértete :)"}},
 };
 

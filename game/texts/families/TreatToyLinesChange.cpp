@@ -280,13 +280,11 @@ constexpr TextRow rows[] = {
       "¡Juego con esto y juego con aquello! ¡Me divierto con esto y con aquello! ¡Mientras no sea un gato, "
       "todo "
       "es bello!"}},
-    // The French pet keeps this rhyme in English.
     {"dogSayToyFunHaveA",
      {.breed = shiba, .line = 3},
      {"Fun fun fun, run run run, chum chum chum!", "Spaß, Spaß, Spaß, renn, renn, renn, mampf, mampf, mampf!",
-      "Fun fun fun, run run run, chum chum chum!",
-      "¡Juega, juega, juega, corre, corre, corre, ñam, ñam, ñam!"},
-     Untranslated::french},
+      "Youpi, youpi, youpi, cours, cours, cours, miam, miam, miam\u00A0!",
+      "¡Juega, juega, juega, corre, corre, corre, ñam, ñam, ñam!"}},
     {"dogSayToyFunHaveA",
      {.breed = shiba, .line = 4},
      {"One paw up! One paw down! Rolling all around! Playing on the ground!",

@@ -18,8 +18,10 @@ constexpr TextRow rows[] = {
      {},
      {"Your pet needs to go to the toilet!", "Dein Haustier muss aufs Klo!",
       "Ton animal doit aller faire ses besoins\u00A0!", "¡Tu mascota necesita ir al baño!"}},
-    // A blank, the routine's minutes, the minutes word and "!" follow.
-    {"walkTranslate", {}, {"Walk", "Lauf", "Marche", "Camina"}},
+    // A blank, the routine's minutes, the minutes word and walkTranslateEnd follow: the end carries
+    // the French no-break space, the start the Spanish opening mark.
+    {"walkTranslate", {}, {"Walk", "Lauf", "Marche", "¡Camina"}},
+    {"walkTranslateEnd", {}, {"!", "!", "\u00A0!", "!"}, Untranslated::german | Untranslated::spanish},
 };
 
 } // namespace
@@ -46,6 +48,10 @@ VehicleWalkArenaTextsChange::disciplineRunningToiletRealWalk(std::string_view iz
 
 std::string_view VehicleWalkArenaTextsChange::walkTranslate(std::string_view izberijezikan) const {
     return textIn(izberijezikan, rowOf(rows, "walkTranslate"));
+}
+
+std::string_view VehicleWalkArenaTextsChange::walkTranslateEnd(std::string_view izberijezikan) const {
+    return textIn(izberijezikan, rowOf(rows, "walkTranslateEnd"));
 }
 
 } // namespace paw

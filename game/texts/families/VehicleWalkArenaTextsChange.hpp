@@ -17,6 +17,7 @@ public:
     std::string_view realWalkTutorial(std::string_view izberijezikan) const;
     std::string_view disciplineRunningToiletRealWalk(std::string_view izberijezikan) const;
     std::string_view walkTranslate(std::string_view izberijezikan) const;
+    std::string_view walkTranslateEnd(std::string_view izberijezikan) const;
 };
 
 } // namespace paw

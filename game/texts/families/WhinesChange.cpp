@@ -70,20 +70,20 @@ constexpr TextRow rows[] = {
      {.breed = collie, .key = "energy"},
      {"Feel so tired :( Think I need a snack!", "Ich bin so müde :( Ich glaub, ich brauche ein Leckerli!",
       "Je suis tellement fatigué :( Je crois qu’il me faut une friandise\u00A0!",
-      "Estoy tan cansado :( ¡Creo que necesito un premio!"}},
+      "Estoy tan cansado :( ¡Creo que necesito una golosina!"}},
     {"dogsayingwhatswrong",
      {.breed = shiba, .line = 0, .key = "energy"},
      {"Yawn! My energy is really low, Oh! Yes! Snack! Snack gives me energy and motivation.",
       "Gähn! Meine Energie ist ganz unten, oh! Ja! Leckerli! Leckerli geben mir Energie und Motivation.",
       "Ouaaah, je bâille\u00A0! Mon énergie est au plus bas, oh\u00A0! Oui\u00A0! Une friandise\u00A0! Les "
       "friandises me donnent de l’énergie et de la motivation.",
-      "¡Aaah, qué bostezo! Mi energía está muy baja, ¡oh! ¡Sí! ¡Un premio! Los premios me dan energía y "
+      "¡Aaah, qué bostezo! Mi energía está muy baja, ¡oh! ¡Sí! ¡Una golosina! Las golosinas me dan energía y "
       "motivación."}},
     {"dogsayingwhatswrong",
      {.breed = shiba, .line = 1, .key = "energy"},
      {"Alert! Alert! Snack emergency! Give it now!", "Alarm! Alarm! Leckerli-Notfall! Sofort her damit!",
       "Alerte\u00A0! Alerte\u00A0! Urgence friandise\u00A0! Donne-la-moi tout de suite\u00A0!",
-      "¡Alerta! ¡Alerta! ¡Emergencia de premios! ¡Dámelo ya!"}},
+      "¡Alerta! ¡Alerta! ¡Emergencia de golosinas! ¡Dámela ya!"}},
     {"dogsayingwhatswrong",
      {.breed = collie, .key = "play"},
      {"I want to play! Play, Play! Ball? Yes? Let's do something please :)",
@@ -173,7 +173,7 @@ constexpr TextRow rows[] = {
      {"One snack is nice but two snacks are nicer :)",
       "Ein Leckerli ist schön, aber zwei Leckerli sind schöner :)",
       "Une friandise, c’est bien, mais deux friandises, c’est encore mieux :)",
-      "Un premio está bien, pero dos premios están mejor :)"}},
+      "Una golosina está bien, pero dos golosinas están mejor :)"}},
     {"dailyBonusTexts",
      {.breed = collie, .key = "food"},
      {"I can't get this food out of my mind!", "Ich muss die ganze Zeit an dieses Futter denken!",
@@ -219,7 +219,7 @@ constexpr TextRow rows[] = {
      {"Let's predict our future! I wonder if we will become very rich and have lots of snacks?",
       "Lass uns unsere Zukunft vorhersagen! Ob wir wohl sehr reich werden und ganz viele Leckerli haben?",
       "Prédisons notre avenir\u00A0! Est-ce qu’on va devenir très riches et avoir plein de friandises\u00A0?",
-      "¡Vamos a predecir nuestro futuro! ¿Nos haremos muy ricos y tendremos montones de premios?"}},
+      "¡Vamos a predecir nuestro futuro! ¿Nos haremos muy ricos y tendremos montones de golosinas?"}},
     {"dailyBonusTexts",
      {.breed = collie, .key = "walk"},
      {"Wiggle my tail and shake my paws, I gotta get moving, just because! Walk time!",
@@ -254,7 +254,7 @@ constexpr TextRow rows[] = {
       "Weißt du...Ein Leckerli = lahm! Zwei Leckerli = "
       "sehr schön!",
       "Tu sais...Une friandise = bof\u00A0! Deux friandises = trop bien\u00A0!",
-      "Ya sabes...Un premio = ¡meh! Dos premios = ¡genial!"}},
+      "Ya sabes...Una golosina = ¡meh! Dos golosinas = ¡genial!"}},
     {"dailyBonusTexts",
      {.breed = collie, .key = "roomColour"},
      {"Our room is so boring! Let's change colors!",
@@ -400,7 +400,7 @@ constexpr TextRow rows[] = {
       "Futter schnappen! Getränke schnappen! Spielzeug schnappen! Leckerli schnappen! Los geht’s!",
       "Attrape la nourriture\u00A0! Attrape les boissons\u00A0! Attrape les jouets\u00A0! Attrape les "
       "friandises\u00A0! C’est parti\u00A0!",
-      "¡Atrapa comida! ¡Atrapa bebidas! ¡Atrapa juguetes! ¡Atrapa premios! ¡Vamos!"}},
+      "¡Atrapa comida! ¡Atrapa bebidas! ¡Atrapa juguetes! ¡Atrapa golosinas! ¡Vamos!"}},
 };
 
 } // namespace

@@ -9,8 +9,8 @@ namespace {
 constexpr TextRow rows[] = {
     {"youGotThisMuchCoins",
      {},
-     {"You won this much coins :)", "Du hast so viele Münzen :)", "Vous avez autant de pièces :)",
-      "Tienes tantas monedas :)"}},
+     {"You won this much coins :)", "So viele Münzen hast du gewonnen :)", "Tu as gagné toutes ces pièces :)",
+      "Ganaste todas estas monedas :)"}},
 };
 
 } // namespace

@@ -90,7 +90,7 @@ constexpr TextRow rows[] = {
       "Connecte-toi avec ton compte Google Play pour sauvegarder tes pièces et tes objets (et transférer ta "
       "progression sur ton nouveau téléphone).",
       "Inicia sesión con tu cuenta de Google Play para guardar tus monedas y objetos (y pasar tu progreso "
-      "a tu nuevo móvil)."}},
+      "a tu nuevo celular)."}},
     {"tutorialTranslateWalk", {}, {"Tutorial!", "Anleitung!", "Tutoriel\u00A0!", "¡Tutorial!"}},
     {"downloadPleaseSignIn",
      {},

@@ -38,7 +38,7 @@ constexpr TextRow rows[] = {
       "BREMS-Knopf kippt ihn nach rechts!",
       "Ne garde pas le bouton d’accélération enfoncé tout le temps\u00A0! Le bouton GAZ fait basculer ton "
       "toutou vers la gauche et le bouton FREIN le fait basculer vers la droite\u00A0!",
-      "¡No mantengas pulsado el acelerador todo el rato! ¡El botón GAS inclina a tu perrito hacia la "
+      "¡No mantengas presionado el acelerador todo el tiempo! ¡El botón GAS inclina a tu perrito hacia la "
       "izquierda y el botón FRENO lo inclina hacia la derecha!"}},
 };
 

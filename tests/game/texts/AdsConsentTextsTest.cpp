@@ -30,7 +30,8 @@ std::vector<std::string_view> blocksOf(std::string_view text) {
 TEST_F(AdsConsentTexts, ThePolicyIntroductionHasItsSevenBlocksInEveryLanguage) {
     for (std::string_view code : known) {
         SCOPED_TRACE(std::string(code));
-        const std::vector<std::string_view> blocks = blocksOf(extra.policytextis(code));
+        const std::string text = extra.policytextis(code);
+        const std::vector<std::string_view> blocks = blocksOf(text);
         ASSERT_EQ(blocks.size(), 7u);
         for (std::string_view block : blocks) {
             EXPECT_FALSE(block.empty());
@@ -42,8 +43,13 @@ TEST_F(AdsConsentTexts, ThePolicyIntroductionHasItsSevenBlocksInEveryLanguage) {
         // The thanks open it and one line leads over to the offline policy below.
         EXPECT_EQ(blocks.front().find('\n'), std::string_view::npos);
         EXPECT_EQ(blocks.back().find('\n'), std::string_view::npos);
+        // It names the real save folder and the support address of the settings.
+        EXPECT_NE(blocks[1].find("~/.local/share/pawville"), std::string_view::npos);
+        EXPECT_NE(blocks[1].find("--data-dir"), std::string_view::npos);
+        EXPECT_TRUE(blocks[5].ends_with(std::string(CoreScreenTextsChange::supportAddress) + "."));
     }
-    const std::vector<std::string_view> english = blocksOf(extra.policytextis("USA"));
+    const std::string englishText = extra.policytextis("USA");
+    const std::vector<std::string_view> english = blocksOf(englishText);
     EXPECT_EQ(english.front(), "Thank you for downloading our game!");
     EXPECT_EQ(english.back(), "Below is our offline privacy policy.");
     EXPECT_EQ(extra.policytextis("usa"), "");
@@ -57,7 +63,7 @@ TEST_F(AdsConsentTexts, TheTermsTextNamesTheAcceptButton) {
         EXPECT_NE(extra.bychoosingAge(code).find(accept), std::string_view::npos);
     }
     EXPECT_EQ(extra.important("USA"), "Important!");
-    EXPECT_EQ(extra.important("FRANCE"), "Important!");
+    EXPECT_EQ(extra.important("FRANCE"), "Important\u00A0!");
 }
 
 TEST_F(AdsConsentTexts, NumberedOffersGiveTheirDefaults) {

@@ -17,7 +17,7 @@
 #include <vector>
 
 // A translation keeps what the screen and the voice rely on: the line breaks, the emoticons and
-// quotation marks, and the blanks at the ends where a caller joins.
+// the blanks at the ends where a caller joins.
 namespace paw::test {
 namespace {
 
@@ -36,7 +36,7 @@ TEST(CareLineShape, EveryLanguageKeepsTheLayoutOfTheEnglishLine) {
         TutorialIdeaLinesChange::textRows(), PetCareLinesExtra::textRows(),
         GardenRewardLinesExtra::textRows(),  TalkBoxTextsExtra::textRows(),
     };
-    const std::string_view kept[] = {"\n", ":)", ":(", ";)", ": )", "¨", "(~˘▾˘)~"};
+    const std::string_view kept[] = {"\n", ":)", ":(", ";)", ": )", "(~˘▾˘)~"};
     for (std::span<const TextRow> rows : families)
         for (const TextRow& row : rows) {
             // The second breed's thanks for a clean floor take two lines, and a trailing blank in

@@ -65,7 +65,7 @@ TEST_F(CloudSocialTexts, AnInstructionStepOutsideTheTwoIsTheEnglishSecondStep) {
             EXPECT_EQ(extra.textInstructions(code, other), "2. Give your pet a snack")
                 << code << " " << other;
     }
-    EXPECT_EQ(extra.textInstructions("GERMAN", 2), "2. Gib deinem Haustier einen Snack");
+    EXPECT_EQ(extra.textInstructions("GERMAN", 2), "2. Gib deinem Haustier ein Leckerli");
 }
 
 struct SocialItemNames : CloudSocialTexts {
@@ -83,8 +83,8 @@ TEST_F(SocialItemNames, FollowTheCurrentLanguageTheHubHolds) {
         {"USA", 9900, "Chick!"},
         {"USA", 9903, "Hidden\nMessage!"},
         {"GERMAN", 9995, "Kacke!"},
-        {"FRANCE", 9996, "Méga caca!"},
-        {"MEXICO", 9995, "Caca!"},
+        {"FRANCE", 9996, "Méga caca\u00A0!"},
+        {"MEXICO", 9995, "¡Caca!"},
         {"MEXICO", 9901, "¡Mega pollito!"},
         {"", 9900, ""},
         {"usa", 9900, ""},

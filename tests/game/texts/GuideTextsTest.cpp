@@ -130,8 +130,8 @@ TEST_F(GuideTexts, TheNamingStepPutsTheTypedNameRightBeforeItsBlank) {
     const std::pair<std::string_view, std::string_view> named[] = {
         {"USA", "Rex is the best name I ever heard!"},
         {"GERMAN", "Rex ist der beste Name, den ich je gehört habe!"},
-        {"FRANCE", "Rex est le meilleur prénom que j'ai jamais entendu!"},
-        {"MEXICO", "Rex es el mejor nombre que he escuchado!"},
+        {"FRANCE", "Rex est le plus beau prénom que j’aie jamais entendu\u00A0!"},
+        {"MEXICO", "Rex es el mejor nombre que he escuchado. ¡Me encanta!"},
     };
     for (const auto& [code, line] : named) {
         const std::string_view fixedPart = extra.zaruSayNamePet(code, 3);

@@ -63,5 +63,47 @@ TEST(JoinedLineParts, EveryStartOfARepeatedAnswerEndsWithOneBlankBeforeTheAnswer
     EXPECT_EQ(std::string(start) + std::string(answer), "I already told you MOST CERTAINLY YES");
 }
 
+// Each language puts the joined value where its word order needs it, and the parts carry the
+// language's own punctuation around it.
+TEST(JoinedLineParts, TheJoinedValuesReadRightInEveryLanguage) {
+    const LanguageClassExtra extra;
+    const LanguageChangeClass change;
+    struct Sentences {
+        std::string_view code;
+        std::string_view signIn;
+        std::string_view locked;
+        std::string_view levels;
+        std::string_view walk;
+        std::string_view named;
+    };
+    const Sentences sentences[] = {
+        {"USA", "Please sign in with your Mia profile", "Reach Level 20",
+         "You are 5 levels away from adopting a new pet!", "Walk 10 minutes!",
+         "Mia is the best name I ever heard!"},
+        {"GERMAN", "Bitte melde dich mit deinem Profil Mia an", "Erreiche Level 20",
+         "Du bist noch 5 Level davon entfernt, ein neues Haustier zu adoptieren!", "Lauf 10 Minuten!",
+         "Mia ist der beste Name, den ich je gehört habe!"},
+        {"FRANCE", "Connecte-toi avec ton profil Mia pour continuer", "Atteindre le niveau 20",
+         "Tu es à 5 niveaux d’adopter un nouvel animal\u00A0!", "Marche 10 minutes\u00A0!",
+         "Mia est le plus beau prénom que j’aie jamais entendu\u00A0!"},
+        {"MEXICO", "Inicia sesión con tu perfil Mia para continuar", "Alcanza el nivel 20",
+         "¡Estás a 5 niveles de adoptar una nueva mascota!", "¡Camina 10 minutos!",
+         "Mia es el mejor nombre que he escuchado. ¡Me encanta!"},
+    };
+    const auto s = [](std::string_view part) { return std::string(part); };
+    for (const Sentences& w : sentences) {
+        SCOPED_TRACE(std::string(w.code));
+        EXPECT_EQ(s(extra.plsloginWithOther(w.code, 1)) + " Mia" + s(extra.plsloginWithOther(w.code, 2)),
+                  w.signIn);
+        EXPECT_EQ(s(extra.lockedFeatureTranslate(w.code, 2)) + "20", w.locked);
+        EXPECT_EQ(s(change.levelsaway(1, w.code)) + " 5" + s(change.levelsaway(2, w.code)), w.levels);
+        EXPECT_EQ(s(change.walkTranslate(w.code)) + " 10 " +
+                      s(extra.minutesSecondsHoursDaysTranslate(w.code, 1)) +
+                      s(change.walkTranslateEnd(w.code)),
+                  w.walk);
+        EXPECT_EQ("Mia" + s(extra.zaruSayNamePet(w.code, 3)), w.named);
+    }
+}
+
 } // namespace
 } // namespace paw::test

@@ -32,13 +32,13 @@ TEST_F(MinigameRoutineTexts, SecretPhrasesAreTheOnesThePetListensFor) {
         {7, "USA", "How are you?"},
         {24, "USA", "You are breathtaking"},
         {2, "GERMAN", "Pfote/Gib fuss"},
-        {10, "GERMAN", "Wie heißen Sie dein Name?"},
-        {1, "FRANCE", "Je t’aime"},
-        {12, "FRANCE", "Qui est le vrai homme de fer"},
-        {14, "FRANCE", "qui est un bon garçon?"},
-        {7, "MEXICO", "Cómo estás?"},
-        {14, "MEXICO", "Qien es un buen chico?"},
-        {16, "MEXICO", "Quién eres tú"},
+        {10, "GERMAN", "Wie ist dein Name?"},
+        {1, "FRANCE", "Je t'aime"},
+        {12, "FRANCE", "Qui est le vrai homme de fer\u00A0?"},
+        {14, "FRANCE", "Qui est un bon garçon\u00A0?"},
+        {7, "MEXICO", "¿Cómo estás?"},
+        {14, "MEXICO", "¿Quién es un buen chico?"},
+        {16, "MEXICO", "¿Quién eres tú?"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(extra.secretSetTextHint(c.code, c.node), c.phrase) << c.code << " " << c.node;

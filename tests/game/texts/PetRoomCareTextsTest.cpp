@@ -29,11 +29,10 @@ TEST_F(PetRoomCareTexts, ARoomOutsideTheHomeIsTheLivingRoom) {
 }
 
 TEST_F(PetRoomCareTexts, TheLevelBarIsExcitedBelowOneAndFromLevel21On) {
-    const std::array<std::string_view, 4> excited{"is excited (^-^)", "ist aufgeregt (^-^)",
-                                                  "est excité (^-^)", "está emocionado (^-^)"};
-    const std::array<std::string_view, 4> forever{"loves you forever (^-^)", "liebt Dich für immer (^-^)",
-                                                  "vous aime pour toujours (^-^)",
-                                                  "te ama para siempre (^-^)"};
+    const std::array<std::string_view, 4> excited{"is excited (^-^)", "freut sich riesig (^-^)",
+                                                  "est tout joyeux (^-^)", "está emocionado (^-^)"};
+    const std::array<std::string_view, 4> forever{"loves you forever (^-^)", "liebt dich für immer (^-^)",
+                                                  "t’aime pour toujours (^-^)", "te ama para siempre (^-^)"};
     for (size_t i = 0; i < codes.size(); ++i) {
         for (int level : {21, 22, 0, -3})
             EXPECT_EQ(change.infosettext(level, codes[i]), excited[i]) << codes[i] << " " << level;
@@ -97,8 +96,8 @@ TEST_F(PetRoomCareTexts, TheLevelsAwaySentenceLeavesOneBlankBeforeTheNumberToIts
 
 TEST_F(PetRoomCareTexts, TheShelterFineIsInEachLanguageOfItsOwn) {
     EXPECT_EQ(extra.shelterInfo("FRANCE"),
-              "Vous avez reçu une amende du refuge pour animaux de compagnie local "
-              "pour avoir négligé votre animal de compagnie!");
+              "Tu as reçu une amende du refuge pour animaux de ton quartier pour avoir négligé ton "
+              "animal\u00A0!");
     EXPECT_EQ(extra.shelterInfo("MEXICO"),
               "¡Has recibido una multa del refugio de animales de tu zona por descuidar a tu mascota!");
 }

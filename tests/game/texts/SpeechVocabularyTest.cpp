@@ -48,8 +48,8 @@ TEST(SpeechVocabulary, AWordALanguageLacksOrAnUnknownKeyGivesDefault) {
 TEST(SpeechVocabulary, VoiceSettingsLabelsInGerman) {
     const LanguageChangeClass texts;
     const std::pair<std::string_view, std::string_view> labels[] = {
-        {"voice", "Stimme *-*"},      {"pitch", "Lustig :)"}, {"language", "Sprache"},
-        {"speed", "Geschwindigkeit"}, {"volume", "Volumen"},  {"title", "Spracheinstellungen"},
+        {"voice", "Stimme *-*"},      {"pitch", "Lustig :)"},   {"language", "Sprache"},
+        {"speed", "Geschwindigkeit"}, {"volume", "Lautstärke"}, {"title", "Stimmeinstellungen"},
     };
     for (const auto& [option, label] : labels) {
         EXPECT_EQ(texts.voiceSettings("GERMAN", option), label) << option;

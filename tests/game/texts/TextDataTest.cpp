@@ -54,7 +54,33 @@ TEST(TextData, TheCheckFindsEachFault) {
         {{"colourTag", {}, {"Hello", "Hallo", "<color=#ff0000>Bonjour", "Hola"}}, "(FRANCE): markup"},
         {{"braces", {}, {"Hello {0}", "Hallo", "Bonjour", "Hola"}}, "(USA): a placeholder"},
         {{"printf", {}, {"Hello", "Hallo %s", "Bonjour", "Hola"}}, "(GERMAN): a placeholder"},
-        {{"frenchSpace", {}, {"Hello!", "Hallo!", "Bonjour !", "¡Hola!"}}, "(FRANCE): a plain space before"},
+        {{"frenchSpace", {}, {"Hello!", "Hallo!", "Bonjour !", "¡Hola!"}}, "(FRANCE): no no-break space"},
+        {{"frenchTight", {}, {"Tip:", "Tipp:", "Astuce:", "Consejo:"}}, "(FRANCE): no no-break space"},
+        {{"frenchQuotes", {}, {"Say 'Hi'", "Sag „Hallo“", "Dis «\u00A0Salut»", "Di «Hola»"}},
+         "(FRANCE): no no-break space"},
+        {{"apostrophe", {}, {"I love you", "Ich liebe dich", "Je t'aime", "Te quiero"}},
+         "(FRANCE): a straight apostrophe"},
+        {{"noOpening", {}, {"Bravo!", "Bravo!", "Bravo\u00A0!", "Bravo!"}}, "(MEXICO): ! or ? without"},
+        {{"secondSentence", {}, {"Hi! Ready?", "Hi! Bereit?", "Salut\u00A0! Prêt\u00A0?", "¡Hola! Listo?"}},
+         "(MEXICO): ! or ? without"},
+        {{"germanSie",
+          {},
+          {"Visit your pet", "Besuchen Sie Ihr Haustier", "Va voir ton animal", "Visita a tu mascota"}},
+         "(GERMAN): a formal form of address"},
+        {{"germanIhnen", {}, {"How are you?", "Wie geht es Ihnen?", "Ça va\u00A0?", "¿Cómo estás?"}},
+         "(GERMAN): a formal form of address"},
+        {{"frenchVous", {}, {"Your gift", "Dein Geschenk", "Votre cadeau", "Tu regalo"}},
+         "(FRANCE): a formal form of address"},
+        {{"frenchVous2", {}, {"Thank you", "Danke dir", "Merci à vous", "Gracias"}},
+         "(FRANCE): a formal form of address"},
+        {{"spanishUsted", {}, {"And you?", "Und du?", "Et toi\u00A0?", "¿Y usted?"}},
+         "(MEXICO): a formal form of address"},
+        {{"straightQuotes", {}, {"Say \"Hi\"", "Sag \"Hallo\"", "Dis «\u00A0Salut\u00A0»", "Di «Hola»"}},
+         "(GERMAN): quotes of another language"},
+        {{"talkBoxQuotes", {}, {"Say ¨Hi¨", "Sag „Hallo“", "Dis «\u00A0Salut\u00A0»", "Di ¨Hola¨"}},
+         "(MEXICO): quotes of another language"},
+        {{"englishCurly", {}, {"Say “Hi”", "Sag „Hallo“", "Dis “Salut”", "Di «Hola»"}},
+         "(FRANCE): quotes of another language"},
     };
     for (const Case& c : cases) {
         const std::string found = listed(rowProblems(c.row));
@@ -79,6 +105,17 @@ TEST(TextData, TheCheckLetsMarkedAndPlainRowsThrough) {
          Untranslated::german | Untranslated::spanish},
         {"translatewords", {.key = "rich2"}, {"", "wird", "devenir", "hacerme"}, Untranslated::english},
         {"heart", {}, {"I <3 you :)", "Ich hab dich lieb <3", "Je t’aime\u00A0!", "¡Te quiero! 100%"}},
+        // What the pet listens for keeps its plain, even formal, forms; the marked hints show them.
+        {"translatewords", {.key = "you"}, {"you", "dich", "vous", "tú"}},
+        {"secretSetTextHint", {.line = 10}, {"Your name?", "Dein Name?", "Votre nom\u00A0?", "¿Tu nombre?"}},
+        // "Sie" that opens a sentence may be "they"; a part after a value opens in the part before.
+        {"facts", {}, {"They live long.", "Sie werden alt.", "Ils vivent longtemps.", "Viven mucho."}},
+        {"tail", {}, {" levels to go!", " Level noch!", " niveaux encore\u00A0!", " niveles más!"}},
+        {"typography",
+         {},
+         {"Say \"Hi\" at 10:30 :) 3.50 $!", "Sag „Hallo“ um 10:30 :)",
+          "Dis «\u00A0Salut\u00A0» à 10:30 :) Ah\u00A0?!",
+          "Di «Hola» a las 10:30 :) ¡Solo 3.50 $! ¿Listo...?"}},
     };
     for (const TextRow& row : rows)
         EXPECT_TRUE(rowProblems(row).empty()) << row.getter << ":" << listed(rowProblems(row));

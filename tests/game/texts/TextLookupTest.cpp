@@ -23,7 +23,7 @@ struct TextLookup : ::testing::Test {
 TEST_F(TextLookup, EachCodeGivesItsOwnLanguage) {
     EXPECT_EQ(extra.allPetsAreReal("USA"), "*All pets in this game are real living pets");
     EXPECT_EQ(change.nointernetConnectionMainText("GERMAN"),
-              "Bitte aktivieren Sie Wi-Fi/Mobilfunknetz,\num alle Funktionen des Spiels nutzen zu können!");
+              "Bitte aktiviere WLAN oder mobile Daten,\num alle Funktionen des Spiels nutzen zu können!");
     std::set<std::string_view> captions;
     for (std::string_view code : known)
         captions.insert(change.translatesettings(code));

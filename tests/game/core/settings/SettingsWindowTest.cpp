@@ -164,7 +164,7 @@ TEST_F(SettingsWindow, LabelsInTheCurrentLanguage) {
     };
     const Row rows[] = {
         {"TitleSettings", "Settings", "Einstellungen"},
-        {"volumeText", "Volume", "Volumen"},
+        {"volumeText", "Volume", "Lautstärke"},
         {"languageText", "Language", "Sprache"},
         {"renamePetText", "Rename your pet", "Haustier umbenennen"},
         {"startTutorialText", "Start Tutorial", "Tutorial starten"},
