@@ -63,18 +63,19 @@ constexpr std::array<SharedName, 8> sharedNames{{
 
 constexpr ReturnInfo::Color32 kWhite = rgb(255, 255, 255);
 
-// Tints by level 1-6: blanket, then the four tools in the order of toolFamilies.
-constexpr std::array<std::array<ReturnInfo::Color32, 6>, 5> levelTints{{
-    {rgb(116, 185, 255), rgb(153, 255, 161), rgb(69, 247, 255), rgb(222, 179, 255), rgb(255, 154, 150),
-     rgb(254, 255, 97)},
-    {rgb(255, 168, 1), rgb(153, 255, 161), rgb(146, 206, 255), rgb(222, 179, 255), rgb(255, 154, 150),
-     rgb(254, 255, 97)},
-    {rgb(255, 168, 1), rgb(153, 255, 161), rgb(146, 206, 255), rgb(222, 179, 255), rgb(255, 154, 150),
-     rgb(254, 255, 97)},
-    {rgb(255, 168, 1), rgb(153, 255, 161), rgb(146, 206, 255), rgb(222, 179, 255), rgb(255, 154, 150),
-     rgb(254, 255, 97)},
-    {rgb(255, 168, 1), rgb(153, 255, 161), rgb(0, 200, 0), rgb(222, 179, 255), rgb(255, 154, 150),
-     rgb(255, 94, 83)},
+// Tints by level 1-6, shared by the blankets and the four tools, and the few items that differ.
+constexpr std::array<ReturnInfo::Color32, 6> levelTints{rgb(255, 168, 1),   rgb(153, 255, 161),
+                                                        rgb(146, 206, 255), rgb(222, 179, 255),
+                                                        rgb(255, 154, 150), rgb(254, 255, 97)};
+struct OwnTint {
+    int item;
+    ReturnInfo::Color32 color;
+};
+constexpr std::array<OwnTint, 4> ownTints{{
+    {20, rgb(116, 185, 255)},
+    {22, rgb(69, 247, 255)},
+    {202, rgb(0, 200, 0)},
+    {205, rgb(255, 94, 83)},
 }};
 
 constexpr std::array<ReturnInfo::Color32, 12> butterflyTints{
@@ -105,11 +106,10 @@ std::string ReturnInfo::getEmojiImg(int item) {
 }
 
 ReturnInfo::Color32 ReturnInfo::getItemColor(int item) {
-    if (between(item, 20, 25)) return levelTints[0][static_cast<size_t>(item - 20)];
-    for (size_t f = 0; f < toolFamilies.size(); ++f)
-        if (between(item, toolFamilies[f], toolFamilies[f] + 5))
-            return levelTints[f + 1][static_cast<size_t>(item - toolFamilies[f])];
-    return kWhite;
+    for (const OwnTint& own : ownTints)
+        if (own.item == item) return own.color;
+    const int level = getItemLevelNumber(item);
+    return level == 0 ? kWhite : levelTints[static_cast<size_t>(level - 1)];
 }
 
 ReturnInfo::Color32 ReturnInfo::getButColor(int item) {
