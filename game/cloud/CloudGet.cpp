@@ -15,6 +15,8 @@ namespace paw {
 
 namespace {
 constexpr float kOnlineCheckDelay = 0.5f;
+// The timed gates, the garden and the sales read a server time kept fresh this often.
+constexpr float kServerTimePeriod = 60.0f;
 constexpr std::string_view kSponsorPicture = "sponsorshipA.png";
 } // namespace
 
@@ -23,6 +25,9 @@ void CloudGet::awake() {
     // The run starts without the cloud; a second hub leaves the shared status as it is.
     cloudAppNull = true;
     analyEnable = false;
+    unixTime = 0;
+    unixTimeGot = false;
+    restoreSuccess = 0;
 }
 
 void CloudGet::onDestroy() {
@@ -30,6 +35,11 @@ void CloudGet::onDestroy() {
 }
 
 void CloudGet::start() {
+    if (instance == this) {
+        getCloudUnixTime();
+        invokeRepeating("getCloudUnixTime", kServerTimePeriod, kServerTimePeriod,
+                        [this] { getCloudUnixTime(); });
+    }
     device::cloudStartup().checkDependencies(
         [self = engine::Ref<CloudGet>(this)](platform::CloudStartup::Status s) {
             if (!self) return;
@@ -38,6 +48,19 @@ void CloudGet::start() {
             else
                 self->onFailedCloudDependency();
         });
+}
+
+void CloudGet::onApplicationPause(bool paused) {
+    if (!paused && instance == this) getCloudUnixTime();
+}
+
+void CloudGet::getCloudUnixTime() {
+    unixTimeGot = false;
+    if (serverTime.silent) return;
+    invoke("serverTimeArrived", serverTime.delaySeconds, [this] {
+        unixTime = serverTime.nowMilliseconds();
+        unixTimeGot = true;
+    });
 }
 
 void CloudGet::onSuccesCloudDependency() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "game/cloud/ServerTimeSource.hpp"
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,9 @@ public:
     // A server time has arrived and no listener has taken it yet.
     // TODO(cloud): not built yet
     static inline bool unixTimeGot = false;
+    // Progress of a cloud restore: each of its three steps adds 11.
+    // TODO(cloud): not built yet
+    static inline int restoreSuccess = 0;
     // Social status codes waiting for the social hub; 4 is a friend request from an invitation link.
     static inline std::vector<int> socialList;
 
@@ -32,8 +36,12 @@ public:
     static constexpr std::string_view timeSpentEvent = "MiniGamesTimeSpentInScene";
     static constexpr std::string_view timeSpentParameter = "TimeSpent";
 
+    // Answers getCloudUnixTime.
+    ServerTimeSource serverTime;
+
     void awake() override;
     void start() override;
+    void onApplicationPause(bool paused) override;
     void onDestroy() override;
 
     void onSuccesCloudDependency();
@@ -48,8 +56,9 @@ public:
     // The game service's name of the signed-in player.
     // TODO(cloud): not built yet
     std::string getPlayerName() const { return {}; }
+    // Clears unixTimeGot; the answer sets unixTime and unixTimeGot a frame later at the earliest.
     // TODO(cloud): not built yet
-    void getCloudUnixTime() {}
+    void getCloudUnixTime();
     // TODO(cloud): not built yet
     void checkOnlineStuffB() {}
     // TODO(ads): not built yet

@@ -2,6 +2,7 @@
 
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
+#include "game/core/hub/ItemIds.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/SaveFile.hpp"
 
@@ -30,6 +31,20 @@ public:
     using StringList = std::vector<std::string>;
     using IntIntMap = platform::SaveFile::IntIntMap;
     using StringIntMap = platform::SaveFile::StringIntMap;
+    // {first gain, second gain, first need id, second need id, price in coins}
+    using ItemStats = std::array<std::int32_t, 5>;
+    // Four 8-bit channels, red in the lowest byte, then green, blue and alpha.
+    using Color32 = std::uint32_t;
+
+    using Items = itemIds::Items;
+    using ItemsLimit = itemIds::ItemsLimit;
+    using socialItems = itemIds::socialItems;
+    using socialItemsLimits = itemIds::socialItemsLimits;
+    using naughtyItemsColorID = itemIds::naughtyItemsColorID;
+    using saleItemName = itemIds::saleItemName;
+    using itemsGeneral = itemIds::itemsGeneral;
+    using itemsGeneralMaxNumber = itemIds::itemsGeneralMaxNumber;
+    using featureLevelUnlocked = itemIds::featureLevelUnlocked;
 
     // ---- shared enumerations ----
     enum class petStats { NoFunction = 0, Food = 1, Water = 2, Energy = 3, Fun = 4, Health = 5, Hygiene = 6 };
@@ -191,26 +206,112 @@ public:
     void updateCoinsInMainActivity();
     void showInterstitialAd(const std::string& placement, bool onlyShowIfLoaded);
 
-    // ---- items, coins, economy values, timed items (ReturnInfoItems.cpp) ----
-    int getCoinNumber();
+    // ---- saved stock, economy values, timed items (ReturnInfoItems.cpp) ----
     IntIntMap getItemsListSaveFile();
     void saveItemsListToSaveFile();
     IntList getItemsSavedForPetList(std::string_view breed);
     void setIntegersRemote(int priceForItem, int priceForFoodWater, int priceForConsumables,
                            int statForFoodWaterFirst, int statForFoodWaterSecond, int statForConsumablesFirst,
                            int statForConsumablesSecond);
-    int getLocalSavedTimeForTimedItems(int timedItem);
+    std::int64_t getLocalSavedTimeForTimedItems(int timedItem);
     int getNeededElapsedTimeForItem(int timedItem);
     bool hasEnoughTimePassedForTimedItemLocalTime(int timedItem);
     bool hasEnoughTimePassedForTimedItemServerCheck(int timedItem);
     void savedServerTimeForItemSet(int timedItem);
+    std::int64_t savedServerTimeForItemGet(int timedItem);
     void setLocalTimeForTimedItems(int timedItem);
+    void timedItemsResetFunction(int timedItem);
+    bool canTimedItemDoStuff(int timedItem);
     int itemSendController(bool reset);
     // Reward 9 is the price of one secret.
-    // TODO(shop): not built yet
+    // TODO(care): not built yet
     int rewardCoinsAmountGet(int coinRewardIDpass, int /*optionalPass*/) {
         return coinRewardIDpass == 9 ? 15 : 0;
     }
+
+    // ---- catalogue: gains and prices (ReturnInfoCatalogue.cpp) ----
+    ItemStats getItemsStats(int item);
+    // The single-precision product, rounded half to even.
+    static int returnMultipliedRoundedInteger(int value, float factor);
+    static int getPetItemPrices(int petItem);
+    int naughtyItemsPrice(int item);
+    static int getMaxItemNumbers() { return 21; }
+    static bool intIsInRange(int value, int min, int max) { return min <= value && value <= max; }
+
+    // ---- catalogue: sprites, tints and kinds (ReturnInfoItemLooks.cpp) ----
+    static std::string getItemImgName(int item);
+    static std::string getEmojiImg(int item);
+    static Color32 getItemColor(int item);
+    static Color32 getButColor(int item);
+    static float getButScale(int item);
+    static Color32 naughtyItemsColorGet(int colorId);
+    static Color32 naughtyItemsColorGetWithInt(int colorId);
+    static bool isItemConsumable(int item);
+    static bool isItemConsumableAppliable(int item);
+    static bool itemHasLevelsOrNewConsumable(int item);
+    static bool itemGeneralHasLevels(int kind);
+    static bool itemGeneralSkipThisForSendGift(int item);
+    static int getItemLevelNumber(int item);
+    static bool doesHaveSecondStat(int kind, int level);
+    static int returnMaxNumberItems(int kind);
+
+    // ---- stock and coins (ReturnInfoStock.cpp) ----
+    int itemStockGet(int item) { return itemStockGetStatic(item); }
+    static int itemStockGetStatic(int item);
+    void itemStockSet(int item, int addToStock) { itemStockSetStatic(item, addToStock); }
+    static void itemStockSetStatic(int item, int addToStock);
+    void itemStockRemove(int item);
+    void modifyDictionary(IntIntMap& dictionary, int key, int value);
+    int getItemsFromDictionary(int position);
+    void setDefaultStockOnlyOnce();
+    void safetyDefaultFoodAndCoins();
+    void setDefaultGardenStockForMovie();
+    int getCoinNumber();
+    // "+" adds, "-" pays and plays the payment effect; a payment above the balance is refused.
+    // True when the balance changed.
+    bool coinHandler(std::string_view addOrRemove, int amount);
+    void justSaveCoinz(int value);
+    void showSuccesBoughtSomething();
+
+    // ---- marks kept beside the stock (ReturnInfoMarks.cpp) ----
+    void lastItemSelectedSave(int itemGeneral, int item);
+    int getlastItemSelected(int itemGeneral);
+    bool getItemUnlocked(int item);
+    void setItemUnlocked(int item);
+    bool GameItemBoughtGet(std::string_view prefix, std::string_view id);
+    void GameItemBoughtSet(std::string_view prefix, std::string_view id);
+    int getCurrentBiggestLevelItemBlanket();
+    int getCurrentBiggestLevelItemMask();
+    void currentBiggestLevelItemBlanketSave(int currentSavedItem, int itemToSave);
+    void currentBiggestLevelItemMaskSave(int currentSavedItem, int itemToSave);
+    void saveItemColorYourRoom(const FloatArray& color, int itemID);
+    FloatArray getItemColorYourRoom(int itemID);
+
+    // ---- cloud copy of the stock (ReturnInfoCloudStock.cpp) ----
+    IntList createItemArrayForSavingCloud();
+    static bool countOutThisItem(int item);
+    void saveArrayIntItemsRestore(const IntList& array);
+    void saveListForRestore();
+
+    // ---- items used by a running activity, pending gains (ReturnInfoRefunds.cpp) ----
+    void resetListItems() { itemsUsed.clear(); }
+    void addItemToList(int item) { itemsUsed.push_back(item); }
+    void removeItemFromItemsUsedList(int item);
+    void restoreStockCanceledFoodWater();
+    void countStatsForItems(int item);
+    void saveItemsForRestoralIfCanceled(int item) { itemsSelectedTempSave.push_back(item); }
+    void resetStatsForItems();
+    // The items given back.
+    IntList onCancelGameRestoreTempItems();
+
+    // ---- features and bonus toys (ReturnInfoFeatures.cpp) ----
+    static int featureUnlockLevelAt(int feature);
+    static int getFeatureUnlockCost(int feature);
+    bool isFeatureUnlocked(int feature);
+    bool isThisBought(std::string_view bonus);
+    void setItemBought(std::string_view bonus, int value);
+    bool isBreedBoughtUnlocked(std::string_view breed);
+    bool hasEnoughTimePassedForBoneCollection(int item);
 
     // ---- garden (ReturnInfoGarden.cpp) ----
     static bool canCollectCoinsFlowers(int flowerNumber);
@@ -259,6 +360,7 @@ private:
     void loadEconomyValues();
     void saveDailyBonusLists();
     bool timedItemPeriodPassed(int timedItem, std::int64_t nowSeconds);
+    static std::int64_t loadTimestamp(std::string_view key);
 
     static inline ReturnInfo* _instance = nullptr;
 };

@@ -2,6 +2,7 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "platform/Clock.hpp"
+#include "platform/SaveFile.hpp"
 
 #include <array>
 
@@ -25,20 +26,11 @@ constexpr std::array<EconomyValue, 7> economyValues{{
     {keys::defaultStatForConsumablesSecond, &ReturnInfo::defaultStatForConsumablesSecond},
 }};
 
-int stockOf(int item) {
-    auto it = ReturnInfo::itemsDictionary.find(item);
-    return it == ReturnInfo::itemsDictionary.end() ? 0 : it->second;
-}
-
 std::int64_t serverSeconds() {
     return CloudGet::unixTime / 1000;
 }
 
 } // namespace
-
-int ReturnInfo::getCoinNumber() {
-    return E3getInt(keys::coins, 0);
-}
 
 ReturnInfo::IntIntMap ReturnInfo::getItemsListSaveFile() {
     return device::saveFile().loadIntIntMap(keys::itemStock);
@@ -72,8 +64,15 @@ void ReturnInfo::setIntegersRemote(int priceForItem, int priceForFoodWater, int 
     }
 }
 
-int ReturnInfo::getLocalSavedTimeForTimedItems(int timedItem) {
-    return E3getInt(keys::numbered(keys::timedItems, timedItem), 0);
+std::int64_t ReturnInfo::loadTimestamp(std::string_view key) {
+    // Older saves hold these as 32-bit values; they are saved 64-bit now, so periods after 2038 work.
+    auto& save = device::saveFile();
+    if (save.typeOf(key) == platform::SaveType::Int) return save.loadInt(key, 0);
+    return save.loadLong(key, 0);
+}
+
+std::int64_t ReturnInfo::getLocalSavedTimeForTimedItems(int timedItem) {
+    return loadTimestamp(keys::numbered(keys::timedItems, timedItem));
 }
 
 int ReturnInfo::getNeededElapsedTimeForItem(int timedItem) {
@@ -81,10 +80,10 @@ int ReturnInfo::getNeededElapsedTimeForItem(int timedItem) {
     case timedFunctions::flowersPickup: {
         // Each garden tool owned makes the flowers grow back sooner.
         int seconds = 86400;
-        if (stockOf(600) == 1) seconds -= 7200;
-        if (stockOf(601) == 1) seconds -= 7200;
-        if (stockOf(602) == 1) seconds -= 10800;
-        if (stockOf(603) == 1) seconds -= 18000;
+        if (itemStockGet(600) == 1) seconds -= 7200;
+        if (itemStockGet(601) == 1) seconds -= 7200;
+        if (itemStockGet(602) == 1) seconds -= 10800;
+        if (itemStockGet(603) == 1) seconds -= 18000;
         return seconds;
     }
     case timedFunctions::sponsorGift:
@@ -102,8 +101,7 @@ int ReturnInfo::getNeededElapsedTimeForItem(int timedItem) {
 }
 
 bool ReturnInfo::timedItemPeriodPassed(int timedItem, std::int64_t nowSeconds) {
-    const std::int64_t start = E3getInt(keys::numbered(keys::serverUnix, timedItem), 0);
-    return start + getNeededElapsedTimeForItem(timedItem) < nowSeconds;
+    return savedServerTimeForItemGet(timedItem) + getNeededElapsedTimeForItem(timedItem) < nowSeconds;
 }
 
 bool ReturnInfo::hasEnoughTimePassedForTimedItemLocalTime(int timedItem) {
@@ -115,11 +113,23 @@ bool ReturnInfo::hasEnoughTimePassedForTimedItemServerCheck(int timedItem) {
 }
 
 void ReturnInfo::savedServerTimeForItemSet(int timedItem) {
-    E3saveInt(keys::numbered(keys::serverUnix, timedItem), static_cast<int>(serverSeconds()));
+    E3saveLong(keys::numbered(keys::serverUnix, timedItem), serverSeconds());
+}
+
+std::int64_t ReturnInfo::savedServerTimeForItemGet(int timedItem) {
+    return loadTimestamp(keys::numbered(keys::serverUnix, timedItem));
 }
 
 void ReturnInfo::setLocalTimeForTimedItems(int timedItem) {
-    E3saveInt(keys::numbered(keys::timedItems, timedItem), static_cast<int>(serverSeconds()));
+    E3saveLong(keys::numbered(keys::timedItems, timedItem), serverSeconds());
+}
+
+void ReturnInfo::timedItemsResetFunction(int timedItem) {
+    E3saveInt(keys::numbered(keys::timedItemsBool, timedItem), 0);
+}
+
+bool ReturnInfo::canTimedItemDoStuff(int timedItem) {
+    return E3getInt(keys::numbered(keys::timedItemsBool, timedItem), 0) == 0;
 }
 
 int ReturnInfo::itemSendController(bool reset) {

@@ -37,12 +37,23 @@ inline constexpr std::string_view picture = "picture";
 inline constexpr std::string_view saveServer = "saveServer";
 inline constexpr std::string_view welcome = "welcome";
 inline constexpr std::string_view missedDiscipline = "missedDisc"; // + routine number
+inline constexpr std::string_view signedIn = "SignedIn";
 
 // Save file: items and coins.
 inline constexpr std::string_view itemStock = "itemStock";
 inline constexpr std::string_view itemsSavedForPetList = "itemsSavedForPetList"; // + breed
 inline constexpr std::string_view timedItems = "timedItems";                     // + timed item id
 inline constexpr std::string_view serverUnix = "serverUnix";                     // + timed item id
+inline constexpr std::string_view timedItemsBool = "timedItemsBool";             // + timed item id
+inline constexpr std::string_view serverUnixBoneCat = "serverUnixBoneCat";       // + treat item
+inline constexpr std::string_view defStockSet = "DefStockSet";
+inline constexpr std::string_view itemSelected = "ItemSelected"; // + shelf kind
+inline constexpr std::string_view coinItem = "coinItem";         // + apparel number
+inline constexpr std::string_view blanketMax = "blanketMax";
+inline constexpr std::string_view maskMax = "maskMax";
+inline constexpr std::string_view coloredItem = "coloredItem";   // + breed + room item
+inline constexpr std::string_view featureState = "featureState"; // + feature id
+inline constexpr std::string_view restored = "restored";
 inline constexpr std::string_view socialItemsSent = "SocialItemsSent";
 inline constexpr std::string_view defaultPriceForItem = "defaultPriceForItem";
 inline constexpr std::string_view defaultPriceForFoodWater = "defaultPriceForFoodWater";

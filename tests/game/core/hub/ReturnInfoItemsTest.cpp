@@ -85,9 +85,57 @@ TEST_F(HubFixture, PeriodStartsAreTheServerTimeInWholeSeconds) {
     hub.savedServerTimeForItemSet(0);
     hub.setLocalTimeForTimedItems(1);
     CloudGet::unixTime = 0;
-    EXPECT_EQ(save().loadInt("serverUnix0"), 1768478400);
+    EXPECT_EQ(save().loadLong("serverUnix0"), 1768478400);
     EXPECT_EQ(hub.getLocalSavedTimeForTimedItems(1), 1768478400);
     EXPECT_EQ(hub.getLocalSavedTimeForTimedItems(0), 0);
+}
+
+TEST_F(HubFixture, TheServerGateCountsWholeSecondsFromTheSavedStart) {
+    ReturnInfo& hub = startGame();
+    ReturnInfo::itemsDictionary.clear();
+    struct Row {
+        std::int64_t serverMilliseconds;
+        bool due;
+    };
+    for (bool oldSave : {true, false}) {
+        // Older saves hold the start as a 32-bit value; it reads as before.
+        if (oldSave)
+            save().saveInt("serverUnix0", 1000);
+        else
+            save().saveLong("serverUnix0", 1000);
+        for (Row row : {Row{87400000, false}, Row{87400999, false}, Row{87401000, true}}) {
+            CloudGet::unixTime = row.serverMilliseconds;
+            EXPECT_EQ(hub.hasEnoughTimePassedForTimedItemServerCheck(0), row.due)
+                << row.serverMilliseconds << (oldSave ? " from a 32-bit start" : "");
+        }
+    }
+    CloudGet::unixTime = 0;
+}
+
+TEST_F(HubFixture, APeriodStartedAfter2038IsSavedWholeAndComparesRight) {
+    ReturnInfo& hub = startGame();
+    const std::int64_t in2100 = 4102444800; // 2100-01-01, past any 32-bit second count
+    CloudGet::unixTime = in2100 * 1000;
+    hub.savedServerTimeForItemSet(2);
+    hub.setLocalTimeForTimedItems(0);
+    EXPECT_EQ(hub.savedServerTimeForItemGet(2), in2100);
+    EXPECT_EQ(hub.getLocalSavedTimeForTimedItems(0), in2100);
+    CloudGet::unixTime = (in2100 + 57600) * 1000;
+    EXPECT_FALSE(hub.hasEnoughTimePassedForTimedItemServerCheck(2));
+    CloudGet::unixTime = (in2100 + 57601) * 1000;
+    EXPECT_TRUE(hub.hasEnoughTimePassedForTimedItemServerCheck(2));
+    CloudGet::unixTime = 0;
+    EXPECT_EQ(hub.savedServerTimeForItemGet(5), 0) << "a missing start reads as 0";
+}
+
+TEST_F(HubFixture, ATimedItemIsFreeUntilBlockedAndAgainAfterItsReset) {
+    ReturnInfo& hub = startGame();
+    EXPECT_TRUE(hub.canTimedItemDoStuff(3));
+    save().saveInt("timedItemsBool3", 1);
+    EXPECT_FALSE(hub.canTimedItemDoStuff(3));
+    hub.timedItemsResetFunction(3);
+    EXPECT_EQ(save().loadInt("timedItemsBool3", -1), 0);
+    EXPECT_TRUE(hub.canTimedItemDoStuff(3));
 }
 
 TEST_F(HubFixture, TheSocialItemsSentCountRisesAndResets) {
