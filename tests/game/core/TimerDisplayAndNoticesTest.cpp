@@ -18,8 +18,8 @@ struct Countdown {
 
 TEST_F(NewDayFixture, TheCountdownTextIsHoursMinutesSecondsOrASadFace) {
     auto& timer = world().createObject("Timer").addComponent<timerLogic>();
-    const Countdown cases[] = {{3725, "01:02:05"}, {86400, "24:00:00"}, {59, "00:00:59"},
-                               {0, ":("},          {-5, ":("}};
+    const Countdown cases[] = {
+        {3725, "01:02:05"}, {86400, "24:00:00"}, {59, "00:00:59"}, {0, ":("}, {-5, ":("}};
     for (const Countdown& c : cases)
         EXPECT_EQ(timer.DisplayTime(c.seconds), c.text) << c.seconds;
 }
@@ -99,6 +99,12 @@ TEST_F(FlowerFixture, OfflineCollectingIsAllowedOnlyBeforeTheFirstHarvest) {
     save().saveInt(keys::firstHarvest, 1);
     EXPECT_FALSE(timer->canCollectCoins(3));
     EXPECT_TRUE(notice.activeSelf());
+
+    // A notice that went with its panel is no longer reached.
+    notice.setActive(false);
+    world().destroy(notice);
+    game.frame();
+    EXPECT_FALSE(timer->canCollectCoins(4));
 }
 
 } // namespace
