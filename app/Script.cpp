@@ -29,6 +29,9 @@ std::string_view takeWord(std::string_view& s) {
     return word;
 }
 
+// A clock jump longer than this is a typing slip, not a test of the calendar.
+constexpr std::int64_t kMaxDurationSeconds = 36525LL * 86400; // 100 years
+
 // "+30s", "+90m", "+2h", "+1d", as seconds.
 std::optional<std::int64_t> parseDuration(std::string_view s) {
     if (s.size() < 3 || s.front() != '+') return std::nullopt;
@@ -96,6 +99,7 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
     case Argument::Duration:
         auto seconds = parseDuration(rest);
         if (!seconds) return fmt::format("'{}' is not a duration such as +30s, +90m, +2h or +1d", rest);
+        if (*seconds > kMaxDurationSeconds) return fmt::format("'{}' is longer than 100 years", rest);
         action.clockSeconds = *seconds;
         break;
     }

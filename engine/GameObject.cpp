@@ -1,5 +1,6 @@
 #include "engine/GameObject.hpp"
 
+#include "engine/Check.hpp"
 #include "engine/Component.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/Transform.hpp"
@@ -16,15 +17,26 @@ GameObject::GameObject(World& world, std::string name, bool ui) : world_(&world)
 
 GameObject::~GameObject() = default;
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const {
+    return dynamic_cast<RectTransform*>(transform_);
+}
 
 GameObject* GameObject::parent() const {
     return transform_->parent() ? &transform_->parent()->gameObject() : nullptr;
 }
-size_t GameObject::childCount() const { return transform_->childCount(); }
-GameObject& GameObject::child(size_t index) const { return transform_->getChild(index)->gameObject(); }
+size_t GameObject::childCount() const {
+    return transform_->childCount();
+}
+GameObject& GameObject::child(size_t index) const {
+    Transform* t = transform_->getChild(index);
+    PAW_DEBUG_CHECK(t, "GameObject.child: '" + name_ + "' has no child " + std::to_string(index) +
+                           " (it has " + std::to_string(childCount()) + ")");
+    return t->gameObject();
+}
 
-bool GameObject::persistent() const { return transform_->root().gameObject().persistent_; }
+bool GameObject::persistent() const {
+    return transform_->root().gameObject().persistent_;
+}
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
@@ -48,15 +60,24 @@ void GameObject::refreshActivation() {
     bool now = activeSelf_ && parentActive && !building_ && !destroyPending_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    // Components first, then children; a hook may change things, so index loops throughout.
-    for (size_t i = 0; i < components_.size(); ++i) {
+    // Components first, then children. A hook may add, remove or re-parent things, so both walks go
+    // over a snapshot: a child that leaves in its onDisable must not make the walk skip its sibling.
+    std::vector<Ref<Component>> components;
+    for (const auto& c : components_)
+        components.emplace_back(c.get());
+    for (const Ref<Component>& c : components) {
         if (activeInHierarchy_ != now) return; // a hook flipped us back; that call finished the job
+        if (!c) continue;
         if (now)
-            world_->activate(*components_[i]);
+            world_->activate(*c);
         else
-            world_->deactivate(*components_[i]);
+            world_->deactivate(*c);
     }
-    for (size_t i = 0; i < transform_->childCount(); ++i) transform_->getChild(i)->gameObject().refreshActivation();
+    std::vector<Ref<GameObject>> children;
+    for (Transform* t : transform_->children())
+        children.emplace_back(&t->gameObject());
+    for (const Ref<GameObject>& child : children)
+        if (child) child->refreshActivation();
 }
 
 } // namespace paw::engine

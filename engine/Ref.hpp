@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Check.hpp"
+
 #include <memory>
 
 namespace paw::engine {
@@ -16,7 +18,11 @@ public:
     }
     T* get() const { return life_.expired() ? nullptr : target_; }
     T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T& operator*() const {
+        T* t = get();
+        PAW_DEBUG_CHECK(t, "Ref: dereferenced an object that is gone");
+        return *t;
+    }
     explicit operator bool() const { return get() != nullptr; }
     void reset() { *this = Ref(); }
 

@@ -30,13 +30,17 @@ Vector3 Transform::inverseTransformPoint(Vector3 world) const {
     return {div(p.x, localScale_.x), div(p.y, localScale_.y), div(p.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition()) : localPosition(); }
+Vector3 Transform::position() const {
+    return parent_ ? parent_->transformPoint(localPosition()) : localPosition();
+}
 
 void Transform::setPosition(Vector3 world) {
     setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world);
 }
 
-float Transform::rotationZ() const { return localRotationZ_ + (parent_ ? parent_->rotationZ() : 0.0f); }
+float Transform::rotationZ() const {
+    return localRotationZ_ + (parent_ ? parent_->rotationZ() : 0.0f);
+}
 
 void Transform::setRotationZ(float degrees) {
     localRotationZ_ = degrees - (parent_ ? parent_->rotationZ() : 0.0f);
@@ -48,11 +52,12 @@ Vector3 Transform::lossyScale() const {
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
+    World& w = world();
+    parent = w.livingParent(parent, gameObject().name(), "setParent");
     if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) return;
     Vector3 worldPos = position();
     float worldRot = rotationZ();
     Vector3 worldScale = lossyScale();
-    World& w = world();
     if (parent_)
         parent_->removeChild(this);
     else
@@ -74,7 +79,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
@@ -113,10 +119,13 @@ void Transform::setSiblingIndex(int index) {
     auto it = std::find(list.begin(), list.end(), this);
     if (it == list.end()) return;
     list.erase(it);
-    size_t at = index < 0 || static_cast<size_t>(index) > list.size() ? list.size() : static_cast<size_t>(index);
+    size_t at =
+        index < 0 || static_cast<size_t>(index) > list.size() ? list.size() : static_cast<size_t>(index);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
 }
 
-void Transform::removeChild(Transform* child) { std::erase(children_, child); }
+void Transform::removeChild(Transform* child) {
+    std::erase(children_, child);
+}
 
 } // namespace paw::engine

@@ -5,7 +5,8 @@
 namespace paw::engine {
 
 void VideoSurface::lateUpdate() {
-    shownFrame_ = source_ ? source_->currentFrame() : -1;
+    const VideoFrameSource* source = source_.get();
+    shownFrame_ = source ? source->currentFrame() : -1;
 }
 
 } // namespace paw::engine

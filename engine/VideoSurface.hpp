@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/VideoFrameSource.hpp"
 
 namespace paw::engine {
-
-class VideoFrameSource;
 
 // Shows a video player's frame on its object. The frame shown is taken after the frame's updates,
 // so what the game did with the player this frame is on screen.
 class VideoSurface : public Component {
 public:
-    // Not owned: the player outlives the surface or clears itself from it first.
-    VideoFrameSource* source() const { return source_; }
+    // Not owned; null once the player is gone.
+    VideoFrameSource* source() const { return source_.get(); }
     void setSource(VideoFrameSource* source) { source_ = source; }
     // -1 while nothing is shown.
     int shownFrame() const { return shownFrame_; }
@@ -19,7 +18,7 @@ public:
     void lateUpdate() override;
 
 private:
-    VideoFrameSource* source_ = nullptr;
+    Ref<VideoFrameSource> source_;
     int shownFrame_ = -1;
 };
 

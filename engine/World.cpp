@@ -1,5 +1,6 @@
 #include "engine/World.hpp"
 
+#include "engine/Check.hpp"
 #include "engine/EventSystem.hpp"
 #include "engine/PhysicsWorld2D.hpp"
 #include "engine/Time.hpp"
@@ -17,7 +18,8 @@ World* currentWorld = nullptr;
 
 void collectSubtree(GameObject& o, std::vector<GameObject*>& out) {
     out.push_back(&o);
-    for (size_t i = 0; i < o.childCount(); ++i) collectSubtree(o.child(i), out);
+    for (size_t i = 0; i < o.childCount(); ++i)
+        collectSubtree(o.child(i), out);
 }
 } // namespace
 
@@ -30,13 +32,19 @@ World::World() : eventSystem_(std::make_unique<EventSystem>(*this)) {
 World::~World() {
     sequences_.clear();
     std::vector<GameObject*> roots;
-    for (Transform* t : roots_) roots.push_back(&t->gameObject());
+    for (Transform* t : roots_)
+        roots.push_back(&t->gameObject());
     destroyAll(roots);
     if (currentWorld == this) currentWorld = nullptr;
 }
 
-World& World::current() { return *currentWorld; }
-bool World::exists() { return currentWorld != nullptr; }
+World& World::current() {
+    PAW_DEBUG_CHECK(currentWorld, "World.current: no world is running");
+    return *currentWorld;
+}
+bool World::exists() {
+    return currentWorld != nullptr;
+}
 
 PhysicsWorld2D& World::physics() {
     if (!physics_) physics_ = std::make_unique<PhysicsWorld2D>(*this);
@@ -45,7 +53,15 @@ PhysicsWorld2D& World::physics() {
 
 // ---- objects ----
 
+Transform* World::livingParent(Transform* parent, const std::string& name, std::string_view operation) {
+    if (!parent || !parent->gameObject().destroyPending_) return parent;
+    spdlog::error("World.{}: '{}' cannot go under '{}', which is being destroyed; it becomes a root",
+                  operation, name, parent->gameObject().name());
+    return nullptr;
+}
+
 GameObject& World::makeObject(std::string name, Transform* parent, bool ui) {
+    parent = livingParent(parent, name, "createObject");
     auto owned = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), ui));
     GameObject& o = *owned;
     o.serial_ = nextSerial_++;
@@ -64,18 +80,30 @@ GameObject& World::makeObject(std::string name, Transform* parent, bool ui) {
     return o;
 }
 
-GameObject& World::createObject(std::string name, Transform* parent) { return makeObject(std::move(name), parent, false); }
-GameObject& World::createUIObject(std::string name, Transform* parent) { return makeObject(std::move(name), parent, true); }
+GameObject& World::createObject(std::string name, Transform* parent) {
+    return makeObject(std::move(name), parent, false);
+}
+GameObject& World::createUIObject(std::string name, Transform* parent) {
+    return makeObject(std::move(name), parent, true);
+}
 
 GameObject& World::instantiate(const Prefab& prefab, Transform* parent) {
     BuildScope scope(*this);
     GameObject& root = prefab(*this, parent);
+    [[maybe_unused]] Transform* expected = parent && !parent->gameObject().destroyPending_ ? parent : nullptr;
+    PAW_DEBUG_CHECK(root.transform().parent() == expected, "World.instantiate: the prefab's root '" +
+                                                               root.name() +
+                                                               "' is not under the parent it was given");
     root.setName(root.name() + "(Clone)");
     return root;
 }
 
-void World::addRoot(GameObject& o) { roots_.push_back(o.transform_); }
-void World::removeRoot(GameObject& o) { std::erase(roots_, o.transform_); }
+void World::addRoot(GameObject& o) {
+    roots_.push_back(o.transform_);
+}
+void World::removeRoot(GameObject& o) {
+    std::erase(roots_, o.transform_);
+}
 
 void World::registerComponent(Component& c) {
     c.slot_ = components_.size();
@@ -113,22 +141,40 @@ void World::destroy(GameObject& object, float delay) {
     destroyQueue_.emplace_back(&object);
 }
 
-void World::dontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().persistent_ = true; }
+void World::dontDestroyOnLoad(GameObject& object) {
+    object.transform().root().gameObject().persistent_ = true;
+}
 
-void World::destroyNow(GameObject& o) { destroyAll({&o}); }
+void World::destroyNow(GameObject& o) {
+    destroyAll({&o});
+}
 
 void World::destroyAll(const std::vector<GameObject*>& roots) {
+    // The hooks may create, move and destroy objects, so the subtrees are gathered again after each
+    // round of hooks until nothing new joins them; each member then leaves the hierarchy before it
+    // is freed, wherever a hook put it.
     std::vector<GameObject*> all;
-    for (GameObject* r : roots) collectSubtree(*r, all);
-    for (GameObject* o : all) {
-        o->destroyPending_ = true;
-        o->activeInHierarchy_ = false;
+    std::unordered_set<GameObject*> doomed;
+    for (;;) {
+        std::vector<GameObject*> found;
+        for (GameObject* r : roots)
+            collectSubtree(*r, found);
+        std::vector<GameObject*> fresh;
+        for (GameObject* o : found)
+            if (doomed.insert(o).second) fresh.push_back(o);
+        if (fresh.empty()) break;
+        for (GameObject* o : fresh) {
+            o->destroyPending_ = true;
+            o->activeInHierarchy_ = false;
+        }
+        for (GameObject* o : fresh)
+            for (size_t i = 0; i < o->components_.size(); ++i)
+                deactivate(*o->components_[i]);
+        for (GameObject* o : fresh)
+            for (size_t i = 0; i < o->components_.size(); ++i)
+                if (o->components_[i]->awoken_) o->components_[i]->onDestroy();
+        all.insert(all.end(), fresh.begin(), fresh.end());
     }
-    for (GameObject* o : all)
-        for (size_t i = 0; i < o->components_.size(); ++i) deactivate(*o->components_[i]);
-    for (GameObject* o : all)
-        for (size_t i = 0; i < o->components_.size(); ++i)
-            if (o->components_[i]->awoken_) o->components_[i]->onDestroy();
     for (GameObject* o : all) {
         for (auto& c : o->components_) {
             timers_.cancelAll(c.get());
@@ -139,14 +185,13 @@ void World::destroyAll(const std::vector<GameObject*>& roots) {
         }
         o->life_.reset();
     }
-    for (GameObject* r : roots) {
-        if (Transform* p = r->transform_->parent_; p && !p->gameObject().destroyPending_)
-            p->removeChild(r->transform_);
-        else if (!p)
-            removeRoot(*r);
+    for (GameObject* o : all) {
+        if (Transform* p = o->transform_->parent_; !p)
+            removeRoot(*o);
+        else if (!doomed.contains(&p->gameObject()))
+            p->removeChild(o->transform_);
     }
-    std::unordered_set<GameObject*> doomed(all.begin(), all.end());
-    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) { return doomed.count(p.get()) > 0; });
+    std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) { return doomed.contains(p.get()); });
 }
 
 void World::flushDestroyed() {
@@ -167,14 +212,16 @@ void World::flushDestroyed() {
     }
     if (std::find(components_.begin(), components_.end(), nullptr) != components_.end()) {
         std::erase(components_, nullptr);
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+        for (size_t i = 0; i < components_.size(); ++i)
+            components_[i]->slot_ = i;
     }
 }
 
 GameObject* World::find(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) {
         std::string_view path = nameOrPath;
-        while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+        while (!path.empty() && path.front() == '/')
+            path.remove_prefix(1);
         size_t slash = path.find('/');
         std::string_view rootName = path.substr(0, slash);
         std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
@@ -192,9 +239,11 @@ GameObject* World::find(std::string_view nameOrPath) const {
             found = &t->gameObject();
             return;
         }
-        for (Transform* c : t->children()) visit(c);
+        for (Transform* c : t->children())
+            visit(c);
     };
-    for (Transform* r : roots_) visit(r);
+    for (Transform* r : roots_)
+        visit(r);
     return found;
 }
 
@@ -209,15 +258,19 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
 void World::forEachObject(const std::function<void(GameObject&)>& fn) const {
     std::function<void(Transform*)> visit = [&](Transform* t) {
         fn(t->gameObject());
-        for (Transform* c : t->children()) visit(c);
+        for (Transform* c : t->children())
+            visit(c);
     };
     auto roots = roots_;
-    for (Transform* r : roots) visit(r);
+    for (Transform* r : roots)
+        visit(r);
 }
 
 // ---- builds ----
 
-World::BuildScope::BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
+World::BuildScope::BuildScope(World& w) : world_(w) {
+    ++world_.buildDepth_;
+}
 World::BuildScope::~BuildScope() {
     if (--world_.buildDepth_ == 0) world_.endBuild();
 }
@@ -246,7 +299,9 @@ void World::registerScene(std::string name, SceneBuilder builder) {
     scenes_.emplace_back(std::move(name), std::move(builder));
 }
 
-bool World::hasScene(std::string_view name) const { return sceneIndex(name) >= 0; }
+bool World::hasScene(std::string_view name) const {
+    return sceneIndex(name) >= 0;
+}
 
 int World::sceneIndex(std::string_view name) const {
     for (size_t i = 0; i < scenes_.size(); ++i)
@@ -256,7 +311,9 @@ int World::sceneIndex(std::string_view name) const {
 
 const std::string& World::sceneName(int index) const {
     static const std::string none;
-    return index >= 0 && static_cast<size_t>(index) < scenes_.size() ? scenes_[static_cast<size_t>(index)].first : none;
+    return index >= 0 && static_cast<size_t>(index) < scenes_.size()
+               ? scenes_[static_cast<size_t>(index)].first
+               : none;
 }
 
 void World::loadScene(std::string_view name) {
@@ -324,7 +381,8 @@ SequenceHandle World::startSequence(Component& owner, Sequence sequence) {
         return {};
     }
     if (!sequence.valid()) return {};
-    auto entry = std::make_unique<RunningSequence>(RunningSequence{nextSequenceId_++, &owner, std::move(sequence)});
+    auto entry =
+        std::make_unique<RunningSequence>(RunningSequence{nextSequenceId_++, &owner, std::move(sequence)});
     RunningSequence* e = entry.get();
     sequences_.push_back(std::move(entry));
     e->running = true;
@@ -358,7 +416,9 @@ void World::reapSequences() {
     ended.clear();
 }
 
-size_t World::runningSequences() const { return sequences_.size(); }
+size_t World::runningSequences() const {
+    return sequences_.size();
+}
 
 void World::stepSequences() {
     steppingSequences_ = true;
@@ -407,7 +467,8 @@ void World::tick(float deltaSeconds) {
         if (physicsStep_) physicsStep_(step);
     }
 
-    for (const InputEvent& e : input_.beginFrame()) eventSystem_->dispatch(e);
+    for (const InputEvent& e : input_.beginFrame())
+        eventSystem_->dispatch(e);
 
     runStarts();
     forEachActiveComponent([](Component& c) {

@@ -110,6 +110,8 @@ private:
     friend class Component;
 
     GameObject& makeObject(std::string name, Transform* parent, bool ui);
+    // The parent a new or moved object may take: none (a root) when that parent is being destroyed.
+    Transform* livingParent(Transform* parent, const std::string& name, std::string_view operation);
     void addRoot(GameObject& o);
     void removeRoot(GameObject& o);
     void registerComponent(Component& c);

@@ -8,6 +8,13 @@ AudioClipLibrary::AudioClipLibrary(std::filesystem::path assets) : folder_(std::
 
 AudioClipPtr AudioClipLibrary::get(std::string_view name) {
     if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    if (const auto file = std::filesystem::path(name); file.has_extension()) {
+        spdlog::warn("AudioClipLibrary.get: clip '{}' is named with its extension; clip names come without "
+                     "one ('{}')",
+                     name, file.stem().string());
+        clips_.emplace(std::string(name), nullptr);
+        return nullptr;
+    }
     AudioClipPtr clip;
     bool found = false;
     for (const char* extension : {".wav", ".ogg"}) {

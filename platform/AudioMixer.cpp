@@ -37,6 +37,7 @@ void AudioMixer::playOneShot(const AudioClipPtr& clip, float volume, float pitch
     voice->pitch = std::max(pitch, 0.0f);
     voice->oneShot = true;
     std::lock_guard lock(mutex_);
+    dropFinishedOneShotsLocked();
     voices_.push_back(voice);
     startLocked(*voice);
 }
@@ -71,8 +72,8 @@ void AudioMixer::render(float* out, int frames) {
     }
     for (float* s = out; s != out + static_cast<size_t>(frames) * kChannels; ++s)
         *s = std::clamp(*s, -1.0f, 1.0f);
+    // Finished one-shots stay until the game thread's next one-shot: the device thread frees nothing.
     time_ += static_cast<double>(frames) / kSampleRate;
-    dropFinishedOneShotsLocked();
 }
 
 void AudioMixer::advance(double seconds) {

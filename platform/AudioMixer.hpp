@@ -43,7 +43,8 @@ public:
     void setOutputVolume(float volume);
     float outputVolume() const;
 
-    // Starts a voice that plays its clip once and is then dropped; voices overlap freely.
+    // Starts a voice that plays its clip once and is then dropped (by a later call on the game's
+    // side, never by render); voices overlap freely.
     void playOneShot(const AudioClipPtr& clip, float volume, float pitch);
     int playingVoices() const;
 

@@ -2,6 +2,8 @@
 
 #include "platform/FfmpegStream.hpp"
 
+#include <exception>
+#include <string>
 #include <utility>
 
 namespace paw::platform {
@@ -51,6 +53,8 @@ void FfmpegDecoder::seek(double seconds) {
         seekPending_ = true;
         takenSinceSeek_ = false;
         ended_ = false;
+        for (VideoFrame& f : queue_)
+            putBack(std::move(f.rgba));
         queue_.clear();
         ++serial_;
     }
@@ -68,12 +72,23 @@ std::optional<VideoFrame> FfmpegDecoder::take(double clock) {
             takenSinceSeek_ = true;
         }
         while (!queue_.empty() && queue_.front().time <= clock + kEpsilon) {
+            if (due) putBack(std::move(due->rgba));
             due = std::move(queue_.front());
             queue_.pop_front();
         }
     }
     if (due) changed_.notify_all();
     return due;
+}
+
+void FfmpegDecoder::recycle(std::vector<std::uint8_t> rgba) {
+    std::lock_guard lock(mutex_);
+    putBack(std::move(rgba));
+}
+
+void FfmpegDecoder::putBack(std::vector<std::uint8_t> rgba) {
+    // Every queued frame, the one on show and one being filled: more would only hold memory.
+    if (!rgba.empty() && spare_.size() < kQueueLength + 2) spare_.push_back(std::move(rgba));
 }
 
 bool FfmpegDecoder::waitForFrame(std::chrono::milliseconds timeout) {
@@ -99,6 +114,18 @@ void FfmpegDecoder::fail(std::string why) {
 }
 
 void FfmpegDecoder::run() {
+    // Nothing may leave the thread (that would end the game): an out-of-memory or any other
+    // failure while decoding ends this video with an error instead.
+    try {
+        decode();
+    } catch (const std::exception& e) {
+        fail(std::string("decoding stopped: ") + e.what());
+    } catch (...) {
+        fail("decoding stopped");
+    }
+}
+
+void FfmpegDecoder::decode() {
     FfmpegStream stream;
     if (auto why = stream.open(file_, stop_); !why.empty()) return fail(std::move(why));
     std::unique_lock lock(mutex_);
@@ -134,12 +161,19 @@ void FfmpegDecoder::run() {
             continue;
         }
         if (!wanted(*time)) continue;
-        lock.unlock();
         VideoFrame frame;
         frame.time = *time;
+        if (!spare_.empty()) {
+            frame.rgba = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        lock.unlock();
         stream.convert(frame);
         lock.lock();
-        if (serial != serial_) continue;
+        if (serial != serial_) {
+            putBack(std::move(frame.rgba));
+            continue;
+        }
         queue_.push_back(std::move(frame));
         changed_.notify_all();
     }

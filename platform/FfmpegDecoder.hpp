@@ -5,12 +5,14 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace paw::platform {
 
@@ -39,12 +41,16 @@ public:
     // The newest queued frame due at `clock` (the first after a seek or the open is due at once);
     // nullopt when nothing new is due.
     std::optional<VideoFrame> take(double clock);
+    // Hands back the buffer of a frame that is no longer shown, for a later frame to fill.
+    void recycle(std::vector<std::uint8_t> rgba);
     // Blocks until the frame due at the clock last passed to take or seek is queued, the stream
     // has ended or failed, or the timeout passes (false). For tests and tools: the game never waits.
     bool waitForFrame(std::chrono::milliseconds timeout);
 
 private:
     void run();
+    void decode();
+    void putBack(std::vector<std::uint8_t> rgba); // with the lock held
     bool wanted(double time) const;
     void fail(std::string why);
 
@@ -52,6 +58,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<VideoFrame> queue_;
+    std::vector<std::vector<std::uint8_t>> spare_; // buffers to fill again, so frames cost no allocation
     State state_ = State::Opening;
     std::string error_;
     double length_ = 0;

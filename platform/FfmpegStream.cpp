@@ -49,6 +49,9 @@ std::string FfmpegStream::open(const std::filesystem::path& file, const std::ato
     if (stream_ < 0)
         return stream_ == AVERROR_DECODER_NOT_FOUND ? "no decoder for its video" : "no video in it";
     AVStream* stream = format_->streams[stream_];
+    // A damaged header can claim any size; each queued frame would take width * height * 4 bytes.
+    if (const AVCodecParameters* p = stream->codecpar; p->width > kMaxSide || p->height > kMaxSide)
+        return fmt::format("its picture is {}x{}, more than {} a side", p->width, p->height, kMaxSide);
     codec_ = avcodec_alloc_context3(decoder);
     if (int r = avcodec_parameters_to_context(codec_, stream->codecpar); r < 0) return errorText(r);
     if (int r = avcodec_open2(codec_, decoder, nullptr); r < 0) return errorText(r);
@@ -93,6 +96,11 @@ std::optional<double> FfmpegStream::nextFrame() {
 }
 
 void FfmpegStream::convert(VideoFrame& out) {
+    if (frame_->width > kMaxSide || frame_->height > kMaxSide) {
+        out.width = out.height = 0;
+        out.rgba.clear();
+        return;
+    }
     out.width = frame_->width;
     out.height = frame_->height;
     out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);

@@ -23,6 +23,9 @@ public:
     FfmpegStream(const FfmpegStream&) = delete;
     FfmpegStream& operator=(const FfmpegStream&) = delete;
 
+    // Pictures larger than this a side are refused: no game video comes near it.
+    static constexpr int kMaxSide = 4096;
+
     // Empty on success, otherwise why the file cannot be played. The container is found by content,
     // so a name without an extension works. `abort` cuts a slow open short.
     std::string open(const std::filesystem::path& file, const std::atomic<bool>& abort);
@@ -34,7 +37,8 @@ public:
     void seek(double seconds);
     // Decodes up to the next picture and gives its time; nullopt at the end of the stream.
     std::optional<double> nextFrame();
-    // The picture nextFrame last decoded.
+    // The picture nextFrame last decoded, into `out`'s buffer (reused when it has the size already).
+    // A picture past kMaxSide mid-stream leaves `out` empty.
     void convert(VideoFrame& out);
 
 private:

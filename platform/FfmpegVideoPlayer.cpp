@@ -29,8 +29,13 @@ void FfmpegVideoPlayer::prepare() {
 
 void FfmpegVideoPlayer::present() {
     if (auto frame = decoder_.take(time())) {
+        decoder_.recycle(std::move(shown_.rgba));
         shown_ = std::move(*frame);
         firstFrameShown();
+    } else if (decoder_.state() == FfmpegDecoder::State::Failed) {
+        // The decoder can also give up after the first picture.
+        spdlog::warn("FfmpegVideoPlayer.present: '{}' stopped: {}", file_.string(), decoder_.error());
+        failed(decoder_.error());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/ManualClock.hpp"
 
 #include <cmath>
+#include <limits>
 
 namespace paw::platform {
 
@@ -14,8 +15,18 @@ void ManualClock::setUtcMilliseconds(std::int64_t millis) {
 
 void ManualClock::advance(double seconds) {
     const double total = fraction_ + seconds * 1000;
+    if (std::isnan(total)) return;
     const double whole = std::floor(total);
-    millis_ += static_cast<std::int64_t>(whole);
+    // Far out the clock stops at the end of its range: a cast or a sum past it would be undefined.
+    constexpr double kFar = 9.0e18;
+    const std::int64_t end =
+        whole > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+    if (std::abs(whole) >= kFar ||
+        __builtin_add_overflow(millis_, static_cast<std::int64_t>(whole), &millis_)) {
+        millis_ = end;
+        fraction_ = 0;
+        return;
+    }
     fraction_ = total - whole;
 }
 

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <type_traits>
+#include <utility>
 
 namespace paw::platform {
 
@@ -131,14 +132,14 @@ public:
     }
     bool get(std::string& s) {
         std::uint32_t n;
-        if (!count(n, 1)) return false;
+        if (!count(n, 1) || !spend(n, 1)) return false;
         s.assign(reinterpret_cast<const char*>(in_.data() + pos_), n);
         pos_ += n;
         return true;
     }
     template <class T> bool get(std::vector<T>& v) {
         std::uint32_t n;
-        if (!count(n, kMinBytes<T>)) return false;
+        if (!count(n, kMinBytes<T>) || !spend(n, sizeof(T))) return false;
         v.clear();
         v.reserve(n);
         for (std::uint32_t i = 0; i < n; ++i)
@@ -147,7 +148,10 @@ public:
     }
     template <class K, class V> bool get(Map<K, V>& m) {
         std::uint32_t n;
-        if (!count(n, kMinBytes<K> + kMinBytes<V>)) return false;
+        // An entry and, roughly, its node in the key index.
+        if (!count(n, kMinBytes<K> + kMinBytes<V>) ||
+            !spend(n, sizeof(std::pair<K, V>) + sizeof(K) + 2 * sizeof(void*)))
+            return false;
         m.clear();
         m.reserve(n);
         for (std::uint32_t i = 0; i < n; ++i) {
@@ -176,6 +180,13 @@ private:
         pos_ += 4;
         return true;
     }
+    // Charged before anything is reserved, so the memory a damaged value can take stays bounded.
+    bool spend(std::uint32_t n, std::size_t bytesEach) {
+        const std::size_t bytes = std::size_t{n} * bytesEach;
+        if (bytes > budget_) return fail("decoded value too large");
+        budget_ -= bytes;
+        return true;
+    }
     bool count(std::uint32_t& n, std::size_t minElementBytes) {
         if (!u32(n)) return false;
         return n <= (in_.size() - pos_) / minElementBytes || fail("count larger than the data");
@@ -184,6 +195,7 @@ private:
     std::span<const std::uint8_t> in_;
     std::size_t pos_ = 0;
     const char* error_ = nullptr;
+    std::size_t budget_ = kMaxDecodedBytes;
 };
 
 template <class T> Bytes encodeValue(const T& value) {

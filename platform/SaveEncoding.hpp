@@ -41,11 +41,13 @@ bool isSaveType(std::int64_t tag);
 //
 // Decoding trusts nothing: every read is bounds-checked, a count must fit in the bytes left (so a
 // length field never causes a large allocation), a map may not repeat a key, and trailing bytes are
-// an error. Values over kMaxEncodedBytes are neither written nor read.
+// an error. Values over kMaxEncodedBytes are neither written nor read, and one decode may not build
+// more than kMaxDecodedBytes in memory (small encodings of nested values grow several times over).
 namespace encoding {
 
 inline constexpr std::uint8_t kEncodingVersion = 1;
 inline constexpr std::size_t kMaxEncodedBytes = 16u << 20;
+inline constexpr std::size_t kMaxDecodedBytes = 2 * kMaxEncodedBytes;
 
 using Bytes = std::vector<std::uint8_t>;
 

@@ -14,6 +14,7 @@
 #include "game/ads/AgeSetCodeLerp.hpp"
 #include "game/ads/TermsLogic.hpp"
 #include "game/ads/privacyPolicyLogic.hpp"
+#include "game/core/effects/ClipNames.hpp"
 #include "game/core/flow/splashyLogicNew.hpp"
 #include "platform/AudioSourceComponent.hpp"
 
@@ -39,8 +40,6 @@ constexpr Vector2 kWindowSize{800, 500};
 constexpr Vector2 kLineSize{760, 50};
 constexpr Vector2 kButtonSize{240, 80};
 constexpr Vector2 kArrowSize{100, 100};
-constexpr std::string_view kClickSound = "click.wav";
-constexpr std::string_view kAcceptSound = "positiveA.wav";
 
 platform::AudioSourceComponent& sound(GameObject& object, std::string_view clip) {
     auto& source = object.addComponent<platform::AudioSourceComponent>();
@@ -99,7 +98,7 @@ GameObject& ageSelectWindow(World& world, Transform& parent, splashyLogicNew& sp
     GameObject& w = window(world, "ageSelectWindow", parent);
     auto& logic = w.addComponent<AgeLogic>();
     logic.windowAnimy = &ui::withFade(w, kWindowFade, true);
-    logic.clipyPlay = &sound(w, kClickSound);
+    logic.clipyPlay = &sound(w, sfx::click);
     logic.splashyLogicNew = &splash;
     logic.ageSelectText = &label(world, "ageSelectText", w.transform(), kLineSize, {0, 180}, 36);
 
@@ -114,7 +113,7 @@ GameObject& ageSelectWindow(World& world, Transform& parent, splashyLogicNew& sp
 
     engine::Button& set = button(world, "ButtonSet", w.transform(), kButtonSize, {0, -150}, nullptr, "OK");
     withOkPulse(set.gameObject());
-    logic.acceptPlay = &sound(set.gameObject(), kAcceptSound);
+    logic.acceptPlay = &sound(set.gameObject(), sfx::positiveA);
     picker.buttonSetClicky = &set.gameObject();
     set.onClick().addListener(logic, [&logic] { logic.onClickButtonSet(); });
     return w;

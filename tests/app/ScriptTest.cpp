@@ -72,6 +72,8 @@ TEST(ScriptTest, NamesTheFirstMalformedLine) {
         {"at 1 clock +d", 1, "'+d' is not a duration such as +30s, +90m, +2h or +1d"},
         {"at 1 clock +-1d", 1, "'+-1d' is not a duration such as +30s, +90m, +2h or +1d"},
         {"at 1 clock", 1, "'' is not a duration such as +30s, +90m, +2h or +1d"},
+        {"at 0 clock +106751991167300d", 1, "'+106751991167300d' is longer than 100 years"},
+        {"at 0 clock +36526d", 1, "'+36526d' is longer than 100 years"},
         // Comments and blank lines still count as lines.
         {"# setup\n\nat 0 tap Play\nat 1 tap\nat x quit", 4, "'tap' needs something after it"},
     };

@@ -40,4 +40,19 @@ TEST(VideoSurface, ShowsTheFrameTheSourceReachedThisFrame) {
     EXPECT_EQ(surface.shownFrame(), -1);
 }
 
+TEST(VideoSurface, APlayerThatGoesFirstLeavesTheSurfaceBlank) {
+    World world;
+    auto& surface = world.createObject("PetVideo").addComponent<VideoSurface>();
+    {
+        CountingSource source;
+        source.frame = 4;
+        surface.setSource(&source);
+        world.tick(0.02f);
+        EXPECT_EQ(surface.shownFrame(), 4);
+    }
+    world.tick(0.02f);
+    EXPECT_EQ(surface.source(), nullptr);
+    EXPECT_EQ(surface.shownFrame(), -1);
+}
+
 } // namespace

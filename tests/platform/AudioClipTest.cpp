@@ -82,4 +82,18 @@ TEST(AudioClipLibraryTest, MissingOrUnreadableClipIsNullAndLoggedOncePerName) {
     EXPECT_EQ(occurrences(log.text(), "Broken"), 1u);
 }
 
+TEST(AudioClipLibraryTest, ANameWithAnExtensionIsRefusedWithOneWarning) {
+    TempFolder assets("audio-extension");
+    std::filesystem::create_directories(assets / "Audio");
+    ASSERT_TRUE(
+        paw::test::writeWav(assets / "Audio" / "click.wav", 48000, 1, paw::test::sine(48000, 1, 0.1)));
+    CapturedLog log;
+    AudioClipLibrary library(assets.path());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(library.get("click.wav"), nullptr);
+    EXPECT_NE(library.get("click"), nullptr);
+    EXPECT_EQ(occurrences(log.text(), "clip 'click.wav' is named with its extension"), 1u) << log.text();
+    EXPECT_EQ(occurrences(log.text(), "no clip"), 0u);
+}
+
 } // namespace

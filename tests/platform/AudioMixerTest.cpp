@@ -120,6 +120,21 @@ TEST(AudioMixerTest, OneShotsOverlapAddUpAndAreDroppedWhenDone) {
     EXPECT_EQ(render(*mixer, 1)[0], 1.0f) << "the mix is clipped to full scale";
 }
 
+TEST(AudioMixerTest, TheDeviceThreadNeverReleasesAFinishedOneShot) {
+    auto mixer = std::make_shared<AudioMixer>();
+    std::weak_ptr<const AudioClip> heard;
+    {
+        const auto clip = constantClip(0.3f, 0.01);
+        heard = clip;
+        mixer->playOneShot(clip, 1, 1);
+    }
+    render(*mixer, 960);
+    EXPECT_EQ(mixer->playingVoices(), 0);
+    EXPECT_FALSE(heard.expired()) << "render kept the finished voice for the game thread to drop";
+    mixer->playOneShot(constantClip(0.1f, 0.01), 1, 1);
+    EXPECT_TRUE(heard.expired());
+}
+
 TEST(AudioMixerTest, SourceEndsOrLoopsAtTheEndOfItsClip) {
     for (bool loop : {false, true}) {
         SCOPED_TRACE(loop ? "looping" : "once");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -75,6 +76,25 @@ TEST(ManualClockTest, FramesAddUpWithoutLosingTheFraction) {
     clock.setUtcMilliseconds(5);
     clock.advance(0.0004);
     EXPECT_EQ(clock.utcMilliseconds(), 5) << "setting the time drops the old fraction";
+}
+
+TEST(ManualClockTest, HugeStepsStopAtTheEndsOfTheRange) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    ManualClock clock(1000);
+    clock.advance(106751991167300.0 * 86400); // more milliseconds than the count holds
+    EXPECT_EQ(clock.utcMilliseconds(), kMax);
+    clock.advance(1);
+    EXPECT_EQ(clock.utcMilliseconds(), kMax);
+    clock.advance(-std::numeric_limits<double>::infinity());
+    EXPECT_EQ(clock.utcMilliseconds(), kMin);
+    clock.setUtcMilliseconds(kMax - 10);
+    clock.advance(0.5); // a sum past the end, from a cast that fits
+    EXPECT_EQ(clock.utcMilliseconds(), kMax);
+    clock.setUtcMilliseconds(7);
+    clock.advance(std::numeric_limits<double>::quiet_NaN());
+    clock.advance(0.0025);
+    EXPECT_EQ(clock.utcMilliseconds(), 9) << "ordinary steps still work afterwards";
 }
 
 TEST(ClockTest, ParsesUtcTimes) {

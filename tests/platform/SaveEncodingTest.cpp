@@ -62,6 +62,30 @@ TEST(SaveEncoding, LengthFieldsCannotAskForHugeAllocations) {
                  "count larger than the data");
 }
 
+TEST(SaveEncoding, NestedValuesCannotDecodeIntoFarMoreMemoryThanTheyHold) {
+    // The largest row there can be, full of empty float lists: four bytes each on disk, a whole
+    // vector each in memory. Refused before the outer list is reserved.
+    const std::uint32_t lists = (encoding::kMaxEncodedBytes - 4) / 4;
+    Bytes row{1};
+    for (int i = 0; i < 4; ++i)
+        row.push_back(static_cast<std::uint8_t>(lists >> (8 * i)));
+    row.resize(row.size() + std::size_t{lists} * 4, 0);
+    SaveFile::FloatArrayList fal;
+    EXPECT_STREQ(encoding::decode(row, fal), "decoded value too large");
+
+    auto db = SaveDatabase::openInMemory();
+    SaveFile save(*db);
+    ASSERT_TRUE(db->query("INSERT INTO save_file VALUES ('petTricks', 9, ?1)").bindBlob(1, row).run());
+    paw::test::CapturedLog log;
+    EXPECT_TRUE(save.loadFloatArrayList("petTricks").empty());
+    EXPECT_TRUE(log.contains("key 'petTricks'") && log.contains("decoded value too large")) << log.text();
+
+    // A nested value of ordinary size still decodes.
+    const SaveFile::FloatArrayList fine(1000, std::vector<float>(3, 0.5f));
+    EXPECT_EQ(encoding::decode(encoding::encode(fine), fal), nullptr);
+    EXPECT_EQ(fal, fine);
+}
+
 TEST(SaveEncoding, OversizedValuesAreRefused) {
     const std::string big(encoding::kMaxEncodedBytes + 1, 'x');
     EXPECT_TRUE(encoding::encode(std::string_view(big)).empty());

@@ -195,6 +195,33 @@ TEST_F(VideoFfmpegPlayerTest, MissingOrDamagedFileGivesTheErrorEvent) {
     }
 }
 
+// A damaged header may claim any picture size; a frame of it would take width * height * 4 bytes.
+TEST_F(VideoFfmpegPlayerTest, HugePicturesAreRefusedAtOpen) {
+    const struct {
+        const char* size;
+        const char* message; // empty: FFmpeg refuses it itself
+    } cases[] = {{"5000x4000", "its picture is 5000x4000, more than 4096 a side"},
+                 {"4000x5000", "its picture is 4000x5000, more than 4096 a side"},
+                 {"20000x20000", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string size = c.size;
+        const auto x = size.find('x');
+        const auto file = assets_->path() / ("huge-" + size + ".y4m");
+        std::ofstream(file, std::ios::binary) << "YUV4MPEG2 W" << size.substr(0, x) << " H"
+                                              << size.substr(x + 1) << " F25:1 Ip A1:1 C420jpeg\nFRAME\n"
+                                              << std::string(4096, '\0');
+        FfmpegVideoPlayer player(file, {.autoplay = true});
+        VideoEventLog log(player);
+        ASSERT_TRUE(player.waitForFrame(kPatience));
+        player.tick(0.1);
+        ASSERT_EQ(log.kinds(), std::vector{Kind::Error});
+        if (*c.message) {
+            EXPECT_EQ(log.events[0].message, c.message);
+        }
+    }
+}
+
 // Each player is destroyed with its thread in a different place; a hang, a use after free or a
 // leaked FFmpeg context is what the sanitizers (and the test timeout) catch here.
 TEST_F(VideoFfmpegPlayerTest, DestroyingAPlayerStopsItsThreadWhereverItIs) {

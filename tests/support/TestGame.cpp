@@ -2,6 +2,8 @@
 
 #include "engine/Text.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
+#include "platform/AudioMixer.hpp"
+#include "platform/AudioService.hpp"
 #include "platform/PreferenceStore.hpp"
 
 #include <gtest/gtest.h>
@@ -43,6 +45,13 @@ void TestGame::advance(double seconds) {
     const auto frames = std::llround(seconds * app::HeadlessGame::kFramesPerSecond);
     for (long long i = 0; i < frames; ++i)
         frame();
+}
+
+int TestGame::timesPlayed(std::string_view clip) {
+    int n = 0;
+    for (const auto& play : device().audio->mixer().history())
+        n += play.clip == clip;
+    return n;
 }
 
 void TestGame::setReturningPlayer(int age) {

@@ -57,6 +57,8 @@ public:
     bool tap(std::string_view nameOrPath);
     // The string of the object's Text; a test failure when there is no such object or Text.
     std::string text(std::string_view nameOrPath) const;
+    // How often the mixer started that clip (a clip with no file starts nothing).
+    int timesPlayed(std::string_view clip);
 
     // The stores of a player who has answered the age question and accepted the terms.
     void setReturningPlayer(int age);

@@ -146,7 +146,7 @@ void OnceAdayCodeRunLocal::puzzleAndMessageCheck() {
     CloudGet* cloud = CloudGet::instance;
     if (!cloud || !cloud->shouldCheckPuzzle()) return;
     engine::GameObject* sign =
-        DownloadPuzzle_NOFF ? DownloadPuzzle_NOFF : world().find("DownloadPuzzle_NOFF");
+        DownloadPuzzle_NOFF ? DownloadPuzzle_NOFF.get() : world().find("DownloadPuzzle_NOFF");
     if (sign) sign->setActive(true);
     cloud->checkPuzzleVersion();
 }

@@ -36,8 +36,8 @@ class OnceAdayCodeRunLocal : public engine::Component {
 public:
     engine::Ref<switchHousesLogic> switchHousesLogicS;
     engine::Ref<RandomEventsLogic> randomEventsLogicS;
-    engine::GameObject* envelopeShowWorld = nullptr;
-    engine::GameObject* DownloadPuzzle_NOFF = nullptr;
+    engine::Ref<engine::GameObject> envelopeShowWorld;
+    engine::Ref<engine::GameObject> DownloadPuzzle_NOFF;
     engine::Ref<ClipBoardLogic> clipBoardLogicS;
     engine::Ref<translateAcitivtesList> translateAcitivtesListS;
     engine::Ref<statsLogic> statsLogicS;

@@ -22,7 +22,7 @@ public:
     engine::Ref<showTimeLeft> showTimeLeftS;
     engine::Ref<timerLogicTimeListener> timerListenerTime;
     engine::Ref<TimerLogicCheckAndSet> timerLogicCheckAndSet;
-    engine::GameObject* needInternetInfo = nullptr;
+    engine::Ref<engine::GameObject> needInternetInfo;
     float countTimer = 0;
     float countCallLimit = 360;
     std::int64_t lastSavedTime = 0;

@@ -6,6 +6,7 @@
 #include "game/ads/AgeConsentEvents.hpp"
 #include "game/ads/AgeLogic.hpp"
 #include "game/ads/AgeSetCodeLerp.hpp"
+#include "game/core/effects/ClipNames.hpp"
 #include "platform/AdService.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "platform/SaveFile.hpp"
@@ -51,6 +52,13 @@ TEST_F(AgeGate, ThePickerStartsAtNineteenAndSetWaitsForAnArrow) {
     tapTimes("ArrowRight", 1);
     EXPECT_EQ(shown(), 20);
     EXPECT_EQ(splash()->AgePassSelector, 20);
+}
+
+TEST_F(AgeGate, TheArrowsClickAndSetPlaysItsChime) {
+    tapTimes("ArrowRight", 2);
+    EXPECT_EQ(game.timesPlayed(sfx::click), 2);
+    ASSERT_TRUE(game.tap("ButtonSet"));
+    EXPECT_EQ(game.timesPlayed(sfx::positiveA), 1);
 }
 
 TEST_F(AgeGate, SteppingDownFromOneKeepsOneAndStoresIt) {

@@ -8,7 +8,7 @@
 #include "game/texts/widgets/translateOnStartActivites.hpp"
 #include "game/texts/widgets/translateTextProButton.hpp"
 
-#include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,7 +26,8 @@ struct Flight {
 struct Checklist : WidgetFixture {
     translateAcitivtesList* list = nullptr;
     double enabledAt = 0;
-    std::set<const lerpObject*> seen;
+    // By Ref, not address: a finished flight's memory may be reused by the next one.
+    std::vector<engine::Ref<lerpObject>> seen;
     std::vector<Flight> flights;
 
     // The window with its lines one under the other and a stat object per need far to the right;
@@ -72,11 +73,13 @@ struct Checklist : WidgetFixture {
         for (double t = 0; t < seconds; t += kFrame) {
             game.frame();
             for (engine::Transform* child : lerpingGlobal::Instance()->transform().children()) {
-                const auto* motion = child->getComponent<lerpObject>();
+                auto* motion = child->getComponent<lerpObject>();
                 if (!motion || !motion->objectToMove ||
                     motion->objectToMove->name() != "AttentionCopy(Clone)")
                     continue;
-                if (!seen.insert(motion).second) continue;
+                if (std::any_of(seen.begin(), seen.end(), [&](auto& r) { return r.get() == motion; }))
+                    continue;
+                seen.emplace_back(motion);
                 flights.push_back(
                     {engine::Time::timeAsDouble() - enabledAt, motion->startPos, motion->endPos});
                 EXPECT_EQ(motion->objectToMove->transform().localScale(), engine::Vector3::one());

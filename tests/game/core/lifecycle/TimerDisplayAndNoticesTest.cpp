@@ -99,6 +99,12 @@ TEST_F(FlowerFixture, OfflineCollectingIsAllowedOnlyBeforeTheFirstHarvest) {
     save().saveInt(keys::firstHarvest, 1);
     EXPECT_FALSE(timer->canCollectCoins(3));
     EXPECT_TRUE(notice.activeSelf());
+
+    // A notice that went with its panel is no longer reached.
+    notice.setActive(false);
+    world().destroy(notice);
+    game.frame();
+    EXPECT_FALSE(timer->canCollectCoins(4));
 }
 
 } // namespace
