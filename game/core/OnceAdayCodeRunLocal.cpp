@@ -16,6 +16,7 @@
 #include "game/texts/widgets/translateAcitivtesList.hpp"
 #include "platform/Clock.hpp"
 #include "platform/PreferenceStore.hpp"
+#include "platform/SaveBatch.hpp"
 #include "platform/SaveFile.hpp"
 
 #include <spdlog/spdlog.h>
@@ -81,6 +82,8 @@ void OnceAdayCodeRunLocal::checkAndDo() {
 void OnceAdayCodeRunLocal::onNotEqualDayCodeTogether() {
     spdlog::info("OnceAdayCodeRunLocal.onNotEqualDayCodeTogether: new day {}", currentDay);
     auto& save = device::saveFile();
+    // All of the reset or none of it: a kill half-way must not leave the day half new.
+    platform::SaveBatch batch(save);
     ReturnInfo* hub = ReturnInfo::Instance();
     call(dogReactsToTalk, &DogReactsToTalk::compileTodaysDailyActivites);
     save.saveInt(keys::randomDone, 0);
@@ -113,6 +116,7 @@ void OnceAdayCodeRunLocal::sendDayEventOnce(int days) {
 
 void OnceAdayCodeRunLocal::resetEverythingForCurrentPet(const std::string& breed) {
     spdlog::info("OnceAdayCodeRunLocal.resetEverythingForCurrentPet: {} on {}", breed, currentDay);
+    platform::SaveBatch batch(device::saveFile());
     ReturnInfo* hub = ReturnInfo::Instance();
     if (hub) {
         hub->resetDailyActivites(breed);
@@ -145,7 +149,8 @@ void OnceAdayCodeRunLocal::checkAndDoServerStuff() {
 void OnceAdayCodeRunLocal::puzzleAndMessageCheck() {
     CloudGet* cloud = CloudGet::instance;
     if (!cloud || !cloud->shouldCheckPuzzle()) return;
-    engine::GameObject* sign = DownloadPuzzle_NOFF ? DownloadPuzzle_NOFF : world().find("DownloadPuzzle_NOFF");
+    engine::GameObject* sign =
+        DownloadPuzzle_NOFF ? DownloadPuzzle_NOFF : world().find("DownloadPuzzle_NOFF");
     if (sign) sign->setActive(true);
     cloud->checkPuzzleVersion();
 }
