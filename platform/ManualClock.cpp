@@ -1,10 +1,12 @@
 #include "platform/ManualClock.hpp"
 
+#include "platform/SystemClock.hpp"
+
 #include <cmath>
 
 namespace paw::platform {
 
-ManualClock::ManualClock(std::int64_t utcMilliseconds, int utcOffsetMinutes)
+ManualClock::ManualClock(std::int64_t utcMilliseconds, std::optional<int> utcOffsetMinutes)
     : millis_(utcMilliseconds), offsetMinutes_(utcOffsetMinutes) {}
 
 void ManualClock::setUtcMilliseconds(std::int64_t millis) {
@@ -17,6 +19,10 @@ void ManualClock::advance(double seconds) {
     const double whole = std::floor(total);
     millis_ += static_cast<std::int64_t>(whole);
     fraction_ = total - whole;
+}
+
+int ManualClock::utcOffsetMinutesAt(std::int64_t utcMilliseconds) const {
+    return offsetMinutes_ ? *offsetMinutes_ : SystemClock::zoneOffsetMinutesAt(utcMilliseconds);
 }
 
 } // namespace paw::platform
