@@ -268,27 +268,15 @@ std::string SaveDatabase::lastError() const {
 
 // --- Transaction ---
 
-bool SaveDatabase::inTransaction() const {
-    return sqlite3_get_autocommit(db_) == 0;
-}
-
-SaveDatabase::Transaction::Transaction(SaveDatabase& db)
-    : db_(db), nested_(db.inTransaction()),
-      active_(db.exec(nested_ ? "SAVEPOINT nested" : "BEGIN IMMEDIATE")) {}
+SaveDatabase::Transaction::Transaction(SaveDatabase& db) : db_(db), active_(db.exec("BEGIN IMMEDIATE")) {}
 
 SaveDatabase::Transaction::~Transaction() {
-    if (!active_) return;
-    if (nested_) {
-        db_.exec("ROLLBACK TO nested");
-        db_.exec("RELEASE nested");
-    } else {
-        db_.exec("ROLLBACK");
-    }
+    if (active_) db_.exec("ROLLBACK");
 }
 
 bool SaveDatabase::Transaction::commit() {
     if (!active_) return false;
-    if (db_.exec(nested_ ? "RELEASE nested" : "COMMIT")) {
+    if (db_.exec("COMMIT")) {
         active_ = false;
         return true;
     }

@@ -89,8 +89,6 @@ public:
     bool exec(std::string_view sql);
 
     // A write transaction (BEGIN IMMEDIATE); rolled back at the end of scope unless committed.
-    // Opened inside another one (a preference save within a save batch), it is a savepoint of the
-    // outer one: its commit reaches the disk only with the outer commit.
     class Transaction {
     public:
         explicit Transaction(SaveDatabase& db);
@@ -102,12 +100,8 @@ public:
 
     private:
         SaveDatabase& db_;
-        bool nested_;
         bool active_;
     };
-
-    // True while a transaction is open on this connection.
-    bool inTransaction() const;
 
     // Empties one of our tables in one committed transaction. The table name is ours, never input.
     bool deleteAll(std::string_view table);

@@ -26,7 +26,8 @@ namespace paw::platform {
 // A load returns the caller's fallback when the key is missing, and also, with an error line
 // "SaveFile.load...: key '...' ..." (never the value), when the key holds another type, a row the
 // game did not write, bytes that do not decode, or SQLite fails. Nothing throws. One save file per
-// database: the batch is the connection's transaction.
+// database: the batch is the connection's transaction, so the preference store cannot commit while
+// one is open (its changes stay pending for its next save).
 class SaveFile {
 public:
     static constexpr std::string_view kTable = "save_file";

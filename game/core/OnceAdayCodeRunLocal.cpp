@@ -116,29 +116,32 @@ void OnceAdayCodeRunLocal::sendDayEventOnce(int days) {
 
 void OnceAdayCodeRunLocal::resetEverythingForCurrentPet(const std::string& breed) {
     spdlog::info("OnceAdayCodeRunLocal.resetEverythingForCurrentPet: {} on {}", breed, currentDay);
-    platform::SaveBatch batch(device::saveFile());
-    ReturnInfo* hub = ReturnInfo::Instance();
-    if (hub) {
-        hub->resetDailyActivites(breed);
-        hub->resetDayForMainPrize(breed);
-    }
-    if (BetweenScenesSave* carried = BetweenScenesSave::Instance()) carried->resetPetStats(breed);
-    if (hub) hub->generateDailyBonusThisDay();
-    call(statsLogicS, &statsLogic::resetStatsOnDaily);
-    call(clipBoardLogicS, &ClipBoardLogic::resetCanCollectRewardDaily);
-    call(dogReactsToTalk, &DogReactsToTalk::resetBonusDailyHide);
-    call(translateAcitivtesListS, &translateAcitivtesList::updateActivites);
-    call(statsLogicS, &statsLogic::setEmojiPositionToOriginal);
-    call(randomEventsLogicS, &RandomEventsLogic::onNewDaySetRandomEvents);
-    call(dogReactsToTalk, &DogReactsToTalk::whineSystemOnNewDay);
-
     auto& prefs = device::preferences();
-    const std::string daysPlayed = keys::forBreed(keys::obletnica, breed);
-    prefs.setInt(daysPlayed, prefs.getInt(daysPlayed) + 1);
+    {
+        platform::SaveBatch batch(device::saveFile());
+        ReturnInfo* hub = ReturnInfo::Instance();
+        if (hub) {
+            hub->resetDailyActivites(breed);
+            hub->resetDayForMainPrize(breed);
+        }
+        if (BetweenScenesSave* carried = BetweenScenesSave::Instance()) carried->resetPetStats(breed);
+        if (hub) hub->generateDailyBonusThisDay();
+        call(statsLogicS, &statsLogic::resetStatsOnDaily);
+        call(clipBoardLogicS, &ClipBoardLogic::resetCanCollectRewardDaily);
+        call(dogReactsToTalk, &DogReactsToTalk::resetBonusDailyHide);
+        call(translateAcitivtesListS, &translateAcitivtesList::updateActivites);
+        call(statsLogicS, &statsLogic::setEmojiPositionToOriginal);
+        call(randomEventsLogicS, &RandomEventsLogic::onNewDaySetRandomEvents);
+        call(dogReactsToTalk, &DogReactsToTalk::whineSystemOnNewDay);
+
+        const std::string daysPlayed = keys::forBreed(keys::obletnica, breed);
+        prefs.setInt(daysPlayed, prefs.getInt(daysPlayed) + 1);
+        auto& save = device::saveFile();
+        save.saveInt(keys::forBreed(keys::fullStats, breed), 0);
+        save.saveString(keys::forBreed(keys::savedDayOnceDoCodePerPet, breed), currentDay);
+    }
+    // The preference store commits on its own, which it cannot inside the batch.
     prefs.save();
-    auto& save = device::saveFile();
-    save.saveInt(keys::forBreed(keys::fullStats, breed), 0);
-    save.saveString(keys::forBreed(keys::savedDayOnceDoCodePerPet, breed), currentDay);
 }
 
 void OnceAdayCodeRunLocal::checkAndDoServerStuff() {

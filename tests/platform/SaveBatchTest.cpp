@@ -1,5 +1,4 @@
 #include "platform/SaveBatch.hpp"
-#include "platform/PreferenceStore.hpp"
 #include "platform/SaveDatabase.hpp"
 #include "platform/SaveFile.hpp"
 #include "tests/platform/SaveTestSupport.hpp"
@@ -9,7 +8,6 @@
 #include <functional>
 #include <stdexcept>
 
-using paw::platform::PreferenceStore;
 using paw::platform::SaveBatch;
 using paw::platform::SaveDatabase;
 using paw::platform::SaveFile;
@@ -45,15 +43,12 @@ TEST(SaveBatch, WritesAreSeenInsideAndReachTheDiskTogetherAtTheOuterEnd) {
     {
         auto db = SaveDatabase::open(dir.path());
         SaveFile save(*db);
-        PreferenceStore prefs(*db);
         {
             SaveBatch batch(save);
             saveThirty(save, 7);
             {
                 SaveBatch inner(save); // joins the outer batch: nothing is committed at its end
                 ASSERT_TRUE(save.saveString("day", "12/28"));
-                prefs.setInt("daysPlayed", 3);
-                EXPECT_TRUE(prefs.save());
             }
             expectThirty(save, 7);
             EXPECT_EQ(save.loadString("day"), "12/28");
@@ -72,7 +67,6 @@ TEST(SaveBatch, WritesAreSeenInsideAndReachTheDiskTogetherAtTheOuterEnd) {
     auto db = SaveDatabase::open(dir.path());
     SaveFile save(*db);
     expectThirty(save, 7);
-    EXPECT_EQ(PreferenceStore(*db).getInt("daysPlayed"), 3);
 }
 
 TEST(SaveBatch, AFailureHalfWayLeavesNoneOfItsWritesOnDisk) {
