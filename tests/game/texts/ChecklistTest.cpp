@@ -10,6 +10,7 @@
 
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace paw::test {
@@ -26,7 +27,9 @@ struct Flight {
 struct Checklist : WidgetFixture {
     translateAcitivtesList* list = nullptr;
     double enabledAt = 0;
-    std::set<const lerpObject*> seen;
+    // A flight is told by when and where its motion started: a motion's address is reused by the
+    // next one once it has ended.
+    std::set<std::tuple<double, float, float>> seen;
     std::vector<Flight> flights;
 
     // The window with its lines one under the other and a stat object per need far to the right;
@@ -73,9 +76,10 @@ struct Checklist : WidgetFixture {
             game.frame();
             for (engine::Transform* child : lerpingGlobal::Instance()->transform().children()) {
                 const auto* motion = child->getComponent<lerpObject>();
-                if (!motion || !motion->objectToMove || motion->objectToMove->name() != "AttentionCopy(Clone)")
+                if (!motion || !motion->objectToMove ||
+                    motion->objectToMove->name() != "AttentionCopy(Clone)")
                     continue;
-                if (!seen.insert(motion).second) continue;
+                if (!seen.emplace(motion->startTime, motion->startPos.x, motion->startPos.y).second) continue;
                 flights.push_back(
                     {engine::Time::timeAsDouble() - enabledAt, motion->startPos, motion->endPos});
                 EXPECT_EQ(motion->objectToMove->transform().localScale(), engine::Vector3::one());
