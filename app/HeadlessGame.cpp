@@ -4,6 +4,7 @@
 #include "engine/Screen.hpp"
 #include "engine/UiQuery.hpp"
 #include "engine/World.hpp"
+#include "platform/DesktopDeviceInfo.hpp"
 #include "platform/Device.hpp"
 #include "platform/HeadlessAdService.hpp"
 #include "platform/HeadlessAnalytics.hpp"
@@ -47,10 +48,18 @@ HeadlessGame::HeadlessGame(const Config& config) {
 
     auto clock =
         std::make_unique<platform::ManualClock>(config.clockUtcMilliseconds, config.utcOffsetMinutes);
-    auto info = std::make_unique<platform::HeadlessDeviceInfo>();
-    if (config.offline) info->setInternetReachability(platform::InternetReachability::NotReachable);
     clock_ = clock.get();
-    info_ = info.get();
+    std::unique_ptr<platform::DeviceInfo> info;
+    if (config.desktopDevice) {
+        info = std::make_unique<platform::DesktopDeviceInfo>(config.offline);
+        info_ = nullptr;
+    } else {
+        auto headless = std::make_unique<platform::HeadlessDeviceInfo>();
+        headless->setLanguage(config.language);
+        if (config.offline) headless->setInternetReachability(platform::InternetReachability::NotReachable);
+        info_ = headless.get();
+        info = std::move(headless);
+    }
     device_ = std::make_unique<platform::Device>(platform::DataFolder::resolve(config.dataDir),
                                                  std::move(clock), std::move(info));
     device_->audio = std::make_unique<platform::HeadlessAudio>(device_->folder.assets());

@@ -27,8 +27,8 @@ class HeadlessCloudStartup;
 namespace paw::app {
 
 // The game on the headless backends: the device over a data folder with a manual clock and
-// settable device values, and the world with every scene registered and the preference store's
-// flusher on a persistent object. No scene is loaded yet.
+// settable device values (or the desktop's, for the window), and the world with every scene
+// registered and the preference store's flusher on a persistent object. No scene is loaded yet.
 class HeadlessGame {
 public:
     static constexpr int kFramesPerSecond = 60;
@@ -37,7 +37,12 @@ public:
     struct Config {
         std::optional<std::filesystem::path> dataDir; // none: the desktop's data folder
         std::int64_t clockUtcMilliseconds = 0;
-        int utcOffsetMinutes = 0;
+        // None: the system zone's offset for the instant the clock shows.
+        std::optional<int> utcOffsetMinutes = 0;
+        // The device language of the headless double.
+        std::string language = "en";
+        // The window's real device values: the locale's language and links opened in the browser.
+        bool desktopDevice = false;
         std::optional<std::uint64_t> seed;
         bool offline = false;
         // Nothing is drawn, so videos play on the clock-driven player.
@@ -55,7 +60,8 @@ public:
     const engine::World& world() const { return *world_; }
     platform::Device& device() { return *device_; }
     platform::ManualClock& clock() { return *clock_; }
-    platform::HeadlessDeviceInfo& deviceInfo() { return *info_; }
+    // The headless double; null with the desktop's device values.
+    platform::HeadlessDeviceInfo* headlessInfo() { return info_; }
     platform::HeadlessAnalytics& analytics() { return *analytics_; }
     platform::HeadlessAdService& ads() { return *ads_; }
     platform::HeadlessCloudStartup& cloudStartup() { return *cloudStartup_; }

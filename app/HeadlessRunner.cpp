@@ -3,6 +3,7 @@
 #include "app/StateDump.hpp"
 
 #include "engine/World.hpp"
+#include "platform/DesktopDeviceInfo.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/SystemClock.hpp"
 
@@ -16,10 +17,15 @@ constexpr double kDefaultSeconds = 10;
 // Run times are counted in frames; this absorbs the rounding of a script's decimal times.
 constexpr double kTimeSlack = 1e-9;
 
+// Both runs take the language and the zone as the desktop does, so a scripted run replays a
+// player's; the window also opens links for real.
 HeadlessGame::Config configFrom(const RunOptions& o) {
     return {.dataDir = o.dataDir,
             .clockUtcMilliseconds =
                 o.clockUtcMilliseconds ? *o.clockUtcMilliseconds : platform::SystemClock().utcMilliseconds(),
+            .utcOffsetMinutes = std::nullopt,
+            .language = platform::DesktopDeviceInfo::languageFromEnvironment(platform::processEnv),
+            .desktopDevice = !o.headless,
             .seed = o.seed,
             .offline = o.offline,
             .clockVideos = o.headless};

@@ -110,6 +110,8 @@ std::string usage() {
     return R"(Usage: pawville [options]
 Without --headless the game opens its window and runs in real time; with --script or
 --screenshot the window plays fixed 1/60 s frames, so the run comes out the same each time.
+Both take the device language from LC_ALL, LC_MESSAGES or LANG and the local time from the
+time zone (TZ, else the system's).
 
   --headless          run without a window, 1/60 s of game time a frame, as fast as possible
   --data-dir DIR      keep the save in DIR (default: $XDG_DATA_HOME/pawville)

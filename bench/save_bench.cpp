@@ -1,10 +1,12 @@
 // Save file and preference store costs on a real database file in the temporary folder.
 #include "platform/PreferenceStore.hpp"
+#include "platform/SaveBatch.hpp"
 #include "platform/SaveDatabase.hpp"
 #include "platform/SaveFile.hpp"
 
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 using paw::platform::PreferenceStore;
+using paw::platform::SaveBatch;
 using paw::platform::SaveDatabase;
 using paw::platform::SaveFile;
 
@@ -83,23 +86,72 @@ void BM_LoadMap300(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadMap300);
 
+void saveThirty(SaveFile& save, std::int32_t n) {
+    for (int i = 0; i < 10; ++i) {
+        const std::string k = std::to_string(i);
+        save.saveInt("int" + k, n);
+        save.saveFloat("float" + k, static_cast<float>(n) * 0.5f);
+        save.saveIntArray("array" + k, {n, n + 1, n + 2, n + 3});
+    }
+}
+
 // What one care activity's end writes: thirty separate saves, each committed on its own.
 void BM_Burst30Saves(benchmark::State& state) {
     BenchDatabase b;
     SaveFile save(*b.db);
     std::int32_t n = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < 10; ++i) {
-            const std::string k = std::to_string(i);
-            save.saveInt("int" + k, n);
-            save.saveFloat("float" + k, static_cast<float>(n) * 0.5f);
-            save.saveIntArray("array" + k, {n, n + 1, n + 2, n + 3});
-        }
-        ++n;
-    }
+    for (auto _ : state)
+        saveThirty(save, n++);
     state.SetItemsProcessed(state.iterations() * 30);
 }
 BENCHMARK(BM_Burst30Saves);
+
+// The same thirty in one batch, as a new-day reset writes them: one commit.
+void BM_Burst30SavesBatched(benchmark::State& state) {
+    BenchDatabase b;
+    SaveFile save(*b.db);
+    std::int32_t n = 0;
+    for (auto _ : state) {
+        SaveBatch batch(save);
+        saveThirty(save, n++);
+    }
+    state.SetItemsProcessed(state.iterations() * 30);
+}
+BENCHMARK(BM_Burst30SavesBatched);
+
+// SQLite's own price of one committed row, the baseline BM_SaveInt is read against: a prepared
+// INSERT OR REPLACE into the same table shape, WAL journal and synchronous=NORMAL as the save file.
+void BM_SqliteBaselineInsert(benchmark::State& state) {
+    BenchDatabase b;
+    b.db.reset();
+    sqlite3* raw = nullptr;
+    if (sqlite3_open((b.dir / "baseline.db").c_str(), &raw) != SQLITE_OK) {
+        state.SkipWithError("cannot open the baseline database");
+        sqlite3_close(raw);
+        return;
+    }
+    sqlite3_exec(
+        raw,
+        "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE kv (key TEXT PRIMARY KEY NOT "
+        "NULL, type INTEGER NOT NULL, value BLOB NOT NULL)",
+        nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(raw, "INSERT OR REPLACE INTO kv (key, type, value) VALUES (?1, ?2, ?3)", -1, &insert,
+                       nullptr);
+    std::int32_t n = 0;
+    for (auto _ : state) {
+        ++n;
+        sqlite3_bind_text(insert, 1, "coins", -1, SQLITE_STATIC);
+        sqlite3_bind_int(insert, 2, 1);
+        sqlite3_bind_blob(insert, 3, &n, sizeof n, SQLITE_STATIC);
+        benchmark::DoNotOptimize(sqlite3_step(insert));
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(raw);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SqliteBaselineInsert);
 
 // Fifty changed values written by one save() (one transaction); includes the fifty sets.
 void BM_PreferenceSave50(benchmark::State& state) {

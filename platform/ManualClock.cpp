@@ -1,11 +1,13 @@
 #include "platform/ManualClock.hpp"
 
+#include "platform/SystemClock.hpp"
+
 #include <cmath>
 #include <limits>
 
 namespace paw::platform {
 
-ManualClock::ManualClock(std::int64_t utcMilliseconds, int utcOffsetMinutes)
+ManualClock::ManualClock(std::int64_t utcMilliseconds, std::optional<int> utcOffsetMinutes)
     : millis_(utcMilliseconds), offsetMinutes_(utcOffsetMinutes) {}
 
 void ManualClock::setUtcMilliseconds(std::int64_t millis) {
@@ -28,6 +30,10 @@ void ManualClock::advance(double seconds) {
         return;
     }
     fraction_ = total - whole;
+}
+
+int ManualClock::utcOffsetMinutesAt(std::int64_t utcMilliseconds) const {
+    return offsetMinutes_ ? *offsetMinutes_ : SystemClock::zoneOffsetMinutesAt(utcMilliseconds);
 }
 
 } // namespace paw::platform

@@ -61,16 +61,52 @@ bool SaveFile::save(std::string_view op, std::string_view key, SaveType type, co
     if (bytes.empty()) {
         spdlog::error("SaveFile.{}: key '{}' not saved: the value is over {} bytes", op, key,
                       encoding::kMaxEncodedBytes);
+        noteFailure();
         return false;
     }
-    // One statement in autocommit mode: committed (in the -wal file) when it returns.
+    if (!writable(op, key)) return false;
+    // Outside a batch one statement in autocommit mode: committed (in the -wal file) when it returns.
     auto q = db_.query(kUpsert);
     q.bind(1, key).bind(2, static_cast<std::int64_t>(type)).bindBlob(3, bytes);
     if (!q.run()) {
         spdlog::error("SaveFile.{}: key '{}' not saved: {}", op, key, q.error());
+        noteFailure();
         return false;
     }
     return true;
+}
+
+void SaveFile::beginBatch() {
+    if (batchDepth_++ > 0) return;
+    batchFailed_ = false;
+    batch_.emplace(db_);
+    if (!batch_->active()) {
+        // Locked by another program, most likely: the saves still try, one commit each.
+        spdlog::error("SaveBatch: cannot begin ({}); its saves are committed one by one", db_.lastError());
+        batch_.reset();
+    }
+}
+
+void SaveFile::endBatch(bool unwinding) {
+    if (unwinding) batchFailed_ = true;
+    if (--batchDepth_ > 0 || !batch_) return;
+    if (batchFailed_)
+        spdlog::error("SaveBatch: {}; the batch is rolled back, none of it is saved",
+                      unwinding ? "ended by an exception" : "a write failed");
+    else if (!batch_->commit())
+        spdlog::error("SaveBatch: cannot commit ({}); the batch is rolled back, none of it is saved",
+                      db_.lastError());
+    batch_.reset(); // rolls back unless committed
+}
+
+bool SaveFile::writable(std::string_view op, std::string_view key) {
+    if (!batchFailed_ || batchDepth_ == 0) return true;
+    spdlog::error("SaveFile.{}: key '{}' not saved: its batch has failed", op, key);
+    return false;
+}
+
+void SaveFile::noteFailure() {
+    if (batchDepth_ > 0) batchFailed_ = true;
 }
 
 bool SaveFile::exists(std::string_view key) {
@@ -103,13 +139,17 @@ std::vector<std::string> SaveFile::keys() {
 }
 
 void SaveFile::remove(std::string_view key) {
+    if (!writable("remove", key)) return;
     auto q = db_.query(kDelete);
     q.bind(1, key);
-    if (!q.run()) spdlog::error("SaveFile.remove: key '{}': {}", key, q.error());
+    if (!q.run()) {
+        spdlog::error("SaveFile.remove: key '{}': {}", key, q.error());
+        noteFailure();
+    }
 }
 
 void SaveFile::deleteAll() {
-    db_.deleteAll(kTable);
+    if (writable("deleteAll", "*") && !db_.deleteAll(kTable)) noteFailure();
 }
 
 // clang-format off

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/OrderedMap.hpp"
+#include "platform/SaveDatabase.hpp"
 #include "platform/SaveEncoding.hpp"
 
 #include <cstdint>
@@ -11,16 +12,22 @@
 
 namespace paw::platform {
 
-class SaveDatabase;
-
 // The game's save file: typed values under text keys, one row per key in the table "save_file"
 // (key TEXT PRIMARY KEY, type INTEGER, value BLOB; see SaveEncoding.hpp for the bytes).
 //
-// Every save is committed when it returns and replaces the key's old value and type; it returns
-// false (and logs) when it could not be written. A load returns the caller's fallback when the key
-// is missing, and also, with an error line "SaveFile.load...: key '...' ..." (never the value), when
-// the key holds another type, a row the game did not write, bytes that do not decode, or SQLite
-// fails. Nothing throws.
+// A save replaces the key's old value and type; it returns false (and logs) when it could not be
+// written. Outside a batch it is committed when it returns. Inside a SaveBatch it joins the batch's
+// one transaction, and reads see it at once. The rule the game relies on: a save that returned
+// survives a kill of the process once its batch has ended (at once when there is none), and a batch
+// is all or nothing, so a kill in the middle of a new-day reset never leaves half of it on disk. A
+// write that fails inside a batch rolls the whole batch back, and the batch's later writes are
+// refused; what the game holds in memory stays as it was written.
+//
+// A load returns the caller's fallback when the key is missing, and also, with an error line
+// "SaveFile.load...: key '...' ..." (never the value), when the key holds another type, a row the
+// game did not write, bytes that do not decode, or SQLite fails. Nothing throws. One save file per
+// database: the batch is the connection's transaction, so the preference store cannot commit while
+// one is open (its changes stay pending for its next save).
 class SaveFile {
 public:
     static constexpr std::string_view kTable = "save_file";
@@ -78,10 +85,21 @@ public:
     bool saveStringIntArrayMap(std::string_view key, const StringIntArrayMap& value);
 
 private:
+    friend class SaveBatch;
+    void beginBatch();
+    // `unwinding`: the scope ends by an exception, which fails the batch.
+    void endBatch(bool unwinding);
+    // False (and logged) when the open batch has already failed: its writes would not last.
+    bool writable(std::string_view op, std::string_view key);
+    void noteFailure();
+
     template <class T> T load(std::string_view op, std::string_view key, SaveType type, T fallback);
     template <class T> bool save(std::string_view op, std::string_view key, SaveType type, const T& value);
 
     SaveDatabase& db_;
+    int batchDepth_ = 0;
+    bool batchFailed_ = false;
+    std::optional<SaveDatabase::Transaction> batch_;
 };
 
 } // namespace paw::platform

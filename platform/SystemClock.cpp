@@ -11,7 +11,13 @@ std::int64_t SystemClock::utcMilliseconds() const {
 }
 
 int SystemClock::utcOffsetMinutesAt(std::int64_t utcMilliseconds) const {
+    return zoneOffsetMinutesAt(utcMilliseconds);
+}
+
+int SystemClock::zoneOffsetMinutesAt(std::int64_t utcMilliseconds) {
     // The offset of that instant, so a reading across a daylight-saving change stays consistent.
+    // localtime_r need not look at TZ again by itself.
+    tzset();
     std::time_t seconds = static_cast<std::time_t>(utcMilliseconds / 1000);
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return 0;

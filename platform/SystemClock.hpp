@@ -8,6 +8,9 @@ namespace paw::platform {
 class SystemClock : public Clock {
 public:
     std::int64_t utcMilliseconds() const override;
+    // The system zone's offset at that instant: the TZ variable, else /etc/localtime; 0 without
+    // zone rules. TZ is read again each time, as any program's local time does.
+    static int zoneOffsetMinutesAt(std::int64_t utcMilliseconds);
 
 protected:
     int utcOffsetMinutesAt(std::int64_t utcMilliseconds) const override;

@@ -10,17 +10,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include <array>
-#include <string_view>
-
 namespace paw {
-
-namespace {
-
-// In the order of languages::all, which is also the order of the choices.
-constexpr std::array<std::string_view, 4> languageNames{"English", "Deutsche", "Française", "Española"};
-
-} // namespace
 
 void DropDownRuvo::start() {
     setCorrectDefaultLanguage();

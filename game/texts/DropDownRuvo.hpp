@@ -3,7 +3,9 @@
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace paw::engine {
 class GameObject;
@@ -16,6 +18,10 @@ namespace paw {
 // saves a choice, which holds until the app starts again.
 class DropDownRuvo : public engine::Component {
 public:
+    // The choices' names, in the order of languages::all and of the choice numbers.
+    static constexpr std::array<std::string_view, 4> languageNames{"English", "Deutsche", "Française",
+                                                                   "Española"};
+
     engine::Ref<engine::Text> currentLanguageText;     // set in the scene
     engine::Ref<engine::GameObject> onClickShowEnable; // set in the scene: the list of choices
     int clickCount = 0;

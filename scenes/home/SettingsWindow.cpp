@@ -12,6 +12,7 @@
 #include "game/core/settings/settingsLogic.hpp"
 #include "game/core/settings/stateSet.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
+#include "game/texts/DropDownRuvo.hpp"
 
 #include <string>
 
@@ -28,11 +29,14 @@ using engine::World;
 constexpr int kSettingsOrder = 20;
 constexpr Color kWindowColor{0.95f, 0.93f, 0.85f, 1};
 constexpr Color kButtonColor{0.2f, 0.2f, 0.25f, 1};
+constexpr Color kChoiceColor{0.32f, 0.34f, 0.45f, 1};
 constexpr Color kInkColor{0.15f, 0.15f, 0.2f, 1};
 constexpr Vector2 kWindowSize{960, 620};
 constexpr Vector2 kButtonSize{380, 64};
 constexpr Vector2 kLabelSize{220, 50};
 constexpr Vector2 kSwitchSize{50, 50};
+constexpr Vector2 kDropDownSize{150, 50};
+constexpr float kDropDownX = 395;
 constexpr float kLeftColumn = -210;
 constexpr float kRightColumn = 210;
 // The slider runs from silence to full volume, in whole decibels.
@@ -107,6 +111,31 @@ void buttons(World& world, Transform& window, settingsLogic& logic) {
     restart.getComponent<engine::Image>()->setSprite("restart");
     onClick(restart, logic, &settingsLogic::restartGameBug);
 }
+
+// The language drop-down beside its label: the button shows the language in force, and the list
+// of the four choices opens under it, over the buttons.
+void languageDropDown(World& world, Transform& window) {
+    engine::Button& opener = button(world, "DropDownRuvo", window, kDropDownSize, {kDropDownX, 110});
+    auto& dropDown = opener.gameObject().addComponent<DropDownRuvo>();
+    dropDown.currentLanguageText =
+        ui::withText(ui::fill(world, "currentLanguageText", opener.transform()), "", 24)
+            .getComponent<engine::Text>();
+    opener.onClick().addListener(dropDown, [&dropDown] { dropDown.onCLickDo(); });
+
+    GameObject& list = ui::box(world, "LanguageChoices", window, {kDropDownSize.x, 4 * kDropDownSize.y},
+                               {kDropDownX, 110 - 2.5f * kDropDownSize.y});
+    for (int choice = 1; choice <= static_cast<int>(DropDownRuvo::languageNames.size()); ++choice) {
+        const float y = (2.5f - static_cast<float>(choice)) * kDropDownSize.y;
+        engine::Button& b = ui::pressable(world, "LanguageChoice" + std::to_string(choice), list.transform(),
+                                          kDropDownSize, {0, y}, kChoiceColor)
+                                .addComponent<engine::Button>();
+        ui::withText(ui::fill(world, "Label", b.transform()),
+                     std::string(DropDownRuvo::languageNames[static_cast<std::size_t>(choice - 1)]), 24);
+        b.onClick().addListener(dropDown, [&dropDown, choice] { dropDown.changeLanguage(choice); });
+    }
+    dropDown.onClickShowEnable = &list;
+    list.setActive(false);
+}
 } // namespace
 
 settingsLogic& buildSettingsWindow(World& world) {
@@ -132,8 +161,9 @@ settingsLogic& buildSettingsWindow(World& world) {
         &switchControl(world, "musicSw", in, {-200, 110}, logic, &settingsLogic::saveSettingMusicOn);
     logic.sfwText = &label(world, "sfwText", in, {160, 50}, {-40, 110});
     logic.sfSw = &switchControl(world, "sfSw", in, {90, 110}, logic, &settingsLogic::saveSettingSfxOn);
-    logic.languageText = &label(world, "languageText", in, kLabelSize, {300, 110});
+    logic.languageText = &label(world, "languageText", in, {160, 50}, {225, 110});
     buttons(world, in, logic);
+    languageDropDown(world, in);
     logic.signedInAsText = &label(world, "signedInAsText", in, {700, 40}, {-60, -270}, 22);
     window.setActive(false);
 

@@ -2,8 +2,11 @@
 
 #include "platform/Device.hpp"
 #include "platform/ManualClock.hpp"
+#include "platform/PreferenceStore.hpp"
+#include "platform/SaveFile.hpp"
 #include "tests/app/UiProbe.hpp"
 #include "tests/support/CapturedLog.hpp"
+#include "tests/support/ScopedEnv.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -128,6 +131,65 @@ TEST_F(HeadlessRunnerTest, PausedGameTimeStandsWhileTheDeviceClockRuns) {
     runner.run();
     EXPECT_NEAR(engine::Time::time(), 0.5, 1e-4);
     EXPECT_EQ(runner.game().clock().utcMilliseconds(), kNewYearsEveNoon + 1'000);
+}
+
+TEST_F(HeadlessRunnerTest, AFirstStartTakesTheLanguageOfTheLocale) {
+    const struct {
+        const char* lang;
+        const char* code;
+        const char* ageQuestion;
+    } cases[] = {
+        {"de_DE.UTF-8", "GERMAN", "Wähle dein Alter!"},
+        {"fr_FR.UTF-8", "FRANCE", nullptr},
+        {"es_MX.UTF-8", "MEXICO", nullptr},
+        {"C", "USA", "Select your age!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        test::ScopedEnv lang("LANG", c.lang);
+        test::TempFolder empty;
+        RunOptions o = options(12);
+        o.dataDir = empty.path();
+        o.dumpState = true;
+        HeadlessRunner runner(o, std::nullopt);
+        runner.run();
+        platform::Device& device = platform::Device::instance();
+        EXPECT_EQ(device.saveFile->loadString("Language"), c.code);
+        EXPECT_EQ(device.preferences->getString("Language"), c.code);
+        std::ostringstream dump;
+        ASSERT_EQ(runner.finish(dump), 0);
+        if (c.ageQuestion) {
+            EXPECT_NE(dump.str().find(std::string("\"text\": \"") + c.ageQuestion + "\""), std::string::npos)
+                << "the first-run gate asks in the locale's language";
+        }
+    }
+}
+
+TEST_F(HeadlessRunnerTest, TheClockShowsTheLocalTimeOfTheZoneInTz) {
+    test::ScopedEnv tz("TZ", "Europe/Berlin");
+    RunOptions o = options(1);
+    o.clockUtcMilliseconds = platform::Clock::parseUtc("2026-12-27T23:30:00Z");
+    HeadlessRunner runner(o, std::nullopt);
+    const platform::Clock& clock = *platform::Device::instance().clock;
+    EXPECT_EQ(clock.localMonthDay(), "12/28");
+    EXPECT_EQ(clock.localHour(), 0);
+    runner.run();
+}
+
+TEST_F(HeadlessRunnerTest, ARunAcrossTheSpringChangeShowsTheHourJump) {
+    test::ScopedEnv tz("TZ", "Europe/Berlin");
+    RunOptions o = options(2);
+    o.clockUtcMilliseconds = platform::Clock::parseUtc("2026-03-29T00:30:00Z");
+    HeadlessRunner runner(o, script("at 1 clock +1h"));
+    const platform::Clock& clock = *platform::Device::instance().clock;
+    runUntil(runner, 0.5);
+    EXPECT_EQ(clock.localHour(), 1);
+    EXPECT_EQ(clock.utcOffsetMinutes(), 60);
+    runner.run();
+    // An hour on, 02:30 winter time does not exist: it is 03:30 summer time.
+    EXPECT_EQ(clock.localHour(), 3);
+    EXPECT_EQ(clock.localMinute(), 30);
+    EXPECT_EQ(clock.utcOffsetMinutes(), 120);
 }
 
 TEST_F(HeadlessRunnerTest, WithoutScriptOrSecondsTheRunLastsTenSeconds) {

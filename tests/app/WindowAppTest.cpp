@@ -2,6 +2,7 @@
 #include "tests/app/RunApp.hpp"
 
 #include "tests/platform/SoftwareRendering.hpp"
+#include "tests/support/ScopedEnv.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,19 @@ TEST(WindowAppTest, AScreenshotRunPlaysTheGameThenWritesTheLastFrameAndSaves) {
     EXPECT_EQ(pngSize(shot), (std::pair{1280, 720}));
     EXPECT_TRUE(std::filesystem::exists(data / "save.db"));
     EXPECT_EQ(nlohmann::json::parse(o.out)["scene"], "SplashyFirstAsyncB") << "the headless run's game";
+}
+
+TEST(WindowAppTest, TheWindowPlaysInTheDesktopsLanguage) {
+    if (!hasDisplay()) GTEST_SKIP() << "no display: run under xvfb-run for the window tests";
+    test::useSoftwareRendering();
+    test::ScopedEnv lang("LANG", "de_DE.UTF-8");
+    test::TempFolder temp;
+    const std::filesystem::path data = temp.path() / "data", shot = temp.path() / "shot.png";
+    // Long enough for the first-run gate to ask its question.
+    Outcome o = run({"--data-dir", data.string(), "--screenshot", shot.string(), "--seconds", "12",
+                     "--dump-state", "--log-level", "off"});
+    ASSERT_EQ(o.code, 0) << o.err;
+    EXPECT_NE(o.out.find("\"text\": \"Wähle dein Alter!\""), std::string::npos) << o.out;
 }
 
 } // namespace

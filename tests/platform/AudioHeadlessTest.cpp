@@ -4,14 +4,13 @@
 
 #include "AudioTestSounds.hpp"
 #include "SaveTestSupport.hpp"
+#include "tests/support/ScopedEnv.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
-
 using namespace paw::platform;
 using paw::test::CapturedLog;
+using paw::test::ScopedEnv;
 using paw::test::TempFolder;
 
 namespace {
@@ -127,20 +126,6 @@ TEST_F(AudioHeadlessTest, MicrophoneWithoutInputHearsSilence) {
     EXPECT_NEAR(clip->length(), 0.5, 1e-9);
     EXPECT_TRUE(std::all_of(clip->samples().begin(), clip->samples().end(), [](float s) { return s == 0; }));
 }
-
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value, 1);
-    }
-    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(AudioFactoryTest, FallsBackToTheHeadlessMixerWhenNoDeviceOpens) {
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");

@@ -1,4 +1,6 @@
 #include "platform/ManualClock.hpp"
+#include "platform/SystemClock.hpp"
+#include "tests/support/ScopedEnv.hpp"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +67,42 @@ TEST(ManualClockTest, UtcValuesIgnoreTheOffset) {
     clock.setUtcOffsetMinutes(120);
     EXPECT_EQ(clock.utcSeconds(), 1798363800);
     EXPECT_EQ(clock.localHour(), 11);
+}
+
+// Without a fixed offset the clock takes the zone's for the instant it shows, as the desktop does.
+TEST(ManualClockTest, WithoutAnOffsetTheZoneOfTzGivesTheLocalTime) {
+    struct ZoneCase {
+        const char* zone;
+        const char* start; // UTC
+        double advanceSeconds;
+        const char* monthDay;
+        int hour;
+        int minute;
+        int offsetMinutes;
+    };
+    const ZoneCase cases[] = {
+        // Berlin is past midnight while UTC is not.
+        {"Europe/Berlin", "2026-12-27T23:30:00Z", 0, "12/28", 0, 30, 60},
+        {"Europe/Berlin", "2026-12-27T22:59:00Z", 60, "12/28", 0, 0, 60},
+        // The last Sunday of March: 01:59 winter time, a minute on it is 03:00 summer time.
+        {"Europe/Berlin", "2026-03-29T00:59:00Z", 0, "03/29", 1, 59, 60},
+        {"Europe/Berlin", "2026-03-29T00:59:00Z", 60, "03/29", 3, 0, 120},
+        // The last Sunday of October: 02:59 summer time, a minute on it is 02:00 winter time.
+        {"Europe/Berlin", "2026-10-25T00:59:00Z", 60, "10/25", 2, 0, 60},
+        {"America/New_York", "2026-12-28T03:00:00Z", 0, "12/27", 22, 0, -300},
+        {"UTC", "2026-12-27T23:30:00Z", 0, "12/27", 23, 30, 0},
+    };
+    for (const ZoneCase& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.start + " +" + std::to_string(c.advanceSeconds) + "s");
+        test::ScopedEnv tz("TZ", c.zone);
+        ManualClock clock(utc(c.start), std::nullopt);
+        clock.advance(c.advanceSeconds);
+        EXPECT_EQ(clock.localMonthDay(), c.monthDay);
+        EXPECT_EQ(clock.localHour(), c.hour);
+        EXPECT_EQ(clock.localMinute(), c.minute);
+        EXPECT_EQ(clock.utcOffsetMinutes(), c.offsetMinutes);
+        EXPECT_EQ(SystemClock::zoneOffsetMinutesAt(clock.utcMilliseconds()), c.offsetMinutes);
+    }
 }
 
 TEST(ManualClockTest, FramesAddUpWithoutLosingTheFraction) {

@@ -1,4 +1,6 @@
-// A save that has returned must survive the game being killed at any instant after it.
+// A save that has returned must survive the game being killed at any instant after it, and a save
+// batch is on disk entirely or not at all.
+#include "platform/SaveBatch.hpp"
 #include "platform/SaveDatabase.hpp"
 #include "platform/SaveFile.hpp"
 #include "tests/platform/SaveTestSupport.hpp"
@@ -8,10 +10,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
+using paw::platform::SaveBatch;
 using paw::platform::SaveDatabase;
 using paw::platform::SaveFile;
 using paw::test::TempFolder;
@@ -50,25 +54,90 @@ bool readAll(int fd, void* data, std::size_t size) {
     return true;
 }
 
-// The child saves "k<n>" = n, then "counter" = n, then "big", for n = 0, 1, ..., and reports each
-// save once it has returned, as 3n, 3n + 1 and 3n + 2. Never returns.
-[[noreturn]] void saveUntilKilled(const std::filesystem::path& dir, int reportFd) {
-    {
-        auto db = SaveDatabase::open(dir);
-        SaveFile save(*db);
-        auto report = [&](std::int32_t seq) {
-            if (!writeAll(reportFd, &seq, sizeof seq)) ::_exit(3);
-        };
-        for (std::int32_t n = 0; n < kMaxSavesInChild; ++n) {
-            if (!save.saveInt("k" + std::to_string(n), n)) ::_exit(2);
-            report(3 * n);
-            if (!save.saveInt("counter", n)) ::_exit(2);
-            report(3 * n + 1);
-            if (!save.saveString("big", bigValue(n))) ::_exit(2);
-            report(3 * n + 2);
-        }
+using Report = std::function<void(std::int32_t)>;
+
+// Runs `saves` in a child that reports each step once its save has returned, kills it after
+// `wanted` reports and gives the last report read, or -1 when the child misbehaved (a test
+// failure is then recorded). The database is left as the kill found it.
+std::int32_t killAfterReports(const std::filesystem::path& dir, int wanted,
+                              const std::function<void(SaveFile&, const Report&)>& saves) {
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return -1;
     }
-    ::_exit(0);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ADD_FAILURE() << "no fork";
+        return -1;
+    }
+    if (child == 0) {
+        ::close(fds[0]);
+        {
+            auto db = SaveDatabase::open(dir);
+            SaveFile save(*db);
+            saves(save, [&](std::int32_t seq) {
+                if (!writeAll(fds[1], &seq, sizeof seq)) ::_exit(3);
+            });
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+
+    // Nothing may return from here before the kill, or the child would be left running.
+    std::int32_t last = -1;
+    int received = 0;
+    bool inOrder = true;
+    for (std::int32_t n; received < wanted && readAll(fds[0], &n, sizeof n); ++received) {
+        inOrder = inOrder && n == last + 1;
+        last = n;
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    const pid_t waited = ::waitpid(child, &status, 0);
+    ::close(fds[0]);
+    EXPECT_EQ(waited, child);
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(received, wanted) << "the child stopped early, status " << status;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    return waited == child && inOrder && received == wanted ? last : -1;
+}
+
+// The reopened database is sound and was not moved aside.
+void expectSound(const TempFolder& dir, SaveDatabase& db) {
+    ASSERT_TRUE(db.persistent());
+    std::string problem;
+    EXPECT_TRUE(db.checkIntegrity(&problem)) << problem;
+    for (const auto& f : dir.files())
+        EXPECT_EQ(f.find("damaged"), std::string::npos) << f;
+}
+
+// The child saves "k<n>" = n, then "counter" = n, then "big", for n = 0, 1, ..., and reports each
+// save once it has returned, as 3n, 3n + 1 and 3n + 2.
+void singleSaves(SaveFile& save, const Report& report) {
+    for (std::int32_t n = 0; n < kMaxSavesInChild; ++n) {
+        if (!save.saveInt("k" + std::to_string(n), n)) ::_exit(2);
+        report(3 * n);
+        if (!save.saveInt("counter", n)) ::_exit(2);
+        report(3 * n + 1);
+        if (!save.saveString("big", bigValue(n))) ::_exit(2);
+        report(3 * n + 2);
+    }
+}
+
+constexpr int kBatchKeys = 30;
+
+// Round n saves "b0" ... "b29" = n and "bbig" in one batch, and reports n once the batch has ended.
+void batchedSaves(SaveFile& save, const Report& report) {
+    for (std::int32_t n = 0; n < kMaxSavesInChild; ++n) {
+        {
+            SaveBatch batch(save);
+            for (int i = 0; i < kBatchKeys; ++i)
+                if (!save.saveInt("b" + std::to_string(i), n)) ::_exit(2);
+            if (!save.saveString("bbig", bigValue(n))) ::_exit(2);
+        }
+        report(n);
+    }
 }
 
 } // namespace
@@ -80,42 +149,11 @@ TEST(Durability, EveryReturnedSaveSurvivesSigkill) {
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         TempFolder dir("durability");
-        const int wanted = reportsBeforeKill(rng);
-
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(fds[0]);
-            saveUntilKilled(dir.path(), fds[1]);
-        }
-        ::close(fds[1]);
-
-        // Nothing may return from here before the kill, or the child would be left running.
-        std::int32_t last = -1;
-        int received = 0;
-        bool inOrder = true;
-        for (std::int32_t n; received < wanted && readAll(fds[0], &n, sizeof n); ++received) {
-            inOrder = inOrder && n == last + 1;
-            last = n;
-        }
-        ::kill(child, SIGKILL);
-        int status = 0;
-        const pid_t waited = ::waitpid(child, &status, 0);
-        ::close(fds[0]);
-        ASSERT_EQ(waited, child);
-        ASSERT_TRUE(inOrder);
-        ASSERT_EQ(received, wanted) << "the child stopped early, status " << status;
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const std::int32_t last = killAfterReports(dir.path(), reportsBeforeKill(rng), singleSaves);
+        ASSERT_GE(last, 0);
 
         auto db = SaveDatabase::open(dir.path());
-        ASSERT_TRUE(db->persistent());
-        std::string problem;
-        EXPECT_TRUE(db->checkIntegrity(&problem)) << problem;
-        for (const auto& f : dir.files())
-            EXPECT_EQ(f.find("damaged"), std::string::npos) << f;
-
+        expectSound(dir, *db);
         SaveFile save(*db);
         const std::int32_t n = last / 3; // the last reported round of the child and its step
         const std::int32_t step = last % 3;
@@ -138,5 +176,27 @@ TEST(Durability, EveryReturnedSaveSurvivesSigkill) {
             save.exists("k" + std::to_string(counter + 1)) || (counter == n && step == 2);
         EXPECT_TRUE(big == bigValue(counter) || (!bigMustBeDone && big == before))
             << "big has " << big.size() << " bytes after counter " << counter;
+    }
+}
+
+TEST(Durability, ASaveBatchIsOnDiskWhollyOrNotAtAllAfterSigkill) {
+    std::mt19937 rng(20261227);
+    std::uniform_int_distribution<int> reportsBeforeKill(1, 200);
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        TempFolder dir("durability");
+        const std::int32_t last = killAfterReports(dir.path(), reportsBeforeKill(rng), batchedSaves);
+        ASSERT_GE(last, 0);
+
+        auto db = SaveDatabase::open(dir.path());
+        expectSound(dir, *db);
+        SaveFile save(*db);
+        // The batch reported ended is there (the child may have gone on past it); the one the kill
+        // hit is there wholly or not at all.
+        const std::int32_t n = save.loadInt("b0", -1);
+        EXPECT_GE(n, last);
+        for (int i = 1; i < kBatchKeys; ++i)
+            ASSERT_EQ(save.loadInt("b" + std::to_string(i), -1), n) << "b" << i;
+        EXPECT_EQ(save.loadString("bbig"), bigValue(n));
     }
 }

@@ -18,7 +18,7 @@ TestGame::TestGame(Options options) : options_(std::move(options)) {
     boot(start.value_or(0), options_.utcOffsetMinutes);
 }
 
-void TestGame::boot(std::int64_t clockUtcMilliseconds, int utcOffsetMinutes) {
+void TestGame::boot(std::int64_t clockUtcMilliseconds, std::optional<int> utcOffsetMinutes) {
     game_ = std::make_unique<app::HeadlessGame>(
         app::HeadlessGame::Config{.dataDir = folder_.path(),
                                   .clockUtcMilliseconds = clockUtcMilliseconds,
@@ -30,7 +30,7 @@ void TestGame::boot(std::int64_t clockUtcMilliseconds, int utcOffsetMinutes) {
 
 void TestGame::restart() {
     const std::int64_t now = clock().utcMilliseconds();
-    const int offset = clock().utcOffsetMinutes();
+    const std::optional<int> offset = clock().fixedUtcOffsetMinutes();
     game_.reset();
     boot(now, offset);
 }

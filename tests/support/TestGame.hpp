@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +28,8 @@ class TestGame {
 public:
     struct Options {
         std::string clock = "2026-01-15T12:00:00Z"; // UTC start of the device clock
-        int utcOffsetMinutes = 0;
+        // A fixed zone; none: the zone of TZ (which each test program starts at UTC).
+        std::optional<int> utcOffsetMinutes = 0;
         std::uint64_t seed = 1;
     };
 
@@ -37,7 +39,7 @@ public:
     engine::World& world() { return game_->world(); }
     platform::Device& device() { return game_->device(); }
     platform::ManualClock& clock() { return game_->clock(); }
-    platform::HeadlessDeviceInfo& deviceInfo() { return game_->deviceInfo(); }
+    platform::HeadlessDeviceInfo& deviceInfo() { return *game_->headlessInfo(); }
     platform::HeadlessAnalytics& analytics() { return game_->analytics(); }
     platform::HeadlessAdService& ads() { return game_->ads(); }
     platform::HeadlessCloudStartup& cloudStartup() { return game_->cloudStartup(); }
@@ -72,7 +74,7 @@ public:
     void restart();
 
 private:
-    void boot(std::int64_t clockUtcMilliseconds, int utcOffsetMinutes);
+    void boot(std::int64_t clockUtcMilliseconds, std::optional<int> utcOffsetMinutes);
 
     Options options_;
     TempFolder folder_;

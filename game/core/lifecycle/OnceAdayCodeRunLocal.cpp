@@ -16,6 +16,7 @@
 #include "game/texts/widgets/translateAcitivtesList.hpp"
 #include "platform/Clock.hpp"
 #include "platform/PreferenceStore.hpp"
+#include "platform/SaveBatch.hpp"
 #include "platform/SaveFile.hpp"
 
 #include <spdlog/spdlog.h>
@@ -81,6 +82,8 @@ void OnceAdayCodeRunLocal::checkAndDo() {
 void OnceAdayCodeRunLocal::onNotEqualDayCodeTogether() {
     spdlog::info("OnceAdayCodeRunLocal.onNotEqualDayCodeTogether: new day {}", currentDay);
     auto& save = device::saveFile();
+    // All of the reset or none of it: a kill half-way must not leave the day half new.
+    platform::SaveBatch batch(save);
     ReturnInfo* hub = ReturnInfo::Instance();
     call(dogReactsToTalk, &DogReactsToTalk::compileTodaysDailyActivites);
     save.saveInt(keys::randomDone, 0);
@@ -113,28 +116,32 @@ void OnceAdayCodeRunLocal::sendDayEventOnce(int days) {
 
 void OnceAdayCodeRunLocal::resetEverythingForCurrentPet(const std::string& breed) {
     spdlog::info("OnceAdayCodeRunLocal.resetEverythingForCurrentPet: {} on {}", breed, currentDay);
-    ReturnInfo* hub = ReturnInfo::Instance();
-    if (hub) {
-        hub->resetDailyActivites(breed);
-        hub->resetDayForMainPrize(breed);
-    }
-    if (BetweenScenesSave* carried = BetweenScenesSave::Instance()) carried->resetPetStats(breed);
-    if (hub) hub->generateDailyBonusThisDay();
-    call(statsLogicS, &statsLogic::resetStatsOnDaily);
-    call(clipBoardLogicS, &ClipBoardLogic::resetCanCollectRewardDaily);
-    call(dogReactsToTalk, &DogReactsToTalk::resetBonusDailyHide);
-    call(translateAcitivtesListS, &translateAcitivtesList::updateActivites);
-    call(statsLogicS, &statsLogic::setEmojiPositionToOriginal);
-    call(randomEventsLogicS, &RandomEventsLogic::onNewDaySetRandomEvents);
-    call(dogReactsToTalk, &DogReactsToTalk::whineSystemOnNewDay);
-
     auto& prefs = device::preferences();
-    const std::string daysPlayed = keys::forBreed(keys::obletnica, breed);
-    prefs.setInt(daysPlayed, prefs.getInt(daysPlayed) + 1);
+    {
+        platform::SaveBatch batch(device::saveFile());
+        ReturnInfo* hub = ReturnInfo::Instance();
+        if (hub) {
+            hub->resetDailyActivites(breed);
+            hub->resetDayForMainPrize(breed);
+        }
+        if (BetweenScenesSave* carried = BetweenScenesSave::Instance()) carried->resetPetStats(breed);
+        if (hub) hub->generateDailyBonusThisDay();
+        call(statsLogicS, &statsLogic::resetStatsOnDaily);
+        call(clipBoardLogicS, &ClipBoardLogic::resetCanCollectRewardDaily);
+        call(dogReactsToTalk, &DogReactsToTalk::resetBonusDailyHide);
+        call(translateAcitivtesListS, &translateAcitivtesList::updateActivites);
+        call(statsLogicS, &statsLogic::setEmojiPositionToOriginal);
+        call(randomEventsLogicS, &RandomEventsLogic::onNewDaySetRandomEvents);
+        call(dogReactsToTalk, &DogReactsToTalk::whineSystemOnNewDay);
+
+        const std::string daysPlayed = keys::forBreed(keys::obletnica, breed);
+        prefs.setInt(daysPlayed, prefs.getInt(daysPlayed) + 1);
+        auto& save = device::saveFile();
+        save.saveInt(keys::forBreed(keys::fullStats, breed), 0);
+        save.saveString(keys::forBreed(keys::savedDayOnceDoCodePerPet, breed), currentDay);
+    }
+    // The preference store commits on its own, which it cannot inside the batch.
     prefs.save();
-    auto& save = device::saveFile();
-    save.saveInt(keys::forBreed(keys::fullStats, breed), 0);
-    save.saveString(keys::forBreed(keys::savedDayOnceDoCodePerPet, breed), currentDay);
 }
 
 void OnceAdayCodeRunLocal::checkAndDoServerStuff() {

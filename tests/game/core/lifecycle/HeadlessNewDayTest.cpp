@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/RunOptions.hpp"
+#include "tests/support/ScopedEnv.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include "platform/Device.hpp"
@@ -54,6 +55,23 @@ TEST(HeadlessNewDay, TwoShortRunsOnTwoDatesBothRunTheNewDayResets) {
     EXPECT_EQ(second.gameDay, "01/16");
     EXPECT_EQ(second.petDay, "01/16");
     EXPECT_EQ(second.daysPlayed, 2);
+}
+
+TEST(HeadlessNewDay, TheNewDayComesAtLocalMidnightNotUtcMidnight) {
+    ScopedEnv tz("TZ", "Europe/Berlin");
+    TempFolder temp;
+    const DayState evening = runTwelveSecondsAt(temp.path(), "2026-01-15T22:30:00Z"); // 23:30 in Berlin
+    EXPECT_EQ(evening.gameDay, "01/15");
+    EXPECT_EQ(evening.daysPlayed, 1);
+    // Still the 15th in UTC, already the 16th in Berlin.
+    const DayState pastMidnight = runTwelveSecondsAt(temp.path(), "2026-01-15T23:30:00Z");
+    EXPECT_EQ(pastMidnight.gameDay, "01/16");
+    EXPECT_EQ(pastMidnight.petDay, "01/16");
+    EXPECT_EQ(pastMidnight.daysPlayed, 2);
+    // UTC midnight brings nothing new.
+    const DayState utcMidnight = runTwelveSecondsAt(temp.path(), "2026-01-16T00:30:00Z");
+    EXPECT_EQ(utcMidnight.gameDay, "01/16");
+    EXPECT_EQ(utcMidnight.daysPlayed, 2);
 }
 
 } // namespace

@@ -188,6 +188,28 @@ TEST_F(SettingsWindow, LabelsInTheCurrentLanguage) {
         EXPECT_EQ(game.text(row.object), row.german) << row.object;
 }
 
+TEST_F(SettingsWindow, TheLanguageDropDownBesideItsLabelSwitchesTheGameToAChoice) {
+    open();
+    EXPECT_EQ(game.text("currentLanguageText"), "English");
+    EXPECT_EQ(game.find("LanguageChoices"), nullptr) << "the choices wait for a click";
+    ASSERT_TRUE(game.tap("DropDownRuvo"));
+    const char* names[] = {"English", "Deutsche", "Française", "Española"};
+    for (int choice = 1; choice <= 4; ++choice)
+        EXPECT_EQ(
+            game.text("/CanvasSettings/SettingsWindow/SettingsPanel_NOFF/LanguageChoices/LanguageChoice" +
+                      std::to_string(choice) + "/Label"),
+            names[choice - 1]);
+
+    ASSERT_TRUE(game.tap("LanguageChoice2"));
+    EXPECT_EQ(game.saveFile().loadString("Language"), "GERMAN");
+    EXPECT_EQ(game.preferences().getString("Language"), "GERMAN");
+    // The home again: the window speaks German and the drop-down shows it.
+    reloadHome();
+    open();
+    EXPECT_EQ(game.text("languageText"), "Sprache");
+    EXPECT_EQ(game.text("currentLanguageText"), "Deutsche");
+}
+
 TEST_F(SettingsWindow, SignInShowsTheSignInWindow) {
     open();
     ASSERT_TRUE(game.tap("SignInBtn"));
