@@ -86,7 +86,7 @@ std::shared_ptr<const AnimatorController> emojiMoves() {
     return b.build();
 }
 
-// A gain popup: its text rises and fades, then the popup removes itself.
+// A gain popup: its text rises and fades.
 GameObject& statPopup(World& world, Transform* parent) {
     GameObject& popup = ui::box(world, "textShowStat_NOFF", *parent, {90, 36});
     engine::Text& text = ui::label(world, "Text", popup.transform(), {90, 36}, {}, {1, 1, 0.55f, 1}, 26);
@@ -95,6 +95,12 @@ GameObject& statPopup(World& world, Transform* parent) {
                          .position({{0, Vector3{0, 0, 0}}, {1, Vector3{0, 34, 0}}})
                          .alpha({{0, 1}, {0.7f, 1}, {1, 0}}));
     text.gameObject().addComponent<engine::Animator>(b.build());
+    return popup;
+}
+
+// Each copy removes itself once played.
+GameObject& playedPopup(World& world, Transform* parent) {
+    GameObject& popup = statPopup(world, parent);
     world.destroy(popup, kPopupLife);
     return popup;
 }
@@ -193,8 +199,11 @@ statsLogic& buildHomeStats(World& world, Transform& canvas) {
     for (size_t row = 0; row < kBars.size(); ++row)
         bar(world, in, logic, kBars[row], kRowTop - kRowStep * static_cast<float>(row));
 
-    logic.holderPosition = &world.createUIObject("holderPosition", &in);
-    logic.textShowStat_NOFF = statPopup;
+    GameObject& holder = world.createUIObject("holderPosition", &in);
+    logic.holderPosition = &holder;
+    // The template waits switched off under the holder, as its first child.
+    statPopup(world, &holder.transform()).setActive(false);
+    logic.textShowStat_NOFF = playedPopup;
     emoji(world, canvas, in, logic);
 
     GameObject& particles = world.createUIObject("particlesShowFun_NOFF", &canvas);
