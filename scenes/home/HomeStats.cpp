@@ -35,7 +35,7 @@ using engine::Vector3;
 using engine::World;
 
 constexpr Vector2 kPanelSize{470, 330};
-constexpr Vector2 kPanelAt{-390, 175};
+constexpr Vector2 kPanelAt{-390, 120};
 constexpr Color kPanelColor{0.16f, 0.18f, 0.24f, 0.85f};
 constexpr Color kTrackColor{0.3f, 0.3f, 0.34f, 1};
 constexpr Color kInkColor{0.95f, 0.95f, 0.95f, 1};
@@ -44,7 +44,7 @@ constexpr Color kInfoInk{0.15f, 0.15f, 0.2f, 1};
 constexpr Color kShineColor{1, 0.9f, 0.3f, 0.35f};
 constexpr Vector2 kBarSize{270, 30};
 constexpr float kBarX = 10;
-constexpr float kIconX = -185;
+constexpr float kIconX = -178;
 constexpr float kRowTop = 125;
 constexpr float kRowStep = 46;
 constexpr float kPopupLife = 1.2f;
@@ -132,7 +132,7 @@ const std::array<BarSlot, 6> kBars{{
 }};
 
 void bar(World& world, Transform& panel, statsLogic& logic, const BarSlot& slot, float y) {
-    auto* icon = ui::withPanel(ui::box(world, std::string(slot.name) + "Icon", panel, {40, 40}, {kIconX, y}),
+    auto* icon = ui::withPanel(ui::box(world, std::string(slot.name) + "Icon", panel, {66, 40}, {kIconX, y}),
                                Color::white())
                      .getComponent<engine::Image>();
     icon->setSprite(ReturnInfo::returnStatSpriteImage(slot.petStat));
@@ -160,8 +160,9 @@ void bar(World& world, Transform& panel, statsLogic& logic, const BarSlot& slot,
 
 void emoji(World& world, Transform& canvas, Transform& panel, statsLogic& logic) {
     GameObject& original = ui::box(world, "emojiOriginalPosition", panel, {70, 70}, {190, 125});
-    // Beside the panel's foot, where the daily list's button sits once every activity is done.
-    GameObject& rest = ui::box(world, "emojiRestPosition", canvas, {70, 70}, {kPanelAt.x + 190, -10});
+    // Beside the panel, where the daily list's button sits once every activity is done.
+    GameObject& rest =
+        ui::box(world, "emojiRestPosition", canvas, {70, 70}, {kPanelAt.x + 290, kPanelAt.y + 125});
     GameObject& face = ui::withPanel(ui::fill(world, "petEmoji", original.transform()), Color::white());
     logic.petEmoji = face.getComponent<engine::Image>();
     logic.petEmojiAnimy = &face.addComponent<engine::Animator>(emojiMoves());
@@ -170,8 +171,8 @@ void emoji(World& world, Transform& canvas, Transform& panel, statsLogic& logic)
 }
 
 void infoPanel(World& world, Transform& canvas, engine::Button& panelButton) {
-    GameObject& info =
-        ui::withPanel(ui::box(world, "statInfo_NOFF", canvas, {470, 260}, {kPanelAt.x, -110}), kInfoColor);
+    GameObject& info = ui::withPanel(
+        ui::box(world, "statInfo_NOFF", canvas, {470, 260}, {kPanelAt.x, kPanelAt.y - 305}), kInfoColor);
     auto& logic = info.addComponent<statLogic>();
     Transform& in = info.transform();
     logic.infoTitle = &ui::label(world, "infoTitle", in, {440, 44}, {0, 95}, kInfoInk, 30);
