@@ -72,7 +72,9 @@ void decrementStatsTest::showBadge(const Change& c) {
     if (statImage) statImage->setSprite(ReturnInfo::returnStatSpriteImage(c.petStat));
     if (showStatAnimator) showStatAnimator->setTrigger("in");
     if (showStatAmount) {
-        showStatAmount->setText((c.up ? "+" : "-") + std::to_string(c.amount));
+        std::string text(c.up ? "+" : "-");
+        text += std::to_string(c.amount);
+        showStatAmount->setText(std::move(text));
         showStatAmount->setColor(c.up ? kUp : kDown);
     }
 }

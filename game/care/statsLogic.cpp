@@ -97,7 +97,10 @@ void statsLogic::applyPendingGains() {
         if (g == 0) continue;
         Need n = need(id);
         if (n.pulse) n.pulse->setTrigger("change");
-        if (n.bar) showStatChange((g > 0 ? "+" : "") + std::to_string(g), n.bar->gameObject());
+        // A loss brings its own minus sign.
+        std::string text(g > 0 ? "+" : "");
+        text += std::to_string(g);
+        if (n.bar) showStatChange(text, n.bar->gameObject());
         if (hub && !hub->dailyActivityDone(id) && barValue(n) > 44) hub->setDailyDoneNew(id);
     }
 }
