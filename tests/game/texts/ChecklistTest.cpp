@@ -1,5 +1,6 @@
 #include "tests/game/texts/WidgetFixture.hpp"
 
+#include "engine/Ref.hpp"
 #include "engine/Time.hpp"
 #include "game/core/effects/lerpObject.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
@@ -8,7 +9,7 @@
 #include "game/texts/widgets/translateOnStartActivites.hpp"
 #include "game/texts/widgets/translateTextProButton.hpp"
 
-#include <set>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ struct Flight {
 struct Checklist : WidgetFixture {
     translateAcitivtesList* list = nullptr;
     double enabledAt = 0;
-    std::set<const lerpObject*> seen;
+    // Refs, not addresses: a finished flight's memory may hold the next one.
+    std::vector<engine::Ref<const lerpObject>> seen;
     std::vector<Flight> flights;
 
     // The window with its lines one under the other and a stat object per need far to the right;
@@ -76,7 +78,9 @@ struct Checklist : WidgetFixture {
                 if (!motion || !motion->objectToMove ||
                     motion->objectToMove->name() != "AttentionCopy(Clone)")
                     continue;
-                if (!seen.insert(motion).second) continue;
+                if (std::any_of(seen.begin(), seen.end(), [&](const auto& r) { return r.get() == motion; }))
+                    continue;
+                seen.emplace_back(motion);
                 flights.push_back(
                     {engine::Time::timeAsDouble() - enabledAt, motion->startPos, motion->endPos});
                 EXPECT_EQ(motion->objectToMove->transform().localScale(), engine::Vector3::one());
