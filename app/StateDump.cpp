@@ -1,6 +1,8 @@
 #include "app/StateDump.hpp"
 
+#include "engine/Image.hpp"
 #include "engine/Selectable.hpp"
+#include "engine/Slider.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
@@ -13,6 +15,9 @@ nlohmann::ordered_json dumpObject(const engine::GameObject& o) {
     if (auto* text = o.getComponent<engine::Text>()) node["text"] = text->text();
     if (auto* selectable = o.getComponent<engine::Selectable>())
         node["interactable"] = selectable->interactable();
+    if (auto* slider = o.getComponent<engine::Slider>()) node["value"] = slider->value();
+    if (auto* image = o.getComponent<engine::Image>(); image && !image->activeSprite().empty())
+        node["sprite"] = image->activeSprite();
     node["children"] = nlohmann::ordered_json::array();
     for (size_t i = 0; i < o.childCount(); ++i)
         node["children"].push_back(dumpObject(o.child(i)));

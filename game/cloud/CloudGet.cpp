@@ -110,6 +110,10 @@ std::string CloudGet::getPathForImageFileSponsorshipA() const {
     return (platform::Device::instance().folder.data() / kSponsorPicture).string();
 }
 
+std::string CloudGet::pathForLocalDownloadedFilesGeneral(std::string_view name) {
+    return (platform::Device::instance().folder.data() / name).string();
+}
+
 bool CloudGet::fileExists(const std::string& fileFullPath) const {
     std::error_code ec;
     return std::filesystem::exists(fileFullPath, ec);

@@ -82,6 +82,9 @@ public:
     std::string getPathForImageFileSponsorshipA() const;
     // TODO(rewards): not built yet
     bool fileExists(const std::string& fileFullPath) const;
+    // A file of the app's persistent data folder.
+    // TODO(cloud): not built yet
+    static std::string pathForLocalDownloadedFilesGeneral(std::string_view name);
 };
 
 } // namespace paw

@@ -17,6 +17,12 @@ public:
     void onDailyBonusChange() {}
     // TODO(rewards): not built yet
     void onToDoListChange(int /*id*/, int /*kind*/) {}
+    // TODO(rewards): not built yet
+    void giveRewardFullStats() {}
+    // TODO(rewards): not built yet
+    void onCheckAchievement(int /*id*/) {}
+    // TODO(rewards): not built yet
+    void onDailyBonusCompletedAll() {}
 };
 
 } // namespace paw

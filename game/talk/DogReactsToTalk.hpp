@@ -19,6 +19,10 @@ public:
     void sayFlowersNeedToRest() {}
     // TODO(talk): not built yet
     void sayFlowersTryAgain() {}
+    // TODO(talk): not built yet
+    void sayIfeelRealyGood() {}
+    // TODO(talk): not built yet
+    void sayDailyDoneThanks() {}
 };
 
 } // namespace paw

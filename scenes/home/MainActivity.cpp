@@ -1,6 +1,7 @@
 #include "scenes/home/MainActivity.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/HomeStats.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -44,9 +45,12 @@ void buildMainActivity(engine::World& world) {
         .addComponent<ProgressBar>();
     world.createObject(std::string(sceneObjects::ButtonsScript)).addComponent<MainButtonsLogic>();
 
-    auto& stats = world.createUIObject("StatsPanel", &canvas.transform()).addComponent<statsLogic>();
+    statsLogic& stats = buildHomeStats(world, canvas.transform());
     engine::GameObject& clocks = world.createObject("DayChecks");
-    clocks.addComponent<OnceAdayCodeRunLocal>().statsLogicS = &stats;
+    auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
+    day.statsLogicS = &stats;
+    day.clipBoardLogicS = stats.clipBoardLogicS;
+    day.dogReactsToTalk = stats.dogReactsToTalkS;
     auto& timer = clocks.addComponent<timerLogic>();
     timer.statsLogicS = &stats;
     // The server-time listeners wait switched off until the timer needs an answer.

@@ -223,11 +223,6 @@ public:
     void timedItemsResetFunction(int timedItem);
     bool canTimedItemDoStuff(int timedItem);
     int itemSendController(bool reset);
-    // Reward 9 is the price of one secret.
-    // TODO(care): not built yet
-    int rewardCoinsAmountGet(int coinRewardIDpass, int /*optionalPass*/) {
-        return coinRewardIDpass == 9 ? 15 : 0;
-    }
 
     // ---- catalogue: gains and prices (ReturnInfoCatalogue.cpp) ----
     ItemStats getItemsStats(int item);
@@ -328,6 +323,63 @@ public:
     std::string returnBreedName();
     std::string returnBreedNameForBreed(std::string_view breed);
     void setPetStats(int petStat, int value);
+    void incrementPetStats(int petStat);
+    int getlvlset(int level);
+    int getNextLevelXps(int currentprogress);
+    int calcXpToNextLevel();
+    int getXpForBreed(std::string_view breedPass);
+    int currentLevelGetForBreed(std::string_view breed);
+
+    // ---- XP grants, reward amounts, difficulty store (ReturnInfoXp.cpp) ----
+    enum class gameAdaptiveID {
+        sheepRandomE = 1,
+        snailsRandomE = 2,
+        ballGameA = 3,
+        ballGameB = 4,
+        ballGameC = 5,
+        ballGameD = 6,
+        ballGameE = 7,
+        ballGameF = 8,
+        ballGameG = 9
+    };
+    int returnDailyReward(int level);
+    int everyLevelExtraGet() const { return everyLevelExtra; }
+    void addToXpPoints(int xpAmount);
+    void silentAddXps(int amountToAdd);
+    // Coins of a reward id (a few ids are prices or shares); optionalPass is the cup game level.
+    int rewardCoinsAmountGet(int coinRewardIDpass, int optionalPass = 0);
+    int getCoinsAmountForLevelCupGame(int level);
+    int getXpBalance(int scene, int AmountOrFreq, int isFirstTime, int timeOrLevel,
+                     float percentageCompleted);
+    int adaptiveLearningGetValue(int gameID);
+    void adaptiveLearningOnWInGameSetValue(int gameID, int value);
+    void adaptiveLearningOnWatchAdd(int gameID);
+
+    // ---- the current pet: breed, name, picture, lights, sleep, snack, apparel (ReturnInfoPet.cpp) ----
+    std::string returnBreed();
+    void setDefaultBreed(std::string_view breed);
+    void onChangedPetSetDo(std::string_view newBreed);
+    void setBreedDownloaded(std::string_view breed);
+    bool isBreedDownloaded(std::string_view breed);
+    void saveBreedNameToSharedPref(std::string_view breed, std::string_view name);
+    std::string returnBreedOfficialName();
+    std::string getPetImgName(std::string_view breed);
+    std::string returnBreedImage();
+    int isLightOn();
+    void setLight(int value);
+    void saveStatesPet(int state, int value);
+    int getStatesPet(int state);
+    void setHasSnack(int flag);
+    bool canGiveSnack();
+    void resetLoveSnack();
+    bool loveYouSaidResetOnSnack();
+    void apperalSetItem(int slot, int item);
+    int apperalSetItemReturn1();
+    int apperalSetItemReturn2();
+    float getDefaultRpgValueForPet(int stat, int breedNumber);
+    // Sprite names of the mood emoji and of the need icons.
+    static std::string getPetEmojiImage(int state);
+    static std::string returnStatSpriteImage(int petStat);
 
     // ---- daily activities, daily bonus, routines (ReturnInfoDaily.cpp) ----
     StringList getListDailyActivites(std::string_view breed);
@@ -335,6 +387,10 @@ public:
     void resetDailyActivites(std::string_view breed);
     int getdailyActivitesNewSize() { return static_cast<int>(dailyActivitesNew.size()); }
     bool dailyActivityDone(int statDaily);
+    // Ticks off a need's daily activity when the stored need is above 44.
+    void setDailyDoneNew(int statDaily);
+    // Unlocked secrets, at least 1.
+    int getSecretNumber();
     void saveSharedPrefInt(std::string_view dailyKey);
     std::string convertDailyToStringWhine(int daily);
     IntList getListDailyBonusAll(std::string_view breed);

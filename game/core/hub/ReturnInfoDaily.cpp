@@ -1,6 +1,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Random.hpp"
 #include "engine/World.hpp"
+#include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
@@ -28,6 +29,13 @@ void addFreshBonusTasks(ReturnInfo::IntList& pool) {
     device::saveFile().remove(keys::drinkSpecif);
 }
 
+// The daily activity of need 1..6; any other id stands for energy.
+std::string_view needActivityName(int statDaily) {
+    static constexpr std::array<std::string_view, 6> names{"Food", "Water",  "Energy",
+                                                           "Fun",  "Health", "Hygiene"};
+    return statDaily >= 1 && statDaily <= 6 ? names[static_cast<size_t>(statDaily - 1)] : "Energy";
+}
+
 template <class T> bool removeOne(std::vector<T>& list, const T& value) {
     auto it = std::find(list.begin(), list.end(), value);
     if (it == list.end()) return false;
@@ -52,11 +60,21 @@ void ReturnInfo::resetDailyActivites(std::string_view breed) {
 }
 
 bool ReturnInfo::dailyActivityDone(int statDaily) {
-    static constexpr std::array<std::string_view, 6> names{"Food", "Water",  "Energy",
-                                                           "Fun",  "Health", "Hygiene"};
-    const std::string_view name =
-        statDaily >= 1 && statDaily <= 6 ? names[static_cast<size_t>(statDaily - 1)] : "Energy";
+    const std::string_view name = needActivityName(statDaily);
     return std::find(dailyActivitesNew.begin(), dailyActivitesNew.end(), name) == dailyActivitesNew.end();
+}
+
+void ReturnInfo::setDailyDoneNew(int statDaily) {
+    if (statDaily < 1 || statDaily > 6) return;
+    BetweenScenesSave* carried = BetweenScenesSave::Instance();
+    if (!carried || carried->getStatPetValue(statDaily) <= 44) return;
+    removeOne(dailyActivitesNew, std::string(needActivityName(statDaily)));
+    if (AchievementsLogic::instance) AchievementsLogic::instance->onToDoListChange(statDaily, 1);
+}
+
+int ReturnInfo::getSecretNumber() {
+    if (!device::saveFile().exists(keys::secretCount)) E3saveInt(keys::secretCount, 1);
+    return std::max(E3getInt(keys::secretCount, 1), 1);
 }
 
 void ReturnInfo::saveSharedPrefInt(std::string_view dailyKey) {

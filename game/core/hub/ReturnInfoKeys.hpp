@@ -88,6 +88,7 @@ inline constexpr std::string_view drinkSpecif = "drinkSpecif"; // one for both b
 inline constexpr std::string_view savedDayDaily = "savedDayDaily";
 inline constexpr std::string_view dailyBonus = "dailyBonus";
 inline constexpr std::string_view routineDone = "RoutineDone"; // + routine number
+inline constexpr std::string_view secretCount = "secretCount";
 
 // Save file: flags, time stamps and settings of the hub's services.
 inline constexpr std::string_view sleepStartedAt = "sleepStartedAt"; // + breed

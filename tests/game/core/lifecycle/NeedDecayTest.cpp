@@ -24,8 +24,8 @@ struct NeedDecayFixture : NewDayFixture {
     }
     // food, drinks, energy, fun, health, hygiene
     std::array<int, 6> shown() const {
-        return {panel->foodValue, panel->waterValue,  panel->energyValue,
-                panel->funValue,  panel->healthValue, panel->hygieneValue};
+        return {panel->food_Val, panel->drinks_Val, panel->energy_Val,
+                panel->fun_Val,  panel->health_Val, panel->hygiene_Val};
     }
 };
 
@@ -62,12 +62,12 @@ TEST_F(NeedDecayFixture, NothingFallsWhileAnActivityIsOpenOrATutorialRuns) {
 TEST_F(NeedDecayFixture, ANewDayResetsTheNeedsBeforeThePanelShowsThem) {
     BetweenScenesSave& carried = *BetweenScenesSave::Instance();
     carried.statsPet[1] = 3;
-    panel->foodValue = -7;
+    panel->food_Val = -7;
     setClock("2026-01-16T12:00:00Z");
     pauseAndResume();
     EXPECT_EQ(carried.statsPet[1], carried.defFood);
-    EXPECT_EQ(panel->foodValue, carried.defFood);
-    EXPECT_EQ(panel->hygieneValue, carried.statsPet[6]);
+    EXPECT_EQ(panel->food_Val, carried.defFood);
+    EXPECT_EQ(panel->hygiene_Val, carried.statsPet[6]);
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace paw {
+class statsLogic;
+}
+
+namespace paw::engine {
+class Transform;
+class World;
+} // namespace paw::engine
+
+namespace paw::scenes {
+
+// The needs panel "Stats" of the home: six bars, their popups, the mood emoji, the full-stats
+// shine and the information panel that a tap on the panel opens and closes.
+statsLogic& buildHomeStats(engine::World& world, engine::Transform& canvas);
+
+} // namespace paw::scenes
