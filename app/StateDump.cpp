@@ -3,6 +3,7 @@
 #include "engine/Selectable.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
+#include "engine/VideoSurface.hpp"
 #include "engine/World.hpp"
 
 namespace paw::app {
@@ -13,6 +14,7 @@ nlohmann::ordered_json dumpObject(const engine::GameObject& o) {
     if (auto* text = o.getComponent<engine::Text>()) node["text"] = text->text();
     if (auto* selectable = o.getComponent<engine::Selectable>())
         node["interactable"] = selectable->interactable();
+    if (auto* video = o.getComponent<engine::VideoSurface>()) node["videoFrame"] = video->shownFrame();
     node["children"] = nlohmann::ordered_json::array();
     for (size_t i = 0; i < o.childCount(); ++i)
         node["children"].push_back(dumpObject(o.child(i)));

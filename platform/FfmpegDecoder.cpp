@@ -34,6 +34,11 @@ std::string FfmpegDecoder::error() const {
     return error_;
 }
 
+VideoError FfmpegDecoder::errorCode() const {
+    std::lock_guard lock(mutex_);
+    return errorCode_;
+}
+
 double FfmpegDecoder::length() const {
     std::lock_guard lock(mutex_);
     return length_;
@@ -89,10 +94,11 @@ bool FfmpegDecoder::wanted(double time) const {
     return time >= target_ - kEpsilon && time + 1.0 / frameRate_ > clock_ + kEpsilon;
 }
 
-void FfmpegDecoder::fail(std::string why) {
+void FfmpegDecoder::fail(VideoError code, std::string why) {
     {
         std::lock_guard lock(mutex_);
         state_ = State::Failed;
+        errorCode_ = code;
         error_ = std::move(why);
     }
     changed_.notify_all();
@@ -100,7 +106,8 @@ void FfmpegDecoder::fail(std::string why) {
 
 void FfmpegDecoder::run() {
     FfmpegStream stream;
-    if (auto why = stream.open(file_, stop_); !why.empty()) return fail(std::move(why));
+    if (auto why = stream.open(file_, stop_); !why.empty())
+        return fail(VideoError::LoadFailed, std::move(why));
     std::unique_lock lock(mutex_);
     length_ = stream.length();
     frameRate_ = stream.frameRate();
@@ -122,7 +129,7 @@ void FfmpegDecoder::run() {
         if (state_ == State::Opening) {
             if (!time) {
                 lock.unlock();
-                return fail("no picture could be decoded");
+                return fail(VideoError::DecodeFailed, "no picture could be decoded");
             }
             state_ = State::Ready;
             changed_.notify_all();

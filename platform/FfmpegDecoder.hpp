@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/VideoEvent.hpp"
 #include "platform/VideoFrame.hpp"
 
 #include <atomic>
@@ -31,6 +32,7 @@ public:
     // Ready once the file is open and its first picture decoded; Failed if either could not be.
     State state() const;
     std::string error() const;
+    VideoError errorCode() const;
     double length() const;
     double frameRate() const;
 
@@ -46,7 +48,7 @@ public:
 private:
     void run();
     bool wanted(double time) const;
-    void fail(std::string why);
+    void fail(VideoError code, std::string why);
 
     const std::filesystem::path file_;
     mutable std::mutex mutex_;
@@ -54,6 +56,7 @@ private:
     std::deque<VideoFrame> queue_;
     State state_ = State::Opening;
     std::string error_;
+    VideoError errorCode_ = VideoError::None;
     double length_ = 0;
     double frameRate_ = 0;
     double clock_ = 0;

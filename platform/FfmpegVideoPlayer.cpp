@@ -19,7 +19,7 @@ void FfmpegVideoPlayer::prepare() {
         return;
     case FfmpegDecoder::State::Failed:
         spdlog::warn("FfmpegVideoPlayer.prepare: cannot play '{}': {}", file_.string(), decoder_.error());
-        failed(decoder_.error());
+        failed(decoder_.errorCode(), decoder_.error());
         return;
     case FfmpegDecoder::State::Ready:
         prepared(decoder_.length(), decoder_.frameRate());

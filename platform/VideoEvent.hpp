@@ -1,8 +1,24 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace paw::platform {
+
+// Why a player failed: the file could not be opened as a video, or no picture of it decoded.
+enum class VideoError { None, LoadFailed, DecodeFailed };
+
+constexpr std::string_view videoErrorName(VideoError error) {
+    switch (error) {
+    case VideoError::LoadFailed:
+        return "LoadFailed";
+    case VideoError::DecodeFailed:
+        return "DecodeFailed";
+    case VideoError::None:
+        break;
+    }
+    return "None";
+}
 
 struct VideoEvent {
     enum class Kind {
@@ -13,6 +29,7 @@ struct VideoEvent {
     };
     Kind kind;
     std::string message;
+    VideoError error = VideoError::None; // set on Error
 };
 
 } // namespace paw::platform

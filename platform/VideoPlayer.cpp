@@ -50,10 +50,11 @@ void VideoPlayer::prepared(double length, double frameRate) {
     emit(VideoEvent::Kind::Prepared);
 }
 
-void VideoPlayer::failed(std::string message) {
+void VideoPlayer::failed(VideoError error, std::string message) {
     failed_ = true;
+    error_ = error;
     playing_ = false;
-    emit(VideoEvent::Kind::Error, std::move(message));
+    emit(VideoEvent::Kind::Error, std::move(message), error);
 }
 
 void VideoPlayer::firstFrameShown() {
@@ -74,8 +75,8 @@ void VideoPlayer::advance(double seconds) {
     emit(VideoEvent::Kind::EndReached);
 }
 
-void VideoPlayer::emit(VideoEvent::Kind kind, std::string message) {
-    events.emit(VideoEvent{kind, std::move(message)});
+void VideoPlayer::emit(VideoEvent::Kind kind, std::string message, VideoError error) {
+    events.emit(VideoEvent{kind, std::move(message), error});
 }
 
 } // namespace paw::platform

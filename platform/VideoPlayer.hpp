@@ -44,6 +44,8 @@ public:
     double frameRate() const { return frameRate_; }
     double length() const { return length_; }
     bool isPrepared() const { return prepared_; }
+    // None until the Error event.
+    VideoError error() const { return error_; }
 
     void tick(double scaledDeltaSeconds);
 
@@ -60,13 +62,13 @@ protected:
     virtual void present() = 0;
 
     void prepared(double length, double frameRate);
-    void failed(std::string message);
+    void failed(VideoError error, std::string message);
     // Raises FirstFrameReady the first time it is called.
     void firstFrameShown();
 
 private:
     void advance(double seconds);
-    void emit(VideoEvent::Kind kind, std::string message = {});
+    void emit(VideoEvent::Kind kind, std::string message = {}, VideoError error = VideoError::None);
 
     double time_ = 0;
     double length_ = 0;
@@ -75,6 +77,7 @@ private:
     bool loop_;
     bool prepared_ = false;
     bool failed_ = false;
+    VideoError error_ = VideoError::None;
     bool firstFrameShown_ = false;
 };
 

@@ -5,6 +5,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 namespace paw::platform {
 
 void VideoTextures::draw(const engine::VideoSurface& surface, const SDL_FRect& box) {
@@ -31,10 +33,25 @@ void VideoTextures::draw(const engine::VideoSurface& surface, const SDL_FRect& b
         stream.frame = -1;
     }
     if (stream.frame != surface.shownFrame()) {
+        if (surface.chromaKey) {
+            keyed_.assign(pixels, pixels + static_cast<size_t>(stream.width) * stream.height * 4);
+            keyGreen(keyed_, surface.keyThreshold);
+            pixels = keyed_.data();
+        }
+        SDL_SetTextureBlendMode(stream.texture.get(),
+                                surface.chromaKey ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_UpdateTexture(stream.texture.get(), nullptr, pixels, stream.width * 4);
         stream.frame = surface.shownFrame();
     }
     SDL_RenderCopyF(renderer_, stream.texture.get(), nullptr, &box);
+}
+
+void keyGreen(std::vector<uint8_t>& rgba, float threshold) {
+    const int limit = static_cast<int>(threshold * 255);
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        const int r = rgba[i], g = rgba[i + 1], b = rgba[i + 2];
+        if (g - std::max(r, b) > limit) rgba[i + 3] = 0;
+    }
 }
 
 void VideoTextures::prune() {

@@ -4,13 +4,18 @@
 
 #include "engine/Ref.hpp"
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 namespace paw::engine {
 class VideoSurface;
 }
 
 namespace paw::platform {
+
+// Makes the green-screen pixels of an RGBA frame transparent (see VideoSurface::chromaKey).
+void keyGreen(std::vector<uint8_t>& rgba, float threshold);
 
 // One streaming texture per video surface, refreshed from its source's pixels when the shown
 // frame changes.
@@ -34,6 +39,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<const engine::VideoSurface*, Stream> streams_;
+    std::vector<uint8_t> keyed_; // reused for every keyed frame
 };
 
 } // namespace paw::platform

@@ -1,5 +1,6 @@
 #include "scenes/MainActivity.hpp"
 
+#include "scenes/HomePet.hpp"
 #include "scenes/SettingsWindow.hpp"
 #include "scenes/UiParts.hpp"
 
@@ -7,12 +8,12 @@
 #include "engine/World.hpp"
 #include "game/care/ProgressBar.hpp"
 #include "game/care/statsLogic.hpp"
+#include "game/core/GameManager.hpp"
 #include "game/core/OnceAdayCodeRunLocal.hpp"
 #include "game/core/TimerLogicCheckAndSet.hpp"
-#include "game/core/timerLogicTimeListener.hpp"
-#include "game/core/timerLogic.hpp"
-#include "game/core/GameManager.hpp"
 #include "game/core/noInterntSign.hpp"
+#include "game/core/timerLogic.hpp"
+#include "game/core/timerLogicTimeListener.hpp"
 #include "game/pet/MainButtonsLogic.hpp"
 
 namespace paw::scenes {
@@ -43,6 +44,7 @@ void buildMainActivity(engine::World& world) {
     world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
         .addComponent<ProgressBar>();
     world.createObject(std::string(sceneObjects::ButtonsScript)).addComponent<MainButtonsLogic>();
+    buildHomePet(world, canvas);
 
     auto& stats = world.createUIObject("StatsPanel", &canvas.transform()).addComponent<statsLogic>();
     engine::GameObject& clocks = world.createObject("DayChecks");

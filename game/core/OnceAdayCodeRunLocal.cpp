@@ -9,7 +9,7 @@
 #include "game/core/GameManager.hpp"
 #include "game/core/ReturnInfo.hpp"
 #include "game/core/ReturnInfoKeys.hpp"
-#include "game/pet/switchHousesLogic.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/rewards/ClipBoardLogic.hpp"
 #include "game/rewards/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
@@ -145,7 +145,8 @@ void OnceAdayCodeRunLocal::checkAndDoServerStuff() {
 void OnceAdayCodeRunLocal::puzzleAndMessageCheck() {
     CloudGet* cloud = CloudGet::instance;
     if (!cloud || !cloud->shouldCheckPuzzle()) return;
-    engine::GameObject* sign = DownloadPuzzle_NOFF ? DownloadPuzzle_NOFF : world().find("DownloadPuzzle_NOFF");
+    engine::GameObject* sign =
+        DownloadPuzzle_NOFF ? DownloadPuzzle_NOFF : world().find("DownloadPuzzle_NOFF");
     if (sign) sign->setActive(true);
     cloud->checkPuzzleVersion();
 }

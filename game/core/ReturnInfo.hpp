@@ -226,6 +226,8 @@ public:
     int getCurrentXpInt();
     std::string returnBreedName();
     std::string returnBreedNameForBreed(std::string_view breed);
+    // 1: the pet sleeps ("sleep" + breed), 2: the preference named by the breed; 0 otherwise.
+    static int getStatesPet(int stateId);
     void setPetStats(int petStat, int value);
 
     // ---- daily activities, daily bonus, routines (ReturnInfoDaily.cpp) ----

@@ -4,7 +4,7 @@
 #include "engine/World.hpp"
 #include "game/core/BetweenScenesSave.hpp"
 #include "game/core/GameManager.hpp"
-#include "game/pet/DogPlayLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 
 namespace paw {
 

@@ -3,7 +3,7 @@
 #include "game/care/statsLogic.hpp"
 #include "game/core/BetweenScenesSave.hpp"
 #include "game/core/timerLogic.hpp"
-#include "game/pet/DogPlayLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 
 #include <array>
 

@@ -11,7 +11,7 @@
 #include "game/core/noInterntSign.hpp"
 #include "game/core/onClickButtonFree.hpp"
 #include "game/core/onStartVideoShow.hpp"
-#include "game/pet/DogPlayLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "scenes/UiParts.hpp"
 
