@@ -31,7 +31,7 @@ public:
 
 protected:
     void prepare() override;
-    void present() override { firstFrameShown(); }
+    void present() override { frameShown(frame()); }
 
 private:
     ClockVideoSettings settings_;

@@ -30,7 +30,7 @@ void FfmpegVideoPlayer::prepare() {
 void FfmpegVideoPlayer::present() {
     if (auto frame = decoder_.take(time())) {
         shown_ = std::move(*frame);
-        firstFrameShown();
+        frameShown(currentFrame());
     }
 }
 

@@ -26,10 +26,13 @@ struct VideoEvent {
         FirstFrameReady, // the first picture is there to show
         Error,           // nothing more comes from this player; `message` says why
         EndReached,      // time reached the length (once per pass; a looping player goes on)
+        SeekCompleted,   // the first picture at or after a seek's target is shown
+        FrameReady,      // a new picture is shown; `frame` is its number
     };
     Kind kind;
     std::string message;
     VideoError error = VideoError::None; // set on Error
+    int frame = -1;                      // set on FrameReady
 };
 
 } // namespace paw::platform

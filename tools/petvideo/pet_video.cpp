@@ -402,7 +402,7 @@ public:
     }
     bool ok() const { return font_ != nullptr; }
     void draw(Canvas& c, const std::string& text, int x, int y) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font_, text.c_str(), {10, 40, 10, 255});
+        SDL_Surface* s = TTF_RenderUTF8_Blended(font_, text.c_str(), {25, 25, 25, 255});
         if (!s) return;
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);

@@ -28,12 +28,6 @@ namespace {
 constexpr int kOutdoors = 6;
 constexpr int kGarden = 7;
 
-// Seconds of a breed's video, for the clock-driven player that stands in where nothing decodes.
-double videoLength(int breedIndex) {
-    return petvideo::frameCounts[static_cast<size_t>(breedIndex)] * double(petvideo::frameRateDenominator) /
-           petvideo::frameRateNumerator;
-}
-
 // "Audio/OneVoice" names the clip "OneVoice" of the sound service's Audio folder.
 std::string_view clipName(std::string_view resource) {
     constexpr std::string_view folder = "Audio/";
@@ -76,7 +70,7 @@ void DogPlayLogic::loadRightVideo() {
     player_ =
         device::openVideo(second ? secondBreedVideo : firstBreedVideo, {},
                           second ? device::VideoFolder::dataFolder : device::VideoFolder::packagedAssets,
-                          videoLength(second ? 1 : 0));
+                          petvideo::lengthSeconds(second ? 1 : 0));
     player_->events.connect(*this, [this](const platform::VideoEvent& event) { OnVideoEvent(event); });
     if (videoSurface) videoSurface->setSource(player_.get());
     if (!audioPlayer) return;

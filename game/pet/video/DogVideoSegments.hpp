@@ -18,6 +18,11 @@ inline constexpr int width = 640;
 inline constexpr int height = 360;
 inline constexpr std::array<int, 2> frameCounts{7700, 9900};
 
+// Seconds of a breed's video.
+constexpr double lengthSeconds(int breedIndex) {
+    return frameCounts[static_cast<size_t>(breedIndex)] * double(frameRateDenominator) / frameRateNumerator;
+}
+
 // Where the pet's head and body are in every frame, in video pixels from the top left; the touch
 // zones over the video use the same boxes.
 struct Box {
