@@ -14,10 +14,6 @@ class VideoSurface;
 
 namespace paw::platform {
 
-// Makes the green-screen pixels of an RGBA frame transparent (see VideoSurface::chromaKey) and takes
-// the green tint off the pixels next to them.
-void keyGreen(std::vector<uint8_t>& rgba, float threshold);
-
 // One streaming texture per video surface, refreshed from its source's pixels when the shown
 // frame changes.
 class VideoTextures {

@@ -1,4 +1,4 @@
-#include "platform/VideoTextures.hpp"
+#include "platform/VideoKey.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,10 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
+#include "app/StateDump.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "platform/AudioSourceComponent.hpp"
+
+#include <functional>
 
 namespace paw::test {
 namespace {
@@ -263,6 +266,26 @@ TEST_F(PetFixture, OnlyTheSecondFocusGainUnlocksTheRoomSwitcher) {
         game.frame();
         EXPECT_EQ(rooms().clickableSwitcher, unlocked);
     }
+}
+
+TEST_F(PetFixture, FortySecondsInTheHomeTheStateDumpShowsThePetOnAnIdleFrame) {
+    becomeReady();
+    game.advance(40);
+    const nlohmann::ordered_json dump = app::dumpState(world());
+    std::function<const nlohmann::ordered_json*(const nlohmann::ordered_json&)> find =
+        [&](const nlohmann::ordered_json& o) -> const nlohmann::ordered_json* {
+        if (o["name"] == "Background_NOFF") return &o;
+        for (const auto& child : o["children"])
+            if (auto* found = find(child)) return found;
+        return nullptr;
+    };
+    const nlohmann::ordered_json* surface = nullptr;
+    for (const auto& root : dump["objects"])
+        if (!surface) surface = find(root);
+    ASSERT_NE(surface, nullptr);
+    const int frame = (*surface)["videoFrame"];
+    EXPECT_GE(frame, 6);
+    EXPECT_LE(frame, 626);
 }
 
 // ---- failures ----
