@@ -19,6 +19,7 @@ namespace paw {
 
 namespace {
 constexpr int kBedroom = 3;
+constexpr int kOutdoors = 6;
 constexpr float kResumeDelay = 0.5f;
 constexpr float kSnackDelay = 0.6f;
 constexpr float kXpCheckDelay = 0.7f;
@@ -52,7 +53,7 @@ void DogPlayLogic::gardenStartAsMainTest() {
     mainloopstartat = defStartLoop = currentFrame = seekTime(defaultstart);
     seekVideo(mainloopstartat);
     mainlooplength = seekTime(defaultlength);
-    setShadowAnim(roomPosition() == 6 ? "outdoors" : "sit");
+    setShadowAnim(roomPosition() == kOutdoors ? "outdoors" : "sit");
     toMainLoop = true;
 }
 

@@ -53,6 +53,7 @@ struct PetFixture : StartupFixture {
         engine::GameObject* popUp = world().find("VideoErrorPopUp");
         ASSERT_NE(popUp, nullptr);
         EXPECT_TRUE(popUp->activeSelf());
+        EXPECT_FALSE(game.text("/Canvas/VideoErrorCanvas/VideoErrorPopUp/text").empty());
         EXPECT_FALSE(pet->videoPlayerPrepared);
         EXPECT_EQ(pet->currentFrame, 0);
     }
