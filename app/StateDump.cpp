@@ -5,6 +5,7 @@
 #include "engine/Slider.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
+#include "engine/VideoSurface.hpp"
 #include "engine/World.hpp"
 
 namespace paw::app {
@@ -18,6 +19,7 @@ nlohmann::ordered_json dumpObject(const engine::GameObject& o) {
     if (auto* slider = o.getComponent<engine::Slider>()) node["value"] = slider->value();
     if (auto* image = o.getComponent<engine::Image>(); image && !image->activeSprite().empty())
         node["sprite"] = image->activeSprite();
+    if (auto* video = o.getComponent<engine::VideoSurface>()) node["videoFrame"] = video->shownFrame();
     node["children"] = nlohmann::ordered_json::array();
     for (size_t i = 0; i < o.childCount(); ++i)
         node["children"].push_back(dumpObject(o.child(i)));

@@ -15,6 +15,11 @@ public:
     // -1 while nothing is shown.
     int shownFrame() const { return shownFrame_; }
 
+    // Green-screen videos: pixels whose green stands out over red and blue by more than the
+    // threshold (0..1 of full scale) are drawn transparent, so the scene behind shows through.
+    bool chromaKey = false;
+    float keyThreshold = 0.25f;
+
     void lateUpdate() override;
 
 private:

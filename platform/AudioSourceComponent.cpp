@@ -71,6 +71,15 @@ float AudioSourceComponent::volume() const {
     return s ? s->volume() : 1.0f;
 }
 
+void AudioSourceComponent::setTime(double seconds) {
+    if (auto* s = source()) s->setTime(seconds);
+}
+
+double AudioSourceComponent::time() const {
+    auto* s = source();
+    return s ? s->time() : 0.0;
+}
+
 void AudioSourceComponent::setPitch(float pitch) {
     if (auto* s = source()) s->setPitch(pitch);
 }

@@ -32,6 +32,8 @@ public:
     float volume() const;
     void setPitch(float pitch);
     float pitch() const;
+    void setTime(double seconds);
+    double time() const;
 
     void onEnable() override;
     void onDisable() override;

@@ -8,7 +8,7 @@ ClockVideoPlayer::ClockVideoPlayer(ClockVideoSettings settings, const VideoOptio
 void ClockVideoPlayer::prepare() {
     if (settings_.neverPrepares || ++ticks_ < settings_.prepareAfterTicks) return;
     if (!settings_.error.empty())
-        failed(settings_.error);
+        failed(settings_.errorCode, settings_.error);
     else
         prepared(settings_.length, settings_.frameRate);
 }

@@ -15,6 +15,7 @@ struct ClockVideoSettings {
     bool neverPrepares = false;
     // Not empty: on that tick the player fails with this message instead of getting ready.
     std::string error;
+    VideoError errorCode = VideoError::LoadFailed;
 };
 
 // A video without pictures: the timeline and events of a real player on the game's clock. Stands
@@ -30,7 +31,7 @@ public:
 
 protected:
     void prepare() override;
-    void present() override { firstFrameShown(); }
+    void present() override { frameShown(frame()); }
 
 private:
     ClockVideoSettings settings_;

@@ -36,6 +36,11 @@ std::string FfmpegDecoder::error() const {
     return error_;
 }
 
+VideoError FfmpegDecoder::errorCode() const {
+    std::lock_guard lock(mutex_);
+    return errorCode_;
+}
+
 double FfmpegDecoder::length() const {
     std::lock_guard lock(mutex_);
     return length_;
@@ -104,10 +109,11 @@ bool FfmpegDecoder::wanted(double time) const {
     return time >= target_ - kEpsilon && time + 1.0 / frameRate_ > clock_ + kEpsilon;
 }
 
-void FfmpegDecoder::fail(std::string why) {
+void FfmpegDecoder::fail(VideoError code, std::string why) {
     {
         std::lock_guard lock(mutex_);
         state_ = State::Failed;
+        errorCode_ = code;
         error_ = std::move(why);
     }
     changed_.notify_all();
@@ -119,15 +125,16 @@ void FfmpegDecoder::run() {
     try {
         decode();
     } catch (const std::exception& e) {
-        fail(std::string("decoding stopped: ") + e.what());
+        fail(VideoError::DecodeFailed, std::string("decoding stopped: ") + e.what());
     } catch (...) {
-        fail("decoding stopped");
+        fail(VideoError::DecodeFailed, "decoding stopped");
     }
 }
 
 void FfmpegDecoder::decode() {
     FfmpegStream stream;
-    if (auto why = stream.open(file_, stop_); !why.empty()) return fail(std::move(why));
+    if (auto why = stream.open(file_, stop_); !why.empty())
+        return fail(VideoError::LoadFailed, std::move(why));
     std::unique_lock lock(mutex_);
     length_ = stream.length();
     frameRate_ = stream.frameRate();
@@ -149,7 +156,7 @@ void FfmpegDecoder::decode() {
         if (state_ == State::Opening) {
             if (!time) {
                 lock.unlock();
-                return fail("no picture could be decoded");
+                return fail(VideoError::DecodeFailed, "no picture could be decoded");
             }
             state_ = State::Ready;
             changed_.notify_all();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/VideoEvent.hpp"
 #include "platform/VideoFrame.hpp"
 
 #include <atomic>
@@ -33,6 +34,7 @@ public:
     // Ready once the file is open and its first picture decoded; Failed if either could not be.
     State state() const;
     std::string error() const;
+    VideoError errorCode() const;
     double length() const;
     double frameRate() const;
 
@@ -52,7 +54,7 @@ private:
     void decode();
     void putBack(std::vector<std::uint8_t> rgba); // with the lock held
     bool wanted(double time) const;
-    void fail(std::string why);
+    void fail(VideoError code, std::string why);
 
     const std::filesystem::path file_;
     mutable std::mutex mutex_;
@@ -61,6 +63,7 @@ private:
     std::vector<std::vector<std::uint8_t>> spare_; // buffers to fill again, so frames cost no allocation
     State state_ = State::Opening;
     std::string error_;
+    VideoError errorCode_ = VideoError::None;
     double length_ = 0;
     double frameRate_ = 0;
     double clock_ = 0;

@@ -19,7 +19,7 @@ void FfmpegVideoPlayer::prepare() {
         return;
     case FfmpegDecoder::State::Failed:
         spdlog::warn("FfmpegVideoPlayer.prepare: cannot play '{}': {}", file_.string(), decoder_.error());
-        failed(decoder_.error());
+        failed(decoder_.errorCode(), decoder_.error());
         return;
     case FfmpegDecoder::State::Ready:
         prepared(decoder_.length(), decoder_.frameRate());
@@ -31,11 +31,11 @@ void FfmpegVideoPlayer::present() {
     if (auto frame = decoder_.take(time())) {
         decoder_.recycle(std::move(shown_.rgba));
         shown_ = std::move(*frame);
-        firstFrameShown();
+        frameShown(currentFrame());
     } else if (decoder_.state() == FfmpegDecoder::State::Failed) {
         // The decoder can also give up after the first picture.
         spdlog::warn("FfmpegVideoPlayer.present: '{}' stopped: {}", file_.string(), decoder_.error());
-        failed(decoder_.error());
+        failed(decoder_.errorCode(), decoder_.error());
     }
 }
 

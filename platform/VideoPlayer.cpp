@@ -6,7 +6,8 @@
 
 namespace paw::platform {
 
-VideoPlayer::VideoPlayer(const VideoOptions& options) : playing_(options.autoplay), loop_(options.loop) {}
+VideoPlayer::VideoPlayer(const VideoOptions& options)
+    : playing_(options.autoplay), loop_(options.loop), frameEvents_(options.frameEvents) {}
 
 void VideoPlayer::play() {
     if (failed_) return;
@@ -22,7 +23,16 @@ void VideoPlayer::seek(double seconds) {
     if (failed_) return;
     time_ = std::max(seconds, 0.0);
     if (prepared_ && length_ > 0) time_ = std::min(time_, length_);
+    seekPending_ = true;
     seekTo(time_);
+}
+
+void VideoPlayer::setFrame(int frame) {
+    if (!prepared_) {
+        pendingFrame_ = frame;
+        return;
+    }
+    seek(frame / frameRate_);
 }
 
 int VideoPlayer::frame() const {
@@ -47,18 +57,25 @@ void VideoPlayer::prepared(double length, double frameRate) {
     frameRate_ = frameRate;
     prepared_ = true;
     if (length_ > 0 && time_ > length_) seek(length_);
+    if (pendingFrame_ >= 0 && frameRate_ > 0) seek(std::exchange(pendingFrame_, -1) / frameRate_);
     emit(VideoEvent::Kind::Prepared);
 }
 
-void VideoPlayer::failed(std::string message) {
+void VideoPlayer::failed(VideoError error, std::string message) {
     failed_ = true;
+    error_ = error;
     playing_ = false;
-    emit(VideoEvent::Kind::Error, std::move(message));
+    emit(VideoEvent::Kind::Error, std::move(message), error);
 }
 
-void VideoPlayer::firstFrameShown() {
-    if (std::exchange(firstFrameShown_, true)) return;
-    emit(VideoEvent::Kind::FirstFrameReady);
+void VideoPlayer::frameShown(int frame) {
+    if (!std::exchange(firstFrameShown_, true)) emit(VideoEvent::Kind::FirstFrameReady);
+    if (!frameEvents_) return;
+    if (std::exchange(seekPending_, false)) emit(VideoEvent::Kind::SeekCompleted);
+    if (std::exchange(shownFrame_, frame) == frame) return;
+    VideoEvent ready{VideoEvent::Kind::FrameReady, {}};
+    ready.frame = frame;
+    events.emit(ready);
 }
 
 void VideoPlayer::advance(double seconds) {
@@ -74,8 +91,8 @@ void VideoPlayer::advance(double seconds) {
     emit(VideoEvent::Kind::EndReached);
 }
 
-void VideoPlayer::emit(VideoEvent::Kind kind, std::string message) {
-    events.emit(VideoEvent{kind, std::move(message)});
+void VideoPlayer::emit(VideoEvent::Kind kind, std::string message, VideoError error) {
+    events.emit(VideoEvent{kind, std::move(message), error});
 }
 
 } // namespace paw::platform

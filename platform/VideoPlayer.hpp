@@ -11,6 +11,8 @@ namespace paw::platform {
 struct VideoOptions {
     bool autoplay = false;
     bool loop = false;
+    // Also raise SeekCompleted and FrameReady, for the players that count in frames.
+    bool frameEvents = false;
 };
 
 // A video on the game's clock: time moves only in tick, by the delta its owner passes (the
@@ -35,6 +37,11 @@ public:
     // True from play until pause or the end, also while still preparing.
     bool isPlaying() const { return playing_; }
     void seek(double seconds);
+    // The players that count in frames: a seek to the frame's own time (before the player is
+    // prepared, to that frame once its rate is known). Both backends step and set times once prepared.
+    void setFrame(int frame);
+    bool canStep() const { return prepared_; }
+    bool canSetTime() const { return prepared_; }
     void setLooping(bool loop) { loop_ = loop; }
     bool isLooping() const { return loop_; }
 
@@ -44,6 +51,8 @@ public:
     double frameRate() const { return frameRate_; }
     double length() const { return length_; }
     bool isPrepared() const { return prepared_; }
+    // None until the Error event.
+    VideoError error() const { return error_; }
 
     void tick(double scaledDeltaSeconds);
 
@@ -60,22 +69,28 @@ protected:
     virtual void present() = 0;
 
     void prepared(double length, double frameRate);
-    void failed(std::string message);
-    // Raises FirstFrameReady the first time it is called.
-    void firstFrameShown();
+    void failed(VideoError error, std::string message);
+    // A picture is on show: FirstFrameReady the first time; with frame events also SeekCompleted
+    // for the first after a seek and FrameReady when its number changed.
+    void frameShown(int frame);
 
 private:
     void advance(double seconds);
-    void emit(VideoEvent::Kind kind, std::string message = {});
+    void emit(VideoEvent::Kind kind, std::string message = {}, VideoError error = VideoError::None);
 
     double time_ = 0;
     double length_ = 0;
     double frameRate_ = 0;
     bool playing_;
     bool loop_;
+    bool frameEvents_;
     bool prepared_ = false;
     bool failed_ = false;
+    VideoError error_ = VideoError::None;
     bool firstFrameShown_ = false;
+    bool seekPending_ = false;
+    int shownFrame_ = -1;
+    int pendingFrame_ = -1;
 };
 
 } // namespace paw::platform

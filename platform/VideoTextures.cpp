@@ -1,5 +1,7 @@
 #include "platform/VideoTextures.hpp"
 
+#include "platform/VideoKey.hpp"
+
 #include "engine/VideoFrameSource.hpp"
 #include "engine/VideoSurface.hpp"
 
@@ -31,6 +33,13 @@ void VideoTextures::draw(const engine::VideoSurface& surface, const SDL_FRect& b
         stream.frame = -1;
     }
     if (stream.frame != surface.shownFrame()) {
+        if (surface.chromaKey) {
+            keyed_.assign(pixels, pixels + static_cast<size_t>(stream.width) * stream.height * 4);
+            keyGreen(keyed_, surface.keyThreshold);
+            pixels = keyed_.data();
+        }
+        SDL_SetTextureBlendMode(stream.texture.get(),
+                                surface.chromaKey ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_UpdateTexture(stream.texture.get(), nullptr, pixels, stream.width * 4);
         stream.frame = surface.shownFrame();
     }

@@ -4,7 +4,9 @@
 
 #include "engine/Ref.hpp"
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 namespace paw::engine {
 class VideoSurface;
@@ -34,6 +36,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::map<const engine::VideoSurface*, Stream> streams_;
+    std::vector<uint8_t> keyed_; // reused for every keyed frame
 };
 
 } // namespace paw::platform

@@ -8,7 +8,7 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/StartTutorial.hpp"
-#include "game/pet/DogPlayLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/showHaveFun.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "platform/Clock.hpp"

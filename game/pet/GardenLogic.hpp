@@ -10,6 +10,8 @@ public:
     // True while the player places sprinklers: only then can they be picked up and dragged.
     // TODO(pet): not built yet
     static inline bool moveSprinkler = false;
+    // TODO(pet): not built yet
+    bool isMovieRunning() const { return false; }
 };
 
 } // namespace paw

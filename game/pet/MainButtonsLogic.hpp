@@ -9,6 +9,8 @@ class MainButtonsLogic : public engine::Component {
 public:
     // TODO(pet): not built yet
     void setImageIntoSponsorHolder(bool /*setPositionNow*/) {}
+    // TODO(pet): not built yet
+    void snackCallFromAdsNew() {}
 };
 
 } // namespace paw

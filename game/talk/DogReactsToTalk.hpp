@@ -7,6 +7,12 @@ namespace paw {
 // The pet's voice in the home.
 class DogReactsToTalk : public engine::Component {
 public:
+    // While true the pet may whine.
+    // TODO(talk): not built yet
+    static inline bool startWhineSystem = false;
+
+    // TODO(talk): not built yet
+    void setWhineEnableAgainAfterHouseIfToyz() {}
     // TODO(talk): not built yet
     void dailyBonusDoneSay() {}
     // TODO(talk): not built yet

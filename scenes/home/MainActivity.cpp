@@ -1,6 +1,7 @@
 #include "scenes/home/MainActivity.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
@@ -44,6 +45,7 @@ void buildMainActivity(engine::World& world) {
     world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
         .addComponent<ProgressBar>();
     world.createObject(std::string(sceneObjects::ButtonsScript)).addComponent<MainButtonsLogic>();
+    buildHomePet(world, canvas);
 
     statsLogic& stats = buildHomeStats(world, canvas.transform());
     engine::GameObject& clocks = world.createObject("DayChecks");

@@ -6,7 +6,7 @@ class World;
 
 namespace paw::scenes {
 
-// The home: so far the objects the scene manager looks for; the rooms and the pet come later.
+// The home: the objects the scene manager looks for and the pet; the rooms come later.
 void buildMainActivity(engine::World& world);
 
 } // namespace paw::scenes

@@ -176,3 +176,40 @@ TEST(VideoClockPlayerTest, LoopingPlayerWrapsAndReportsEachPass) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(VideoClockPlayerTest, FramePlayersSetFramesAndHearOfSeeksAndNewFrames) {
+    ClockVideoPlayer player(tenSeconds(), {.frameEvents = true});
+    VideoEventLog log(player);
+    EXPECT_FALSE(player.canStep());
+    EXPECT_FALSE(player.canSetTime());
+    player.setFrame(100); // kept until the rate is known
+    player.tick(0);
+    EXPECT_TRUE(player.canStep());
+    EXPECT_TRUE(player.canSetTime());
+    EXPECT_EQ(player.currentFrame(), 100);
+    EXPECT_EQ(log.kinds(),
+              (std::vector{Kind::Prepared, Kind::FirstFrameReady, Kind::SeekCompleted, Kind::FrameReady}));
+    EXPECT_EQ(log.events.back().frame, 100);
+
+    log.events.clear();
+    player.tick(0); // the same frame again: nothing new
+    EXPECT_TRUE(log.events.empty());
+    player.setFrame(7);
+    player.tick(0);
+    EXPECT_EQ(player.currentFrame(), 7);
+    EXPECT_EQ(log.kinds(), (std::vector{Kind::SeekCompleted, Kind::FrameReady}));
+}
+
+TEST(VideoClockPlayerTest, OtherPlayersRaiseNoFrameEvents) {
+    ClockVideoPlayer player(tenSeconds(), {.autoplay = true});
+    VideoEventLog log(player);
+    player.tick(0);
+    player.seek(2);
+    for (int i = 0; i < 5; ++i)
+        player.tick(kFrame);
+    EXPECT_EQ(log.kinds(), (std::vector{Kind::Prepared, Kind::FirstFrameReady}));
+}
+
+} // namespace

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <random>
+#include <utility>
 
 using namespace paw::platform;
 using namespace std::chrono_literals;
@@ -180,7 +181,25 @@ TEST_F(VideoFfmpegPlayerTest, MissingOrDamagedFileGivesTheErrorEvent) {
         const std::string whole = paw::test::readFile(card_);
         std::ofstream(truncated, std::ios::binary) << whole.substr(0, whole.size() / 2);
     }
-    for (const auto& file : {assets_->path() / "nothing-here.mp4", damaged, truncated}) {
+    // The container intact, every coded picture garbage.
+    const auto undecodable = assets_->path() / "undecodable.mp4";
+    {
+        std::string whole = paw::test::readFile(card_);
+        const size_t data = whole.find("mdat") + 4;
+        const size_t index = whole.find("moov");
+        ASSERT_LT(data, index);
+        std::mt19937 random(11);
+        for (size_t i = data; i + 8 < index; ++i)
+            whole[i] = static_cast<char>(random());
+        std::ofstream(undecodable, std::ios::binary) << whole;
+    }
+    const std::pair<std::filesystem::path, VideoError> cases[] = {
+        {assets_->path() / "nothing-here.mp4", VideoError::LoadFailed},
+        {damaged, VideoError::LoadFailed},
+        {truncated, VideoError::LoadFailed},
+        {undecodable, VideoError::DecodeFailed},
+    };
+    for (const auto& [file, code] : cases) {
         SCOPED_TRACE(file.filename().string());
         FfmpegVideoPlayer player(file, {.autoplay = true});
         VideoEventLog log(player);
@@ -189,6 +208,8 @@ TEST_F(VideoFfmpegPlayerTest, MissingOrDamagedFileGivesTheErrorEvent) {
             player.tick(0.5);
         ASSERT_EQ(log.kinds(), std::vector{Kind::Error});
         EXPECT_FALSE(log.events[0].message.empty());
+        EXPECT_EQ(log.events[0].error, code);
+        EXPECT_EQ(player.error(), code);
         EXPECT_FALSE(player.isPrepared());
         EXPECT_FALSE(player.isPlaying());
         EXPECT_EQ(player.time(), 0);

@@ -15,7 +15,7 @@
 #include "game/core/hub/PersistentService.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/zaruTalksMain.hpp"
-#include "game/pet/DogPlayLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "platform/PreferenceStore.hpp"
 
 #include <spdlog/spdlog.h>

@@ -4,7 +4,7 @@
 #include "engine/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
-#include "game/pet/DogPlayLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 
 namespace paw {
 

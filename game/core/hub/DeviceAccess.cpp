@@ -3,6 +3,8 @@
 #include "platform/Device.hpp"
 #include "platform/VideoFactory.hpp"
 
+#include <filesystem>
+
 namespace paw::device {
 
 platform::SaveFile& saveFile() {
@@ -33,11 +35,22 @@ bool openLink(std::string_view url) {
     return platform::Device::instance().info->openLink(url);
 }
 
-std::unique_ptr<platform::VideoPlayer> openVideo(std::string_view name,
-                                                 const platform::VideoOptions& options) {
+std::unique_ptr<platform::VideoPlayer> openVideo(std::string_view name, const platform::VideoOptions& options,
+                                                 VideoFolder folder, std::optional<double> clockLength) {
     const platform::Device& d = platform::Device::instance();
-    if (d.clockVideos) return std::make_unique<platform::ClockVideoPlayer>(*d.clockVideos, options);
-    return platform::openVideo(d.folder.assets(), name, options);
+    const std::filesystem::path file = folder == VideoFolder::dataFolder
+                                           ? d.folder.data() / name
+                                           : platform::videoPath(d.folder.assets(), name);
+    if (d.clockVideos) {
+        platform::ClockVideoSettings settings = *d.clockVideos;
+        if (clockLength) settings.length = *clockLength;
+        if (folder == VideoFolder::dataFolder && settings.error.empty() && !std::filesystem::exists(file)) {
+            settings.error = "no file " + file.string();
+            settings.errorCode = platform::VideoError::LoadFailed;
+        }
+        return std::make_unique<platform::ClockVideoPlayer>(std::move(settings), options);
+    }
+    return platform::openVideo(d.folder.assets(), file, options);
 }
 
 } // namespace paw::device

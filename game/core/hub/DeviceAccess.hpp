@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 namespace paw::platform {
@@ -30,8 +31,12 @@ platform::AdService& ads();
 platform::CloudStartup& cloudStartup();
 // An http or https link in the browser; false (and nothing opened) for anything else.
 bool openLink(std::string_view url);
-// A video from the packaged assets, on the clock-driven player where the device wants that.
-std::unique_ptr<platform::VideoPlayer> openVideo(std::string_view name,
-                                                 const platform::VideoOptions& options);
+enum class VideoFolder { packagedAssets, dataFolder };
+// A video by its bare name from the packaged assets or the data folder, on the clock-driven player
+// where the device wants that: then `clockLength` (when given) is its length, the device still
+// decides when it gets ready or fails, and a file missing from the data folder fails to load.
+std::unique_ptr<platform::VideoPlayer> openVideo(std::string_view name, const platform::VideoOptions& options,
+                                                 VideoFolder folder = VideoFolder::packagedAssets,
+                                                 std::optional<double> clockLength = std::nullopt);
 
 } // namespace paw::device

@@ -368,6 +368,7 @@ public:
     int isLightOn();
     void setLight(int value);
     void saveStatesPet(int state, int value);
+    // 1: the pet sleeps ("sleep" + breed), 2: the preference named by the breed; 0 otherwise.
     int getStatesPet(int state);
     void setHasSnack(int flag);
     bool canGiveSnack();

@@ -94,7 +94,9 @@ void ReturnInfo::saveStatesPet(int state, int value) {
 }
 
 int ReturnInfo::getStatesPet(int state) {
-    return state == kSleepState ? prefs().getInt(keys::forBreed(kSleep, getBreed), 0) : 0;
+    if (state == kSleepState) return prefs().getInt(keys::forBreed(kSleep, getBreed), 0);
+    if (state == 2) return prefs().getInt(getBreed, 0);
+    return 0;
 }
 
 void ReturnInfo::setHasSnack(int flag) {

@@ -8,7 +8,7 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/lifecycle/TimerLogicCheckAndSet.hpp"
 #include "game/core/lifecycle/timerLogicTimeListener.hpp"
-#include "game/pet/DogPlayLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "platform/Clock.hpp"
 #include "platform/PreferenceStore.hpp"

@@ -11,7 +11,7 @@
 #include "game/core/flow/onClickButtonFree.hpp"
 #include "game/core/flow/onStartVideoShow.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
-#include "game/pet/DogPlayLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "scenes/common/UiParts.hpp"
 

@@ -3,7 +3,7 @@
 #include "game/care/statsLogic.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/lifecycle/timerLogic.hpp"
-#include "game/pet/DogPlayLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 
 #include <array>
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// The pet's daily routines that ask for discipline.
+class disciplineTimeGames : public engine::Component {
+public:
+    // TODO(care): not built yet
+    bool shouldStartDisciplineGame() const { return false; }
+};
+
+} // namespace paw

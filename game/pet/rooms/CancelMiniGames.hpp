@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// The activity stopper of the home, on "CancelGames".
+class CancelMiniGames : public engine::Component {
+public:
+    // TODO(pet): not built yet
+    bool isCraneGameRunning() const { return false; }
+};
+
+} // namespace paw

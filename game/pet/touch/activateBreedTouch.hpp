@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// The live breed's head and body touch zones.
+class activateBreedTouch : public engine::Component {
+public:
+    // TODO(pet): not built yet
+    void touchForGarden() {}
+};
+
+} // namespace paw

@@ -1,0 +1,319 @@
+#include "game/pet/video/DogPlayLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Time.hpp"
+#include "engine/VideoSurface.hpp"
+#include "game/care/disciplineTimeGames.hpp"
+#include "game/cloud/CloudGet.hpp"
+#include "game/core/flow/onStartVideoShow.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/pet/GardenLogic.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
+#include "game/pet/touch/apperalAnimator.hpp"
+#include "game/pet/video/DogVideoSegments.hpp"
+#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "platform/AudioSourceComponent.hpp"
+#include "platform/VideoEvent.hpp"
+#include "platform/VideoPlayer.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace paw {
+
+namespace {
+constexpr int kOutdoors = 6;
+constexpr int kGarden = 7;
+
+// "Audio/OneVoice" names the clip "OneVoice" of the sound service's Audio folder.
+std::string_view clipName(std::string_view resource) {
+    constexpr std::string_view folder = "Audio/";
+    return resource.starts_with(folder) ? resource.substr(folder.size()) : resource;
+}
+} // namespace
+
+DogPlayLogic::DogPlayLogic() = default;
+
+DogPlayLogic::~DogPlayLogic() {
+    if (videoSurface && videoSurface->source() == player_.get()) videoSurface->setSource(nullptr);
+}
+
+void DogPlayLogic::start() {
+    setTimesForPets();
+    setvideotimesGarden();
+    mainLoopLimitFrame =
+        (mainloopstartat * onFrameTime + extraTime) + (extraTime + mainlooplength * onFrameTime);
+    invoke("loadRightVideo", loadVideoDelay, [this] { loadRightVideo(); });
+}
+
+void DogPlayLogic::update() {
+    if (!player_) return;
+    // The video runs on game time, so a paused game holds it.
+    player_->tick(engine::Time::deltaTime());
+    if (videoPlayerPrepared) {
+        currentFrame = player_->time();
+        onUpdateLogic();
+    } else if (gardenStart) {
+        currentFrame = player_->time();
+        onUpdateLogicGardenAndSleep();
+    }
+}
+
+// ---- media and events ----
+
+void DogPlayLogic::loadRightVideo() {
+    const bool second = breed == petvideo::shibainu;
+    if (videoSurface) videoSurface->setSource(nullptr);
+    player_ =
+        device::openVideo(second ? secondBreedVideo : firstBreedVideo, {},
+                          second ? device::VideoFolder::dataFolder : device::VideoFolder::packagedAssets,
+                          petvideo::lengthSeconds(second ? 1 : 0));
+    player_->events.connect(*this, [this](const platform::VideoEvent& event) { OnVideoEvent(event); });
+    if (videoSurface) videoSurface->setSource(player_.get());
+    if (!audioPlayer) return;
+    audioPlayer->setClip(
+        platform::AudioSourceComponent::loadClip(clipName(second ? secondBreedVoice : firstBreedVoice)));
+    if (dogSfxon) audioPlayer->play();
+}
+
+void DogPlayLogic::OnVideoEvent(const platform::VideoEvent& event) {
+    using Kind = platform::VideoEvent::Kind;
+    if (event.kind == Kind::Prepared) {
+        onPlayerReadyPetDo();
+    } else if (event.kind == Kind::Error) {
+        spdlog::warn("DogPlayLogic.OnVideoEvent: the {} video failed: {}", breed, event.message);
+        if (CloudGet::instance)
+            CloudGet::instance->sendAnalyticsEvent(videoErrorEvent, platform::videoErrorName(event.error), 0);
+        if (onStartVideoShowS) onStartVideoShowS->onVideoErrorShowMessage();
+    }
+}
+
+void DogPlayLogic::onPlayerReadyPetDo() {
+    toMainLoop = false;
+    player_->play();
+    videoPlayerPrepared = true;
+    if (switchHousesLogicS) switchHousesLogicS->livingRoomSetOnlySceneChange();
+    count = 0;
+    toMainLoop = true;
+    convertMainLoopBounds();
+    startApparelLoop();
+}
+
+// ---- per frame ----
+
+void DogPlayLogic::onUpdateLogic() {
+    if (!isSetNormal && toMainLoop) {
+        isSetNormal = true;
+        actionButtonResetInMain();
+    }
+    mainLoopOnUpdatePlugin();
+    startLoopingVideo();
+    goToMainLoopGeneralVoid();
+    startAtAndGoToMainLoop();
+    if (starPetting) {
+        hasEndedPetting = false;
+        pettingStep();
+    }
+}
+
+void DogPlayLogic::onUpdateLogicGardenAndSleep() {
+    if (currentFrame >= defLengthLoop && toMainLoop) {
+        seekVideoAndVoice(defStartLoop);
+        isMain = true;
+        startedPetingVid = false;
+        setShadowAnim("sit");
+    }
+    if (starPetting) {
+        hasEndedPetting = false;
+        if (calledSleep)
+            goToSleep();
+        else
+            pettingStep();
+    }
+    startAtAndGoToMainLoop();
+}
+
+void DogPlayLogic::mainLoopOnUpdatePlugin() {
+    if (currentFrame < mainlooplength || !toMainLoop) return;
+    seekVideoAndVoice(mainloopstartat);
+    isMain = true;
+    startedPetingVid = false;
+}
+
+void DogPlayLogic::startLoopingVideo() {
+    if (!startGoToNewLoop || currentFrame < goToNewLoopFrameEndLoop) return;
+    setTime = goToNewLoopFrameStartLoop;
+    seekVideoAndVoice(setTime);
+}
+
+void DogPlayLogic::goToMainLoopGeneralVoid() {
+    if (!goToMainLoopGeneral || currentFrame < goToMainLoopGeneralFrameFind) return;
+    goToMainLoopGeneral = false;
+    startGoToNewLoop = false;
+    toMainLoop = true;
+    seekVideoAndVoice(mainloopstartat);
+    if (touchDisable) touchDisable->setActive(true);
+    startApparelLoop();
+    isMain = true;
+    startWhineSystem();
+}
+
+void DogPlayLogic::startAtAndGoToMainLoop() {
+    if (!startAtAndGoToMainLoopBool || currentFrame < startAtAndGoToMainLoopEndFrame) return;
+    toMainLoop = true;
+    hasEndedPetting = true;
+    seekVideoAndVoice(mainloopstartat);
+    startWhineSystem();
+    isMain = true;
+    startedPetingVid = false;
+    startAtAndGoToMainLoopBool = false;
+    startApparelLoop();
+}
+
+// ---- the three ways to play a segment ----
+
+void DogPlayLogic::playOnceThenIdle(double seekSeconds, double endSeconds) {
+    startAtAndGoToMainLoopBool = true;
+    toMainLoop = false;
+    setTime = seekSeconds;
+    seekVideoAndVoice(setTime);
+    startAtAndGoToMainLoopEndFrame = endSeconds;
+}
+
+void DogPlayLogic::playLeadInThenLoop(double leadInSeekSeconds, double loopStartSeconds,
+                                      double loopEndSeconds) {
+    startAtAndGoToMainLoopBool = false;
+    toMainLoop = false;
+    goToMainLoopGeneral = false;
+    startGoToNewLoop = true;
+    seekVideoAndVoice(leadInSeekSeconds);
+    goToNewLoopFrameStartLoop = loopStartSeconds;
+    goToNewLoopFrameEndLoop = loopEndSeconds;
+    isMain = false;
+}
+
+void DogPlayLogic::playToIdle(double seekSeconds, double returnSeconds) {
+    startAtAndGoToMainLoopBool = false;
+    startGoToNewLoop = false;
+    goToMainLoopGeneral = true;
+    seekVideoAndVoice(seekSeconds);
+    goToMainLoopGeneralFrameFind = returnSeconds;
+}
+
+// ---- voice, touch, shadow ----
+
+void DogPlayLogic::seekAudio(float seconds) {
+    if (!audioPlayer) return;
+    if (gardenStart && audioPlayer->isPlaying() && !bedroomIs) {
+        audioPlayer->pause();
+        return;
+    }
+    if (gardenStart && !audioPlayer->isPlaying()) audioPlayer->play();
+    audioPlayer->setTime(seconds);
+}
+
+void DogPlayLogic::seekAudioGarden(float seconds) {
+    if (!audioPlayer) return;
+    audioPlayer->setTime(seconds);
+    audioPlayer->play();
+}
+
+void DogPlayLogic::pauseAudio() {
+    if (audioPlayer) audioPlayer->pause();
+}
+
+void DogPlayLogic::setShadowAnim(std::string_view trigger) {
+    if (DogShadow) {
+        DogShadow->resetTrigger(triggerName);
+        DogShadow->setTrigger(trigger);
+    }
+    triggerName = trigger;
+}
+
+void DogPlayLogic::enableHeadBody() {
+    if (tutorialRunning) return;
+    if (roomPosition() == kGarden) {
+        if (activateBreedTouchS) activateBreedTouchS->touchForGarden();
+    } else if (touchDisable) {
+        touchDisable->setActive(true);
+    }
+}
+
+void DogPlayLogic::disableHeadBody() {
+    if (touchDisable) touchDisable->setActive(false);
+}
+
+void DogPlayLogic::setTouchActiveIfInMain() {
+    if (isInMainLoop()) enableHeadBody();
+}
+
+void DogPlayLogic::startWhineSystem() {
+    if (!tutorialRunning) DogReactsToTalk::startWhineSystem = true;
+}
+
+// ---- queries ----
+
+bool DogPlayLogic::isInMainLoop() const {
+    return mainloopstartat <= currentFrame && currentFrame <= mainLoopLimitFrame;
+}
+
+bool DogPlayLogic::getToMainLoopBool() const {
+    return isInMainLoop() || isMain;
+}
+
+bool DogPlayLogic::isInGardenLoop() const {
+    return seekTime(defaultstart) <= currentFrame && currentFrame <= seekTime(defaultlength);
+}
+
+bool DogPlayLogic::boolCanShowHelper() const {
+    return isInMainLoop() || isInGardenLoop();
+}
+
+bool DogPlayLogic::extraCanReactHeadBody() const {
+    if (!startAtAndGoToMainLoopBool) return true;
+    return startAtAndGoToMainLoopEndFrame == endTime(toucheadlength) ||
+           startAtAndGoToMainLoopEndFrame == endTime(touchpokelength);
+}
+
+int DogPlayLogic::currentTimePluginget() const {
+    return player_ ? player_->frame() : 0;
+}
+
+bool DogPlayLogic::isPetAwake() const {
+    ReturnInfo* hub = ReturnInfo::Instance();
+    return !hub || hub->getStatesPet(1) != 1;
+}
+
+// ---- helpers ----
+
+int DogPlayLogic::roomPosition() const {
+    return switchHousesLogicS ? switchHousesLogicS->position : 1;
+}
+
+bool DogPlayLogic::inOutdoorRoom() const {
+    const int room = roomPosition();
+    return room == kOutdoors || room == kGarden;
+}
+
+void DogPlayLogic::seekVideo(double seconds) {
+    if (player_) player_->seek(seconds);
+}
+
+void DogPlayLogic::seekVideoAndVoice(double seconds) {
+    seekVideo(seconds);
+    seekAudio(static_cast<float>(seconds));
+}
+
+void DogPlayLogic::startApparelLoop() {
+    if (apperalAnimatorS) apperalAnimatorS->apperalUpStartAnimating();
+}
+
+void DogPlayLogic::convertMainLoopBounds() {
+    mainloopstartat = seekTime(mainloopstartat);
+    mainlooplength = endTime(mainlooplength);
+}
+
+} // namespace paw

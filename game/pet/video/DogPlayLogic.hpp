@@ -1,0 +1,278 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace paw::engine {
+class Animator;
+class VideoSurface;
+} // namespace paw::engine
+
+namespace paw::platform {
+class AudioSourceComponent;
+class VideoPlayer;
+struct VideoEvent;
+} // namespace paw::platform
+
+namespace paw {
+
+class DogReactsToTalk;
+class SwitchHousesLogic;
+class MainButtonsLogic;
+class CancelMiniGames;
+class apperalAnimator;
+class activateBreedTouch;
+class onStartVideoShow;
+class GardenLogic;
+class RandomEventsLogic;
+class disciplineTimeGames;
+
+// The video pet of the home, on "Video_LOGIC": the pet is one video per breed, and everything it
+// does is a stretch of it (a segment), played once, looped, or played back to the idle loop. It
+// keeps the voice track in step with the video and answers whether the pet idles.
+class DogPlayLogic : public engine::Component {
+public:
+    static constexpr std::string_view objectName = "Video_LOGIC";
+    static constexpr std::string_view firstBreedVideo = "dummypackagemp4.mp4";
+    static constexpr std::string_view secondBreedVideo = "shibainumain";
+    static constexpr std::string_view firstBreedVoice = "Audio/OneVoice";
+    static constexpr std::string_view secondBreedVoice = "Audio/TwoVoice";
+    static constexpr std::string_view videoErrorEvent = "MediaPlayerEventError";
+    static constexpr float loadVideoDelay = 0.25f;
+
+    // ---- class-wide state, read directly by other parts of the game ----
+    // True while the first-run tutorial or another guided tutorial runs; the tutorial sets it.
+    static inline bool tutorialRunning = false;
+    static inline bool isMain = false;
+    static inline bool startedPetingVid = false;
+    static inline int XpGive = 0;
+    static inline float mainDuration = 0;
+    static inline float mainFramesStartRemove = 0;
+
+    // ---- set in the scene ----
+    engine::Ref<platform::AudioSourceComponent> audioPlayer;
+    engine::Ref<engine::VideoSurface> videoSurface;
+    engine::Ref<engine::GameObject> touchDisable;
+    engine::Ref<engine::Animator> DogShadow;
+    engine::Ref<engine::Animator> hatUpDownAnimator;
+    engine::Ref<engine::Animator> hatAnimatorBase;
+    engine::Ref<engine::Animator> GlassesUpDownAnimator;
+    engine::Ref<engine::Animator> GlassesAnimatorBase;
+    engine::Ref<engine::Animator> cloudyHold; // the thought cloud
+    engine::Ref<DogReactsToTalk> dogReactsToTalkS;
+    engine::Ref<SwitchHousesLogic> switchHousesLogicS;
+    engine::Ref<MainButtonsLogic> callShowHideButtons;
+    engine::Ref<CancelMiniGames> cancelMiniGameS;
+    engine::Ref<apperalAnimator> apperalAnimatorS;
+    engine::Ref<activateBreedTouch> activateBreedTouchS;
+    engine::Ref<onStartVideoShow> onStartVideoShowS;
+    engine::Ref<GardenLogic> gardenLogicS;
+    engine::Ref<RandomEventsLogic> randomEventsLogicS;
+    engine::Ref<disciplineTimeGames> disciplineTimeGamesS;
+    double goToThisFrame = 0;
+
+    // ---- time base ----
+    const double onFrameTime = 0.0417084;
+    const double extraTime = static_cast<double>(0.1f);
+
+    // ---- segment table (frames; the main-loop bounds also hold seconds, see stopGardenLoop) ----
+    double mainloopstartat = 0, mainlooplength = 0;
+    double welcomestart = 0, welcomelength = 0;
+    double sitstartat = 0, sitlength = 0;
+    double toucheadstartat = 0, toucheadlength = 0;
+    double touchpokestartat = 0, touchpokelength = 0;
+    double touchbozanjestartat = 0, touchbozanjelength = 0;
+    double touchbozanjeloopstart = 0, touchbozanjelooplength = 0;
+    double touchbozanjenazajstartat = 0, touchbozanjenazajlength = 0;
+    double sleepPauseTime = 0;
+    double snackstartat = 0, snacklength = 0;
+    double showerspongestartat = 0, showerspongelength = 0;
+    double showerspongeloopstartat = 0, showerspongelooplength = 0;
+    double showerwaterstartat = 0, showerwaterlength = 0;
+    double showerstresestartat = 0, showerstreselength = 0;
+    double toothstartat = 0, toothlength = 0;
+    double toothloopstartat = 0, toothlooplength = 0;
+    double toothnazajstartat = 0, toothnazajlength = 0;
+    double toothnazajPrekinstartat = 0, toothnazajPrekinlength = 0;
+    double Fleastartat = 0, FleastartLength = 0;
+    double Flealoopstart = 0, Flealooplength = 0;
+    double FleaEndStartAt = 0, FleaEndLength = 0;
+    double pawstartat = 0, pawlength = 0;
+    double rollstartat = 0, rolllength = 0;
+    double voicestartat = 0, voicelength = 0;
+    double standstartat = 0, standlength = 0;
+    double waitstartat = 0, waitlength = 0;
+    double waitPrekinstartat = 0, waitPrekinlength = 0;
+    double waterstartat = 0, waterlength = 0;
+    double foodstartat = 0, foodlength = 0;
+    double bonestartat = 0, bonelength = 0;
+    double cattoystartat = 0, cattoylength = 0;
+    double willyoubuystartat = 0, willyoubuylength = 0;
+    double welcomeFrames = 0;
+    int foodLengthRaw = 0;
+    float snackFrames = 0;
+    // Garden table.
+    double defaultstart = 0, defaultlength = 0;
+    double correctstart = 0, correctlength = 0;
+    double wrongstart = 0, wronglength = 0;
+    double cupcenterstartat = 0, cupcenterlength = 0;
+    double cupleftstartat = 0, cupleftlength = 0;
+    double cuprighttstartat = 0, cuprightlength = 0;
+    double mixstartat1 = 0, mixlentgh1 = 0;
+    double mixstartat2 = 0, mixlentgh2 = 0;
+    double mixtodefaultstartat = 0, mixtodefaultlength = 0;
+
+    // ---- playback state ----
+    double currentFrame = 0; // the video's time in seconds
+    double setTime = 0;
+    bool videoPlayerPrepared = false;
+    bool gardenStart = false;
+    bool bedroomIs = false;
+    bool toMainLoop = false;
+    bool startAtAndGoToMainLoopBool = false;
+    double startAtAndGoToMainLoopEndFrame = 0;
+    bool startGoToNewLoop = false;
+    double goToNewLoopFrameStartLoop = 0, goToNewLoopFrameEndLoop = 0;
+    bool goToMainLoopGeneral = false;
+    double goToMainLoopGeneralFrameFind = 0;
+    double defStartLoop = 0, defLengthLoop = 0;
+    double mainLoopLimitFrame = 0;
+    bool isSetNormal = true;
+    bool hasEndedPetting = true;
+    bool starPetting = false;
+    bool calledSleep = false;
+    bool dogSfxon = true;
+    std::string breed{"bordercolli"};
+    std::string triggerName{"lay"};
+    int count = 0;
+    int countFocus = 0;
+    // An accident is waiting for the player.
+    // TODO(pet): not built yet
+    int poopyGameHave = 0;
+    // Care-loop flags of the care routines.
+    bool showerLoop = false, toothLoop = false, fleaLoop = false, waitLoop = false;
+
+    DogPlayLogic();
+    ~DogPlayLogic() override;
+
+    void start() override;
+    void update() override;
+    void onApplicationFocus(bool focus) override;
+
+    // ---- segment tables ----
+    void setTimesForPets();
+    void definetimesforbordercolli();
+    void definetimesforshibainu();
+    void setvideotimesGarden();
+    float getWelcomeStartDelay() const;
+    float getFoodLenghtDelay() const;
+    float returnToothDelay() const;
+    // Seek time of a segment start, and the padded end or loop bound: frame x onFrameTime + extraTime.
+    double seekTime(double frame) const { return frame * onFrameTime + extraTime; }
+    // Plain end time: frame x onFrameTime.
+    double endTime(double frame) const { return frame * onFrameTime; }
+
+    // ---- media and events ----
+    void loadRightVideo();
+    void OnVideoEvent(const platform::VideoEvent& event);
+    platform::VideoPlayer* videoPlayer() const { return player_.get(); }
+
+    // ---- per frame ----
+    void mainLoopOnUpdatePlugin();
+    void startLoopingVideo();
+    void goToMainLoopGeneralVoid();
+    void startAtAndGoToMainLoop();
+    void onUpdateLogic();
+    void onUpdateLogicGardenAndSleep();
+
+    // ---- the three ways to play a segment (seconds already converted by the caller) ----
+    void playOnceThenIdle(double seekSeconds, double endSeconds);
+    void playLeadInThenLoop(double leadInSeekSeconds, double loopStartSeconds, double loopEndSeconds);
+    void playToIdle(double seekSeconds, double returnSeconds);
+
+    // ---- voice, touch, shadow ----
+    void seekAudio(float seconds);
+    void seekAudioGarden(float seconds);
+    void pauseAudio();
+    void setShadowAnim(std::string_view trigger);
+    void enableHeadBody();
+    void disableHeadBody();
+    void setTouchActiveIfInMain();
+    void startWhineSystem();
+
+    // ---- queries ----
+    bool isInMainLoop() const;
+    bool getToMainLoopBool() const;
+    bool isInGardenLoop() const;
+    bool isInDefLoop() const { return isInGardenLoop(); }
+    bool boolCanShowHelper() const;
+    bool extraCanReactHeadBody() const;
+    bool hasEndedPettingGet() const { return hasEndedPetting; }
+    int currentTimePluginget() const;
+    bool isPetAwake() const;
+
+    // ---- room loops ----
+    void stopGardenLoop();
+    void gardenStartAsMainTest();
+    void startGardenLoop();
+    void startBedroomLoop();
+    void startBedroomLoopONSTART();
+    void startLivingRoomLoop() {}
+    void stopBedroomLoop() {}
+
+    // ---- ads, puzzle, random events, crane game, room change ----
+    void pauseVideoPlayForAdds();
+    void resumeVideoPlayForAdds();
+    void resumeVideoPlayForAddsGarden();
+    void resumeVideoPlayForAddsDELAYED();
+    void playBackVidAfterAds();
+    void callAfterAddsToCancelStuff();
+    void afterAddsReturnMainLoop();
+    void giveSnackDelayed();
+    void delaySnackDo();
+    void backToMainFromPuzzle();
+    void stopAperalAnimPuzzle();
+    void startAperalAnimPuzzle();
+    void apperalItemDownRandom();
+    void backToStartAperalAnimRandomEvents();
+    void restartApperalPuzzle();
+    void cancelInvokesForCraneGame();
+    void disableHeadBodyForCrane();
+    void cancelInvokesButttons();
+    void resetThisAfterSwitchHouse();
+    void resetToyzTalkHouses();
+
+    // ---- neighbours of the care, petting, sleep and start-up routines ----
+    // TODO(pet): not built yet
+    void actionButtonResetInMain() {}
+    // TODO(pet): not built yet
+    void actionButtonResetAfterAdds() {}
+    // TODO(pet): not built yet
+    void pettingStep() {}
+    // TODO(pet): not built yet
+    void goToSleep() {}
+    // TODO(pet): not built yet
+    void sleepResetOnPuzzle() {}
+    // TODO(pet): not built yet
+    void whineSystemEnableOnStart() {}
+    // TODO(pet): not built yet
+    void enableBackgroundMesh() {}
+    // TODO(pet): not built yet
+    void onPlayerReadyPetDo();
+
+private:
+    int roomPosition() const;
+    bool inOutdoorRoom() const;
+    void seekVideo(double seconds);
+    void seekVideoAndVoice(double seconds);
+    void startApparelLoop();
+    void convertMainLoopBounds();
+
+    std::unique_ptr<platform::VideoPlayer> player_;
+};
+
+} // namespace paw

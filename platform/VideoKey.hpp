@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace paw::platform {
+
+// Makes the green-screen pixels of an RGBA frame transparent (see VideoSurface::chromaKey) and takes
+// the green tint off the pixels next to them.
+void keyGreen(std::vector<uint8_t>& rgba, float threshold);
+
+} // namespace paw::platform

@@ -1,0 +1,88 @@
+#include "scenes/home/HomePet.hpp"
+
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/AnimatorControllerBuilder.hpp"
+#include "engine/Text.hpp"
+#include "engine/VideoSurface.hpp"
+#include "engine/World.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/core/flow/onStartVideoShow.hpp"
+#include "game/pet/MainButtonsLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
+#include "game/pet/touch/apperalAnimator.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+namespace paw::scenes {
+
+namespace {
+// Behind the home canvas (order 0): the room, then the pet over it.
+constexpr int kRoomOrder = -20;
+constexpr int kPetOrder = -10;
+constexpr int kPopUpOrder = 30;
+constexpr engine::Color kLivingRoomColor{0.93f, 0.84f, 0.68f, 1};
+constexpr engine::Color kPopUpColor{0.98f, 0.95f, 0.9f, 1};
+constexpr engine::Vector2 kPopUpSize{700, 260};
+constexpr engine::Vector2 kPopUpLine{660, 160};
+
+std::shared_ptr<const engine::AnimatorController> shadowController() {
+    engine::AnimatorController::Builder b;
+    b.state("lay", 1, true).state("sit", 1, true).state("outdoors", 1, true).defaultState("lay");
+    for (const char* pose : {"lay", "sit", "outdoors"})
+        b.transitionFromAny(pose).onTrigger(pose);
+    return b.build();
+}
+
+engine::Animator& emptyAnimator(engine::World& world, const char* name, engine::Transform& parent) {
+    return world.createObject(name, &parent).addComponent<engine::Animator>();
+}
+} // namespace
+
+void buildHomePet(engine::World& world, engine::GameObject& homeCanvas) {
+    engine::GameObject& room = ui::canvas(world, "RoomCanvas", kRoomOrder);
+    ui::withPanel(ui::fill(world, "RoomColour", room.transform()), kLivingRoomColor);
+
+    engine::GameObject& petCanvas = ui::canvas(world, "PetCanvas", kPetOrder);
+    engine::GameObject& background = ui::fill(world, "Background_NOFF", petCanvas.transform());
+    auto& surface = background.addComponent<engine::VideoSurface>();
+    surface.chromaKey = true;
+
+    engine::GameObject& logic = world.createObject(std::string(DogPlayLogic::objectName));
+    auto& pet = logic.addComponent<DogPlayLogic>();
+    pet.videoSurface = &surface;
+    pet.audioPlayer = &logic.addComponent<platform::AudioSourceComponent>();
+    pet.DogShadow = &world.createObject("DogShadow", &logic.transform())
+                         .addComponent<engine::Animator>(shadowController());
+    pet.touchDisable = &world.createObject("touchDisable", &logic.transform());
+    pet.hatUpDownAnimator = &emptyAnimator(world, "hatUpDown", logic.transform());
+    pet.hatAnimatorBase = &emptyAnimator(world, "hatBase", logic.transform());
+    pet.GlassesUpDownAnimator = &emptyAnimator(world, "GlassesUpDown", logic.transform());
+    pet.GlassesAnimatorBase = &emptyAnimator(world, "GlassesBase", logic.transform());
+    pet.apperalAnimatorS = &logic.addComponent<apperalAnimator>();
+    pet.activateBreedTouchS = &logic.addComponent<activateBreedTouch>();
+    pet.switchHousesLogicS = &world.createObject("SwitchHouses").addComponent<SwitchHousesLogic>();
+    pet.cancelMiniGameS = &world.createObject("CancelGames").addComponent<CancelMiniGames>();
+    pet.dogReactsToTalkS = &logic.addComponent<DogReactsToTalk>();
+    if (engine::GameObject* buttons = world.find(sceneObjects::ButtonsScript))
+        pet.callShowHideButtons = buttons->getComponent<MainButtonsLogic>();
+
+    // The video error pop-up, over everything.
+    engine::GameObject& popUpCanvas =
+        ui::canvas(world, "VideoErrorCanvas", kPopUpOrder, &homeCanvas.transform());
+    engine::GameObject& popUp =
+        ui::withPanel(ui::box(world, "VideoErrorPopUp", popUpCanvas.transform(), kPopUpSize), kPopUpColor);
+    auto& show = world.createObject("VideoShow").addComponent<onStartVideoShow>();
+    show.backgroundMeshVideo = &background;
+    show.popUpWindow = &popUp;
+    show.setText = ui::withText(ui::box(world, "text", popUp.transform(), kPopUpLine), "", 26)
+                       .getComponent<engine::Text>();
+    popUp.setActive(false);
+    pet.onStartVideoShowS = &show;
+}
+
+} // namespace paw::scenes

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace paw::engine {
+class World;
+class GameObject;
+} // namespace paw::engine
+
+namespace paw::scenes {
+
+// The pet area of the home: the room colour, the pet video's surface behind the home's canvases,
+// the video pet on "Video_LOGIC" with its voice, the shadow, the touch switch, the apparel
+// animators and the cover with the video error pop-up.
+void buildHomePet(engine::World& world, engine::GameObject& homeCanvas);
+
+} // namespace paw::scenes
