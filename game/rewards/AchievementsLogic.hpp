@@ -17,6 +17,8 @@ public:
     void onDailyBonusChange() {}
     // TODO(rewards): not built yet
     void onToDoListChange(int /*id*/, int /*kind*/) {}
+    // TODO(rewards): not built yet
+    void showAndgenerateAchivementsWindow() {}
 };
 
 } // namespace paw

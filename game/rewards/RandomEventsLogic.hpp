@@ -9,6 +9,8 @@ class RandomEventsLogic : public engine::Component {
 public:
     // TODO(rewards): not built yet
     void onNewDaySetRandomEvents() {}
+    // TODO(rewards): not built yet
+    bool randomEventRunning() const { return false; }
 };
 
 } // namespace paw

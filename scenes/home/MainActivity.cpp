@@ -1,6 +1,7 @@
 #include "scenes/home/MainActivity.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -13,7 +14,6 @@
 #include "game/core/lifecycle/TimerLogicCheckAndSet.hpp"
 #include "game/core/lifecycle/timerLogic.hpp"
 #include "game/core/lifecycle/timerLogicTimeListener.hpp"
-#include "game/pet/MainButtonsLogic.hpp"
 
 namespace paw::scenes {
 
@@ -42,7 +42,7 @@ void buildMainActivity(engine::World& world) {
 
     world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
         .addComponent<ProgressBar>();
-    world.createObject(std::string(sceneObjects::ButtonsScript)).addComponent<MainButtonsLogic>();
+    home::buildHomeButtons(world, canvas.transform());
 
     auto& stats = world.createUIObject("StatsPanel", &canvas.transform()).addComponent<statsLogic>();
     engine::GameObject& clocks = world.createObject("DayChecks");

@@ -9,7 +9,7 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "game/pet/switchHousesLogic.hpp"
+#include "game/pet/SwitchHousesLogic.hpp"
 #include "game/rewards/ClipBoardLogic.hpp"
 #include "game/rewards/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"

@@ -27,14 +27,14 @@ class ClipBoardLogic;
 class DogReactsToTalk;
 class RandomEventsLogic;
 class statsLogic;
-class switchHousesLogic;
+class SwitchHousesLogic;
 class translateAcitivtesList;
 
 // The home's once-a-day checks, at its creation and at each resume: the game-wide reset on a
 // new local date, and the current pet's reset on a new date for that pet.
 class OnceAdayCodeRunLocal : public engine::Component {
 public:
-    engine::Ref<switchHousesLogic> switchHousesLogicS;
+    engine::Ref<SwitchHousesLogic> switchHousesLogicS;
     engine::Ref<RandomEventsLogic> randomEventsLogicS;
     engine::GameObject* envelopeShowWorld = nullptr;
     engine::GameObject* DownloadPuzzle_NOFF = nullptr;
