@@ -121,8 +121,11 @@ std::shared_ptr<const engine::AnimatorController> layout(GameObject& parent,
         b.transition(room + "Open", room + "Close").onTrigger(room + "OUT");
         b.transition(room + "Shown", room + "Close").onTrigger(room + "OUT");
         b.transition(room + "Close", "rest").atEnd();
+        // A closing request at rest is spent there, so it cannot close the next menu opened.
+        b.transition("rest", "rest").onTrigger(room + "OUT");
     }
     b.transitionFromAny("rest").onTrigger("reset");
+    b.transition("rest", "rest").onTrigger("reset");
     return b.build();
 }
 } // namespace

@@ -126,7 +126,8 @@ void MainButtonsLogic::setActionBtnClickable(bool clickable) {
 }
 
 void MainButtonsLogic::setButtonsStateForGardenTutorial(bool flowersOnly) {
-    setHitTesting(flowerBtn.get(), flowersOnly);
+    // The flowers stay clickable either way: the tutorial is about them.
+    setHitTesting(flowerBtn.get(), true);
     for (engine::GameObject* b : {butterflyBtn.get(), fertBtn.get(), toolsBtn.get(), ActionButton.get()})
         setHitTesting(b, !flowersOnly);
 }
