@@ -39,7 +39,7 @@ constexpr Vector2 kWindowSize{640, 380};
 constexpr Vector2 kCloseSize{200, 64};
 constexpr float kLeftColumn = -560;
 constexpr float kRightColumn = 560;
-constexpr float kColumnTop = 250;
+constexpr float kColumnTop = 235;
 constexpr float kColumnStep = 82;
 constexpr float kButtonFlash = 0.2f;
 
@@ -111,7 +111,8 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     buildStandIns(world, hub, canvas);
     buildRoomMenus(world, hub, canvas);
 
-    GameObject& action = hubButton(world, "ActionButton", "Menu", canvas, kActionSize, kActionAt,
+    // Its sprite names it until art exists.
+    GameObject& action = hubButton(world, "ActionButton", "", canvas, kActionSize, kActionAt,
                                    kActionColor, hub, &Hub::onActionButtonClickHouses);
     action.getComponent<engine::Image>()->setSprite(std::string(Hub::actionbtn));
     hub.ActionButton = &action;
