@@ -54,11 +54,15 @@ std::shared_ptr<const engine::AnimatorController> flashes(std::initializer_list<
     return b.build();
 }
 
-// The action button: a click flash, the busy look while locked, "back" to normal.
+// The action button: a click flash, the busy state while locked, "back" to normal.
 std::shared_ptr<const engine::AnimatorController> actionButtonStates() {
     engine::AnimatorController::Builder b;
     b.boolParameter(std::string(Hub::busy));
-    b.state("idle", 1, true).state("click", kButtonFlash).state("BUSY", 1, true);
+    // Back from busy the button shows its own sprite again.
+    b.state("idle", 1, true).onEnter([](engine::Animator& a, const std::string&) {
+        if (auto* image = a.gameObject().getComponent<engine::Image>()) image->setOverrideSprite("");
+    });
+    b.state("click", kButtonFlash).state("BUSY", 1, true);
     b.transitionFromAny("click").onTrigger("click").transition("click", "idle").atEnd();
     b.transitionFromAny("BUSY").onTrigger("BUSY");
     b.transitionFromAny("idle").onTrigger("back");
@@ -112,8 +116,8 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     buildRoomMenus(world, hub, canvas);
 
     // Its sprite names it until art exists.
-    GameObject& action = hubButton(world, "ActionButton", "", canvas, kActionSize, kActionAt,
-                                   kActionColor, hub, &Hub::onActionButtonClickHouses);
+    GameObject& action = hubButton(world, "ActionButton", "", canvas, kActionSize, kActionAt, kActionColor,
+                                   hub, &Hub::onActionButtonClickHouses);
     action.getComponent<engine::Image>()->setSprite(std::string(Hub::actionbtn));
     hub.ActionButton = &action;
     hub.actionButtonAnimy = &action.addComponent<engine::Animator>(actionButtonStates());

@@ -399,7 +399,6 @@ void MainButtonsLogic::energyOutHelp() {
 
 void MainButtonsLogic::petMeHelpNoBts() {
     if (!handShow) return;
-    if (auto* pointer = handShow->getComponent<tutorialLogic>()) pointer->setEnabled(false);
     handShow->setActive(true);
     objectSwitch::fireOn(handShow, "info");
     invoke("disableHand", kPetHandShown, [this] { setShown(handShow.get(), false); });

@@ -103,6 +103,18 @@ TEST_F(ActionButton, ALockedButtonWaitsForTheTotalReset) {
     EXPECT_EQ(hub().clickCount, 1);
 }
 
+TEST_F(ActionButton, TheBusyLookLastsUntilTheButtonIsBack) {
+    auto& image = *hub().ActionButton->getComponent<engine::Image>();
+    hub().setActionBtnBusy();
+    game.frame();
+    EXPECT_EQ(image.activeSprite(), Hub::busyicon);
+    EXPECT_FALSE(isActionPressable());
+    hub().setActionTotallyReset();
+    game.frame();
+    EXPECT_EQ(image.activeSprite(), Hub::actionbtn);
+    EXPECT_TRUE(isActionPressable());
+}
+
 TEST_F(ActionButton, ClosingAtRestOnlyShowsTheResetSound) {
     ASSERT_FALSE(hub().resetedSFX->activeSelf());
     hub().closeItemsForHouse();
