@@ -11,6 +11,14 @@ public:
     static inline SocialAspectLogic* instance = nullptr;
     // TODO(cloud): not built yet
     void checkAndRunSocial() {}
+    // TODO(cloud): not built yet
+    void onSendNaughtyGiftBtnClick() {}
+    // TODO(cloud): not built yet
+    void onSendNewFriendInviteBtnClick() {}
+    // TODO(cloud): not built yet
+    void onSendGiftBtnClick() {}
+    // TODO(cloud): not built yet
+    void onSendWalkInviteBtnClick() {}
 };
 
 } // namespace paw

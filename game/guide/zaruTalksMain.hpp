@@ -4,6 +4,8 @@
 #include "engine/GameObject.hpp"
 #include "game/guide/StartTutorial.hpp"
 
+#include <string>
+
 namespace paw {
 
 // The guide Zaru's controller, on the root of Zaru's template; the first child is where Zaru is drawn.
@@ -15,6 +17,16 @@ public:
     void zaruForceDisable() {}
     // TODO(guide): not built yet
     void delayedForceDisable() {}
+    // TODO(guide): not built yet
+    void onClickToiletBtnZaru() {}
+    // TODO(guide): not built yet
+    void onClickShopZaru() {}
+    // TODO(guide): not built yet
+    void zaruSaySomething(const std::string& /*text*/, int /*stars*/) {}
+    // TODO(guide): not built yet
+    void zaruSayPlayGames() {}
+    // TODO(guide): not built yet
+    void onWalkGameDailyShowZaru() {}
     // TODO(guide): not built yet
     StartTutorial& startTutorialGet() {
         if (auto* tutorial = getComponent<StartTutorial>()) return *tutorial;

@@ -10,8 +10,17 @@ public:
     // True while the player places sprinklers: only then can they be picked up and dragged.
     // TODO(pet): not built yet
     static inline bool moveSprinkler = false;
+
     // TODO(pet): not built yet
     bool isMovieRunning() const { return false; }
+    // TODO(pet): not built yet
+    void onFlowerBtnClick() {}
+    // TODO(pet): not built yet
+    void onButBtnClick() {}
+    // TODO(pet): not built yet
+    void onFertBtnClick() {}
+    // TODO(pet): not built yet
+    void onGardenToolsClick() {}
 };
 
 } // namespace paw

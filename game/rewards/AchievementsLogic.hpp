@@ -23,6 +23,8 @@ public:
     void onCheckAchievement(int /*id*/) {}
     // TODO(rewards): not built yet
     void onDailyBonusCompletedAll() {}
+    // TODO(rewards): not built yet
+    void showAndgenerateAchivementsWindow() {}
 };
 
 } // namespace paw

@@ -13,6 +13,8 @@ public:
 
     // TODO(rewards): not built yet
     void onNewDaySetRandomEvents() {}
+    // TODO(rewards): not built yet
+    bool randomEventRunning() const { return false; }
 };
 
 } // namespace paw

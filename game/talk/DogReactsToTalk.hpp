@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class Animator;
+}
 
 namespace paw {
 
@@ -29,6 +34,24 @@ public:
     void sayIfeelRealyGood() {}
     // TODO(talk): not built yet
     void sayDailyDoneThanks() {}
+
+    // The pet's current wish, as the whine system numbers it.
+    // TODO(talk): not built yet
+    int whinePosition = 0;
+    // 1 while the fortune ball speaks instead of the pet.
+    // TODO(talk): not built yet
+    int TalkOrFortune = 0;
+    // The pet's speech cloud; set in the scene.
+    // TODO(talk): not built yet
+    engine::Ref<engine::Animator> dogSayCloudAnimator;
+    // TODO(talk): not built yet
+    void justAmomentSay() {}
+    // TODO(talk): not built yet
+    void exclusiveSetWhineSystemNowReal() {}
+    // TODO(talk): not built yet
+    void sayIcanReadToo() {}
+    // TODO(talk): not built yet
+    void setClickedSalesReward() {}
 };
 
 } // namespace paw

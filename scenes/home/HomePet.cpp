@@ -9,7 +9,7 @@
 #include "engine/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/flow/onStartVideoShow.hpp"
-#include "game/pet/MainButtonsLogic.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
@@ -65,11 +65,15 @@ void buildHomePet(engine::World& world, engine::GameObject& homeCanvas) {
     pet.GlassesAnimatorBase = &emptyAnimator(world, "GlassesBase", logic.transform());
     pet.apperalAnimatorS = &logic.addComponent<apperalAnimator>();
     pet.activateBreedTouchS = &logic.addComponent<activateBreedTouch>();
-    pet.switchHousesLogicS = &world.createObject("SwitchHouses").addComponent<SwitchHousesLogic>();
+    if (engine::GameObject* rooms = world.find(SwitchHousesLogic::objectName))
+        pet.switchHousesLogicS = rooms->getComponent<SwitchHousesLogic>();
     pet.cancelMiniGameS = &world.createObject("CancelGames").addComponent<CancelMiniGames>();
     pet.dogReactsToTalkS = &logic.addComponent<DogReactsToTalk>();
-    if (engine::GameObject* buttons = world.find(sceneObjects::ButtonsScript))
-        pet.callShowHideButtons = buttons->getComponent<MainButtonsLogic>();
+    if (engine::GameObject* buttons = world.find(sceneObjects::ButtonsScript)) {
+        auto* hub = buttons->getComponent<MainButtonsLogic>();
+        pet.callShowHideButtons = hub;
+        if (hub) hub->dogPlayLogicS = &pet;
+    }
 
     // The video error pop-up, over everything.
     engine::GameObject& popUpCanvas =

@@ -1,6 +1,7 @@
 #include "scenes/home/MainActivity.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/SettingsWindow.hpp"
@@ -15,7 +16,6 @@
 #include "game/core/lifecycle/TimerLogicCheckAndSet.hpp"
 #include "game/core/lifecycle/timerLogic.hpp"
 #include "game/core/lifecycle/timerLogicTimeListener.hpp"
-#include "game/pet/MainButtonsLogic.hpp"
 
 namespace paw::scenes {
 
@@ -44,7 +44,7 @@ void buildMainActivity(engine::World& world) {
 
     world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
         .addComponent<ProgressBar>();
-    world.createObject(std::string(sceneObjects::ButtonsScript)).addComponent<MainButtonsLogic>();
+    home::buildHomeButtons(world, canvas.transform());
     buildHomePet(world, canvas);
 
     statsLogic& stats = buildHomeStats(world, canvas.transform());

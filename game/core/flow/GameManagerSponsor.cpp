@@ -5,7 +5,7 @@
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
 #include "game/cloud/CloudGet.hpp"
-#include "game/pet/MainButtonsLogic.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "platform/ImageFile.hpp"
 
 #include <spdlog/spdlog.h>

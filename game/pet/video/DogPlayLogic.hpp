@@ -263,6 +263,22 @@ public:
     void enableBackgroundMesh() {}
     // TODO(pet): not built yet
     void onPlayerReadyPetDo();
+    // TODO(pet): not built yet
+    void stopLoopingFleaGoToMain() {}
+    // TODO(pet): not built yet
+    void stopLoopingShowrVideoAndGoToMain() {}
+    // TODO(pet): not built yet
+    void stopLoopingToothBrushGoToEndCancelIt() {}
+    // TODO(pet): not built yet
+    void stopLoopingVideoGoFromWaitFoodToMain() {}
+    // TODO(pet): not built yet
+    void actionButtonResetWelcome() {}
+    // TODO(pet): not built yet
+    void actionButtonCallThisOnClickBack() {}
+    // TODO(pet): not built yet
+    void endPoopGame() {}
+    // TODO(pet): not built yet
+    void actionButtonResetWelcomePooLoo() {}
 
 private:
     int roomPosition() const;

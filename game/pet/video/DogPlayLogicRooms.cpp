@@ -6,7 +6,7 @@
 #include "game/care/disciplineTimeGames.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/pet/GardenLogic.hpp"
-#include "game/pet/MainButtonsLogic.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// The player's own room: colours, building and toys.
+class YourRoomLogic : public engine::Component {
+public:
+    // TODO(pet): not built yet
+    void onColorBtnClick() {}
+    // TODO(pet): not built yet
+    void onBuildBtnClick() {}
+    // TODO(pet): not built yet
+    void onToyBtnClick() {}
+};
+
+} // namespace paw

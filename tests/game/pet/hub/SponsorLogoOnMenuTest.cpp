@@ -1,0 +1,94 @@
+#include "tests/game/pet/hub/ButtonsFixture.hpp"
+
+#include "engine/Text.hpp"
+#include "engine/Transform.hpp"
+#include "game/cloud/CloudGet.hpp"
+
+#include <fstream>
+
+namespace paw::test {
+namespace {
+
+struct SponsorLogoOnMenu : ButtonsFixture {
+    void SetUp() override {
+        CloudGet::sponsorshipGate = true;
+        ButtonsFixture::SetUp();
+    }
+    void TearDown() override {
+        CloudGet::sponsorshipGate = false;
+        ButtonsFixture::TearDown();
+    }
+    engine::Vector3 logoAt() { return hub().sponsorLogoImg->transform().localPosition(); }
+    engine::Vector3 captionAt() { return hub().sponsorImageTxt->transform().localPosition(); }
+    engine::GameObject& group() { return *hub().sponsorImageBtns_NOFF; }
+};
+
+void expectNear(engine::Vector3 got, engine::Vector3 want) {
+    EXPECT_NEAR(got.x, want.x, 1e-3f);
+    EXPECT_NEAR(got.y, want.y, 1e-3f);
+    EXPECT_NEAR(got.z, want.z, 1e-3f);
+}
+
+TEST_F(SponsorLogoOnMenu, FitsTheLogoToItsFrame) {
+    struct Row {
+        float width, height;
+        engine::Vector3 logo, caption;
+    };
+    const Row rows[] = {
+        {175, 75, {-3, -14.5f, 0}, {-3, 37, 0}},
+        {350, 75, {0, -33.25f, 0}, {0, -0.5f, 0}},
+        {75, 75, {47, -14.5f, 0}, {-3, 37, 0}},
+    };
+    hub().sponsorshipImageLoaded = true;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.width);
+        group().setActive(false);
+        hub().setSponsorLogoImgOnBtn(hub().secretsShowBtn.get(), r.width, r.height);
+        ASSERT_TRUE(group().activeSelf());
+        EXPECT_EQ(group().transform().parent(), &hub().secretsShowBtn->transform());
+        expectNear(group().transform().localPosition(), {-145, 5, 0});
+        expectNear(logoAt(), r.logo);
+        expectNear(captionAt(), r.caption);
+    }
+}
+
+TEST_F(SponsorLogoOnMenu, ASecondRoomMovesTheShownGroupWithoutRefitting) {
+    hub().sponsorshipImageLoaded = true;
+    hub().setSponsorLogoImgOnBtn(hub().secretsShowBtn.get(), 350, 75);
+    hub().setSponsorLogoImgOnBtn(hub().TranslatorBtn.get(), 75, 75);
+    EXPECT_EQ(group().transform().parent(), &hub().TranslatorBtn->transform());
+    expectNear(group().transform().localPosition(), {-145, 5, 0});
+    expectNear(logoAt(), {0, -33.25f, 0});
+}
+
+TEST_F(SponsorLogoOnMenu, NothingIsPlacedWithoutALoadedPictureOrAPreparedSponsorship) {
+    hub().setSponsorLogoImgOnBtn(hub().secretsShowBtn.get(), 175, 75);
+    EXPECT_FALSE(group().activeSelf()) << "not loaded";
+    hub().sponsorshipImageLoaded = true;
+    hub().setSponsorLogoImgOnBtn(hub().secretsShowBtn.get(), 0, 0);
+    EXPECT_FALSE(group().activeSelf()) << "no picture size";
+    CloudGet::sponsorshipGate = false;
+    hub().setSponsorLogoImgOnBtn(hub().secretsShowBtn.get(), 175, 75);
+    EXPECT_FALSE(group().activeSelf()) << "no sponsorship";
+}
+
+TEST_F(SponsorLogoOnMenu, TheLoadedPictureGoesOnTheOpenedMenu) {
+    const std::string path = CloudGet::instance->getPathForImageFileSponsorshipA();
+    {
+        std::ofstream out(path, std::ios::binary);
+        const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,  0, 0, 13, 'I', 'H', 'D',
+                                     'R',  0,   0,   1,   94,   0,    0,    0,    75, 8, 6, 0,  0,   0};
+        out.write(reinterpret_cast<const char*>(png), sizeof png);
+    }
+    hub().setImageIntoSponsorHolder(false);
+    game.frame();
+    ASSERT_TRUE(hub().sponsorshipImageLoaded);
+    EXPECT_EQ(hub().sponsorLogoImg->sprite(), path);
+    EXPECT_FALSE(group().activeSelf()) << "placed only when a menu opens";
+    press();
+    EXPECT_TRUE(group().activeSelf());
+    expectNear(logoAt(), {0, -33.25f, 0});
+}
+
+} // namespace
+} // namespace paw::test
