@@ -115,6 +115,12 @@ void PreferenceStore::deleteAll() {
 
 bool PreferenceStore::save() {
     if (!hasUnsavedChanges()) return true;
+    // Inside a save batch the changes wait for the caller's save after it: committing them here
+    // would tie them to the batch's fate.
+    if (db_.inTransaction()) {
+        spdlog::debug("PreferenceStore.save: kept for after the open save batch");
+        return false;
+    }
     SaveDatabase::Transaction tx(db_);
     if (!tx.active()) {
         spdlog::error("PreferenceStore.save: cannot begin: {}", db_.lastError());

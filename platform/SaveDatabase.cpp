@@ -262,6 +262,10 @@ bool SaveDatabase::checkIntegrity(std::string* problem) {
     return found.empty();
 }
 
+bool SaveDatabase::inTransaction() const {
+    return sqlite3_get_autocommit(db_) == 0;
+}
+
 std::string SaveDatabase::lastError() const {
     return sqlite3_errmsg(db_);
 }

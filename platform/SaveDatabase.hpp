@@ -109,6 +109,9 @@ public:
     // PRAGMA quick_check; the first problem found goes to `problem`.
     bool checkIntegrity(std::string* problem = nullptr);
 
+    // True while a transaction is open on this connection (a save batch, say).
+    bool inTransaction() const;
+
     // SQLite's last error message on this connection.
     std::string lastError() const;
 

@@ -13,8 +13,6 @@ public:
 
     // TODO(rewards): not built yet
     void onNewDaySetRandomEvents() {}
-    // TODO(rewards): not built yet
-    bool randomEventRunning() const { return false; }
 };
 
 } // namespace paw

@@ -43,7 +43,7 @@ engine::Animator& emptyAnimator(engine::World& world, const char* name, engine::
 }
 } // namespace
 
-void buildHomePet(engine::World& world, engine::GameObject& homeCanvas) {
+void buildHomePet(engine::World& world, engine::GameObject& homeCanvas, MainButtonsLogic& buttons) {
     engine::GameObject& room = ui::canvas(world, "RoomCanvas", kRoomOrder);
     ui::withPanel(ui::fill(world, "RoomColour", room.transform()), kLivingRoomColor);
 
@@ -65,15 +65,11 @@ void buildHomePet(engine::World& world, engine::GameObject& homeCanvas) {
     pet.GlassesAnimatorBase = &emptyAnimator(world, "GlassesBase", logic.transform());
     pet.apperalAnimatorS = &logic.addComponent<apperalAnimator>();
     pet.activateBreedTouchS = &logic.addComponent<activateBreedTouch>();
-    if (engine::GameObject* rooms = world.find(SwitchHousesLogic::objectName))
-        pet.switchHousesLogicS = rooms->getComponent<SwitchHousesLogic>();
+    pet.switchHousesLogicS = buttons.switchHousesLogicS;
     pet.cancelMiniGameS = &world.createObject("CancelGames").addComponent<CancelMiniGames>();
     pet.dogReactsToTalkS = &logic.addComponent<DogReactsToTalk>();
-    if (engine::GameObject* buttons = world.find(sceneObjects::ButtonsScript)) {
-        auto* hub = buttons->getComponent<MainButtonsLogic>();
-        pet.callShowHideButtons = hub;
-        if (hub) hub->dogPlayLogicS = &pet;
-    }
+    pet.callShowHideButtons = &buttons;
+    buttons.dogPlayLogicS = &pet;
 
     // The video error pop-up, over everything.
     engine::GameObject& popUpCanvas =

@@ -44,8 +44,8 @@ void buildMainActivity(engine::World& world) {
 
     world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
         .addComponent<ProgressBar>();
-    home::buildHomeButtons(world, canvas.transform());
-    buildHomePet(world, canvas);
+    MainButtonsLogic& buttons = home::buildHomeButtons(world, canvas.transform());
+    buildHomePet(world, canvas, buttons);
 
     statsLogic& stats = buildHomeStats(world, canvas.transform());
     engine::GameObject& clocks = world.createObject("DayChecks");

@@ -252,7 +252,7 @@ void MainButtonsLogic::onHelperLogicClick() {
         return;
     }
     const bool ready = dogPlayLogicS && dogPlayLogicS->boolCanShowHelper() && !isShown(trashy.get()) &&
-                       enableHelperClick && !(randomEventsS && randomEventsS->randomEventRunning()) &&
+                       enableHelperClick && !(randomEventsS && randomEventsS->randomEventRunning) &&
                        !isShown(Ticks.get());
     if (!ready && !testITnow) {
         refuseHelper();

@@ -15,7 +15,6 @@ namespace paw {
 class SwitchHousesLogic : public engine::Component {
 public:
     static constexpr std::string_view objectName = "SwitchHouses";
-
     // The home offers the social-page reward.
     // TODO(pet): not built yet
     bool setFacebookShow = false;

@@ -21,6 +21,8 @@ struct ButtonsFixture : StartupFixture {
     void SetUp() override {
         StartupFixture::SetUp();
         reachHome();
+        // The hub's care and helper paths wait for the pet idling in its main loop.
+        runUntil([this] { return hub().dogPlayLogicS && hub().dogPlayLogicS->isInMainLoop(); }, 3);
         ASSERT_EQ(hub().actionButtonSetLogic, 1);
     }
     void TearDown() override {

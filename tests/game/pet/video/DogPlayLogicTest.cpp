@@ -258,13 +258,13 @@ TEST_F(PetFixture, OnlyTheSecondFocusGainUnlocksTheRoomSwitcher) {
     becomeReady();
     game.advance(1);
     ASSERT_TRUE(pet->isInMainLoop());
-    rooms().clickableSwitcher = false;
+    rooms().setClickableSwitcher(false);
     for (bool unlocked : {false, true}) {
         world().setFocused(false);
         game.frame();
         world().setFocused(true);
         game.frame();
-        EXPECT_EQ(rooms().clickableSwitcher, unlocked);
+        EXPECT_EQ(rooms().isClickableSwitcher(), unlocked);
     }
 }
 
