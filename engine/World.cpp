@@ -17,7 +17,8 @@ World* currentWorld = nullptr;
 
 void collectSubtree(GameObject& o, std::vector<GameObject*>& out) {
     out.push_back(&o);
-    for (size_t i = 0; i < o.childCount(); ++i) collectSubtree(o.child(i), out);
+    for (size_t i = 0; i < o.childCount(); ++i)
+        collectSubtree(o.child(i), out);
 }
 } // namespace
 
@@ -30,13 +31,18 @@ World::World() : eventSystem_(std::make_unique<EventSystem>(*this)) {
 World::~World() {
     sequences_.clear();
     std::vector<GameObject*> roots;
-    for (Transform* t : roots_) roots.push_back(&t->gameObject());
+    for (Transform* t : roots_)
+        roots.push_back(&t->gameObject());
     destroyAll(roots);
     if (currentWorld == this) currentWorld = nullptr;
 }
 
-World& World::current() { return *currentWorld; }
-bool World::exists() { return currentWorld != nullptr; }
+World& World::current() {
+    return *currentWorld;
+}
+bool World::exists() {
+    return currentWorld != nullptr;
+}
 
 PhysicsWorld2D& World::physics() {
     if (!physics_) physics_ = std::make_unique<PhysicsWorld2D>(*this);
@@ -64,8 +70,12 @@ GameObject& World::makeObject(std::string name, Transform* parent, bool ui) {
     return o;
 }
 
-GameObject& World::createObject(std::string name, Transform* parent) { return makeObject(std::move(name), parent, false); }
-GameObject& World::createUIObject(std::string name, Transform* parent) { return makeObject(std::move(name), parent, true); }
+GameObject& World::createObject(std::string name, Transform* parent) {
+    return makeObject(std::move(name), parent, false);
+}
+GameObject& World::createUIObject(std::string name, Transform* parent) {
+    return makeObject(std::move(name), parent, true);
+}
 
 GameObject& World::instantiate(const Prefab& prefab, Transform* parent) {
     BuildScope scope(*this);
@@ -74,8 +84,12 @@ GameObject& World::instantiate(const Prefab& prefab, Transform* parent) {
     return root;
 }
 
-void World::addRoot(GameObject& o) { roots_.push_back(o.transform_); }
-void World::removeRoot(GameObject& o) { std::erase(roots_, o.transform_); }
+void World::addRoot(GameObject& o) {
+    roots_.push_back(o.transform_);
+}
+void World::removeRoot(GameObject& o) {
+    std::erase(roots_, o.transform_);
+}
 
 void World::registerComponent(Component& c) {
     c.slot_ = components_.size();
@@ -113,19 +127,25 @@ void World::destroy(GameObject& object, float delay) {
     destroyQueue_.emplace_back(&object);
 }
 
-void World::dontDestroyOnLoad(GameObject& object) { object.transform().root().gameObject().persistent_ = true; }
+void World::dontDestroyOnLoad(GameObject& object) {
+    object.transform().root().gameObject().persistent_ = true;
+}
 
-void World::destroyNow(GameObject& o) { destroyAll({&o}); }
+void World::destroyNow(GameObject& o) {
+    destroyAll({&o});
+}
 
 void World::destroyAll(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> all;
-    for (GameObject* r : roots) collectSubtree(*r, all);
+    for (GameObject* r : roots)
+        collectSubtree(*r, all);
     for (GameObject* o : all) {
         o->destroyPending_ = true;
         o->activeInHierarchy_ = false;
     }
     for (GameObject* o : all)
-        for (size_t i = 0; i < o->components_.size(); ++i) deactivate(*o->components_[i]);
+        for (size_t i = 0; i < o->components_.size(); ++i)
+            deactivate(*o->components_[i]);
     for (GameObject* o : all)
         for (size_t i = 0; i < o->components_.size(); ++i)
             if (o->components_[i]->awoken_) o->components_[i]->onDestroy();
@@ -167,14 +187,16 @@ void World::flushDestroyed() {
     }
     if (std::find(components_.begin(), components_.end(), nullptr) != components_.end()) {
         std::erase(components_, nullptr);
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+        for (size_t i = 0; i < components_.size(); ++i)
+            components_[i]->slot_ = i;
     }
 }
 
 GameObject* World::find(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) {
         std::string_view path = nameOrPath;
-        while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+        while (!path.empty() && path.front() == '/')
+            path.remove_prefix(1);
         size_t slash = path.find('/');
         std::string_view rootName = path.substr(0, slash);
         std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
@@ -192,9 +214,11 @@ GameObject* World::find(std::string_view nameOrPath) const {
             found = &t->gameObject();
             return;
         }
-        for (Transform* c : t->children()) visit(c);
+        for (Transform* c : t->children())
+            visit(c);
     };
-    for (Transform* r : roots_) visit(r);
+    for (Transform* r : roots_)
+        visit(r);
     return found;
 }
 
@@ -209,15 +233,19 @@ std::vector<GameObject*> World::findAllWithTag(std::string_view tag) const {
 void World::forEachObject(const std::function<void(GameObject&)>& fn) const {
     std::function<void(Transform*)> visit = [&](Transform* t) {
         fn(t->gameObject());
-        for (Transform* c : t->children()) visit(c);
+        for (Transform* c : t->children())
+            visit(c);
     };
     auto roots = roots_;
-    for (Transform* r : roots) visit(r);
+    for (Transform* r : roots)
+        visit(r);
 }
 
 // ---- builds ----
 
-World::BuildScope::BuildScope(World& w) : world_(w) { ++world_.buildDepth_; }
+World::BuildScope::BuildScope(World& w) : world_(w) {
+    ++world_.buildDepth_;
+}
 World::BuildScope::~BuildScope() {
     if (--world_.buildDepth_ == 0) world_.endBuild();
 }
@@ -246,7 +274,9 @@ void World::registerScene(std::string name, SceneBuilder builder) {
     scenes_.emplace_back(std::move(name), std::move(builder));
 }
 
-bool World::hasScene(std::string_view name) const { return sceneIndex(name) >= 0; }
+bool World::hasScene(std::string_view name) const {
+    return sceneIndex(name) >= 0;
+}
 
 int World::sceneIndex(std::string_view name) const {
     for (size_t i = 0; i < scenes_.size(); ++i)
@@ -256,7 +286,9 @@ int World::sceneIndex(std::string_view name) const {
 
 const std::string& World::sceneName(int index) const {
     static const std::string none;
-    return index >= 0 && static_cast<size_t>(index) < scenes_.size() ? scenes_[static_cast<size_t>(index)].first : none;
+    return index >= 0 && static_cast<size_t>(index) < scenes_.size()
+               ? scenes_[static_cast<size_t>(index)].first
+               : none;
 }
 
 void World::loadScene(std::string_view name) {
@@ -324,7 +356,8 @@ SequenceHandle World::startSequence(Component& owner, Sequence sequence) {
         return {};
     }
     if (!sequence.valid()) return {};
-    auto entry = std::make_unique<RunningSequence>(RunningSequence{nextSequenceId_++, &owner, std::move(sequence)});
+    auto entry =
+        std::make_unique<RunningSequence>(RunningSequence{nextSequenceId_++, &owner, std::move(sequence)});
     RunningSequence* e = entry.get();
     sequences_.push_back(std::move(entry));
     e->running = true;
@@ -358,7 +391,9 @@ void World::reapSequences() {
     ended.clear();
 }
 
-size_t World::runningSequences() const { return sequences_.size(); }
+size_t World::runningSequences() const {
+    return sequences_.size();
+}
 
 void World::stepSequences() {
     steppingSequences_ = true;
@@ -407,7 +442,9 @@ void World::tick(float deltaSeconds) {
         if (physicsStep_) physicsStep_(step);
     }
 
-    for (const InputEvent& e : input_.beginFrame()) eventSystem_->dispatch(e);
+    for (const InputEvent& e : input_.beginFrame())
+        eventSystem_->dispatch(e);
+    mainThread_.drain();
 
     runStarts();
     forEachActiveComponent([](Component& c) {
