@@ -10,6 +10,12 @@ public:
     // True while the first-run tutorial or another guided tutorial runs; the tutorial sets it.
     // TODO(pet): not built yet
     static inline bool tutorialRunning = false;
+
+    // Holds the pet video and its sound while a full-screen ad is up.
+    // TODO(pet): not built yet
+    void pauseVideoPlayForAdds() {}
+    // TODO(pet): not built yet
+    void resumeVideoPlayForAdds() {}
 };
 
 } // namespace paw

@@ -1,6 +1,7 @@
 #include "scenes/home/MainActivity.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -58,6 +59,7 @@ void buildMainActivity(engine::World& world) {
     check.setEnabled(false);
     timer.timerLogicCheckAndSet = &check;
     buildSettingsWindow(world);
+    buildAdOverlay(world);
 }
 
 } // namespace paw::scenes
