@@ -27,6 +27,7 @@ constexpr std::string_view kPreloadTimer = "preLoadNetOne";
 
 void AdsNetOne::awake() {
     if (!claimInstance(instance, *this)) return;
+    adsNetOneInitialized = hasRequestedShowAdd = false;
     adUnitRewarded = std::string(adSettings::rewardedUnit);
     adUnitInterstitial = std::string(adSettings::interstitialUnit);
 }

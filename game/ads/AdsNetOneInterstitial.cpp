@@ -28,7 +28,7 @@ void reportAdMetric(std::string_view event, std::string_view placement, std::str
 } // namespace
 
 void AdsNetOneInterstitial::awake() {
-    claimInstance(instance, *this);
+    if (claimInstance(instance, *this)) interstPos = 0;
 }
 
 void AdsNetOneInterstitial::onDestroy() {

@@ -39,7 +39,11 @@ AdsNetwork* AdsNetwork::servedBy(int request) {
 }
 
 void AdsNetwork::awake() {
-    claimInstance(instance, *this);
+    if (!claimInstance(instance, *this)) return;
+    // A run starts with no request and no network chosen.
+    adPosition = rewardGet = addFailedToShowTimes = showAdsCount = interstitialShouldShowInt = 0;
+    setPrefAdNetwork = onfailedAdNetwork1 = currentRequest = 0;
+    showAdd = interstitialAdd = adsAllFailed = false;
 }
 
 void AdsNetwork::onDestroy() {

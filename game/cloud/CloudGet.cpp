@@ -23,6 +23,7 @@ void CloudGet::awake() {
     // The run starts without the cloud; a second hub leaves the shared status as it is.
     cloudAppNull = true;
     analyEnable = false;
+    adsNetOneTwo = 1;
 }
 
 void CloudGet::onDestroy() {
