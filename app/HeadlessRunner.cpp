@@ -22,7 +22,10 @@ HeadlessGame::Config configFrom(const RunOptions& o) {
                 o.clockUtcMilliseconds ? *o.clockUtcMilliseconds : platform::SystemClock().utcMilliseconds(),
             .seed = o.seed,
             .offline = o.offline,
-            .clockVideos = o.headless};
+            .clockVideos = o.headless,
+            .adOutcome = o.adOutcome,
+            .consentRequired = o.consentRequired,
+            .consentAccept = o.consentAccept};
 }
 } // namespace
 

@@ -12,6 +12,7 @@
 #include "game/core/settings/settingsLogic.hpp"
 #include "game/core/settings/stateSet.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
+#include "game/texts/DropDownRuvo.hpp"
 
 #include <string>
 
@@ -107,6 +108,27 @@ void buttons(World& world, Transform& window, settingsLogic& logic) {
     restart.getComponent<engine::Image>()->setSprite("restart");
     onClick(restart, logic, &settingsLogic::restartGameBug);
 }
+// The language in force; a press opens the list of the four, and a choice reloads the home.
+void languageDropDown(World& world, Transform& window) {
+    constexpr Vector2 kSize{160, 50};
+    constexpr Vector2 kAt{390, 180};
+    engine::Button& opener = button(world, "LanguageBtn", window, kSize, kAt);
+    auto& dropDown = opener.gameObject().addComponent<DropDownRuvo>();
+    dropDown.currentLanguageText =
+        ui::withText(ui::fill(world, "Label", opener.transform()), "", 22).getComponent<engine::Text>();
+    opener.onClick().addListener(dropDown, [&dropDown] { dropDown.onCLickDo(); });
+    GameObject& list =
+        ui::box(world, "LanguageList_NOFF", window, {kSize.x, 4 * kSize.y}, {kAt.x, kAt.y - 2.5f * kSize.y});
+    constexpr const char* names[] = {"English", "Deutsche", "Française", "Española"};
+    for (int i = 0; i < 4; ++i) {
+        engine::Button& choice = button(world, "Language" + std::to_string(i + 1), list.transform(), kSize,
+                                        {0, 1.5f * kSize.y - static_cast<float>(i) * kSize.y});
+        ui::withText(ui::fill(world, "Label", choice.transform()), names[i], 22);
+        choice.onClick().addListener(dropDown, [&dropDown, i] { dropDown.changeLanguage(i + 1); });
+    }
+    list.setActive(false);
+    dropDown.onClickShowEnable = &list;
+}
 } // namespace
 
 settingsLogic& buildSettingsWindow(World& world) {
@@ -134,6 +156,7 @@ settingsLogic& buildSettingsWindow(World& world) {
     logic.sfSw = &switchControl(world, "sfSw", in, {90, 110}, logic, &settingsLogic::saveSettingSfxOn);
     logic.languageText = &label(world, "languageText", in, kLabelSize, {300, 110});
     buttons(world, in, logic);
+    languageDropDown(world, in);
     logic.signedInAsText = &label(world, "signedInAsText", in, {700, 40}, {-60, -270}, 22);
     window.setActive(false);
 

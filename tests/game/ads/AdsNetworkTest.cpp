@@ -200,21 +200,24 @@ TEST_F(AdsFixture, APreferredIdOfThreeEndsTheRequestAtOnceWithTheSoundBack) {
     EXPECT_EQ(volume(), 1.0f);
 }
 
-TEST_F(AdsFixture, ASceneLoadInterstitialMutesTheGameUntilItEnds) {
-    standInScenes({sceneNames::Memories});
+TEST_F(AdsFixture, ChangingTheLanguageUntilTheSceneLoadInterstitialIsDueMutesTheGameAroundIt) {
     home();
     game.adScreen().hold(true);
-    // The third scene load after the home's first is the one that shows.
-    for (int visit = 0; visit < 2 && game.adsOne().shown(Format::Interstitial).empty(); ++visit) {
-        goAndLand(static_cast<int>(GameManager::sceneName::Memories), sceneNames::Memories);
-        goAndLand(static_cast<int>(GameManager::sceneName::MainActivity), sceneNames::MainActivity);
+    const auto interstitials = [this] { return game.adsOne().shown(Format::Interstitial); };
+    for (int change = 0; change < 3 && interstitials().empty(); ++change) {
+        ASSERT_TRUE(game.tap("SettingsBtnT"));
+        ASSERT_TRUE(game.tap("LanguageBtn"));
+        ASSERT_TRUE(game.tap(change % 2 ? "Language1" : "Language2"));
+        landIn(sceneNames::MainActivity);
         game.advance(1);
     }
-    EXPECT_EQ(game.adsOne().shown(Format::Interstitial), std::vector<std::string>{"sceneloaded_mainscene"});
-    EXPECT_EQ(volume(), 0.0f);
+    EXPECT_EQ(interstitials(), std::vector<std::string>{"sceneloaded_mainscene"});
+    EXPECT_EQ(volume(), 0.0f) << "muted while the ad is up";
+    ASSERT_NE(game.find("loadingAdd_NOFF"), nullptr) << "the home's cover is up";
     game.adScreen().finish();
     game.advance(0.2);
     EXPECT_EQ(volume(), 1.0f);
+    EXPECT_EQ(game.find("loadingAdd_NOFF"), nullptr);
     EXPECT_EQ(AdsNetwork::adPosition, 2);
 }
 
