@@ -2,7 +2,14 @@
 
 #include "engine/World.hpp"
 
+#include <spdlog/spdlog.h>
+
 namespace paw::platform {
+
+void AdScript::record(std::string line) {
+    spdlog::debug("AdScript.record: {}", line);
+    records_.push_back(std::move(line));
+}
 
 AdOutcome AdScript::next() {
     if (queued_.empty()) return default_;

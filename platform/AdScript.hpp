@@ -23,7 +23,7 @@ public:
     void setOnline(std::function<bool()> online) { online_ = std::move(online); }
     bool online() const { return !online_ || online_(); }
 
-    void record(std::string line) { records_.push_back(std::move(line)); }
+    void record(std::string line);
     const std::vector<std::string>& records() const { return records_; }
     void clearRecords() { records_.clear(); }
 
