@@ -6,12 +6,15 @@
 #include "engine/World.hpp"
 #include "platform/DesktopDeviceInfo.hpp"
 #include "platform/Device.hpp"
-#include "platform/HeadlessAdService.hpp"
+#include "platform/HeadlessAdScreen.hpp"
 #include "platform/HeadlessAnalytics.hpp"
 #include "platform/HeadlessAudio.hpp"
 #include "platform/HeadlessCloudStartup.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/ManualClock.hpp"
+#include "platform/SimulatedAdNetworkOne.hpp"
+#include "platform/SimulatedAdNetworkTwo.hpp"
+#include "platform/SimulatedConsent.hpp"
 #include "platform/StoreFlusher.hpp"
 #include "scenes/Scenes.hpp"
 
@@ -24,6 +27,8 @@ using engine::InputEvent;
 namespace {
 // The intro test card's length, for its clock-driven stand-in.
 constexpr double kIntroSeconds = 15;
+// Where the consent form's answer is kept, beside the save.
+constexpr std::string_view kConsentFile = "consent-answer";
 
 // Hands the double to the device and keeps a typed pointer to it.
 template <class Service, class Double>
@@ -64,7 +69,7 @@ HeadlessGame::HeadlessGame(const Config& config) {
                                                  std::move(clock), std::move(info));
     device_->audio = std::make_unique<platform::HeadlessAudio>(device_->folder.assets());
     analytics_ = &setService(device_->analytics, std::make_unique<platform::HeadlessAnalytics>());
-    ads_ = &setService(device_->ads, std::make_unique<platform::HeadlessAdService>());
+    setAds(config);
     cloudStartup_ = &setService(device_->cloudStartup,
                                 std::make_unique<platform::HeadlessCloudStartup>(config.cloudStatus));
     if (config.clockVideos) {
@@ -81,6 +86,30 @@ HeadlessGame::HeadlessGame(const Config& config) {
 }
 
 HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::setAds(const Config& config) {
+    adScreen_ = std::make_unique<platform::HeadlessAdScreen>();
+    adsOne_ = &setService(device_->adsOne, std::make_unique<platform::SimulatedAdNetworkOne>(*adScreen_));
+    adsTwo_ = &setService(device_->adsTwo, std::make_unique<platform::SimulatedAdNetworkTwo>(*adScreen_));
+    consent_ = &setService(device_->consent, std::make_unique<platform::SimulatedConsent>(
+                                                 *adScreen_, device_->folder.data() / kConsentFile));
+    // The window's device has no headless double: ask whichever device values are in force.
+    const auto online = [device = device_.get()] {
+        return device->info->internetReachability() != platform::InternetReachability::NotReachable;
+    };
+    for (platform::AdScript* script : {&adsOne_->script(), &adsTwo_->script(), &consent_->script()}) {
+        script->setDefault(config.adOutcome);
+        script->setOnline(online);
+    }
+    consent_->setRequired(config.consentRequired);
+    consent_->setScriptedAccept(config.consentAccept);
+}
+
+void HeadlessGame::setAdScreen(platform::AdScreen& screen) {
+    adsOne_->setScreen(screen);
+    adsTwo_->setScreen(screen);
+    consent_->setScreen(screen);
+}
 
 void HeadlessGame::frame() {
     clock_->advance(kFrameSeconds);

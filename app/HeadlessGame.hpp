@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Input.hpp"
+#include "platform/AdService.hpp"
 #include "platform/CloudStartup.hpp"
 
 #include <cstdint>
@@ -20,7 +21,11 @@ class Device;
 class ManualClock;
 class HeadlessDeviceInfo;
 class HeadlessAnalytics;
-class HeadlessAdService;
+class AdScreen;
+class HeadlessAdScreen;
+class SimulatedAdNetworkOne;
+class SimulatedAdNetworkTwo;
+class SimulatedConsent;
 class HeadlessCloudStartup;
 } // namespace paw::platform
 
@@ -49,6 +54,11 @@ public:
         bool clockVideos = false;
         // The cloud backend's start-up answer; none: it waits until told.
         std::optional<platform::CloudStartup::Status> cloudStatus = platform::CloudStartup::Status::Available;
+        // How every ad goes unless a test scripts one request.
+        platform::AdOutcome adOutcome = platform::AdOutcome::Watched;
+        // Whether the consent form is asked for, and the answer the headless form gives.
+        bool consentRequired = false;
+        bool consentAccept = true;
     };
 
     explicit HeadlessGame(const Config& config);
@@ -63,7 +73,12 @@ public:
     // The headless double; null with the desktop's device values.
     platform::HeadlessDeviceInfo* headlessInfo() { return info_; }
     platform::HeadlessAnalytics& analytics() { return *analytics_; }
-    platform::HeadlessAdService& ads() { return *ads_; }
+    platform::SimulatedAdNetworkOne& adsOne() { return *adsOne_; }
+    platform::SimulatedAdNetworkTwo& adsTwo() { return *adsTwo_; }
+    platform::SimulatedConsent& consent() { return *consent_; }
+    platform::HeadlessAdScreen& adScreen() { return *adScreen_; }
+    // Where ads and the consent form are seen from now on (the window's own screen).
+    void setAdScreen(platform::AdScreen& screen);
     platform::HeadlessCloudStartup& cloudStartup() { return *cloudStartup_; }
 
     // One frame of 1/60 s, and the device clock moves with it. A paused game is in the
@@ -79,10 +94,15 @@ public:
     void typeText(const std::string& text);
 
 private:
+    void setAds(const Config& config);
+
     platform::ManualClock* clock_;
     platform::HeadlessDeviceInfo* info_;
     platform::HeadlessAnalytics* analytics_;
-    platform::HeadlessAdService* ads_;
+    std::unique_ptr<platform::HeadlessAdScreen> adScreen_;
+    platform::SimulatedAdNetworkOne* adsOne_;
+    platform::SimulatedAdNetworkTwo* adsTwo_;
+    platform::SimulatedConsent* consent_;
     platform::HeadlessCloudStartup* cloudStartup_;
     std::unique_ptr<platform::Device> device_;
     // After the device, so it goes first: components may reach the device until they are gone.

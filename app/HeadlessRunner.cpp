@@ -28,7 +28,10 @@ HeadlessGame::Config configFrom(const RunOptions& o) {
             .desktopDevice = !o.headless,
             .seed = o.seed,
             .offline = o.offline,
-            .clockVideos = o.headless};
+            .clockVideos = o.headless,
+            .adOutcome = o.adOutcome,
+            .consentRequired = o.consentRequired,
+            .consentAccept = o.consentAccept};
 }
 } // namespace
 

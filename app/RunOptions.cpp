@@ -58,6 +58,24 @@ const std::vector<ValuedOption>& valuedOptions() {
              o.screenshot = v;
              return std::string();
          }},
+        {"--ad-outcome",
+         [](RunOptions& o, const std::string& v) {
+             const auto outcome = platform::parseAdOutcome(v);
+             if (!outcome)
+                 return fmt::format("--ad-outcome needs watched, closed-early, no-fill, fails-to-open, "
+                                    "never-answers, skipped or undetermined, not '{}'",
+                                    v);
+             o.adOutcome = *outcome;
+             return std::string();
+         }},
+        {"--consent",
+         [](RunOptions& o, const std::string& v) {
+             if (v != "not-required" && v != "accept" && v != "decline")
+                 return fmt::format("--consent needs not-required, accept or decline, not '{}'", v);
+             o.consentRequired = v != "not-required";
+             o.consentAccept = v != "decline";
+             return std::string();
+         }},
         {"--log-level",
          [](RunOptions& o, const std::string& v) {
              for (std::string_view level : {"trace", "debug", "info", "warn", "error", "critical", "off"})
@@ -124,6 +142,10 @@ time zone (TZ, else the system's).
                       clock +<duration> (+30s, +90m, +2h, +1d); blank lines and # comments skipped
   --screenshot FILE   (window) at the end of the run, save its last frame to FILE as a PNG
   --offline           the device has no internet connection
+  --ad-outcome O      how every ad goes: watched (default), closed-early, no-fill, fails-to-open,
+                      never-answers, skipped or undetermined (the window lets you close an ad early)
+  --consent C         the ad consent form: not-required (default), accept or decline (headless
+                      answer; the window asks you)
   --log-level L       trace, debug, info, warn, error, critical or off (default: info)
   --dump-state        on exit, print the scene and its objects as JSON on stdout
   --help              show this text

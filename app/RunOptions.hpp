@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/AdService.hpp"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -21,6 +23,10 @@ struct RunOptions {
     std::optional<std::filesystem::path> script;
     std::optional<std::filesystem::path> screenshot; // the window's last frame, as a PNG
     std::string logLevel = "info";
+    // How every simulated ad goes, and the consent form's region and headless answer.
+    platform::AdOutcome adOutcome = platform::AdOutcome::Watched;
+    bool consentRequired = false;
+    bool consentAccept = true;
     // Why the command line was refused; empty when it parsed.
     std::string error;
 };

@@ -27,8 +27,9 @@ constexpr auto kFrameInterval = std::chrono::duration_cast<SteadyClock::duration
 WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const RunOptions& options,
                            std::optional<Script> script)
     : window_(std::move(window)), runner_(options, std::move(script)), input_(world()),
-      painter_(window_->renderer(), runner_.game().device().folder.assets()), screenshot_(options.screenshot),
-      seconds_(options.seconds), fixedFrames_(options.screenshot || options.script) {
+      painter_(window_->renderer(), runner_.game().device().folder.assets()), adScreen_(window_->renderer()),
+      screenshot_(options.screenshot), seconds_(options.seconds),
+      fixedFrames_(options.screenshot || options.script) {
     // The window is heard: the real output where a device opens (the boot put in the silent one).
     platform::Device& device = runner_.game().device();
     device.audio = platform::openAudio(device.folder.assets());
@@ -37,7 +38,18 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     input_.setViewport(window_->viewport());
     // A screenshot shows the given seconds of game time, even if the window loses focus meanwhile.
     input_.setFollowsFocus(!screenshot_);
-    world().setRenderer([this](engine::World& w) { painter_.paint(w); });
+    // Ads and the consent form show in the window, over the game.
+    runner_.game().setAdScreen(adScreen_);
+    world().setRenderer([this](engine::World&) { paint(); });
+}
+
+void WindowRunner::pump() {
+    window_->pumpEvents(input_, [this](const SDL_Event& e) { return adScreen_.handle(e); });
+}
+
+void WindowRunner::paint() {
+    painter_.paint(world());
+    adScreen_.paint();
 }
 
 void WindowRunner::run() {
@@ -50,7 +62,8 @@ void WindowRunner::run() {
 void WindowRunner::fixedFrames() {
     while (!runner_.finished()) {
         const auto start = SteadyClock::now();
-        window_->pumpEvents(input_);
+        pump();
+        adScreen_.tick(HeadlessGame::kFrameSeconds);
         runner_.frame();
         show();
         // A screenshot run has no one watching: it goes as fast as it can.
@@ -70,7 +83,7 @@ void WindowRunner::realTimeFrames() {
     auto last = SteadyClock::now();
     for (;;) {
         const auto start = SteadyClock::now();
-        window_->pumpEvents(input_);
+        pump();
         if (world().quitRequested() || (seconds_ && played >= *seconds_)) return;
         // The device's time is the wall clock's, through pauses, stalls and suspends alike; the
         // game's moves with the frames. A frame does what the headless one does, at its own length.
@@ -79,6 +92,7 @@ void WindowRunner::realTimeFrames() {
             std::min(std::chrono::duration<double>(start - last).count(), kMaxFrameSeconds));
         last = start;
         if (!world().paused()) {
+            adScreen_.tick(dt);
             game.device().audio->tick(dt);
             world().tick(dt);
             played += dt;
@@ -90,7 +104,7 @@ void WindowRunner::realTimeFrames() {
 
 void WindowRunner::show() {
     // A paused world skips its frames, drawing included, but the window still needs a picture.
-    if (world().paused()) painter_.paint(world());
+    if (world().paused()) paint();
     input_.endFrame();
     window_->present();
 }
@@ -99,7 +113,7 @@ int WindowRunner::finish(std::ostream& out, std::ostream& err) {
     int code = 0;
     if (screenshot_) {
         // Presenting left the back buffer undefined: the last frame is drawn again to be read.
-        painter_.paint(world());
+        paint();
         std::optional<platform::Screenshot> shot = platform::Screenshot::capture(window_->renderer());
         if (!shot || !shot->savePng(*screenshot_)) {
             err << "pawville: cannot write the screenshot " << screenshot_->string() << '\n';

@@ -4,6 +4,7 @@
 #include "app/RunOptions.hpp"
 #include "app/Script.hpp"
 
+#include "platform/SdlAdScreen.hpp"
 #include "platform/SdlInput.hpp"
 #include "platform/SdlRenderer.hpp"
 #include "platform/SdlWindow.hpp"
@@ -37,11 +38,16 @@ private:
     void realTimeFrames();
     void fixedFrames();
     void show();
+    // The window's events, the ad window's first.
+    void pump();
+    // The game's frame with the ad window over it.
+    void paint();
 
     std::unique_ptr<platform::SdlWindow> window_;
     HeadlessRunner runner_;
     platform::SdlInput input_;
     platform::SdlRenderer painter_;
+    platform::SdlAdScreen adScreen_;
     std::optional<std::filesystem::path> screenshot_;
     std::optional<double> seconds_;
     bool fixedFrames_;

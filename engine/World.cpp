@@ -469,6 +469,7 @@ void World::tick(float deltaSeconds) {
 
     for (const InputEvent& e : input_.beginFrame())
         eventSystem_->dispatch(e);
+    mainThread_.drain();
 
     runStarts();
     forEachActiveComponent([](Component& c) {

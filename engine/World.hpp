@@ -3,6 +3,7 @@
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
+#include "engine/MainThreadQueue.hpp"
 #include "engine/Sequence.hpp"
 #include "engine/Signal.hpp"
 #include "engine/TimerQueue.hpp"
@@ -24,8 +25,8 @@ using SceneBuilder = std::function<void(World&)>;
 // A prefab builds a subtree under the given parent (null: a root) and returns its root.
 using Prefab = std::function<GameObject&(World&, Transform*)>;
 
-// Owns every object and runs the frame: physics steps, input, start and update, timers, sequences,
-// late update, drawing, then the destruction of what was destroyed during the frame.
+// Owns every object and runs the frame: physics steps, input, the main-thread queue, start and update,
+// timers, sequences, late update, drawing, then the destruction of what was destroyed during the frame.
 class World {
 public:
     World();
@@ -87,6 +88,8 @@ public:
 
     Input& input() { return input_; }
     TimerQueue& timers() { return timers_; }
+    // Drained once a frame after the input events (see MainThreadQueue).
+    MainThreadQueue& mainThread() { return mainThread_; }
     EventSystem& eventSystem() { return *eventSystem_; }
     // The 2D physics, made on first use.
     PhysicsWorld2D& physics();
@@ -152,6 +155,7 @@ private:
     uint64_t nextSequenceId_ = 1;
 
     TimerQueue timers_;
+    MainThreadQueue mainThread_;
     Input input_;
     std::unique_ptr<EventSystem> eventSystem_;
     std::function<void(float)> physicsStep_;

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "platform/AdService.hpp"
+#include "platform/AdNetworkOne.hpp"
+#include "platform/AdNetworkTwo.hpp"
 #include "platform/Analytics.hpp"
 #include "platform/AudioService.hpp"
 #include "platform/Clock.hpp"
 #include "platform/ClockVideoPlayer.hpp"
 #include "platform/CloudStartup.hpp"
+#include "platform/ConsentService.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/DeviceInfo.hpp"
 #include "platform/PreferenceStore.hpp"
@@ -42,7 +44,9 @@ public:
     // Services the app picks after construction (the window's real backends or the doubles).
     std::unique_ptr<AudioService> audio;
     std::unique_ptr<Analytics> analytics;
-    std::unique_ptr<AdService> ads;
+    std::unique_ptr<AdNetworkOne> adsOne;
+    std::unique_ptr<AdNetworkTwo> adsTwo;
+    std::unique_ptr<ConsentService> consent;
     std::unique_ptr<CloudStartup> cloudStartup;
     // Set where nothing is drawn (tests, the headless run): every video then plays on the
     // clock-driven player with these settings, so its timing never depends on a decoder thread.

@@ -83,13 +83,14 @@ void SdlWindow::syncScreen() const {
         engine::Screen::setSize(v.drawableWidth, v.drawableHeight);
 }
 
-void SdlWindow::pumpEvents(SdlInput& input) {
+void SdlWindow::pumpEvents(SdlInput& input, const std::function<bool(const SDL_Event&)>& takenFirst) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             syncScreen();
             input.setViewport(viewport());
         }
+        if (takenFirst && takenFirst(e)) continue;
         input.handle(e);
     }
 }

@@ -2,12 +2,14 @@
 
 #include "platform/SdlViewport.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 struct SDL_Renderer;
 struct SDL_Window;
+union SDL_Event;
 
 namespace paw::platform {
 
@@ -39,7 +41,8 @@ public:
     void syncScreen() const;
     // Hands every waiting event to the input, after keeping the Screen and the input's viewport in
     // step with a resize.
-    void pumpEvents(SdlInput& input);
+    // `takenFirst` sees each event first and keeps those it answers true for (the ad window's).
+    void pumpEvents(SdlInput& input, const std::function<bool(const SDL_Event&)>& takenFirst = {});
     void present();
 
 private:

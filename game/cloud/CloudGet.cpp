@@ -28,6 +28,7 @@ void CloudGet::awake() {
     unixTime = 0;
     unixTimeGot = false;
     restoreSuccess = 0;
+    adsNetOneTwo = 1;
 }
 
 void CloudGet::onDestroy() {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.hpp"
 #include "game/cloud/ServerTimeSource.hpp"
+#include "platform/ConsentService.hpp"
 
 #include <cstdint>
 #include <string>
@@ -61,8 +62,29 @@ public:
     void getCloudUnixTime();
     // TODO(cloud): not built yet
     void checkOnlineStuffB() {}
-    // TODO(ads): not built yet
-    void startConsentCheck() {}
+    // The remote value "Ads": above 1 switches the second ad network on.
+    // TODO(cloud): not built yet
+    static inline int adsNetOneTwo = 1;
+    // The ad-event report of the interstitials.
+    // TODO(cloud): not built yet
+    void sendAnalyticsForAdsMetrics(std::string_view /*event*/, std::string_view /*kind*/,
+                                    std::string_view /*placement*/, std::string_view /*what*/) {}
+
+    // The ad consent form (CloudGetConsent.cpp).
+    platform::ConsentService::Form consentForm = 0;
+    bool isConsentFormAvaliable = false;
+    static bool consentAllowsAds();
+    static bool consentRequired();
+    void startConsentCheck();
+    void consentLoadOnInternetConnection();
+    bool isSupposeToCheckConsent() const;
+    bool showConsentForm();
+    void resetConsentCheck();
+    void OnConsentInfoUpdated(const std::string& error);
+    void LoadForm();
+    void OnLoadConsentForm(platform::ConsentService::Form form, const std::string& error);
+    void repeatCheckConsent();
+    void OnShowForm(const std::string& error);
 
     // TODO(rewards): not built yet
     void setSponsorshipClaimedA(int /*claimed*/) {}

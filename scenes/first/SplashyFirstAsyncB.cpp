@@ -23,8 +23,27 @@
 namespace paw::scenes {
 
 namespace {
-template <class Service> void service(engine::World& world, std::string name) {
-    world.createObject(std::move(name)).addComponent<Service>();
+template <class Service> Service& service(engine::World& world, std::string name) {
+    return world.createObject(std::move(name)).addComponent<Service>();
+}
+
+// The mediator over its networks. The interstitials wait switched off until the first network
+// has started; the second network's object stays off until the home's switch finds it asked for.
+void buildAds(engine::World& world) {
+    // The first scene again: the networks of the run are there already.
+    if (AdsNetwork::instance) return;
+    auto& mediator = service<AdsNetwork>(world, "AdsNetwork");
+    auto& one = service<AdsNetOne>(world, "AdsNetOne");
+    auto& interstitial = service<AdsNetOneInterstitial>(world, "AdsNetOneInterstitial");
+    interstitial.setEnabled(false);
+    auto& two = service<AdsNetTwo>(world, "AdsNetTwo");
+    two.gameObject().setActive(false);
+    // Its own awake keeps it across scenes, but that runs only once it is switched on.
+    world.dontDestroyOnLoad(two.gameObject());
+    one.adsNetOneInterstitial = &interstitial;
+    mediator.adsNetOne = &one;
+    mediator.adsNetOneInterstitial = &interstitial;
+    mediator.adsNetTwo = &two;
 }
 } // namespace
 
@@ -42,10 +61,7 @@ void buildSplashyFirstAsyncB(engine::World& world) {
     buildGameManager(world);
     service<CloudGet>(world, "CloudGet");
     service<RemoteValues>(world, "RemoteValues");
-    service<AdsNetwork>(world, "AdsNetwork");
-    service<AdsNetOne>(world, "AdsNetOne");
-    service<AdsNetOneInterstitial>(world, "AdsNetOneInterstitial");
-    service<AdsNetTwo>(world, "AdsNetTwo");
+    buildAds(world);
     service<AchievementsLogic>(world, "AchievementsLogic");
 
     // Of this scene only: ends with it.

@@ -4,6 +4,7 @@
 #include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeStats.hpp"
+#include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -64,6 +65,7 @@ void buildMainActivity(engine::World& world) {
     check.setEnabled(false);
     timer.timerLogicCheckAndSet = &check;
     buildSettingsWindow(world);
+    buildAdOverlay(world);
 }
 
 } // namespace paw::scenes

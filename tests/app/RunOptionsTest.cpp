@@ -8,7 +8,8 @@ namespace {
 TEST(RunOptionsTest, ReadsEveryOption) {
     RunOptions o = parseOptions({"--headless", "--data-dir", "/tmp/pv", "--seed", "42", "--clock",
                                  "2026-12-27T09:30:00Z", "--seconds", "2.5", "--script", "run.txt",
-                                 "--offline", "--log-level", "debug", "--dump-state"});
+                                 "--offline", "--log-level", "debug", "--dump-state", "--ad-outcome",
+                                 "closed-early", "--consent", "decline"});
     ASSERT_EQ(o.error, "");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/pv"));
@@ -19,6 +20,9 @@ TEST(RunOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o.offline);
     EXPECT_EQ(o.logLevel, "debug");
     EXPECT_TRUE(o.dumpState);
+    EXPECT_EQ(o.adOutcome, platform::AdOutcome::ClosedEarly);
+    EXPECT_TRUE(o.consentRequired);
+    EXPECT_FALSE(o.consentAccept);
     EXPECT_FALSE(o.help);
 }
 
@@ -50,6 +54,10 @@ TEST(RunOptionsTest, RefusesWhatItCannotRead) {
         {{"--clock", "2026-12-27"},
          "--clock needs a UTC time such as 2026-12-27T09:30:00Z, not '2026-12-27'"},
         {{"--clock", "yesterday"}, "--clock needs a UTC time such as 2026-12-27T09:30:00Z, not 'yesterday'"},
+        {{"--ad-outcome", "maybe"},
+         "--ad-outcome needs watched, closed-early, no-fill, fails-to-open, never-answers, skipped or "
+         "undetermined, not 'maybe'"},
+        {{"--consent", "yes"}, "--consent needs not-required, accept or decline, not 'yes'"},
         {{"--log-level", "loud"},
          "--log-level needs trace, debug, info, warn, error, critical or off, not 'loud'"},
     };

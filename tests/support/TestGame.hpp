@@ -5,11 +5,14 @@
 
 #include "engine/World.hpp"
 #include "platform/Device.hpp"
-#include "platform/HeadlessAdService.hpp"
+#include "platform/HeadlessAdScreen.hpp"
 #include "platform/HeadlessAnalytics.hpp"
 #include "platform/HeadlessCloudStartup.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/ManualClock.hpp"
+#include "platform/SimulatedAdNetworkOne.hpp"
+#include "platform/SimulatedAdNetworkTwo.hpp"
+#include "platform/SimulatedConsent.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -41,7 +44,11 @@ public:
     platform::ManualClock& clock() { return game_->clock(); }
     platform::HeadlessDeviceInfo& deviceInfo() { return *game_->headlessInfo(); }
     platform::HeadlessAnalytics& analytics() { return game_->analytics(); }
-    platform::HeadlessAdService& ads() { return game_->ads(); }
+    // The two ad networks, the consent form and the screen they show on.
+    platform::SimulatedAdNetworkOne& adsOne() { return game_->adsOne(); }
+    platform::SimulatedAdNetworkTwo& adsTwo() { return game_->adsTwo(); }
+    platform::SimulatedConsent& consent() { return game_->consent(); }
+    platform::HeadlessAdScreen& adScreen() { return game_->adScreen(); }
     platform::HeadlessCloudStartup& cloudStartup() { return game_->cloudStartup(); }
     platform::SaveFile& saveFile() { return *device().saveFile; }
     platform::PreferenceStore& preferences() { return *device().preferences; }

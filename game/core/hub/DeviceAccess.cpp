@@ -25,8 +25,14 @@ platform::AudioService& audio() {
 platform::Analytics& analytics() {
     return *platform::Device::instance().analytics;
 }
-platform::AdService& ads() {
-    return *platform::Device::instance().ads;
+platform::AdNetworkOne& adsOne() {
+    return *platform::Device::instance().adsOne;
+}
+platform::AdNetworkTwo& adsTwo() {
+    return *platform::Device::instance().adsTwo;
+}
+platform::ConsentService& consent() {
+    return *platform::Device::instance().consent;
 }
 platform::CloudStartup& cloudStartup() {
     return *platform::Device::instance().cloudStartup;

@@ -94,7 +94,7 @@ TEST_F(AgeGate, TheNotOldEnoughButtonStoresNoAgeSoItReadsSixteen) {
     runUntil([this] { return splash()->TermsAndConditionsWindow->activeSelf(); });
     ASSERT_TRUE(game.tap("AcceptButton"));
     EXPECT_EQ(ReturnInfo::Instance()->getAgeDefined(), 16);
-    EXPECT_EQ(game.ads().ratings(), std::vector<AdContentRating>{AdContentRating::T});
+    EXPECT_EQ(game.adsOne().ratings(), std::vector<AdContentRating>{AdContentRating::T});
 }
 
 TEST_F(AgeGate, TheStandAloneWindowReportsAndHidesItselfWithoutStoring) {
@@ -129,7 +129,7 @@ TEST_P(PickedAge, DecidesTheRatingAndTheConsentEvent) {
     EXPECT_NE(game.text("termsText").find(": " + std::to_string(age)), std::string::npos)
         << game.text("termsText");
     ASSERT_TRUE(game.tap("AcceptButton"));
-    EXPECT_EQ(game.ads().ratings(), std::vector<AdContentRating>{GetParam().rating});
+    EXPECT_EQ(game.adsOne().ratings(), std::vector<AdContentRating>{GetParam().rating});
     EXPECT_EQ(game.preferences().getInt("terms"), 1);
     runUntil([this] { return inScene(sceneNames::MainActivity); });
 }

@@ -8,10 +8,10 @@
 #include "game/core/flow/splashyLogicNew.hpp"
 #include "platform/AdService.hpp"
 #include "platform/Device.hpp"
-#include "platform/HeadlessAdService.hpp"
 #include "platform/HeadlessAnalytics.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "platform/SaveFile.hpp"
+#include "platform/SimulatedAdNetworkOne.hpp"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(FirstRun, TapsThroughTheGateToTheHomeAndTheNextStartSkipsIt) {
         EXPECT_EQ(device.preferences->getInt("AgeSet"), 6);
         EXPECT_EQ(device.saveFile->loadInt("AgeSet"), 6);
         EXPECT_EQ(device.preferences->getInt("terms"), 1);
-        EXPECT_EQ(runner.game().ads().ratings(), std::vector<AdContentRating>{AdContentRating::G});
+        EXPECT_EQ(runner.game().adsOne().ratings(), std::vector<AdContentRating>{AdContentRating::G});
         EXPECT_EQ(runner.game().analytics().count(ageConsent::notOldEnough), 1u);
         runner.game().world().quit();
     }
@@ -73,7 +73,7 @@ TEST(FirstRun, TapsThroughTheGateToTheHomeAndTheNextStartSkipsIt) {
     ASSERT_GE(firstFrame, 0);
     EXPECT_NEAR(again.elapsed() - firstFrame, 7 + GameManager::loadDelay, 2.5 / 60);
     EXPECT_FALSE(gateShown);
-    EXPECT_EQ(again.game().ads().ratings(), std::vector<AdContentRating>{AdContentRating::G});
+    EXPECT_EQ(again.game().adsOne().ratings(), std::vector<AdContentRating>{AdContentRating::G});
 }
 
 } // namespace

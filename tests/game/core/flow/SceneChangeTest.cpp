@@ -31,6 +31,10 @@ struct SceneChange : StartupFixture {
                        sceneNames::MatchGame, sceneNames::WalkGameLobby, "WalkGameLevel4"});
     }
 
+    std::vector<std::string> shownInterstitials() {
+        return game.adsOne().shown(platform::AdNetworkOne::Format::Interstitial);
+    }
+
     // The "TimeSpent" of the last time report.
     std::int64_t lastTimeSpent() {
         const auto& events = game.analytics().events();
@@ -87,7 +91,6 @@ TEST_F(SceneChange, OnlyTheChangesToTheMinigamesSaveTheCarriedState) {
 
 TEST_F(SceneChange, TheInterstitialWaitsForTheFirstOnlineLoadFromTheThirdOn) {
     reachHome();
-    game.ads().setInterstitialReady(true);
     ASSERT_EQ(manager().sceneLoadedTimes, 2) << "the splash and the home";
 
     setOnline(false);
@@ -98,24 +101,23 @@ TEST_F(SceneChange, TheInterstitialWaitsForTheFirstOnlineLoadFromTheThirdOn) {
     goAndLand(id(S::BreedChoice), sceneNames::BreedChoice);
     EXPECT_EQ(manager().sceneLoadedTimes, 0) << "the count starts again";
     const double loaded = lastLoadOf(sceneNames::BreedChoice);
-    const double shown = runUntil([this] { return !game.ads().interstitials().empty(); }, 2);
+    const double shown = runUntil([this] { return !shownInterstitials().empty(); }, 2);
     EXPECT_NEAR(shown - loaded, GameManager::loadDelay, kSlack);
-    EXPECT_EQ(game.ads().interstitials(), std::vector<std::string>{"sceneloaded_mainscene"});
+    EXPECT_EQ(shownInterstitials(), std::vector<std::string>{"sceneloaded_mainscene"});
 }
 
 TEST_F(SceneChange, TheMatchGameNeverShowsTheInterstitialButCountsItsLoads) {
     reachHome();
-    game.ads().setInterstitialReady(true);
     for (int visit = 0; visit < 3; ++visit) {
         goAndLand(id(S::MatchGame), sceneNames::MatchGame);
         goAndLand(id(S::MatchGame), sceneNames::MatchGame);
     }
     game.advance(1);
-    EXPECT_TRUE(game.ads().interstitials().empty());
+    EXPECT_TRUE(shownInterstitials().empty());
     EXPECT_EQ(manager().sceneLoadedTimes, 8);
     goAndLand(id(S::Memories), sceneNames::Memories);
     game.advance(1);
-    EXPECT_EQ(game.ads().interstitials().size(), 1u);
+    EXPECT_EQ(shownInterstitials().size(), 1u);
 }
 
 TEST_F(SceneChange, TheOtherLoadersShowTheOverlayAndSaveNothing) {

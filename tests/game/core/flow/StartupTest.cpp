@@ -29,7 +29,7 @@ TEST_P(ReturningPlayer, ReachesTheHomeSevenSecondsAfterTheFirstVideoFrameRatedBy
     const double t0 = firstVideoFrame();
     EXPECT_TRUE(splash()->pawville->activeSelf());
     EXPECT_TRUE(splash()->SkipIntroBtn_NOFF->activeSelf());
-    EXPECT_EQ(game.ads().ratings(), std::vector<AdContentRating>{GetParam().rating});
+    EXPECT_EQ(game.adsOne().ratings(), std::vector<AdContentRating>{GetParam().rating});
     EXPECT_TRUE(game.analytics().collectionEnabled());
 
     const double home = runUntil([this] { return inScene(sceneNames::MainActivity); });
@@ -55,7 +55,7 @@ TEST_F(NewPlayer, SeesTheTitleThenTheAgeWindowThenTheTermsAndReachesTheHome) {
     splashyLogicNew& s = *splash();
     EXPECT_NEAR(runUntil([&] { return s.pawville->activeSelf(); }) - t0, 1, kSlack);
     EXPECT_NEAR(runUntil([&] { return s.ageSelectWindow->activeSelf(); }) - t0, 5, kSlack);
-    EXPECT_TRUE(game.ads().ratings().empty()) << "no rating before the age is known";
+    EXPECT_TRUE(game.adsOne().ratings().empty()) << "no rating before the age is known";
 
     // What the age window does once the player has answered.
     ReturnInfo::Instance()->setAgeDefine(9);
@@ -68,7 +68,7 @@ TEST_F(NewPlayer, SeesTheTitleThenTheAgeWindowThenTheTermsAndReachesTheHome) {
     ReturnInfo::Instance()->setAcceptTerms();
     s.onAceptTermsClick();
     const double accepted = now();
-    EXPECT_EQ(game.ads().ratings(), std::vector<AdContentRating>{AdContentRating::PG});
+    EXPECT_EQ(game.adsOne().ratings(), std::vector<AdContentRating>{AdContentRating::PG});
     EXPECT_TRUE(game.analytics().collectionEnabled());
     EXPECT_NEAR(runUntil([this] { return inScene(sceneNames::MainActivity); }) - accepted,
                 1 + GameManager::loadDelay, kSlack);

@@ -1,0 +1,25 @@
+#include "engine/MainThreadQueue.hpp"
+
+namespace paw::engine {
+
+void MainThreadQueue::enqueue(std::function<void()> action) {
+    std::lock_guard lock(mutex_);
+    waiting_.push_back(std::move(action));
+}
+
+void MainThreadQueue::drain() {
+    std::vector<std::function<void()>> now;
+    {
+        std::lock_guard lock(mutex_);
+        now.swap(waiting_);
+    }
+    for (auto& action : now)
+        action();
+}
+
+bool MainThreadQueue::empty() const {
+    std::lock_guard lock(mutex_);
+    return waiting_.empty();
+}
+
+} // namespace paw::engine
