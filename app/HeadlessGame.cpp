@@ -8,10 +8,12 @@
 #include "platform/HeadlessAdService.hpp"
 #include "platform/HeadlessAnalytics.hpp"
 #include "platform/HeadlessAudio.hpp"
-#include "platform/HeadlessCloudStartup.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/StoreFlusher.hpp"
+#include "platform/cloud/CloudFolder.hpp"
+#include "platform/cloud/CloudPump.hpp"
+#include "platform/cloud/HeadlessCloud.hpp"
 #include "scenes/Scenes.hpp"
 
 #include <spdlog/spdlog.h>
@@ -56,8 +58,23 @@ HeadlessGame::HeadlessGame(const Config& config) {
     device_->audio = std::make_unique<platform::HeadlessAudio>(device_->folder.assets());
     analytics_ = &setService(device_->analytics, std::make_unique<platform::HeadlessAnalytics>());
     ads_ = &setService(device_->ads, std::make_unique<platform::HeadlessAdService>());
-    cloudStartup_ = &setService(device_->cloudStartup,
-                                std::make_unique<platform::HeadlessCloudStartup>(config.cloudStatus));
+    postToMain_ = [this](std::function<void()> action) { mainQueue_.post(std::move(action)); };
+    platform::ManualClock* deviceClock = clock_;
+    platform::HeadlessDeviceInfo* deviceInfo = info_;
+    cloud_ = &setService(device_->cloud,
+                         std::make_unique<platform::HeadlessCloud>(platform::CoreCloud::Settings{
+                             .storeFolder = platform::cloudFolder(config.cloudDir),
+                             .dataFolder = device_->folder.data(),
+                             .playerName = config.player,
+                             .post = postToMain_,
+                             .online =
+                                 [deviceInfo] {
+                                     return deviceInfo->internetReachability() !=
+                                            platform::InternetReachability::NotReachable;
+                                 },
+                             .deviceMilliseconds = [deviceClock] { return deviceClock->utcMilliseconds(); },
+                         }));
+    if (config.holdCloudCheck) cloud_->holdStartup();
     if (config.clockVideos) {
         platform::ClockVideoSettings standIn;
         standIn.length = kIntroSeconds;
@@ -68,10 +85,16 @@ HeadlessGame::HeadlessGame(const Config& config) {
     scenes::registerScenes(*world_);
     engine::GameObject& services = world_->createObject("DeviceServices");
     services.addComponent<platform::StoreFlusher>(*device_->preferences);
+    services.addComponent<platform::CloudPump>([this] { return device_->cloud.get(); }, mainQueue_);
     world_->dontDestroyOnLoad(services);
 }
 
 HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::useCloud(std::unique_ptr<platform::Cloud> cloud) {
+    cloud_ = nullptr;
+    device_->cloud = std::move(cloud);
+}
 
 void HeadlessGame::frame() {
     clock_->advance(kFrameSeconds);

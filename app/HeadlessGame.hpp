@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/Input.hpp"
-#include "platform/CloudStartup.hpp"
+#include "platform/cloud/Cloud.hpp"
+#include "platform/cloud/MainThreadQueue.hpp"
 
 #include <cstdint>
 #include <deque>
@@ -21,7 +22,7 @@ class ManualClock;
 class HeadlessDeviceInfo;
 class HeadlessAnalytics;
 class HeadlessAdService;
-class HeadlessCloudStartup;
+class HeadlessCloud;
 } // namespace paw::platform
 
 namespace paw::app {
@@ -42,8 +43,12 @@ public:
         bool offline = false;
         // Nothing is drawn, so videos play on the clock-driven player.
         bool clockVideos = false;
-        // The cloud backend's start-up answer; none: it waits until told.
-        std::optional<platform::CloudStartup::Status> cloudStatus = platform::CloudStartup::Status::Available;
+        // The shared cloud store's folder; none: the desktop user's (see platform::cloudFolder).
+        std::optional<std::filesystem::path> cloudDir;
+        // The game-service player's name; empty: the account's, else the desktop user's.
+        std::string player;
+        // The cloud's start-up check waits until the test answers it, instead of the store's own.
+        bool holdCloudCheck = false;
     };
 
     explicit HeadlessGame(const Config& config);
@@ -58,7 +63,12 @@ public:
     platform::HeadlessDeviceInfo& deviceInfo() { return *info_; }
     platform::HeadlessAnalytics& analytics() { return *analytics_; }
     platform::HeadlessAdService& ads() { return *ads_; }
-    platform::HeadlessCloudStartup& cloudStartup() { return *cloudStartup_; }
+    // The cloud double, until useCloud replaces it.
+    platform::HeadlessCloud& cloud() { return *cloud_; }
+    // Puts another cloud backend in place of the double (the window's), before the first frame.
+    void useCloud(std::unique_ptr<platform::Cloud> cloud);
+    // Where the cloud's answers go, drained once a frame.
+    const platform::PostToMain& postToMain() const { return postToMain_; }
 
     // One frame of 1/60 s, and the device clock moves with it. A paused game is in the
     // background: the device's time passes, the game's does not, and input waits.
@@ -77,7 +87,9 @@ private:
     platform::HeadlessDeviceInfo* info_;
     platform::HeadlessAnalytics* analytics_;
     platform::HeadlessAdService* ads_;
-    platform::HeadlessCloudStartup* cloudStartup_;
+    platform::HeadlessCloud* cloud_;
+    platform::MainThreadQueue mainQueue_;
+    platform::PostToMain postToMain_;
     std::unique_ptr<platform::Device> device_;
     // After the device, so it goes first: components may reach the device until they are gone.
     std::unique_ptr<engine::World> world_;

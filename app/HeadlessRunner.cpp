@@ -3,6 +3,7 @@
 #include "app/StateDump.hpp"
 
 #include "engine/World.hpp"
+#include "platform/Device.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/SystemClock.hpp"
 
@@ -16,13 +17,22 @@ constexpr double kDefaultSeconds = 10;
 // Run times are counted in frames; this absorbs the rounding of a script's decimal times.
 constexpr double kTimeSlack = 1e-9;
 
+// The cloud start-up check's answer, as the state dump shows it.
+std::string cloudStatusText(std::optional<platform::Cloud::Status> status) {
+    if (!status) return "waiting";
+    return *status == platform::Cloud::Status::Available ? "available" : "unavailable";
+}
+
 HeadlessGame::Config configFrom(const RunOptions& o) {
     return {.dataDir = o.dataDir,
             .clockUtcMilliseconds =
                 o.clockUtcMilliseconds ? *o.clockUtcMilliseconds : platform::SystemClock().utcMilliseconds(),
             .seed = o.seed,
             .offline = o.offline,
-            .clockVideos = o.headless};
+            .clockVideos = o.headless,
+            .cloudDir = o.cloudDir,
+            .player = o.player,
+            .holdCloudCheck = false};
 }
 } // namespace
 
@@ -82,7 +92,11 @@ void HeadlessRunner::play(const ScriptAction& action) {
 
 int HeadlessRunner::finish(std::ostream& out) {
     game_.world().quit();
-    if (dumpState_) out << dumpState(game_.world()).dump(2) << '\n';
+    if (dumpState_) {
+        nlohmann::ordered_json state = dumpState(game_.world());
+        state["cloud"] = cloudStatusText(game_.device().cloud->status());
+        out << state.dump(2) << '\n';
+    }
     return 0;
 }
 

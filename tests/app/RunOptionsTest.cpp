@@ -6,9 +6,10 @@ namespace paw::app {
 namespace {
 
 TEST(RunOptionsTest, ReadsEveryOption) {
-    RunOptions o = parseOptions({"--headless", "--data-dir", "/tmp/pv", "--seed", "42", "--clock",
-                                 "2026-12-27T09:30:00Z", "--seconds", "2.5", "--script", "run.txt",
-                                 "--offline", "--log-level", "debug", "--dump-state"});
+    RunOptions o =
+        parseOptions({"--headless", "--data-dir", "/tmp/pv", "--seed", "42", "--clock",
+                      "2026-12-27T09:30:00Z", "--seconds", "2.5", "--script", "run.txt", "--offline",
+                      "--log-level", "debug", "--dump-state", "--cloud", "/tmp/pc", "--player", "Ann"});
     ASSERT_EQ(o.error, "");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/pv"));
@@ -19,6 +20,8 @@ TEST(RunOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(o.offline);
     EXPECT_EQ(o.logLevel, "debug");
     EXPECT_TRUE(o.dumpState);
+    EXPECT_EQ(o.cloudDir, std::filesystem::path("/tmp/pc"));
+    EXPECT_EQ(o.player, "Ann");
     EXPECT_FALSE(o.help);
 }
 

@@ -23,7 +23,9 @@ void TestGame::boot(std::int64_t clockUtcMilliseconds, int utcOffsetMinutes) {
                                   .utcOffsetMinutes = utcOffsetMinutes,
                                   .seed = options_.seed,
                                   .clockVideos = true,
-                                  .cloudStatus = std::nullopt});
+                                  .cloudDir = folder_.path() / "cloud-store",
+                                  .player = {},
+                                  .holdCloudCheck = true});
 }
 
 void TestGame::restart() {

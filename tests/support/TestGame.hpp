@@ -7,9 +7,9 @@
 #include "platform/Device.hpp"
 #include "platform/HeadlessAdService.hpp"
 #include "platform/HeadlessAnalytics.hpp"
-#include "platform/HeadlessCloudStartup.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/ManualClock.hpp"
+#include "platform/cloud/HeadlessCloud.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +21,7 @@ namespace paw::test {
 // The game booted for a test: headless backends on a temporary data folder (removed at the end),
 // a manual clock, the shared random generator seeded, every scene registered. Time only moves
 // when the test advances it. Videos play on the clock-driven player (device().clockVideos says how),
-// and the cloud start-up check waits until the test answers it (cloudStartup().answer), so a test
+// and the cloud start-up check waits until the test answers it (cloud().answerStartup), so a test
 // that only needs the first scene's services is not carried on to the splash.
 class TestGame {
 public:
@@ -40,7 +40,8 @@ public:
     platform::HeadlessDeviceInfo& deviceInfo() { return game_->deviceInfo(); }
     platform::HeadlessAnalytics& analytics() { return game_->analytics(); }
     platform::HeadlessAdService& ads() { return game_->ads(); }
-    platform::HeadlessCloudStartup& cloudStartup() { return game_->cloudStartup(); }
+    // The cloud double on a store in the temporary folder.
+    platform::HeadlessCloud& cloud() { return game_->cloud(); }
     platform::SaveFile& saveFile() { return *device().saveFile; }
     platform::PreferenceStore& preferences() { return *device().preferences; }
     const std::filesystem::path& dataDir() const { return folder_.path(); }

@@ -26,8 +26,8 @@ platform::Analytics& analytics() {
 platform::AdService& ads() {
     return *platform::Device::instance().ads;
 }
-platform::CloudStartup& cloudStartup() {
-    return *platform::Device::instance().cloudStartup;
+platform::Cloud& cloud() {
+    return *platform::Device::instance().cloud;
 }
 bool openLink(std::string_view url) {
     return platform::Device::instance().info->openLink(url);

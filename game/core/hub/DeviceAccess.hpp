@@ -11,7 +11,7 @@ class DeviceInfo;
 class AudioService;
 class Analytics;
 class AdService;
-class CloudStartup;
+class Cloud;
 class VideoPlayer;
 struct VideoOptions;
 } // namespace paw::platform
@@ -27,7 +27,7 @@ const platform::DeviceInfo& info();
 platform::AudioService& audio();
 platform::Analytics& analytics();
 platform::AdService& ads();
-platform::CloudStartup& cloudStartup();
+platform::Cloud& cloud();
 // An http or https link in the browser; false (and nothing opened) for anything else.
 bool openLink(std::string_view url);
 // A video from the packaged assets, on the clock-driven player where the device wants that.
