@@ -24,12 +24,10 @@ std::int64_t countAt(const AccessRules::Current& current, const NodePath& path) 
     return v.is_number_integer() ? v.get<std::int64_t>() : 0;
 }
 
+// The whole node (deleting the saved data), a handled gift entry, the answered walk invitations.
 bool mayRemove(const NodePath& path) {
     const auto& k = path.keys;
-    if (k.size() == 1) return true;
-    if (k[1] == kGeneralData || k[1] == kSaveData) return true;
-    if (k.size() == 2) return k[1] == kSnackGiven || k[1] == kWalk;
-    return k.size() == 3 && k[1] == kGifts;
+    return k.size() == 1 || (k.size() == 2 && k[1] == kWalk) || (k.size() == 3 && k[1] == kGifts);
 }
 
 bool maySet(const NodePath& path, const Tree& value, const AccessRules::Current& current) {

@@ -304,7 +304,7 @@ Cloud::ListenerId CoreCloud::attach(Database db, const std::string& path, int li
     const ListenerId id = nextListener_++;
     const auto at = cloud::NodePath::parse(path);
     if (!at) {
-        spdlog::error("CoreCloud.attach: '{}' is not a valid path", path);
+        spdlog::error("CoreCloud.attach: a listener's path is not valid");
         return id;
     }
     inbox_->listeners[id] = std::move(handlers);

@@ -87,23 +87,23 @@ TEST_P(CloudConformance, RefusedRawJsonWritesNothing) {
     EXPECT_FALSE(clients.read(a, Database::Main, at).second.exists());
 }
 
-TEST_P(CloudConformance, AWindowOfTenSeesEveryChildAsTheOthersAreHandled) {
+TEST_P(CloudConformance, AWindowOfTenSeesEveryGiftAsTheOthersAreHandled) {
     auto& a = player("a");
     const std::string uid = clients.signIn(a);
-    const std::string node = uid + "/GeneralData/waiting";
-    std::string children = "{";
+    const std::string gifts = uid + "/gifts";
+    cloud::Tree waiting;
     for (int k = 124; k >= 100; --k)
-        children += "\"" + std::to_string(k) + "\":" + std::to_string(k) + (k > 100 ? "," : "}");
-    ASSERT_TRUE(clients.writeRaw(a, Database::Main, node, children).ok());
+        waiting[std::to_string(k)] = cloud::Tree{{"9", {{"quantity", "1"}}}};
+    clients.seed(Database::Main, gifts, waiting);
 
     std::vector<std::string> added;
     int removed = 0;
     a.listenFirstChildren(
-        Database::Main, node, 10,
+        Database::Main, gifts, 10,
         [&](const cloud::Snapshot& s) {
             added.push_back(s.key());
-            // Handled: taken off the list, as the game does with a gift.
-            a.remove(Database::Main, node + "/" + s.key(), nullptr);
+            // Handled: taken off the list, as the game does with a gift it has merged.
+            a.remove(Database::Main, gifts + "/" + s.key(), nullptr);
         },
         [&](const cloud::Snapshot&) { ++removed; });
     ASSERT_TRUE(clients.waitFor([&] { return added.size() >= 25 && removed >= 25; }));
@@ -113,31 +113,35 @@ TEST_P(CloudConformance, AWindowOfTenSeesEveryChildAsTheOthersAreHandled) {
         expected.push_back(std::to_string(k));
     EXPECT_EQ(added, expected);
     EXPECT_EQ(removed, 25);
+    EXPECT_FALSE(clients.read(a, Database::Main, gifts).second.exists());
 }
 
 TEST_P(CloudConformance, ASmallerKeyPushesTheTenthOutOfAFullWindow) {
     auto& a = player("a");
     const std::string uid = clients.signIn(a);
-    const std::string node = uid + "/GeneralData/window";
-    ASSERT_TRUE(clients.writeRaw(a, Database::Main, node, "[0,1,2,3,4,5,6,7,8,9,10,11]").ok());
+    const std::string gifts = uid + "/gifts";
+    cloud::Tree entries;
+    for (int k = 0; k < 12; ++k)
+        entries[std::to_string(k)] = k;
+    clients.seed(Database::Main, gifts, entries);
     std::vector<std::string> events;
     a.listenFirstChildren(
-        Database::Main, node, 10, [&](const cloud::Snapshot& s) { events.push_back("+" + s.key()); },
+        Database::Main, gifts, 10, [&](const cloud::Snapshot& s) { events.push_back("+" + s.key()); },
         [&](const cloud::Snapshot& s) { events.push_back("-" + s.key()); });
     ASSERT_TRUE(clients.waitFor([&] { return events.size() == 10; }));
     EXPECT_EQ(events.front(), "+0");
     EXPECT_EQ(events.back(), "+9");
 
     events.clear();
-    ASSERT_TRUE(clients.write(a, Database::Main, node + "/-1", std::int64_t{-1}).ok());
+    clients.seed(Database::Main, gifts + "/-1", -1);
     ASSERT_TRUE(clients.waitFor([&] { return events.size() >= 2; }));
     clients.settle();
     EXPECT_EQ(events, (std::vector<std::string>{"-9", "+-1"}));
 
     // The eleventh is outside the window: its removal is nobody's event, but a window child's is.
     events.clear();
-    ASSERT_TRUE(clients.remove(a, Database::Main, node + "/11").ok());
-    ASSERT_TRUE(clients.remove(a, Database::Main, node + "/0").ok());
+    ASSERT_TRUE(clients.remove(a, Database::Main, gifts + "/11").ok());
+    ASSERT_TRUE(clients.remove(a, Database::Main, gifts + "/0").ok());
     ASSERT_TRUE(clients.waitFor([&] { return events.size() >= 2; }));
     clients.settle();
     EXPECT_EQ(events, (std::vector<std::string>{"-0", "+9"}));
@@ -200,7 +204,11 @@ TEST_P(CloudConformance, AClientTouchesOnlyWhatIsItsOwn) {
               R"({"SaveData":{"coins":5},"friends":{")" + ua + R"(":"Ann"}})");
     EXPECT_EQ(clients.read(a, Database::World, "sponsorshipA").second.rawJson(), R"({"version":"3"})");
     EXPECT_FALSE(clients.read(a, Database::Main, ua).second.exists());
-    EXPECT_EQ(clients.remove(a, Database::Main, ua + "/friends").outcome, CloudOutcome::Failure);
+    // Removals are as narrow: only the whole node, a gift entry or the walk node.
+    ASSERT_TRUE(clients.writeRaw(a, Database::Main, ua + "/SaveData", R"({"coins":1})").ok());
+    for (const std::string& path : {ua + "/friends", ua + "/SaveData", ua + "/SaveData/coins", ua + "/gifts"})
+        EXPECT_EQ(clients.remove(a, Database::Main, path).outcome, CloudOutcome::Failure) << path;
+    EXPECT_EQ(clients.read(a, Database::Main, ua + "/SaveData").second.rawJson(), R"({"coins":1})");
 }
 
 TEST_P(CloudConformance, ReferralsAreCountedOnceAndNeverLowered) {
