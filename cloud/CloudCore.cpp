@@ -47,8 +47,13 @@ Answer<Done> CloudCore::write(const std::string& token, Database db, const NodeP
                               const Tree& value) {
     return guarded<Done>("write", [&]() -> Answer<Done> {
         auto current = [&](const NodePath& p) { return store_.read(Database::Main, p); };
-        if (!AccessRules::mayWrite(sessionUid(token), db, path, value, current)) return permission();
-        store_.write(db, path, value);
+        const auto uid = sessionUid(token);
+        // Checked inside the write's transaction: a rule that reads the node (a count never lowered)
+        // cannot be raced by another game writing between the check and the write.
+        const bool written = store_.write(db, path, value, [&] {
+            return AccessRules::mayWrite(uid, db, path, value, current);
+        }) != 0;
+        if (!written) return permission();
         return Done{};
     });
 }

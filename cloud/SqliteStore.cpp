@@ -205,11 +205,16 @@ Tree SqliteStore::read(Database db, const NodePath& path) {
     return out;
 }
 
-std::int64_t SqliteStore::write(Database db, const NodePath& path, const Tree& value) {
+std::int64_t SqliteStore::write(Database db, const NodePath& path, const Tree& value,
+                                const std::function<bool()>& allowed) {
     const auto dbId = static_cast<std::int64_t>(db);
     const std::string at = path.text();
     exec("BEGIN IMMEDIATE");
     try {
+        if (allowed && !allowed()) {
+            exec("ROLLBACK");
+            return 0;
+        }
         // Numbered inside the writing transaction: a write that never commits leaves no gap.
         const std::int64_t seq = [this] {
             Statement next(*this, kNextChange);

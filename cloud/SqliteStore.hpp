@@ -26,7 +26,8 @@ public:
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     Tree read(Database db, const NodePath& path) override;
-    std::int64_t write(Database db, const NodePath& path, const Tree& value) override;
+    std::int64_t write(Database db, const NodePath& path, const Tree& value,
+                       const std::function<bool()>& allowed = {}) override;
     std::vector<Change> changesAfter(std::int64_t seq, int limit) override;
     std::int64_t lastChange() override;
 

@@ -4,6 +4,7 @@
 #include "cloud/Tree.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,8 +33,10 @@ public:
     // The subtree at the path; null when nothing is there.
     virtual Tree read(Database db, const NodePath& path) = 0;
     // Replaces the subtree (a null value removes it) and appends the change to the feed in the same
-    // transaction; returns its number.
-    virtual std::int64_t write(Database db, const NodePath& path, const Tree& value) = 0;
+    // transaction; returns its number. `allowed`, when given, is asked inside that transaction (its
+    // reads see what no other writer can change before the commit); false writes nothing, returns 0.
+    virtual std::int64_t write(Database db, const NodePath& path, const Tree& value,
+                               const std::function<bool()>& allowed = {}) = 0;
     // Changes numbered above `seq`, oldest first, at most `limit`.
     virtual std::vector<Change> changesAfter(std::int64_t seq, int limit) = 0;
     virtual std::int64_t lastChange() = 0;
