@@ -22,8 +22,10 @@ using platform::CloudOutcome;
 std::string progressRecord() {
     auto list = [](int n, int from) {
         std::string s = "[";
-        for (int i = 0; i < n; ++i)
-            s += (i ? "," : "") + std::to_string(from + i * 3);
+        for (int i = 0; i < n; ++i) {
+            if (i) s += ',';
+            s += std::to_string(from + i * 3);
+        }
         return s + "]";
     };
     return std::string("{\"coins\":1250,\"levelWalk\":7,\"levelMatchy\":12,\"skateInt\":") + list(6, 0) +

@@ -66,8 +66,10 @@ int waitExit(pid_t pid) {
 
 std::string burstRecord(int i) {
     std::string s = "{\"i\":" + std::to_string(i) + ",\"pad\":[";
-    for (int k = 0; k < kBurstRecordSize; ++k)
-        s += (k ? "," : "") + std::to_string(i);
+    for (int k = 0; k < kBurstRecordSize; ++k) {
+        if (k) s += ',';
+        s += std::to_string(i);
+    }
     return s + "]}";
 }
 
