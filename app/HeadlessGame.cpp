@@ -9,13 +9,15 @@
 #include "platform/HeadlessAdScreen.hpp"
 #include "platform/HeadlessAnalytics.hpp"
 #include "platform/HeadlessAudio.hpp"
-#include "platform/HeadlessCloudStartup.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/SimulatedAdNetworkOne.hpp"
 #include "platform/SimulatedAdNetworkTwo.hpp"
 #include "platform/SimulatedConsent.hpp"
 #include "platform/StoreFlusher.hpp"
+#include "platform/cloud/CloudFolder.hpp"
+#include "platform/cloud/CloudPump.hpp"
+#include "platform/cloud/HeadlessCloud.hpp"
 #include "scenes/Scenes.hpp"
 
 #include <spdlog/spdlog.h>
@@ -70,8 +72,24 @@ HeadlessGame::HeadlessGame(const Config& config) {
     device_->audio = std::make_unique<platform::HeadlessAudio>(device_->folder.assets());
     analytics_ = &setService(device_->analytics, std::make_unique<platform::HeadlessAnalytics>());
     setAds(config);
-    cloudStartup_ = &setService(device_->cloudStartup,
-                                std::make_unique<platform::HeadlessCloudStartup>(config.cloudStatus));
+    postToMain_ = [this](std::function<void()> action) {
+        if (world_) world_->mainThread().enqueue(std::move(action));
+    };
+    platform::ManualClock* deviceClock = clock_;
+    cloud_ = &setService(device_->cloud,
+                         std::make_unique<platform::HeadlessCloud>(platform::CoreCloud::Settings{
+                             .storeFolder = platform::cloudFolder(config.cloudDir),
+                             .dataFolder = device_->folder.data(),
+                             .playerName = config.player,
+                             .post = postToMain_,
+                             .online =
+                                 [device = device_.get()] {
+                                     return device->info->internetReachability() !=
+                                            platform::InternetReachability::NotReachable;
+                                 },
+                             .deviceMilliseconds = [deviceClock] { return deviceClock->utcMilliseconds(); },
+                         }));
+    if (config.holdCloudCheck) cloud_->holdStartup();
     if (config.clockVideos) {
         platform::ClockVideoSettings standIn;
         standIn.length = kIntroSeconds;
@@ -82,6 +100,7 @@ HeadlessGame::HeadlessGame(const Config& config) {
     scenes::registerScenes(*world_);
     engine::GameObject& services = world_->createObject("DeviceServices");
     services.addComponent<platform::StoreFlusher>(*device_->preferences);
+    services.addComponent<platform::CloudPump>([this] { return device_->cloud.get(); });
     world_->dontDestroyOnLoad(services);
 }
 
@@ -109,6 +128,11 @@ void HeadlessGame::setAdScreen(platform::AdScreen& screen) {
     adsOne_->setScreen(screen);
     adsTwo_->setScreen(screen);
     consent_->setScreen(screen);
+}
+
+void HeadlessGame::useCloud(std::unique_ptr<platform::Cloud> cloud) {
+    cloud_ = nullptr;
+    device_->cloud = std::move(cloud);
 }
 
 void HeadlessGame::frame() {

@@ -2,7 +2,7 @@
 
 #include "engine/Input.hpp"
 #include "platform/AdService.hpp"
-#include "platform/CloudStartup.hpp"
+#include "platform/cloud/Cloud.hpp"
 
 #include <cstdint>
 #include <deque>
@@ -26,7 +26,7 @@ class HeadlessAdScreen;
 class SimulatedAdNetworkOne;
 class SimulatedAdNetworkTwo;
 class SimulatedConsent;
-class HeadlessCloudStartup;
+class HeadlessCloud;
 } // namespace paw::platform
 
 namespace paw::app {
@@ -52,13 +52,17 @@ public:
         bool offline = false;
         // Nothing is drawn, so videos play on the clock-driven player.
         bool clockVideos = false;
-        // The cloud backend's start-up answer; none: it waits until told.
-        std::optional<platform::CloudStartup::Status> cloudStatus = platform::CloudStartup::Status::Available;
         // How every ad goes unless a test scripts one request.
         platform::AdOutcome adOutcome = platform::AdOutcome::Watched;
         // Whether the consent form is asked for, and the answer the headless form gives.
         bool consentRequired = false;
         bool consentAccept = true;
+        // The shared cloud store's folder; none: the desktop user's (see platform::cloudFolder).
+        std::optional<std::filesystem::path> cloudDir;
+        // The game-service player's name; empty: the account's, else the desktop user's.
+        std::string player;
+        // The cloud's start-up check waits until the test answers it, instead of the store's own.
+        bool holdCloudCheck = false;
     };
 
     explicit HeadlessGame(const Config& config);
@@ -79,7 +83,12 @@ public:
     platform::HeadlessAdScreen& adScreen() { return *adScreen_; }
     // Where ads and the consent form are seen from now on (the window's own screen).
     void setAdScreen(platform::AdScreen& screen);
-    platform::HeadlessCloudStartup& cloudStartup() { return *cloudStartup_; }
+    // The cloud double, until useCloud replaces it.
+    platform::HeadlessCloud& cloud() { return *cloud_; }
+    // Puts another cloud backend in place of the double (the window's), before the first frame.
+    void useCloud(std::unique_ptr<platform::Cloud> cloud);
+    // Where the cloud's answers go, drained once a frame.
+    const platform::PostToMain& postToMain() const { return postToMain_; }
 
     // One frame of 1/60 s, and the device clock moves with it. A paused game is in the
     // background: the device's time passes, the game's does not, and input waits.
@@ -103,7 +112,8 @@ private:
     platform::SimulatedAdNetworkOne* adsOne_;
     platform::SimulatedAdNetworkTwo* adsTwo_;
     platform::SimulatedConsent* consent_;
-    platform::HeadlessCloudStartup* cloudStartup_;
+    platform::HeadlessCloud* cloud_;
+    platform::PostToMain postToMain_;
     std::unique_ptr<platform::Device> device_;
     // After the device, so it goes first: components may reach the device until they are gone.
     std::unique_ptr<engine::World> world_;

@@ -4,6 +4,7 @@
 
 #include "engine/World.hpp"
 #include "platform/DesktopDeviceInfo.hpp"
+#include "platform/Device.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/SystemClock.hpp"
 
@@ -19,6 +20,12 @@ constexpr double kTimeSlack = 1e-9;
 
 // Both runs take the language and the zone as the desktop does, so a scripted run replays a
 // player's; the window also opens links for real.
+// The cloud start-up check's answer, as the state dump shows it.
+std::string cloudStatusText(std::optional<platform::Cloud::Status> status) {
+    if (!status) return "waiting";
+    return *status == platform::Cloud::Status::Available ? "available" : "unavailable";
+}
+
 HeadlessGame::Config configFrom(const RunOptions& o) {
     return {.dataDir = o.dataDir,
             .clockUtcMilliseconds =
@@ -31,7 +38,10 @@ HeadlessGame::Config configFrom(const RunOptions& o) {
             .clockVideos = o.headless,
             .adOutcome = o.adOutcome,
             .consentRequired = o.consentRequired,
-            .consentAccept = o.consentAccept};
+            .consentAccept = o.consentAccept,
+            .cloudDir = o.cloudDir,
+            .player = o.player,
+            .holdCloudCheck = false};
 }
 } // namespace
 
@@ -91,7 +101,11 @@ void HeadlessRunner::play(const ScriptAction& action) {
 
 int HeadlessRunner::finish(std::ostream& out) {
     game_.world().quit();
-    if (dumpState_) out << dumpState(game_.world()).dump(2) << '\n';
+    if (dumpState_) {
+        nlohmann::ordered_json state = dumpState(game_.world());
+        state["cloud"] = cloudStatusText(game_.device().cloud->status());
+        out << state.dump(2) << '\n';
+    }
     return 0;
 }
 

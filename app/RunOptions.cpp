@@ -29,6 +29,16 @@ const std::vector<ValuedOption>& valuedOptions() {
              o.dataDir = v;
              return std::string();
          }},
+        {"--cloud",
+         [](RunOptions& o, const std::string& v) {
+             o.cloudDir = v;
+             return std::string();
+         }},
+        {"--player",
+         [](RunOptions& o, const std::string& v) {
+             o.player = v;
+             return v.empty() ? std::string("--player needs a name") : std::string();
+         }},
         {"--seed",
          [](RunOptions& o, const std::string& v) {
              o.seed = parseNumber<std::uint64_t>(v);
@@ -133,6 +143,8 @@ time zone (TZ, else the system's).
 
   --headless          run without a window, 1/60 s of game time a frame, as fast as possible
   --data-dir DIR      keep the save in DIR (default: $XDG_DATA_HOME/pawville)
+  --cloud DIR         share the cloud store in DIR (default: $XDG_DATA_HOME/pawville-cloud)
+  --player NAME       the game-service player's name (default: the desktop user's)
   --seed N            seed the shared random generator
   --clock TIME        the device clock at start, a UTC time such as 2026-12-27T09:30:00Z (default: now)
   --seconds S         quit after S seconds of game time (default: when the script quits, else 10;

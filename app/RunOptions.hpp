@@ -17,6 +17,8 @@ struct RunOptions {
     bool offline = false;
     bool dumpState = false;
     std::optional<std::filesystem::path> dataDir;
+    std::optional<std::filesystem::path> cloudDir;
+    std::string player;
     std::optional<std::uint64_t> seed;
     std::optional<std::int64_t> clockUtcMilliseconds; // none: the real time at start
     std::optional<double> seconds;                    // of game time

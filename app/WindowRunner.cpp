@@ -5,6 +5,9 @@
 #include "platform/Device.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/Screenshot.hpp"
+#include "platform/SystemClock.hpp"
+#include "platform/cloud/CloudFolder.hpp"
+#include "platform/cloud/EmbeddedCloud.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +25,21 @@ constexpr double kMaxFrameSeconds = 0.1;
 // The frame rate cap, for drivers whose vsync does not wait.
 constexpr auto kFrameInterval = std::chrono::duration_cast<SteadyClock::duration>(
     std::chrono::duration<double>(1.0 / HeadlessGame::kFramesPerSecond));
+
+platform::CoreCloud::Settings embeddedCloudSettings(HeadlessGame& game, const RunOptions& options) {
+    platform::Device& device = game.device();
+    return {.storeFolder = platform::cloudFolder(options.cloudDir),
+            .dataFolder = device.folder.data(),
+            .playerName = options.player,
+            .post = game.postToMain(),
+            .online =
+                [&device] {
+                    return device.info->internetReachability() !=
+                           platform::InternetReachability::NotReachable;
+                },
+            // The real clock: the worker thread must not read the frame loop's.
+            .deviceMilliseconds = [] { return platform::SystemClock().utcMilliseconds(); }};
+}
 } // namespace
 
 WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const RunOptions& options,
@@ -33,6 +51,9 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     // The window is heard: the real output where a device opens (the boot put in the silent one).
     platform::Device& device = runner_.game().device();
     device.audio = platform::openAudio(device.folder.assets());
+    // The cloud runs in the game on its own thread, beside every other game on this desktop.
+    runner_.game().useCloud(
+        std::make_unique<platform::EmbeddedCloud>(embeddedCloudSettings(runner_.game(), options)));
     // The boot put the Screen back to its default size; the window knows the real one.
     window_->syncScreen();
     input_.setViewport(window_->viewport());

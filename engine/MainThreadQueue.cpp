@@ -7,7 +7,7 @@ void MainThreadQueue::enqueue(std::function<void()> action) {
     waiting_.push_back(std::move(action));
 }
 
-void MainThreadQueue::drain() {
+std::size_t MainThreadQueue::drain() {
     std::vector<std::function<void()>> now;
     {
         std::lock_guard lock(mutex_);
@@ -15,6 +15,7 @@ void MainThreadQueue::drain() {
     }
     for (auto& action : now)
         action();
+    return now.size();
 }
 
 bool MainThreadQueue::empty() const {

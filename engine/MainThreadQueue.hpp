@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -13,7 +14,8 @@ class MainThreadQueue {
 public:
     void enqueue(std::function<void()> action);
     // Runs what was waiting when it was called; actions enqueued meanwhile wait for the next drain.
-    void drain();
+    // Returns how many ran.
+    std::size_t drain();
     bool empty() const;
 
 private:

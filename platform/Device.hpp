@@ -6,13 +6,13 @@
 #include "platform/AudioService.hpp"
 #include "platform/Clock.hpp"
 #include "platform/ClockVideoPlayer.hpp"
-#include "platform/CloudStartup.hpp"
 #include "platform/ConsentService.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/DeviceInfo.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "platform/SaveDatabase.hpp"
 #include "platform/SaveFile.hpp"
+#include "platform/cloud/Cloud.hpp"
 
 #include <memory>
 #include <optional>
@@ -47,7 +47,7 @@ public:
     std::unique_ptr<AdNetworkOne> adsOne;
     std::unique_ptr<AdNetworkTwo> adsTwo;
     std::unique_ptr<ConsentService> consent;
-    std::unique_ptr<CloudStartup> cloudStartup;
+    std::unique_ptr<Cloud> cloud;
     // Set where nothing is drawn (tests, the headless run): every video then plays on the
     // clock-driven player with these settings, so its timing never depends on a decoder thread.
     std::optional<ClockVideoSettings> clockVideos;

@@ -4,7 +4,6 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/PersistentService.hpp"
 #include "platform/Analytics.hpp"
-#include "platform/CloudStartup.hpp"
 #include "platform/Device.hpp"
 
 #include <spdlog/spdlog.h>
@@ -41,14 +40,13 @@ void CloudGet::start() {
         invokeRepeating("getCloudUnixTime", kServerTimePeriod, kServerTimePeriod,
                         [this] { getCloudUnixTime(); });
     }
-    device::cloudStartup().checkDependencies(
-        [self = engine::Ref<CloudGet>(this)](platform::CloudStartup::Status s) {
-            if (!self) return;
-            if (s == platform::CloudStartup::Status::Available)
-                self->onSuccesCloudDependency();
-            else
-                self->onFailedCloudDependency();
-        });
+    device::cloud().checkDependencies([self = engine::Ref<CloudGet>(this)](platform::Cloud::Status s) {
+        if (!self) return;
+        if (s == platform::Cloud::Status::Available)
+            self->onSuccesCloudDependency();
+        else
+            self->onFailedCloudDependency();
+    });
 }
 
 void CloudGet::onApplicationPause(bool paused) {
@@ -103,8 +101,8 @@ void CloudGet::enableAnalytics() {
     if (cloudAppNull) return;
     analyEnable = true;
     // Collection follows the backend's check; the answer touches nothing of the game.
-    device::cloudStartup().checkDependencies(
-        [](platform::CloudStartup::Status) { device::analytics().setCollectionEnabled(true); });
+    device::cloud().checkDependencies(
+        [](platform::Cloud::Status) { device::analytics().setCollectionEnabled(true); });
 }
 
 std::string CloudGet::getPathForImageFileSponsorshipA() const {

@@ -9,7 +9,7 @@ TEST(RunOptionsTest, ReadsEveryOption) {
     RunOptions o = parseOptions({"--headless", "--data-dir", "/tmp/pv", "--seed", "42", "--clock",
                                  "2026-12-27T09:30:00Z", "--seconds", "2.5", "--script", "run.txt",
                                  "--offline", "--log-level", "debug", "--dump-state", "--ad-outcome",
-                                 "closed-early", "--consent", "decline"});
+                                 "closed-early", "--consent", "decline", "--cloud", "/tmp/pc", "--player", "Ann"});
     ASSERT_EQ(o.error, "");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/pv"));
@@ -23,6 +23,8 @@ TEST(RunOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.adOutcome, platform::AdOutcome::ClosedEarly);
     EXPECT_TRUE(o.consentRequired);
     EXPECT_FALSE(o.consentAccept);
+    EXPECT_EQ(o.cloudDir, std::filesystem::path("/tmp/pc"));
+    EXPECT_EQ(o.player, "Ann");
     EXPECT_FALSE(o.help);
 }
 

@@ -25,7 +25,9 @@ void TestGame::boot(std::int64_t clockUtcMilliseconds, std::optional<int> utcOff
                                   .utcOffsetMinutes = utcOffsetMinutes,
                                   .seed = options_.seed,
                                   .clockVideos = true,
-                                  .cloudStatus = std::nullopt});
+                                  .cloudDir = folder_.path() / "cloud-store",
+                                  .player = {},
+                                  .holdCloudCheck = true});
 }
 
 void TestGame::restart() {

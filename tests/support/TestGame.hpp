@@ -7,12 +7,12 @@
 #include "platform/Device.hpp"
 #include "platform/HeadlessAdScreen.hpp"
 #include "platform/HeadlessAnalytics.hpp"
-#include "platform/HeadlessCloudStartup.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/SimulatedAdNetworkOne.hpp"
 #include "platform/SimulatedAdNetworkTwo.hpp"
 #include "platform/SimulatedConsent.hpp"
+#include "platform/cloud/HeadlessCloud.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -25,7 +25,7 @@ namespace paw::test {
 // The game booted for a test: headless backends on a temporary data folder (removed at the end),
 // a manual clock, the shared random generator seeded, every scene registered. Time only moves
 // when the test advances it. Videos play on the clock-driven player (device().clockVideos says how),
-// and the cloud start-up check waits until the test answers it (cloudStartup().answer), so a test
+// and the cloud start-up check waits until the test answers it (cloud().answerStartup), so a test
 // that only needs the first scene's services is not carried on to the splash.
 class TestGame {
 public:
@@ -49,7 +49,8 @@ public:
     platform::SimulatedAdNetworkTwo& adsTwo() { return game_->adsTwo(); }
     platform::SimulatedConsent& consent() { return game_->consent(); }
     platform::HeadlessAdScreen& adScreen() { return game_->adScreen(); }
-    platform::HeadlessCloudStartup& cloudStartup() { return game_->cloudStartup(); }
+    // The cloud double on a store in the temporary folder.
+    platform::HeadlessCloud& cloud() { return game_->cloud(); }
     platform::SaveFile& saveFile() { return *device().saveFile; }
     platform::PreferenceStore& preferences() { return *device().preferences; }
     const std::filesystem::path& dataDir() const { return folder_.path(); }

@@ -34,8 +34,8 @@ platform::AdNetworkTwo& adsTwo() {
 platform::ConsentService& consent() {
     return *platform::Device::instance().consent;
 }
-platform::CloudStartup& cloudStartup() {
-    return *platform::Device::instance().cloudStartup;
+platform::Cloud& cloud() {
+    return *platform::Device::instance().cloud;
 }
 bool openLink(std::string_view url) {
     return platform::Device::instance().info->openLink(url);

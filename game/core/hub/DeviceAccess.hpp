@@ -14,7 +14,7 @@ class Analytics;
 class AdNetworkOne;
 class AdNetworkTwo;
 class ConsentService;
-class CloudStartup;
+class Cloud;
 class VideoPlayer;
 struct VideoOptions;
 } // namespace paw::platform
@@ -32,7 +32,7 @@ platform::Analytics& analytics();
 platform::AdNetworkOne& adsOne();
 platform::AdNetworkTwo& adsTwo();
 platform::ConsentService& consent();
-platform::CloudStartup& cloudStartup();
+platform::Cloud& cloud();
 // An http or https link in the browser; false (and nothing opened) for anything else.
 bool openLink(std::string_view url);
 enum class VideoFolder { packagedAssets, dataFolder };

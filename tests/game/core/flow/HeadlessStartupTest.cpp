@@ -27,6 +27,7 @@ nlohmann::json runTwelveSeconds(const std::filesystem::path& data, bool returnin
     options.headless = true;
     options.dumpState = true;
     options.dataDir = data;
+    options.cloudDir = data.parent_path() / "cloud";
     options.seconds = 12;
     options.seed = 1;
     app::HeadlessRunner runner(options, std::nullopt);

@@ -7,7 +7,7 @@
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/flow/splashyLogicNew.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "platform/CloudStartup.hpp"
+#include "platform/cloud/Cloud.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ struct StartupFixture : ::testing::Test {
     static constexpr double kFrame = 1.0 / 60;
     // Frame rounding at each end of a measured stretch.
     static constexpr double kSlack = 2.5 * kFrame;
-    using Status = platform::CloudStartup::Status;
+    using Status = platform::Cloud::Status;
 
     TestGame game;
     std::vector<std::pair<std::string, double>> loads;
@@ -48,7 +48,7 @@ struct StartupFixture : ::testing::Test {
     // The first scene, with the cloud's start-up answer given at once (or not at all).
     void boot(std::optional<Status> cloud = Status::Available) {
         game.loadScene(sceneNames::SplashyFirstAsyncB);
-        if (cloud) game.cloudStartup().answer(*cloud);
+        if (cloud) game.cloud().answerStartup(*cloud);
     }
 
     // Frames until `done` holds; the game time then, or a failure after `limit` seconds.

@@ -13,7 +13,7 @@ namespace paw::test {
 namespace {
 
 using platform::AdContentRating;
-using Status = platform::CloudStartup::Status;
+using Status = platform::Cloud::Status;
 
 struct AgeRating {
     int age;
@@ -162,7 +162,7 @@ struct CloudStartup : StartupFixture, ::testing::WithParamInterface<CloudAnswer>
 TEST_P(CloudStartup, FailedOrLateTheSplashStillLoadsOnceAndTheGateFollows) {
     boot(std::nullopt);
     game.advance(GetParam().after);
-    game.cloudStartup().answer(GetParam().status);
+    game.cloud().answerStartup(GetParam().status);
 
     runUntil([this] { return inScene(sceneNames::SplashyFirstAsyncA); });
     const double splashAt = lastLoadOf(sceneNames::SplashyFirstAsyncA);

@@ -1,0 +1,160 @@
+#include "cloud/CloudCore.hpp"
+
+#include "cloud/AccessRules.hpp"
+#include "cloud/Secrets.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace paw::cloud {
+
+namespace {
+constexpr const char* kAccounts = "account";
+constexpr const char* kAuthCodes = "authcode";
+constexpr const char* kSessions = "session";
+constexpr const char* kScores = "score";
+constexpr const char* kClock = "clock";
+constexpr const char* kClockOffset = "offset";
+constexpr int kCodeLength = 32;
+constexpr int kTokenLength = 40;
+
+Failure permission() {
+    return {FailureKind::Permission, "permission"};
+}
+} // namespace
+
+CloudCore::CloudCore(Store& store, std::function<std::int64_t()> deviceMilliseconds)
+    : store_(store), deviceMilliseconds_(std::move(deviceMilliseconds)) {}
+
+template <class T, class F> Answer<T> CloudCore::guarded(const char* operation, F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        spdlog::error("CloudCore.{}: {}", operation, e.what());
+        return Failure{FailureKind::Unavailable, "the store is not available"};
+    }
+}
+
+Answer<Tree> CloudCore::read(const std::string& token, Database db, const NodePath& path) {
+    return guarded<Tree>("read", [&]() -> Answer<Tree> {
+        if (!AccessRules::mayRead(sessionUid(token), db, path)) return permission();
+        return store_.read(db, path);
+    });
+}
+
+Answer<Done> CloudCore::write(const std::string& token, Database db, const NodePath& path,
+                              const Tree& value) {
+    return guarded<Done>("write", [&]() -> Answer<Done> {
+        auto current = [&](const NodePath& p) { return store_.read(Database::Main, p); };
+        const auto uid = sessionUid(token);
+        // Checked inside the write's transaction: a rule that reads the node (a count never lowered)
+        // cannot be raced by another game writing between the check and the write.
+        const bool written = store_.write(db, path, value, [&] {
+            return AccessRules::mayWrite(uid, db, path, value, current);
+        }) != 0;
+        if (!written) return permission();
+        return Done{};
+    });
+}
+
+Answer<std::string> CloudCore::call(const std::string& /*token*/, const std::string& name,
+                                    const Tree& /*args*/) {
+    return guarded<std::string>("call", [&]() -> Answer<std::string> {
+        if (name == "getTime") return std::to_string(serverTime());
+        return Failure{FailureKind::NotFound, "no function '" + name + "'"};
+    });
+}
+
+std::optional<std::string> CloudCore::accountUid(const Account& account) {
+    if (account.id.empty() || account.secret.empty()) return std::nullopt;
+    const Tree fresh{{"secret", secretHash(account.secret)}, {"uid", randomToken(kUidLength)}};
+    // Two games may register one account at once: the first record stands.
+    store_.insertRecord(kAccounts, account.id, fresh.dump());
+    const Tree kept = Tree::parse(store_.record(kAccounts, account.id).value_or("{}"), nullptr, false);
+    if (!kept.is_object() || kept.value("secret", "") != secretHash(account.secret)) return std::nullopt;
+    return kept.value("uid", "");
+}
+
+Answer<std::string> CloudCore::authCode(const Account& account) {
+    return guarded<std::string>("authCode", [&]() -> Answer<std::string> {
+        if (!accountUid(account))
+            return Failure{FailureKind::Unauthenticated, "the account's secret does not match"};
+        const std::string code = randomToken(kCodeLength);
+        const Tree entry{{"account", account.id}, {"expires", serverTime() + kAuthCodeMilliseconds}};
+        store_.putRecord(kAuthCodes, secretHash(code), entry.dump());
+        return code;
+    });
+}
+
+Session CloudCore::newSession(const std::string& uid) {
+    Session session{randomToken(kTokenLength), uid};
+    store_.putRecord(kSessions, secretHash(session.token), uid);
+    return session;
+}
+
+Answer<Session> CloudCore::signInWithAuthCode(const std::string& code) {
+    return guarded<Session>("signInWithAuthCode", [&]() -> Answer<Session> {
+        const Failure refused{FailureKind::Unauthenticated, "the auth code is not valid"};
+        const auto entry = store_.record(kAuthCodes, secretHash(code));
+        if (!entry) return refused;
+        const Tree e = Tree::parse(*entry, nullptr, false);
+        if (!e.is_object() || e.value("expires", std::int64_t{0}) < serverTime()) return refused;
+        const Tree account =
+            Tree::parse(store_.record(kAccounts, e.value("account", "")).value_or("{}"), nullptr, false);
+        if (!account.is_object() || !account.contains("uid")) return refused;
+        return newSession(account.value("uid", ""));
+    });
+}
+
+Answer<Session> CloudCore::signInAnonymously() {
+    return guarded<Session>("signInAnonymously",
+                            [&]() -> Answer<Session> { return newSession(randomToken(kUidLength)); });
+}
+
+void CloudCore::signOut(const std::string& token) {
+    guarded<Done>("signOut", [&]() -> Answer<Done> {
+        store_.eraseRecord(kSessions, secretHash(token));
+        return Done{};
+    });
+}
+
+std::optional<std::string> CloudCore::sessionUid(const std::string& token) {
+    if (token.empty()) return std::nullopt;
+    return store_.record(kSessions, secretHash(token));
+}
+
+Answer<Done> CloudCore::reportScore(const Account& account, int board, std::int64_t score) {
+    return guarded<Done>("reportScore", [&]() -> Answer<Done> {
+        if (!accountUid(account))
+            return Failure{FailureKind::Unauthenticated, "the account's secret does not match"};
+        const std::string key = account.id + "/" + std::to_string(board);
+        const std::int64_t best = std::max(score, bestScore(account.id, board).value_or(score));
+        store_.putRecord(kScores, key, std::to_string(best));
+        return Done{};
+    });
+}
+
+std::optional<std::int64_t> CloudCore::bestScore(const std::string& accountId, int board) {
+    const auto kept = store_.record(kScores, accountId + "/" + std::to_string(board));
+    if (!kept) return std::nullopt;
+    return std::stoll(*kept);
+}
+
+std::int64_t CloudCore::clockOffset() {
+    return std::stoll(store_.record(kClock, kClockOffset).value_or("0"));
+}
+
+std::int64_t CloudCore::serverTime() {
+    return deviceMilliseconds_() + clockOffset();
+}
+
+void CloudCore::setServerTime(std::int64_t milliseconds) {
+    store_.putRecord(kClock, kClockOffset, std::to_string(milliseconds - deviceMilliseconds_()));
+}
+
+void CloudCore::advanceServerTime(std::int64_t milliseconds) {
+    store_.putRecord(kClock, kClockOffset, std::to_string(clockOffset() + milliseconds));
+}
+
+} // namespace paw::cloud

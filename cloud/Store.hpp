@@ -1,0 +1,51 @@
+#pragma once
+
+#include "cloud/NodePath.hpp"
+#include "cloud/Tree.hpp"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace paw::cloud {
+
+// One entry of the change feed: a write or removal at a path, numbered without gaps.
+struct Change {
+    std::int64_t seq = 0;
+    Database database = Database::Main;
+    NodePath path;
+};
+
+// A store could not do what was asked (busy, full disk, damaged): the operation fails as a whole.
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// What the core keeps: the two trees with their change feed, and small records (accounts,
+// sessions, auth codes, the clock) by kind and key. Every call is all or nothing.
+class Store {
+public:
+    virtual ~Store() = default;
+
+    // The subtree at the path; null when nothing is there.
+    virtual Tree read(Database db, const NodePath& path) = 0;
+    // Replaces the subtree (a null value removes it) and appends the change to the feed in the same
+    // transaction; returns its number. `allowed`, when given, is asked inside that transaction (its
+    // reads see what no other writer can change before the commit); false writes nothing, returns 0.
+    virtual std::int64_t write(Database db, const NodePath& path, const Tree& value,
+                               const std::function<bool()>& allowed = {}) = 0;
+    // Changes numbered above `seq`, oldest first, at most `limit`.
+    virtual std::vector<Change> changesAfter(std::int64_t seq, int limit) = 0;
+    virtual std::int64_t lastChange() = 0;
+
+    virtual std::optional<std::string> record(const std::string& kind, const std::string& key) = 0;
+    // False (and nothing written) when the record exists already.
+    virtual bool insertRecord(const std::string& kind, const std::string& key, const std::string& value) = 0;
+    virtual void putRecord(const std::string& kind, const std::string& key, const std::string& value) = 0;
+    virtual void eraseRecord(const std::string& kind, const std::string& key) = 0;
+};
+
+} // namespace paw::cloud

@@ -1,0 +1,17 @@
+#include "platform/cloud/CloudFolder.hpp"
+
+#include "platform/DataFolder.hpp"
+
+namespace paw::platform {
+
+namespace {
+constexpr const char* kFolderName = "pawville-cloud";
+}
+
+std::filesystem::path cloudFolder(const std::optional<std::filesystem::path>& dirOverride,
+                                  const EnvLookup& getenv) {
+    if (dirOverride) return *dirOverride;
+    return DataFolder::defaultDataPath(getenv).parent_path() / kFolderName;
+}
+
+} // namespace paw::platform

@@ -1,0 +1,141 @@
+#include "tests/cloud/CloudClients.hpp"
+
+#include "cloud/SqliteStore.hpp"
+#include "platform/cloud/EmbeddedCloud.hpp"
+#include "platform/cloud/GameService.hpp"
+#include "platform/cloud/HeadlessCloud.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <thread>
+
+namespace paw::test {
+
+namespace {
+
+constexpr auto kWaitLimit = std::chrono::seconds(20);
+
+void seedSqlite(const std::filesystem::path& store, cloud::Database db, const std::string& path,
+                const cloud::Tree& value) {
+    auto s = cloud::SqliteStore::open(store);
+    ASSERT_TRUE(s);
+    s->write(db, *cloud::NodePath::parse(path), *cloud::canonical(value));
+}
+
+} // namespace
+
+CloudBackend embeddedBackend() {
+    return {"embedded",
+            [](platform::CoreCloud::Settings s) {
+                return std::make_unique<platform::EmbeddedCloud>(std::move(s));
+            },
+            seedSqlite};
+}
+
+CloudBackend headlessBackend() {
+    return {"headless",
+            [](platform::CoreCloud::Settings s) {
+                return std::make_unique<platform::HeadlessCloud>(std::move(s));
+            },
+            seedSqlite};
+}
+
+CloudClients::CloudClients(std::filesystem::path storeFolder, CloudBackend backend)
+    : storeFolder_(std::move(storeFolder)), backend_(std::move(backend)) {}
+
+CloudClients::~CloudClients() {
+    clients_.clear();
+}
+
+platform::CoreCloud& CloudClients::open(const std::filesystem::path& dataFolder) {
+    clients_.push_back(backend_.make({.storeFolder = storeFolder_,
+                                      .dataFolder = dataFolder,
+                                      .playerName = {},
+                                      .post = [this](std::function<void()> a) { queue_.enqueue(std::move(a)); },
+                                      .online = [this] { return online; },
+                                      .deviceMilliseconds = [this] { return deviceMilliseconds.load(); }}));
+    return *clients_.back();
+}
+
+void CloudClients::close(platform::CoreCloud& client) {
+    std::erase_if(clients_, [&](const auto& c) { return c.get() == &client; });
+}
+
+bool CloudClients::waitFor(const std::function<bool()>& done) {
+    const auto until = std::chrono::steady_clock::now() + kWaitLimit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        for (auto& c : clients_)
+            c->pump();
+        if (queue_.drain() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+void CloudClients::settle() {
+    // A read asked after everything else is answered after it, and after the polls that saw it.
+    for (auto& c : clients_) {
+        for (int round = 0; round < 2; ++round) {
+            bool answered = false;
+            c->read(cloud::Database::World, "",
+                    [&](platform::CloudResult, cloud::Snapshot) { answered = true; });
+            const auto pollsAt = std::chrono::steady_clock::now() + 2 * platform::EmbeddedCloud::kPollPeriod;
+            EXPECT_TRUE(waitFor([&] { return answered && std::chrono::steady_clock::now() > pollsAt; }));
+        }
+    }
+}
+
+platform::CloudResult CloudClients::writeRaw(platform::Cloud& c, cloud::Database db, const std::string& path,
+                                             const std::string& json) {
+    std::optional<platform::CloudResult> r;
+    c.writeRaw(db, path, json, [&](platform::CloudResult x) { r = x; });
+    EXPECT_TRUE(waitFor([&] { return r.has_value(); }));
+    return r.value_or(platform::CloudResult{platform::CloudOutcome::Failure, "no answer"});
+}
+
+platform::CloudResult CloudClients::write(platform::Cloud& c, cloud::Database db, const std::string& path,
+                                          cloud::Value v) {
+    std::optional<platform::CloudResult> r;
+    c.write(db, path, std::move(v), [&](platform::CloudResult x) { r = x; });
+    EXPECT_TRUE(waitFor([&] { return r.has_value(); }));
+    return r.value_or(platform::CloudResult{platform::CloudOutcome::Failure, "no answer"});
+}
+
+platform::CloudResult CloudClients::remove(platform::Cloud& c, cloud::Database db, const std::string& path) {
+    std::optional<platform::CloudResult> r;
+    c.remove(db, path, [&](platform::CloudResult x) { r = x; });
+    EXPECT_TRUE(waitFor([&] { return r.has_value(); }));
+    return r.value_or(platform::CloudResult{platform::CloudOutcome::Failure, "no answer"});
+}
+
+std::pair<platform::CloudResult, cloud::Snapshot> CloudClients::read(platform::Cloud& c, cloud::Database db,
+                                                                     const std::string& path) {
+    std::optional<std::pair<platform::CloudResult, cloud::Snapshot>> r;
+    c.read(db, path, [&](platform::CloudResult x, cloud::Snapshot s) { r.emplace(x, s); });
+    EXPECT_TRUE(waitFor([&] { return r.has_value(); }));
+    return r.value_or(
+        std::pair{platform::CloudResult{platform::CloudOutcome::Failure, "no answer"}, cloud::Snapshot()});
+}
+
+std::pair<platform::CloudResult, std::string> CloudClients::call(platform::Cloud& c,
+                                                                 const std::string& name) {
+    std::optional<std::pair<platform::CloudResult, std::string>> r;
+    c.call(name, {}, [&](platform::CloudResult x, std::string data) { r.emplace(x, data); });
+    EXPECT_TRUE(waitFor([&] { return r.has_value(); }));
+    return r.value_or(
+        std::pair{platform::CloudResult{platform::CloudOutcome::Failure, "no answer"}, std::string()});
+}
+
+std::string CloudClients::signIn(platform::Cloud& c) {
+    std::optional<bool> authenticated;
+    c.gameService().activate();
+    c.gameService().authenticate([&](bool ok) { authenticated = ok; });
+    if (!waitFor([&] { return authenticated.has_value(); }) || !*authenticated) return {};
+    std::optional<platform::CloudResult> signedIn;
+    c.signInWithAuthCode(c.gameService().serverAuthCode(), [&](platform::CloudResult r) { signedIn = r; });
+    if (!waitFor([&] { return signedIn.has_value(); }) || !signedIn->ok()) return {};
+    return c.currentUserId().value_or("");
+}
+
+} // namespace paw::test

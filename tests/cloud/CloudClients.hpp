@@ -1,0 +1,76 @@
+#pragma once
+
+#include "cloud/Snapshot.hpp"
+#include "cloud/Tree.hpp"
+#include "platform/cloud/CoreCloud.hpp"
+#include "engine/MainThreadQueue.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace paw::test {
+
+// A way to run clients of one store folder: the conformance tests run against each.
+struct CloudBackend {
+    std::string name;
+    std::function<std::unique_ptr<platform::CoreCloud>(platform::CoreCloud::Settings)> make;
+    // Writes as the server does, past the access rules (what friends, gifts and referrals need).
+    std::function<void(const std::filesystem::path& store, cloud::Database, const std::string& path,
+                       const cloud::Tree&)>
+        seed;
+};
+
+CloudBackend embeddedBackend();
+CloudBackend headlessBackend();
+
+// Clients of one store, each with its own data folder, answering into one main-thread queue that
+// the test drains while it waits (bounded: nothing here depends on how long the store takes).
+class CloudClients {
+public:
+    static constexpr std::int64_t kDeviceStart = 1'600'000'000'000;
+
+    CloudClients(std::filesystem::path storeFolder, CloudBackend backend);
+    ~CloudClients();
+
+    platform::CoreCloud& open(const std::filesystem::path& dataFolder);
+    void close(platform::CoreCloud& client);
+    // Pumps the clients and drains the queue until `done` holds; false after 20 s.
+    bool waitFor(const std::function<bool()>& done);
+    // Runs everything already asked for, and the changes it made, through to the handlers.
+    void settle();
+
+    void seed(cloud::Database db, const std::string& path, const cloud::Tree& value) {
+        backend_.seed(storeFolder_, db, path, value);
+    }
+    const std::filesystem::path& storeFolder() const { return storeFolder_; }
+
+    std::atomic<std::int64_t> deviceMilliseconds{kDeviceStart};
+    bool online = true;
+
+    // Blocking forms of the client's calls.
+    platform::CloudResult writeRaw(platform::Cloud& c, cloud::Database db, const std::string& path,
+                                   const std::string& json);
+    platform::CloudResult write(platform::Cloud& c, cloud::Database db, const std::string& path,
+                                cloud::Value v);
+    platform::CloudResult remove(platform::Cloud& c, cloud::Database db, const std::string& path);
+    std::pair<platform::CloudResult, cloud::Snapshot> read(platform::Cloud& c, cloud::Database db,
+                                                           const std::string& path);
+    std::pair<platform::CloudResult, std::string> call(platform::Cloud& c, const std::string& name);
+    // Game-service authentication and the cloud sign-in with its code; the uid, empty on failure.
+    std::string signIn(platform::Cloud& c);
+
+private:
+    std::filesystem::path storeFolder_;
+    CloudBackend backend_;
+    engine::MainThreadQueue queue_;
+    std::vector<std::unique_ptr<platform::CoreCloud>> clients_;
+};
+
+} // namespace paw::test
