@@ -109,8 +109,14 @@ void paintHome(benchmark::State& state, bool labels) {
         state.SkipWithError(SDL_GetError());
         return;
     }
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    // A window of the dummy driver, as a desktop without a display would open it.
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, 0);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        SDL_Quit();
+        return;
+    }
     {
         Screen::reset();
         Screen::setSize(kWidth, kHeight);
@@ -128,7 +134,7 @@ void paintHome(benchmark::State& state, bool labels) {
         }
     }
     SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
+    SDL_DestroyWindow(window);
     SDL_Quit();
 }
 
