@@ -6,7 +6,11 @@
 
 #include <compare>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace paw::platform {
 
@@ -34,7 +38,8 @@ public:
     TTF_Font* font(const FontKey& key);
     static FontKey keyFor(int pixelSize, const TextStyle& style, int outline = 0);
 
-    // Pixels of one line of text; 0 without a font.
+    // Pixels of one line of text; 0 without a font. Remembered per face and size: layouts measure
+    // the same words and spaces over and over.
     int width(std::string_view text, const FontKey& key);
     int lineSkip(const FontKey& key);
 
@@ -43,6 +48,12 @@ private:
     bool started_;
     bool toldMissing_ = false;
     LruCache<FontKey, SdlFont> fonts_;
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Widths = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
+    std::map<FontKey, Widths> widths_;
 };
 
 } // namespace paw::platform

@@ -10,6 +10,10 @@ namespace {
 using engine::Color;
 using RenderOrder = SdlTestWindow;
 
+// SDL blends a texture with a tint and one without through different routines, which may round
+// the edges of letters a level apart; a change of order changes far more.
+constexpr int kBlendSlack = 2;
+
 // The fixture's picture as the painters drew it when this test was written: any change in what is
 // drawn over what (sorting orders, depth, canvas order, sibling order, labels) shows as a difference.
 std::filesystem::path referencePicture() {
@@ -92,13 +96,24 @@ TEST_F(RenderOrder, TheFixtureSceneIsPaintedAsBefore) {
     ASSERT_EQ(s.width(), expected->w);
     ASSERT_EQ(s.height(), expected->h);
     int different = 0;
+    std::string first;
     for (int y = 0; y < s.height(); ++y) {
         const auto* row = static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch;
-        for (int x = 0; x < s.width(); ++x)
-            different += std::equal(row + 4 * x, row + 4 * x + 3, s.pixel(x, y).begin()) ? 0 : 1;
+        for (int x = 0; x < s.width(); ++x) {
+            const auto* want = row + 4 * x;
+            const auto got = s.pixel(x, y);
+            if (std::equal(want, want + 3, got.begin(),
+                           [](int a, int b) { return std::abs(a - b) <= kBlendSlack; }))
+                continue;
+            if (different++ == 0)
+                first = std::to_string(x) + ", " + std::to_string(y) + " from the top-left is rgb(" +
+                        std::to_string(got[0]) + ", " + std::to_string(got[1]) + ", " +
+                        std::to_string(got[2]) + "), not rgb(" + std::to_string(want[0]) + ", " +
+                        std::to_string(want[1]) + ", " + std::to_string(want[2]) + ")";
+        }
     }
     SDL_FreeSurface(expected);
-    EXPECT_EQ(different, 0) << "the picture is in " << actual;
+    EXPECT_EQ(different, 0) << "the first at " << first << "; the picture is in " << actual;
 }
 
 } // namespace
