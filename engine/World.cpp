@@ -29,6 +29,11 @@ World::World() : eventSystem_(std::make_unique<EventSystem>(*this)) {
     Time::reset();
 }
 
+namespace {
+// Names looked up by a busy scene stay far below this; built names that never repeat do not pile up.
+constexpr size_t kRememberedLookups = 4096;
+} // namespace
+
 World::~World() {
     sequences_.clear();
     std::vector<GameObject*> roots;
@@ -76,6 +81,7 @@ GameObject& World::makeObject(std::string name, Transform* parent, bool ui) {
     } else {
         addRoot(o);
     }
+    treeChanged();
     o.refreshActivation();
     return o;
 }
@@ -155,6 +161,7 @@ void World::destroyAll(const std::vector<GameObject*>& roots) {
     // is freed, wherever a hook put it.
     std::vector<GameObject*> all;
     std::unordered_set<GameObject*> doomed;
+    treeChanged();
     for (;;) {
         std::vector<GameObject*> found;
         for (GameObject* r : roots)
@@ -192,6 +199,7 @@ void World::destroyAll(const std::vector<GameObject*>& roots) {
             p->removeChild(o->transform_);
     }
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) { return doomed.contains(p.get()); });
+    treeChanged(); // the hooks may have found or made objects since
 }
 
 void World::flushDestroyed() {
@@ -218,6 +226,14 @@ void World::flushDestroyed() {
 }
 
 GameObject* World::find(std::string_view nameOrPath) const {
+    if (auto it = found_.find(nameOrPath); it != found_.end()) return it->second;
+    GameObject* result = search(nameOrPath);
+    if (found_.size() >= kRememberedLookups) found_.clear();
+    found_.emplace(nameOrPath, result);
+    return result;
+}
+
+GameObject* World::search(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) {
         std::string_view path = nameOrPath;
         while (!path.empty() && path.front() == '/')
@@ -264,6 +280,26 @@ void World::forEachObject(const std::function<void(GameObject&)>& fn) const {
     auto roots = roots_;
     for (Transform* r : roots)
         visit(r);
+}
+
+size_t World::hierarchyOrder(const GameObject& object) const {
+    if (orderStale_) {
+        size_t next = 0;
+        std::vector<Transform*> pending(roots_.rbegin(), roots_.rend());
+        while (!pending.empty()) {
+            Transform* t = pending.back();
+            pending.pop_back();
+            t->gameObject().hierarchyIndex_ = next++;
+            pending.insert(pending.end(), t->children().rbegin(), t->children().rend());
+        }
+        orderStale_ = false;
+    }
+    return object.hierarchyIndex_;
+}
+
+void World::treeChanged() {
+    orderStale_ = true;
+    lookupsChanged();
 }
 
 // ---- builds ----

@@ -4,6 +4,8 @@
 #include "platform/SdlHandles.hpp"
 #include "platform/TextStyle.hpp"
 
+#include "engine/StringHash.hpp"
+
 #include <compare>
 #include <filesystem>
 #include <functional>
@@ -48,11 +50,7 @@ private:
     bool started_;
     bool toldMissing_ = false;
     LruCache<FontKey, SdlFont> fonts_;
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    using Widths = std::unordered_map<std::string, int, TextHash, std::equal_to<>>;
+    using Widths = std::unordered_map<std::string, int, engine::StringHash, std::equal_to<>>;
     std::map<FontKey, Widths> widths_;
 };
 
