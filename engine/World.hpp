@@ -137,6 +137,8 @@ private:
     void runStarts();
     void stepSequences();
     void reapSequences();
+    struct RunningSequence;
+    void markStopped(RunningSequence& s);
     template <class F> void forEachActiveComponent(F&& fn);
     void endBuild();
     // The tree's shape, an object's name or activation changed: orders and found names are stale.
@@ -177,7 +179,10 @@ private:
     double fixedAccumulator_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
-    bool steppingSequences_ = false;
+    int reapHeld_ = 0;
+    bool sequencesEnded_ = false;  // some may wait to be reaped
+    bool componentsFreed_ = false; // the update list has holes
+    std::unordered_map<const Component*, std::vector<RunningSequence*>> sequencesOf_;
     mutable bool orderStale_ = true;
     // Names (and paths) looked up since the tree last changed, with what they found.
     mutable std::unordered_map<std::string, GameObject*, StringHash, std::equal_to<>> found_;
