@@ -6,12 +6,25 @@
 
 namespace paw::engine {
 
+void Camera::attached() {
+    world().cameras.add(this);
+}
+
+Camera::~Camera() {
+    world().cameras.remove(this);
+}
+
 Camera* Camera::main() {
     if (!World::exists()) return nullptr;
-    for (GameObject* o : World::current().findAllWithTag(mainCameraTag))
-        for (Camera* c : o->getComponents<Camera>())
-            if (c->enabled()) return c;
-    return nullptr;
+    const World& world = World::current();
+    // A scene has a camera or two: looking them over is cheaper than keeping a cache right.
+    Camera* best = nullptr;
+    for (Camera* c : world.cameras.items()) {
+        const GameObject& o = c->gameObject();
+        if (!c->enabled() || !o.activeInHierarchy() || !o.compareTag(mainCameraTag)) continue;
+        if (!best || world.hierarchyOrder(o) < world.hierarchyOrder(best->gameObject())) best = c;
+    }
+    return best;
 }
 
 int Camera::pixelWidth() const {

@@ -11,6 +11,8 @@ namespace paw::engine {
 // camera, so conversions use its position only.
 class Camera : public Component {
 public:
+    ~Camera() override;
+
     static constexpr std::string_view mainCameraTag = "MainCamera";
     // The first active, enabled camera on an object tagged "MainCamera", or null.
     static Camera* main();
@@ -33,6 +35,8 @@ public:
     Ray screenPointToRay(Vector2 screen) const;
 
 private:
+    void attached() override;
+
     float orthographicSize_ = 5;
     float nearClipPlane_ = 0.3f;
 };

@@ -4,10 +4,19 @@
 #include "engine/CanvasScaler.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/Screen.hpp"
+#include "engine/World.hpp"
 
 #include <spdlog/spdlog.h>
 
 namespace paw::engine {
+
+void Canvas::attached() {
+    world().canvases.add(this);
+}
+
+Canvas::~Canvas() {
+    world().canvases.remove(this);
+}
 
 void Canvas::setRenderMode(RenderMode mode) {
     renderMode_ = mode;

@@ -15,6 +15,8 @@ class Camera;
 // its camera's view; a world canvas stays where the scene put it.
 class Canvas : public Component {
 public:
+    ~Canvas() override;
+
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
     RenderMode renderMode() const { return renderMode_; }
@@ -47,6 +49,7 @@ public:
     void update() override { refresh(); }
 
 private:
+    void attached() override;
     // The camera that maps screen points for this canvas; null means screen pixels are world units.
     Camera* eventCamera() const;
 

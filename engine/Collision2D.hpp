@@ -2,7 +2,7 @@
 
 #include "engine/Math.hpp"
 
-#include <vector>
+#include <span>
 
 namespace paw::engine {
 
@@ -16,7 +16,7 @@ struct Collision2D {
     // The other body's velocity relative to the receiver's; on enter, as it was before the impact.
     Vector2 relativeVelocity;
     // World points where the two touch; empty on exit.
-    std::vector<Vector2> contacts;
+    std::span<const Vector2> contacts; // valid during the call
 };
 
 } // namespace paw::engine

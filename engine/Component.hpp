@@ -92,6 +92,9 @@ private:
     friend class GameObject;
     friend class World;
 
+    // Once its object holds it, before any hook: the engine's own kinds join the world's lists here.
+    virtual void attached() {}
+
     GameObject* gameObject_ = nullptr;
     LifeToken life_ = std::make_shared<const bool>(true);
     bool enabled_ = true;
@@ -101,7 +104,9 @@ private:
     size_t slot_ = 0;            // index in the world's update list
 };
 
-template <class T> T* Component::getComponent() const { return gameObject_->getComponent<T>(); }
+template <class T> T* Component::getComponent() const {
+    return gameObject_->getComponent<T>();
+}
 template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
     return gameObject_->getComponentInChildren<T>(includeInactive);
 }

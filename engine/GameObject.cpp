@@ -17,6 +17,11 @@ GameObject::GameObject(World& world, std::string name, bool ui) : world_(&world)
 
 GameObject::~GameObject() = default;
 
+void GameObject::setName(std::string name) {
+    name_ = std::move(name);
+    world_->lookupsChanged();
+}
+
 RectTransform* GameObject::rectTransform() const {
     return dynamic_cast<RectTransform*>(transform_);
 }
@@ -43,6 +48,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     ref.gameObject_ = this;
     components_.push_back(std::move(c));
     world_->registerComponent(ref);
+    ref.attached();
     if (world_->buildDepth_ > 0)
         world_->buildComponents_.emplace_back(&ref);
     else if (activeInHierarchy_)
@@ -60,6 +66,7 @@ void GameObject::refreshActivation() {
     bool now = activeSelf_ && parentActive && !building_ && !destroyPending_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    world_->lookupsChanged();
     // Components first, then children. A hook may add, remove or re-parent things, so both walks go
     // over a snapshot: a child that leaves in its onDisable must not make the walk skip its sibling.
     std::vector<Ref<Component>> components;

@@ -24,7 +24,7 @@ public:
 
     World& world() const { return *world_; }
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
@@ -89,10 +89,11 @@ private:
     LifeToken life_ = std::make_shared<const bool>(true);
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    bool building_ = false;       // made inside a build: hooks wait until the build ends
+    bool building_ = false; // made inside a build: hooks wait until the build ends
     bool destroyPending_ = false;
-    bool persistent_ = false;     // meaningful on root objects
+    bool persistent_ = false; // meaningful on root objects
     uint64_t serial_ = 0;
+    size_t hierarchyIndex_ = 0; // kept by the world
 };
 
 } // namespace paw::engine
@@ -110,9 +111,11 @@ template <class T> T* GameObject::getComponentInChildren(bool includeInactive) c
 template <class T> std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
     if (!includeInactive && !activeInHierarchy_) return out;
-    for (T* t : getComponents<T>()) out.push_back(t);
+    for (T* t : getComponents<T>())
+        out.push_back(t);
     for (size_t i = 0; i < childCount(); ++i)
-        for (T* t : child(i).getComponentsInChildren<T>(includeInactive)) out.push_back(t);
+        for (T* t : child(i).getComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
     return out;
 }
 

@@ -18,7 +18,8 @@ PhysicsContacts2D::Key PhysicsContacts2D::keyOf(const Collider2D& a, const Colli
 void PhysicsContacts2D::begin(Collider2D& a, Collider2D& b, bool trigger, Vector2 velocity, uint64_t step) {
     Key key = keyOf(a, b);
     auto [it, fresh] = pairs_.try_emplace(key);
-    Pair& p = it->second;
+    if (fresh) it->second = std::make_shared<Pair>();
+    Pair& p = *it->second;
     if (fresh) {
         bool swapped = a.creationOrder() > b.creationOrder();
         p.a = swapped ? &b : &a;
@@ -33,12 +34,13 @@ void PhysicsContacts2D::begin(Collider2D& a, Collider2D& b, bool trigger, Vector
 
 void PhysicsContacts2D::end(Collider2D& a, Collider2D& b) {
     auto it = pairs_.find(keyOf(a, b));
-    if (it == pairs_.end() || --it->second.fixtures > 0) return;
-    Pair& p = it->second;
-    p.points.clear();
+    if (it == pairs_.end() || --it->second->fixtures > 0) return;
+    // A copy: a delivery under way may still hold the live pair for its stay call.
+    auto ended = std::make_shared<Pair>(*it->second);
+    ended->points.clear();
     // A touch that began and ended before any delivery still reports both.
-    if (!p.entered) ended_.push_back({Kind::Enter, p});
-    ended_.push_back({Kind::Exit, std::move(p)});
+    if (!ended->entered) ended_.push_back({Kind::Enter, ended});
+    ended_.push_back({Kind::Exit, std::move(ended)});
     pairs_.erase(it);
 }
 
@@ -46,7 +48,7 @@ void PhysicsContacts2D::touching(Collider2D& a, Collider2D& b, Vector2 velocity,
                                  std::span<const Vector2> points, uint64_t step) {
     auto it = pairs_.find(keyOf(a, b));
     if (it == pairs_.end()) return;
-    Pair& p = it->second;
+    Pair& p = *it->second;
     if (p.pointsStep != step) {
         p.pointsStep = step;
         p.points.clear();
@@ -57,18 +59,18 @@ void PhysicsContacts2D::touching(Collider2D& a, Collider2D& b, Vector2 velocity,
 }
 
 void PhysicsContacts2D::deliver() {
-    std::vector<Event> events;
-    events.swap(ended_);
-    events.reserve(events.size() + pairs_.size());
+    // Kept between steps to spare the allocations; the pairs are shared, not copied.
+    events_.clear();
+    events_.swap(ended_);
     for (auto& [key, p] : pairs_) {
-        events.push_back({p.entered ? Kind::Stay : Kind::Enter, p});
-        p.entered = true;
+        events_.push_back({p->entered ? Kind::Stay : Kind::Enter, p});
+        p->entered = true;
     }
-    std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-        return std::tie(x.pair.began, x.pair.key, x.kind) < std::tie(y.pair.began, y.pair.key, y.kind);
+    std::stable_sort(events_.begin(), events_.end(), [](const Event& x, const Event& y) {
+        return std::tie(x.pair->began, x.pair->key, x.kind) < std::tie(y.pair->began, y.pair->key, y.kind);
     });
     // Calls below may end contacts (a collider switched off): those queue for the next delivery.
-    for (const Event& e : events)
+    for (const Event& e : events_)
         dispatch(e);
 }
 
@@ -91,10 +93,11 @@ void sendToSide(Collider2D& side, const std::function<void(Component&)>& call) {
 } // namespace
 
 void PhysicsContacts2D::dispatch(const Event& e) {
-    Collider2D* a = e.pair.a.get();
-    Collider2D* b = e.pair.b.get();
+    const Pair& pair = *e.pair;
+    Collider2D* a = pair.a.get();
+    Collider2D* b = pair.b.get();
     if (!a || !b) return;
-    if (e.pair.trigger) {
+    if (pair.trigger) {
         auto call = [kind = e.kind](Collider2D& other) {
             return [kind, &other](Component& c) {
                 if (kind == Kind::Enter)
@@ -119,9 +122,9 @@ void PhysicsContacts2D::dispatch(const Event& e) {
                 c.onCollisionExit2D(collision);
         };
     };
-    Collision2D aSees{*b, b->gameObject(), e.pair.velocity, e.pair.points};
+    Collision2D aSees{*b, b->gameObject(), pair.velocity, pair.points};
     sendToSide(*a, call(aSees));
-    Collision2D bSees{*a, a->gameObject(), -e.pair.velocity, e.pair.points};
+    Collision2D bSees{*a, a->gameObject(), -pair.velocity, pair.points};
     sendToSide(*b, call(bSees));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -52,14 +53,15 @@ private:
     };
     struct Event {
         Kind kind;
-        Pair pair;
+        std::shared_ptr<const Pair> pair;
     };
 
     static Key keyOf(const Collider2D& a, const Collider2D& b);
     static void dispatch(const Event& e);
 
-    std::map<Key, Pair> pairs_;
-    std::vector<Event> ended_; // pairs that ended since the last delivery
+    std::map<Key, std::shared_ptr<Pair>> pairs_;
+    std::vector<Event> ended_;  // pairs that ended since the last delivery
+    std::vector<Event> events_; // the delivery's
 };
 
 } // namespace paw::engine

@@ -2,9 +2,9 @@
 
 #include "engine/Ref.hpp"
 
+#include <deque>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace paw::engine {
 
@@ -15,31 +15,35 @@ public:
         slots_.push_back({&owner, owner.lifeToken(), std::move(fn)});
     }
     void disconnect(const void* owner) {
-        std::erase_if(slots_, [owner](const Slot& s) { return s.owner == owner; });
+        for (Slot& s : slots_)
+            if (s.owner == owner) s.owner = nullptr;
+        sweep();
     }
     void emit(Args... args) {
-        // Listeners may connect or disconnect while being called: work on a copy.
-        auto snapshot = slots_;
-        for (auto& s : snapshot) {
-            if (s.life.expired() || !isConnected(s.owner)) continue;
-            s.fn(args...);
+        // Listeners may connect or disconnect while being called: the ones connected meanwhile wait
+        // for the next emit, the ones disconnected are skipped, and the list is swept once the
+        // outermost emit is over. A deque keeps the slots in place while it grows.
+        ++emitting_;
+        for (size_t i = 0, n = slots_.size(); i < n; ++i) {
+            Slot& s = slots_[i];
+            if (s.owner && !s.life.expired()) s.fn(args...);
         }
-        std::erase_if(slots_, [](const Slot& s) { return s.life.expired(); });
+        --emitting_;
+        sweep();
     }
     bool empty() const { return slots_.empty(); }
 
 private:
     struct Slot {
-        const void* owner;
+        const void* owner; // null once disconnected
         std::weak_ptr<const bool> life;
         std::function<void(Args...)> fn;
     };
-    bool isConnected(const void* owner) const {
-        for (auto& s : slots_)
-            if (s.owner == owner) return true;
-        return false;
+    void sweep() {
+        if (emitting_ == 0) std::erase_if(slots_, [](const Slot& s) { return !s.owner || s.life.expired(); });
     }
-    std::vector<Slot> slots_;
+    std::deque<Slot> slots_;
+    int emitting_ = 0;
 };
 
 } // namespace paw::engine

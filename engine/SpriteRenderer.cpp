@@ -9,6 +9,14 @@
 
 namespace paw::engine {
 
+void SpriteRenderer::attached() {
+    world().spriteRenderers.add(this);
+}
+
+SpriteRenderer::~SpriteRenderer() {
+    world().spriteRenderers.remove(this);
+}
+
 Rect SpriteRenderer::bounds() const {
     Vector2 h = size_ / 2;
     const Vector3 corners[] = {{-h.x, -h.y}, {-h.x, h.y}, {h.x, h.y}, {h.x, -h.y}};
@@ -24,17 +32,18 @@ Rect SpriteRenderer::bounds() const {
 GameObject* SpriteRenderer::topmostAt(const World& world, Vector2 worldPoint) {
     GameObject* best = nullptr;
     std::tuple<int, float, size_t> bestKey;
-    size_t order = 0;
-    world.forEachObject([&](GameObject& o) {
-        ++order;
-        if (!EventSystem::canReceive(o)) return;
-        for (SpriteRenderer* s : o.getComponents<SpriteRenderer>()) {
-            if (!s->enabled() || !s->bounds().contains(worldPoint)) continue;
-            std::tuple key{s->sortingOrder(), -o.transform().position().z, order};
-            if (!best || key > bestKey) best = &o, bestKey = key;
-        }
-    });
+    for (SpriteRenderer* s : world.spriteRenderers.items()) {
+        GameObject& o = s->gameObject();
+        if (!s->enabled() || !EventSystem::canReceive(o) || !s->bounds().contains(worldPoint)) continue;
+        std::tuple key = s->drawKey();
+        // Of two sprites on one object the one added first counts, as a walk of its components found it.
+        if (!best || key > bestKey) best = &o, bestKey = key;
+    }
     return best;
+}
+
+std::tuple<int, float, size_t> SpriteRenderer::drawKey() const {
+    return {sortingOrder_, -transform().position().z, world().hierarchyOrder(gameObject())};
 }
 
 } // namespace paw::engine

@@ -3,7 +3,9 @@
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 
+#include <cstddef>
 #include <string>
+#include <tuple>
 
 namespace paw::engine {
 
@@ -11,6 +13,8 @@ namespace paw::engine {
 // them pixels, so the scene sets the size in world units.
 class SpriteRenderer : public Component {
 public:
+    ~SpriteRenderer() override;
+
     const std::string& sprite() const { return sprite_; }
     void setSprite(std::string name) { sprite_ = std::move(name); }
     Color color() const { return color_; }
@@ -28,10 +32,15 @@ public:
     // The world-space box around the sprite after its object's position, rotation and scale.
     Rect bounds() const;
 
+    // Sprites are drawn in the order of this key, lowest first: sorting order, then farther first,
+    // then hierarchy order.
+    std::tuple<int, float, size_t> drawKey() const;
     // The topmost shown sprite whose bounds hold a world point, in draw order.
     static GameObject* topmostAt(const World& world, Vector2 worldPoint);
 
 private:
+    void attached() override;
+
     std::string sprite_;
     Color color_ = Color::white();
     int sortingOrder_ = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace paw::engine {
@@ -21,7 +22,8 @@ public:
     void cancelAll(const Component* owner);
     bool pending(const Component* owner, std::string_view name) const;
     bool pending(const Component* owner) const;
-    size_t size() const { return timers_.size(); }
+    // Pending timers.
+    size_t size() const { return timers_.size() - dead_; }
 
     // The frame's timer pass.
     void run();
@@ -37,7 +39,14 @@ private:
         int64_t frameScheduled;
         bool cancelled = false;
     };
-    std::vector<std::unique_ptr<Timer>> timers_;
+    void kill(Timer& t);
+    void compactIfWorthIt();
+    void compact();
+
+    std::vector<std::unique_ptr<Timer>> timers_; // cancelled ones stay until compacted
+    std::unordered_map<const Component*, std::vector<Timer*>> byOwner_;
+    size_t dead_ = 0;
+    std::vector<Timer*> due_; // the pass's, kept to spare an allocation a frame
     uint64_t nextOrder_ = 0;
     bool running_ = false;
 };

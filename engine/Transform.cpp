@@ -67,6 +67,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         parent_->children_.push_back(this);
     else
         w.addRoot(gameObject());
+    w.treeChanged();
     if (worldPositionStays) {
         setPosition(worldPos);
         setRotationZ(worldRot);
@@ -122,6 +123,7 @@ void Transform::setSiblingIndex(int index) {
     size_t at =
         index < 0 || static_cast<size_t>(index) > list.size() ? list.size() : static_cast<size_t>(index);
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), this);
+    world().treeChanged();
 }
 
 void Transform::removeChild(Transform* child) {

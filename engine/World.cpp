@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <utility>
 
 namespace paw::engine {
 
@@ -29,7 +30,13 @@ World::World() : eventSystem_(std::make_unique<EventSystem>(*this)) {
     Time::reset();
 }
 
+namespace {
+// Names looked up by a busy scene stay far below this; built names that never repeat do not pile up.
+constexpr size_t kRememberedLookups = 4096;
+} // namespace
+
 World::~World() {
+    sequencesOf_.clear();
     sequences_.clear();
     std::vector<GameObject*> roots;
     for (Transform* t : roots_)
@@ -76,6 +83,7 @@ GameObject& World::makeObject(std::string name, Transform* parent, bool ui) {
     } else {
         addRoot(o);
     }
+    treeChanged();
     o.refreshActivation();
     return o;
 }
@@ -155,6 +163,8 @@ void World::destroyAll(const std::vector<GameObject*>& roots) {
     // is freed, wherever a hook put it.
     std::vector<GameObject*> all;
     std::unordered_set<GameObject*> doomed;
+    treeChanged();
+    ++reapHeld_;
     for (;;) {
         std::vector<GameObject*> found;
         for (GameObject* r : roots)
@@ -179,8 +189,11 @@ void World::destroyAll(const std::vector<GameObject*>& roots) {
         for (auto& c : o->components_) {
             timers_.cancelAll(c.get());
             stopSequencesOf(*c);
-            if (c.get() != o->transform_ && c->slot_ < components_.size() && components_[c->slot_] == c.get())
+            if (c.get() != o->transform_ && c->slot_ < components_.size() &&
+                components_[c->slot_] == c.get()) {
                 components_[c->slot_] = nullptr;
+                componentsFreed_ = true;
+            }
             c->life_.reset();
         }
         o->life_.reset();
@@ -191,7 +204,10 @@ void World::destroyAll(const std::vector<GameObject*>& roots) {
         else if (!doomed.contains(&p->gameObject()))
             p->removeChild(o->transform_);
     }
+    --reapHeld_;
+    reapSequences();
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& p) { return doomed.contains(p.get()); });
+    treeChanged(); // the hooks may have found or made objects since
 }
 
 void World::flushDestroyed() {
@@ -210,7 +226,7 @@ void World::flushDestroyed() {
         }
         destroyAll(roots);
     }
-    if (std::find(components_.begin(), components_.end(), nullptr) != components_.end()) {
+    if (std::exchange(componentsFreed_, false)) {
         std::erase(components_, nullptr);
         for (size_t i = 0; i < components_.size(); ++i)
             components_[i]->slot_ = i;
@@ -218,6 +234,14 @@ void World::flushDestroyed() {
 }
 
 GameObject* World::find(std::string_view nameOrPath) const {
+    if (auto it = found_.find(nameOrPath); it != found_.end()) return it->second;
+    GameObject* result = search(nameOrPath);
+    if (found_.size() >= kRememberedLookups) found_.clear();
+    found_.emplace(nameOrPath, result);
+    return result;
+}
+
+GameObject* World::search(std::string_view nameOrPath) const {
     if (nameOrPath.find('/') != std::string_view::npos) {
         std::string_view path = nameOrPath;
         while (!path.empty() && path.front() == '/')
@@ -264,6 +288,26 @@ void World::forEachObject(const std::function<void(GameObject&)>& fn) const {
     auto roots = roots_;
     for (Transform* r : roots)
         visit(r);
+}
+
+size_t World::hierarchyOrder(const GameObject& object) const {
+    if (orderStale_) {
+        size_t next = 0;
+        std::vector<Transform*> pending(roots_.rbegin(), roots_.rend());
+        while (!pending.empty()) {
+            Transform* t = pending.back();
+            pending.pop_back();
+            t->gameObject().hierarchyIndex_ = next++;
+            pending.insert(pending.end(), t->children().rbegin(), t->children().rend());
+        }
+        orderStale_ = false;
+    }
+    return object.hierarchyIndex_;
+}
+
+void World::treeChanged() {
+    orderStale_ = true;
+    lookupsChanged();
 }
 
 // ---- builds ----
@@ -385,32 +429,51 @@ SequenceHandle World::startSequence(Component& owner, Sequence sequence) {
         std::make_unique<RunningSequence>(RunningSequence{nextSequenceId_++, &owner, std::move(sequence)});
     RunningSequence* e = entry.get();
     sequences_.push_back(std::move(entry));
+    sequencesOf_[&owner].push_back(e);
     e->running = true;
     e->sequence.begin();
     e->running = false;
     SequenceHandle handle{e->id};
-    if (e->sequence.done()) e->stopped = true;
+    if (e->sequence.done()) markStopped(*e);
     reapSequences();
     return handle;
 }
 
+void World::markStopped(RunningSequence& s) {
+    s.stopped = true;
+    sequencesEnded_ = true;
+}
+
 void World::stopSequence(SequenceHandle handle) {
     for (auto& s : sequences_)
-        if (s->id == handle.id) s->stopped = true;
+        if (s->id == handle.id) markStopped(*s);
     reapSequences();
 }
 
 void World::stopSequencesOf(const Component& owner) {
-    for (auto& s : sequences_)
-        if (s->owner == &owner) s->stopped = true;
+    auto it = sequencesOf_.find(&owner);
+    if (it == sequencesOf_.end()) return;
+    for (RunningSequence* s : it->second)
+        markStopped(*s);
     reapSequences();
 }
 
 void World::reapSequences() {
-    if (steppingSequences_) return; // the pass reaps when it ends
+    // The sequence pass and a destruction reap once when they end.
+    if (reapHeld_ > 0 || !sequencesEnded_) return;
+    sequencesEnded_ = false;
     std::vector<std::unique_ptr<RunningSequence>> ended;
-    for (auto& s : sequences_)
-        if (s->stopped && !s->running) ended.push_back(std::move(s));
+    for (auto& s : sequences_) {
+        if (!s->stopped) continue;
+        if (s->running) {
+            sequencesEnded_ = true; // reaped once it returns
+            continue;
+        }
+        auto owned = sequencesOf_.find(s->owner);
+        std::erase(owned->second, s.get());
+        if (owned->second.empty()) sequencesOf_.erase(owned);
+        ended.push_back(std::move(s));
+    }
     std::erase(sequences_, nullptr);
     // Frames die after the list is consistent: their locals may start or stop other sequences.
     ended.clear();
@@ -421,16 +484,16 @@ size_t World::runningSequences() const {
 }
 
 void World::stepSequences() {
-    steppingSequences_ = true;
+    ++reapHeld_;
     for (size_t i = 0, n = sequences_.size(); i < n; ++i) {
         RunningSequence* e = sequences_[i].get();
         if (e->stopped) continue;
         e->running = true;
         e->sequence.step();
         e->running = false;
-        if (e->sequence.done()) e->stopped = true;
+        if (e->sequence.done()) markStopped(*e);
     }
-    steppingSequences_ = false;
+    --reapHeld_;
     reapSequences();
 }
 

@@ -1,22 +1,28 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/ComponentList.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/MainThreadQueue.hpp"
 #include "engine/Sequence.hpp"
 #include "engine/Signal.hpp"
+#include "engine/StringHash.hpp"
 #include "engine/TimerQueue.hpp"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace paw::engine {
 
+class Camera;
+class Canvas;
 class Component;
+class SpriteRenderer;
 class Transform;
 class EventSystem;
 class PhysicsWorld2D;
@@ -106,6 +112,13 @@ public:
 
     // Every object, for tools and tests (hierarchy order).
     void forEachObject(const std::function<void(GameObject&)>& fn) const;
+    // Where an object comes in hierarchy order, renumbered only after the tree has changed.
+    size_t hierarchyOrder(const GameObject& object) const;
+
+    // Cameras, sprites and canvases, whatever their state, as they are added and freed.
+    ComponentList<Camera> cameras;
+    ComponentList<SpriteRenderer> spriteRenderers;
+    ComponentList<Canvas> canvases;
 
 private:
     friend class GameObject;
@@ -127,8 +140,14 @@ private:
     void runStarts();
     void stepSequences();
     void reapSequences();
+    struct RunningSequence;
+    void markStopped(RunningSequence& s);
     template <class F> void forEachActiveComponent(F&& fn);
     void endBuild();
+    // The tree's shape, an object's name or activation changed: orders and found names are stale.
+    void treeChanged();
+    void lookupsChanged() { found_.clear(); }
+    GameObject* search(std::string_view nameOrPath) const;
 
     struct RunningSequence {
         uint64_t id;
@@ -164,7 +183,13 @@ private:
     double fixedAccumulator_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
-    bool steppingSequences_ = false;
+    int reapHeld_ = 0;
+    bool sequencesEnded_ = false;  // some may wait to be reaped
+    bool componentsFreed_ = false; // the update list has holes
+    std::unordered_map<const Component*, std::vector<RunningSequence*>> sequencesOf_;
+    mutable bool orderStale_ = true;
+    // Names (and paths) looked up since the tree last changed, with what they found.
+    mutable std::unordered_map<std::string, GameObject*, StringHash, std::equal_to<>> found_;
 };
 
 template <class T> T* World::findObjectOfType() const {

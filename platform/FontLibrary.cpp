@@ -10,6 +10,8 @@ namespace paw::platform {
 namespace {
 // Best fit tries many sizes of a few faces; this keeps them all.
 constexpr size_t kOpenFonts = 96;
+// Words remembered per face and size before that face's list starts again.
+constexpr size_t kWidthsPerFont = 4096;
 
 const char* faceFile(const FontKey& key) {
     if (key.bold && key.italic) return "DejaVuSans-BoldOblique.ttf";
@@ -48,9 +50,15 @@ TTF_Font* FontLibrary::font(const FontKey& key) {
 }
 
 int FontLibrary::width(std::string_view text, const FontKey& key) {
+    if (text.empty()) return 0;
+    Widths& known = widths_[key];
+    if (auto it = known.find(text); it != known.end()) return it->second;
     TTF_Font* f = font(key);
     int w = 0, h = 0;
-    if (!f || text.empty() || TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) return 0;
+    if (!f) return 0; // not remembered: the face may open later
+    if (TTF_SizeUTF8(f, std::string(text).c_str(), &w, &h) != 0) w = 0;
+    if (known.size() >= kWidthsPerFont) known.clear();
+    known.emplace(text, w);
     return w;
 }
 

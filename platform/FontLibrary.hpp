@@ -4,9 +4,15 @@
 #include "platform/SdlHandles.hpp"
 #include "platform/TextStyle.hpp"
 
+#include "engine/StringHash.hpp"
+
 #include <compare>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace paw::platform {
 
@@ -34,7 +40,8 @@ public:
     TTF_Font* font(const FontKey& key);
     static FontKey keyFor(int pixelSize, const TextStyle& style, int outline = 0);
 
-    // Pixels of one line of text; 0 without a font.
+    // Pixels of one line of text; 0 without a font. Remembered per face and size: layouts measure
+    // the same words and spaces over and over.
     int width(std::string_view text, const FontKey& key);
     int lineSkip(const FontKey& key);
 
@@ -43,6 +50,8 @@ private:
     bool started_;
     bool toldMissing_ = false;
     LruCache<FontKey, SdlFont> fonts_;
+    using Widths = std::unordered_map<std::string, int, engine::StringHash, std::equal_to<>>;
+    std::map<FontKey, Widths> widths_;
 };
 
 } // namespace paw::platform

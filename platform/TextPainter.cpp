@@ -14,7 +14,9 @@ namespace paw::platform {
 
 namespace {
 // Enough for every label of a busy screen and the sizes best fit tried on the way.
-constexpr size_t kCachedTextures = 512;
+constexpr size_t kCachedTextures = 1024;
+// Every label of a busy scene; a label that is gone ages out.
+constexpr size_t kCachedLayouts = 1024;
 
 // Offset of a block of `size` placed in `room` at column or row 0, 1 or 2 (start, middle, end).
 float aligned(int place, float room, float size) {
@@ -23,7 +25,8 @@ float aligned(int place, float room, float size) {
 } // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer, std::filesystem::path fontFolder)
-    : renderer_(renderer), fonts_(std::move(fontFolder)), textures_(kCachedTextures) {}
+    : renderer_(renderer), fonts_(std::move(fontFolder)), textures_(kCachedTextures),
+      layouts_(kCachedLayouts) {}
 
 int TextPainter::pixelSize(int uiSize, float scale) {
     return std::max(1, static_cast<int>(std::lround(static_cast<float>(uiSize) * scale)));
@@ -59,18 +62,31 @@ int TextPainter::bestFitSize(const std::vector<StyledRun>& runs, const SDL_FRect
     return best;
 }
 
-void TextPainter::draw(const engine::Text& text, const SDL_FRect& box, float scale, engine::Color tint) {
-    if (text.text().empty()) return;
+const TextPainter::LabelLayout& TextPainter::layoutOf(const engine::Text& text, const SDL_FRect& box,
+                                                      float scale) {
+    // The revision differs between any two labels, so a new label at a freed address misses too.
+    if (const LabelLayout* cached = layouts_.find(&text);
+        cached && cached->revision == text.layoutRevision() && cached->width == box.w &&
+        cached->height == box.h && cached->scale == scale)
+        return *cached;
+    ++layoutsMade_;
     std::vector<StyledRun> runs =
         text.supportRichText() ? RichText::parse(text.text()) : std::vector{StyledRun{text.text(), {}}};
     int size = text.resizeTextForBestFit()
                    ? bestFitSize(runs, box, text.resizeTextMinSize(), text.resizeTextMaxSize(), scale)
                    : text.fontSize();
     int pixels = pixelSize(size, scale);
-    std::vector<LaidOutLine> lines = layout(runs, pixels, box.w);
+    return layouts_.insert(&text,
+                           {text.layoutRevision(), box.w, box.h, scale, pixels, layout(runs, pixels, box.w)});
+}
+
+void TextPainter::draw(const engine::Text& text, const SDL_FRect& box, float scale, engine::Color tint) {
+    if (text.text().empty()) return;
+    const LabelLayout& laid = layoutOf(text, box, scale);
     if (text.outlineColor().a > 0)
-        drawLines(lines, text, box, pixels, std::max(1, static_cast<int>(std::lround(scale))), tint);
-    drawLines(lines, text, box, pixels, 0, tint);
+        drawLines(laid.lines, text, box, laid.pixels, std::max(1, static_cast<int>(std::lround(scale))),
+                  tint);
+    drawLines(laid.lines, text, box, laid.pixels, 0, tint);
 }
 
 void TextPainter::drawLines(const std::vector<LaidOutLine>& lines, const engine::Text& text,
@@ -81,10 +97,10 @@ void TextPainter::drawLines(const std::vector<LaidOutLine>& lines, const engine:
     for (const LaidOutLine& line : lines) {
         float x = box.x + aligned(anchor % 3, box.w, static_cast<float>(line.width));
         for (const LaidOutSegment& segment : line.segments) {
-            const Rendered* r = rendered(segment.text, FontLibrary::keyFor(pixels, segment.style, outline));
-            if (!r) continue;
             engine::Color color = outline ? text.outlineColor() : segment.style.color.value_or(text.color());
-            setTextureTint(r->texture.get(), tinted(color, tint));
+            const Rendered* r = rendered(segment.text, FontLibrary::keyFor(pixels, segment.style, outline),
+                                         tinted(color, tint));
+            if (!r) continue;
             // An outlined rendering is larger by the outline on every side.
             SDL_FRect dest{std::round(x) + static_cast<float>(segment.x - outline),
                            std::round(y) - static_cast<float>(outline), static_cast<float>(r->width),
@@ -97,12 +113,11 @@ void TextPainter::drawLines(const std::vector<LaidOutLine>& lines, const engine:
 
 void TextPainter::drawCentred(const std::string& text, const SDL_FRect& box, int pixels,
                               engine::Color color) {
-    const Rendered* r = rendered(text, FontLibrary::keyFor(pixels, {}));
+    const Rendered* r = rendered(text, FontLibrary::keyFor(pixels, {}), color);
     if (!r) return;
     SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
                   static_cast<int>(box.h)};
     SDL_RenderSetClipRect(renderer_, &clip);
-    setTextureTint(r->texture.get(), color);
     SDL_FRect dest{std::round(box.x + (box.w - static_cast<float>(r->width)) / 2),
                    std::round(box.y + (box.h - static_cast<float>(r->height)) / 2),
                    static_cast<float>(r->width), static_cast<float>(r->height)};
@@ -110,13 +125,16 @@ void TextPainter::drawCentred(const std::string& text, const SDL_FRect& box, int
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-const TextPainter::Rendered* TextPainter::rendered(const std::string& text, const FontKey& key) {
-    auto cacheKey = std::make_pair(text, key);
+const TextPainter::Rendered* TextPainter::rendered(const std::string& text, const FontKey& key,
+                                                   engine::Color color) {
+    const SDL_Color ink{colorByte(color.r), colorByte(color.g), colorByte(color.b), colorByte(color.a)};
+    auto cacheKey = std::make_tuple(
+        text, key, static_cast<std::uint32_t>(ink.r << 24 | ink.g << 16 | ink.b << 8 | ink.a));
     if (Rendered* cached = textures_.find(cacheKey)) return cached->texture ? cached : nullptr;
     Rendered r;
     TTF_Font* font = fonts_.font(key);
     if (font && text.find_first_not_of(' ') != std::string::npos) {
-        SdlSurface surface(TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}));
+        SdlSurface surface(TTF_RenderUTF8_Blended(font, text.c_str(), ink));
         if (surface) {
             r.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
             r.width = surface->w;

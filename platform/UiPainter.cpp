@@ -66,19 +66,18 @@ engine::Color UiPainter::tintOf(const engine::GameObject& object) {
 }
 
 void UiPainter::paint(engine::World& world, int screenHeight) {
-    using DrawKey = std::tuple<bool, int, size_t>;
-    std::vector<std::pair<DrawKey, engine::Canvas*>> canvases;
-    size_t order = 0;
-    world.forEachObject([&](engine::GameObject& o) {
-        ++order;
-        auto* canvas = o.getComponent<engine::Canvas>();
-        if (!canvas || !canvas->enabled() || !o.activeInHierarchy() || !canvas->isRootCanvas()) return;
+    sorted_.clear();
+    for (engine::Canvas* canvas : world.canvases.items()) {
+        const engine::GameObject& o = canvas->gameObject();
+        // An object's first canvas is the one that counts, as getComponent finds it.
+        if (!canvas->enabled() || !o.activeInHierarchy() || o.getComponent<engine::Canvas>() != canvas ||
+            !canvas->isRootCanvas())
+            continue;
         bool overlay = canvas->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay;
-        canvases.push_back({{overlay, canvas->sortingOrder(), order}, canvas});
-    });
-    std::sort(canvases.begin(), canvases.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [key, canvas] : canvases) {
+        sorted_.push_back({{overlay, canvas->sortingOrder(), world.hierarchyOrder(o)}, canvas});
+    }
+    std::sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [key, canvas] : sorted_) {
         // The screen may have changed size since the canvas last fitted itself.
         canvas->refresh();
         paintTree(canvas->gameObject(), *canvas, screenHeight);

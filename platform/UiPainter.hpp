@@ -4,6 +4,11 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 namespace paw::engine {
 class Canvas;
 class GameObject;
@@ -37,6 +42,9 @@ private:
     void paintSlider(const engine::Slider& slider, const SDL_FRect& box, engine::Color tint);
     void paintToggle(const engine::Toggle& toggle, const SDL_FRect& box, engine::Color tint);
     void fill(const SDL_FRect& box, engine::Color color, engine::Color tint);
+
+    using DrawKey = std::tuple<bool, int, size_t>;
+    std::vector<std::pair<DrawKey, engine::Canvas*>> sorted_; // kept between frames
 
     SDL_Renderer* renderer_;
     SpritePainter& sprites_;

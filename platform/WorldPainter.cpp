@@ -19,18 +19,14 @@ namespace paw::platform {
 void WorldPainter::paint(const engine::World& world, int screenHeight) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return;
-    using DrawKey = std::tuple<int, float, size_t>;
-    std::vector<std::pair<DrawKey, engine::SpriteRenderer*>> sprites;
-    size_t order = 0;
-    world.forEachObject([&](engine::GameObject& o) {
-        ++order;
-        if (!o.activeInHierarchy()) return;
-        for (engine::SpriteRenderer* s : o.getComponents<engine::SpriteRenderer>())
-            if (s->enabled()) sprites.push_back({{s->sortingOrder(), -o.transform().position().z, order}, s});
-    });
-    std::sort(sprites.begin(), sprites.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The list's own order breaks the ties of two sprites on one object: the first added goes first.
+    sorted_.clear();
+    for (engine::SpriteRenderer* s : world.spriteRenderers.items())
+        if (s->enabled() && s->gameObject().activeInHierarchy())
+            sorted_.push_back({{s->drawKey(), sorted_.size()}, s});
+    std::sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    for (const auto& [key, s] : sprites) {
+    for (const auto& [key, s] : sorted_) {
         engine::Rect bounds = s->bounds();
         engine::Vector2 lo = camera->worldToScreenPoint({bounds.x, bounds.y}).xy();
         engine::Vector2 hi = camera->worldToScreenPoint({bounds.xMax(), bounds.yMax()}).xy();

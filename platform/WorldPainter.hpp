@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 namespace paw::engine {
+class SpriteRenderer;
 class World;
-}
+} // namespace paw::engine
 
 namespace paw::platform {
 
@@ -21,6 +27,8 @@ public:
     void paint(const engine::World& world, int screenHeight);
 
 private:
+    using DrawKey = std::pair<std::tuple<int, float, size_t>, size_t>;
+    std::vector<std::pair<DrawKey, engine::SpriteRenderer*>> sorted_; // kept between frames
     SpritePainter& sprites_;
     VideoTextures& videos_;
 };

@@ -2,6 +2,9 @@
 
 #include "engine/Camera.hpp"
 
+#include <functional>
+#include <utility>
+
 using namespace paw::engine;
 
 namespace {
@@ -61,6 +64,60 @@ TEST_F(CameraFixture, MainIsTheFirstActiveEnabledTaggedCamera) {
     EXPECT_EQ(Camera::main(), &second);
     hidden.gameObject().setActive(true);
     EXPECT_EQ(Camera::main(), &hidden);
+}
+
+// What the frame's later code sees after earlier code switched cameras in the same frame.
+struct CameraSwitch : Component {
+    std::function<void()> act;
+    Camera* seen = nullptr;
+    void update() override {
+        act();
+        seen = Camera::main();
+    }
+};
+
+TEST_F(CameraFixture, MainFollowsCamerasEnabledDisabledMovedAndDestroyedMidFrame) {
+    Camera& first = add("First", true);
+    Camera& second = add("Second", true);
+    second.setEnabled(false);
+    auto& probe = world.createObject("Probe").addComponent<CameraSwitch>();
+    const std::pair<const char*, std::function<Camera*()>> steps[] = {
+        {"the first turned off, the second on",
+         [&] {
+             first.setEnabled(false);
+             second.setEnabled(true);
+             return &second;
+         }},
+        {"both on: the first in hierarchy order",
+         [&] {
+             first.setEnabled(true);
+             return &first;
+         }},
+        {"the second moved before the first",
+         [&] {
+             second.transform().setAsFirstSibling();
+             return &second;
+         }},
+        {"the second's object deactivated",
+         [&] {
+             second.gameObject().setActive(false);
+             return &first;
+         }},
+        {"the first destroyed: still there until the frame ends",
+         [&] {
+             world.destroy(first.gameObject());
+             return &first;
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        Camera* expected = nullptr;
+        probe.act = [&] { expected = step(); };
+        world.tick(1.0f / 60);
+        EXPECT_EQ(probe.seen, expected) << what;
+    }
+    EXPECT_EQ(Camera::main(), nullptr) << "the first is gone and the second inactive";
+    second.gameObject().setActive(true);
+    EXPECT_EQ(Camera::main(), &second);
 }
 
 } // namespace

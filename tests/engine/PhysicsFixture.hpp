@@ -25,7 +25,7 @@ struct ContactLog : Component {
     void collision(const char* kind, const Collision2D& c) {
         calls.push_back(std::string(kind) + " " + c.gameObject.tag());
         lastVelocity = c.relativeVelocity;
-        lastContacts = c.contacts;
+        lastContacts.assign(c.contacts.begin(), c.contacts.end());
     }
     void trigger(const char* kind, Collider2D& other) {
         calls.push_back(std::string("trigger ") + kind + " " + other.gameObject().tag());

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ struct TimerFixture : ::testing::Test {
     std::vector<std::string> calls;
 
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world.tick(kFrame);
+        for (int i = 0; i < n; ++i)
+            world.tick(kFrame);
     }
     auto record(std::string what) {
         return [this, what] { calls.push_back(what); };
@@ -122,6 +124,45 @@ TEST_F(TimerFixture, CancelAllStopsEveryTimerOfTheComponentOnly) {
     EXPECT_FALSE(probe.isInvoking());
     frames(20);
     EXPECT_EQ(calls, (std::vector<std::string>{"other"}));
+}
+
+} // namespace
+
+namespace {
+
+// Many owners, as a scene has: destroying all but one of them in one frame, with their timers and
+// sequences pending, leaves only the survivor's running.
+Sequence ticking(std::vector<std::string>& calls, std::string who) {
+    for (;;) {
+        co_await wait(0.1f);
+        calls.push_back(who + ":step");
+    }
+}
+
+TEST_F(TimerFixture, TimersAndSequencesOfDestroyedComponentsNeverFire) {
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 20; ++i) {
+        GameObject& o = world.createObject("o" + std::to_string(i));
+        auto& p = o.addComponent<Probe>();
+        const std::string who = std::to_string(i);
+        p.invoke("once", 0.5f, record(who + ":once"));
+        p.invokeRepeating("again", 0.1f, 0.1f, record(who + ":again"));
+        p.startSequence(ticking(calls, who));
+        objects.push_back(&o);
+    }
+    frames(10); // the one-shots still pending
+    for (int i = 1; i < 20; ++i)
+        world.destroy(*objects[i]);
+    frames(1);
+    calls.clear();
+    frames(40);
+    for (const std::string& c : calls)
+        EXPECT_EQ(c.substr(0, 2), "0:") << c << " fired after its object was destroyed";
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "0:once"), calls.end()) << "the survivor's one-shot";
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "0:again"), calls.end()) << "the survivor's timer";
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "0:step"), calls.end()) << "the survivor's sequence";
+    EXPECT_EQ(world.timers().size(), 1u);
+    EXPECT_EQ(world.runningSequences(), 1u);
 }
 
 } // namespace

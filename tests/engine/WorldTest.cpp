@@ -1,6 +1,6 @@
+#include "engine/World.hpp"
 #include "engine/Component.hpp"
 #include "engine/Transform.hpp"
-#include "engine/World.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,9 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct Journal {
     std::vector<std::string> lines;
     void add(const std::string& s) { lines.push_back(s); }
-    int count(const std::string& s) const { return static_cast<int>(std::count(lines.begin(), lines.end(), s)); }
+    int count(const std::string& s) const {
+        return static_cast<int>(std::count(lines.begin(), lines.end(), s));
+    }
 };
 
 struct Hooks : Component {
@@ -53,7 +55,8 @@ struct WorldFixture : ::testing::Test {
     Journal j; // outlives the world, whose teardown still calls hooks
     World world;
     void frames(int n) {
-        for (int i = 0; i < n; ++i) world.tick(kFrame);
+        for (int i = 0; i < n; ++i)
+            world.tick(kFrame);
     }
     Hooks& hooks(GameObject& o, std::string id) {
         World::BuildScope build(world);
@@ -88,6 +91,30 @@ TEST_F(WorldFixture, FindReturnsTheFirstInHierarchyOrder) {
     EXPECT_EQ(world.find("Twin"), &a.transform().getChild(0)->gameObject());
     a.setActive(false);
     EXPECT_EQ(world.find("Twin"), &second);
+}
+
+// Lookups are remembered, so each change that can alter an answer is asked about again.
+TEST_F(WorldFixture, FindAnswersAfreshAfterTheTreeNamesOrActivationChange) {
+    EXPECT_EQ(world.find("Pet"), nullptr);
+    auto& first = world.createObject("Pet");
+    EXPECT_EQ(world.find("Pet"), &first) << "made after a lookup that found nothing";
+    auto& home = world.createObject("Home");
+    auto& second = world.createObject("Pet", &home.transform());
+    EXPECT_EQ(world.find("Pet"), &first);
+    home.transform().setAsFirstSibling();
+    EXPECT_EQ(world.find("Pet"), &second) << "its root moved first";
+    EXPECT_EQ(world.find("/Home/Pet"), &second);
+    home.setActive(false);
+    EXPECT_EQ(world.find("Pet"), &first) << "its parent deactivated";
+    EXPECT_EQ(world.find("/Home/Pet"), nullptr);
+    second.transform().setParent(nullptr);
+    EXPECT_EQ(world.find("Pet"), &first) << "a root again, but last";
+    first.setName("Dog");
+    EXPECT_EQ(world.find("Pet"), &second) << "the first renamed";
+    EXPECT_EQ(world.find("Dog"), &first);
+    world.destroy(second);
+    world.tick(kFrame);
+    EXPECT_EQ(world.find("Pet"), nullptr) << "destroyed";
 }
 
 TEST_F(WorldFixture, StartRunsOnceBeforeTheFirstUpdateAndOnEnableAtEveryActivation) {
@@ -179,8 +206,10 @@ TEST_F(WorldFixture, InstantiateNamesTheCopyAndDefersAwakeUntilTheBuildEnds) {
 }
 
 TEST_F(WorldFixture, DuplicatePersistentServiceDestroysItselfInAwake) {
-    world.registerScene("boot", [this](World& w) { w.createObject("GameManager").addComponent<Service>().j = &j; });
-    world.registerScene("home", [this](World& w) { w.createObject("GameManager").addComponent<Service>().j = &j; });
+    world.registerScene("boot",
+                        [this](World& w) { w.createObject("GameManager").addComponent<Service>().j = &j; });
+    world.registerScene("home",
+                        [this](World& w) { w.createObject("GameManager").addComponent<Service>().j = &j; });
     world.loadScene("boot");
     frames(1);
     Service* first = Service::instance;
@@ -210,7 +239,7 @@ TEST_F(WorldFixture, SceneLoadReplacesEverythingButPersistentObjectsAndSignals) 
     world.loadScene("A");
     frames(1);
     auto& stray = world.createObject("made-at-runtime"); // belongs to the active scene
-    world.createObject("parented", &keeper.transform());  // lives with its persistent parent
+    world.createObject("parented", &keeper.transform()); // lives with its persistent parent
     world.loadScene(1);
     frames(1);
     EXPECT_EQ(world.activeSceneName(), "B");

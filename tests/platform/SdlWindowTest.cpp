@@ -119,6 +119,28 @@ TEST_F(SdlWindowButton, ColourTagsColourTheirWords) {
     EXPECT_GT(reddest, 150);
 }
 
+// Labels keep their layout and letters between frames: what changed must still show.
+TEST_F(SdlWindowButton, ALabelRecolouredOrRewrittenShowsTheChangeInTheNextFrame) {
+    auto reddest = [this](Rect area) {
+        frame();
+        Screenshot s = shot();
+        int most = 0;
+        for (float y = area.y; y < area.yMax(); ++y)
+            for (float x = area.x; x < area.xMax(); ++x) {
+                auto rgb = rgbAt(s, {x, y});
+                most = std::max(most, rgb[0] - rgb[2]);
+            }
+        return most;
+    };
+    const Rect word{40, 250, 110, 40}, further{150, 250, 180, 40};
+    EXPECT_LT(reddest(word), 50) << "white at first";
+    text->setColor({1, 0, 0, 1});
+    EXPECT_GT(reddest(word), 150) << "the new colour";
+    EXPECT_LT(reddest(further), 50) << "nothing beyond the word yet";
+    text->setText("Play again");
+    EXPECT_GT(reddest(further), 150) << "the longer string";
+}
+
 // A player stand-in whose every frame is one colour.
 class SolidFrames : public engine::VideoFrameSource {
 public:

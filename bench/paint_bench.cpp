@@ -1,0 +1,152 @@
+#include "engine/Button.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Image.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/Screen.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/Text.hpp"
+#include "engine/VideoFrameSource.hpp"
+#include "engine/VideoSurface.hpp"
+#include "engine/World.hpp"
+#include "platform/SdlRenderer.hpp"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace paw::engine;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr int kSprites = 300;
+constexpr int kLabels = 200;
+constexpr int kButtons = 60;
+
+// A playing video: a new 640x360 picture every frame, as the pet's clip gives.
+class MovingPicture : public VideoFrameSource {
+public:
+    MovingPicture() : pixels_(640 * 360 * 4, 128) {}
+    void advance() { ++frame_; }
+    int currentFrame() const override { return frame_; }
+    int width() const override { return 640; }
+    int height() const override { return 360; }
+    const uint8_t* rgba() const override { return pixels_.data(); }
+
+private:
+    std::vector<uint8_t> pixels_;
+    int frame_ = 0;
+};
+
+RectTransform& place(GameObject& o, float x, float y, float w, float h) {
+    RectTransform& rt = *o.rectTransform();
+    rt.setAnchors({0, 0}, {0, 0});
+    rt.setPivot({0, 0});
+    rt.setAnchoredPosition({x, y});
+    rt.setSizeDelta({w, h});
+    return rt;
+}
+
+const char* const kPhrases[] = {"Feed",
+                                "Play with your pet",
+                                "<b>Shop</b>",
+                                "Coins: 1250",
+                                "Your pet is <color=#ff8800>hungry</color>",
+                                "Bath time",
+                                "Settings",
+                                "A long label that has to wrap over two lines in its box"};
+
+// The home's shape: rooms of sprites under the camera, a few canvases of buttons and labels, the
+// pet's video.
+void buildHome(World& world, MovingPicture& video, bool labels) {
+    auto& cameraObject = world.createObject("Main Camera");
+    cameraObject.setTag(std::string(Camera::mainCameraTag));
+    cameraObject.addComponent<Camera>().setOrthographicSize(10);
+    for (int i = 0; i < kSprites; ++i) {
+        auto& room = world.createObject("Room" + std::to_string(i % 7));
+        room.transform().setPosition(
+            {static_cast<float>(i % 20) - 10, static_cast<float>(i / 20) - 7, static_cast<float>(i % 5)});
+        auto& s = room.addComponent<SpriteRenderer>();
+        s.setSprite("prop" + std::to_string(i % 40));
+        s.setSize({1.5f, 1.5f});
+        s.setSortingOrder(i % 3);
+    }
+    for (int c = 0; c < 4; ++c) {
+        auto& canvas = world.createUIObject("Canvas" + std::to_string(c));
+        canvas.addComponent<Canvas>().setSortingOrder(c);
+        for (int b = 0; b < kButtons / 4; ++b) {
+            auto& button = world.createUIObject("Button" + std::to_string(b), &canvas.transform());
+            place(button, static_cast<float>(b * 80), static_cast<float>(c * 60), 76, 50);
+            button.addComponent<Image>().setSprite("button");
+            button.addComponent<Button>();
+        }
+        for (int l = 0; labels && l < kLabels / 4; ++l) {
+            auto& label = world.createUIObject("Label" + std::to_string(l), &canvas.transform());
+            place(label, static_cast<float>((l % 10) * 120), static_cast<float>(300 + (l / 10) * 70 + c * 8),
+                  110, 60);
+            auto& text = label.addComponent<Text>();
+            text.setText(kPhrases[(l + c) % std::size(kPhrases)]);
+            text.setResizeTextForBestFit((l + c) % 3 == 0);
+            text.setFontSize(18);
+        }
+    }
+    auto& petCanvas = world.createUIObject("PetCanvas");
+    petCanvas.addComponent<Canvas>().setSortingOrder(-1);
+    auto& pet = world.createUIObject("PetVideo", &petCanvas.transform());
+    place(pet, 320, 180, 640, 360);
+    pet.addComponent<VideoSurface>().setSource(&video);
+}
+
+void paintHome(benchmark::State& state, bool labels) {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    // A window of the dummy driver, as a desktop without a display would open it.
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, 0);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        SDL_Quit();
+        return;
+    }
+    {
+        Screen::reset();
+        Screen::setSize(kWidth, kHeight);
+        World world;
+        MovingPicture video;
+        paw::platform::SdlRenderer painter(renderer,
+                                           std::filesystem::temp_directory_path() / "pawville-no-assets");
+        world.setRenderer([&](World& w) { painter.paint(w); });
+        world.registerScene("Home", [&](World& w) { buildHome(w, video, labels); });
+        world.loadScene("Home");
+        world.tick(1.0f / 60); // the first frame renders every label once
+        for (auto _ : state) {
+            video.advance();
+            world.tick(1.0f / 60);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+// A frame of the home with its 200 labels (a third with best fit), and its twin without them.
+void BM_PaintHomeFrame(benchmark::State& state) {
+    paintHome(state, true);
+}
+BENCHMARK(BM_PaintHomeFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PaintHomeFrameWithoutLabels(benchmark::State& state) {
+    paintHome(state, false);
+}
+BENCHMARK(BM_PaintHomeFrameWithoutLabels)->Unit(benchmark::kMillisecond);
+
+} // namespace
