@@ -149,7 +149,7 @@ GameObject& likeWindow(World& world, Transform* parent) {
     return w;
 }
 
-void buildCancelGames(World& world, MainButtonsLogic& hub, Rooms& rooms) {
+void buildCancelGames(World& world, MainButtonsLogic& hub, Rooms& rooms, Transform& canvas) {
     auto& stopper =
         world.createObject(std::string(CancelMiniGames::objectName)).addComponent<CancelMiniGames>();
     GameObject& overlay = world.createObject("OverlayCamera");
@@ -158,6 +158,7 @@ void buildCancelGames(World& world, MainButtonsLogic& hub, Rooms& rooms) {
     stopper.cameraOriginalSize = kOverlaySize;
     stopper.switchHousesLogicS = &rooms;
     stopper.mainBtnLogic = &hub;
+    stopper.CanvasMain = &canvas.gameObject();
     rooms.cancelMiniGamesS = &stopper;
     hub.cancelGames = &stopper;
 }
@@ -213,7 +214,7 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
 
     rooms.mainButtonsLogicS = &hub;
     hub.switchHousesLogicS = &rooms;
-    buildCancelGames(world, hub, rooms);
+    buildCancelGames(world, hub, rooms, canvas);
 }
 
 void connectHomeRooms(World& world, MainButtonsLogic& hub, DogPlayLogic& pet) {
@@ -233,6 +234,10 @@ void connectHomeRooms(World& world, MainButtonsLogic& hub, DogPlayLogic& pet) {
     stopper.dogReactsToTalkS = pet.dogReactsToTalkS;
     stopper.Background_NOFF = &pet.videoSurface->gameObject();
     stopper.dogNormalScale = stopper.Background_NOFF->transform().localScale();
+    // The touch area stands in for the pet's touch zones until they exist.
+    GameObject& touch = world.createObject("ChooseBreedHeadBody", &pet.gameObject().transform());
+    touch.transform().setLocalPosition(stopper.dogPositionTouchNormal);
+    stopper.ChooseBreedHeadBody = &touch;
     stopper.LockedFeature_NOFF = hub.LockedFeature_NOFF;
     stopper.Ticks = hub.Ticks;
     stopper.ToiletWindow_NOFF = hub.toiletWindow_NOFF;
@@ -241,7 +246,6 @@ void connectHomeRooms(World& world, MainButtonsLogic& hub, DogPlayLogic& pet) {
     stopper.CanvasDiploma_NOFF = hub.CanvasDiploma_NOFF;
     stopper.writeTalk = hub.writeStuff;
     stopper.miniGameChoice_NOFF = hub.miniGames;
-    stopper.CanvasMain = world.find("Canvas");
 }
 
 } // namespace paw::scenes::home

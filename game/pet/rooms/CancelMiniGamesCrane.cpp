@@ -16,6 +16,8 @@
 #include "game/rewards/RandomEventsLogic.hpp"
 #include "game/texts/widgets/translateAcitivtesList.hpp"
 
+#include <spdlog/spdlog.h>
+
 namespace paw {
 
 using buttonSwitch::call;
@@ -66,6 +68,11 @@ void CancelMiniGames::CraneGameMainSceneStart() {
 }
 
 void CancelMiniGames::CraneGameMainSceneStartA() {
+    // Staging without a game to play would leave the home hidden.
+    if (!boxBuilderGameA && !BoxBuilderGame) {
+        spdlog::error("CancelMiniGames.CraneGameMainSceneStartA: no crane game in this home");
+        return;
+    }
     craneTransitionCopy();
     restartTimer("CraneGameMainSceneStartB", craneTransition, &CancelMiniGames::CraneGameMainSceneStartB);
 }
