@@ -9,8 +9,8 @@
 #include "engine/Image.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Text.hpp"
-#include "engine/VideoSurface.hpp"
 #include "engine/Transform.hpp"
+#include "engine/VideoSurface.hpp"
 #include "engine/World.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
@@ -79,7 +79,7 @@ GameObject& labelled(World& world, std::string name, Transform& parent, Vector2 
 // A fixture button with its sound; it reacts to presses through the switcher.
 GameObject& fixture(World& world, std::string name, std::string caption, Transform& room, Rooms& rooms,
                     void (Rooms::*press)()) {
-    GameObject& f = ui::pressable(world, std::move(name), room, kFixtureSize, {-380, -150}, kFixtureColor);
+    GameObject& f = ui::pressable(world, std::move(name), room, kFixtureSize, {400, -140}, kFixtureColor);
     ui::withText(ui::fill(world, "caption", f.transform()), std::move(caption), 20);
     f.addComponent<platform::AudioSourceComponent>().setLoop(true);
     f.addComponent<engine::Button>().onClick().addListener(rooms, [&rooms, press] { (rooms.*press)(); });

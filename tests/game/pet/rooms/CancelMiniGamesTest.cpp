@@ -24,7 +24,8 @@ struct ActivityStopper : RoomsFixture {
 
 TEST_F(ActivityStopper, TheItemsOfAnInterruptedActivityGoBack) {
     ReturnInfo& hubInfo = *ReturnInfo::Instance();
-    const int before180 = ReturnInfo::itemStockGetStatic(180), before200 = ReturnInfo::itemStockGetStatic(200);
+    const int before180 = ReturnInfo::itemStockGetStatic(180),
+              before200 = ReturnInfo::itemStockGetStatic(200);
     hubInfo.saveItemsForRestoralIfCanceled(180);
     hubInfo.saveItemsForRestoralIfCanceled(200);
     stopper().StopAllGames();

@@ -11,6 +11,15 @@
 namespace paw::test {
 namespace {
 
+// Whether the object of that name is shown, its parents too, in a dump of the scene.
+bool shownInDump(const nlohmann::ordered_json& objects, std::string_view name) {
+    for (const auto& o : objects) {
+        if (o["active"] != true) continue;
+        if (o["name"] == name || shownInDump(o["children"], name)) return true;
+    }
+    return false;
+}
+
 // The text of the first shown object of that name in a dump of the scene.
 std::string shownText(const nlohmann::ordered_json& objects, std::string_view name) {
     for (const auto& o : objects) {
@@ -49,7 +58,9 @@ TEST(RoomWalkRun, SixRightArrowsWalkIntoTheGarden) {
     const auto home = runUntil(19.9);
     ASSERT_EQ(home["scene"], "MainActivity");
     EXPECT_EQ(shownText(home["objects"], "HouseText"), "Living Room");
-    EXPECT_EQ(shownText(runUntil(20.8)["objects"], "HouseText"), "Kitchen");
+    const auto kitchen = runUntil(21.4);
+    EXPECT_EQ(shownText(kitchen["objects"], "HouseText"), "Kitchen");
+    EXPECT_TRUE(shownInDump(kitchen["objects"], "FoodB_2")) << "the kitchen's menu opens by itself";
     EXPECT_EQ(shownText(runUntil(29.9)["objects"], "HouseText"), "Garden");
 }
 

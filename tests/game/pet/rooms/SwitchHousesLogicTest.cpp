@@ -85,6 +85,8 @@ TEST_F(RoomSwitcher, AFullSwitchToTheKitchenStopsEverythingThenSetsTheRoomUp) {
     EXPECT_FALSE(hub().dogPlayLogicS->gardenStart) << "stopGardenLoop";
     EXPECT_EQ(hub().actionButtonSetLogic, 2);
     EXPECT_EQ(hub().clickCount, 1) << "the kitchen's menu opened by itself";
+    game.advance(0.5);
+    EXPECT_TRUE(hub().FoodB_2->activeInHierarchy()) << hub().btnMainAnim->currentStateName();
     EXPECT_TRUE(rooms().Canvas_Kitchen->activeSelf());
     EXPECT_TRUE(rooms().KitchenRoomSprites->activeSelf());
     EXPECT_FALSE(rooms().Canvas_LivingRoom->activeSelf());
@@ -192,8 +194,8 @@ TEST_F(RoomSwitcher, TheLikeWindowComesOnTheFifthArrowSwitchAfterTheFlowerTest) 
 
 TEST_F(RoomSwitcher, ThePlacedLikeWindowAsksThroughThePet) {
     harvested();
-    engine::GameObject& coins = world().find("CanvasCoins") ? *world().find("CanvasCoins")
-                                                           : world().createUIObject("CanvasCoins");
+    engine::GameObject& coins =
+        world().find("CanvasCoins") ? *world().find("CanvasCoins") : world().createUIObject("CanvasCoins");
     rooms().setShowFacebookForceTest();
     rooms().setFacebookCount = 4;
     walk(&Rooms::onClickRight);
@@ -253,23 +255,32 @@ TEST_F(RoomSwitcher, ASoakOfArrowsVariantsAndHelperSwitchesNeverLocksTheArrows) 
     harvested();
     static constexpr const char* setUps[] = {"livingRoomSet", "kitchenSet",  "bedRoomSet", "bathroomSet",
                                              "youRoomSet",    "outdoorsSet", "gardenSet"};
-    void (Rooms::*variants[])() = {&Rooms::kitchenSetRandEvents, &Rooms::bathroomSetRandomEvents,
-                                   &Rooms::youRoomSetRandomEvenets, &Rooms::gardenSetRandomEvents,
+    void (Rooms::*variants[])() = {&Rooms::kitchenSetRandEvents,         &Rooms::bathroomSetRandomEvents,
+                                   &Rooms::youRoomSetRandomEvenets,      &Rooms::gardenSetRandomEvents,
                                    &Rooms::livingRoomSetOnlySceneChange, &Rooms::youRoomSetHelper};
     engine::Random::seed(28);
     for (int step = 0; step < 300; ++step) {
         switch (engine::Random::range(0, 4)) {
-        case 0: rooms().onClickLeft(); break;
-        case 1: rooms().onClickRight(); break;
-        case 2: (rooms().*variants[engine::Random::range(0, 6)])(); break;
-        default: rooms().changeHouseLogic(engine::Random::range(1, 8), false); break;
+        case 0:
+            rooms().onClickLeft();
+            break;
+        case 1:
+            rooms().onClickRight();
+            break;
+        case 2:
+            (rooms().*variants[engine::Random::range(0, 6)])();
+            break;
+        default:
+            rooms().changeHouseLogic(engine::Random::range(1, 8), false);
+            break;
         }
         game.advance(engine::Random::range(0.0f, 0.3f));
         int pending = 0;
         for (const char* setUp : setUps)
             pending += rooms().isInvoking(setUp);
         ASSERT_LE(pending, 1) << "step " << step;
-        ASSERT_TRUE(rooms().clickTimeOutPassed || rooms().isInvoking(Rooms::arrowPauseTimer)) << "step " << step;
+        ASSERT_TRUE(rooms().clickTimeOutPassed || rooms().isInvoking(Rooms::arrowPauseTimer))
+            << "step " << step;
     }
 }
 
