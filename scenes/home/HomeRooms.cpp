@@ -43,6 +43,7 @@ constexpr Color kPoofColor{0.95f, 0.8f, 0.2f, 0.8f};
 constexpr Vector2 kArrowSize{110, 110};
 constexpr float kArrowX = 300;
 constexpr float kBottomRow = -280;
+constexpr float kCaptionRow = 315;
 constexpr Vector2 kFixtureSize{170, 60};
 constexpr float kPoofLength = 0.6f;
 constexpr float kOverlaySize = 6;
@@ -62,9 +63,18 @@ std::shared_ptr<const engine::AnimatorController> onceThenHide(const char* name,
     return b.build();
 }
 
+// A stopped fixture shows dimmed.
+void tintFixture(engine::Animator& a, float alpha) {
+    if (auto* image = a.gameObject().getComponent<engine::Image>())
+        image->setColor({kFixtureColor.r, kFixtureColor.g, kFixtureColor.b, alpha});
+}
+
 std::shared_ptr<const engine::AnimatorController> runningStates() {
     engine::AnimatorController::Builder b;
-    b.state("running", 1, true).state("stopped", 1, true);
+    b.state("running", 1, true).onEnter([](engine::Animator& a, const std::string&) { tintFixture(a, 1); });
+    b.state("stopped", 1, true).onEnter([](engine::Animator& a, const std::string&) {
+        tintFixture(a, 0.4f);
+    });
     b.transitionFromAny("running").onTrigger("start").transitionFromAny("stopped").onTrigger("stop");
     return b.build();
 }
@@ -185,7 +195,7 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
     rooms.right =
         &arrow(world, "right", ">", kArrowX, holder.transform(), rooms, &Rooms::onClickRight, rooms.rightA);
     rooms.HouseText =
-        &ui::label(world, "HouseText", holder.transform(), {360, 60}, {0, kBottomRow + 90}, kInkColor, 34);
+        &ui::label(world, "HouseText", holder.transform(), {360, 60}, {0, kCaptionRow}, kInkColor, 34);
 
     GameObject& poof = ui::withPanel(ui::box(world, "sfxMagicPoof", canvas, {160, 160}), kPoofColor);
     engine::ParticleSystem::Settings burst;
