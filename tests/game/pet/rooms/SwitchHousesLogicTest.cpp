@@ -6,6 +6,7 @@
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
 #include "game/guide/HelpSystem.hpp"
+#include "game/pet/rooms/SwitchHousesInEditor.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
 #include "game/shop/StoreGeneralLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
@@ -238,6 +239,20 @@ TEST_F(RoomSwitcher, AFixtureSwitchedOffStaysOffAcrossVisits) {
     rooms().onKitchenPotInteract();
     EXPECT_FALSE(rooms().kitchenCupON);
     EXPECT_FALSE(rooms().KitchenCupFx->transform().getChild(1)->gameObject().activeSelf());
+}
+
+TEST_F(RoomSwitcher, AnEnabledRoomJumpSwitchesOnlyWhenAsked) {
+    engine::GameObject& jump = world().createObject("jump");
+    jump.setActive(false);
+    auto& editor = jump.addComponent<SwitchHousesInEditor>();
+    editor.switchHousesLogic = &rooms();
+    editor.storeSelectName = SwitchHousesInEditor::houseSelect::Bedroom;
+    jump.setActive(true);
+    EXPECT_EQ(rooms().position, 1) << "changeHouse not set";
+    jump.setActive(false);
+    editor.changeHouse = true;
+    jump.setActive(true);
+    EXPECT_EQ(rooms().position, 3);
 }
 
 TEST_F(RoomSwitcher, AHelperSwitchRightAfterAnArrowKeepsThePause) {
