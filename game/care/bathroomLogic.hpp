@@ -15,6 +15,8 @@ public:
     void onFleaBtnClicked() {}
     // TODO(care): not built yet
     void onTickBtnClicked() {}
+    // TODO(care): not built yet
+    void cancelAllInvokeForReal() {}
 };
 
 } // namespace paw

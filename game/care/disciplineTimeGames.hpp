@@ -9,6 +9,8 @@ class disciplineTimeGames : public engine::Component {
 public:
     // TODO(care): not built yet
     bool shouldStartDisciplineGame() const { return false; }
+    // TODO(care): not built yet
+    void checkIfDisciplineTimeInRange() {}
 };
 
 } // namespace paw

@@ -11,6 +11,8 @@ public:
     void onFoodBtnClick() {}
     // TODO(care): not built yet
     void onWaterBtnClick() {}
+    // TODO(care): not built yet
+    void stopAllGames() {}
 };
 
 } // namespace paw

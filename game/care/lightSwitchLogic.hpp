@@ -9,6 +9,10 @@ class lightSwitchLogic : public engine::Component {
 public:
     // TODO(care): not built yet
     void showWakeMeUp() {}
+    // TODO(care): not built yet
+    bool switchClickable = true;
+    // TODO(care): not built yet
+    void setSwitchClickable(bool clickable) { switchClickable = clickable; }
 };
 
 } // namespace paw

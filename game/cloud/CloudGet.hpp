@@ -5,6 +5,8 @@
 #include "platform/ConsentService.hpp"
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +109,11 @@ public:
     // A file of the app's persistent data folder.
     // TODO(cloud): not built yet
     static std::string pathForLocalDownloadedFilesGeneral(std::string_view name);
+    // The signed-in player's friends and received gifts by id; none while nobody is signed in.
+    // TODO(cloud): not built yet
+    std::optional<std::map<std::string, std::string>> friendsDict;
+    // TODO(cloud): not built yet
+    static inline std::optional<std::map<std::string, std::string>> giftsRetrieve;
 };
 
 } // namespace paw

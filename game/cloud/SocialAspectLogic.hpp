@@ -19,6 +19,18 @@ public:
     void onSendGiftBtnClick() {}
     // TODO(cloud): not built yet
     void onSendWalkInviteBtnClick() {}
+    // TODO(cloud): not built yet
+    void setSignedInHouseSign() {}
+    // TODO(cloud): not built yet
+    void safetySocialTutorialCancel() {}
+    // TODO(cloud): not built yet
+    void socialTutorial(int /*step*/) {}
+    // TODO(cloud): not built yet
+    void onSwitchHouseSetItemsSocialWdelay() {}
+    // TODO(cloud): not built yet
+    bool onNewRewardForNewFriendShow() { return false; }
+    // TODO(cloud): not built yet
+    void deletePreviewWindow() {}
 };
 
 } // namespace paw

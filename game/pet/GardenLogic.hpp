@@ -21,6 +21,8 @@ public:
     void onFertBtnClick() {}
     // TODO(pet): not built yet
     void onGardenToolsClick() {}
+    // TODO(pet): not built yet
+    void onCancelGamesCall() {}
 };
 
 } // namespace paw

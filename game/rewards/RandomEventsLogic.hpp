@@ -13,6 +13,19 @@ public:
 
     // TODO(rewards): not built yet
     void onNewDaySetRandomEvents() {}
+    // TODO(rewards): not built yet
+    void randomEventsStartLogic() {}
+    // TODO(rewards): not built yet
+    bool showerEventRunning = false;
+    // TODO(rewards): not built yet
+    bool isRandomEventShowerRunning() const { return showerEventRunning; }
+    // The prize or reward window last asked for: its reward id, 0 before any.
+    // TODO(rewards): not built yet
+    int rewardAsked = 0;
+    // TODO(rewards): not built yet
+    void showRewardCraneGame(int rewardID, int /*rewardQuantityPass*/) { rewardAsked = rewardID; }
+    // TODO(rewards): not built yet
+    void showRewardGlobalDelayA(int rewardID, int /*rewardQuantityPass*/) { rewardAsked = rewardID; }
 };
 
 } // namespace paw

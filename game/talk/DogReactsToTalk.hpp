@@ -3,6 +3,9 @@
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
 
+#include <string>
+#include <string_view>
+
 namespace paw::engine {
 class Animator;
 }
@@ -52,6 +55,19 @@ public:
     void sayIcanReadToo() {}
     // TODO(talk): not built yet
     void setClickedSalesReward() {}
+
+    // What the room switcher asks of the voice.
+    // TODO(talk): not built yet
+    void delayedWhineSystem(float /*delay*/) {}
+    // TODO(talk): not built yet
+    bool canStartWhineSystem() const { return startWhineSystem; }
+    // The line last said; the room switcher's outdoor lines are checked by it.
+    // TODO(talk): not built yet
+    std::string lastSaid;
+    // TODO(talk): not built yet
+    void dogsaytext(std::string_view line, bool /*fromFortune*/, int /*millis*/, bool /*restartWhine*/) {
+        lastSaid = line;
+    }
 };
 
 } // namespace paw

@@ -11,9 +11,8 @@
 #include "engine/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/guide/tutorialLogic.hpp"
-#include "game/pet/video/DogPlayLogic.hpp"
-#include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/lockedFeature.hpp"
 
 namespace paw::scenes::home {
@@ -91,14 +90,6 @@ Vector2 column(float x, int row) {
     return {x, kColumnTop - kColumnStep * static_cast<float>(row)};
 }
 
-// The room switcher and the pet stay stand-ins until the home's rooms and the video pet exist.
-// The room switcher the hub hands room changes to; the pet area finds it by name.
-void buildRoomSwitcher(World& world, Hub& hub, Transform& canvas) {
-    auto& rooms = world.createObject(std::string(SwitchHousesLogic::objectName)).addComponent<SwitchHousesLogic>();
-    rooms.sfxMagicPoof =
-        &hidden(ui::withPanel(ui::box(world, "sfxMagicPoof", canvas, {160, 160}), kRibbonColor));
-    hub.switchHousesLogicS = &rooms;
-}
 } // namespace
 
 GameObject& hubButton(World& world, std::string name, std::string caption, Transform& parent, Vector2 size,
@@ -112,7 +103,6 @@ GameObject& hubButton(World& world, std::string name, std::string caption, Trans
 
 MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     Hub& hub = world.createObject(std::string(sceneObjects::ButtonsScript)).addComponent<Hub>();
-    buildRoomSwitcher(world, hub, canvas);
     buildRoomMenus(world, hub, canvas);
 
     // Its sprite names it until art exists.

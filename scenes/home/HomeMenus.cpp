@@ -107,8 +107,11 @@ std::shared_ptr<const engine::AnimatorController> layout(GameObject& parent,
         const std::string room = roomMenus()[r].room;
         const std::vector<GameObject*>& buttons = rooms[r];
         b.state(room + "Open", kOpeningLength)
-            .onEnter(
-                [&parent, buttons](engine::Animator&, const std::string&) { showOnly(parent, buttons); });
+            .onEnter([&parent, buttons](engine::Animator& a, const std::string&) {
+                // A reset asked together with this opening came first: it is spent.
+                a.resetTrigger("reset");
+                showOnly(parent, buttons);
+            });
         b.state(room + "Shown", 1, true);
         b.state(room + "Close", kClosingLength);
         attachStateHook<stopTriggersSetOnOut>(b);

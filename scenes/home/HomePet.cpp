@@ -21,11 +21,9 @@
 namespace paw::scenes {
 
 namespace {
-// Behind the home canvas (order 0): the room, then the pet over it.
-constexpr int kRoomOrder = -20;
+// Behind the home canvas (order 0), over the room.
 constexpr int kPetOrder = -10;
 constexpr int kPopUpOrder = 30;
-constexpr engine::Color kLivingRoomColor{0.93f, 0.84f, 0.68f, 1};
 constexpr engine::Color kPopUpColor{0.98f, 0.95f, 0.9f, 1};
 constexpr engine::Vector2 kPopUpSize{700, 260};
 constexpr engine::Vector2 kPopUpLine{660, 160};
@@ -44,9 +42,6 @@ engine::Animator& emptyAnimator(engine::World& world, const char* name, engine::
 } // namespace
 
 void buildHomePet(engine::World& world, engine::GameObject& homeCanvas, MainButtonsLogic& buttons) {
-    engine::GameObject& room = ui::canvas(world, "RoomCanvas", kRoomOrder);
-    ui::withPanel(ui::fill(world, "RoomColour", room.transform()), kLivingRoomColor);
-
     engine::GameObject& petCanvas = ui::canvas(world, "PetCanvas", kPetOrder);
     engine::GameObject& background = ui::fill(world, "Background_NOFF", petCanvas.transform());
     auto& surface = background.addComponent<engine::VideoSurface>();
@@ -66,7 +61,7 @@ void buildHomePet(engine::World& world, engine::GameObject& homeCanvas, MainButt
     pet.apperalAnimatorS = &logic.addComponent<apperalAnimator>();
     pet.activateBreedTouchS = &logic.addComponent<activateBreedTouch>();
     pet.switchHousesLogicS = buttons.switchHousesLogicS;
-    pet.cancelMiniGameS = &world.createObject("CancelGames").addComponent<CancelMiniGames>();
+    pet.cancelMiniGameS = buttons.cancelGames;
     pet.dogReactsToTalkS = &logic.addComponent<DogReactsToTalk>();
     pet.callShowHideButtons = &buttons;
     buttons.dogPlayLogicS = &pet;

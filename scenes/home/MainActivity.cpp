@@ -1,10 +1,11 @@
 #include "scenes/home/MainActivity.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomePet.hpp"
+#include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeStats.hpp"
-#include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -17,6 +18,7 @@
 #include "game/core/lifecycle/TimerLogicCheckAndSet.hpp"
 #include "game/core/lifecycle/timerLogic.hpp"
 #include "game/core/lifecycle/timerLogicTimeListener.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
 
 namespace paw::scenes {
 
@@ -46,7 +48,9 @@ void buildMainActivity(engine::World& world) {
     world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
         .addComponent<ProgressBar>();
     MainButtonsLogic& buttons = home::buildHomeButtons(world, canvas.transform());
+    home::buildHomeRooms(world, canvas.transform(), buttons);
     buildHomePet(world, canvas, buttons);
+    home::connectHomeRooms(world, buttons, *buttons.dogPlayLogicS);
 
     statsLogic& stats = buildHomeStats(world, canvas.transform());
     engine::GameObject& clocks = world.createObject("DayChecks");

@@ -298,6 +298,9 @@ public:
     void resetStatsForItems();
     // The items given back.
     IntList onCancelGameRestoreTempItems();
+    // Clears the crane game's three reward lists.
+    // TODO(minigames): not built yet
+    void setCraneReward(int /*rewardID*/, int /*quantity*/, bool /*hasReward*/) {}
 
     // ---- features and bonus toys (ReturnInfoFeatures.cpp) ----
     static int featureUnlockLevelAt(int feature);

@@ -9,6 +9,10 @@ class activateBreedTouch : public engine::Component {
 public:
     // TODO(pet): not built yet
     void touchForGarden() {}
+    // TODO(pet): not built yet
+    void backToNormalTouch() {}
+    // TODO(pet): not built yet
+    void sponsorshipSafetyCollidersIgnoreSetSwitchHouses() {}
 };
 
 } // namespace paw

@@ -279,6 +279,15 @@ public:
     void endPoopGame() {}
     // TODO(pet): not built yet
     void actionButtonResetWelcomePooLoo() {}
+    // TODO(pet): not built yet
+    void resetVideoStateLikeToothbrushBug() {}
+    // TODO(pet): not built yet
+    void goToSleepNowOnStartREALstart() {}
+    // The asking reaction with its line, 0 before any.
+    // TODO(pet): not built yet
+    int willYouBuyAsked = 0;
+    // TODO(pet): not built yet
+    void willYouBuyReaction(int line) { willYouBuyAsked = line; }
 
 private:
     int roomPosition() const;

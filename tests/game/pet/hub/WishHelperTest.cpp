@@ -41,9 +41,9 @@ struct WishHelper : ButtonsFixture {
 TEST_F(WishHelper, FoodTakesThePlayerToTheKitchenAndPointsAtTheFood) {
     askFor(-2);
     EXPECT_TRUE(poof().activeSelf());
-    EXPECT_EQ(hub().actionButtonSetLogic, 2);
     EXPECT_TRUE(hub().clickedHelper);
     game.advance(0.5 + kSlack);
+    EXPECT_EQ(hub().actionButtonSetLogic, 2) << "the kitchen is set up after its transition";
     EXPECT_FALSE(hitTesting(hub().FoodB_2.get())) << "foodHelp locks every button";
     EXPECT_FALSE(hub().helperRibbon->activeSelf());
     game.advance(0.5);
@@ -97,7 +97,7 @@ TEST_F(WishHelper, TheTutorialMovesOnlyAtItsRoomSteps) {
     askFor(3);
     EXPECT_EQ(tutorialStep(), 19) << "the kitchen is set up whatever the wish";
     EXPECT_TRUE(poof().activeSelf());
-    EXPECT_EQ(hub().actionButtonSetLogic, 1) << "no wish served";
+    EXPECT_EQ(hub().actionButtonSetLogic, 2) << "the kitchen is up; no wish served";
     poof().setActive(false);
     tutorialStep() = 20;
     askFor(3);
@@ -113,8 +113,8 @@ TEST_F(WishHelper, TryAFeatureLeadsToItsRoom) {
     EXPECT_TRUE(hub().switchHousesLogicS->isClickableSwitcher());
     hub().onHelperFeatureTryClick(15);
     EXPECT_TRUE(poof().activeSelf());
-    EXPECT_EQ(hub().actionButtonSetLogic, 1);
     game.advance(1 + kSlack);
+    EXPECT_EQ(hub().actionButtonSetLogic, 1) << "the living room is set up after its transition";
     EXPECT_EQ(hand().helperTarget.get(), hub().BoneB_4.get());
     EXPECT_EQ(hand().helperPose, 3);
 }

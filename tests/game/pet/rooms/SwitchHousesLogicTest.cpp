@@ -1,0 +1,303 @@
+#include "tests/game/pet/rooms/RoomsFixture.hpp"
+
+#include "engine/Random.hpp"
+#include "game/care/lightSwitchLogic.hpp"
+#include "game/cloud/CloudGet.hpp"
+#include "game/core/hub/BetweenScenesSave.hpp"
+#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/guide/HelpSystem.hpp"
+#include "game/pet/rooms/SwitchHousesInEditor.hpp"
+#include "game/pet/touch/apperalAnimator.hpp"
+#include "game/shop/StoreGeneralLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "game/texts/LanguageClassExtra.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+#include <array>
+
+namespace paw::test {
+namespace {
+
+using Rooms = SwitchHousesLogic;
+
+struct RoomSwitcher : RoomsFixture {
+    engine::Color rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1}; }
+};
+
+TEST_F(RoomSwitcher, TheArrowsWalkARing) {
+    harvested();
+    struct Case {
+        int from;
+        void (Rooms::*arrow)();
+        int to;
+    };
+    for (const Case& c : {Case{1, &Rooms::onClickLeft, 7}, Case{7, &Rooms::onClickRight, 1},
+                          Case{2, &Rooms::onClickLeft, 1}, Case{4, &Rooms::onClickRight, 5}}) {
+        rooms().position = c.from;
+        walk(c.arrow);
+        EXPECT_EQ(rooms().position, c.to) << "from " << c.from;
+        EXPECT_EQ(rooms().currentPosition, c.to);
+    }
+}
+
+TEST_F(RoomSwitcher, PressesWithinThePauseSwitchOnce) {
+    harvested();
+    rooms().onClickRight();
+    game.advance(0.1);
+    rooms().onClickRight();
+    EXPECT_EQ(rooms().position, 2) << "0.1 s apart: one switch";
+    game.advance(0.2);
+    rooms().onClickRight();
+    EXPECT_EQ(rooms().position, 3) << "0.2 s after the last accepted press";
+}
+
+TEST_F(RoomSwitcher, AnAsleepPetShowsHelpAndKeepsTheRoom) {
+    auto& help = rooms().helpSystem.get() ? *rooms().helpSystem->getComponent<HelpSystem>()
+                                          : world().createObject("helpSystem").addComponent<HelpSystem>();
+    rooms().helpSystem = &help.gameObject();
+    help.gameObject().setActive(false);
+    ReturnInfo::Instance()->saveStatesPet(1, 1);
+    walk(&Rooms::onClickRight);
+    EXPECT_EQ(rooms().position, 1);
+    EXPECT_TRUE(help.gameObject().activeSelf());
+    EXPECT_EQ(help.shownHelp, 1);
+    EXPECT_FALSE(rooms().sfxMagicPoof->activeSelf());
+}
+
+TEST_F(RoomSwitcher, AFullSwitchToTheKitchenStopsEverythingThenSetsTheRoomUp) {
+    auto& store = world().createObject("Store").addComponent<StoreGeneralLogic>();
+    rooms().storeGeneralLogicS = &store;
+    BetweenScenesSave::Instance()->statsValueHolder[1] = 12;
+    ReturnInfo::Instance()->saveItemsForRestoralIfCanceled(180);
+    const int stock = ReturnInfo::itemStockGetStatic(180);
+    hub().setActionButtonLogicForHouse(4);
+
+    rooms().onClickRight();
+    EXPECT_EQ(store.setStoreToOpen, 100);
+    EXPECT_EQ(BetweenScenesSave::Instance()->statsValueHolder[1], 0) << "pending gains dropped";
+    EXPECT_EQ(ReturnInfo::itemStockGetStatic(180), stock + 1) << "the activities were stopped";
+    EXPECT_EQ(caption(), "Kitchen") << "the caption names the new room at once";
+    EXPECT_TRUE(rooms().transRoom->activeSelf());
+    EXPECT_EQ(hub().actionButtonSetLogic, 4) << "the set-up waits for the transition";
+    EXPECT_TRUE(rooms().Canvas_LivingRoom->activeSelf());
+
+    game.advance(kSetUp + kSlack);
+    EXPECT_EQ(roomColour(), rgb(184, 231, 53));
+    EXPECT_FALSE(hub().dogPlayLogicS->gardenStart) << "stopGardenLoop";
+    EXPECT_EQ(hub().actionButtonSetLogic, 2);
+    EXPECT_EQ(hub().clickCount, 1) << "the kitchen's menu opened by itself";
+    game.advance(0.5);
+    EXPECT_TRUE(hub().FoodB_2->activeInHierarchy()) << hub().btnMainAnim->currentStateName();
+    EXPECT_TRUE(rooms().Canvas_Kitchen->activeSelf());
+    EXPECT_TRUE(rooms().KitchenRoomSprites->activeSelf());
+    EXPECT_FALSE(rooms().Canvas_LivingRoom->activeSelf());
+    EXPECT_FALSE(rooms().transRoom->activeSelf()) << "the transition ended";
+}
+
+TEST_F(RoomSwitcher, EachRoomHasItsColour) {
+    const std::array<engine::Color, 9> colours{rgb(226, 246, 160), rgb(246, 207, 160), rgb(184, 231, 53),
+                                               rgb(191, 191, 191), rgb(244, 227, 215), rgb(0, 0, 0),
+                                               rgb(226, 246, 160), rgb(226, 246, 160), rgb(226, 246, 160)};
+    for (int room = 0; room <= 8; ++room)
+        EXPECT_EQ(Rooms::getColorRoomBacking(room), colours[room]) << room;
+}
+
+TEST_F(RoomSwitcher, AGermanDeviceCaptionsInGerman) {
+    ReturnInfo::E3saveString(keys::language, "GERMAN");
+    rooms().changeHouseLogic(2, false);
+    EXPECT_EQ(caption(), "Küche");
+    EXPECT_EQ(rooms().izberiJezikAn, "GERMAN");
+}
+
+TEST_F(RoomSwitcher, OutdoorsThePetSitsSmallOnThePorch) {
+    harvested();
+    const engine::Vector3 normal = petSurface().transform().localScale();
+    switchTo(6);
+    expectNear(petSurface().transform().localPosition(), {-11.4f, 5.66f, 0});
+    expectNear(petSurface().transform().localScale(), normal * 0.65f);
+    expectNear(touchArea().transform().localPosition(), {-11.8f, -0.2f, 7.2f});
+    expectNear(touchArea().transform().localScale(), {0.7f, 1.7f, 1});
+    EXPECT_TRUE(hub().dogPlayLogicS->isInGardenLoop()) << "the garden idle loop";
+    EXPECT_FALSE(hub().dogPlayLogicS->audioPlayer->isPlaying()) << "the voice is paused";
+    EXPECT_EQ(hub().actionButtonSetLogic, 6);
+
+    switchTo(3);
+    expectNear(petSurface().transform().localScale(), stopper().dogNormalScale);
+    expectNear(petSurface().transform().localPosition(), stopper().dogPosition);
+    expectNear(touchArea().transform().localPosition(), {-13.12f, 6.06f, 7.2f});
+    expectNear(touchArea().transform().localScale(), {1, 1, 1});
+}
+
+TEST_F(RoomSwitcher, ApparelStaysOffOutdoorsAndInTheGarden) {
+    harvested();
+    apperalAnimator& clothes = *rooms().apperalAnimatorS;
+    struct Case {
+        int room;
+        bool shown;
+    };
+    for (const Case& c : {Case{6, false}, Case{7, false}, Case{1, true}, Case{7, false}, Case{6, false}}) {
+        switchTo(c.room);
+        EXPECT_EQ(clothes.everythingShown, c.shown) << "room " << c.room;
+    }
+}
+
+TEST_F(RoomSwitcher, TheGardenBeforeAnyHarvestLocksTheArrows) {
+    switchTo(7);
+    EXPECT_FALSE(rooms().isClickableSwitcher());
+    EXPECT_EQ(rooms().leftA->color().a, 0.5f);
+    EXPECT_EQ(rooms().rightA->color().a, 0.5f);
+    EXPECT_EQ(rooms().switchHousesAnimator->currentStateName(), "hidden");
+    EXPECT_FALSE(pressHandling(rooms().right.get())) << "a press on the locked arrow does nothing";
+    rooms().setClickableSwitcher(true);
+    EXPECT_EQ(rooms().leftA->color().a, 1);
+    walk(&Rooms::onClickRight);
+    EXPECT_EQ(rooms().position, 1);
+}
+
+TEST_F(RoomSwitcher, TheLightSwitchTakesPressesOnlyInTheBedroom) {
+    auto& light = world().createObject("light").addComponent<lightSwitchLogic>();
+    rooms().lightSwitchLogicS = &light;
+    switchTo(3);
+    EXPECT_TRUE(light.switchClickable);
+    switchTo(4);
+    EXPECT_FALSE(light.switchClickable);
+}
+
+TEST_F(RoomSwitcher, AnEventsKitchenThenARightArrowLeavesTheLivingRoom) {
+    harvested();
+    switchTo(1);
+    hub().closeItemsForHouse();
+    const int menu = hub().clickCount;
+    rooms().kitchenSetRandEvents();
+    EXPECT_EQ(rooms().position, 2);
+    EXPECT_EQ(rooms().currentPosition, 1);
+    EXPECT_EQ(caption(), "Kitchen");
+    EXPECT_EQ(hub().actionButtonSetLogic, 2);
+    EXPECT_EQ(hub().clickCount, menu) << "the menu does not open";
+    walk(&Rooms::onClickRight);
+    EXPECT_EQ(rooms().position, 3);
+}
+
+TEST_F(RoomSwitcher, TheLikeWindowComesOnTheFifthArrowSwitchAfterTheFlowerTest) {
+    if (engine::GameObject* coins = world().find("CanvasCoins")) coins->setActive(false);
+    rooms().setFacebookShow = true;
+    walk(&Rooms::onClickRight); // no flower yet: not counted
+    harvested();
+    for (int i = 0; i < 4; ++i)
+        walk(&Rooms::onClickRight);
+    EXPECT_EQ(ReturnInfo::E3getInt(keys::FBshown, 0), 0);
+    EXPECT_TRUE(rooms().setFacebookShow);
+    walk(&Rooms::onClickLeft);
+    EXPECT_FALSE(rooms().setFacebookShow);
+    EXPECT_EQ(ReturnInfo::E3getInt(keys::FBshown, 0), 1) << "even without CanvasCoins";
+    EXPECT_EQ(hub().dogPlayLogicS->willYouBuyAsked, 0) << "the pet does not ask for a window not shown";
+}
+
+TEST_F(RoomSwitcher, ThePlacedLikeWindowAsksThroughThePet) {
+    harvested();
+    engine::GameObject& coins =
+        world().find("CanvasCoins") ? *world().find("CanvasCoins") : world().createUIObject("CanvasCoins");
+    rooms().setShowFacebookForceTest();
+    rooms().setFacebookCount = 4;
+    walk(&Rooms::onClickRight);
+    ASSERT_EQ(coins.transform().childCount() > 0, true);
+    EXPECT_EQ(coins.transform().getChild(coins.transform().childCount() - 1)->gameObject().name(),
+              "facebookLikeReward(Clone)");
+    EXPECT_EQ(hub().dogPlayLogicS->willYouBuyAsked, 5);
+}
+
+TEST_F(RoomSwitcher, OutdoorsTheGiftLineWinsOverTheFriendsLine) {
+    harvested();
+    DogReactsToTalk& talk = *rooms().dogReactsToTalkS;
+    switchTo(6);
+    EXPECT_EQ(talk.lastSaid, "") << "nobody signed in: no maps, no line";
+    CloudGet::giftsRetrieve = std::map<std::string, std::string>{{"a", "bone"}};
+    switchTo(1);
+    switchTo(6);
+    CloudGet::giftsRetrieve.reset();
+    EXPECT_EQ(talk.lastSaid, "Wow! We got something from your friend!");
+}
+
+TEST_F(RoomSwitcher, AFixtureSwitchedOffStaysOffAcrossVisits) {
+    switchTo(3);
+    rooms().onFanInteract();
+    auto* fanSound = rooms().FanBedroom->getComponent<platform::AudioSourceComponent>();
+    EXPECT_FALSE(rooms().fanBedroomON);
+    EXPECT_FALSE(fanSound->enabled());
+    switchTo(4);
+    rooms().onBathroomWaterInteract();
+    EXPECT_FALSE(rooms().BathroomWaterFx->transform().getChild(0)->gameObject().activeSelf());
+    switchTo(3);
+    switchTo(4);
+    EXPECT_FALSE(fanSound->enabled());
+    EXPECT_EQ(rooms().FanBedroom->getComponent<engine::Animator>()->currentStateName(), "stopped");
+    EXPECT_FALSE(rooms().BathroomWaterFx->transform().getChild(0)->gameObject().activeSelf());
+    rooms().onBathroomWaterInteract();
+    EXPECT_TRUE(rooms().waterBathroomON);
+    EXPECT_TRUE(rooms().BathroomWaterFx->transform().getChild(0)->gameObject().activeSelf());
+    switchTo(2);
+    rooms().onKitchenPotInteract();
+    EXPECT_FALSE(rooms().kitchenCupON);
+    EXPECT_FALSE(rooms().KitchenCupFx->transform().getChild(1)->gameObject().activeSelf());
+}
+
+TEST_F(RoomSwitcher, AnEnabledRoomJumpSwitchesOnlyWhenAsked) {
+    engine::GameObject& jump = world().createObject("jump");
+    jump.setActive(false);
+    auto& editor = jump.addComponent<SwitchHousesInEditor>();
+    editor.switchHousesLogic = &rooms();
+    editor.storeSelectName = SwitchHousesInEditor::houseSelect::Bedroom;
+    jump.setActive(true);
+    EXPECT_EQ(rooms().position, 1) << "changeHouse not set";
+    jump.setActive(false);
+    editor.changeHouse = true;
+    jump.setActive(true);
+    EXPECT_EQ(rooms().position, 3);
+}
+
+TEST_F(RoomSwitcher, AHelperSwitchRightAfterAnArrowKeepsThePause) {
+    harvested();
+    rooms().onClickRight();
+    game.advance(0.05);
+    rooms().changeHouseLogic(5, false);
+    game.advance(0.15);
+    EXPECT_TRUE(rooms().clickTimeOutPassed) << "the arrows take presses again";
+    walk(&Rooms::onClickRight);
+    EXPECT_EQ(rooms().position, 6);
+}
+
+TEST_F(RoomSwitcher, ASoakOfArrowsVariantsAndHelperSwitchesNeverLocksTheArrows) {
+    harvested();
+    static constexpr const char* setUps[] = {"livingRoomSet", "kitchenSet",  "bedRoomSet", "bathroomSet",
+                                             "youRoomSet",    "outdoorsSet", "gardenSet"};
+    void (Rooms::*variants[])() = {&Rooms::kitchenSetRandEvents,         &Rooms::bathroomSetRandomEvents,
+                                   &Rooms::youRoomSetRandomEvenets,      &Rooms::gardenSetRandomEvents,
+                                   &Rooms::livingRoomSetOnlySceneChange, &Rooms::youRoomSetHelper};
+    engine::Random::seed(28);
+    for (int step = 0; step < 300; ++step) {
+        switch (engine::Random::range(0, 4)) {
+        case 0:
+            rooms().onClickLeft();
+            break;
+        case 1:
+            rooms().onClickRight();
+            break;
+        case 2:
+            (rooms().*variants[engine::Random::range(0, 6)])();
+            break;
+        default:
+            rooms().changeHouseLogic(engine::Random::range(1, 8), false);
+            break;
+        }
+        game.advance(engine::Random::range(0.0f, 0.3f));
+        int pending = 0;
+        for (const char* setUp : setUps)
+            pending += rooms().isInvoking(setUp);
+        ASSERT_LE(pending, 1) << "step " << step;
+        ASSERT_TRUE(rooms().clickTimeOutPassed || rooms().isInvoking(Rooms::arrowPauseTimer))
+            << "step " << step;
+    }
+}
+
+} // namespace
+} // namespace paw::test
