@@ -15,6 +15,12 @@ public:
     void onFleaBtnClicked() {}
     // TODO(care): not built yet
     void onTickBtnClicked() {}
+
+    // Called by the shop.
+    // TODO(care): not built yet
+    void setItemColorAndStuff(int /*item*/) {}
+    // TODO(care): not built yet
+    void hideSelector() {}
 };
 
 } // namespace paw

@@ -52,6 +52,12 @@ public:
     void sayIcanReadToo() {}
     // TODO(talk): not built yet
     void setClickedSalesReward() {}
+
+    // Called by the shop.
+    // TODO(talk): not built yet
+    static inline bool talkIsOn = true;
+    // TODO(talk): not built yet
+    void sayFeatureUnlock(int /*feature*/) {}
 };
 
 } // namespace paw

@@ -1,10 +1,11 @@
 #include "scenes/home/MainActivity.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomePet.hpp"
+#include "scenes/home/HomeShop.hpp"
 #include "scenes/home/HomeStats.hpp"
-#include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -17,6 +18,8 @@
 #include "game/core/lifecycle/TimerLogicCheckAndSet.hpp"
 #include "game/core/lifecycle/timerLogic.hpp"
 #include "game/core/lifecycle/timerLogicTimeListener.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/shop/lockedFeature.hpp"
 
 namespace paw::scenes {
 
@@ -47,8 +50,12 @@ void buildMainActivity(engine::World& world) {
         .addComponent<ProgressBar>();
     MainButtonsLogic& buttons = home::buildHomeButtons(world, canvas.transform());
     buildHomePet(world, canvas, buttons);
+    SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
+    coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
+    home::buildHomeStore(world, buttons, shelf, coins);
 
     statsLogic& stats = buildHomeStats(world, canvas.transform());
+    buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = stats.dogReactsToTalkS;
     engine::GameObject& clocks = world.createObject("DayChecks");
     auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
     day.statsLogicS = &stats;
