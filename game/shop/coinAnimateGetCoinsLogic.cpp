@@ -87,7 +87,8 @@ void coinAnimateGetCoinsLogic::lerpToPosition(int CountAmount) {
 }
 
 void coinAnimateGetCoinsLogic::startCountUp(int amount) {
-    endAmount = currentAmount + amount;
+    // A reward during a count-up adds to where that count was going, so both end on the balance.
+    endAmount = (isInvoking("countUp") ? endAmount : currentAmount) + amount;
     // Nothing to count: the counter just shows where it ends (2.25 / 0 is no period).
     if (amount <= 0) {
         updateCoinAmount();
