@@ -39,7 +39,7 @@ constexpr Color kShopColor{0.95f, 0.6f, 0.2f, 1};
 constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
 constexpr Color kBarBack{0.3f, 0.3f, 0.3f, 1};
 constexpr Vector2 kShelfSize{230, 380};
-constexpr Vector2 kShelfAt{-380, 10};
+constexpr Vector2 kShelfAt{-60, 20};
 constexpr Vector2 kArrowSize{90, 56};
 constexpr Vector2 kChipSize{200, 34};
 constexpr float kSlide = 0.25f;
@@ -76,7 +76,7 @@ GameObject& button(World& world, std::string name, std::string caption, Transfor
 
 // The six need chips beside the shelf, each a bar whose fill is three levels down.
 showStatsFromItemSelector& buildPreview(World& world, Transform& canvas, SelectItemsLogic& shelf) {
-    GameObject& panel = ui::box(world, "StatsItemSelector_NOFF", canvas, {220, 260}, {-160, 10});
+    GameObject& panel = ui::box(world, "StatsItemSelector_NOFF", canvas, {220, 260}, {200, 20});
     auto& preview = panel.addComponent<showStatsFromItemSelector>();
     GameObject& show = ui::box(world, "statsShowHolder", panel.transform(), {220, 260});
     GameObject& pick = ui::box(world, "statsPickHolder", panel.transform(), {220, 260});
@@ -125,13 +125,13 @@ SelectItemsLogic& buildHomeShelf(World& world, Transform& canvas, MainButtonsLog
     shelf.animator = &panel.addComponent<engine::Animator>(shelfStates());
 
     GameObject& picture =
-        ui::pressable(world, "itemImage", panel.transform(), {150, 150}, {0, 40}, Color::white());
+        ui::pressable(world, "itemImage", panel.transform(), {140, 140}, {0, 25}, Color::white());
     shelf.itemImage = picture.getComponent<engine::Image>();
     picture.addComponent<engine::Button>().onClick().addListener(shelf, [&shelf] { shelf.onItemClick(); });
     shelf.lvlTxt = &ui::label(world, "lvlTxt", panel.transform(), {150, 30}, {0, -50}, kInk, 22);
     shelf.stocTxt = &ui::label(world, "stocTxt", panel.transform(), {150, 30}, {0, -80}, kInk, 22);
     button(
-        world, "upBtn", "up", panel.transform(), kArrowSize, {0, 155}, kArrowColor,
+        world, "upBtn", "up", panel.transform(), kArrowSize, {0, 125}, kArrowColor,
         [&shelf] { shelf.onClick(1); }, shelf);
     button(
         world, "downBtn", "down", panel.transform(), kArrowSize, {0, -150}, kArrowColor,

@@ -50,12 +50,12 @@ void buildMainActivity(engine::World& world) {
         .addComponent<ProgressBar>();
     MainButtonsLogic& buttons = home::buildHomeButtons(world, canvas.transform());
     buildHomePet(world, canvas, buttons);
-    SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
-    coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
-    home::buildHomeStore(world, buttons, shelf, coins);
 
     statsLogic& stats = buildHomeStats(world, canvas.transform());
     buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = stats.dogReactsToTalkS;
+    SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
+    coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
+    home::buildHomeStore(world, buttons, shelf, coins);
     engine::GameObject& clocks = world.createObject("DayChecks");
     auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
     day.statsLogicS = &stats;
