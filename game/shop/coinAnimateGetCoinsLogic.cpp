@@ -8,6 +8,7 @@
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
+#include "game/shop/coins/coinCountUp.hpp"
 
 #include <string>
 
@@ -87,25 +88,12 @@ void coinAnimateGetCoinsLogic::lerpToPosition(int CountAmount) {
 }
 
 void coinAnimateGetCoinsLogic::startCountUp(int amount) {
-    // A reward during a count-up adds to where that count was going, so both end on the balance.
-    endAmount = (isInvoking("countUp") ? endAmount : currentAmount) + amount;
-    // Nothing to count: the counter just shows where it ends (2.25 / 0 is no period).
-    if (amount <= 0) {
-        updateCoinAmount();
-        setCoinsTextSimple();
-        return;
-    }
-    invokeRepeating("countUp", countUpDelay, countUpLength / static_cast<float>(amount),
-                    [this] { countUp(); });
-}
-
-void coinAnimateGetCoinsLogic::countUp() {
-    if (currentAmount >= endAmount) {
-        cancelInvoke("countUp");
-        return;
-    }
-    ++currentAmount;
-    showNumber(currentAmount);
+    shop::coinCountUp::start(
+        *this, currentAmount, endAmount, amount, [this](int n) { showNumber(n); },
+        [this] {
+            updateCoinAmount();
+            setCoinsTextSimple();
+        });
 }
 
 void coinAnimateGetCoinsLogic::lerpToPositionBack() {

@@ -16,8 +16,6 @@ namespace paw {
 class coinAnimateGetCoinsLogic : public engine::Component {
 public:
     static constexpr float flightBackDelay = 4.1f;
-    static constexpr float countUpDelay = 1;
-    static constexpr float countUpLength = 2.25f;
 
     // Set in the scene.
     bool matchyAnimate = false;
@@ -52,7 +50,6 @@ public:
 
 private:
     void startCountUp(int amount);
-    void countUp();
     void lerpToPositionBack();
     void delayGiveCoinsMatchy();
     void showNumber(int amount);
