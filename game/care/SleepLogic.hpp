@@ -7,10 +7,22 @@ namespace paw {
 // The bedroom's blanket and sleeping mask.
 class SleepLogic : public engine::Component {
 public:
+    static constexpr int blanketShelf = 1;
+    static constexpr int maskShelf = 0;
+
+    // The shelf of blankets or of masks.
+    void onBtnClickCallSelector_BLANKET();
+    void onBtnClickCallSelector_MASK();
+
+    // Called by the shop.
     // TODO(care): not built yet
-    void onBtnClickCallSelector_BLANKET() {}
+    void setItemMask(int /*item*/) {}
     // TODO(care): not built yet
-    void onBtnClickCallSelector_MASK() {}
+    void setItemBlanket(int /*item*/) {}
+    // TODO(care): not built yet
+    void setItemMaskOnStart(int /*item*/) {}
+    // TODO(care): not built yet
+    void setItemBlanketOnStart(int /*item*/) {}
 };
 
 } // namespace paw

@@ -17,6 +17,12 @@ public:
     void onTickBtnClicked() {}
     // TODO(care): not built yet
     void cancelAllInvokeForReal() {}
+
+    // Called by the shop.
+    // TODO(care): not built yet
+    void setItemColorAndStuff(int /*item*/) {}
+    // TODO(care): not built yet
+    void hideSelector() {}
 };
 
 } // namespace paw

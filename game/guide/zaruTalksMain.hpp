@@ -13,6 +13,10 @@ class zaruTalksMain : public engine::Component {
 public:
     // TODO(guide): not built yet
     void zaruGoOutAndDisable() {}
+    // Called by the shop.
+    // TODO(guide): not built yet
+    void goToThisPositionWithOffsetTutorial(engine::GameObject* /*target*/, float /*offsetX*/,
+                                            float /*offsetY*/, float /*speed*/) {}
     // TODO(guide): not built yet
     void zaruForceDisable() {}
     // TODO(guide): not built yet

@@ -21,6 +21,16 @@ public:
     void onFertBtnClick() {}
     // TODO(pet): not built yet
     void onGardenToolsClick() {}
+
+    // Called by the shop.
+    // TODO(pet): not built yet
+    void activateBoughtFlower(int /*item*/) {}
+    // TODO(pet): not built yet
+    void activateBoughtBut(int /*item*/) {}
+    // TODO(pet): not built yet
+    void onFertClicked(int /*item*/) {}
+    // TODO(pet): not built yet
+    void onExtraItemSelect(int /*item*/) {}
     // TODO(pet): not built yet
     void onCancelGamesCall() {}
 };

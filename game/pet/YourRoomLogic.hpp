@@ -13,6 +13,16 @@ public:
     void onBuildBtnClick() {}
     // TODO(pet): not built yet
     void onToyBtnClick() {}
+
+    // Called by the shop.
+    // TODO(pet): not built yet
+    void onItemSelectorActivateToy(int /*item*/) {}
+    // TODO(pet): not built yet
+    void onItemSelectorBuildHouse(int /*item*/) {}
+    // TODO(pet): not built yet
+    void onLeftBuildSelect() {}
+    // TODO(pet): not built yet
+    void onRightBuildSelect() {}
 };
 
 } // namespace paw

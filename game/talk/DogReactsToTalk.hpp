@@ -68,6 +68,11 @@ public:
     void dogsaytext(std::string_view line, bool /*fromFortune*/, int /*millis*/, bool /*restartWhine*/) {
         lastSaid = line;
     }
+    // Called by the shop.
+    // TODO(talk): not built yet
+    static inline bool talkIsOn = true;
+    // TODO(talk): not built yet
+    void sayFeatureUnlock(int /*feature*/) {}
 };
 
 } // namespace paw

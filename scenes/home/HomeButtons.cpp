@@ -8,6 +8,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
+#include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/guide/tutorialLogic.hpp"
@@ -86,6 +87,29 @@ void closes(World& world, GameObject& w) {
     close.addComponent<engine::Button>().onClick().addListener(w, [&w] { w.setActive(false); });
 }
 
+// The locked-feature window: the level that opens the feature, or its price in coins.
+GameObject& buildLockedWindow(World& world, Transform& canvas) {
+    GameObject& locked =
+        hidden(ui::pressable(world, "LockedFeature_NOFF", canvas, kWindowSize, {}, kWindowColor));
+    auto& window = locked.addComponent<lockedFeature>();
+    Transform& t = locked.transform();
+    window.animy = &ui::withFade(locked, kButtonFlash, true);
+    window.LockedText = &ui::label(world, "LockedText", t, {600, 60}, {0, 140}, kInkColor, 36);
+    window.ReachLvlTxt = &ui::label(world, "ReachLvlTxt", t, {400, 44}, {0, 75}, kInkColor, 28);
+    window.lvlTxt = &ui::label(world, "lvlTxt", t, {120, 44}, {-200, 10}, kInkColor, 34);
+    window.OrTxt = &ui::label(world, "OrTxt", t, {120, 44}, {0, 10}, kInkColor, 28);
+    window.coinsIntTxt = &ui::label(world, "coinsIntTxt", t, {160, 44}, {200, 10}, kInkColor, 30);
+    GameObject& buy = ui::withText(
+        ui::pressable(world, "buyWithCoinsBtn", t, kCloseSize, {150, -120}, kActionColor), "Buy", 24);
+    buy.addComponent<engine::Button>().onClick().addListener(window,
+                                                             [&window] { window.onClickBuyWithCoins(); });
+    GameObject& close =
+        ui::withText(ui::pressable(world, "closeBtn", t, kCloseSize, {-150, -120}, kFixedColor), "Close", 24);
+    close.addComponent<engine::Button>().onClick().addListener(window,
+                                                               [&window] { window.onClickCloseBtn(); });
+    return locked;
+}
+
 Vector2 column(float x, int row) {
     return {x, kColumnTop - kColumnStep * static_cast<float>(row)};
 }
@@ -146,8 +170,15 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     for (auto [name, field] :
          {std::pair{"ShopBtnT", &Hub::ShopBtnT}, std::pair{"MemoriesBtnT", &Hub::MemoriesBtnT},
           std::pair{"DogChoiceBtnT", &Hub::DogChoiceBtnT}, std::pair{"SettingsBtnT", &Hub::SettingsBtnT}})
-        hub.*field =
-            &hidden(hubButton(world, name, name, triple, kFixedSize, {-130, 0}, kFixedColor, hub, nullptr));
+        hub.*field = &hidden(hubButton(world, name, name, triple, kFixedSize,
+                                       {-130, -kColumnStep * static_cast<float>(triple.childCount() - 1)},
+                                       kFixedColor, hub, nullptr));
+    // The menu unfolds and folds its entries.
+    hub.trippleButton->getComponent<engine::Button>()->onClick().addListener(hub, [&hub] {
+        for (Hub::ObjectRef* entry :
+             {&hub.ShopBtnT, &hub.MemoriesBtnT, &hub.DogChoiceBtnT, &hub.SettingsBtnT})
+            if (*entry) (*entry)->setActive(!(*entry)->activeSelf());
+    });
 
     // The wish helper with its ribbon and the hands that point.
     GameObject& helper = hubButton(world, "helperObject", "Help!", canvas, {110, 110}, {-440, 250},
@@ -170,12 +201,7 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
         &hidden(ui::withPanel(ui::box(world, "energyBarShow", canvas, {300, 30}, {0, 300}), kActionColor));
 
     // The hub's windows.
-    GameObject& locked = hidden(window(world, "LockedFeature_NOFF", "Locked", canvas));
-    locked.addComponent<lockedFeature>();
-    ui::label(world, "unlockInfo", locked.transform(), {600, 120}, {0, 10}, kInkColor, 26)
-        .setText("Reach a higher level or unlock it with coins.");
-    closes(world, locked);
-    hub.LockedFeature_NOFF = &locked;
+    hub.LockedFeature_NOFF = &buildLockedWindow(world, canvas);
 
     GameObject& games = hidden(window(world, "miniGames", "Play games", canvas));
     ui::withFade(games, kButtonFlash, true);

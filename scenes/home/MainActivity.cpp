@@ -5,6 +5,7 @@
 #include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeRooms.hpp"
+#include "scenes/home/HomeShop.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
@@ -19,6 +20,7 @@
 #include "game/core/lifecycle/timerLogic.hpp"
 #include "game/core/lifecycle/timerLogicTimeListener.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/shop/lockedFeature.hpp"
 
 namespace paw::scenes {
 
@@ -53,6 +55,10 @@ void buildMainActivity(engine::World& world) {
     home::connectHomeRooms(world, buttons, *buttons.dogPlayLogicS);
 
     statsLogic& stats = buildHomeStats(world, canvas.transform());
+    buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = stats.dogReactsToTalkS;
+    SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
+    coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
+    home::buildHomeStore(world, buttons, shelf, coins);
     engine::GameObject& clocks = world.createObject("DayChecks");
     auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
     day.statsLogicS = &stats;

@@ -314,6 +314,10 @@ public:
     // ---- garden (ReturnInfoGarden.cpp) ----
     static bool canCollectCoinsFlowers(int flowerNumber);
     static FloatArrayList getButsList();
+    // Bought flowers and butterflies wait unplaced in these lists.
+    static void addFlowerToList(int flowerID, int flowerType, float xPos, float yPos, int lvl, int active,
+                                bool saveNow);
+    static void addButToList(int butID, int butType, int active, bool saveNow);
     static FloatArrayList getFlowersList();
     bool hasCollectedAtLeastOneFlower();
     void modifySprinkler(int sprinklerId, float x, float y, int active);
@@ -369,6 +373,8 @@ public:
     std::string getPetImgName(std::string_view breed);
     std::string returnBreedImage();
     int isLightOn();
+    // The pet's voice switch.
+    void setVoiceOn(int on);
     void setLight(int value);
     void saveStatesPet(int state, int value);
     // 1: the pet sleeps ("sleep" + breed), 2: the preference named by the breed; 0 otherwise.

@@ -34,3 +34,20 @@ void ReturnInfo::setCanCollectCoinsFlowersAll() {
 }
 
 } // namespace paw
+
+namespace paw {
+
+void ReturnInfo::addFlowerToList(int flowerID, int flowerType, float xPos, float yPos, int lvl, int active,
+                                 bool saveNow) {
+    flowersHave.push_back(FloatArray{static_cast<float>(flowerID), static_cast<float>(flowerType), xPos, yPos,
+                                     static_cast<float>(lvl), static_cast<float>(active)});
+    if (saveNow) device::saveFile().saveFloatArrayList(keys::flowerList, flowersHave);
+}
+
+void ReturnInfo::addButToList(int butID, int butType, int active, bool saveNow) {
+    butsHave.push_back(
+        FloatArray{static_cast<float>(butID), static_cast<float>(butType), static_cast<float>(active)});
+    if (saveNow) device::saveFile().saveFloatArrayList(keys::butsList, butsHave);
+}
+
+} // namespace paw

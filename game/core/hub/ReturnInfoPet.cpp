@@ -11,6 +11,7 @@ namespace paw {
 namespace {
 
 constexpr std::string_view kDownloaded = "downloaded";         // breed + this, save file
+constexpr std::string_view kVoiceOn = "voiceOn";               // preference
 constexpr std::string_view kLightOn = "lightOn";               // + breed, preference
 constexpr std::string_view kSleep = "sleep";                   // + breed, preference
 constexpr std::string_view kSnacks = "snacks";                 // preference, one for all pets
@@ -87,6 +88,10 @@ int ReturnInfo::isLightOn() {
 
 void ReturnInfo::setLight(int value) {
     setSavedPref(keys::forBreed(kLightOn, getBreed), value);
+}
+
+void ReturnInfo::setVoiceOn(int on) {
+    setSavedPref(kVoiceOn, on);
 }
 
 void ReturnInfo::saveStatesPet(int state, int value) {

@@ -24,7 +24,7 @@
 #include "game/pet/touch/setDogApperalOnStart.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/RandomEventsLogic.hpp"
-#include "game/shop/StoreGeneralLogic.hpp"
+#include "game/shop/store/StoreGeneralLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/SpeechRecognizerVexa.hpp"
 #include "game/texts/LanguageClassExtra.hpp"

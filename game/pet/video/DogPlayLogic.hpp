@@ -214,6 +214,9 @@ public:
     bool hasEndedPettingGet() const { return hasEndedPetting; }
     int currentTimePluginget() const;
     bool isPetAwake() const;
+    // Called by the shop.
+    // TODO(pet): not built yet
+    bool isInWelcome() const { return false; }
 
     // ---- room loops ----
     void stopGardenLoop();

@@ -26,9 +26,9 @@ TEST_F(NewDayFixture, TheCountdownTextIsHoursMinutesSecondsOrASadFace) {
 
 TEST_F(NewDayFixture, TwoCallsWithinASecondOpenTheMoreCoinsWindowOnceASecondAfterTheLast) {
     reachHome();
-    engine::GameObject& holder = world().createObject("BuyMoreCoins");
-    engine::GameObject& window = world().createObject("window", &holder.transform());
-    window.setActive(false);
+    // The home's earn-coins window, the first child of "BuyMoreCoins".
+    engine::GameObject& window = world().find("BuyMoreCoins")->child(0);
+    ASSERT_FALSE(window.activeSelf());
     ReturnInfo& hub = *ReturnInfo::Instance();
     hub.showBuyMoreCoinsMain();
     game.advance(0.5);

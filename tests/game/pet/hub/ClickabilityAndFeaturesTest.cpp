@@ -75,7 +75,7 @@ TEST_F(Clickability, TheGardenTutorialLeavesOnlyFlowersClickable) {
 }
 
 struct LockedFeatures : ButtonsFixture {
-    int windowFeature() { return hub().LockedFeature_NOFF->getComponent<lockedFeature>()->featureId; }
+    int windowFeature() { return hub().LockedFeature_NOFF->getComponent<lockedFeature>()->featureID; }
     bool windowShown() { return hub().LockedFeature_NOFF->activeSelf(); }
     // The pet's touch zones, which the scene of the pet provides.
     engine::GameObject& touchZones() {

@@ -8,7 +8,7 @@
 #include "game/guide/HelpSystem.hpp"
 #include "game/pet/rooms/SwitchHousesInEditor.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
-#include "game/shop/StoreGeneralLogic.hpp"
+#include "game/shop/store/StoreGeneralLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "platform/AudioSourceComponent.hpp"

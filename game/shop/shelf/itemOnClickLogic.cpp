@@ -1,0 +1,68 @@
+#include "game/shop/shelf/itemOnClickLogic.hpp"
+
+#include "game/care/SleepLogic.hpp"
+#include "game/care/bathroomLogic.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/pet/GardenLogic.hpp"
+#include "game/pet/YourRoomLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
+
+namespace paw {
+
+void itemOnClickLogic::onClickMaskLogic(int item) {
+    if (ReturnInfo* hub = ReturnInfo::Instance())
+        hub->currentBiggestLevelItemMaskSave(hub->getCurrentBiggestLevelItemMask(), item);
+    if (sleepLogicS) sleepLogicS->setItemMask(item);
+}
+
+void itemOnClickLogic::onClickBlanketLogic(int item) {
+    if (ReturnInfo* hub = ReturnInfo::Instance())
+        hub->currentBiggestLevelItemBlanketSave(hub->getCurrentBiggestLevelItemBlanket(), item);
+    if (sleepLogicS) sleepLogicS->setItemBlanket(item);
+}
+
+void itemOnClickLogic::itemClickLogicStart(int item, int generalItem) {
+    switch (generalItem) {
+    case 0: onClickMaskLogic(item); break;
+    case 1: onClickBlanketLogic(item); break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        ReturnInfo::itemSelected = item;
+        if (bathroomLogicS) bathroomLogicS->setItemColorAndStuff(item);
+        break;
+    case 10:
+        if (yourRoomLogicS) yourRoomLogicS->onItemSelectorActivateToy(item);
+        break;
+    case 300:
+        if (gardenLogic) gardenLogic->activateBoughtFlower(item);
+        break;
+    case 400:
+        if (gardenLogic) gardenLogic->activateBoughtBut(item);
+        break;
+    case 500:
+        if (gardenLogic) gardenLogic->onFertClicked(item);
+        break;
+    case 600:
+        if (gardenLogic) gardenLogic->onExtraItemSelect(item);
+        break;
+    case 700:
+        if (yourRoomLogicS) yourRoomLogicS->onItemSelectorBuildHouse(item);
+        break;
+    default: break;
+    }
+}
+
+void itemOnClickLogic::onClosePass(int generalItem) {
+    const bool bathroomKind = generalItem == 0 || generalItem == 1 || (generalItem >= 4 && generalItem <= 7);
+    if (bathroomKind && bathroomLogicS) bathroomLogicS->hideSelector();
+    if (bathroomKind || generalItem == 2 || generalItem == 3) {
+        if (cancelMiniGames) cancelMiniGames->StopAllGames();
+        return;
+    }
+    if ((generalItem == 300 || generalItem == 400 || generalItem == 500 || generalItem == 600) && gardenLogic)
+        gardenLogic->onCancelGamesCall();
+}
+
+} // namespace paw

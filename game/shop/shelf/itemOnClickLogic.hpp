@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw {
+
+class CancelMiniGames;
+class GardenLogic;
+class SleepLogic;
+class YourRoomLogic;
+class bathroomLogic;
+
+// Hands the item picked on the shelf to the room activity that uses it.
+class itemOnClickLogic : public engine::Component {
+public:
+    // Set in the scene.
+    engine::Ref<CancelMiniGames> cancelMiniGames;
+    engine::Ref<SleepLogic> sleepLogicS;
+    engine::Ref<GardenLogic> gardenLogic;
+    engine::Ref<bathroomLogic> bathroomLogicS;
+    engine::Ref<YourRoomLogic> yourRoomLogicS;
+    int countClickBuild = 0;
+
+    void onEnable() override { countClickBuild = 0; }
+
+    void itemClickLogicStart(int item, int generalItem);
+    void onClosePass(int generalItem);
+    void onClickBlanketLogic(int item);
+    void onClickMaskLogic(int item);
+};
+
+} // namespace paw

@@ -1,0 +1,25 @@
+#include "game/shop/store/BuyCoinsMoney.hpp"
+
+#include "engine/Animator.hpp"
+#include "game/ads/WatchInterstitialAddYes.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+
+namespace paw {
+
+void BuyCoinsMoney::onWatchAddClick() {
+    if (watchAddInterstitial) watchAddInterstitial->onClickShowAddBuyMoreCoins();
+}
+
+void BuyCoinsMoney::closeBuyMoreCoinsWindow() {
+    ReturnInfo::canReact = true;
+    callOnShowBuycoinsZaruGoLeft();
+    if (animator) animator->setTrigger("out");
+}
+
+void BuyCoinsMoney::callOnShowBuycoinsZaruGoLeft() {
+    if (!isZaruPresent) return;
+    if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->moveZaruAwayIfActive();
+}
+
+} // namespace paw

@@ -1,0 +1,121 @@
+#include "game/shop/store/EarnOrBuyCoins.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Text.hpp"
+#include "engine/World.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/guide/zaruTalksMain.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/shop/store/BuyCoinsMoney.hpp"
+#include "game/shop/store/StoreGeneralLogic.hpp"
+#include "game/texts/LanguageClassExtra.hpp"
+
+namespace paw {
+
+namespace {
+constexpr float kZaruOffsetX = -8;
+constexpr float kZaruOffsetY = -2.55f;
+constexpr float kZaruSpeed = 0.5f;
+
+void outOn(engine::World& world, std::string_view name) {
+    if (engine::GameObject* object = world.find(name))
+        if (auto* animator = object->getComponent<engine::Animator>()) animator->setTrigger("out");
+}
+} // namespace
+
+void EarnOrBuyCoins::start() {
+    ReturnInfo* hub = ReturnInfo::Instance();
+    if (!hub) return;
+    language = hub->returnLanguage();
+    if (!hub->languageClassExtra) return;
+    if (earnTxt) earnTxt->setText(std::string(hub->languageClassExtra->buyOrEarn(language, 2)));
+    if (watchTxt) watchTxt->setText(std::string(hub->languageClassExtra->buyOrEarn(language, 3)));
+}
+
+void EarnOrBuyCoins::onEnable() {
+    if (DogPlayLogic::tutorialRunning) {
+        gameObject().setActive(false);
+        return;
+    }
+    lerpingGlobal* effects = lerpingGlobal::Instance();
+    ReturnInfo* hub = ReturnInfo::Instance();
+    if (!effects || !hub || !hub->languageClassExtra) return;
+    zaruTalksMain& zaru = effects->zaruScriptGet();
+    zaru.goToThisPositionWithOffsetTutorial(&gameObject(), kZaruOffsetX, kZaruOffsetY, kZaruSpeed);
+    zaru.zaruSaySomething(std::string(hub->languageClassExtra->zaruSayCoinsGet(hub->returnLanguage())), 0);
+}
+
+bool EarnOrBuyCoins::canOpenMiniGameAndChangeRoom() {
+    ReturnInfo* hub = ReturnInfo::Instance();
+    const bool lightOn = hub && hub->isLightOn() != 0;
+    const bool event = randomEventsLogicS && randomEventsLogicS->randomEventRunning;
+    const bool awake = !dogPlayLogicS || dogPlayLogicS->isPetAwake();
+    const bool welcome = dogPlayLogicS && dogPlayLogicS->isInWelcome();
+    return lightOn && !event && awake && !welcome;
+}
+
+void EarnOrBuyCoins::hideAllOpenItems() {
+    if (engine::GameObject* store = world().find("BuyItemsGeneral"))
+        if (auto* logic = store->getComponent<StoreGeneralLogic>()) logic->closeStoreEasy();
+    outOn(world(), "BuyStuff_NOFF");
+    outOn(world(), "Items_General_NOFF");
+}
+
+void EarnOrBuyCoins::stopAllGames() {
+    if (cancelMiniGames) cancelMiniGames->StopAllGames();
+}
+
+void EarnOrBuyCoins::refuse(bool busyText) {
+    lerpingGlobal* effects = lerpingGlobal::Instance();
+    if (!effects) return;
+    effects->playOneShotSfx("farty", 1);
+    effects->showText(busyText ? "Your pet is busy!" : "Your pet is sleeping!", 3, 13, 0.7f, 1.5f, 2, 1, 5, "",
+                      {0, 0, 0}, false, 0, 1.5f);
+}
+
+void EarnOrBuyCoins::onEarnCoinsClick() {
+    if (!canOpenMiniGameAndChangeRoom()) {
+        refuse(dogPlayLogicS && dogPlayLogicS->isInWelcome());
+        return;
+    }
+    if (engine::GameObject* buttons = world().find("ButtonsScript"))
+        if (auto* hub = buttons->getComponent<MainButtonsLogic>()) hub->onEarnCoinsPlayGames();
+    if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->zaruScriptGet().zaruGoOutAndDisable();
+    if (animator) animator->setTrigger("out");
+    hideAllOpenItems();
+    stopAllGames();
+}
+
+void EarnOrBuyCoins::onCranePlayClick() {
+    if (!canOpenMiniGameAndChangeRoom()) {
+        refuse(false);
+        return;
+    }
+    stopAllGames();
+    hideAllOpenItems();
+    if (engine::GameObject* buttons = world().find("ButtonsScript"))
+        if (auto* hub = buttons->getComponent<MainButtonsLogic>()) hub->onPlayCraneCoinsPlayGames();
+    if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->zaruScriptGet().zaruGoOutAndDisable();
+    if (animator) animator->setTrigger("out");
+}
+
+void EarnOrBuyCoins::onWatchAdsClick() {
+    if (!buyCoinsMoneyS) return;
+    buyCoinsMoneyS->gameObject().setActive(true);
+    buyCoinsMoneyS->onWatchAddClick();
+}
+
+void EarnOrBuyCoins::moveZaruAway() {
+    if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->moveZaruAwayIfActive();
+}
+
+void EarnOrBuyCoins::onClose() {
+    if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->zaruScriptGet().zaruGoOutAndDisable();
+    if (animator) animator->setTrigger("out");
+}
+
+} // namespace paw

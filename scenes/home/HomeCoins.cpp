@@ -1,0 +1,34 @@
+#include "scenes/common/UiParts.hpp"
+#include "scenes/home/HomeShop.hpp"
+
+#include "engine/Button.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Text.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+#include "game/shop/coinAnimateGetCoinsLogic.hpp"
+
+namespace paw::scenes::home {
+
+namespace {
+// Above the store, so the balance shows while shopping.
+constexpr int kCoinsOrder = 6;
+constexpr engine::Color kCoinColor{0.98f, 0.8f, 0.25f, 1};
+constexpr engine::Color kInk{0.2f, 0.15f, 0.05f, 1};
+constexpr engine::Vector2 kCounterSize{190, 64};
+constexpr engine::Vector2 kCorner{380, 318};
+} // namespace
+
+coinAnimateGetCoinsLogic& buildHomeCoins(engine::World& world) {
+    engine::GameObject& canvas = ui::canvas(world, "CanvasCoins", kCoinsOrder);
+    engine::GameObject& counter =
+        ui::pressable(world, "CoinsAnimate", canvas.transform(), kCounterSize, kCorner, kCoinColor);
+    auto& coins = counter.addComponent<coinAnimateGetCoinsLogic>();
+    coins.isMainActivity = true;
+    coins.textToSetCoins = &ui::label(world, "coinsTxt", counter.transform(), kCounterSize, {}, kInk, 30);
+    counter.addComponent<engine::Button>().onClick().addListener(coins,
+                                                                 [&coins] { coins.showCoinsGetMain(); });
+    return coins;
+}
+
+} // namespace paw::scenes::home
