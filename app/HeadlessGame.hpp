@@ -27,6 +27,7 @@ class SimulatedAdNetworkOne;
 class SimulatedAdNetworkTwo;
 class SimulatedConsent;
 class HeadlessCloudStartup;
+class HeadlessTextToSpeech;
 } // namespace paw::platform
 
 namespace paw::app {
@@ -80,6 +81,7 @@ public:
     // Where ads and the consent form are seen from now on (the window's own screen).
     void setAdScreen(platform::AdScreen& screen);
     platform::HeadlessCloudStartup& cloudStartup() { return *cloudStartup_; }
+    platform::HeadlessTextToSpeech& speech() { return *speech_; }
 
     // One frame of 1/60 s, and the device clock moves with it. A paused game is in the
     // background: the device's time passes, the game's does not, and input waits.
@@ -104,6 +106,7 @@ private:
     platform::SimulatedAdNetworkTwo* adsTwo_;
     platform::SimulatedConsent* consent_;
     platform::HeadlessCloudStartup* cloudStartup_;
+    platform::HeadlessTextToSpeech* speech_;
     std::unique_ptr<platform::Device> device_;
     // After the device, so it goes first: components may reach the device until they are gone.
     std::unique_ptr<engine::World> world_;

@@ -3,6 +3,7 @@
 #include "engine/World.hpp"
 #include "platform/AudioFactory.hpp"
 #include "platform/Device.hpp"
+#include "platform/EspeakTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/Screenshot.hpp"
 
@@ -33,6 +34,8 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     // The window is heard: the real output where a device opens (the boot put in the silent one).
     platform::Device& device = runner_.game().device();
     device.audio = platform::openAudio(device.folder.assets());
+    // And the pet speaks with espeak-ng through that output.
+    device.speech = std::make_unique<platform::EspeakTextToSpeech>(*device.audio);
     // The boot put the Screen back to its default size; the window knows the real one.
     window_->syncScreen();
     input_.setViewport(window_->viewport());
@@ -94,6 +97,7 @@ void WindowRunner::realTimeFrames() {
         if (!world().paused()) {
             adScreen_.tick(dt);
             game.device().audio->tick(dt);
+            game.device().speech->tick(dt);
             world().tick(dt);
             played += dt;
         }

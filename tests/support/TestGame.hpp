@@ -9,6 +9,7 @@
 #include "platform/HeadlessAnalytics.hpp"
 #include "platform/HeadlessCloudStartup.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
+#include "platform/HeadlessTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/SimulatedAdNetworkOne.hpp"
 #include "platform/SimulatedAdNetworkTwo.hpp"
@@ -50,6 +51,7 @@ public:
     platform::SimulatedConsent& consent() { return game_->consent(); }
     platform::HeadlessAdScreen& adScreen() { return game_->adScreen(); }
     platform::HeadlessCloudStartup& cloudStartup() { return game_->cloudStartup(); }
+    platform::HeadlessTextToSpeech& speech() { return game_->speech(); }
     platform::SaveFile& saveFile() { return *device().saveFile; }
     platform::PreferenceStore& preferences() { return *device().preferences; }
     const std::filesystem::path& dataDir() const { return folder_.path(); }

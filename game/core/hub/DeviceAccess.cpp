@@ -34,6 +34,10 @@ platform::AdNetworkTwo& adsTwo() {
 platform::ConsentService& consent() {
     return *platform::Device::instance().consent;
 }
+platform::TextToSpeech& speech() {
+    return *platform::Device::instance().speech;
+}
+
 platform::CloudStartup& cloudStartup() {
     return *platform::Device::instance().cloudStartup;
 }
