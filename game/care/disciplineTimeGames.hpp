@@ -9,6 +9,9 @@ class disciplineTimeGames : public engine::Component {
 public:
     // TODO(care): not built yet
     bool shouldStartDisciplineGame() const { return false; }
+    // Today's routine task was missed.
+    // TODO(care): not built yet
+    bool hasMissedDisciplineTask = false;
 };
 
 } // namespace paw

@@ -43,7 +43,8 @@ engine::Animator& emptyAnimator(engine::World& world, const char* name, engine::
 }
 } // namespace
 
-void buildHomePet(engine::World& world, engine::GameObject& homeCanvas, MainButtonsLogic& buttons) {
+void buildHomePet(engine::World& world, engine::GameObject& homeCanvas, MainButtonsLogic& buttons,
+                  DogReactsToTalk& talk) {
     engine::GameObject& room = ui::canvas(world, "RoomCanvas", kRoomOrder);
     ui::withPanel(ui::fill(world, "RoomColour", room.transform()), kLivingRoomColor);
 
@@ -67,7 +68,8 @@ void buildHomePet(engine::World& world, engine::GameObject& homeCanvas, MainButt
     pet.activateBreedTouchS = &logic.addComponent<activateBreedTouch>();
     pet.switchHousesLogicS = buttons.switchHousesLogicS;
     pet.cancelMiniGameS = &world.createObject("CancelGames").addComponent<CancelMiniGames>();
-    pet.dogReactsToTalkS = &logic.addComponent<DogReactsToTalk>();
+    pet.dogReactsToTalkS = &talk;
+    talk.callVideoScript = &pet;
     pet.callShowHideButtons = &buttons;
     buttons.dogPlayLogicS = &pet;
 

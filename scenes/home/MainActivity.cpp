@@ -1,10 +1,11 @@
 #include "scenes/home/MainActivity.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeStats.hpp"
-#include "scenes/home/AdOverlay.hpp"
+#include "scenes/home/HomeTalk.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -17,6 +18,7 @@
 #include "game/core/lifecycle/TimerLogicCheckAndSet.hpp"
 #include "game/core/lifecycle/timerLogic.hpp"
 #include "game/core/lifecycle/timerLogicTimeListener.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
 
 namespace paw::scenes {
 
@@ -46,16 +48,18 @@ void buildMainActivity(engine::World& world) {
     world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
         .addComponent<ProgressBar>();
     MainButtonsLogic& buttons = home::buildHomeButtons(world, canvas.transform());
-    buildHomePet(world, canvas, buttons);
+    DogReactsToTalk& talk = buildHomeTalk(world, canvas.transform(), buttons);
+    buildHomePet(world, canvas, buttons, talk);
 
-    statsLogic& stats = buildHomeStats(world, canvas.transform());
+    statsLogic& stats = buildHomeStats(world, canvas.transform(), talk);
     engine::GameObject& clocks = world.createObject("DayChecks");
     auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
     day.statsLogicS = &stats;
     day.clipBoardLogicS = stats.clipBoardLogicS;
-    day.dogReactsToTalk = stats.dogReactsToTalkS;
+    day.dogReactsToTalk = &talk;
     auto& timer = clocks.addComponent<timerLogic>();
     timer.statsLogicS = &stats;
+    timer.dogReactsToTalk = &talk;
     // The server-time listeners wait switched off until the timer needs an answer.
     auto& saveTime = world.createObject("timerListenerTime").addComponent<timerLogicTimeListener>();
     saveTime.timerLogicS = &timer;
@@ -64,7 +68,7 @@ void buildMainActivity(engine::World& world) {
     auto& check = world.createObject("timerLogicCheckAndSet").addComponent<TimerLogicCheckAndSet>();
     check.setEnabled(false);
     timer.timerLogicCheckAndSet = &check;
-    buildSettingsWindow(world);
+    addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }
 
