@@ -91,7 +91,11 @@ void HeadlessRunner::play(const ScriptAction& action) {
 
 int HeadlessRunner::finish(std::ostream& out) {
     game_.world().quit();
-    if (dumpState_) out << dumpState(game_.world()).dump(2) << '\n';
+    if (dumpState_) {
+        auto state = dumpState(game_.world());
+        addDeviceRecords(state, game_.device());
+        out << state.dump(2) << '\n';
+    }
     return 0;
 }
 

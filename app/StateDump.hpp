@@ -5,6 +5,9 @@
 namespace paw::engine {
 class World;
 }
+namespace paw::platform {
+class Device;
+}
 
 namespace paw::app {
 
@@ -13,5 +16,8 @@ namespace paw::app {
 // "active" is the object's own flag; "text" and "interactable" appear on objects with a Text or a
 // Selectable.
 nlohmann::ordered_json dumpState(const engine::World& world);
+// What the device heard: "spoken" (each line of the recording speech double, with its voice, rate,
+// pitch and volume) and "soundsPlayed" (the clips the mixer started, in order).
+void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& device);
 
 } // namespace paw::app
