@@ -120,6 +120,10 @@ public:
     void setClickedSalesReward();
     void onDailyBonusDoneCall();
     void resetBonusDailyHide();
+    // Tutorial whines: `dailyActivity` is a daily activity id.
+    void whineSystemTutorialLearn(int dailyActivity);
+    void tutorialSayFoodNeed();
+    void tutoriaPetSaysSomething();
     void compileTodaysDailyActivites();
     int getDailyABCvalue(int abc) const;
 
@@ -183,6 +187,8 @@ public:
     void sayRateMePls();
     void sayPleaseGiveMeAsnack();
     void sayLoveYouButSnacks();
+    void sayLoveYouButSnacksTestBtn();
+    void sayThankYouForSnacks();
     void sayPleasePlayCraneGame();
     void sayFacebook();
     void sayParrotGameStart();

@@ -2,6 +2,7 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
+#include "game/talk/speakerCrossPlatform.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 
@@ -443,6 +444,19 @@ void DogReactsToTalk::sayGardenMovie(int position) {
 
 void DogReactsToTalk::gardenNewItemSay(int item) {
     dogsaytext(s(extra().newGardenItem(lang(), item)), false, 0, false);
+}
+
+void DogReactsToTalk::sayThankYouForSnacks() {
+    ReturnInfo::E3saveInt("fortuneQreset", 0);
+    if (ReturnInfo* hub = ReturnInfo::Instance()) hub->resetLoveSnack();
+    dogsaytext(s(change().snacksthankyou(lang(), breed())), false, 0, false);
+}
+
+// The voice window's test: straight into the cloud, spoken without the repeat check.
+void DogReactsToTalk::sayLoveYouButSnacksTestBtn() {
+    say = s(change().lovesnackneed(lang(), breed()));
+    setText();
+    if (speakCrossPlatform) speakCrossPlatform->speakForceNow(say);
 }
 
 namespace {

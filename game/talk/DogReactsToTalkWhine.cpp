@@ -330,6 +330,29 @@ void DogReactsToTalk::resetBonusDailyHide() {
     bonusDailyAnimator->setTrigger("out");
 }
 
+// ---- the tutorial's whines ----
+
+void DogReactsToTalk::whineSystemTutorialLearn(int dailyActivity) {
+    static constexpr std::array<std::pair<int, std::string_view>, 6> keys{
+        {{1, "teeth"}, {3, "flee"}, {5, "play"}, {-3, "energy"}, {-2, "food"}, {-1, "water"}}};
+    for (const auto& [id, key] : keys)
+        if (id == dailyActivity) {
+            whinePosition = id;
+            needWhine(key);
+            return;
+        }
+}
+
+void DogReactsToTalk::tutorialSayFoodNeed() {
+    cancelInvoke("WhineSystem");
+    whinePosition = -2;
+    needWhine("food");
+}
+
+void DogReactsToTalk::tutoriaPetSaysSomething() {
+    needWhine("food");
+}
+
 // ---- the rotation of the daily-activity counters ----
 
 void DogReactsToTalk::compileTodaysDailyActivites() {

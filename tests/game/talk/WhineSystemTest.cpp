@@ -150,6 +150,21 @@ TEST_F(WhineSystem, ARandomEventKeepsTheDelayedTickAsItWas) {
     EXPECT_TRUE(talk->isInvoking("WhineSystem"));
 }
 
+TEST_F(WhineSystem, TheTutorialAsksForItsNeedOrNothing) {
+    talk->whineSystemTutorialLearn(3);
+    game.advance(0.5);
+    EXPECT_EQ(talk->whinePosition, 3);
+    EXPECT_EQ(cloud(), need("flee"));
+    talk->whineSystemTutorialLearn(12);
+    game.advance(0.5);
+    EXPECT_EQ(talk->whinePosition, 3);
+    EXPECT_EQ(cloud(), need("flee"));
+    talk->tutorialSayFoodNeed();
+    game.advance(0.5);
+    EXPECT_EQ(talk->whinePosition, -2);
+    EXPECT_EQ(cloud(), need("food"));
+}
+
 TEST_F(WhineSystem, TheDailyCountersRotate) {
     talk->compileTodaysDailyActivites();
     EXPECT_EQ((std::array{talk->dailyA, talk->dailyB, talk->dailyC}), (std::array{1, 5, 8}));
