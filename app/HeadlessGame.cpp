@@ -10,6 +10,7 @@
 #include "platform/HeadlessAnalytics.hpp"
 #include "platform/HeadlessAudio.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
+#include "platform/HeadlessTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/SimulatedAdNetworkOne.hpp"
 #include "platform/SimulatedAdNetworkTwo.hpp"
@@ -71,6 +72,7 @@ HeadlessGame::HeadlessGame(const Config& config) {
                                                  std::move(clock), std::move(info));
     device_->audio = std::make_unique<platform::HeadlessAudio>(device_->folder.assets());
     analytics_ = &setService(device_->analytics, std::make_unique<platform::HeadlessAnalytics>());
+    speech_ = &setService(device_->speech, std::make_unique<platform::HeadlessTextToSpeech>());
     setAds(config);
     postToMain_ = [this](std::function<void()> action) {
         if (world_) world_->mainThread().enqueue(std::move(action));
@@ -139,6 +141,7 @@ void HeadlessGame::frame() {
     clock_->advance(kFrameSeconds);
     if (world_->paused()) return;
     device_->audio->tick(kFrameSeconds);
+    device_->speech->tick(kFrameSeconds);
     if (!input_.empty()) {
         world_->input().push(std::move(input_.front()));
         input_.pop_front();

@@ -27,6 +27,7 @@ class SimulatedAdNetworkOne;
 class SimulatedAdNetworkTwo;
 class SimulatedConsent;
 class HeadlessCloud;
+class HeadlessTextToSpeech;
 } // namespace paw::platform
 
 namespace paw::app {
@@ -89,6 +90,7 @@ public:
     void useCloud(std::unique_ptr<platform::Cloud> cloud);
     // Where the cloud's answers go, drained once a frame.
     const platform::PostToMain& postToMain() const { return postToMain_; }
+    platform::HeadlessTextToSpeech& speech() { return *speech_; }
 
     // One frame of 1/60 s, and the device clock moves with it. A paused game is in the
     // background: the device's time passes, the game's does not, and input waits.
@@ -114,6 +116,7 @@ private:
     platform::SimulatedConsent* consent_;
     platform::HeadlessCloud* cloud_;
     platform::PostToMain postToMain_;
+    platform::HeadlessTextToSpeech* speech_;
     std::unique_ptr<platform::Device> device_;
     // After the device, so it goes first: components may reach the device until they are gone.
     std::unique_ptr<engine::World> world_;

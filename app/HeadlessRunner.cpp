@@ -104,6 +104,7 @@ int HeadlessRunner::finish(std::ostream& out) {
     if (dumpState_) {
         nlohmann::ordered_json state = dumpState(game_.world());
         state["cloud"] = cloudStatusText(game_.device().cloud->status());
+        addDeviceRecords(state, game_.device());
         out << state.dump(2) << '\n';
     }
     return 0;

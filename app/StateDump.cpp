@@ -7,6 +7,8 @@
 #include "engine/Transform.hpp"
 #include "engine/VideoSurface.hpp"
 #include "engine/World.hpp"
+#include "platform/Device.hpp"
+#include "platform/HeadlessTextToSpeech.hpp"
 
 namespace paw::app {
 
@@ -32,6 +34,23 @@ nlohmann::ordered_json dumpState(const engine::World& world) {
     for (const engine::Transform* root : world.rootTransforms())
         objects.push_back(dumpObject(root->gameObject()));
     return {{"scene", world.activeSceneName()}, {"objects", std::move(objects)}};
+}
+
+void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& device) {
+    auto spoken = nlohmann::ordered_json::array();
+    if (const auto* speech = dynamic_cast<const platform::HeadlessTextToSpeech*>(device.speech.get()))
+        for (const auto& line : speech->spoken())
+            spoken.push_back({{"text", line.text},
+                              {"voice", line.voice ? line.voice->name : ""},
+                              {"rate", line.rate},
+                              {"pitch", line.pitch},
+                              {"volume", line.volume}});
+    state["spoken"] = std::move(spoken);
+    auto sounds = nlohmann::ordered_json::array();
+    if (device.audio)
+        for (const auto& play : device.audio->mixer().history())
+            sounds.push_back(play.clip);
+    state["soundsPlayed"] = std::move(sounds);
 }
 
 } // namespace paw::app

@@ -5,6 +5,9 @@
 namespace paw::engine {
 class World;
 }
+namespace paw::platform {
+class Device;
+}
 
 namespace paw::app {
 
@@ -14,5 +17,8 @@ namespace paw::app {
 // Selectable. The runner adds "cloud": the cloud check's answer ("available", "unavailable" or
 // "waiting").
 nlohmann::ordered_json dumpState(const engine::World& world);
+// What the device heard: "spoken" (each line of the recording speech double, with its voice, rate,
+// pitch and volume) and "soundsPlayed" (the clips the mixer started, in order).
+void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& device);
 
 } // namespace paw::app

@@ -3,6 +3,7 @@
 #include "engine/World.hpp"
 #include "platform/AudioFactory.hpp"
 #include "platform/Device.hpp"
+#include "platform/EspeakTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/Screenshot.hpp"
 #include "platform/SystemClock.hpp"
@@ -54,6 +55,8 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     // The cloud runs in the game on its own thread, beside every other game on this desktop.
     runner_.game().useCloud(
         std::make_unique<platform::EmbeddedCloud>(embeddedCloudSettings(runner_.game(), options)));
+    // And the pet speaks with espeak-ng through that output.
+    device.speech = std::make_unique<platform::EspeakTextToSpeech>(*device.audio);
     // The boot put the Screen back to its default size; the window knows the real one.
     window_->syncScreen();
     input_.setViewport(window_->viewport());
@@ -115,6 +118,7 @@ void WindowRunner::realTimeFrames() {
         if (!world().paused()) {
             adScreen_.tick(dt);
             game.device().audio->tick(dt);
+            game.device().speech->tick(dt);
             world().tick(dt);
             played += dt;
         }

@@ -13,6 +13,7 @@
 #include "platform/SaveDatabase.hpp"
 #include "platform/SaveFile.hpp"
 #include "platform/cloud/Cloud.hpp"
+#include "platform/TextToSpeech.hpp"
 
 #include <memory>
 #include <optional>
@@ -48,6 +49,7 @@ public:
     std::unique_ptr<AdNetworkTwo> adsTwo;
     std::unique_ptr<ConsentService> consent;
     std::unique_ptr<Cloud> cloud;
+    std::unique_ptr<TextToSpeech> speech;
     // Set where nothing is drawn (tests, the headless run): every video then plays on the
     // clock-driven player with these settings, so its timing never depends on a decoder thread.
     std::optional<ClockVideoSettings> clockVideos;

@@ -2,6 +2,7 @@
 
 #include "platform/InternetReachability.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ public:
     virtual std::string language() const = 0;
     virtual InternetReachability internetReachability() const = 0;
     static std::string_view appVersion() { return PAW_VERSION; }
+    // The mobile system's SDK level; none where there is no such thing (the desktop).
+    virtual std::optional<int> sdkLevel() const { return std::nullopt; }
 
     // Opens an http or https link in the browser; anything else is refused (and logged), so a
     // link from a remote value can never start a program or open a local file.

@@ -14,6 +14,9 @@ public:
     InternetReachability internetReachability() const override { return reachability_; }
     void setInternetReachability(InternetReachability r) { reachability_ = r; }
 
+    std::optional<int> sdkLevel() const override { return sdkLevel_; }
+    void setSdkLevel(std::optional<int> level) { sdkLevel_ = level; }
+
     const std::vector<std::string>& openedLinks() const { return openedLinks_; }
 
 protected:
@@ -23,6 +26,7 @@ private:
     std::string language_ = "en";
     InternetReachability reachability_ = InternetReachability::ViaLocalArea;
     std::vector<std::string> openedLinks_;
+    std::optional<int> sdkLevel_;
 };
 
 } // namespace paw::platform

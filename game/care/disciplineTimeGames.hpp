@@ -11,6 +11,9 @@ public:
     bool shouldStartDisciplineGame() const { return false; }
     // TODO(care): not built yet
     void checkIfDisciplineTimeInRange() {}
+    // Today's routine task was missed.
+    // TODO(care): not built yet
+    bool hasMissedDisciplineTask = false;
 };
 
 } // namespace paw

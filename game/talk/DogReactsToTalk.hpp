@@ -1,78 +1,252 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Ref.hpp"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace paw::engine {
 class Animator;
+class Image;
+class Text;
+} // namespace paw::engine
+
+namespace paw::platform {
+class AudioSourceComponent;
 }
 
 namespace paw {
 
-// The pet's voice in the home.
+class speakerCrossPlatform;
+class DogPlayLogic;
+class MainButtonsLogic;
+class RandomEventsLogic;
+class ClipBoardLogic;
+class disciplineTimeGames;
+class timedTaskLogic;
+class LanguageChangeClass;
+class LanguageClassExtra;
+
+// The pet's voice in the home: each line shows in the speech cloud and is spoken (a woof when talk
+// is off), and the whine system through which the pet asks for what it needs.
 class DogReactsToTalk : public engine::Component {
 public:
-    // While true the pet may whine.
-    // TODO(talk): not built yet
-    static inline bool startWhineSystem = false;
+    static constexpr std::string_view objectName = "DogReactsToTalk";
 
-    // TODO(talk): not built yet
-    void setWhineEnableAgainAfterHouseIfToyz() {}
-    // TODO(talk): not built yet
-    void dailyBonusDoneSay() {}
-    // TODO(talk): not built yet
-    void compileTodaysDailyActivites() {}
-    // TODO(talk): not built yet
-    void resetBonusDailyHide() {}
-    // TODO(talk): not built yet
-    void whineSystemOnNewDay() {}
-    // TODO(talk): not built yet
-    void sayFlowersNeedToRest() {}
-    // TODO(talk): not built yet
-    void sayFlowersTryAgain() {}
-    // TODO(talk): not built yet
-    void sayIfeelRealyGood() {}
-    // TODO(talk): not built yet
-    void sayDailyDoneThanks() {}
-
-    // The pet's current wish, as the whine system numbers it.
-    // TODO(talk): not built yet
-    int whinePosition = 0;
-    // 1 while the fortune ball speaks instead of the pet.
-    // TODO(talk): not built yet
-    int TalkOrFortune = 0;
-    // The pet's speech cloud; set in the scene.
-    // TODO(talk): not built yet
-    engine::Ref<engine::Animator> dogSayCloudAnimator;
-    // TODO(talk): not built yet
-    void justAmomentSay() {}
-    // TODO(talk): not built yet
-    void exclusiveSetWhineSystemNowReal() {}
-    // TODO(talk): not built yet
-    void sayIcanReadToo() {}
-    // TODO(talk): not built yet
-    void setClickedSalesReward() {}
-
-    // What the room switcher asks of the voice.
-    // TODO(talk): not built yet
-    void delayedWhineSystem(float /*delay*/) {}
-    // TODO(talk): not built yet
-    bool canStartWhineSystem() const { return startWhineSystem; }
-    // The line last said; the room switcher's outdoor lines are checked by it.
-    // TODO(talk): not built yet
-    std::string lastSaid;
-    // TODO(talk): not built yet
-    void dogsaytext(std::string_view line, bool /*fromFortune*/, int /*millis*/, bool /*restartWhine*/) {
-        lastSaid = line;
-    }
-    // Called by the shop.
-    // TODO(talk): not built yet
+    // ---- statics: one copy for the run; a new home scene sets them back ----
     static inline bool talkIsOn = true;
-    // TODO(talk): not built yet
-    void sayFeatureUnlock(int /*feature*/) {}
+    static inline int TalkOrFortune = 0;
+    static inline bool hashit = false;
+    static inline bool onResultIs = false;
+    static inline bool startWhineSystem = false;
+    static inline int countWhine = 0;
+
+    // ---- set in the scene ----
+    engine::Ref<engine::Animator> dogSayCloudAnimator;
+    engine::Ref<engine::Text> dogSayTextObject;
+    engine::Ref<platform::AudioSourceComponent> woofyPlay;
+    engine::Ref<speakerCrossPlatform> speakCrossPlatform;
+    engine::Ref<DogPlayLogic> callVideoScript;
+    engine::Ref<MainButtonsLogic> mainBtnsLogicS;
+    engine::Ref<RandomEventsLogic> randomEventsLogicS;
+    engine::Ref<ClipBoardLogic> clipboardLogicS;
+    engine::Ref<disciplineTimeGames> disciplineTimeGameS;
+    engine::Ref<timedTaskLogic> timedTaskLogicS;
+    engine::Ref<engine::GameObject> plane_NOFF, timeDisciplineBtnParent, trashy, infoHelper;
+    engine::Ref<engine::Animator> bonusDailyAnimator;
+    engine::Ref<engine::Image> bonusDailyImg;
+
+    // ---- state ----
+    std::string izberijezikan;
+    std::string breedchoicestring;
+    std::string say;
+    std::string passString;
+    bool whineEnabled = true;
+    // What the pet asks for: a daily activity id, 45 the discipline line, 50 all bonus tasks done.
+    int whinePosition = 0;
+    int dailyA = 0, dailyB = 0, dailyC = 0;
+    bool hasSaidGoodJob = false;
+    bool hasClickedOnSalesOnce = false;
+    bool OnceShowDailyClick = true;
+    int bonusTrans = 0;
+
+    DogReactsToTalk();
+    void start() override;
+    void onApplicationPause(bool paused) override;
+
+    // ---- the line and its companions ----
+    void dogsaytext(std::string sayThis, bool away, int awayTime, bool restartDogWhine);
+    void dogsaytextWhine(std::string sayThis, bool away, int awayTime, bool restartDogWhine);
+    void setText();
+    void TalkWithSpeechForPlatform();
+    void setTalkOnOff() { talkIsOn = !talkIsOn; }
+    void setStringsIfnull();
+    void setIntWhine() { countWhine = 1; }
+
+    // ---- the whine system (DogReactsToTalkWhine.cpp) ----
+    void WhineSystem();
+    void setWhineSystemNow();
+    void exclusiveSetWhineSystemNowReal();
+    void setWhineEnableAgain() { WhineSystem(); }
+    void prepareBackAfterListening() { WhineSystem(); }
+    void setWhineEnableAgainAfterHouseIfToyz();
+    void resetWhineSystem() { whineEnabled = true; }
+    void stopWhineSystem();
+    void exclusiveStopWhine();
+    void cancelInvokeWhineSystemNow() { cancelInvoke("setWhineSystemNow"); }
+    void delayedWhineSystem(float delayTime);
+    bool canStartWhineSystem() const;
+    bool getWhineSystemRunning() const { return startWhineSystem; }
+    void whineSystemOnNewDay();
+    void restartWhineSystemAfterSwitchHouse();
+    void onChangeHouseRefreshText();
+    void sayOutDelayed();
+    void randomWhineDo();
+    void sayDoggoDiscipline();
+    void bonusDailyWhine();
+    void showRewardsWhineDailyOrSale();
+    void showDailyRewardWhine();
+    void showSalesRewardWhine();
+    void sayWeShouldVisitBreeds();
+    void sayWeCanPlayGamesAndEarnCoins();
+    void sayEverythingOk();
+    void setRandomMiniGameWhinePositionForWhine();
+    static int convertDailyBonusWhineToWhinePosition(int Position);
+    void changeImageDelay();
+    void safetyToHideBonusDailyImgIfActive();
+    void setClickedSalesReward();
+    void onDailyBonusDoneCall();
+    void resetBonusDailyHide();
+    // Tutorial whines: `dailyActivity` is a daily activity id.
+    void whineSystemTutorialLearn(int dailyActivity);
+    void tutorialSayFoodNeed();
+    void tutoriaPetSaysSomething();
+    void compileTodaysDailyActivites();
+    int getDailyABCvalue(int abc) const;
+
+    // ---- the say family (DogReactsToTalkSay.cpp): one row of the say table each ----
+    void kitchenSay(int foodWater, int startWhine);
+    void foodsayinstruc();
+    void foodsayMore();
+    void foodsayEnd();
+    void saywatergameinstruct();
+    void saywatergamemoresay();
+    void saywatergameendsay();
+    void sayToothBrushStart();
+    void sayToothBrushToothmore();
+    void sayToothBrushToothOkEnd();
+    void tickSayInstruct1();
+    void tickSayMorePull();
+    void tickSayMoreToBeFound();
+    void tickSayFoundAll();
+    void tickSayEnd();
+    void fleaSayHelp();
+    void fleaSayMore();
+    void fleaSayEnd();
+    void showerSayInstruct();
+    void showerSayMoreBubbles();
+    void showerSayMoreWater();
+    void showerSayEnd();
+    void poopEmbarased1();
+    void poopcleanIt2();
+    void poopDontTakeApicture();
+    void poopThankYouMaster();
+    void reactionsStatsSay(int stat);
+    void sleepZZZ();
+    void wakeupSay();
+    void wakeupSayAfterSleep();
+    void sayIneedSomeSleep();
+    void saySoMuchEnergyGot();
+    void sayIfeelRealyGood();
+    void pettingReactionSay();
+    void pettingReactionSayA();
+    void whyDidUstop();
+    void touchHeadReactionSay() {}
+    void touchPokeReactionSay() {}
+    void boneReactionSay();
+    void sayBoneBuyPlease();
+    void catToyReactionSay();
+    void catSayB1();
+    void catSayB2();
+    void catSayB3();
+    void cancelCatToySayInvoked();
+    void toyFunHaveSay();
+    void dogSaysOnChangeApperal();
+    void sayRoomChangeSayDesign();
+    void bulbSay();
+    void saySpinItDoggo();
+    void sayNewLevel();
+    void sayThankYouForAdopting();
+    void sayWelcomeBack();
+    void saySuperPopular();
+    void sayIcanReadToo();
+    void justAmomentSay();
+    void sayRateMePls();
+    void sayPleaseGiveMeAsnack();
+    void sayLoveYouButSnacks();
+    void sayLoveYouButSnacksTestBtn();
+    void sayThankYouForSnacks();
+    void sayPleasePlayCraneGame();
+    void sayFacebook();
+    void sayParrotGameStart();
+    void rewardRetentionDays(int hours);
+    void rewardRetentionSayYAY(int position);
+    void sayOnClaimSevenDayReward();
+    void sayThankYouIloveIt();
+    void featureUnlockedDogSayA();
+    void sayFeatureUnlock(int feature);
+    void dailyBonusDoneSay();
+    void sayDailyDoneThanks();
+    void sayComeBackTomorrow();
+    void sayOnceAdayGifts();
+    void randomEventsSay(int eventA);
+    void sayWeMissedTimedEvent();
+    void sayFlowersNeedToRest();
+    void sayFlowersNeedInternet();
+    void sayFlowersTryAgain();
+    void sayFirstFlowerHarvest();
+    void sayGardenMovie(int position);
+    void gardenNewItemSay(int item);
+    void thisTutMadeMeTiredSay();
+    void ohYouAreBackSayA();
+    void ohYouAreBackSayB();
+    void tutSay1();
+    void tutSay2();
+    void tutSay3();
+    void tutSay4();
+    void tutSay5();
+    void tutSay6();
+    void tutSay7();
+    void tutSay8();
+    void tutSay9();
+    void tutSay10();
+    void tutSay11();
+    void tutSay12();
+    void toggleButtonChange() {}
+    void onCompletedDailyOrBonus() {}
+
+    // The text tables and the cached codes, for the rows of the say table.
+    const LanguageChangeClass& change() const;
+    const LanguageClassExtra& extra() const;
+    std::string_view lang() const { return izberijezikan; }
+    std::string_view breed() const { return breedchoicestring; }
+
+    // The say table's row and its index (DogReactsToTalkSay.cpp).
+    struct SayRow;
+    enum class Say : std::uint8_t;
+
+private:
+    // One operation of the say family: its row's whine handling around its line.
+    void sayLine(const SayRow& row, std::string line);
+    void sayRow(Say which);
+    void showLine(std::string sayThis, bool woofWhenOff);
+    void needWhine(std::string_view key);
+    void bubbleShowOrChange();
+    bool bubbleShown() const;
+    void bubbleOut();
 };
 
 } // namespace paw

@@ -1,14 +1,28 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Ref.hpp"
+
+#include <string>
 
 namespace paw {
 
-// The translator, on its button.
+// The translator, on its button: it opens the voice-settings window.
 class VoiceButtonLogic : public engine::Component {
 public:
-    // TODO(talk): not built yet
-    void callOnClickShowCanvas() {}
+    engine::Ref<engine::GameObject> canvasAndroid; // set in the scene
+    engine::Ref<engine::GameObject> canvasiOS;     // set in the scene
+    // The two sprites the button may show; loaded by name.
+    std::string talkon, talkoff;
+
+    void onEnable() override {
+        talkon = "talkon";
+        talkoff = "talkoff";
+    }
+    void callOnClickShowCanvas() {
+        if (canvasAndroid) canvasAndroid->setActive(true);
+    }
 };
 
 } // namespace paw

@@ -41,7 +41,8 @@ engine::Animator& emptyAnimator(engine::World& world, const char* name, engine::
 }
 } // namespace
 
-void buildHomePet(engine::World& world, engine::GameObject& homeCanvas, MainButtonsLogic& buttons) {
+void buildHomePet(engine::World& world, engine::GameObject& homeCanvas, MainButtonsLogic& buttons,
+                  DogReactsToTalk& talk) {
     engine::GameObject& petCanvas = ui::canvas(world, "PetCanvas", kPetOrder);
     engine::GameObject& background = ui::fill(world, "Background_NOFF", petCanvas.transform());
     auto& surface = background.addComponent<engine::VideoSurface>();
@@ -62,7 +63,8 @@ void buildHomePet(engine::World& world, engine::GameObject& homeCanvas, MainButt
     pet.activateBreedTouchS = &logic.addComponent<activateBreedTouch>();
     pet.switchHousesLogicS = buttons.switchHousesLogicS;
     pet.cancelMiniGameS = buttons.cancelGames;
-    pet.dogReactsToTalkS = &logic.addComponent<DogReactsToTalk>();
+    pet.dogReactsToTalkS = &talk;
+    talk.callVideoScript = &pet;
     pet.callShowHideButtons = &buttons;
     buttons.dogPlayLogicS = &pet;
 

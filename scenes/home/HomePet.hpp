@@ -7,7 +7,8 @@ class GameObject;
 
 namespace paw {
 class MainButtonsLogic;
-}
+class DogReactsToTalk;
+} // namespace paw
 
 namespace paw::scenes {
 
@@ -15,6 +16,7 @@ namespace paw::scenes {
 // the video pet on "Video_LOGIC" with its voice, the shadow, the touch switch, the apparel
 // animators and the cover with the video error pop-up. The pet and the button hub know each other,
 // and the pet shares the hub's room switcher.
-void buildHomePet(engine::World& world, engine::GameObject& homeCanvas, MainButtonsLogic& buttons);
+void buildHomePet(engine::World& world, engine::GameObject& homeCanvas, MainButtonsLogic& buttons,
+                  DogReactsToTalk& talk);
 
 } // namespace paw::scenes

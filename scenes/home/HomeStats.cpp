@@ -188,7 +188,7 @@ void infoPanel(World& world, Transform& canvas, engine::Button& panelButton) {
 }
 } // namespace
 
-statsLogic& buildHomeStats(World& world, Transform& canvas) {
+statsLogic& buildHomeStats(World& world, Transform& canvas, DogReactsToTalk& talk) {
     GameObject& panel = ui::pressable(world, "Stats", canvas, kPanelSize, kPanelAt, kPanelColor);
     auto& logic = panel.addComponent<statsLogic>();
     Transform& in = panel.transform();
@@ -212,7 +212,8 @@ statsLogic& buildHomeStats(World& world, Transform& canvas) {
     particles.setActive(false);
     logic.particlesShowFun_NOFF = &particles;
     logic.clipBoardLogicS = &world.createObject("ClipBoard").addComponent<ClipBoardLogic>();
-    logic.dogReactsToTalkS = &world.createObject("DogReactsToTalk").addComponent<DogReactsToTalk>();
+    logic.dogReactsToTalkS = &talk;
+    talk.clipboardLogicS = logic.clipBoardLogicS;
 
     infoPanel(world, canvas, panel.addComponent<engine::Button>());
     return logic;

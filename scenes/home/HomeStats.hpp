@@ -2,7 +2,8 @@
 
 namespace paw {
 class statsLogic;
-}
+class DogReactsToTalk;
+} // namespace paw
 
 namespace paw::engine {
 class Transform;
@@ -13,6 +14,6 @@ namespace paw::scenes {
 
 // The needs panel "Stats" of the home: six bars, their popups, the mood emoji, the full-stats
 // shine and the information panel that a tap on the panel opens and closes.
-statsLogic& buildHomeStats(engine::World& world, engine::Transform& canvas);
+statsLogic& buildHomeStats(engine::World& world, engine::Transform& canvas, DogReactsToTalk& talk);
 
 } // namespace paw::scenes

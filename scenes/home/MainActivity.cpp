@@ -7,6 +7,7 @@
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeShop.hpp"
 #include "scenes/home/HomeStats.hpp"
+#include "scenes/home/HomeTalk.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -21,6 +22,7 @@
 #include "game/core/lifecycle/timerLogicTimeListener.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/shop/lockedFeature.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
 
 namespace paw::scenes {
 
@@ -50,12 +52,13 @@ void buildMainActivity(engine::World& world) {
     world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
         .addComponent<ProgressBar>();
     MainButtonsLogic& buttons = home::buildHomeButtons(world, canvas.transform());
+    DogReactsToTalk& talk = buildHomeTalk(world, canvas.transform(), buttons);
     home::buildHomeRooms(world, canvas.transform(), buttons);
-    buildHomePet(world, canvas, buttons);
+    buildHomePet(world, canvas, buttons, talk);
     home::connectHomeRooms(world, buttons, *buttons.dogPlayLogicS);
 
-    statsLogic& stats = buildHomeStats(world, canvas.transform());
-    buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = stats.dogReactsToTalkS;
+    statsLogic& stats = buildHomeStats(world, canvas.transform(), talk);
+    buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = &talk;
     SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
     home::buildHomeStore(world, buttons, shelf, coins);
@@ -63,9 +66,10 @@ void buildMainActivity(engine::World& world) {
     auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
     day.statsLogicS = &stats;
     day.clipBoardLogicS = stats.clipBoardLogicS;
-    day.dogReactsToTalk = stats.dogReactsToTalkS;
+    day.dogReactsToTalk = &talk;
     auto& timer = clocks.addComponent<timerLogic>();
     timer.statsLogicS = &stats;
+    timer.dogReactsToTalk = &talk;
     // The server-time listeners wait switched off until the timer needs an answer.
     auto& saveTime = world.createObject("timerListenerTime").addComponent<timerLogicTimeListener>();
     saveTime.timerLogicS = &timer;
@@ -74,7 +78,7 @@ void buildMainActivity(engine::World& world) {
     auto& check = world.createObject("timerLogicCheckAndSet").addComponent<TimerLogicCheckAndSet>();
     check.setEnabled(false);
     timer.timerLogicCheckAndSet = &check;
-    buildSettingsWindow(world);
+    addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/HeadlessAdScreen.hpp"
 #include "platform/HeadlessAnalytics.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
+#include "platform/HeadlessTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/SimulatedAdNetworkOne.hpp"
 #include "platform/SimulatedAdNetworkTwo.hpp"
@@ -51,6 +52,7 @@ public:
     platform::HeadlessAdScreen& adScreen() { return game_->adScreen(); }
     // The cloud double on a store in the temporary folder.
     platform::HeadlessCloud& cloud() { return game_->cloud(); }
+    platform::HeadlessTextToSpeech& speech() { return game_->speech(); }
     platform::SaveFile& saveFile() { return *device().saveFile; }
     platform::PreferenceStore& preferences() { return *device().preferences; }
     const std::filesystem::path& dataDir() const { return folder_.path(); }

@@ -37,6 +37,10 @@ platform::ConsentService& consent() {
 platform::Cloud& cloud() {
     return *platform::Device::instance().cloud;
 }
+
+platform::TextToSpeech& speech() {
+    return *platform::Device::instance().speech;
+}
 bool openLink(std::string_view url) {
     return platform::Device::instance().info->openLink(url);
 }

@@ -15,6 +15,7 @@ class AdNetworkOne;
 class AdNetworkTwo;
 class ConsentService;
 class Cloud;
+class TextToSpeech;
 class VideoPlayer;
 struct VideoOptions;
 } // namespace paw::platform
@@ -33,6 +34,7 @@ platform::AdNetworkOne& adsOne();
 platform::AdNetworkTwo& adsTwo();
 platform::ConsentService& consent();
 platform::Cloud& cloud();
+platform::TextToSpeech& speech();
 // An http or https link in the browser; false (and nothing opened) for anything else.
 bool openLink(std::string_view url);
 enum class VideoFolder { packagedAssets, dataFolder };

@@ -420,11 +420,34 @@ public:
     void deleteMetersWalkedToday();
     void saveMissedDiscipline(int discipline, int hasMissed);
 
+    // ---- the bonus bubble and the rewards the whine system offers (ReturnInfoWhine.cpp) ----
+    bool bonusActivitesCompletedThisDay() const { return dailyBonusHolderOneDay.empty(); }
+    static std::string getBonusDailyImgPath(int position);
+    int getPuzzleBonusDailyExtraSafety();
+    void giveDailyBonusCompleteAllReward();
+    static bool isDailyRewardReadyToClaim();
+    int returnRandomDailyStringListInt();
+
+    // ---- the pet's voice settings (ReturnInfoVoice.cpp); 1 speed, 2 pitch, 3 volume, 4 language, 5 engine
+    // ----
+    static void saveVoiceSettings(int number, float value);
+    static float getVoiceSettings(int number, bool getDefault);
+    static float getVoiceSettingsiOS(int number);
+    static void saveAndroidEngineSettings(std::string_view engine);
+    static std::string getAndroidEngineSettings();
+    static void saveVoiceEngineSettingsNEW(std::string_view voice);
+    static std::string getVoiceEngineSettingsNEW();
+    static void setChangedVoiceSettings(bool changed);
+    static bool hasChangedVoiceSettings();
+    static void setVoiceOn(bool on);
+    static bool getVoiceOnOff();
+
 private:
     // Only the live hub acts on its engine calls; a second copy is on its way out.
     bool isLive() const { return _instance == this; }
     void loadEconomyValues();
     void saveDailyBonusLists();
+
     bool timedItemPeriodPassed(int timedItem, std::int64_t nowSeconds);
     static std::int64_t loadTimestamp(std::string_view key);
 

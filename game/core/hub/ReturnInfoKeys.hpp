@@ -101,6 +101,19 @@ inline std::string vehicleLevel(int vehicle) {
 }
 inline constexpr std::string_view metersToday = "metersToday";
 
+// The pet's voice: preferences, then save-file integers.
+inline constexpr std::string_view voiceSetting = "voice"; // + Speed, Pitch, Volume, Language, Engine
+inline constexpr std::string_view savedVoice = "savedVoice";
+inline constexpr std::string_view saveAndroidEngine = "saveAndroidEngine";
+inline constexpr std::string_view savedVoiceNEW = "savedVoiceNEW";
+inline constexpr std::string_view voiceOn = "voiceOn";
+inline constexpr std::string_view turnedOn = "turnedOn";
+inline constexpr std::string_view voiceChanged = "voiceChanged";
+inline constexpr std::string_view firstTimeSetVoice = "firstTimeSetVoice";
+inline constexpr std::string_view switchedOnce = "switchedOnce";
+// Save file: the daily login reward.
+inline constexpr std::string_view retentionRewardClaimedUnixTime = "retentionRewardClaimedUnixTime";
+
 } // namespace paw::keys
 
 // Breed ids as the keys and the texts spell them.

@@ -150,7 +150,7 @@ void SwitchHousesLogic::outdoorsSet() {
     const LanguageClassExtra& texts = *hub->languageClassExtra;
     const std::string language = hub->returnLanguage();
     auto say = [&](int line) {
-        dogReactsToTalkS->dogsaytext(texts.outdoorsSay(language, line), false, kSayMillis, true);
+        dogReactsToTalkS->dogsaytext(std::string(texts.outdoorsSay(language, line)), false, kSayMillis, true);
     };
     if (CloudGet::instance && CloudGet::instance->friendsDict)
         say(CloudGet::instance->friendsDict->empty() ? noFriends : friends);

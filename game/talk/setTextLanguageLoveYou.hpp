@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+#include "engine/Text.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/texts/LanguageChangeClass.hpp"
+
+#include <string>
+
+namespace paw {
+
+// The caption of the voice window's test button: the pet's love line.
+class setTextLanguageLoveYou : public engine::Component {
+public:
+    engine::Ref<engine::Text> setTextTestSay; // set in the scene
+
+    void start() override {
+        ReturnInfo* hub = ReturnInfo::Instance();
+        if (!hub || !hub->languagechangeclass || !setTextTestSay) return;
+        std::string language = ReturnInfo::getLanguageInfo.empty() ? "USA" : ReturnInfo::getLanguageInfo;
+        setTextTestSay->setText(
+            std::string(hub->languagechangeclass->loveyoutoo(language, ReturnInfo::getBreed)));
+    }
+};
+
+} // namespace paw

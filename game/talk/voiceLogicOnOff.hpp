@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+#include "engine/Toggle.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+
+namespace paw {
+
+// The second voice switch, in the settings window: it shows the stored choice, without the age rule.
+class voiceLogicOnOff : public engine::Component {
+public:
+    engine::Ref<engine::Toggle> switchVoice; // set in the scene
+
+    void onEnable() override {
+        if (switchVoice) switchVoice->setIsOnWithoutNotify(ReturnInfo::getVoiceOnOff());
+    }
+};
+
+} // namespace paw

@@ -1,0 +1,87 @@
+#include "tests/game/core/flow/StartupFixture.hpp"
+
+#include "engine/Text.hpp"
+#include "engine/Toggle.hpp"
+#include "engine/Transform.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "game/talk/voiceLogicSwitch.hpp"
+#include "platform/PreferenceStore.hpp"
+
+#include <algorithm>
+
+namespace paw::test {
+namespace {
+
+constexpr int kLevelThreeXp = 500;
+constexpr int kLevelFourXp = 750;
+
+struct HomeVoice : StartupFixture {
+    void reach(int age, int xp) {
+        game.saveFile().saveInt(keys::forBreed(keys::currentxp, breeds::borderCollie), xp);
+        reachHome(age);
+    }
+    DogReactsToTalk& talk() { return *world().find("DogReactsToTalk")->getComponent<DogReactsToTalk>(); }
+    std::string cloud() { return game.text("DogSayText"); }
+    bool spoke(const std::string& line) {
+        const auto& all = game.speech().spoken();
+        return std::any_of(all.begin(), all.end(), [&](const auto& l) { return l.text == line; });
+    }
+    voiceLogicSwitch& voiceSwitch() {
+        // The window waits hidden until the translator button opens it.
+        return *world()
+                    .find("VoiceSettingsCanvas")
+                    ->transform()
+                    .find("VoiceSettings_NOFF")
+                    ->gameObject()
+                    .getComponent<voiceLogicSwitch>();
+    }
+};
+
+TEST_F(HomeVoice, AtLevelFourThePetSpeaksItsWishAndBelowItWoofs) {
+    reach(17, kLevelFourXp);
+    game.advance(3);
+    // What a room change asks of the pet: a smile, then a tick 2 s later.
+    talk().restartWhineSystemAfterSwitchHouse();
+    game.advance(3);
+    const std::string line = cloud();
+    EXPECT_FALSE(line.empty());
+    EXPECT_NE(line, ":)");
+    EXPECT_TRUE(spoke(line)) << line;
+}
+
+TEST_F(HomeVoice, BelowLevelFourTheWishIsAWoof) {
+    reach(17, kLevelThreeXp);
+    game.advance(3);
+    talk().restartWhineSystemAfterSwitchHouse();
+    game.advance(3);
+    EXPECT_NE(cloud(), ":)");
+    EXPECT_TRUE(game.speech().spoken().empty());
+    EXPECT_GT(game.timesPlayed("woof"), 0);
+}
+
+TEST_F(HomeVoice, AYoungPlayerHearsWoofsUntilTheSwitchIsTouched) {
+    game.preferences().setInt("voiceOn", 1);
+    reach(10, kLevelFourXp);
+    EXPECT_FALSE(DogReactsToTalk::talkIsOn);
+    EXPECT_TRUE(world().find("woofyNoff") != nullptr);
+    voiceLogicSwitch& sw = voiceSwitch();
+    EXPECT_FALSE(sw.switchy->isOn());
+    // Switched on once: from now on "voiceOn" decides.
+    sw.switchy->setIsOn(true);
+    EXPECT_TRUE(DogReactsToTalk::talkIsOn);
+    EXPECT_EQ(game.saveFile().loadInt("switchedOnce"), 1);
+    EXPECT_EQ(world().find("woofyNoff"), nullptr);
+    sw.switchy->setIsOn(false);
+    EXPECT_EQ(game.preferences().getInt("voiceOn"), 0);
+    EXPECT_TRUE(world().find("woofyNoff") != nullptr);
+}
+
+TEST_F(HomeVoice, FromElevenOrWithoutAnAgeThePetSpeaks) {
+    reach(11, kLevelFourXp);
+    EXPECT_TRUE(DogReactsToTalk::talkIsOn);
+    EXPECT_EQ(world().find("woofyNoff"), nullptr);
+    EXPECT_TRUE(voiceSwitch().switchy->isOn());
+}
+
+} // namespace
+} // namespace paw::test

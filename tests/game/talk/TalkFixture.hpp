@@ -1,0 +1,75 @@
+#pragma once
+
+#include "tests/support/TestGame.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/AnimatorControllerBuilder.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Text.hpp"
+#include "engine/World.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "game/talk/speakerCrossPlatform.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace paw::test {
+
+// The pet's voice on the first scene's services: the talk component with its speaker, a cloud
+// with its text and the woof. Set the player up before build().
+struct TalkFixture : ::testing::Test {
+    static constexpr int kLevelFourXp = 750;
+    TestGame game;
+    DogReactsToTalk* talk = nullptr;
+    speakerCrossPlatform* speaker = nullptr;
+
+    void player(int age, int xp = kLevelFourXp) {
+        game.setReturningPlayer(age);
+        game.saveFile().saveInt(keys::forBreed(keys::currentxp, breeds::borderCollie), xp);
+    }
+    void build() {
+        game.loadScene(sceneNames::SplashyFirstAsyncB);
+        engine::GameObject& object = game.world().createObject("DogReactsToTalk");
+        // The first scene moves on by itself; the voice stays.
+        game.world().dontDestroyOnLoad(object);
+        talk = &object.addComponent<DogReactsToTalk>();
+        speaker = &object.addComponent<speakerCrossPlatform>();
+        talk->speakCrossPlatform = speaker;
+        speaker->dogReactsTalkScript = talk;
+        auto cloud = engine::AnimatorController::Builder().state("idle", 1, true).build();
+        talk->dogSayCloudAnimator = &object.addComponent<engine::Animator>(cloud);
+        talk->dogSayTextObject =
+            &game.world().createUIObject("DogSayText", &object.transform()).addComponent<engine::Text>();
+        auto& woof = game.world()
+                         .createObject("woofyPlay", &object.transform())
+                         .addComponent<platform::AudioSourceComponent>();
+        woof.setClip(platform::AudioSourceComponent::loadClip("woof"));
+        talk->woofyPlay = &woof;
+        speaker->dogyWoofSfx = &woof;
+        game.frame();
+    }
+    void TearDown() override {
+        DogPlayLogic::isMain = false;
+        DogPlayLogic::tutorialRunning = false;
+    }
+
+    // Past the speaker's ready delay.
+    void ready() { game.advance(speakerCrossPlatform::kReadyDelay + 0.1); }
+    std::string cloud() const { return talk->dogSayTextObject->text(); }
+    std::vector<std::string> spoken() {
+        std::vector<std::string> lines;
+        for (const auto& line : game.speech().spoken())
+            lines.push_back(line.text);
+        return lines;
+    }
+    int woofs() { return game.timesPlayed("woof"); }
+    ReturnInfo& hub() { return *ReturnInfo::Instance(); }
+};
+
+} // namespace paw::test
