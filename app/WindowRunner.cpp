@@ -1,6 +1,7 @@
 #include "app/WindowRunner.hpp"
 
 #include "engine/World.hpp"
+#include "game/cloud/GiftItems.hpp"
 #include "platform/AudioFactory.hpp"
 #include "platform/Device.hpp"
 #include "platform/ManualClock.hpp"
@@ -38,7 +39,8 @@ platform::CoreCloud::Settings embeddedCloudSettings(HeadlessGame& game, const Ru
                            platform::InternetReachability::NotReachable;
                 },
             // The real clock: the worker thread must not read the frame loop's.
-            .deviceMilliseconds = [] { return platform::SystemClock().utcMilliseconds(); }};
+            .deviceMilliseconds = [] { return platform::SystemClock().utcMilliseconds(); },
+            .giftItems = giftItemIds()};
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cloud/Answer.hpp"
+#include "cloud/GiftRules.hpp"
 #include "cloud/NodePath.hpp"
 #include "cloud/Store.hpp"
 #include "cloud/Tree.hpp"
@@ -11,24 +13,6 @@
 #include <variant>
 
 namespace paw::cloud {
-
-enum class FailureKind { Permission, Invalid, Unauthenticated, NotFound, Unavailable };
-
-struct Failure {
-    FailureKind kind = FailureKind::Unavailable;
-    std::string message;
-};
-
-// A value or why there is none.
-template <class T> struct Answer {
-    std::optional<T> value;
-    Failure failure;
-
-    Answer(T v) : value(std::move(v)) {}
-    Answer(Failure f) : failure(std::move(f)) {}
-    bool ok() const { return value.has_value(); }
-};
-using Done = std::monostate;
 
 // A signed-in client: the token it presents and the uid the store knows it by.
 struct Session {
@@ -51,14 +35,22 @@ public:
     static constexpr std::int64_t kAuthCodeMilliseconds = 5 * 60 * 1000;
     static constexpr int kUidLength = 28;
 
+    static constexpr int kCallsPerMinute = 60;
+    static constexpr std::int64_t kReferralWindowMilliseconds = 24 * 60 * 60 * 1000;
+    static constexpr std::size_t kMaxRequestId = 64;
+
     // `deviceMilliseconds` is this computer's clock; the server's is it plus an offset in the store.
-    CloudCore(Store& store, std::function<std::int64_t()> deviceMilliseconds);
+    // `gifts` says what "sendGiftFriend" may carry.
+    CloudCore(Store& store, std::function<std::int64_t()> deviceMilliseconds, GiftRules gifts = {});
 
     Answer<Tree> read(const std::string& token, Database db, const NodePath& path);
     // A null value removes the node.
     Answer<Done> write(const std::string& token, Database db, const NodePath& path, const Tree& value);
-    // The function's result as text; "getTime" answers the server time in ms.
-    Answer<std::string> call(const std::string& token, const std::string& name, const Tree& args);
+    // The function's result as text; "getTime" answers the server time in ms. The others run as the
+    // session's uid in one transaction; a repeated request id of the caller answers the first
+    // result again without running.
+    Answer<std::string> call(const std::string& token, const std::string& name, const Tree& args,
+                             const std::string& requestId);
 
     // The game service's one-time code for the account, registering it on first sight.
     Answer<std::string> authCode(const Account& account);
@@ -79,9 +71,12 @@ private:
     std::optional<std::string> accountUid(const Account& account);
     Session newSession(const std::string& uid);
     std::int64_t clockOffset();
+    bool withinCallRate(const std::string& uid, std::int64_t now);
+    std::optional<Write> referralCount(const std::string& uid, const NodePath& path, const Tree& value);
 
     Store& store_;
     std::function<std::int64_t()> deviceMilliseconds_;
+    GiftRules gifts_;
 };
 
 } // namespace paw::cloud

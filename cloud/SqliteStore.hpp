@@ -28,6 +28,7 @@ public:
     Tree read(Database db, const NodePath& path) override;
     std::int64_t write(Database db, const NodePath& path, const Tree& value,
                        const std::function<bool()>& allowed = {}) override;
+    std::int64_t transaction(const std::function<std::vector<Write>()>& body) override;
     std::vector<Change> changesAfter(std::int64_t seq, int limit) override;
     std::int64_t lastChange() override;
 
@@ -41,6 +42,7 @@ private:
     explicit SqliteStore(sqlite3* db) : db_(db) {}
     sqlite3_stmt* prepare(const char* sql);
     void exec(const char* sql);
+    std::int64_t apply(const Write& write);
     [[noreturn]] void fail(const char* what);
 
     sqlite3* db_;

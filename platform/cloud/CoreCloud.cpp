@@ -1,5 +1,6 @@
 #include "platform/cloud/CoreCloud.hpp"
 
+#include "cloud/Secrets.hpp"
 #include "platform/cloud/OwnerFile.hpp"
 
 #include <spdlog/spdlog.h>
@@ -82,7 +83,8 @@ cloud::CloudCore* CoreCloud::core() {
         storeTried_ = true;
         store_ = cloud::SqliteStore::open(settings_.storeFolder);
         if (store_) {
-            core_ = std::make_unique<cloud::CloudCore>(*store_, settings_.deviceMilliseconds);
+            core_ = std::make_unique<cloud::CloudCore>(*store_, settings_.deviceMilliseconds,
+                                                       cloud::GiftRules(settings_.giftItems));
             try {
                 lastSeq_ = store_->lastChange();
             } catch (const cloud::StoreError& e) {
@@ -352,9 +354,11 @@ void CoreCloud::call(const std::string& name, const std::map<std::string, Value>
         answerWith(failure("offline"), {});
         return;
     }
+    // One id for the call however often the store is asked: it runs once.
     submit({"call:" + name,
-            [this, name, data, answerWith](cloud::CloudCore& c) {
-                auto answer = c.call(sessionToken(), name, data);
+            [this, name, data, answerWith,
+             requestId = cloud::randomToken(kRequestIdLength)](cloud::CloudCore& c) {
+                auto answer = c.call(sessionToken(), name, data, requestId);
                 answerWith(answer.ok() ? CloudResult{} : fromCore(answer.failure), answer.value.value_or(""));
             },
             [answerWith](const CloudResult& r) { answerWith(r, {}); }});

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <set>
 
 namespace paw::platform {
 
@@ -25,7 +26,11 @@ public:
         PostToMain post;
         std::function<bool()> online; // read on the main thread
         std::function<std::int64_t()> deviceMilliseconds;
+        // The item ids a gift may carry, from the game's catalogue.
+        std::set<int> giftItems;
     };
+
+    static constexpr int kRequestIdLength = 20;
 
     static constexpr const char* kSessionFile = "cloud-session";
 

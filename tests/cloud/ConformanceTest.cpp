@@ -1,6 +1,5 @@
 // What every backend of the cloud store must do, as the game's client sees it.
-#include "tests/cloud/CloudClients.hpp"
-#include "tests/support/TempFolder.hpp"
+#include "tests/cloud/CloudConformance.hpp"
 
 #include "cloud/CloudCore.hpp"
 #include "cloud/SqliteStore.hpp"
@@ -36,14 +35,6 @@ std::string progressRecord() {
            ",\"discipline\":3,\"QuibboGameBodyArray\":[0,2,1],\"QuibboGameMouthArray\":[1,1,0],"
            "\"QuibboGameEyesArray\":[2,0,0],\"playerScoreQuibbo\":1234.56}";
 }
-
-class CloudConformance : public ::testing::TestWithParam<CloudBackend> {
-protected:
-    TempFolder folder{"cloud-conformance"};
-    CloudClients clients{folder / "store", GetParam()};
-
-    platform::CoreCloud& player(const std::string& name) { return clients.open(folder / name); }
-};
 
 TEST_P(CloudConformance, RawJsonReadsBackAsWritten) {
     auto& a = player("a");
