@@ -22,6 +22,10 @@ constexpr const char* kRequests = "request";
 constexpr const char* kCallTimes = "calls";
 constexpr const char* kReferredBy = "referred_by";
 constexpr const char* kReferrals = "referal";
+constexpr const char* kRemote = "remote";
+constexpr const char* kLinks = "link";
+constexpr const char* kInbox = "inbox";
+constexpr const char* kShortPath = "/l/";
 constexpr std::int64_t kMinute = 60 * 1000;
 constexpr int kTokenLength = 40;
 
@@ -215,6 +219,77 @@ std::optional<std::int64_t> CloudCore::bestScore(const std::string& accountId, i
     const auto kept = store_.record(kScores, accountId + "/" + std::to_string(board));
     if (!kept) return std::nullopt;
     return std::stoll(*kept);
+}
+
+Answer<Tree> CloudCore::remoteValues() {
+    return guarded<Tree>("remoteValues", [&]() -> Answer<Tree> {
+        Tree values = Tree::object();
+        for (const auto& [key, text] : store_.records(kRemote)) {
+            Tree v = Tree::parse(text, nullptr, false);
+            if (!v.is_discarded()) values[key] = std::move(v);
+        }
+        return values;
+    });
+}
+
+void CloudCore::setRemoteValue(const std::string& key, const Tree& value) {
+    if (value.is_null())
+        store_.eraseRecord(kRemote, key);
+    else
+        store_.putRecord(kRemote, key, value.dump());
+}
+
+Answer<std::string> CloudCore::shortLink(const std::string& domain, const std::string& longLink) {
+    return guarded<std::string>("shortLink", [&]() -> Answer<std::string> {
+        if (longLink.empty()) return Failure{FailureKind::Invalid, "no link to shorten"};
+        std::string token;
+        do
+            token = randomToken(kShortLinkLength);
+        while (!store_.insertRecord(kLinks, token, longLink));
+        return domain + kShortPath + token;
+    });
+}
+
+std::optional<std::string> CloudCore::longLink(const std::string& shortLink) {
+    const auto at = shortLink.rfind(kShortPath);
+    if (at == std::string::npos) return std::nullopt;
+    return store_.record(kLinks, shortLink.substr(at + std::string_view(kShortPath).size()));
+}
+
+void CloudCore::deliverLink(const std::string& installation, const std::string& link) {
+    store_.transaction([&]() -> std::vector<Write> {
+        Tree waiting = Tree::parse(store_.record(kInbox, installation).value_or("[]"), nullptr, false);
+        if (!waiting.is_array()) waiting = Tree::array();
+        waiting.push_back(link);
+        store_.putRecord(kInbox, installation, waiting.dump());
+        return {};
+    });
+}
+
+std::vector<std::string> CloudCore::takeLinks(const std::string& installation) {
+    std::vector<std::string> links;
+    // Asked at every poll: only a waiting link takes the write lock.
+    if (!store_.record(kInbox, installation)) return links;
+    store_.transaction([&]() -> std::vector<Write> {
+        const auto kept = store_.record(kInbox, installation);
+        if (!kept) return {};
+        const Tree waiting = Tree::parse(*kept, nullptr, false);
+        if (waiting.is_array())
+            for (const auto& l : waiting)
+                if (l.is_string()) links.push_back(l.get<std::string>());
+        store_.eraseRecord(kInbox, installation);
+        return {};
+    });
+    return links;
+}
+
+std::vector<std::pair<std::string, std::string>> CloudCore::accounts() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [id, text] : store_.records(kAccounts)) {
+        const Tree t = Tree::parse(text, nullptr, false);
+        out.emplace_back(id, t.is_object() ? t.value("uid", "") : "");
+    }
+    return out;
 }
 
 std::int64_t CloudCore::clockOffset() {

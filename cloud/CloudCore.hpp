@@ -10,7 +10,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace paw::cloud {
 
@@ -38,6 +40,7 @@ public:
     static constexpr int kCallsPerMinute = 60;
     static constexpr std::int64_t kReferralWindowMilliseconds = 24 * 60 * 60 * 1000;
     static constexpr std::size_t kMaxRequestId = 64;
+    static constexpr int kShortLinkLength = 16;
 
     // `deviceMilliseconds` is this computer's clock; the server's is it plus an offset in the store.
     // `gifts` says what "sendGiftFriend" may carry.
@@ -61,6 +64,20 @@ public:
     // Each board keeps the account's best score.
     Answer<Done> reportScore(const Account& account, int board, std::int64_t score);
     std::optional<std::int64_t> bestScore(const std::string& accountId, int board);
+
+    // Remote values: typed values set by the admin, all of them at once.
+    Answer<Tree> remoteValues();
+    void setRemoteValue(const std::string& key, const Tree& value);
+
+    // "<domain>/l/<16 letters and digits>", the store keeping the long link; the long link of a
+    // short one, none for a link the store did not make.
+    Answer<std::string> shortLink(const std::string& domain, const std::string& longLink);
+    std::optional<std::string> longLink(const std::string& shortLink);
+    // Links waiting for an installation (a game's data folder), taken once.
+    void deliverLink(const std::string& installation, const std::string& link);
+    std::vector<std::string> takeLinks(const std::string& installation);
+    // Every account known to the store: its game-service id and uid, never its secret.
+    std::vector<std::pair<std::string, std::string>> accounts();
 
     std::int64_t serverTime();
     void setServerTime(std::int64_t milliseconds);

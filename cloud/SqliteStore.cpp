@@ -39,6 +39,7 @@ constexpr const char* kChangesAfter =
     "SELECT seq, db, path FROM changes WHERE seq > ?1 ORDER BY seq LIMIT ?2";
 constexpr const char* kLastChange = "SELECT COALESCE(MAX(seq), 0) FROM changes";
 constexpr const char* kRecord = "SELECT value FROM records WHERE kind = ?1 AND key = ?2";
+constexpr const char* kRecordsOfKind = "SELECT key, value FROM records WHERE kind = ?1 ORDER BY key";
 constexpr const char* kInsertRecord = "INSERT OR IGNORE INTO records(kind, key, value) VALUES(?1, ?2, ?3)";
 constexpr const char* kPutRecord = "INSERT OR REPLACE INTO records(kind, key, value) VALUES(?1, ?2, ?3)";
 constexpr const char* kEraseRecord = "DELETE FROM records WHERE kind = ?1 AND key = ?2";
@@ -284,6 +285,15 @@ std::optional<std::string> SqliteStore::record(const std::string& kind, const st
     q.bind(1, kind).bind(2, key);
     if (!q.step()) return std::nullopt;
     return q.text(0);
+}
+
+std::vector<std::pair<std::string, std::string>> SqliteStore::records(const std::string& kind) {
+    Statement q(*this, kRecordsOfKind);
+    q.bind(1, kind);
+    std::vector<std::pair<std::string, std::string>> out;
+    while (q.step())
+        out.emplace_back(q.text(0), q.text(1));
+    return out;
 }
 
 bool SqliteStore::insertRecord(const std::string& kind, const std::string& key, const std::string& value) {

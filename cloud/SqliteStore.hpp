@@ -33,6 +33,7 @@ public:
     std::int64_t lastChange() override;
 
     std::optional<std::string> record(const std::string& kind, const std::string& key) override;
+    std::vector<std::pair<std::string, std::string>> records(const std::string& kind) override;
     bool insertRecord(const std::string& kind, const std::string& key, const std::string& value) override;
     void putRecord(const std::string& kind, const std::string& key, const std::string& value) override;
     void eraseRecord(const std::string& kind, const std::string& key) override;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace paw::cloud {
@@ -54,6 +55,8 @@ public:
 
     virtual std::optional<std::string> record(const std::string& kind, const std::string& key) = 0;
     // False (and nothing written) when the record exists already.
+    // Every record of a kind, by key.
+    virtual std::vector<std::pair<std::string, std::string>> records(const std::string& kind) = 0;
     virtual bool insertRecord(const std::string& kind, const std::string& key, const std::string& value) = 0;
     virtual void putRecord(const std::string& kind, const std::string& key, const std::string& value) = 0;
     virtual void eraseRecord(const std::string& kind, const std::string& key) = 0;

@@ -44,6 +44,12 @@ CoreCloud::CoreCloud(Settings settings)
       gameService_(*this, settings_.dataFolder, settings_.playerName),
       session_(sessionFrom(readOwnerFile(settings_.dataFolder / kSessionFile))) {
     inbox_->online = settings_.online;
+    const auto file = settings_.dataFolder / kInstallationFile;
+    installation_ = readOwnerFile(file).value_or("");
+    if (installation_.empty()) {
+        installation_ = cloud::randomToken(kRequestIdLength);
+        writeOwnerFile(file, installation_);
+    }
 }
 
 CoreCloud::~CoreCloud() = default;
@@ -117,6 +123,7 @@ void CoreCloud::pollChanges() {
     std::vector<cloud::Change> changes;
     try {
         changes = store_->changesAfter(lastSeq_, kChangesPerPoll);
+        takeDeliveredLinks(*c);
     } catch (const cloud::StoreError& e) {
         spdlog::error("CoreCloud.pollChanges: {}", e.what());
         return;
