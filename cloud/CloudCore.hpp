@@ -41,6 +41,8 @@ public:
     static constexpr std::int64_t kReferralWindowMilliseconds = 24 * 60 * 60 * 1000;
     static constexpr std::size_t kMaxRequestId = 64;
     static constexpr int kShortLinkLength = 16;
+    // The file in a game's data folder naming its link inbox.
+    static constexpr const char* kInstallationFile = "cloud-installation";
 
     // `deviceMilliseconds` is this computer's clock; the server's is it plus an offset in the store.
     // `gifts` says what "sendGiftFriend" may carry.

@@ -35,7 +35,7 @@ public:
     static constexpr int kRequestIdLength = 20;
     static constexpr const char* kDefaultLinkDomain = "https://pawville.link";
     // This data folder's name for the store's link inbox.
-    static constexpr const char* kInstallationFile = "cloud-installation";
+    static constexpr const char* kInstallationFile = cloud::CloudCore::kInstallationFile;
 
     static constexpr const char* kSessionFile = "cloud-session";
 
