@@ -56,6 +56,8 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     // The cloud runs in the game on its own thread, beside every other game on this desktop.
     runner_.game().useCloud(
         std::make_unique<platform::EmbeddedCloud>(embeddedCloudSettings(runner_.game(), options)));
+    // The double the runner started with is gone, and the link it was given with it.
+    if (options.link) runner_.game().device().cloud->receiveLink(*options.link);
     // The boot put the Screen back to its default size; the window knows the real one.
     window_->syncScreen();
     input_.setViewport(window_->viewport());

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace paw::platform {
 
@@ -89,6 +90,8 @@ public:
     // runs), a short link as its long link; links received before a handler is set wait for it.
     virtual void onLinkReceived(std::function<void(const std::string&)> handler) = 0;
     virtual void receiveLink(const std::string& link) = 0;
+    // Every link that has arrived in this run, oldest first.
+    virtual const std::vector<std::string>& linksReceived() const = 0;
 
     virtual GameService& gameService() = 0;
 

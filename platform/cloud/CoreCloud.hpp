@@ -67,6 +67,7 @@ public:
                         std::function<void(CloudResult, std::string)> done) override;
     void onLinkReceived(std::function<void(const std::string&)> handler) override;
     void receiveLink(const std::string& link) override;
+    const std::vector<std::string>& linksReceived() const override { return inbox_->received; }
     GameService& gameService() override { return gameService_; }
 
 protected:
@@ -111,6 +112,7 @@ private:
         std::map<DownloadId, std::shared_ptr<std::atomic<bool>>> downloads;
         std::function<void(const std::string&)> linkHandler;
         std::vector<std::string> waitingLinks;
+        std::vector<std::string> received;
     };
 
     void post(std::function<void()> action);

@@ -168,6 +168,7 @@ void CoreCloud::postLink(std::string longLink) {
     post([inbox = std::weak_ptr<Inbox>(inbox_), longLink = std::move(longLink)] {
         auto kept = inbox.lock();
         if (!kept) return;
+        kept->received.push_back(longLink);
         if (kept->linkHandler)
             kept->linkHandler(longLink);
         else
