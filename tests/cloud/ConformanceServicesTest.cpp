@@ -126,12 +126,13 @@ TEST_P(CloudServices, AShortLinkArrivesAsItsLongLinkWithTheNameIntact) {
 }
 
 TEST_P(CloudServices, RemoteValuesAreTypedAndMissingKeysReadZero) {
-    auto& a = player("a");
+    // Set before the client opens the store: two first openings of a new store file race.
     asAdmin(clients, [](cloud::CloudCore& core) {
         core.setRemoteValue("Ads", 2);
         core.setRemoteValue("CupGameSpeed", 1.5);
         core.setRemoteValue("PAD1", "one");
     });
+    auto& a = player("a");
     EXPECT_EQ(std::get<std::int64_t>(a.remoteValue("Ads")), 0);
     std::optional<CloudResult> fetched;
     a.fetchRemoteValues([&](CloudResult r) { fetched = r; });

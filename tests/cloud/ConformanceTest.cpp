@@ -343,13 +343,14 @@ TEST_P(CloudConformance, LeaderboardsKeepTheBestScorePerBoard) {
 }
 
 TEST_P(CloudConformance, GetTimeIsTheServerClock) {
-    auto& a = player("a");
+    // Set before the client opens the store: two first openings of a new store file race.
     {
         auto store = cloud::SqliteStore::open(clients.storeFolder());
         cloud::CloudCore core(*store, [&] { return clients.deviceMilliseconds.load(); });
         core.setServerTime(1'700'000'000'000);
         core.advanceServerTime(86'400'000);
     }
+    auto& a = player("a");
     EXPECT_EQ(clients.call(a, "getTime").second, "1700086400000");
     clients.deviceMilliseconds += 1000;
     EXPECT_EQ(clients.call(a, "getTime").second, "1700086401000");
