@@ -4,6 +4,7 @@
 #include "engine/Screen.hpp"
 #include "engine/UiQuery.hpp"
 #include "engine/World.hpp"
+#include "game/cloud/GiftItems.hpp"
 #include "platform/DesktopDeviceInfo.hpp"
 #include "platform/Device.hpp"
 #include "platform/HeadlessAdScreen.hpp"
@@ -90,6 +91,7 @@ HeadlessGame::HeadlessGame(const Config& config) {
                                             platform::InternetReachability::NotReachable;
                                  },
                              .deviceMilliseconds = [deviceClock] { return deviceClock->utcMilliseconds(); },
+                             .giftItems = giftItemIds(),
                          }));
     if (config.holdCloudCheck) cloud_->holdStartup();
     if (config.clockVideos) {

@@ -53,6 +53,7 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options, std::optional<Script> 
       game_(configFrom(options)) {
     if (!limit_) spdlog::info("HeadlessRunner.HeadlessRunner: running until the script or the game quits");
     game_.world().loadScene(0);
+    if (options.link) game_.device().cloud->receiveLink(*options.link);
 }
 
 bool HeadlessRunner::finished() const {
@@ -96,6 +97,9 @@ void HeadlessRunner::play(const ScriptAction& action) {
     case ScriptAction::Kind::Clock:
         game_.clock().advance(static_cast<double>(action.clockSeconds));
         break;
+    case ScriptAction::Kind::Link:
+        game_.device().cloud->receiveLink(action.argument);
+        break;
     }
 }
 
@@ -105,6 +109,7 @@ int HeadlessRunner::finish(std::ostream& out) {
         nlohmann::ordered_json state = dumpState(game_.world());
         state["cloud"] = cloudStatusText(game_.device().cloud->status());
         addDeviceRecords(state, game_.device());
+        state["linksReceived"] = game_.device().cloud->linksReceived();
         out << state.dump(2) << '\n';
     }
     return 0;

@@ -34,6 +34,11 @@ const std::vector<ValuedOption>& valuedOptions() {
              o.cloudDir = v;
              return std::string();
          }},
+        {"--link",
+         [](RunOptions& o, const std::string& v) {
+             o.link = v;
+             return v.empty() ? std::string("--link needs a link") : std::string();
+         }},
         {"--player",
          [](RunOptions& o, const std::string& v) {
              o.player = v;
@@ -143,6 +148,7 @@ time zone (TZ, else the system's).
 
   --headless          run without a window, 1/60 s of game time a frame, as fast as possible
   --data-dir DIR      keep the save in DIR (default: $XDG_DATA_HOME/pawville)
+  --link URL          open the game through this link (a short one arrives as its long link)
   --cloud DIR         share the cloud store in DIR (default: $XDG_DATA_HOME/pawville-cloud)
   --player NAME       the game-service player's name (default: the desktop user's)
   --seed N            seed the shared random generator

@@ -23,6 +23,7 @@ struct RunOptions {
     std::optional<std::int64_t> clockUtcMilliseconds; // none: the real time at start
     std::optional<double> seconds;                    // of game time
     std::optional<std::filesystem::path> script;
+    std::optional<std::string> link; // received at launch, as if the game were opened through it
     std::optional<std::filesystem::path> screenshot; // the window's last frame, as a PNG
     std::string logLevel = "info";
     // How every simulated ad goes, and the consent form's region and headless answer.

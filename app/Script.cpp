@@ -73,6 +73,7 @@ constexpr Verb kVerbs[] = {
     {"resume", ScriptAction::Kind::Resume, Argument::None},
     {"quit", ScriptAction::Kind::Quit, Argument::None},
     {"clock", ScriptAction::Kind::Clock, Argument::Duration},
+    {"link", ScriptAction::Kind::Link, Argument::Required},
 };
 
 // Fills `action` from one non-blank line; returns what is wrong with the line, or "".
@@ -85,7 +86,7 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
     auto verb =
         std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& v) { return v.name == name; });
     if (verb == std::end(kVerbs))
-        return fmt::format("unknown action '{}' (tap, key, text, pause, resume, quit or clock)", name);
+        return fmt::format("unknown action '{}' (tap, key, text, pause, resume, quit, clock or link)", name);
     action.at = *at;
     action.kind = verb->kind;
     switch (verb->argument) {

@@ -9,10 +9,10 @@ namespace paw::app {
 
 // One line of a headless script: "at <seconds> <action> [argument]".
 struct ScriptAction {
-    enum class Kind { Tap, Key, Text, Pause, Resume, Quit, Clock };
+    enum class Kind { Tap, Key, Text, Pause, Resume, Quit, Clock, Link };
     double at = 0; // seconds of run time
     Kind kind = Kind::Quit;
-    std::string argument;          // tap: object name or path; key: key name; text: the string
+    std::string argument; // tap: object name or path; key: key name; text: the string; link: the link
     std::int64_t clockSeconds = 0; // clock: how far the device clock moves
     int line = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/WindowRunner.hpp"
 
 #include "engine/World.hpp"
+#include "game/cloud/GiftItems.hpp"
 #include "platform/AudioFactory.hpp"
 #include "platform/Device.hpp"
 #include "platform/EspeakTextToSpeech.hpp"
@@ -39,7 +40,8 @@ platform::CoreCloud::Settings embeddedCloudSettings(HeadlessGame& game, const Ru
                            platform::InternetReachability::NotReachable;
                 },
             // The real clock: the worker thread must not read the frame loop's.
-            .deviceMilliseconds = [] { return platform::SystemClock().utcMilliseconds(); }};
+            .deviceMilliseconds = [] { return platform::SystemClock().utcMilliseconds(); },
+            .giftItems = giftItemIds()};
 }
 } // namespace
 
@@ -52,11 +54,13 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     // The window is heard: the real output where a device opens (the boot put in the silent one).
     platform::Device& device = runner_.game().device();
     device.audio = platform::openAudio(device.folder.assets());
+    // And the pet speaks with espeak-ng through that output.
+    device.speech = std::make_unique<platform::EspeakTextToSpeech>(*device.audio);
     // The cloud runs in the game on its own thread, beside every other game on this desktop.
     runner_.game().useCloud(
         std::make_unique<platform::EmbeddedCloud>(embeddedCloudSettings(runner_.game(), options)));
-    // And the pet speaks with espeak-ng through that output.
-    device.speech = std::make_unique<platform::EspeakTextToSpeech>(*device.audio);
+    // The double the runner started with is gone, and the link it was given with it.
+    if (options.link) runner_.game().device().cloud->receiveLink(*options.link);
     // The boot put the Screen back to its default size; the window knows the real one.
     window_->syncScreen();
     input_.setViewport(window_->viewport());

@@ -1,9 +1,9 @@
 // The embedded cloud between two games: how long a write in one process takes to reach a listener
 // in the other, and what the change poller costs a game that is doing nothing.
+#include "engine/MainThreadQueue.hpp"
 #include "platform/cloud/CoreGameService.hpp"
 #include "platform/cloud/EmbeddedCloud.hpp"
 #include "platform/cloud/GameService.hpp"
-#include "engine/MainThreadQueue.hpp"
 
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
@@ -30,10 +30,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using paw::cloud::Database;
+using paw::engine::MainThreadQueue;
 using paw::platform::CloudResult;
 using paw::platform::CoreCloud;
 using paw::platform::EmbeddedCloud;
-using paw::engine::MainThreadQueue;
 
 constexpr const char* kEchoEnv = "PAW_CLOUD_BENCH_ECHO";
 
@@ -54,7 +54,8 @@ struct Game {
                                         return std::chrono::duration_cast<std::chrono::milliseconds>(
                                                    std::chrono::system_clock::now().time_since_epoch())
                                             .count();
-                                    }});
+                                    },
+                                .giftItems = {}});
     }
     bool runUntil(const std::function<bool()>& done) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);

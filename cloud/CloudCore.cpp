@@ -2,6 +2,7 @@
 
 #include "cloud/AccessRules.hpp"
 #include "cloud/Secrets.hpp"
+#include "cloud/SocialFunctions.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -17,15 +18,38 @@ constexpr const char* kScores = "score";
 constexpr const char* kClock = "clock";
 constexpr const char* kClockOffset = "offset";
 constexpr int kCodeLength = 32;
+constexpr const char* kRequests = "request";
+constexpr const char* kCallTimes = "calls";
+constexpr const char* kReferredBy = "referred_by";
+constexpr const char* kReferrals = "referal";
+constexpr const char* kRemote = "remote";
+constexpr const char* kLinks = "link";
+constexpr const char* kInbox = "inbox";
+constexpr const char* kShortPath = "/l/";
+constexpr std::int64_t kMinute = 60 * 1000;
 constexpr int kTokenLength = 40;
 
 Failure permission() {
     return {FailureKind::Permission, "permission"};
 }
+
+// A finished call as the request record keeps it.
+std::string recorded(const Answer<std::string>& a) {
+    if (a.ok()) return Tree{{"value", *a.value}}.dump();
+    return Tree{{"kind", static_cast<int>(a.failure.kind)}, {"message", a.failure.message}}.dump();
+}
+
+Answer<std::string> replayed(const std::string& text) {
+    const Tree t = Tree::parse(text, nullptr, false);
+    if (!t.is_object()) return Failure{FailureKind::Unavailable, "the request record is damaged"};
+    if (t.contains("value")) return t.value("value", "");
+    return Failure{static_cast<FailureKind>(t.value("kind", static_cast<int>(FailureKind::Unavailable))),
+                   t.value("message", "")};
+}
 } // namespace
 
-CloudCore::CloudCore(Store& store, std::function<std::int64_t()> deviceMilliseconds)
-    : store_(store), deviceMilliseconds_(std::move(deviceMilliseconds)) {}
+CloudCore::CloudCore(Store& store, std::function<std::int64_t()> deviceMilliseconds, GiftRules gifts)
+    : store_(store), deviceMilliseconds_(std::move(deviceMilliseconds)), gifts_(std::move(gifts)) {}
 
 template <class T, class F> Answer<T> CloudCore::guarded(const char* operation, F&& f) {
     try {
@@ -50,20 +74,75 @@ Answer<Done> CloudCore::write(const std::string& token, Database db, const NodeP
         const auto uid = sessionUid(token);
         // Checked inside the write's transaction: a rule that reads the node (a count never lowered)
         // cannot be raced by another game writing between the check and the write.
-        const bool written = store_.write(db, path, value, [&] {
-            return AccessRules::mayWrite(uid, db, path, value, current);
+        const bool written = store_.transaction([&]() -> std::vector<Write> {
+            if (!AccessRules::mayWrite(uid, db, path, value, current)) return {};
+            std::vector<Write> writes{{db, path, value}};
+            if (auto credit = referralCount(*uid, path, value)) writes.push_back(std::move(*credit));
+            return writes;
         }) != 0;
         if (!written) return permission();
         return Done{};
     });
 }
 
-Answer<std::string> CloudCore::call(const std::string& /*token*/, const std::string& name,
-                                    const Tree& /*args*/) {
+// The rules let a player name its inviter once; the inviter gains one when it is another player
+// and the new one is new indeed.
+std::optional<Write> CloudCore::referralCount(const std::string& uid, const NodePath& path,
+                                              const Tree& value) {
+    if (path.keys.size() != 2 || path.keys[1] != kReferredBy || !value.is_string()) return std::nullopt;
+    const std::string inviter = value.get<std::string>();
+    if (inviter == uid || !validKey(inviter) || !store_.record(SocialFunctions::kAccountsBorn, inviter))
+        return std::nullopt;
+    const auto born = store_.record(SocialFunctions::kAccountsBorn, uid);
+    if (!born || serverTime() - std::stoll(*born) >= kReferralWindowMilliseconds) return std::nullopt;
+    NodePath count;
+    count.keys = {inviter, kReferrals};
+    const Tree now = store_.read(Database::Main, count);
+    return Write{Database::Main, count, (now.is_number_integer() ? now.get<std::int64_t>() : 0) + 1};
+}
+
+Answer<std::string> CloudCore::call(const std::string& token, const std::string& name, const Tree& args,
+                                    const std::string& requestId) {
     return guarded<std::string>("call", [&]() -> Answer<std::string> {
         if (name == "getTime") return std::to_string(serverTime());
-        return Failure{FailureKind::NotFound, "no function '" + name + "'"};
+        if (!SocialFunctions::has(name)) return Failure{FailureKind::NotFound, "no function '" + name + "'"};
+        const auto uid = sessionUid(token);
+        if (!uid) return Failure{FailureKind::Unauthenticated, "not signed in"};
+        if (requestId.empty() || requestId.size() > kMaxRequestId || !args.is_object())
+            return Failure{FailureKind::Invalid, "a call needs a request id and named values"};
+        Answer<std::string> result = Failure{};
+        store_.transaction([&]() -> std::vector<Write> {
+            const std::string key = *uid + "/" + requestId;
+            if (const auto first = store_.record(kRequests, key)) {
+                result = replayed(*first);
+                return {};
+            }
+            const std::int64_t now = serverTime();
+            std::vector<Write> writes;
+            if (!withinCallRate(*uid, now))
+                result = Failure{FailureKind::Permission, "too many calls"};
+            else
+                result = SocialFunctions(store_, gifts_, now, *uid).run(name, args, writes);
+            if (!result.ok()) writes.clear();
+            store_.putRecord(kRequests, key, recorded(result));
+            return writes;
+        });
+        return result;
     });
+}
+
+// The calls let through in the last minute, kept per caller in the store so that every game of the
+// desktop counts together.
+bool CloudCore::withinCallRate(const std::string& uid, std::int64_t now) {
+    const Tree kept = Tree::parse(store_.record(kCallTimes, uid).value_or("[]"), nullptr, false);
+    Tree recent = Tree::array();
+    if (kept.is_array())
+        for (const auto& t : kept)
+            if (t.is_number_integer() && t.get<std::int64_t>() > now - kMinute) recent.push_back(t);
+    const bool allowed = static_cast<int>(recent.size()) < kCallsPerMinute;
+    if (allowed) recent.push_back(now);
+    store_.putRecord(kCallTimes, uid, recent.dump());
+    return allowed;
 }
 
 std::optional<std::string> CloudCore::accountUid(const Account& account) {
@@ -90,6 +169,7 @@ Answer<std::string> CloudCore::authCode(const Account& account) {
 Session CloudCore::newSession(const std::string& uid) {
     Session session{randomToken(kTokenLength), uid};
     store_.putRecord(kSessions, secretHash(session.token), uid);
+    store_.insertRecord(SocialFunctions::kAccountsBorn, uid, std::to_string(serverTime()));
     return session;
 }
 
@@ -139,6 +219,77 @@ std::optional<std::int64_t> CloudCore::bestScore(const std::string& accountId, i
     const auto kept = store_.record(kScores, accountId + "/" + std::to_string(board));
     if (!kept) return std::nullopt;
     return std::stoll(*kept);
+}
+
+Answer<Tree> CloudCore::remoteValues() {
+    return guarded<Tree>("remoteValues", [&]() -> Answer<Tree> {
+        Tree values = Tree::object();
+        for (const auto& [key, text] : store_.records(kRemote)) {
+            Tree v = Tree::parse(text, nullptr, false);
+            if (!v.is_discarded()) values[key] = std::move(v);
+        }
+        return values;
+    });
+}
+
+void CloudCore::setRemoteValue(const std::string& key, const Tree& value) {
+    if (value.is_null())
+        store_.eraseRecord(kRemote, key);
+    else
+        store_.putRecord(kRemote, key, value.dump());
+}
+
+Answer<std::string> CloudCore::shortLink(const std::string& domain, const std::string& longLink) {
+    return guarded<std::string>("shortLink", [&]() -> Answer<std::string> {
+        if (longLink.empty()) return Failure{FailureKind::Invalid, "no link to shorten"};
+        std::string token;
+        do
+            token = randomToken(kShortLinkLength);
+        while (!store_.insertRecord(kLinks, token, longLink));
+        return domain + kShortPath + token;
+    });
+}
+
+std::optional<std::string> CloudCore::longLink(const std::string& shortLink) {
+    const auto at = shortLink.rfind(kShortPath);
+    if (at == std::string::npos) return std::nullopt;
+    return store_.record(kLinks, shortLink.substr(at + std::string_view(kShortPath).size()));
+}
+
+void CloudCore::deliverLink(const std::string& installation, const std::string& link) {
+    store_.transaction([&]() -> std::vector<Write> {
+        Tree waiting = Tree::parse(store_.record(kInbox, installation).value_or("[]"), nullptr, false);
+        if (!waiting.is_array()) waiting = Tree::array();
+        waiting.push_back(link);
+        store_.putRecord(kInbox, installation, waiting.dump());
+        return {};
+    });
+}
+
+std::vector<std::string> CloudCore::takeLinks(const std::string& installation) {
+    std::vector<std::string> links;
+    // Asked at every poll: only a waiting link takes the write lock.
+    if (!store_.record(kInbox, installation)) return links;
+    store_.transaction([&]() -> std::vector<Write> {
+        const auto kept = store_.record(kInbox, installation);
+        if (!kept) return {};
+        const Tree waiting = Tree::parse(*kept, nullptr, false);
+        if (waiting.is_array())
+            for (const auto& l : waiting)
+                if (l.is_string()) links.push_back(l.get<std::string>());
+        store_.eraseRecord(kInbox, installation);
+        return {};
+    });
+    return links;
+}
+
+std::vector<std::pair<std::string, std::string>> CloudCore::accounts() {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [id, text] : store_.records(kAccounts)) {
+        const Tree t = Tree::parse(text, nullptr, false);
+        out.emplace_back(id, t.is_object() ? t.value("uid", "") : "");
+    }
+    return out;
 }
 
 std::int64_t CloudCore::clockOffset() {

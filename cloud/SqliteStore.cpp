@@ -39,6 +39,7 @@ constexpr const char* kChangesAfter =
     "SELECT seq, db, path FROM changes WHERE seq > ?1 ORDER BY seq LIMIT ?2";
 constexpr const char* kLastChange = "SELECT COALESCE(MAX(seq), 0) FROM changes";
 constexpr const char* kRecord = "SELECT value FROM records WHERE kind = ?1 AND key = ?2";
+constexpr const char* kRecordsOfKind = "SELECT key, value FROM records WHERE kind = ?1 ORDER BY key";
 constexpr const char* kInsertRecord = "INSERT OR IGNORE INTO records(kind, key, value) VALUES(?1, ?2, ?3)";
 constexpr const char* kPutRecord = "INSERT OR REPLACE INTO records(kind, key, value) VALUES(?1, ?2, ?3)";
 constexpr const char* kEraseRecord = "DELETE FROM records WHERE kind = ?1 AND key = ?2";
@@ -207,47 +208,58 @@ Tree SqliteStore::read(Database db, const NodePath& path) {
 
 std::int64_t SqliteStore::write(Database db, const NodePath& path, const Tree& value,
                                 const std::function<bool()>& allowed) {
-    const auto dbId = static_cast<std::int64_t>(db);
-    const std::string at = path.text();
+    return transaction([&]() -> std::vector<Write> {
+        if (allowed && !allowed()) return {};
+        return {{db, path, value}};
+    });
+}
+
+std::int64_t SqliteStore::transaction(const std::function<std::vector<Write>()>& body) {
     exec("BEGIN IMMEDIATE");
     try {
-        if (allowed && !allowed()) {
-            exec("ROLLBACK");
-            return 0;
-        }
-        // Numbered inside the writing transaction: a write that never commits leaves no gap.
-        const std::int64_t seq = [this] {
-            Statement next(*this, kNextChange);
-            next.step();
-            return next.integer(0);
-        }();
-        if (path.isRoot())
-            Statement(*this, kDeleteAll).bind(1, dbId).step();
-        else
-            Statement(*this, kDeleteSubtree).bind(1, dbId).bind(2, at).step();
-        // A value written below a leaf turns the leaf into an object.
-        NodePath ancestor;
-        for (std::size_t i = 0; i + 1 < path.keys.size(); ++i) {
-            ancestor.keys.push_back(path.keys[i]);
-            Statement(*this, kDeleteLeaf).bind(1, dbId).bind(2, ancestor.text()).step();
-        }
-        std::vector<std::pair<std::string, std::string>> leaves;
-        if (!value.is_null()) flatten(value, at, leaves);
-        std::int64_t ord = seq << kLeafBits;
-        for (const auto& [leafPath, leafValue] : leaves)
-            Statement(*this, kInsertLeaf)
-                .bind(1, dbId)
-                .bind(2, leafPath)
-                .bind(3, leafValue)
-                .bind(4, ord++)
-                .step();
-        Statement(*this, kAppendChange).bind(1, seq).bind(2, dbId).bind(3, at).step();
+        std::int64_t seq = 0;
+        for (const Write& w : body())
+            seq = apply(w);
         exec("COMMIT");
         return seq;
-    } catch (const StoreError&) {
+    } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+std::int64_t SqliteStore::apply(const Write& write) {
+    const auto dbId = static_cast<std::int64_t>(write.database);
+    const NodePath& path = write.path;
+    const std::string at = path.text();
+    // Numbered inside the writing transaction: a write that never commits leaves no gap.
+    const std::int64_t seq = [this] {
+        Statement next(*this, kNextChange);
+        next.step();
+        return next.integer(0);
+    }();
+    if (path.isRoot())
+        Statement(*this, kDeleteAll).bind(1, dbId).step();
+    else
+        Statement(*this, kDeleteSubtree).bind(1, dbId).bind(2, at).step();
+    // A value written below a leaf turns the leaf into an object.
+    NodePath ancestor;
+    for (std::size_t i = 0; i + 1 < path.keys.size(); ++i) {
+        ancestor.keys.push_back(path.keys[i]);
+        Statement(*this, kDeleteLeaf).bind(1, dbId).bind(2, ancestor.text()).step();
+    }
+    std::vector<std::pair<std::string, std::string>> leaves;
+    if (!write.value.is_null()) flatten(write.value, at, leaves);
+    std::int64_t ord = seq << kLeafBits;
+    for (const auto& [leafPath, leafValue] : leaves)
+        Statement(*this, kInsertLeaf)
+            .bind(1, dbId)
+            .bind(2, leafPath)
+            .bind(3, leafValue)
+            .bind(4, ord++)
+            .step();
+    Statement(*this, kAppendChange).bind(1, seq).bind(2, dbId).bind(3, at).step();
+    return seq;
 }
 
 std::vector<Change> SqliteStore::changesAfter(std::int64_t seq, int limit) {
@@ -273,6 +285,15 @@ std::optional<std::string> SqliteStore::record(const std::string& kind, const st
     q.bind(1, kind).bind(2, key);
     if (!q.step()) return std::nullopt;
     return q.text(0);
+}
+
+std::vector<std::pair<std::string, std::string>> SqliteStore::records(const std::string& kind) {
+    Statement q(*this, kRecordsOfKind);
+    q.bind(1, kind);
+    std::vector<std::pair<std::string, std::string>> out;
+    while (q.step())
+        out.emplace_back(q.text(0), q.text(1));
+    return out;
 }
 
 bool SqliteStore::insertRecord(const std::string& kind, const std::string& key, const std::string& value) {

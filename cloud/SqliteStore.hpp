@@ -28,10 +28,12 @@ public:
     Tree read(Database db, const NodePath& path) override;
     std::int64_t write(Database db, const NodePath& path, const Tree& value,
                        const std::function<bool()>& allowed = {}) override;
+    std::int64_t transaction(const std::function<std::vector<Write>()>& body) override;
     std::vector<Change> changesAfter(std::int64_t seq, int limit) override;
     std::int64_t lastChange() override;
 
     std::optional<std::string> record(const std::string& kind, const std::string& key) override;
+    std::vector<std::pair<std::string, std::string>> records(const std::string& kind) override;
     bool insertRecord(const std::string& kind, const std::string& key, const std::string& value) override;
     void putRecord(const std::string& kind, const std::string& key, const std::string& value) override;
     void eraseRecord(const std::string& kind, const std::string& key) override;
@@ -41,6 +43,7 @@ private:
     explicit SqliteStore(sqlite3* db) : db_(db) {}
     sqlite3_stmt* prepare(const char* sql);
     void exec(const char* sql);
+    std::int64_t apply(const Write& write);
     [[noreturn]] void fail(const char* what);
 
     sqlite3* db_;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace paw::cloud {
@@ -17,6 +18,13 @@ struct Change {
     std::int64_t seq = 0;
     Database database = Database::Main;
     NodePath path;
+};
+
+// One replacement of a subtree; a null value removes it.
+struct Write {
+    Database database = Database::Main;
+    NodePath path;
+    Tree value;
 };
 
 // A store could not do what was asked (busy, full disk, damaged): the operation fails as a whole.
@@ -37,12 +45,18 @@ public:
     // reads see what no other writer can change before the commit); false writes nothing, returns 0.
     virtual std::int64_t write(Database db, const NodePath& path, const Tree& value,
                                const std::function<bool()>& allowed = {}) = 0;
+    // Runs `body` in one transaction: what it reads and the records it changes, and the writes it
+    // returns (each logged as a change), commit together; an exception undoes all of it. Returns the
+    // last write's number, 0 when it returned none. `body` may not call write or transaction.
+    virtual std::int64_t transaction(const std::function<std::vector<Write>()>& body) = 0;
     // Changes numbered above `seq`, oldest first, at most `limit`.
     virtual std::vector<Change> changesAfter(std::int64_t seq, int limit) = 0;
     virtual std::int64_t lastChange() = 0;
 
     virtual std::optional<std::string> record(const std::string& kind, const std::string& key) = 0;
     // False (and nothing written) when the record exists already.
+    // Every record of a kind, by key.
+    virtual std::vector<std::pair<std::string, std::string>> records(const std::string& kind) = 0;
     virtual bool insertRecord(const std::string& kind, const std::string& key, const std::string& value) = 0;
     virtual void putRecord(const std::string& kind, const std::string& key, const std::string& value) = 0;
     virtual void eraseRecord(const std::string& kind, const std::string& key) = 0;

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace paw::platform {
 
@@ -68,6 +69,29 @@ public:
     // The function's result data as text.
     virtual void call(const std::string& name, const std::map<std::string, Value>& args,
                       std::function<void(CloudResult, std::string)> done) = 0;
+
+    // Remote values: a fetch completes or fails; then typed reads, missing keys (or none fetched) 0.
+    virtual void fetchRemoteValues(Done done) = 0;
+    virtual Value remoteValue(const std::string& key) const = 0;
+
+    // A storage object into `file` (a path inside the data folder), whole: it is written under a
+    // temporary name and renamed at the end; a cancelled or failed download leaves no file.
+    using DownloadId = std::uint64_t;
+    using Progress = std::function<void(std::int64_t bytes, std::int64_t total)>;
+    virtual DownloadId download(const std::string& objectPath, const std::string& file, Progress progress,
+                                Done done) = 0;
+    virtual void cancelDownload(DownloadId id) = 0;
+
+    // A short link for the long one; the long link's value (after its first "=") travels
+    // percent-encoded and arrives decoded.
+    virtual void buildShortLink(const std::string& longLink,
+                                std::function<void(CloudResult, std::string)> done) = 0;
+    // Each link received (at launch, by the runner, or delivered to this installation while it
+    // runs), a short link as its long link; links received before a handler is set wait for it.
+    virtual void onLinkReceived(std::function<void(const std::string&)> handler) = 0;
+    virtual void receiveLink(const std::string& link) = 0;
+    // Every link that has arrived in this run, oldest first.
+    virtual const std::vector<std::string>& linksReceived() const = 0;
 
     virtual GameService& gameService() = 0;
 

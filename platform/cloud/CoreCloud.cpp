@@ -1,5 +1,6 @@
 #include "platform/cloud/CoreCloud.hpp"
 
+#include "cloud/Secrets.hpp"
 #include "platform/cloud/OwnerFile.hpp"
 
 #include <spdlog/spdlog.h>
@@ -43,6 +44,12 @@ CoreCloud::CoreCloud(Settings settings)
       gameService_(*this, settings_.dataFolder, settings_.playerName),
       session_(sessionFrom(readOwnerFile(settings_.dataFolder / kSessionFile))) {
     inbox_->online = settings_.online;
+    const auto file = settings_.dataFolder / kInstallationFile;
+    installation_ = readOwnerFile(file).value_or("");
+    if (installation_.empty()) {
+        installation_ = cloud::randomToken(kRequestIdLength);
+        writeOwnerFile(file, installation_);
+    }
 }
 
 CoreCloud::~CoreCloud() = default;
@@ -82,7 +89,8 @@ cloud::CloudCore* CoreCloud::core() {
         storeTried_ = true;
         store_ = cloud::SqliteStore::open(settings_.storeFolder);
         if (store_) {
-            core_ = std::make_unique<cloud::CloudCore>(*store_, settings_.deviceMilliseconds);
+            core_ = std::make_unique<cloud::CloudCore>(*store_, settings_.deviceMilliseconds,
+                                                       cloud::GiftRules(settings_.giftItems));
             try {
                 lastSeq_ = store_->lastChange();
             } catch (const cloud::StoreError& e) {
@@ -115,6 +123,7 @@ void CoreCloud::pollChanges() {
     std::vector<cloud::Change> changes;
     try {
         changes = store_->changesAfter(lastSeq_, kChangesPerPoll);
+        takeDeliveredLinks(*c);
     } catch (const cloud::StoreError& e) {
         spdlog::error("CoreCloud.pollChanges: {}", e.what());
         return;
@@ -352,9 +361,11 @@ void CoreCloud::call(const std::string& name, const std::map<std::string, Value>
         answerWith(failure("offline"), {});
         return;
     }
+    // One id for the call however often the store is asked: it runs once.
     submit({"call:" + name,
-            [this, name, data, answerWith](cloud::CloudCore& c) {
-                auto answer = c.call(sessionToken(), name, data);
+            [this, name, data, answerWith,
+             requestId = cloud::randomToken(kRequestIdLength)](cloud::CloudCore& c) {
+                auto answer = c.call(sessionToken(), name, data, requestId);
                 answerWith(answer.ok() ? CloudResult{} : fromCore(answer.failure), answer.value.value_or(""));
             },
             [answerWith](const CloudResult& r) { answerWith(r, {}); }});

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <set>
 
 namespace paw::platform {
 
@@ -25,7 +26,16 @@ public:
         PostToMain post;
         std::function<bool()> online; // read on the main thread
         std::function<std::int64_t()> deviceMilliseconds;
+        // The item ids a gift may carry, from the game's catalogue.
+        std::set<int> giftItems;
+        // Where short links point.
+        std::string linkDomain = kDefaultLinkDomain;
     };
+
+    static constexpr int kRequestIdLength = 20;
+    static constexpr const char* kDefaultLinkDomain = "https://pawville.link";
+    // This data folder's name for the store's link inbox.
+    static constexpr const char* kInstallationFile = cloud::CloudCore::kInstallationFile;
 
     static constexpr const char* kSessionFile = "cloud-session";
 
@@ -48,6 +58,16 @@ public:
     void removeListener(ListenerId id) override;
     void call(const std::string& name, const std::map<std::string, Value>& args,
               std::function<void(CloudResult, std::string)> done) override;
+    void fetchRemoteValues(Done done) override;
+    Value remoteValue(const std::string& key) const override;
+    DownloadId download(const std::string& objectPath, const std::string& file, Progress progress,
+                        Done done) override;
+    void cancelDownload(DownloadId id) override;
+    void buildShortLink(const std::string& longLink,
+                        std::function<void(CloudResult, std::string)> done) override;
+    void onLinkReceived(std::function<void(const std::string&)> handler) override;
+    void receiveLink(const std::string& link) override;
+    const std::vector<std::string>& linksReceived() const override { return inbox_->received; }
     GameService& gameService() override { return gameService_; }
 
 protected:
@@ -88,6 +108,11 @@ private:
         std::vector<std::function<void()>> held;
         std::atomic<bool> anyHeld{false};
         std::optional<Status> status;
+        cloud::Tree remoteValues;
+        std::map<DownloadId, std::shared_ptr<std::atomic<bool>>> downloads;
+        std::function<void(const std::string&)> linkHandler;
+        std::vector<std::string> waitingLinks;
+        std::vector<std::string> received;
     };
 
     void post(std::function<void()> action);
@@ -100,11 +125,19 @@ private:
     void submitRequest(const std::string& operation, const Done& done,
                        std::function<void(cloud::CloudCore&)> run);
     ListenerId attach(Database db, const std::string& path, int limit, Handlers handlers);
+    // On the store's thread: a short link made long, then decoded, handed to the main thread.
+    void resolveLink(cloud::CloudCore& c, const std::string& link);
+    void takeDeliveredLinks(cloud::CloudCore& c);
+    void postLink(std::string longLink);
+    void copyObject(cloud::CloudCore& c, const std::string& objectPath, const std::filesystem::path& target,
+                    const Progress& progress, const Done& done, std::shared_ptr<std::atomic<bool>> cancelled);
 
     Settings settings_;
     std::shared_ptr<Inbox> inbox_;
     CoreGameService gameService_;
     ListenerId nextListener_ = 1;
+    DownloadId nextDownload_ = 1;
+    std::string installation_;
 
     mutable std::mutex sessionMutex_;
     std::optional<cloud::Session> session_;

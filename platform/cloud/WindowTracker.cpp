@@ -37,8 +37,8 @@ void WindowTracker::attach(std::uint64_t id, cloud::Database db, cloud::NodePath
 
 void WindowTracker::feed(const std::vector<cloud::Change>& changes, const Reader& read,
                          std::vector<Event>& out) {
+    // Named, not bound: clang before 16 lets no lambda capture a structured binding.
     for (auto& entry : listeners_) {
-        // Named, not bound: clang 14 refuses a lambda that captures a structured binding.
         const std::uint64_t id = entry.first;
         Listener& l = entry.second;
         const bool touched = std::any_of(changes.begin(), changes.end(), [&](const cloud::Change& c) {

@@ -1,12 +1,15 @@
 #include "tests/app/RunApp.hpp"
 #include "tests/support/TempFolder.hpp"
 
+#include "cloud/AdminCommands.hpp"
+#include "cloud/CloudCore.hpp"
 #include "cloud/SqliteStore.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <sstream>
 
 namespace paw::test {
 namespace {
@@ -39,6 +42,35 @@ TEST(CloudRun, ADamagedStoreIsUnavailableAndTheSplashStillComes) {
     for (const auto& entry : std::filesystem::directory_iterator(temp / "cloud"))
         movedAside |= entry.path().filename().string().starts_with("cloud.db.damaged-");
     EXPECT_TRUE(movedAside);
+}
+
+TEST(CloudRun, LinksArriveByTheCommandLineTheScriptAndTheAdmin) {
+    TempFolder temp;
+    runHeadless(temp, "ann", "Ann");
+    const std::string invite = "https://pawville.link/pawville/?invitedby=U7friendInviteZo\xc3\xab & Max";
+    std::string shortLink;
+    {
+        auto store = cloud::SqliteStore::open(temp / "cloud");
+        cloud::CloudCore core(*store, [] { return std::int64_t{0}; });
+        // Kept as the client's link layer sends it: its value percent-encoded.
+        shortLink = *core.shortLink("https://pawville.link", "https://pawville.link/pawville/"
+                                                             "?invitedby=U7friendInviteZo%C3%AB%20%26%20Max")
+                         .value;
+    }
+    std::ostringstream out, err;
+    ASSERT_EQ(cloud::runAdmin(temp / "cloud", {"deliver-link", (temp / "ann").string(), shortLink}, out, err),
+              0)
+        << err.str();
+    std::ofstream(temp / "script.txt") << "at 2 link https://pawville.link/pawville/?invitedby=U9\n";
+    const Outcome o =
+        run({"--headless", "--seconds", "5", "--seed", "1", "--dump-state", "--data-dir",
+             (temp / "ann").string(), "--cloud", (temp / "cloud").string(), "--player", "Ann", "--link",
+             "https://other.link/?invitedby=U8", "--script", (temp / "script.txt").string()});
+    ASSERT_EQ(o.code, 0) << o.err;
+    const auto links = nlohmann::json::parse(o.out)["linksReceived"];
+    EXPECT_EQ(links, nlohmann::json({"https://other.link/?invitedby=U8", invite,
+                                     "https://pawville.link/pawville/?invitedby=U9"}))
+        << links.dump();
 }
 
 } // namespace

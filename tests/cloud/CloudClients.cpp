@@ -49,12 +49,16 @@ CloudClients::~CloudClients() {
 }
 
 platform::CoreCloud& CloudClients::open(const std::filesystem::path& dataFolder) {
-    clients_.push_back(backend_.make({.storeFolder = storeFolder_,
-                                      .dataFolder = dataFolder,
-                                      .playerName = {},
-                                      .post = [this](std::function<void()> a) { queue_.enqueue(std::move(a)); },
-                                      .online = [this] { return online; },
-                                      .deviceMilliseconds = [this] { return deviceMilliseconds.load(); }}));
+    clients_.push_back(
+        backend_.make({.storeFolder = storeFolder_,
+                       .dataFolder = dataFolder,
+                       .playerName = {},
+                       .post = [this](std::function<void()> a) { queue_.enqueue(std::move(a)); },
+                       .online = [this] { return online; },
+                       .deviceMilliseconds = [this] { return deviceMilliseconds.load(); },
+                       // Two catalogue items and the social ones.
+                       .giftItems = {40, 101, 9000, 9001, 9002, 9004, 9011, 9013, 9900, 9901, 9902, 9903,
+                                     9995, 9996, 9997}}));
     return *clients_.back();
 }
 
@@ -118,10 +122,11 @@ std::pair<platform::CloudResult, cloud::Snapshot> CloudClients::read(platform::C
         std::pair{platform::CloudResult{platform::CloudOutcome::Failure, "no answer"}, cloud::Snapshot()});
 }
 
-std::pair<platform::CloudResult, std::string> CloudClients::call(platform::Cloud& c,
-                                                                 const std::string& name) {
+std::pair<platform::CloudResult, std::string>
+CloudClients::call(platform::Cloud& c, const std::string& name,
+                   const std::map<std::string, cloud::Value>& args) {
     std::optional<std::pair<platform::CloudResult, std::string>> r;
-    c.call(name, {}, [&](platform::CloudResult x, std::string data) { r.emplace(x, data); });
+    c.call(name, args, [&](platform::CloudResult x, std::string data) { r.emplace(x, data); });
     EXPECT_TRUE(waitFor([&] { return r.has_value(); }));
     return r.value_or(
         std::pair{platform::CloudResult{platform::CloudOutcome::Failure, "no answer"}, std::string()});

@@ -2,14 +2,15 @@
 
 #include "cloud/Snapshot.hpp"
 #include "cloud/Tree.hpp"
-#include "platform/cloud/CoreCloud.hpp"
 #include "engine/MainThreadQueue.hpp"
+#include "platform/cloud/CoreCloud.hpp"
 
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -35,6 +36,7 @@ CloudBackend headlessBackend();
 class CloudClients {
 public:
     static constexpr std::int64_t kDeviceStart = 1'600'000'000'000;
+    static constexpr std::int64_t kDay = 24 * 60 * 60 * 1000;
 
     CloudClients(std::filesystem::path storeFolder, CloudBackend backend);
     ~CloudClients();
@@ -62,7 +64,8 @@ public:
     platform::CloudResult remove(platform::Cloud& c, cloud::Database db, const std::string& path);
     std::pair<platform::CloudResult, cloud::Snapshot> read(platform::Cloud& c, cloud::Database db,
                                                            const std::string& path);
-    std::pair<platform::CloudResult, std::string> call(platform::Cloud& c, const std::string& name);
+    std::pair<platform::CloudResult, std::string> call(platform::Cloud& c, const std::string& name,
+                                                       const std::map<std::string, cloud::Value>& args = {});
     // Game-service authentication and the cloud sign-in with its code; the uid, empty on failure.
     std::string signIn(platform::Cloud& c);
 

@@ -1,6 +1,5 @@
 // What every backend of the cloud store must do, as the game's client sees it.
-#include "tests/cloud/CloudClients.hpp"
-#include "tests/support/TempFolder.hpp"
+#include "tests/cloud/CloudConformance.hpp"
 
 #include "cloud/CloudCore.hpp"
 #include "cloud/SqliteStore.hpp"
@@ -36,14 +35,6 @@ std::string progressRecord() {
            ",\"discipline\":3,\"QuibboGameBodyArray\":[0,2,1],\"QuibboGameMouthArray\":[1,1,0],"
            "\"QuibboGameEyesArray\":[2,0,0],\"playerScoreQuibbo\":1234.56}";
 }
-
-class CloudConformance : public ::testing::TestWithParam<CloudBackend> {
-protected:
-    TempFolder folder{"cloud-conformance"};
-    CloudClients clients{folder / "store", GetParam()};
-
-    platform::CoreCloud& player(const std::string& name) { return clients.open(folder / name); }
-};
 
 TEST_P(CloudConformance, RawJsonReadsBackAsWritten) {
     auto& a = player("a");
@@ -352,13 +343,14 @@ TEST_P(CloudConformance, LeaderboardsKeepTheBestScorePerBoard) {
 }
 
 TEST_P(CloudConformance, GetTimeIsTheServerClock) {
-    auto& a = player("a");
+    // Set before the client opens the store: two first openings of a new store file race.
     {
         auto store = cloud::SqliteStore::open(clients.storeFolder());
         cloud::CloudCore core(*store, [&] { return clients.deviceMilliseconds.load(); });
         core.setServerTime(1'700'000'000'000);
         core.advanceServerTime(86'400'000);
     }
+    auto& a = player("a");
     EXPECT_EQ(clients.call(a, "getTime").second, "1700086400000");
     clients.deviceMilliseconds += 1000;
     EXPECT_EQ(clients.call(a, "getTime").second, "1700086401000");

@@ -80,7 +80,7 @@ constexpr TextRow rows[] = {
       "Politique de confidentialité de Quibbo - Paw Ville", "Política de privacidad de Quibbo - Paw Ville"}},
     // Shown on the policy window's first page above the offline policy, in two parts around the
     // support address: what the game saves and where, analytics kept on the device, its own ads, the
-    // cloud account where a server is set up.
+    // cloud account in the desktop's shared folder, leaving it only for a server.
     {"policytextis",
      {.line = 1},
      {"Thank you for downloading our game!\n\nPaw Ville is a game for this computer. Your pet, your coins, "
@@ -89,9 +89,12 @@ constexpr TextRow rows[] = {
       "Deleting that folder deletes all of your progress.\n\nThe game keeps its analytics events (for "
       "example that a screen was opened) only in that folder on this device. They are sent nowhere.\n\nThe "
       "ads in Paw Ville are the game's own simulated ads. No ad network receives anything from the game. The "
-      "age you chose still decides which ads are shown.\n\nA cloud account exists only where a cloud server "
-      "is configured. Then signing in is your choice; your account, the copy of your progress and your "
-      "friends are kept on that server, and \"-Delete All Data-\" in the settings deletes them.\n\nIf you "
+      "age you chose still decides which ads are shown.\n\nSigning in to the cloud is your choice. Your "
+      "cloud "
+      "account, the copy of your progress and your friends live in a folder on this computer that the games "
+      "of your desktop user share ($XDG_DATA_HOME/pawville-cloud, or the folder given with --cloud); they "
+      "leave this computer only when a cloud server is set. \"-Delete All Data-\" in the settings deletes "
+      "them.\n\nIf you "
       "have a problem or a question about your data, write to us at ",
       "Danke, dass du unser Spiel heruntergeladen hast!\n\nPaw Ville ist ein Spiel für diesen Computer. Dein "
       "Haustier, deine Münzen, Gegenstände, Räume, dein Garten, dein Fortschritt und deine Einstellungen "
@@ -101,9 +104,11 @@ constexpr TextRow rows[] = {
       "geöffnet wurde) behält das Spiel nur in diesem Ordner auf diesem Gerät. Sie werden nirgendwohin "
       "gesendet.\n\nDie Werbung in Paw Ville ist die eigene, simulierte Werbung des Spiels. Kein "
       "Werbenetzwerk bekommt irgendetwas vom Spiel. Welche Werbung du siehst, hängt weiter von dem Alter ab, "
-      "das du gewählt hast.\n\nEin Cloud-Konto gibt es nur, wo ein Cloud-Server eingerichtet ist. Dann "
-      "entscheidest du, ob du dich anmeldest; dein Konto, die Kopie deines Fortschritts und deine Freunde "
-      "liegen auf diesem Server, und „-Alle Daten löschen-“ in den Einstellungen löscht sie.\n\nWenn du ein "
+      "das du gewählt hast.\n\nOb du dich in der Cloud anmeldest, entscheidest du. Dein Cloud-Konto, die "
+      "Kopie deines Fortschritts und deine Freunde liegen in einem Ordner auf diesem Computer, den die "
+      "Spiele deines Benutzers teilen ($XDG_DATA_HOME/pawville-cloud oder der Ordner, den du mit --cloud "
+      "angibst); sie verlassen diesen Computer nur, wenn ein Cloud-Server eingerichtet ist. „-Alle Daten "
+      "löschen-“ in den Einstellungen löscht sie.\n\nWenn du ein "
       "Problem oder eine Frage zu deinen Daten hast, schreib uns an ",
       "Merci d’avoir téléchargé notre jeu\u00A0!\n\nPaw Ville est un jeu pour cet ordinateur. Ton animal, "
       "tes pièces, tes objets, les salles de ta maison, ton jardin, ta progression et tes réglages sont "
@@ -113,9 +118,11 @@ constexpr TextRow rows[] = {
       "exemple qu’un écran a été ouvert) uniquement dans ce dossier, sur cet appareil. Ils ne sont envoyés "
       "nulle part.\n\nLes publicités de Paw Ville sont des publicités simulées, propres au jeu. Aucun réseau "
       "publicitaire ne reçoit quoi que ce soit du jeu. L’âge que tu as choisi décide toujours des publicités "
-      "montrées.\n\nUn compte en ligne n’existe que là où un serveur est configuré. Tu choisis alors de te "
-      "connecter ou non\u00A0; ton compte, la copie de ta progression et tes amis sont gardés sur ce "
-      "serveur, et «\u00A0-Supprimer toutes les données-\u00A0» dans les réglages les efface.\n\nSi tu as un "
+      "montrées.\n\nTe connecter au compte en ligne est ton choix. Ton compte, la copie de ta progression et "
+      "tes amis sont gardés dans un dossier de cet ordinateur que partagent les jeux de ton utilisateur "
+      "($XDG_DATA_HOME/pawville-cloud, ou le dossier indiqué avec --cloud)\u00A0; ils ne quittent cet "
+      "ordinateur que si un serveur est configuré. «\u00A0-Supprimer toutes les données-\u00A0» dans les "
+      "réglages les efface.\n\nSi tu as un "
       "problème ou une question sur tes données, écris-nous à ",
       "¡Gracias por descargar nuestro juego!\n\nPaw Ville es un juego para esta computadora. Tu mascota, tus "
       "monedas, objetos, cuartos, jardín, progreso y ajustes se guardan en un solo archivo de guardado, en "
@@ -124,9 +131,11 @@ constexpr TextRow rows[] = {
       "guarda sus eventos de análisis (por ejemplo, que se abrió una pantalla) solo en esa carpeta, en este "
       "dispositivo. No se envían a ningún lado.\n\nLos anuncios de Paw Ville son anuncios simulados del "
       "propio juego. Ninguna red publicitaria recibe nada del juego. La edad que elegiste sigue decidiendo "
-      "qué anuncios se muestran.\n\nUna cuenta en la nube solo existe donde hay un servidor configurado. En "
-      "ese caso, tú decides si inicias sesión; tu cuenta, la copia de tu progreso y tus amigos se guardan en "
-      "ese servidor, y «-Borrar todos los datos-» en los ajustes los borra.\n\nSi tienes un problema o una "
+      "qué anuncios se muestran.\n\nIniciar sesión en la nube es tu decisión. Tu cuenta, la copia de tu "
+      "progreso y tus amigos se guardan en una carpeta de esta computadora que comparten los juegos de tu "
+      "usuario ($XDG_DATA_HOME/pawville-cloud, o la carpeta que indiques con --cloud); solo salen de esta "
+      "computadora cuando hay un servidor configurado. «-Borrar todos los datos-» en los ajustes los "
+      "borra.\n\nSi tienes un problema o una "
       "pregunta sobre tus datos, escríbenos a "}},
     {"policytextis",
      {.line = 2},

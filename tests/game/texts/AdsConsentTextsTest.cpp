@@ -46,6 +46,9 @@ TEST_F(AdsConsentTexts, ThePolicyIntroductionHasItsSevenBlocksInEveryLanguage) {
         // It names the real save folder and the support address of the settings.
         EXPECT_NE(blocks[1].find("~/.local/share/pawville"), std::string_view::npos);
         EXPECT_NE(blocks[1].find("--data-dir"), std::string_view::npos);
+        // The cloud account lives in the desktop's shared folder.
+        EXPECT_NE(blocks[4].find("pawville-cloud"), std::string_view::npos);
+        EXPECT_NE(blocks[4].find("--cloud"), std::string_view::npos);
         EXPECT_TRUE(blocks[5].ends_with(std::string(CoreScreenTextsChange::supportAddress) + "."));
     }
     const std::string englishText = extra.policytextis("USA");
