@@ -47,7 +47,7 @@ constexpr int kColumns = 6;
 constexpr float kFade = 0.25f;
 
 // What a page holds: general cards (kind and sub-kind each), or one card per catalogue id.
-struct PageSpec {
+struct StorePage {
     S::ObjectRef S::*page;
     const char* name;
     int kind;
@@ -59,8 +59,8 @@ struct PageSpec {
     bool keepName = false;
 };
 
-const std::vector<PageSpec>& pageSpecs() {
-    static const std::vector<PageSpec> specs{
+const std::vector<StorePage>& storePages() {
+    static const std::vector<StorePage> pages{
         {&S::storeGeneral_NOFF,
          "storeGeneral_NOFF",
          100,
@@ -94,7 +94,7 @@ const std::vector<PageSpec>& pageSpecs() {
         {&S::Store_BuildH_Wall_NOFF, "Store_BuildH_Wall_NOFF", 9, 9, false, {}, 700, 714, true, true},
         {&S::Store_BuildH_Decor_NOFF, "Store_BuildH_Decor_NOFF", 9, 11, false, {}, 900, 911, true, true},
     };
-    return specs;
+    return pages;
 }
 
 GameObject& pressButton(World& world, std::string name, std::string caption, Transform& parent, Vector2 size,
@@ -141,39 +141,39 @@ Card& card(World& world, std::string name, Transform& page, int i, bool general,
     return logic;
 }
 
-void buildPage(World& world, Transform& parent, const PageSpec& spec, S& store, SelectItemsLogic& shelf,
+void buildPage(World& world, Transform& parent, const StorePage& entry, S& store, SelectItemsLogic& shelf,
                coinAnimateGetCoinsLogic& coins) {
-    GameObject& page = ui::pressable(world, spec.name, parent, kPageSize, {}, kPageColor);
+    GameObject& page = ui::pressable(world, entry.name, parent, kPageSize, {}, kPageColor);
     auto& specifics = page.addComponent<setStoreSpecifics>();
     specifics.storeGeneralS = &store;
-    specifics.isTopStore = spec.top;
-    specifics.storeSelectName = spec.top ? 0 : spec.kind;
-    specifics.storeSelectExtra = spec.sub;
+    specifics.isTopStore = entry.top;
+    specifics.storeSelectName = entry.top ? 0 : entry.kind;
+    specifics.storeSelectExtra = entry.sub;
     specifics.setStoreTxt = &ui::label(world, "storeTitle", page.transform(), {600, 50}, {0, 250}, kInk, 32);
     pressButton(world, "closeBtn", "Close", page.transform(), {130, 54}, {400, 250}, kButtonColor, specifics,
                 [&specifics] { specifics.onClickClose(); });
     pressButton(world, "backBtn", "Back", page.transform(), {130, 54}, {-400, 250}, kButtonColor, specifics,
                 [&specifics] { specifics.onClickReturn(); });
     int i = 0;
-    for (auto [kind, sub] : spec.general) {
+    for (auto [kind, sub] : entry.general) {
         Card& c = card(world, "cardGeneral" + std::to_string(kind) + "_" + std::to_string(sub),
                        page.transform(), i++, true, store, shelf, coins);
         c.selectGeneralItem = kind;
         c.selectSubItem = sub;
         c.dontShowStats = true;
     }
-    for (int id = spec.first; id <= spec.last; ++id) {
+    for (int id = entry.first; id <= entry.last; ++id) {
         Card& c = card(world, "card" + std::to_string(id), page.transform(), i++, false, store, shelf, coins);
         c.itemGet = id;
-        c.selectGeneralItem = spec.kind;
-        c.selectSubItem = spec.sub;
-        c.isOneTimeItem = spec.oneTime;
-        c.dontChangeName = spec.keepName;
+        c.selectGeneralItem = entry.kind;
+        c.selectSubItem = entry.sub;
+        c.isOneTimeItem = entry.oneTime;
+        c.dontChangeName = entry.keepName;
         c.itemLevel = ReturnInfo::getItemLevelNumber(id);
         c.setItemCollor = c.itemLevel > 0;
     }
     page.setActive(false);
-    store.*spec.page = &page;
+    store.*entry.page = &page;
 }
 
 GameObject& coinWindow(World& world, std::string name, std::string title, Transform& parent) {
@@ -227,8 +227,8 @@ StoreGeneralLogic& buildHomeStore(World& world, MainButtonsLogic& hub, SelectIte
     dim.getComponent<engine::Image>()->setRaycastTarget(true);
     dim.setActive(false);
     store.mask_NOFF = &dim;
-    for (const PageSpec& spec : pageSpecs())
-        buildPage(world, root.transform(), spec, store, shelf, coins);
+    for (const StorePage& entry : storePages())
+        buildPage(world, root.transform(), entry, store, shelf, coins);
 
     // The triple menu's shop entry always opens the general page.
     if (hub.ShopBtnT)

@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/Script.hpp"
+#include "tests/support/ScriptedRun.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include "engine/World.hpp"
@@ -15,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
 #include <string>
 
 namespace paw::test {
@@ -32,18 +32,10 @@ app::RunOptions runOn(const std::filesystem::path& data, double seconds) {
     return options;
 }
 
-// 13 steps down from 19 give 6; the age window is up by 10 s, the terms window 1.8 s after set.
-std::string newPlayerScript() {
-    std::string script;
-    for (int i = 0; i < 13; ++i)
-        script += fmt::format("at {:.1f} tap ArrowLeft\n", 10 + 0.1 * i);
-    return script + "at 12 tap ButtonSet\nat 15 tap AcceptButton\n";
-}
-
 TEST(FirstRun, TapsThroughTheGateToTheHomeAndTheNextStartSkipsIt) {
     TempFolder temp;
     {
-        const app::Script script = app::parseScript(newPlayerScript());
+        const app::Script script = app::parseScript(firstRunGateScript());
         ASSERT_TRUE(script.error.empty()) << script.error;
         app::HeadlessRunner runner(runOn(temp.path(), 20), script);
         runner.run();

@@ -1,0 +1,51 @@
+#include "tests/support/ScriptedRun.hpp"
+
+#include "app/Script.hpp"
+#include "app/StateDump.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace paw::test {
+
+std::string firstRunGateScript() {
+    std::string script;
+    for (int i = 0; i < 13; ++i)
+        script += fmt::format("at {:.1f} tap ArrowLeft\n", 10 + 0.1 * i);
+    return script + "at 12 tap ButtonSet\nat 15 tap AcceptButton\n";
+}
+
+bool shownInDump(const nlohmann::ordered_json& objects, std::string_view name) {
+    for (const auto& o : objects) {
+        if (o["active"] != true) continue;
+        if (o["name"] == name || shownInDump(o["children"], name)) return true;
+    }
+    return false;
+}
+
+std::string shownText(const nlohmann::ordered_json& objects, std::string_view name) {
+    for (const auto& o : objects) {
+        if (o["active"] != true) continue;
+        if (o["name"] == name && o.contains("text")) return o["text"];
+        if (std::string text = shownText(o["children"], name); !text.empty()) return text;
+    }
+    return {};
+}
+
+ScriptedRun::ScriptedRun(const std::string& script) {
+    app::RunOptions options;
+    options.headless = true;
+    options.dataDir = temp_.path();
+    options.seed = 1;
+    const app::Script parsed = app::parseScript(script);
+    EXPECT_TRUE(parsed.error.empty()) << parsed.error;
+    runner_ = std::make_unique<app::HeadlessRunner>(options, parsed);
+}
+
+nlohmann::ordered_json ScriptedRun::runUntil(double seconds) {
+    while (runner_->elapsed() < seconds)
+        runner_->frame();
+    return app::dumpState(runner_->game().world());
+}
+
+} // namespace paw::test

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/HeadlessRunner.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace paw::test {
+
+// The taps of a new player through the first-run gate: 13 steps down from 19 give age 6, then set
+// and accept; the home follows at about 17 s.
+std::string firstRunGateScript();
+
+// Whether the object of that name is shown, its parents too, in a dump of the scene's objects.
+bool shownInDump(const nlohmann::ordered_json& objects, std::string_view name);
+// The text of the first shown object of that name in a dump of the scene's objects.
+std::string shownText(const nlohmann::ordered_json& objects, std::string_view name);
+
+// A headless game on a fresh data folder playing a script, read through its state dump.
+class ScriptedRun {
+public:
+    explicit ScriptedRun(const std::string& script);
+    // Frames until the game clock reaches `seconds`, then the dump.
+    nlohmann::ordered_json runUntil(double seconds);
+
+private:
+    TempFolder temp_;
+    std::unique_ptr<app::HeadlessRunner> runner_;
+};
+
+} // namespace paw::test
