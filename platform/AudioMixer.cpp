@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace paw::platform {
 
@@ -68,8 +69,10 @@ void AudioMixer::update() {
     const std::uint64_t taken = commands_.popped();
     takeReports();
     std::erase_if(retired_, [&](const Retired& r) { return r.command < taken; });
-    for (size_t i = voices_.size(); i-- > 0;)
-        if (voices_[i]->game.oneShot && !voices_[i]->game.state.playing) removeVoice(*voices_[i]);
+    if (std::exchange(oneShotsEnded_, false))
+        retire(std::stable_partition(voices_.begin(), voices_.end(),
+                                     [](auto& v) { return !v->game.oneShot || v->game.state.playing; }),
+               voices_.end());
 }
 
 void AudioMixer::setHistoryEnabled(bool on) {
@@ -101,9 +104,16 @@ AudioVoice& AudioMixer::addVoice(AudioVoice::Game game) {
 
 void AudioMixer::removeVoice(AudioVoice& voice) {
     const auto it = std::find_if(voices_.begin(), voices_.end(), [&](auto& v) { return v.get() == &voice; });
-    const std::uint64_t command = post({.kind = AudioCommand::Kind::Remove, .voice = &voice, .state = {}});
-    retired_.push_back({command, std::move(*it), nullptr});
-    voices_.erase(it);
+    retire(it, it + 1);
+}
+
+void AudioMixer::retire(Voices::iterator from, Voices::iterator to) {
+    for (auto it = from; it != to; ++it) {
+        const std::uint64_t command =
+            post({.kind = AudioCommand::Kind::Remove, .voice = it->get(), .state = {}});
+        retired_.push_back({command, std::move(*it), nullptr});
+    }
+    voices_.erase(from, to);
 }
 
 void AudioMixer::send(AudioCommand::Kind kind, AudioVoice& voice, bool seek, AudioClipPtr release) {
@@ -135,10 +145,11 @@ void AudioMixer::recordStart(const AudioVoice& voice) {
 void AudioMixer::takeReports() const {
     while (const AudioReport* report = reports_.front()) {
         // A report from before the game's latest play, pause, stop or seek is out of date.
-        VoiceState& state = report->voice->game.state;
-        if (report->asked == state.asked) {
-            state.playing = report->playing;
-            state.position = report->position;
+        AudioVoice::Game& game = report->voice->game;
+        if (report->asked == game.state.asked) {
+            game.state.playing = report->playing;
+            game.state.position = report->position;
+            oneShotsEnded_ = oneShotsEnded_ || (game.oneShot && !report->playing);
         }
         reports_.pop();
     }

@@ -87,6 +87,9 @@ private:
 
     AudioVoice& addVoice(AudioVoice::Game game);
     void removeVoice(AudioVoice& voice);
+    using Voices = std::vector<std::unique_ptr<AudioVoice>>;
+    // Sends the voices' removal and keeps them until the audio thread has taken it in.
+    void retire(Voices::iterator from, Voices::iterator to);
     // Sends the voice's state; a transport change counts as the newest thing asked of it. `release`
     // is a clip the voice no longer plays.
     void send(AudioCommand::Kind kind, AudioVoice& voice, bool seek = false, AudioClipPtr release = nullptr);
@@ -97,11 +100,13 @@ private:
     void takeReports() const;
 
     AudioCommandQueue commands_;
-    mutable AudioReportQueue reports_; // read by the const calls too: the game's picture stays current
+    // Read by the const calls too, so that the game's picture is always current.
+    mutable AudioReportQueue reports_;
+    mutable bool oneShotsEnded_ = false;
     AudioRenderer renderer_;
 
     std::deque<AudioCommand> waiting_;
-    std::vector<std::unique_ptr<AudioVoice>> voices_;
+    Voices voices_;
     std::vector<Retired> retired_;
     std::map<std::string, float, std::less<>> parameters_{{std::string(kMasterVolume), 0.0f}};
     float outputVolume_ = 1;

@@ -277,7 +277,12 @@ TEST(AudioMixerTest, GameCallsAnswerAtOnceWhileTheAudioThreadMixes) {
     done = true;
     audioThread.join();
 
-    render(*mixer, 256); // the last one-shots
+    // What still waits goes down a queue's worth a mix (six commands a round: twelve mixes at
+    // most), the last one-shots end, and telling up to 2000 endings takes two report queues.
+    for (int i = 0; i < 16; ++i) {
+        render(*mixer, 256);
+        mixer->update();
+    }
     const auto out = render(*mixer, 256);
     EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return s == 0; }));
     EXPECT_EQ(mixer->playingVoices(), 0);
