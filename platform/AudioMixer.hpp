@@ -74,6 +74,7 @@ public:
 private:
     friend class AudioSource;
 
+    using Voices = std::vector<std::unique_ptr<AudioVoice>>;
     // Kept until the audio thread has taken in the command that let go of it.
     struct Retired {
         std::uint64_t command;
@@ -87,7 +88,6 @@ private:
 
     AudioVoice& addVoice(AudioVoice::Game game);
     void removeVoice(AudioVoice& voice);
-    using Voices = std::vector<std::unique_ptr<AudioVoice>>;
     // Sends the voices' removal and keeps them until the audio thread has taken it in.
     void retire(Voices::iterator from, Voices::iterator to);
     // Sends the voice's state; a transport change counts as the newest thing asked of it. `release`
