@@ -49,6 +49,8 @@ constexpr Vector2 kAboveAt{0, 640};
 constexpr Vector2 kToolSize{120, 90};
 // The colliders held while a flower is carried: the pet's body and the bed's edge.
 constexpr Vector2 kPetBodySize{220, 300};
+// A flower's x 0 lies left of the pet, so a new flower is planted where it can be seen.
+constexpr engine::Vector3 kFlowerOrigin{-430, 0, 0};
 
 GameObject& area(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
                  std::string tag) {
@@ -136,6 +138,7 @@ void buildHomeGarden(World& world, MainButtonsLogic& hub, SelectItemsLogic& shel
     buildBounds(world, space);
 
     GameObject& flowers = world.createUIObject("FlowerHolder", &space);
+    flowers.transform().setLocalPosition(kFlowerOrigin);
     const GardenPrefabTies ties{&garden, &coins, &clock};
     garden.parentGet = &flowers.transform();
     garden.duplicateThis = [ties](World& w, Transform* parent) -> GameObject& {

@@ -70,9 +70,10 @@ std::shared_ptr<const engine::AnimatorController> flowerStates() {
 
 std::shared_ptr<const engine::AnimatorController> moveHint() {
     engine::AnimatorController::Builder b;
-    b.state("move",
-            AnimationClip("move", 1, true)
-                .position({{0, Vector3{0, 0.9f, 0}}, {0.5f, Vector3{0, 1.1f, 0}}, {1, Vector3{0, 0.9f, 0}}}));
+    b.state(
+        "move",
+        AnimationClip("move", 1, true)
+            .position({{0, Vector3{0, 0.75f, 0}}, {0.5f, Vector3{0, 0.9f, 0}}, {1, Vector3{0, 0.75f, 0}}}));
     return b.build();
 }
 
@@ -127,8 +128,9 @@ GameObject& flowerTemplate(World& world, Transform* parent, const GardenPrefabTi
     leaves.addComponent<flowerFoliage>();
     touch.moveTrans = &part(world, "moveTrans", flower.transform(), {0.1f, 0.1f}, {0, -0.6f}).transform();
 
+    // The hint rides on the flower, so it goes where the flower is dragged.
     GameObject& hint =
-        ui::withPanel(part(world, "imgMove", root.transform(), {0.5f, 0.2f}, {0, 0.9f}), kHintColor);
+        ui::withPanel(part(world, "imgMove", flower.transform(), {0.5f, 0.2f}, {0, 0.75f}), kHintColor);
     hint.addComponent<engine::Animator>(moveHint());
     hint.setActive(false);
 

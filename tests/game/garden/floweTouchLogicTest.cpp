@@ -61,7 +61,7 @@ TEST_F(GardenFixture, ARefusedHarvestPaysNothingAndDuringTheTutorialSaysWhy) {
 
 TEST_F(GardenFixture, AFlowerDroppedWhereNoFlowerMayStandFallsToTheSoil) {
     harvested();
-    ReturnInfo::flowersHave = {{0, 304, 3, -1, 1, 1}};
+    ReturnInfo::flowersHave = {{0, 304, 0, -1, 1, 1}};
     switchTo(kGarden);
     garden().onFlowerBtnClick();
     floweTouchLogic& flower = newestFlower();
@@ -95,7 +95,7 @@ TEST_F(GardenFixture, AFlowerDroppedWhereNoFlowerMayStandFallsToTheSoil) {
 
 TEST_F(GardenFixture, AFlowerDroppedOnTheBedStaysWhereItWasLet) {
     harvested();
-    ReturnInfo::flowersHave = {{0, 304, -3, -1, 1, 1}};
+    ReturnInfo::flowersHave = {{0, 304, 1, -1, 1, 1}};
     switchTo(kGarden);
     garden().onFlowerBtnClick();
     floweTouchLogic& flower = newestFlower();
@@ -112,6 +112,30 @@ TEST_F(GardenFixture, AFlowerDroppedOnTheBedStaysWhereItWasLet) {
     pointer(Kind::PointerUp, spot);
     expectNear(flower.transform().localPosition(), {at.x, at.y, 0});
     EXPECT_EQ(ReturnInfo::flowersHave[0], (ReturnInfo::FloatArray{0, 304, at.x, at.y, 1, 1}));
+}
+
+} // namespace
+} // namespace paw::test
+
+namespace paw::test {
+namespace {
+
+TEST_F(GardenFixture, AFertilisedFlowerKeepsItsFertiliserBurstsUntilTheGardenIsBuiltAgain) {
+    harvested();
+    ReturnInfo::flowersHave = {{0, 300, 0, -1, 12, 1}, {1, 300, 1, -1, 4, 1}};
+    switchTo(kGarden);
+    auto set = [this](size_t i) {
+        return flowers().getChild(i + 1)->gameObject().getComponent<FlowerLogicSet>();
+    };
+    EXPECT_EQ(set(0)->floweTouchLogicS->coinAmount, 12);
+    EXPECT_EQ(set(0)->transform().localScale().x, 217.5f);
+    EXPECT_EQ(set(1)->floweTouchLogicS->coinAmount, 8);
+    set(1)->updateFlowerNow(1, 300, 5);
+    EXPECT_EQ(set(1)->floweTouchLogicS->coinAmount, 4) << "4 to 5 by fertiliser";
+    EXPECT_EQ(set(1)->transform().localScale().x, 165);
+    set(1)->updateFlowerNow(1, 300, 12);
+    EXPECT_EQ(set(1)->floweTouchLogicS->coinAmount, 12);
+    EXPECT_EQ(set(1)->floweTouchLogicS->lvl, 12);
 }
 
 } // namespace
