@@ -114,12 +114,6 @@ TEST_F(GardenFixture, AFlowerDroppedOnTheBedStaysWhereItWasLet) {
     EXPECT_EQ(ReturnInfo::flowersHave[0], (ReturnInfo::FloatArray{0, 304, at.x, at.y, 1, 1}));
 }
 
-} // namespace
-} // namespace paw::test
-
-namespace paw::test {
-namespace {
-
 TEST_F(GardenFixture, AFertilisedFlowerKeepsItsFertiliserBurstsUntilTheGardenIsBuiltAgain) {
     harvested();
     ReturnInfo::flowersHave = {{0, 300, 0, -1, 12, 1}, {1, 300, 1, -1, 4, 1}};
@@ -136,6 +130,22 @@ TEST_F(GardenFixture, AFertilisedFlowerKeepsItsFertiliserBurstsUntilTheGardenIsB
     set(1)->updateFlowerNow(1, 300, 12);
     EXPECT_EQ(set(1)->floweTouchLogicS->coinAmount, 12);
     EXPECT_EQ(set(1)->floweTouchLogicS->lvl, 12);
+}
+
+TEST_F(GardenFixture, FlowersSwayAndBendAtSpeedsOfTheirOwn) {
+    harvested();
+    ReturnInfo::flowersHave = {{0, 300, 0, -1, 1, 1}};
+    switchTo(kGarden);
+    engine::Animator& a = *newestFlower().animator;
+    EXPECT_TRUE(a.getBool("main"));
+    EXPECT_GE(a.speed(), 0.3f);
+    EXPECT_LE(a.speed(), 1.0f);
+    a.setTrigger("bend");
+    game.frame();
+    EXPECT_EQ(a.currentStateName(), "bend");
+    EXPECT_FALSE(a.getBool("main")) << "off once the idle state is left";
+    EXPECT_GE(a.speed(), 2.0f);
+    EXPECT_LE(a.speed(), 4.0f);
 }
 
 } // namespace
