@@ -32,12 +32,7 @@ std::string shownText(const nlohmann::ordered_json& objects, std::string_view na
     return {};
 }
 
-ScriptedRun::ScriptedRun(const std::string& script)
-    : ScriptedRun(script, [](const std::filesystem::path&) {}) {}
-
-ScriptedRun::ScriptedRun(const std::string& script,
-                         const std::function<void(const std::filesystem::path&)>& prepare) {
-    prepare(temp_.path());
+ScriptedRun::ScriptedRun(const std::string& script) {
     app::RunOptions options;
     options.headless = true;
     options.dataDir = temp_.path();

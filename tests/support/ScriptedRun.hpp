@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,8 +24,6 @@ std::string shownText(const nlohmann::ordered_json& objects, std::string_view na
 class ScriptedRun {
 public:
     explicit ScriptedRun(const std::string& script);
-    // The same on a data folder that `prepare` fills first.
-    ScriptedRun(const std::string& script, const std::function<void(const std::filesystem::path&)>& prepare);
     // Frames until the game clock reaches `seconds`, then the dump.
     nlohmann::ordered_json runUntil(double seconds);
 

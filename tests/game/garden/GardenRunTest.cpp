@@ -1,4 +1,10 @@
 #include "tests/support/ScriptedRun.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include "app/HeadlessRunner.hpp"
+#include "app/Script.hpp"
+#include "app/StateDump.hpp"
+#include "engine/World.hpp"
 
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/PreferenceStore.hpp"
@@ -8,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <memory>
 #include <string>
 
 namespace paw::test {
@@ -37,8 +44,30 @@ std::string script() {
                "at 27 tap flower\nat 40 quit\n";
 }
 
+// The headless game on that player's data folder, read through its state dump.
+struct GardenerRun {
+    TempFolder folder;
+    std::unique_ptr<app::HeadlessRunner> runner;
+
+    explicit GardenerRun(const std::string& script) {
+        gardener(folder.path());
+        app::RunOptions options;
+        options.headless = true;
+        options.dataDir = folder.path();
+        options.seed = 1;
+        const app::Script parsed = app::parseScript(script);
+        EXPECT_TRUE(parsed.error.empty()) << parsed.error;
+        runner = std::make_unique<app::HeadlessRunner>(options, parsed);
+    }
+    nlohmann::ordered_json runUntil(double seconds) {
+        while (runner->elapsed() < seconds)
+            runner->frame();
+        return app::dumpState(runner->game().world());
+    }
+};
+
 TEST(GardenRun, AGardenerPlantsAFlowerAndHarvestsIt) {
-    ScriptedRun run(script(), gardener);
+    GardenerRun run(script());
     EXPECT_EQ(shownText(run.runUntil(21.9)["objects"], "HouseText"), "Garden");
     const auto planted = run.runUntil(27.9);
     EXPECT_TRUE(shownInDump(planted["objects"], "FlowerTemplate_NOFF(Clone)"));
