@@ -297,6 +297,12 @@ public:
     int willYouBuyAsked = 0;
     // TODO(pet): not built yet
     void willYouBuyReaction(int line) { willYouBuyAsked = line; }
+    // TODO(pet): not built yet
+    void boneReaction() {}
+    // TODO(pet): not built yet
+    void catToyReaction() {}
+    // TODO(pet): not built yet
+    void setRateBool() {}
 
 private:
     int roomPosition() const;
