@@ -3,6 +3,7 @@
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/HomeButtons.hpp"
+#include "scenes/home/HomeGarden.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeShop.hpp"
@@ -78,6 +79,7 @@ void buildMainActivity(engine::World& world) {
     auto& check = world.createObject("timerLogicCheckAndSet").addComponent<TimerLogicCheckAndSet>();
     check.setEnabled(false);
     timer.timerLogicCheckAndSet = &check;
+    home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }

@@ -249,6 +249,12 @@ public:
     void resetThisAfterSwitchHouse();
     void resetToyzTalkHouses();
 
+    // ---- the pet's reactions in the garden ----
+    // TODO(pet): not built yet
+    void happyReactionGarden(int /*reaction*/) {}
+    // TODO(pet): not built yet
+    void headReactionGarden() {}
+
     // ---- neighbours of the care, petting, sleep and start-up routines ----
     // TODO(pet): not built yet
     void actionButtonResetInMain() {}
