@@ -30,8 +30,12 @@ void DogPlayLogic::busyLook() {
     ++testint;
     setButtonEnabled(actionButton.get(), false);
     setSprite(actionButton.get(), BusyS);
-    if (actionButton)
-        if (auto* anim = actionButton->getComponent<engine::Animator>()) anim->setTrigger("BUSY");
+    if (!actionButton) return;
+    if (auto* anim = actionButton->getComponent<engine::Animator>()) {
+        // A reset the button's animation has not taken yet would end the busy look at once.
+        anim->resetTrigger("back");
+        anim->setTrigger("BUSY");
+    }
 }
 
 void DogPlayLogic::normalLook() {
