@@ -2,6 +2,7 @@
 
 #include "app/Script.hpp"
 #include "app/StateDump.hpp"
+#include "platform/Device.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -40,6 +41,10 @@ ScriptedRun::ScriptedRun(const std::string& script) {
     const app::Script parsed = app::parseScript(script);
     EXPECT_TRUE(parsed.error.empty()) << parsed.error;
     runner_ = std::make_unique<app::HeadlessRunner>(options, parsed);
+}
+
+platform::PreferenceStore& ScriptedRun::preferences() {
+    return *runner_->game().device().preferences;
 }
 
 nlohmann::ordered_json ScriptedRun::runUntil(double seconds) {

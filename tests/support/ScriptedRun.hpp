@@ -9,6 +9,10 @@
 #include <string>
 #include <string_view>
 
+namespace paw::platform {
+class PreferenceStore;
+}
+
 namespace paw::test {
 
 // The taps of a new player through the first-run gate: 13 steps down from 19 give age 6, then set
@@ -26,6 +30,8 @@ public:
     explicit ScriptedRun(const std::string& script);
     // Frames until the game clock reaches `seconds`, then the dump.
     nlohmann::ordered_json runUntil(double seconds);
+    // Before the first frame: the stores, to prepare what the player has.
+    platform::PreferenceStore& preferences();
 
 private:
     TempFolder temp_;
