@@ -119,6 +119,12 @@ void DogPlayLogic::actionButtonBusyPetting(bool on) {
 // ---- back and normal ----
 
 void DogPlayLogic::actionButtonToNormal() {
+    // The way back ends on the frame the pet is idle again, and the frame's idle check may have run
+    // first: there is nothing to go back from, so the normal look.
+    if (toMainLoop && isSetNormal) {
+        actionButtonResetInMain();
+        return;
+    }
     setButtonEnabled(actionButton.get(), true);
     setSprite(actionButton.get(), goBack);
     if (!callShowHideButtons) return;

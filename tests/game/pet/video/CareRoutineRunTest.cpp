@@ -17,6 +17,15 @@ std::string script() {
            "at 20 tap right\nat 22.5 tap FoodB_2\nat 28 tap ActionButton\nat 36 quit\n";
 }
 
+// The sprite of the first object of that name.
+std::string spriteOf(const nlohmann::ordered_json& objects, std::string_view name) {
+    for (const auto& o : objects) {
+        if (o["name"] == name) return o.value("sprite", "");
+        if (std::string s = spriteOf(o["children"], name); !s.empty()) return s;
+    }
+    return {};
+}
+
 // The frame the pet's video surface shows.
 int petFrame(const nlohmann::ordered_json& objects) {
     for (const auto& o : objects) {
@@ -40,12 +49,14 @@ TEST(CareRoutineRun, FoodThenTheBackArrowWaitsAtTheBowlThenIdlesAgain) {
     EXPECT_LE(frame, 3369);
     EXPECT_FALSE(shownInDump(waiting["objects"], "FoodB_2"));
     EXPECT_FALSE(shownInDump(waiting["objects"], "ShopB")) << "the home's buttons hide while the pet is busy";
+    EXPECT_EQ(spriteOf(waiting["objects"], "ActionButton"), "goback");
 
     const auto back = run.runUntil(35.9);
     const int idle = petFrame(back["objects"]);
     EXPECT_GE(idle, 6);
     EXPECT_LE(idle, 626);
     EXPECT_TRUE(shownInDump(back["objects"], "ShopB")) << "the buttons are back";
+    EXPECT_EQ(spriteOf(back["objects"], "ActionButton"), "actionbtn");
     EXPECT_TRUE(shownInDump(back["objects"], "Hat 3"));
 }
 
