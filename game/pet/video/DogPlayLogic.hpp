@@ -282,6 +282,7 @@ public:
     void whineSystemEnableOnStart() {}
     // TODO(pet): not built yet
     void enableBackgroundMesh() {}
+    // TODO(pet): not built yet
     void onPlayerReadyPetDo();
     // TODO(pet): not built yet
     void endPoopGame() {}
