@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace paw::engine {
@@ -16,7 +17,9 @@ public:
     };
 
     AnimationCurve() = default;
-    AnimationCurve(std::initializer_list<Key> keys) : keys_(keys) {
+    AnimationCurve(std::initializer_list<Key> keys) : AnimationCurve(std::vector<Key>(keys)) {}
+    // Keys computed by the caller, such as a sampled motion.
+    explicit AnimationCurve(std::vector<Key> keys) : keys_(std::move(keys)) {
         std::stable_sort(keys_.begin(), keys_.end(),
                          [](const Key& a, const Key& b) { return a.time < b.time; });
     }

@@ -3,12 +3,15 @@
 #include "engine/Component.hpp"
 #include "game/core/hub/PersistentService.hpp"
 
+#include <map>
+
 namespace paw {
 
 // The achievements hub, one for the whole run.
 class AchievementsLogic : public engine::Component {
 public:
     static inline AchievementsLogic* instance = nullptr;
+    std::map<int, int> checks;
 
     void awake() override { claimInstance(instance, *this); }
     void onDestroy() override { releaseInstance(instance, *this); }
@@ -19,8 +22,13 @@ public:
     void onToDoListChange(int /*id*/, int /*kind*/) {}
     // TODO(rewards): not built yet
     void giveRewardFullStats() {}
+    // Counted in memory only, so the reactions' counts can be seen.
     // TODO(rewards): not built yet
-    void onCheckAchievement(int /*id*/) {}
+    void onCheckAchievement(int id) { ++checks[id]; }
+    int checkCount(int id) const {
+        const auto found = checks.find(id);
+        return found == checks.end() ? 0 : found->second;
+    }
     // TODO(rewards): not built yet
     void onDailyBonusCompletedAll() {}
     // TODO(rewards): not built yet

@@ -58,9 +58,10 @@ std::shared_ptr<const engine::AnimatorController> flashes(std::initializer_list<
 std::shared_ptr<const engine::AnimatorController> actionButtonStates() {
     engine::AnimatorController::Builder b;
     b.boolParameter(std::string(Hub::busy));
-    // Back from busy the button shows its own sprite again.
+    // Back from busy the button shows its own sprite again; the pet's back arrow stays.
     b.state("idle", 1, true).onEnter([](engine::Animator& a, const std::string&) {
-        if (auto* image = a.gameObject().getComponent<engine::Image>()) image->setOverrideSprite("");
+        auto* image = a.gameObject().getComponent<engine::Image>();
+        if (image && image->overrideSprite() == Hub::busyicon) image->setOverrideSprite("");
     });
     b.state("click", kButtonFlash).state("BUSY", 1, true);
     b.transitionFromAny("click").onTrigger("click").transition("click", "idle").atEnd();

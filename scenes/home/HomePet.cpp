@@ -30,8 +30,15 @@ constexpr engine::Vector2 kPopUpLine{660, 160};
 
 std::shared_ptr<const engine::AnimatorController> shadowController() {
     engine::AnimatorController::Builder b;
-    b.state("lay", 1, true).state("sit", 1, true).state("outdoors", 1, true).defaultState("lay");
-    for (const char* pose : {"lay", "sit", "outdoors"})
+    // One pose per trigger the pet's routines set.
+    static constexpr const char* poses[] = {"lay",   "sit",   "outdoors",  "sitcommand",   "sitcommandb",
+                                            "paw",   "pawb",  "waitstand", "waitstandb",   "food",
+                                            "foodb", "water", "waterb",    "stoploopwait", "stoptooth",
+                                            "flea",  "shower"};
+    for (const char* pose : poses)
+        b.state(pose, 1, true);
+    b.defaultState("lay");
+    for (const char* pose : poses)
         b.transitionFromAny(pose).onTrigger(pose);
     return b.build();
 }

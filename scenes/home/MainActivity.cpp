@@ -6,6 +6,7 @@
 #include "scenes/home/HomeGarden.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeRooms.hpp"
+#include "scenes/home/HomeRoutines.hpp"
 #include "scenes/home/HomeShop.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/HomeTalk.hpp"
@@ -57,6 +58,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeRooms(world, canvas.transform(), buttons);
     buildHomePet(world, canvas, buttons, talk);
     home::connectHomeRooms(world, buttons, *buttons.dogPlayLogicS);
+    home::buildHomeRoutines(world, buttons);
 
     statsLogic& stats = buildHomeStats(world, canvas.transform(), talk);
     buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = &talk;

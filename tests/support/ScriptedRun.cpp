@@ -2,6 +2,7 @@
 
 #include "app/Script.hpp"
 #include "app/StateDump.hpp"
+#include "platform/Device.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -55,6 +56,10 @@ void ScriptedRun::launch(const std::string& script, std::optional<std::int64_t> 
     const app::Script parsed = app::parseScript(script);
     EXPECT_TRUE(parsed.error.empty()) << parsed.error;
     runner_ = std::make_unique<app::HeadlessRunner>(options, parsed);
+}
+
+platform::PreferenceStore& ScriptedRun::preferences() {
+    return *runner_->game().device().preferences;
 }
 
 nlohmann::ordered_json ScriptedRun::runUntil(double seconds) {

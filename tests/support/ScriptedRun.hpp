@@ -11,6 +11,10 @@
 #include <string>
 #include <string_view>
 
+namespace paw::platform {
+class PreferenceStore;
+}
+
 namespace paw::test {
 
 // The taps of a new player through the first-run gate: steps down from 19 to the age (13 give 6),
@@ -33,6 +37,8 @@ public:
     // Quits this launch, so the stores save, and starts the next one on the same data folder: the
     // same player coming back. Run time starts again at 0.
     void relaunch(const std::string& script, std::optional<std::int64_t> clockUtcMilliseconds);
+    // Before the first frame: the stores, to prepare what the player has.
+    platform::PreferenceStore& preferences();
 
 private:
     void launch(const std::string& script, std::optional<std::int64_t> clockUtcMilliseconds);

@@ -166,7 +166,7 @@ Pose poseAt(int frame, int breed) {
     case Id::mainloop:
     case Id::gardenDefault:
     case Id::wait:
-        pose.bodyDy = 3 * wave(60);
+        pose.bodyDy = idleBob * wave(idleBobFrames);
         pose.tail = 0.5 * wave(24);
         break;
     case Id::welcome:
@@ -291,7 +291,7 @@ void drawDog(Canvas& c, const Look& look, const Pose& pose) {
     const double hop = -pose.hop;
     const double bodyX = bodyBox.x + bodyBox.w / 2.0, bodyY = bodyBox.y + bodyBox.h / 2.0 + pose.bodyDy + hop;
     const double headX = headBox.x + headBox.w / 2.0 + pose.headDx;
-    const double headY = headBox.y + headBox.h / 2.0 + pose.headDy + pose.bodyDy * 0.5 + hop;
+    const double headY = headBox.y + headBox.h / 2.0 + pose.headDy + pose.bodyDy * headFollowsBody + hop;
     const double legTop = bodyY + 20, legBottom = std::min(330.0, bodyY + 95);
 
     if (pose.prop == Pose::Prop::bowl) {

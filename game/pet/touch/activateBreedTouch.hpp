@@ -13,6 +13,10 @@ public:
     void backToNormalTouch() {}
     // TODO(pet): not built yet
     void sponsorshipSafetyCollidersIgnoreSetSwitchHouses() {}
+    // TODO(pet): not built yet
+    void enableColiderForToyzRandomDogPlay() {}
+    // TODO(pet): not built yet
+    void disableColiderForToyzRandomDogPlay() {}
 };
 
 } // namespace paw

@@ -1,25 +1,55 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class Animator;
+class GameObject;
+} // namespace paw::engine
 
 namespace paw {
 
-// The apparel on the pet, which follows the idle loop.
+class DogPlayLogic;
+class SwitchHousesLogic;
+class setAnimatorForHatsBreed;
+
+// The worn hat and glasses over the pet video: raised and in step with the idle loop, lowered
+// into a cloud puff while the pet reacts, hidden outdoors and in games.
 class apperalAnimator : public engine::Component {
 public:
-    // TODO(pet): not built yet
-    void apperalUpStartAnimating() {}
-    // Whether the apparel is shown; only the room switcher's hide and show move it so far.
-    // TODO(pet): not built yet
-    bool everythingShown = true;
-    // TODO(pet): not built yet
-    void stopAperralHideEverything() { everythingShown = false; }
-    // TODO(pet): not built yet
-    void startApperalShowEverything() { everythingShown = true; }
-    // TODO(pet): not built yet
-    void startApperalShowEverythingFromPuzzleSleep() {}
-    // TODO(pet): not built yet
-    void apperalRestartOnSwitchHouses() {}
+    static inline apperalAnimator* instance = nullptr;
+    static apperalAnimator* Instance() { return instance; }
+
+    // ---- set in the scene ----
+    engine::Ref<SwitchHousesLogic> swithcHousesLogicS;
+    engine::Ref<engine::GameObject> Apperal1_NOFF, Apperal2_NOFF;
+    engine::Ref<engine::GameObject> CLOUDY_NOFF;
+    engine::Ref<engine::Animator> cloudyAnimator;
+    engine::Ref<DogPlayLogic> dogPlayLogicS;
+    engine::Ref<engine::Animator> hatsUpDown, glassesUpDown;
+    engine::Ref<engine::Animator> hatsBaseAnimator, glassesBaseAnimator;
+    engine::Ref<setAnimatorForHatsBreed> hatsUpdate, glassesUpdate;
+
+    void awake() override;
+    void onEnable() override;
+    void onDestroy() override;
+
+    void apperalUpStartAnimating();
+    void apperalDownStopAnimating();
+    void apperalRestartOnSwitchHouses();
+    void stopAperralHideEverything();
+    void startApperalShowEverything();
+    void startApperalShowEverythingFromPuzzleSleep();
+
+private:
+    bool anyLayerActive() const;
+    void cloudOn(bool on);
+    void cloudIn();
+    void upDownTriggers(bool set, const char* trigger);
+    void baseTriggers(bool set, const char* trigger);
+    void synchronise(bool on);
+    void showWornLayers(int hat, int glasses);
 };
 
 } // namespace paw

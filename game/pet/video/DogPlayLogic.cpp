@@ -10,6 +10,7 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/GardenLogic.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
@@ -42,6 +43,9 @@ DogPlayLogic::~DogPlayLogic() {
 }
 
 void DogPlayLogic::start() {
+    NormalS = MainButtonsLogic::actionbtn;
+    BusyS = MainButtonsLogic::busyicon;
+    goBack = goBackSprite;
     setTimesForPets();
     setvideotimesGarden();
     mainLoopLimitFrame =
@@ -115,7 +119,7 @@ void DogPlayLogic::onUpdateLogic() {
     startAtAndGoToMainLoop();
     if (starPetting) {
         hasEndedPetting = false;
-        pettingStep();
+        startPettingTest2();
     }
 }
 
@@ -131,7 +135,7 @@ void DogPlayLogic::onUpdateLogicGardenAndSleep() {
         if (calledSleep)
             goToSleep();
         else
-            pettingStep();
+            startPettingTest2();
     }
     startAtAndGoToMainLoop();
 }

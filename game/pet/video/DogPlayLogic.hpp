@@ -2,7 +2,9 @@
 
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
+#include "engine/World.hpp"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +45,7 @@ public:
     static constexpr std::string_view secondBreedVoice = "Audio/TwoVoice";
     static constexpr std::string_view videoErrorEvent = "MediaPlayerEventError";
     static constexpr float loadVideoDelay = 0.25f;
+    static constexpr std::string_view goBackSprite = "goback";
 
     // ---- class-wide state, read directly by other parts of the game ----
     // True while the first-run tutorial or another guided tutorial runs; the tutorial sets it.
@@ -51,6 +54,9 @@ public:
     static inline bool startedPetingVid = false;
     static inline int XpGive = 0;
     static inline float mainDuration = 0;
+    // The idle loop's length per breed as the apparel animation counts it (905, not 890, for the
+    // second breed).
+    static constexpr std::array<float, 2> mainDurations{620, 905};
     static inline float mainFramesStartRemove = 0;
 
     // ---- set in the scene ----
@@ -153,8 +159,26 @@ public:
     // An accident is waiting for the player.
     // TODO(pet): not built yet
     int poopyGameHave = 0;
+    // The poop game's object, shown while the player cleans up.
+    engine::Ref<engine::GameObject> poopGameObject;
     // Care-loop flags of the care routines.
-    bool showerLoop = false, toothLoop = false, fleaLoop = false, waitLoop = false;
+    bool foodWaterWaitLoop = false, toothBrushLoop = false, fleaLoop = false, showerLoop = false;
+    bool calledFromWhineFlee = false;
+    bool setHasPooLoo = false;
+
+    // ---- petting ----
+    bool starPettingStartAt = false, starPettingStartAtLoop = false, starPettingStartLooping = false;
+    bool stopPettingNice = false, hasComeToNice = false;
+
+    // ---- care routines' scene parts ----
+    engine::Prefab TabletFixTooth_NOFF;
+    engine::Ref<engine::GameObject> TabletFixTooth;
+    engine::Ref<engine::GameObject> borderShower, shibaShower;
+
+    // ---- the action button ----
+    engine::Ref<engine::GameObject> actionButton;
+    std::string NormalS, BusyS, goBack;
+    int testint = 0;
 
     DogPlayLogic();
     ~DogPlayLogic() override;
@@ -249,19 +273,7 @@ public:
     void resetThisAfterSwitchHouse();
     void resetToyzTalkHouses();
 
-    // ---- the pet's reactions in the garden ----
-    // TODO(pet): not built yet
-    void happyReactionGarden(int /*reaction*/) {}
-    // TODO(pet): not built yet
-    void headReactionGarden() {}
-
-    // ---- neighbours of the care, petting, sleep and start-up routines ----
-    // TODO(pet): not built yet
-    void actionButtonResetInMain() {}
-    // TODO(pet): not built yet
-    void actionButtonResetAfterAdds() {}
-    // TODO(pet): not built yet
-    void pettingStep() {}
+    // ---- neighbours of the sleep and start-up routines ----
     // TODO(pet): not built yet
     void goToSleep() {}
     // TODO(pet): not built yet
@@ -273,25 +285,11 @@ public:
     // TODO(pet): not built yet
     void onPlayerReadyPetDo();
     // TODO(pet): not built yet
-    void stopLoopingFleaGoToMain() {}
-    // TODO(pet): not built yet
-    void stopLoopingShowrVideoAndGoToMain() {}
-    // TODO(pet): not built yet
-    void stopLoopingToothBrushGoToEndCancelIt() {}
-    // TODO(pet): not built yet
-    void stopLoopingVideoGoFromWaitFoodToMain() {}
-    // TODO(pet): not built yet
-    void actionButtonResetWelcome() {}
-    // TODO(pet): not built yet
-    void actionButtonCallThisOnClickBack() {}
-    // TODO(pet): not built yet
     void endPoopGame() {}
     // TODO(pet): not built yet
-    void actionButtonResetWelcomePooLoo() {}
-    // TODO(pet): not built yet
-    void resetVideoStateLikeToothbrushBug() {}
-    // TODO(pet): not built yet
     void goToSleepNowOnStartREALstart() {}
+    // TODO(pet): not built yet
+    void startPooOrLooGameIntent(int /*game*/) {}
     // The asking reaction with its line, 0 before any.
     // TODO(pet): not built yet
     int willYouBuyAsked = 0;
@@ -304,6 +302,96 @@ public:
     // TODO(pet): not built yet
     void setRateBool() {}
 
+    // ---- one-shot reactions (DogPlayLogicReactions.cpp) ----
+    void headReaction();
+    void bodyReaction();
+    void headReactionNoAchivements();
+    void headReactionTutorial();
+    void bodyReactionTutorial();
+    void CommandReactionSit();
+    void CommandReactionRoll();
+    void CommandReactionPaw();
+    void CommandReactionVoice();
+    void CommandReactionSitToyz();
+    void CommandReactionRollToyz();
+    void CommandReactionVoiceToyz();
+    void CommandReactionRollRandom();
+    void CommandReactionVoiceRandom();
+    void resetToMain();
+    void resetToMainNow(bool enableReactions);
+    void apperalItemOnHeadAndPoke();
+    void AnimateApperalItemLoop();
+    void apperalItemDown();
+    void restartApperal();
+    void restartApperalHard();
+    void headReactionGarden();
+    void happyReactionGarden(int butOrFlower);
+    void happyReactionCrane();
+    void sayToyReaction();
+    void enableHeadBodyToyz();
+    void disableHeadBodyToyz();
+    void showReactionForDisciplineGame();
+    void randomReactionDiscipline();
+
+    // ---- petting (DogPlayLogicPetting.cpp) ----
+    void startPettingVoids();
+    void startPettingTest2();
+    void cancelPettingLoop();
+    void cancelPettingPlugin();
+    void cancelPettingLoopTutorial();
+    void setHasEndedPetting() { hasEndedPetting = true; }
+    void callToResetPetting();
+    void setStartPetingNow() { startedPetingVid = true; }
+    static bool randomlyDo(int limit, int size);
+    void startPettingTutorial();
+
+    // ---- care routines (DogPlayLogicCare.cpp) ----
+    void goToFoodWaterAndLoopWait();
+    void stopLoopingVideoAndGoToFoodR();
+    void stopLoopingVideoAndGoToWaterR();
+    void stopLoopingVideoGoFromWaitFoodToMain();
+    void goToToothBrushLoop();
+    void stopLoopingToothBrushGoToMain();
+    void stopLoopingToothBrushGoToEndCancelIt();
+    void goToFleaLoop();
+    void stopLoopingFleaGoToMain();
+    void goToShowerLoop();
+    void showerDropsStart();
+    void showerDropsGoBackToSpongeLoop();
+    void stopLoopingShowrVideoAndGoToMain();
+    void resetDogFoodWaterLoop();
+    void setFleeLoopBoolToTrue() { fleaLoop = true; }
+    void setBoolFleeRestartWhine() { fleaLoop = false; }
+    void setBitmapsColiderShower();
+    void disableShowerColliders();
+    void resetVideoStateLikeToothbrushBug();
+    bool getfoodWaterWaitLoopBool();
+    void actionButtonCallThisOnClickBack();
+    void callVideoToCancelMainBack();
+    bool isFoodWait() const;
+    void resetAllBoolsOnCancel();
+    void setTooMuchFoodWater(bool flag) { setHasPooLoo = flag; }
+    void checkIfTooMuchWaterLoo();
+    void checkIfTooMuchFoodPoo();
+
+    // ---- the action button's looks (DogPlayLogicActionButton.cpp) ----
+    void actionButtonBusy();
+    void actionButtonBusy2();
+    void actionButtonBusyWelcome();
+    void actionButtonBusyWillYouBuy();
+    void actionButtonBusyItemBoughtBone();
+    void actionButtonBusyItemBoughtCat();
+    void actionButtonBusyFlee();
+    void actionButtonBusyPetting(bool on);
+    void actionButtonToNormal();
+    void actionButtonToNormalResetTotal();
+    void actionButtonResetInMain();
+    void actionButtonResetWelcome();
+    void actionButtonResetAfterAdds();
+    void actionButtonResetFlee();
+    void actionButtonResetWelcomePooLoo();
+    void delayCall();
+
 private:
     int roomPosition() const;
     bool inOutdoorRoom() const;
@@ -311,6 +399,25 @@ private:
     void seekVideoAndVoice(double seconds);
     void startApparelLoop();
     void convertMainLoopBounds();
+    // A one-shot reaction: its segment once, then back to idle.
+    void playOnce(double startFrame, double endFrame);
+    // The care-loop start as last set: the seek time of the loop a routine enters.
+    void playCareLoop(double leadInFrame, double loopStartFrame, double loopEndFrame);
+    void playCareReturn(double startFrame, double endFrame);
+    void whineAfter(double startFrame, double endFrame);
+    void shadowPerBreed(std::string_view first, std::string_view second);
+    void statGain(int stat);
+    void achievement(int id);
+    void headReactionPlay();
+    void pettingFrame(bool extras);
+    void pettingStartExtras();
+    void busyLook();
+    void normalLook();
+    void busyStart(bool lowerApparel);
+    void busyForSegment(double startFrame, double endFrame);
+    void toothOverlayOut();
+    void hubShowAndReset();
+    bool accidentShown() const;
 
     std::unique_ptr<platform::VideoPlayer> player_;
 };

@@ -152,7 +152,7 @@ void DogPlayLogic::afterAddsReturnMainLoop() {
     startAtAndGoToMainLoopBool = false;
     startGoToNewLoop = false;
     goToMainLoopGeneral = false;
-    showerLoop = toothLoop = fleaLoop = waitLoop = false;
+    resetAllBoolsOnCancel();
     startWhineSystem();
     count = 0;
     toMainLoop = true;
@@ -206,7 +206,7 @@ void DogPlayLogic::startAperalAnimPuzzle() {
 }
 
 void DogPlayLogic::restartApperalPuzzle() {
-    showerLoop = toothLoop = fleaLoop = waitLoop = false;
+    resetAllBoolsOnCancel();
     for (engine::Animator* upDown : {hatUpDownAnimator.get(), GlassesUpDownAnimator.get()}) {
         if (!upDown) continue;
         upDown->resetTrigger("down");

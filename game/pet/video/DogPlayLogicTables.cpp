@@ -78,15 +78,12 @@ void loadFields(DogPlayLogic& pet, const std::array<SegmentFields, N>& fields, i
     }
 }
 
-// The idle loop's length as the apparel animation counts it (905, not 890, for the second breed).
-constexpr std::array<float, 2> kMainDuration{620, 905};
-
 void loadBreed(DogPlayLogic& pet, int breedIndex) {
     loadFields(pet, kBreedFields, breedIndex);
     pet.welcomeFrames = pet.welcomelength - pet.welcomestart;
     pet.foodLengthRaw = static_cast<int>(pet.foodlength - pet.foodstartat);
     pet.snackFrames = static_cast<float>(pet.snacklength - pet.snackstartat);
-    DogPlayLogic::mainDuration = kMainDuration[static_cast<size_t>(breedIndex)];
+    DogPlayLogic::mainDuration = DogPlayLogic::mainDurations[static_cast<size_t>(breedIndex)];
     DogPlayLogic::mainFramesStartRemove = static_cast<float>(pet.mainloopstartat);
 }
 

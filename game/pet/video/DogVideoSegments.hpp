@@ -30,6 +30,11 @@ struct Box {
 };
 inline constexpr Box headBox{350, 70, 150, 130};
 inline constexpr Box bodyBox{190, 150, 240, 150};
+// The idle breathing: the body rises and falls this many pixels, one cycle in about this many
+// frames (whole cycles over the loop); the head moves half as much. The apparel follows it.
+inline constexpr double idleBob = 3;
+inline constexpr double idleBobFrames = 60;
+inline constexpr double headFollowsBody = 0.5;
 
 struct FramePair {
     int start;

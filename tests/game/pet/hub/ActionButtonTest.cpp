@@ -49,6 +49,8 @@ struct Case {
 };
 
 TEST_F(ActionButton, OnePressFromEachStateOfTheCounter) {
+    // The hub alone: no routine runs, so the pet's ends of routines stay out.
+    hub().dogPlayLogicS = nullptr;
     const Case cases[] = {
         {"a stray 3 reopens", [](Hub& h) { h.clickCount = 3; }, 1,
          [](ActionButton& t) { EXPECT_EQ(t.layoutState(), "livingOpen"); }},
@@ -92,6 +94,7 @@ TEST_F(ActionButton, OnePressFromEachStateOfTheCounter) {
 }
 
 TEST_F(ActionButton, ALockedButtonWaitsForTheTotalReset) {
+    hub().dogPlayLogicS = nullptr; // no routine runs
     hub().showerClicked = true;
     press();
     ASSERT_FALSE(isActionPressable());

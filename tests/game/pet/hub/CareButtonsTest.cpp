@@ -1,5 +1,8 @@
 #include "tests/game/pet/hub/ButtonsFixture.hpp"
 
+#include "game/care/bathroomLogic.hpp"
+#include "game/care/kitchenLogic.hpp"
+
 #include <functional>
 
 namespace paw::test {
@@ -8,6 +11,12 @@ namespace {
 using Hub = MainButtonsLogic;
 
 struct CareButtons : ButtonsFixture {
+    // The hub's own part: the relays the care starters make are played by hand here.
+    void SetUp() override {
+        ButtonsFixture::SetUp();
+        hub().kitchenLogicS = nullptr;
+        hub().BathroomLogicS = nullptr;
+    }
     void openRoom(int house) {
         hub().setActionButtonLogicForHouse(house);
         press();
@@ -27,6 +36,7 @@ TEST_F(CareButtons, AShowerPressEndToEnd) {
     EXPECT_EQ(hub().clickCount, 0) << "the relay's own closing press counted it back to 0";
     game.frame();
     EXPECT_EQ(layoutState(), "bathroomClose");
+    hub().dogPlayLogicS = nullptr; // the hub's side: the pet's shower end shows its back arrow itself
     press();
     EXPECT_FALSE(hub().showerClicked);
     EXPECT_FALSE(pressHandling(hub().ActionButton.get())) << "locked until the video player resets it";

@@ -1,9 +1,11 @@
 #include "tests/game/pet/rooms/RoomsFixture.hpp"
 
+#include "engine/GameObject.hpp"
 #include "engine/Random.hpp"
 #include "game/care/lightSwitchLogic.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
 #include "game/guide/HelpSystem.hpp"
 #include "game/pet/rooms/SwitchHousesInEditor.hpp"
@@ -129,15 +131,20 @@ TEST_F(RoomSwitcher, OutdoorsThePetSitsSmallOnThePorch) {
 }
 
 TEST_F(RoomSwitcher, ApparelStaysOffOutdoorsAndInTheGarden) {
+    game.preferences().setInt(keys::forBreed("apperalSetItemReturn1", breeds::borderCollie), 3);
     harvested();
     apperalAnimator& clothes = *rooms().apperalAnimatorS;
+    // Shown, or waiting for the idle loop to show.
+    const auto shown = [&clothes] {
+        return clothes.Apperal1_NOFF->activeSelf() || clothes.isInvoking("startApperalShowEverything");
+    };
     struct Case {
         int room;
         bool shown;
     };
     for (const Case& c : {Case{6, false}, Case{7, false}, Case{1, true}, Case{7, false}, Case{6, false}}) {
         switchTo(c.room);
-        EXPECT_EQ(clothes.everythingShown, c.shown) << "room " << c.room;
+        EXPECT_EQ(shown(), c.shown) << "room " << c.room;
     }
 }
 

@@ -1,0 +1,167 @@
+#include "game/pet/touch/apperalAnimator.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "game/core/hub/PersistentService.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/touch/setAnimatorForHatsBreed.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+
+namespace paw {
+
+namespace {
+constexpr int kGarden = 7;
+constexpr float kShowRetry = 0.5f;
+
+bool active(const engine::Ref<engine::GameObject>& layer) {
+    return layer && layer->activeSelf();
+}
+
+void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (object) object->setActive(on);
+}
+} // namespace
+
+void apperalAnimator::awake() {
+    claimInstance(instance, *this);
+}
+
+void apperalAnimator::onDestroy() {
+    releaseInstance(instance, *this);
+}
+
+void apperalAnimator::onEnable() {
+    upDownTriggers(true, "down");
+    if (CLOUDY_NOFF) cloudyAnimator = CLOUDY_NOFF->getComponent<engine::Animator>();
+}
+
+// ---- helpers ----
+
+bool apperalAnimator::anyLayerActive() const {
+    return active(Apperal1_NOFF) || active(Apperal2_NOFF);
+}
+
+void apperalAnimator::cloudOn(bool on) {
+    setActive(CLOUDY_NOFF, on);
+    if (on || !cloudyAnimator) return;
+    cloudyAnimator->resetTrigger("in");
+    cloudyAnimator->resetTrigger("out");
+}
+
+void apperalAnimator::cloudIn() {
+    if (!anyLayerActive()) return;
+    setActive(CLOUDY_NOFF, true);
+    if (!cloudyAnimator) return;
+    cloudyAnimator->resetTrigger("out");
+    cloudyAnimator->setTrigger("in");
+}
+
+void apperalAnimator::upDownTriggers(bool set, const char* trigger) {
+    for (engine::Animator* a : {hatsUpDown.get(), glassesUpDown.get()}) {
+        if (!a) continue;
+        if (set)
+            a->setTrigger(trigger);
+        else
+            a->resetTrigger(trigger);
+    }
+}
+
+void apperalAnimator::baseTriggers(bool set, const char* trigger) {
+    for (engine::Animator* a : {hatsBaseAnimator.get(), glassesBaseAnimator.get()}) {
+        if (!a) continue;
+        if (set)
+            a->setTrigger(trigger);
+        else
+            a->resetTrigger(trigger);
+    }
+}
+
+void apperalAnimator::synchronise(bool on) {
+    for (setAnimatorForHatsBreed* s : {hatsUpdate.get(), glassesUpdate.get()})
+        if (s) s->startUpdating = on;
+}
+
+void apperalAnimator::showWornLayers(int hat, int glasses) {
+    if (hat != 0) setActive(Apperal1_NOFF, true);
+    if (glasses != 0) setActive(Apperal2_NOFF, true);
+}
+
+// ---- raise, lower, restart ----
+
+void apperalAnimator::apperalUpStartAnimating() {
+    upDownTriggers(false, "down");
+    if (anyLayerActive() && cloudyAnimator) {
+        cloudyAnimator->resetTrigger("in");
+        cloudyAnimator->setTrigger("out");
+    }
+    upDownTriggers(true, "up");
+    baseTriggers(true, "start");
+    synchronise(true);
+    baseTriggers(false, "jump");
+}
+
+void apperalAnimator::apperalDownStopAnimating() {
+    cloudIn();
+    upDownTriggers(false, "up");
+    synchronise(false);
+    baseTriggers(false, "jump");
+    upDownTriggers(true, "down");
+}
+
+void apperalAnimator::apperalRestartOnSwitchHouses() {
+    upDownTriggers(false, "up");
+    upDownTriggers(false, "down");
+    baseTriggers(false, "jump");
+    if (!anyLayerActive()) return;
+    cloudOn(false);
+    synchronise(true);
+    baseTriggers(true, "start");
+    upDownTriggers(true, "up");
+}
+
+// ---- hide and show ----
+
+void apperalAnimator::stopAperralHideEverything() {
+    cancelInvoke("startApperalShowEverything");
+    cloudOn(false);
+    setActive(Apperal1_NOFF, false);
+    setActive(Apperal2_NOFF, false);
+    upDownTriggers(false, "down");
+    upDownTriggers(false, "up");
+    for (const char* trigger : {"start", "start2", "backtostart", "neutral"})
+        baseTriggers(false, trigger);
+    for (engine::Animator* a : {hatsBaseAnimator.get(), glassesBaseAnimator.get()}) {
+        if (!a) continue;
+        a->setBool("down", false);
+        a->setBool("jump", false);
+    }
+    // Shown again later, they resume where they stood.
+    for (engine::Animator* a :
+         {hatsUpDown.get(), glassesUpDown.get(), hatsBaseAnimator.get(), glassesBaseAnimator.get()})
+        if (a) a->setKeepStateOnDisable(true);
+}
+
+void apperalAnimator::startApperalShowEverything() {
+    ReturnInfo* hub = ReturnInfo::Instance();
+    const int hat = hub ? hub->apperalSetItemReturn1() : 0;
+    const int glasses = hub ? hub->apperalSetItemReturn2() : 0;
+    if (hat == 0 && glasses == 0) return;
+    if (dogPlayLogicS && !dogPlayLogicS->isInMainLoop()) {
+        invoke("startApperalShowEverything", kShowRetry, [this] { startApperalShowEverything(); });
+        return;
+    }
+    showWornLayers(hat, glasses);
+    apperalRestartOnSwitchHouses();
+}
+
+void apperalAnimator::startApperalShowEverythingFromPuzzleSleep() {
+    if (swithcHousesLogicS && swithcHousesLogicS->position == kGarden) return;
+    ReturnInfo* hub = ReturnInfo::Instance();
+    showWornLayers(hub ? hub->apperalSetItemReturn1() : 0, hub ? hub->apperalSetItemReturn2() : 0);
+    upDownTriggers(false, "down");
+    upDownTriggers(false, "up");
+    apperalDownStopAnimating();
+}
+
+} // namespace paw
