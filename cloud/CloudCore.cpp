@@ -271,6 +271,8 @@ std::vector<std::string> CloudCore::takeLinks(const std::string& installation) {
     // Asked at every poll: only a waiting link takes the write lock.
     if (!store_.record(kInbox, installation)) return links;
     store_.transaction([&]() -> std::vector<Write> {
+        // A store may run the body again after a conflict.
+        links.clear();
         const auto kept = store_.record(kInbox, installation);
         if (!kept) return {};
         const Tree waiting = Tree::parse(*kept, nullptr, false);

@@ -87,7 +87,10 @@ void CoreCloud::answerCheckNow(const std::function<void(Status)>& answer, Status
 cloud::CloudCore* CoreCloud::core() {
     if (!storeTried_) {
         storeTried_ = true;
-        store_ = cloud::SqliteStore::open(settings_.storeFolder);
+        if (settings_.openStore)
+            store_ = settings_.openStore();
+        else
+            store_ = cloud::SqliteStore::open(settings_.storeFolder);
         if (store_) {
             core_ = std::make_unique<cloud::CloudCore>(*store_, settings_.deviceMilliseconds,
                                                        cloud::GiftRules(settings_.giftItems));

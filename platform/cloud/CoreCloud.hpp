@@ -30,6 +30,8 @@ public:
         std::set<int> giftItems;
         // Where short links point.
         std::string linkDomain = kDefaultLinkDomain;
+        // Opens the store the core works on; unset, the shared file store in `storeFolder`.
+        std::function<std::unique_ptr<cloud::Store>()> openStore = {};
     };
 
     static constexpr int kRequestIdLength = 20;
@@ -143,7 +145,7 @@ private:
     std::optional<cloud::Session> session_;
 
     // The store's thread only.
-    std::unique_ptr<cloud::SqliteStore> store_;
+    std::unique_ptr<cloud::Store> store_;
     std::unique_ptr<cloud::CloudCore> core_;
     bool storeTried_ = false;
     std::int64_t lastSeq_ = 0;

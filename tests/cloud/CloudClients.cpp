@@ -1,12 +1,16 @@
 #include "tests/cloud/CloudClients.hpp"
 
+#include "cloud/PostgresStore.hpp"
 #include "cloud/SqliteStore.hpp"
 #include "platform/cloud/EmbeddedCloud.hpp"
 #include "platform/cloud/GameService.hpp"
 #include "platform/cloud/HeadlessCloud.hpp"
+#include "tests/support/PgCluster.hpp"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -16,11 +20,22 @@ namespace {
 
 constexpr auto kWaitLimit = std::chrono::seconds(20);
 
-void seedSqlite(const std::filesystem::path& store, cloud::Database db, const std::string& path,
-                const cloud::Tree& value) {
-    auto s = cloud::SqliteStore::open(store);
-    ASSERT_TRUE(s);
-    s->write(db, *cloud::NodePath::parse(path), *cloud::canonical(value));
+std::unique_ptr<cloud::Store> openSqlite(const std::filesystem::path& storeFolder) {
+    return cloud::SqliteStore::open(storeFolder);
+}
+
+// One database of the program's cluster per store folder.
+std::string databaseOf(const std::filesystem::path& storeFolder) {
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::string> databases;
+    std::lock_guard lock(mutex);
+    auto [it, fresh] = databases.try_emplace(storeFolder);
+    if (fresh) it->second = PgCluster::shared().createDatabase();
+    return it->second;
+}
+
+std::unique_ptr<cloud::Store> openPostgres(const std::filesystem::path& storeFolder) {
+    return cloud::PostgresStore::open(databaseOf(storeFolder));
 }
 
 } // namespace
@@ -30,7 +45,7 @@ CloudBackend embeddedBackend() {
             [](platform::CoreCloud::Settings s) {
                 return std::make_unique<platform::EmbeddedCloud>(std::move(s));
             },
-            seedSqlite};
+            openSqlite};
 }
 
 CloudBackend headlessBackend() {
@@ -38,7 +53,16 @@ CloudBackend headlessBackend() {
             [](platform::CoreCloud::Settings s) {
                 return std::make_unique<platform::HeadlessCloud>(std::move(s));
             },
-            seedSqlite};
+            openSqlite};
+}
+
+CloudBackend postgresBackend() {
+    return {"postgres",
+            [](platform::CoreCloud::Settings s) {
+                s.openStore = [folder = s.storeFolder] { return openPostgres(folder); };
+                return std::make_unique<platform::EmbeddedCloud>(std::move(s));
+            },
+            openPostgres};
 }
 
 CloudClients::CloudClients(std::filesystem::path storeFolder, CloudBackend backend)
@@ -60,6 +84,12 @@ platform::CoreCloud& CloudClients::open(const std::filesystem::path& dataFolder)
                        .giftItems = {40, 101, 9000, 9001, 9002, 9004, 9011, 9013, 9900, 9901, 9902, 9903,
                                      9995, 9996, 9997}}));
     return *clients_.back();
+}
+
+void CloudClients::seed(cloud::Database db, const std::string& path, const cloud::Tree& value) {
+    auto store = adminStore();
+    ASSERT_TRUE(store);
+    store->write(db, *cloud::NodePath::parse(path), *cloud::canonical(value));
 }
 
 void CloudClients::close(platform::CoreCloud& client) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/Snapshot.hpp"
+#include "cloud/Store.hpp"
 #include "cloud/Tree.hpp"
 #include "engine/MainThreadQueue.hpp"
 #include "platform/cloud/CoreCloud.hpp"
@@ -22,14 +23,14 @@ namespace paw::test {
 struct CloudBackend {
     std::string name;
     std::function<std::unique_ptr<platform::CoreCloud>(platform::CoreCloud::Settings)> make;
-    // Writes as the server does, past the access rules (what friends, gifts and referrals need).
-    std::function<void(const std::filesystem::path& store, cloud::Database, const std::string& path,
-                       const cloud::Tree&)>
-        seed;
+    // The store itself, past the access rules, as the server and the admin reach it.
+    std::function<std::unique_ptr<cloud::Store>(const std::filesystem::path& storeFolder)> openStore;
 };
 
 CloudBackend embeddedBackend();
 CloudBackend headlessBackend();
+// The embedded core over a database of the test program's PostgreSQL cluster.
+CloudBackend postgresBackend();
 
 // Clients of one store, each with its own data folder, answering into one main-thread queue that
 // the test drains while it waits (bounded: nothing here depends on how long the store takes).
@@ -48,9 +49,9 @@ public:
     // Runs everything already asked for, and the changes it made, through to the handlers.
     void settle();
 
-    void seed(cloud::Database db, const std::string& path, const cloud::Tree& value) {
-        backend_.seed(storeFolder_, db, path, value);
-    }
+    // Writes as the server does (what friends, gifts and referrals need).
+    void seed(cloud::Database db, const std::string& path, const cloud::Tree& value);
+    std::unique_ptr<cloud::Store> adminStore() { return backend_.openStore(storeFolder_); }
     const std::filesystem::path& storeFolder() const { return storeFolder_; }
 
     std::atomic<std::int64_t> deviceMilliseconds{kDeviceStart};

@@ -198,7 +198,8 @@ TEST_P(CloudSocial, FunctionsNeedASignedInCaller) {
         CloudOutcome::Failure);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CloudSocial, ::testing::Values(embeddedBackend(), headlessBackend()),
+INSTANTIATE_TEST_SUITE_P(Backends, CloudSocial,
+                         ::testing::Values(embeddedBackend(), headlessBackend(), postgresBackend()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
