@@ -1,5 +1,6 @@
 #include "tests/support/PgCluster.hpp"
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <pqxx/pqxx>
 #include <pwd.h>
@@ -29,6 +30,9 @@ bool run(std::vector<std::string> args) {
     argv.push_back(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        // The tools' chatter stays out of the test's output; their errors stay in it.
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDOUT_FILENO);
         ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
@@ -67,6 +71,7 @@ PgCluster::PgCluster() {
             throw std::runtime_error(std::string("PgCluster: no account '") + kAccount +
                                      "' (run tools/install-deps)");
     }
+    guard();
     start();
 }
 
@@ -88,12 +93,33 @@ void PgCluster::start() {
         throw std::runtime_error("PgCluster: the server did not start (see " + folder_.string() + "/log)");
 }
 
+// The guard's end of the pipe closes when this program ends however it ends (a crash, a kill):
+// then the guard stops the cluster and removes its folder.
+void PgCluster::guard() {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("PgCluster: no pipe for the guard");
+    std::string stop = std::string(kBin) + "pg_ctl -D '" + (folder_ / "data").string() +
+                       "' -m immediate -w -s stop >/dev/null 2>&1";
+    if (::geteuid() == 0) stop = std::string("runuser -u ") + kAccount + " -- " + stop;
+    const std::string command = stop + "; rm -rf '" + folder_.string() + "'";
+    guard_ = ::fork();
+    if (guard_ == 0) {
+        ::close(ends[1]);
+        // Its own process group: a signal to the test program's group does not end it first.
+        ::setpgid(0, 0);
+        char byte = 0;
+        while (::read(ends[0], &byte, 1) != 0) {
+        }
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(ends[0]);
+    guardPipe_ = ends[1];
+}
+
 PgCluster::~PgCluster() {
-    if (running_)
-        run({std::string(kBin) + "pg_ctl", "-D", (folder_ / "data").string(), "-m", "immediate", "-w", "-s",
-             "stop"});
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
+    if (guardPipe_ >= 0) ::close(guardPipe_);
+    if (guard_ > 0) ::waitpid(guard_, nullptr, 0);
 }
 
 std::string PgCluster::connection(const std::string& database) const {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/types.h>
 
 namespace paw::test {
 
@@ -26,11 +27,14 @@ public:
 private:
     PgCluster();
     void start();
+    void guard();
 
     std::filesystem::path folder_;
     int port_ = 0;
     int databases_ = 0;
     bool running_ = false;
+    pid_t guard_ = -1;
+    int guardPipe_ = -1;
 };
 
 } // namespace paw::test
