@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kBatch = 1000;
 constexpr auto kPrunePeriod = std::chrono::hours(1);
+constexpr std::chrono::microseconds kStopCheck{50'000};
 
 // Only wakes the loop: what changed is read from the log.
 class Wake final : public pqxx::notification_receiver {
@@ -77,7 +78,12 @@ void ChangeFeed::run() {
                     last_ = from;
                     arrived_.notify_all();
                 }
-                listener.await_notification(kPollPeriod.count(), 0);
+                // Woken by a notification, else the log is read again after the poll period; short
+                // waits let a stop end the loop at once.
+                const auto nextPoll = std::chrono::steady_clock::now() + kPollPeriod;
+                while (!stopping_ && std::chrono::steady_clock::now() < nextPoll &&
+                       listener.await_notification(0, kStopCheck.count()) == 0) {
+                }
             }
         } catch (const std::exception& e) {
             spdlog::error("ChangeFeed: {}; trying again", e.what());

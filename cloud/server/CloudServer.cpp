@@ -41,7 +41,7 @@ int statusOf(FailureKind kind) {
 
 void answer(httplib::Response& res, int status, const Tree& body) {
     res.status = status;
-    res.set_content(renderRaw(body), "application/json");
+    res.set_content(renderWire(body), "application/json");
 }
 
 void refuse(httplib::Response& res, int status, const std::string& why) {
@@ -56,7 +56,7 @@ std::string bearer(const httplib::Request& req) {
 
 std::string sseOf(const Change& c) {
     return "id: " + std::to_string(c.seq) + "\ndata: " +
-           renderRaw(Tree{{"seq", c.seq}, {"db", databaseName(c.database)}, {"path", c.path.text()}}) +
+           renderWire(Tree{{"seq", c.seq}, {"db", databaseName(c.database)}, {"path", c.path.text()}}) +
            "\n\n";
 }
 
@@ -279,7 +279,7 @@ void CloudServer::routes() {
         if (!link) return refuse(res, 404, "no such link");
         res.set_redirect(*link);
     });
-    // Storage by byte ranges: the client resumes after what it has.
+    // Storage by byte ranges (?from=&count=, at most one chunk): the client resumes after what it has.
     http_->Get(R"(/storage/(.+))", [this](const Request& req, Response& res) {
         Lease lease(*this);
         if (!lease) return refuse(res, 503, "the database is not available");
@@ -287,13 +287,18 @@ void CloudServer::routes() {
         const auto size = lease.store().objectSize(path);
         if (!size) return refuse(res, 404, "no such object");
         std::int64_t from = 0;
-        if (!req.ranges.empty() && req.ranges[0].first >= 0) from = req.ranges[0].first;
-        const std::int64_t count = std::min(kRangeBytes, *size - from);
-        if (from > *size || count < 0) return refuse(res, 416, "the range is outside the object");
-        res.status = 206;
-        res.set_header("Content-Range", "bytes " + std::to_string(from) + "-" +
-                                            std::to_string(from + count - 1) + "/" + std::to_string(*size));
-        res.set_content(lease.store().objectBytes(path, from, count), "application/octet-stream");
+        std::int64_t count = kRangeBytes;
+        try {
+            if (req.has_param("from")) from = std::stoll(req.get_param_value("from"));
+            if (req.has_param("count"))
+                count = std::min<std::int64_t>(count, std::stoll(req.get_param_value("count")));
+        } catch (const std::exception&) {
+            return refuse(res, 400, "'from' and 'count' are byte counts");
+        }
+        if (from < 0 || from > *size || count < 0) return refuse(res, 416, "the range is outside the object");
+        res.set_header("X-Object-Size", std::to_string(*size));
+        res.set_content(lease.store().objectBytes(path, from, std::min(count, *size - from)),
+                        "application/octet-stream");
     });
     http_->Post("/admin/clock", [this](const Request& req, Response& res) {
         if (adminKey_.empty() || !sameKey(req.get_header_value("X-Admin-Key"), adminKey_))
@@ -327,7 +332,7 @@ void CloudServer::stream(const httplib::Request& req, httplib::Response& res) {
             const std::int64_t first = lease.store().firstChange();
             if (first == 0 || first > after + 1) {
                 after = lease.store().lastChange();
-                const std::string reset = "event: reset\ndata: " + renderRaw(Tree{{"seq", after}}) + "\n\n";
+                const std::string reset = "event: reset\ndata: " + renderWire(Tree{{"seq", after}}) + "\n\n";
                 return sink.write(reset.data(), reset.size());
             }
             changes = lease.store().changesAfter(after, kStreamBatch);

@@ -1,14 +1,19 @@
 #include "tests/cloud/CloudClients.hpp"
 
+#include "cloud/CloudCore.hpp"
 #include "cloud/PostgresStore.hpp"
 #include "cloud/SqliteStore.hpp"
+#include "cloud/StorageObjects.hpp"
 #include "platform/cloud/EmbeddedCloud.hpp"
 #include "platform/cloud/GameService.hpp"
 #include "platform/cloud/HeadlessCloud.hpp"
+#include "platform/cloud/RemoteCloud.hpp"
 #include "tests/support/PgCluster.hpp"
+#include "tests/support/ServerProcess.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -38,6 +43,34 @@ std::unique_ptr<cloud::Store> openPostgres(const std::filesystem::path& storeFol
     return cloud::PostgresStore::open(databaseOf(storeFolder));
 }
 
+bool putFile(const std::filesystem::path& storeFolder, const std::string& objectPath,
+             const std::filesystem::path& source) {
+    return cloud::StorageObjects(storeFolder).put(objectPath, source);
+}
+
+bool putRow(const std::filesystem::path& storeFolder, const std::string& objectPath,
+            const std::filesystem::path& source) {
+    auto store = cloud::PostgresStore::open(databaseOf(storeFolder));
+    std::ifstream in(source, std::ios::binary);
+    if (!store || !in) return false;
+    store->putObject(objectPath, {std::istreambuf_iterator<char>(in), {}});
+    return true;
+}
+
+// One server process per store folder, for as long as its clients run.
+std::map<std::filesystem::path, std::unique_ptr<ServerProcess>>& servers() {
+    static std::map<std::filesystem::path, std::unique_ptr<ServerProcess>> running;
+    return running;
+}
+
+ServerProcess& serverOf(const std::filesystem::path& storeFolder) {
+    auto& s = servers()[storeFolder];
+    if (!s)
+        s = std::make_unique<ServerProcess>(databaseOf(storeFolder), storeFolder.parent_path() / "server",
+                                            CloudClients::kGiftItems);
+    return *s;
+}
+
 } // namespace
 
 CloudBackend embeddedBackend() {
@@ -45,7 +78,7 @@ CloudBackend embeddedBackend() {
             [](platform::CoreCloud::Settings s) {
                 return std::make_unique<platform::EmbeddedCloud>(std::move(s));
             },
-            openSqlite};
+            openSqlite, putFile};
 }
 
 CloudBackend headlessBackend() {
@@ -53,7 +86,7 @@ CloudBackend headlessBackend() {
             [](platform::CoreCloud::Settings s) {
                 return std::make_unique<platform::HeadlessCloud>(std::move(s));
             },
-            openSqlite};
+            openSqlite, putFile};
 }
 
 CloudBackend postgresBackend() {
@@ -62,7 +95,30 @@ CloudBackend postgresBackend() {
                 s.openStore = [folder = s.storeFolder] { return openPostgres(folder); };
                 return std::make_unique<platform::EmbeddedCloud>(std::move(s));
             },
-            openPostgres};
+            openPostgres, putFile};
+}
+
+CloudBackend serverBackend() {
+    return {"server",
+            [](platform::CoreCloud::Settings s) {
+                const std::string url = serverOf(s.storeFolder).url();
+                return std::make_unique<platform::RemoteCloud>(std::move(s), url);
+            },
+            openPostgres,
+            putRow,
+            [](const std::filesystem::path& storeFolder) { servers().erase(storeFolder); },
+            true};
+}
+
+const std::set<int> CloudClients::kGiftItems = {40,   101,  9000, 9001, 9002, 9004, 9011, 9013,
+                                                9900, 9901, 9902, 9903, 9995, 9996, 9997};
+
+void CloudClients::advanceClock(std::int64_t milliseconds) {
+    deviceMilliseconds += milliseconds;
+    if (!backend_.ownClock) return;
+    auto store = adminStore();
+    ASSERT_TRUE(store);
+    cloud::CloudCore(*store, [] { return std::int64_t{0}; }).advanceServerTime(milliseconds);
 }
 
 CloudClients::CloudClients(std::filesystem::path storeFolder, CloudBackend backend)
@@ -70,6 +126,7 @@ CloudClients::CloudClients(std::filesystem::path storeFolder, CloudBackend backe
 
 CloudClients::~CloudClients() {
     clients_.clear();
+    backend_.release(storeFolder_);
 }
 
 platform::CoreCloud& CloudClients::open(const std::filesystem::path& dataFolder) {
@@ -80,9 +137,7 @@ platform::CoreCloud& CloudClients::open(const std::filesystem::path& dataFolder)
                        .post = [this](std::function<void()> a) { queue_.enqueue(std::move(a)); },
                        .online = [this] { return online; },
                        .deviceMilliseconds = [this] { return deviceMilliseconds.load(); },
-                       // Two catalogue items and the social ones.
-                       .giftItems = {40, 101, 9000, 9001, 9002, 9004, 9011, 9013, 9900, 9901, 9902, 9903,
-                                     9995, 9996, 9997}}));
+                       .giftItems = kGiftItems}));
     return *clients_.back();
 }
 

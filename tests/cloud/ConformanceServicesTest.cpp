@@ -2,7 +2,6 @@
 #include "tests/cloud/CloudConformance.hpp"
 
 #include "cloud/CloudCore.hpp"
-#include "cloud/StorageObjects.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +35,7 @@ protected:
             for (std::int64_t i = 0; i < bytes; ++i)
                 out.put(static_cast<char>(i * 7));
         }
-        EXPECT_TRUE(cloud::StorageObjects(clients.storeFolder()).put(objectPath, source));
+        EXPECT_TRUE(clients.putObject(objectPath, source));
         return source;
     }
     static std::string contents(const fs::path& file) {
@@ -151,7 +150,8 @@ TEST_P(CloudServices, RemoteValuesAreTypedAndMissingKeysReadZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CloudServices,
-                         ::testing::Values(embeddedBackend(), headlessBackend(), postgresBackend()),
+                         ::testing::Values(embeddedBackend(), headlessBackend(), postgresBackend(),
+                                           serverBackend()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -291,7 +291,7 @@ TEST_P(CloudConformance, AnAuthCodeServesFiveMinutesAndMayBeReused) {
     };
     EXPECT_TRUE(signInWith(a));
     EXPECT_EQ(a.currentUserId(), uid);
-    clients.deviceMilliseconds += cloud::CloudCore::kAuthCodeMilliseconds + 1;
+    clients.advanceClock(cloud::CloudCore::kAuthCodeMilliseconds + 1);
     EXPECT_FALSE(signInWith(a));
     EXPECT_FALSE(signInWith(player("b")));
 }
@@ -342,6 +342,7 @@ TEST_P(CloudConformance, LeaderboardsKeepTheBestScorePerBoard) {
 }
 
 TEST_P(CloudConformance, GetTimeIsTheServerClock) {
+    if (clients.ownClock()) GTEST_SKIP() << "a server reads its own computer's clock, not the test's";
     // Set before the client opens the store: two first openings of a new store file race.
     {
         auto store = clients.adminStore();
@@ -357,7 +358,8 @@ TEST_P(CloudConformance, GetTimeIsTheServerClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CloudConformance,
-                         ::testing::Values(embeddedBackend(), headlessBackend(), postgresBackend()),
+                         ::testing::Values(embeddedBackend(), headlessBackend(), postgresBackend(),
+                                           serverBackend()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

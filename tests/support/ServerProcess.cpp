@@ -11,13 +11,14 @@
 
 namespace paw::test {
 
-ServerProcess::ServerProcess(const std::string& database, const std::filesystem::path& folder) {
+ServerProcess::ServerProcess(const std::string& database, const std::filesystem::path& folder,
+                             const std::set<int>& giftItems) {
     std::filesystem::create_directories(folder);
     const auto settings = folder / "server.json";
     const auto key = folder / "admin-key";
     std::ofstream(key) << kAdminKey << "\n";
     const auto gifts = folder / "gift-items.json";
-    std::ofstream(gifts) << "[40, 101]";
+    std::ofstream(gifts) << nlohmann::json(giftItems).dump();
     std::ofstream(settings) << nlohmann::json{
         {"database", database},
         {"address", "127.0.0.1"},

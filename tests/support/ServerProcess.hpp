@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <sys/types.h>
 
@@ -10,7 +11,8 @@ namespace paw::test {
 // end. The settings file goes into `folder`.
 class ServerProcess {
 public:
-    ServerProcess(const std::string& database, const std::filesystem::path& folder);
+    ServerProcess(const std::string& database, const std::filesystem::path& folder,
+                  const std::set<int>& giftItems = {40, 101});
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
