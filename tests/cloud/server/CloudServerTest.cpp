@@ -1,6 +1,7 @@
 // The server processes on one database, as an HTTP client sees them.
 #include "cloud/PostgresStore.hpp"
 #include "cloud/Tree.hpp"
+#include "platform/cloud/RemoteCore.hpp"
 #include "tests/support/PgCluster.hpp"
 #include "tests/support/ServerProcess.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -200,6 +201,16 @@ TEST_F(CloudServers, ANewerSchemaStopsTheServer) {
     ServerProcess server(database, folder / "a");
     EXPECT_EQ(server.port(), 0);
     EXPECT_NE(server.exitCode(), 0);
+}
+
+TEST(CloudServerAddress, PlainHttpGoesToThisComputerOnly) {
+    EXPECT_FALSE(platform::RemoteCore::connect("http://cloud.example.org"));
+    EXPECT_FALSE(platform::RemoteCore::connect("http://192.168.1.2:8080"));
+    EXPECT_FALSE(platform::RemoteCore::connect("ftp://127.0.0.1"));
+    EXPECT_FALSE(platform::RemoteCore::connect("https://cloud.example.org/../x"));
+    EXPECT_TRUE(platform::RemoteCore::connect("https://cloud.example.org"));
+    EXPECT_TRUE(platform::RemoteCore::connect("http://127.0.0.1:8080"));
+    EXPECT_TRUE(platform::RemoteCore::connect("http://localhost:8080/"));
 }
 
 } // namespace
