@@ -297,6 +297,8 @@ public:
     void catToyReaction() {}
     // TODO(pet): not built yet
     void setRateBool() {}
+    // TODO(pet): not built yet
+    void onNewLevelShowHappyDoggo() {}
 
 private:
     int roomPosition() const;
