@@ -138,15 +138,16 @@ std::vector<StyledRun> RichText::parse(std::string_view text) {
     };
     size_t i = 0;
     while (i < text.size()) {
-        if (text.substr(i).starts_with(kNoParse)) {
-            const size_t from = i + kNoParse.size();
+        size_t lt = text.find('<', i);
+        if (lt != std::string_view::npos && text.substr(lt).starts_with(kNoParse)) {
+            append(text.substr(i, lt - i));
+            const size_t from = lt + kNoParse.size();
             const size_t end = text.find(kNoParseEnd, from);
             append(text.substr(from, end == std::string_view::npos ? end : end - from));
             if (end == std::string_view::npos) break;
             i = end + kNoParseEnd.size();
             continue;
         }
-        size_t lt = text.find('<', i);
         size_t gt = lt == std::string_view::npos ? lt : text.find('>', lt);
         if (gt == std::string_view::npos) {
             append(text.substr(i));

@@ -1,10 +1,12 @@
 #include "game/care/xpLogicGive.hpp"
 
 #include "engine/Text.hpp"
+#include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace paw {
@@ -40,6 +42,7 @@ void xpLogicGive::lerpToPosition(int CountAmount) {
         if (textToSetCoins) textToSetCoins->setText("0");
         return;
     }
+    countStart_ = engine::Time::timeAsDouble() + firstTick;
     invokeRepeating(std::string(kCountUp), firstTick, countTime / static_cast<float>(CountAmount),
                     [this] { countUp(); });
 }
@@ -49,7 +52,10 @@ void xpLogicGive::countUp() {
         cancelInvoke(kCountUp);
         return;
     }
-    ++currentAmount;
+    // The timer fires at most once a frame: a large gain catches up, so every count takes countTime.
+    const double period = countTime / static_cast<double>(endAmount);
+    const int due = static_cast<int>((engine::Time::timeAsDouble() - countStart_) / period) + 1;
+    currentAmount = std::min(std::max(currentAmount + 1, due), endAmount);
     if (textToSetCoins) textToSetCoins->setText(std::to_string(currentAmount));
 }
 

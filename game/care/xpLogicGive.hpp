@@ -36,6 +36,8 @@ public:
 
 private:
     void countUp();
+
+    double countStart_ = 0; // game time of the first tick
 };
 
 } // namespace paw

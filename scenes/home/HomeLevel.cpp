@@ -3,9 +3,6 @@
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/HomeLevelCards.hpp"
 
-#include "engine/AnimationClip.hpp"
-#include "engine/Animator.hpp"
-#include "engine/AnimatorControllerBuilder.hpp"
 #include "engine/Image.hpp"
 #include "engine/Slider.hpp"
 #include "engine/Text.hpp"
@@ -15,59 +12,27 @@
 #include "game/care/xpLogicGive.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/rewards/RandomEventsLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 
 namespace paw::scenes::home {
 
 namespace {
-using engine::AnimationClip;
-using engine::AnimatorController;
 using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
-using engine::Vector3;
 using engine::World;
 
 // Bottom right, the needs panel's mirror: clear of the button columns and the room arrows.
 constexpr Vector2 kPanelSize{270, 130};
 constexpr Vector2 kPanelAt{505, -290};
 constexpr Color kPanelColor{0.16f, 0.18f, 0.24f, 0.85f};
-constexpr Color kTrackColor{0.3f, 0.3f, 0.34f, 1};
-constexpr Color kFillColor{0.45f, 0.8f, 0.35f, 1};
 constexpr Color kInk{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kLevelColor{0.98f, 0.8f, 0.25f, 1};
 constexpr Color kCounterColor{0.2f, 0.45f, 0.8f, 0.9f};
 // Above the panel, over the floor: where the counter rests between its flights.
 constexpr Vector2 kCounterAt{-40, 110};
-
-// A short swell on "bounce".
-std::shared_ptr<const AnimatorController> bounce() {
-    AnimatorController::Builder b;
-    b.state("idle", AnimationClip("idle", 1, true))
-        .state("bounce", AnimationClip("bounce", 0.35f)
-                             .scale({{0, Vector3::one()}, {0.5f, {1.1f, 1.3f, 1}}, {1, Vector3::one()}}))
-        .transitionFromAny("bounce")
-        .onTrigger("bounce")
-        .transition("bounce", "idle")
-        .atEnd();
-    return b.build();
-}
-
-engine::Slider& levelBar(World& world, Transform& panel) {
-    GameObject& object = ui::box(world, "levelProgress", panel, {180, 24}, {35, -20});
-    auto& slider = object.addComponent<engine::Slider>();
-    slider.setMinValue(0);
-    slider.setInteractable(false);
-    ui::withPanel(ui::fill(world, "Background", object.transform()), kTrackColor);
-    auto& fill =
-        *ui::withPanel(ui::fill(world, "Fill", object.transform()), kFillColor).getComponent<engine::Image>();
-    fill.setFillAmount(0);
-    slider.onValueChanged().addListener(
-        slider, [&fill, &slider](float) { fill.setFillAmount(slider.normalizedValue()); });
-    object.addComponent<engine::Animator>(bounce());
-    return slider;
-}
 
 xpLogicGive& flyingCounter(World& world, Transform& panel, ProgressBar& bar) {
     GameObject& holder = ui::box(world, "XpObjectActivate", panel, {150, 56}, kCounterAt);
@@ -94,11 +59,14 @@ void buildHomeLevel(World& world, Transform& canvas, coinAnimateGetCoinsLogic& c
                      .getComponent<engine::Image>();
     bar.levelIntText = &ui::label(world, "levelIntText", in, {64, 40}, {-95, -38}, kLevelColor, 32);
     bar.levelText = &ui::label(world, "levelText", in, {190, 50}, {35, 30}, kInk, 18);
-    bar.levelProgress = &levelBar(world, in);
+    bar.levelProgress = &ui::levelBar(world, "levelProgress", in, {180, 24}, {35, -20});
     bar.xplogicGive = &flyingCounter(world, in, bar);
     bar.dogPlayLogicS = buttons.dogPlayLogicS;
     bar.mainButtonsLogicS = &buttons;
     bar.switchHousesLogicS = buttons.switchHousesLogicS;
+    // The random events live beside the bar until their own part of the home is built.
+    if (!buttons.randomEventsS)
+        buttons.randomEventsS = &world.createObject("RandomEventsLogic").addComponent<RandomEventsLogic>();
     bar.randomEvents = buttons.randomEventsS;
 
     GameObject& coinsCanvas = coins.transform().parent()->gameObject();
