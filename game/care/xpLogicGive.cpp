@@ -18,11 +18,19 @@ constexpr std::string_view kBack = "lerpToPositionBack";
 } // namespace
 
 void xpLogicGive::start() {
+    takeStartPosition();
+}
+
+void xpLogicGive::takeStartPosition() {
+    if (started_) return;
+    started_ = true;
     startPos = transform().position();
     currentAmount = 0;
 }
 
 void xpLogicGive::lerpToPosition(int CountAmount) {
+    // The first gain may come in the frame that first shows the counter, before its start.
+    takeStartPosition();
     if (xpText) xpText->setText(std::string(kCaption));
     currentAmount = 0;
     lerpingGlobal* global = lerpingGlobal::Instance();

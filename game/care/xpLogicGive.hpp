@@ -36,7 +36,9 @@ public:
 
 private:
     void countUp();
+    void takeStartPosition();
 
+    bool started_ = false;
     double countStart_ = 0; // game time of the first tick
 };
 

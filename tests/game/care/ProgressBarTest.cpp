@@ -1,6 +1,7 @@
 #include "tests/game/care/LevelFixture.hpp"
 
 #include "engine/Button.hpp"
+#include "engine/Transform.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/rewards/RandomEventsLogic.hpp"
@@ -195,6 +196,12 @@ TEST_F(ProgressBarTest, AGainOfNothingSavesTheSameTotalAndCountsNothing) {
     EXPECT_FALSE(bar().xplogicGive->isInvoking("countUp"));
     after(3);
     EXPECT_EQ(counter(), "0");
+    // The first gain flies the counter out to where it rests, even before the counter's first frame.
+    const engine::Vector3 rest = bar().XpObjectActivate->transform().position();
+    EXPECT_EQ(bar().xplogicGive->startPos, rest);
+    EXPECT_EQ(bar().xplogicGive->transform().position(), rest);
+    after(2.5); // back after 4.5 s, in 0.7 s
+    EXPECT_EQ(bar().xplogicGive->transform().position(), bar().levelProgress->transform().position());
     EXPECT_EQ(levelShown(), "1");
 }
 
