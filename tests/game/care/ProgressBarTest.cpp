@@ -2,6 +2,7 @@
 
 #include "engine/Button.hpp"
 #include "engine/Transform.hpp"
+#include "game/care/boughtXpToGive.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/rewards/RandomEventsLogic.hpp"
@@ -210,6 +211,17 @@ TEST_F(ProgressBarTest, ThePetsNameShowsAsTypedOnTheLevelLine) {
     const std::string line = bar().levelText->text();
     EXPECT_EQ(platform::RichText::parse(line).size(), 1u);
     EXPECT_TRUE(platform::RichText::parse(line)[0].text.starts_with("<b>Rex</b> "));
+}
+
+TEST_F(ProgressBarTest, TheBoughtXpGatePassesOncePerDayAndBreed) {
+    EXPECT_TRUE(boughtXpToGive::shouldGiveXp());
+    EXPECT_FALSE(boughtXpToGive::shouldGiveXp());
+    ReturnInfo::getBreed = breeds::shibaInu;
+    EXPECT_TRUE(boughtXpToGive::shouldGiveXp());
+    ReturnInfo::getBreed = breeds::borderCollie;
+    game.clock().advance(86400);
+    EXPECT_TRUE(boughtXpToGive::shouldGiveXp());
+    EXPECT_EQ(game.saveFile().loadInt("daybordercolli"), 16);
 }
 
 } // namespace paw::test
