@@ -4,6 +4,7 @@
 #include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomeGarden.hpp"
+#include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
@@ -14,7 +15,6 @@
 
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
-#include "game/care/ProgressBar.hpp"
 #include "game/care/statsLogic.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/flow/noInterntSign.hpp"
@@ -51,8 +51,6 @@ void buildMainActivity(engine::World& world) {
                         .getComponent<engine::Text>();
     notice.setActive(false);
 
-    world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
-        .addComponent<ProgressBar>();
     MainButtonsLogic& buttons = home::buildHomeButtons(world, canvas.transform());
     DogReactsToTalk& talk = buildHomeTalk(world, canvas.transform(), buttons);
     home::buildHomeRooms(world, canvas.transform(), buttons);
@@ -65,6 +63,7 @@ void buildMainActivity(engine::World& world) {
     SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
     home::buildHomeStore(world, buttons, shelf, coins);
+    home::buildHomeLevel(world, canvas.transform(), coins, buttons, stats, talk);
     engine::GameObject& clocks = world.createObject("DayChecks");
     auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
     day.statsLogicS = &stats;

@@ -386,6 +386,20 @@ public:
     void adaptiveLearningOnWInGameSetValue(int gameID, int value);
     void adaptiveLearningOnWatchAdd(int gameID);
 
+    // ---- the shelter that takes a neglected pet's XP, level-up marks (ReturnInfoShelter.cpp) ----
+    // Days of absence of the care warnings and of the shelter taking the pet.
+    enum class dayCareLimits { petIsCrying = 4, dogShelterAlert = 6, dogShelterWillTakePet = 7 };
+    void shelterXpAmountCatchRemove();
+    void restoreShelterXpAmount();
+    void setHasClaimedRewardForLevel(int level);
+    void saveOpenMemoriesTrue();
+    // TODO(core): not built yet
+    bool puzzleGameVersionRewardClaimed() { return false; }
+    // TODO(core): not built yet
+    void puzzleGameVersionFinishedSAVE(int /*complexity*/) {}
+    // TODO(core): not built yet
+    void puzzleGameSetValuesInt(std::string_view /*value*/, int /*valueInt*/) {}
+
     // ---- the current pet: breed, name, picture, lights, sleep, snack, apparel (ReturnInfoPet.cpp) ----
     std::string returnBreed();
     void setDefaultBreed(std::string_view breed);

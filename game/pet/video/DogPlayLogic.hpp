@@ -301,6 +301,8 @@ public:
     void catToyReaction() {}
     // TODO(pet): not built yet
     void setRateBool() {}
+    // TODO(pet): not built yet
+    void onNewLevelShowHappyDoggo() {}
 
     // ---- one-shot reactions (DogPlayLogicReactions.cpp) ----
     void headReaction();
