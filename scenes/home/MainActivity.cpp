@@ -2,6 +2,7 @@
 
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/AdOverlay.hpp"
+#include "scenes/home/HomeApparelShop.hpp"
 #include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeRooms.hpp"
@@ -64,6 +65,7 @@ void buildMainActivity(engine::World& world) {
     SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
     home::buildHomeStore(world, buttons, shelf, coins);
+    home::buildHomeApparelShop(world, buttons, coins);
     engine::GameObject& clocks = world.createObject("DayChecks");
     auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
     day.statsLogicS = &stats;

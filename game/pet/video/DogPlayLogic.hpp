@@ -296,6 +296,10 @@ public:
     // TODO(pet): not built yet
     void willYouBuyReaction(int line) { willYouBuyAsked = line; }
 
+    // ---- the make-over reaction to a new outfit (touching and petting) ----
+    // TODO(pet): not built yet
+    void changeDogApperal() {}
+
     // ---- one-shot reactions (DogPlayLogicReactions.cpp) ----
     void headReaction();
     void bodyReaction();
