@@ -10,6 +10,7 @@
 #include "scenes/home/HomeShop.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/HomeTalk.hpp"
+#include "scenes/home/HomeYourRoom.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -66,6 +67,7 @@ void buildMainActivity(engine::World& world) {
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
     home::buildHomeStore(world, buttons, shelf, coins);
     home::buildHomeApparelShop(world, buttons, coins);
+    home::buildHomeYourRoom(world, canvas.transform(), buttons, shelf, coins, talk);
     engine::GameObject& clocks = world.createObject("DayChecks");
     auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
     day.statsLogicS = &stats;
