@@ -11,7 +11,8 @@
 
 namespace paw::platform {
 class PreferenceStore;
-}
+class SaveFile;
+} // namespace paw::platform
 
 namespace paw::test {
 
@@ -32,6 +33,7 @@ public:
     nlohmann::ordered_json runUntil(double seconds);
     // Before the first frame: the stores, to prepare what the player has.
     platform::PreferenceStore& preferences();
+    platform::SaveFile& saveFile();
 
 private:
     TempFolder temp_;
