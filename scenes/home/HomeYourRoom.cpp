@@ -91,7 +91,7 @@ ColorWheelControl& wheel(World& world, GameObject& panel, Room& room) {
     const float radius = kWheelSize * 0.5f * ColorWheelControl::ringRadius;
     for (int k = 0; k < kHueSegments; ++k) {
         const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(k) / kHueSegments;
-        ui::withPanel(ui::box(world, "hue", w.transform(), {30, 30},
+        ui::withPanel(ui::box(world, "hue" + std::to_string(k), w.transform(), {30, 30},
                               {std::sin(angle) * radius, std::cos(angle) * radius}),
                       ColorWheelControl::hueOf(angle));
     }
