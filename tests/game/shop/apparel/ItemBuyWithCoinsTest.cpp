@@ -7,6 +7,7 @@
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/shop/apparel/ItemBuyWithCoins.hpp"
+#include "game/shop/apparel/setTextAmount.hpp"
 #include "platform/PreferenceStore.hpp"
 
 #include <algorithm>
@@ -152,6 +153,25 @@ TEST_F(ApparelShop, APressMovedMoreThanTwoUnitsIsAScroll) {
     world().input().push({Kind::PointerUp, 0, {near.x, near.y}, {}, true});
     game.frame();
     EXPECT_EQ(info().getCoinNumber(), 772) << "a small wobble is still a tap";
+}
+
+TEST_F(ApparelShop, AnOwnedCardShowsItsCheckMarkAndThePriceTextWhicheverStartsFirst) {
+    own({5});
+    engine::GameObject& c = world().createUIObject("ownedCard");
+    c.setActive(false);
+    auto& price = c.addComponent<setTextAmount>(); // its hooks run before the card's
+    c.addComponent<engine::Text>();
+    auto& owned = c.addComponent<ItemBuyWithCoins>();
+    owned.itemNumber = 5;
+    owned.klukica = &world().createObject("check");
+    owned.klukica->setActive(false);
+    c.setActive(true);
+    game.frame();
+    EXPECT_EQ(price.priceItem, 488);
+    EXPECT_EQ(c.getComponent<engine::Text>()->text(), "488");
+    EXPECT_FALSE(owned.klukica->activeSelf());
+    game.advance(2.1);
+    EXPECT_TRUE(owned.klukica->activeSelf());
 }
 
 TEST_F(ApparelShop, AnotherBreedIdLeavesHatsAlone) {
