@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.hpp"
 
+#include "app/DesktopCloud.hpp"
 #include "app/StateDump.hpp"
 
 #include "engine/World.hpp"
@@ -52,6 +53,7 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options, std::optional<Script> 
                              : std::optional(kDefaultSeconds)),
       game_(configFrom(options)) {
     if (!limit_) spdlog::info("HeadlessRunner.HeadlessRunner: running until the script or the game quits");
+    if (options.cloudServer) game_.useCloud(desktopCloud(game_, options));
     game_.world().loadScene(0);
     if (options.link) game_.device().cloud->receiveLink(*options.link);
 }

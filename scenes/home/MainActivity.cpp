@@ -4,6 +4,8 @@
 #include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/HomeApparelShop.hpp"
 #include "scenes/home/HomeButtons.hpp"
+#include "scenes/home/HomeGarden.hpp"
+#include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
@@ -15,7 +17,6 @@
 
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
-#include "game/care/ProgressBar.hpp"
 #include "game/care/statsLogic.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/flow/noInterntSign.hpp"
@@ -52,8 +53,6 @@ void buildMainActivity(engine::World& world) {
                         .getComponent<engine::Text>();
     notice.setActive(false);
 
-    world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
-        .addComponent<ProgressBar>();
     MainButtonsLogic& buttons = home::buildHomeButtons(world, canvas.transform());
     DogReactsToTalk& talk = buildHomeTalk(world, canvas.transform(), buttons);
     home::buildHomeRooms(world, canvas.transform(), buttons);
@@ -66,6 +65,7 @@ void buildMainActivity(engine::World& world) {
     SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
     home::buildHomeStore(world, buttons, shelf, coins);
+    home::buildHomeLevel(world, canvas.transform(), coins, buttons, stats, talk);
     home::buildHomeApparelShop(world, buttons, coins);
     home::buildHomeYourRoom(world, canvas.transform(), buttons, shelf, coins, talk);
     engine::GameObject& clocks = world.createObject("DayChecks");
@@ -84,6 +84,7 @@ void buildMainActivity(engine::World& world) {
     auto& check = world.createObject("timerLogicCheckAndSet").addComponent<TimerLogicCheckAndSet>();
     check.setEnabled(false);
     timer.timerLogicCheckAndSet = &check;
+    home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }

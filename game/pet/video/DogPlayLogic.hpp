@@ -295,6 +295,14 @@ public:
     int willYouBuyAsked = 0;
     // TODO(pet): not built yet
     void willYouBuyReaction(int line) { willYouBuyAsked = line; }
+    // TODO(pet): not built yet
+    void boneReaction() {}
+    // TODO(pet): not built yet
+    void catToyReaction() {}
+    // TODO(pet): not built yet
+    void setRateBool() {}
+    // TODO(pet): not built yet
+    void onNewLevelShowHappyDoggo() {}
 
     // ---- the make-over reaction to a new outfit (touching and petting) ----
     // TODO(pet): not built yet
