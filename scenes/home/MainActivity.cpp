@@ -2,6 +2,7 @@
 
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/AdOverlay.hpp"
+#include "scenes/home/HomeApparelShop.hpp"
 #include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomeGarden.hpp"
 #include "scenes/home/HomeLevel.hpp"
@@ -11,6 +12,7 @@
 #include "scenes/home/HomeShop.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/HomeTalk.hpp"
+#include "scenes/home/HomeYourRoom.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -64,6 +66,8 @@ void buildMainActivity(engine::World& world) {
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
     home::buildHomeStore(world, buttons, shelf, coins);
     home::buildHomeLevel(world, canvas.transform(), coins, buttons, stats, talk);
+    home::buildHomeApparelShop(world, buttons, coins);
+    home::buildHomeYourRoom(world, canvas.transform(), buttons, shelf, coins, talk);
     engine::GameObject& clocks = world.createObject("DayChecks");
     auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
     day.statsLogicS = &stats;

@@ -62,6 +62,10 @@ platform::PreferenceStore& ScriptedRun::preferences() {
     return *runner_->game().device().preferences;
 }
 
+platform::SaveFile& ScriptedRun::saveFile() {
+    return *runner_->game().device().saveFile;
+}
+
 nlohmann::ordered_json ScriptedRun::runUntil(double seconds) {
     while (runner_->elapsed() < seconds)
         runner_->frame();

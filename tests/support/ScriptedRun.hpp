@@ -13,7 +13,8 @@
 
 namespace paw::platform {
 class PreferenceStore;
-}
+class SaveFile;
+} // namespace paw::platform
 
 namespace paw::test {
 
@@ -39,6 +40,7 @@ public:
     void relaunch(const std::string& script, std::optional<std::int64_t> clockUtcMilliseconds);
     // Before the first frame: the stores, to prepare what the player has.
     platform::PreferenceStore& preferences();
+    platform::SaveFile& saveFile();
 
 private:
     void launch(const std::string& script, std::optional<std::int64_t> clockUtcMilliseconds);

@@ -304,6 +304,10 @@ public:
     // TODO(pet): not built yet
     void onNewLevelShowHappyDoggo() {}
 
+    // ---- the make-over reaction to a new outfit (touching and petting) ----
+    // TODO(pet): not built yet
+    void changeDogApperal() {}
+
     // ---- one-shot reactions (DogPlayLogicReactions.cpp) ----
     void headReaction();
     void bodyReaction();
