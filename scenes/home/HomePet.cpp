@@ -67,7 +67,7 @@ void buildHomePet(engine::World& world, engine::GameObject& homeCanvas, MainButt
     pet.GlassesUpDownAnimator = &emptyAnimator(world, "GlassesUpDown", logic.transform());
     pet.GlassesAnimatorBase = &emptyAnimator(world, "GlassesBase", logic.transform());
     pet.apperalAnimatorS = &logic.addComponent<apperalAnimator>();
-    pet.activateBreedTouchS = &logic.addComponent<activateBreedTouch>();
+    pet.activateBreedTouchS = &pet.touchDisable->addComponent<activateBreedTouch>();
     pet.switchHousesLogicS = buttons.switchHousesLogicS;
     pet.cancelMiniGameS = buttons.cancelGames;
     pet.dogReactsToTalkS = &talk;

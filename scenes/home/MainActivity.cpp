@@ -9,6 +9,7 @@
 #include "scenes/home/HomeShop.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/HomeTalk.hpp"
+#include "scenes/home/HomeTouch.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -60,6 +61,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeRoutines(world, buttons);
 
     statsLogic& stats = buildHomeStats(world, canvas.transform(), talk);
+    home::buildHomeTouch(world, buttons, *buttons.dogPlayLogicS, stats, talk);
     buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = &talk;
     SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);

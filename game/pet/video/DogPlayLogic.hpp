@@ -275,10 +275,6 @@ public:
 
     // ---- neighbours of the sleep and start-up routines ----
     // TODO(pet): not built yet
-    void goToSleep() {}
-    // TODO(pet): not built yet
-    void sleepResetOnPuzzle() {}
-    // TODO(pet): not built yet
     void whineSystemEnableOnStart() {}
     // TODO(pet): not built yet
     void enableBackgroundMesh() {}
@@ -287,14 +283,27 @@ public:
     // TODO(pet): not built yet
     void endPoopGame() {}
     // TODO(pet): not built yet
-    void goToSleepNowOnStartREALstart() {}
-    // TODO(pet): not built yet
     void startPooOrLooGameIntent(int /*game*/) {}
     // The asking reaction with its line, 0 before any.
     // TODO(pet): not built yet
     int willYouBuyAsked = 0;
     // TODO(pet): not built yet
     void willYouBuyReaction(int line) { willYouBuyAsked = line; }
+
+    // ---- sleep and wake (DogPlayLogicSleep.cpp) ----
+    static constexpr float pauseVidDelaySeconds = 0.2f;
+    bool sleepStartVid = false;
+    bool goToSleepBool = false;
+    void callGoToSleep();
+    void goToSleep();
+    void goToSleepNowOnStart();
+    void pauseVidDelay();
+    void goToSleepNowOnStartREALstart();
+    void callWakeUp();
+    void callWakeUpAfterSleep();
+    bool getIsSleeping() const { return sleepStartVid || calledSleep || goToSleepBool; }
+    void sleepResetOnPuzzle();
+    void setCalledSleepToFalseFixRandomE();
 
     // ---- one-shot reactions (DogPlayLogicReactions.cpp) ----
     void headReaction();
