@@ -10,6 +10,7 @@
 #include "game/pet/showHaveFun.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/touch/bodyTouchGeneral.hpp"
+#include "game/rewards/RandomEventsLogic.hpp"
 
 namespace paw::test {
 
