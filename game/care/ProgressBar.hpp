@@ -11,6 +11,11 @@ public:
     void refreshXpBar() {}
     // TODO(care): not built yet
     void onNewLevelDo(int /*newLevel*/) {}
+    // Adds to the pet's saved XP.
+    // TODO(care): not built yet
+    void addToProgress(int xp);
+    // TODO(care): not built yet
+    void addToProgressCatOrBoneFeature(int /*boneCat*/) {}
 };
 
 } // namespace paw

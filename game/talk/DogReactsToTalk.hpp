@@ -167,6 +167,11 @@ public:
     void touchHeadReactionSay() {}
     void touchPokeReactionSay() {}
     void boneReactionSay();
+    // The bone and cat-toy treats of the room menus: the pet's reaction.
+    // TODO(talk): not built yet
+    void sayBoneReaction(int from);
+    // TODO(talk): not built yet
+    void sayCatReaction(int from);
     void sayBoneBuyPlease();
     void catToyReactionSay();
     void catSayB1();

@@ -15,6 +15,8 @@
 #include "engine/World.hpp"
 #include "game/care/lightSwitchLogic.hpp"
 #include "game/care/statsLogic.hpp"
+#include "game/pet/boneLogic.hpp"
+#include "game/pet/catToyLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/showHaveFun.hpp"
@@ -207,6 +209,8 @@ void buildHomeTouch(engine::World& world, MainButtonsLogic& hub, DogPlayLogic& p
     buildBulb(hub, talk);
     buildFun(world, pet, stats, events);
     buildLightSwitch(hub, pet, rig);
+    hub.BoneB_4->addComponent<boneLogic>().dogReactsToTalk = &talk;
+    hub.CatB_4->addComponent<catToyLogic>().dogReactsToTalk = &talk;
 }
 
 } // namespace paw::scenes::home

@@ -284,11 +284,6 @@ public:
     void endPoopGame() {}
     // TODO(pet): not built yet
     void startPooOrLooGameIntent(int /*game*/) {}
-    // The asking reaction with its line, 0 before any.
-    // TODO(pet): not built yet
-    int willYouBuyAsked = 0;
-    // TODO(pet): not built yet
-    void willYouBuyReaction(int line) { willYouBuyAsked = line; }
 
     // ---- sleep and wake (DogPlayLogicSleep.cpp) ----
     static constexpr float pauseVidDelaySeconds = 0.2f;
@@ -304,6 +299,28 @@ public:
     bool getIsSleeping() const { return sleepStartVid || calledSleep || goToSleepBool; }
     void sleepResetOnPuzzle();
     void setCalledSleepToFalseFixRandomE();
+
+    // ---- treats, requests and level-up (DogPlayLogicTreats.cpp) ----
+    static constexpr float snackXpExtraDelay = 0.45f;
+    static constexpr float doOnChangeHouseDelay = 0.5f;
+    static constexpr float makeOverLineDelay = 0.15f;
+    bool catToyClicked = false;
+    // The last request the pet begged for, 0 before any.
+    int willYouBuyAsked = 0;
+    void snackReaction();
+    void SnackXp();
+    // The snack's XP for the XP still missing to the next level.
+    static int snackXpAmount(int xpToNextLevel);
+    float snackXpDelay() const;
+    void giveXpS(int xp);
+    void boneReaction();
+    void catToyReaction();
+    void addTreatItemsExtraXp(int boneCat);
+    void willYouBuyReaction(int whatIsIt);
+    void onNewLevelShowHappyDoggo();
+    void doOnChangeHouse();
+    void changeDogApperal();
+    void sayDogVeryNiceMakeOver();
 
     // ---- one-shot reactions (DogPlayLogicReactions.cpp) ----
     void headReaction();
