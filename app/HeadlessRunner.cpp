@@ -102,6 +102,16 @@ void HeadlessRunner::play(const ScriptAction& action) {
     case ScriptAction::Kind::Link:
         game_.device().cloud->receiveLink(action.argument);
         break;
+    case ScriptAction::Kind::Drag: {
+        std::vector<engine::Vector2> offsets;
+        for (const ScriptOffset& o : action.offsets)
+            offsets.push_back({o.x, o.y});
+        game_.drag(action.argument, action.seconds, offsets);
+        break;
+    }
+    case ScriptAction::Kind::Hold:
+        game_.hold(action.argument, action.seconds);
+        break;
     }
 }
 

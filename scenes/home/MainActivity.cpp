@@ -13,6 +13,7 @@
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/HomeTalk.hpp"
 #include "scenes/home/HomeYourRoom.hpp"
+#include "scenes/home/HomeTouch.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -61,6 +62,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeRoutines(world, buttons);
 
     statsLogic& stats = buildHomeStats(world, canvas.transform(), talk);
+    home::buildHomeTouch(world, buttons, *buttons.dogPlayLogicS, stats, talk);
     buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = &talk;
     SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);

@@ -275,10 +275,6 @@ public:
 
     // ---- neighbours of the sleep and start-up routines ----
     // TODO(pet): not built yet
-    void goToSleep() {}
-    // TODO(pet): not built yet
-    void sleepResetOnPuzzle() {}
-    // TODO(pet): not built yet
     void whineSystemEnableOnStart() {}
     // TODO(pet): not built yet
     void enableBackgroundMesh() {}
@@ -287,26 +283,46 @@ public:
     // TODO(pet): not built yet
     void endPoopGame() {}
     // TODO(pet): not built yet
-    void goToSleepNowOnStartREALstart() {}
-    // TODO(pet): not built yet
     void startPooOrLooGameIntent(int /*game*/) {}
-    // The asking reaction with its line, 0 before any.
-    // TODO(pet): not built yet
+
+    // ---- sleep and wake (DogPlayLogicSleep.cpp) ----
+    static constexpr float pauseVidDelaySeconds = 0.2f;
+    bool sleepStartVid = false;
+    bool goToSleepBool = false;
+    void callGoToSleep();
+    void goToSleep();
+    void goToSleepNowOnStart();
+    void pauseVidDelay();
+    void goToSleepNowOnStartREALstart();
+    void callWakeUp();
+    void callWakeUpAfterSleep();
+    bool getIsSleeping() const { return sleepStartVid || calledSleep || goToSleepBool; }
+    void sleepResetOnPuzzle();
+    void setCalledSleepToFalseFixRandomE();
+
+    // ---- treats, requests and level-up (DogPlayLogicTreats.cpp) ----
+    static constexpr float snackXpExtraDelay = 0.45f;
+    static constexpr float doOnChangeHouseDelay = 0.5f;
+    static constexpr float makeOverLineDelay = 0.15f;
+    bool catToyClicked = false;
+    // The last request the pet begged for, 0 before any.
     int willYouBuyAsked = 0;
-    // TODO(pet): not built yet
-    void willYouBuyReaction(int line) { willYouBuyAsked = line; }
-    // TODO(pet): not built yet
-    void boneReaction() {}
-    // TODO(pet): not built yet
-    void catToyReaction() {}
+    void snackReaction();
+    void SnackXp();
+    // The snack's XP for the XP still missing to the next level.
+    static int snackXpAmount(int xpToNextLevel);
+    float snackXpDelay() const;
+    void giveXpS(int xp);
+    void boneReaction();
+    void catToyReaction();
+    void addTreatItemsExtraXp(int boneCat);
+    void willYouBuyReaction(int whatIsIt);
+    void onNewLevelShowHappyDoggo();
+    void doOnChangeHouse();
+    void changeDogApperal();
+    void sayDogVeryNiceMakeOver();
     // TODO(pet): not built yet
     void setRateBool() {}
-    // TODO(pet): not built yet
-    void onNewLevelShowHappyDoggo() {}
-
-    // ---- the make-over reaction to a new outfit (touching and petting) ----
-    // TODO(pet): not built yet
-    void changeDogApperal() {}
 
     // ---- one-shot reactions (DogPlayLogicReactions.cpp) ----
     void headReaction();
