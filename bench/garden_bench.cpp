@@ -1,4 +1,5 @@
 #include "app/HeadlessRunner.hpp"
+#include "bench/ReturningPlayer.hpp"
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
 #include "game/core/flow/GameManager.hpp"
@@ -25,14 +26,6 @@ constexpr double kGiveUpSeconds = 60;
 constexpr int kGarden = 7;
 constexpr double kRoomSetUp = 1;
 
-paw::app::RunOptions options(const fs::path& data) {
-    paw::app::RunOptions o;
-    o.headless = true;
-    o.dataDir = data;
-    o.seed = 1;
-    return o;
-}
-
 // A returning gardener's game, played up to the home, with a garden of the given size.
 struct Home {
     fs::path data = fs::temp_directory_path() / ("pawville-garden-bench-" + std::to_string(getpid()));
@@ -41,12 +34,7 @@ struct Home {
     Home(int flowers, int butterflies) {
         paw::engine::setupLogging("warn");
         fs::remove_all(data);
-        {
-            HeadlessRunner first(options(data), std::nullopt);
-            paw::platform::Device& device = paw::platform::Device::instance();
-            device.preferences->setInt("terms", 1);
-            device.preferences->setInt("AgeSet", 30);
-            device.preferences->save();
+        paw::bench::answerTheGate(data, [&](paw::platform::Device& device) {
             ReturnInfo::FloatArrayList list;
             for (int i = 0; i < flowers; ++i)
                 list.push_back({static_cast<float>(i), 300.0f + static_cast<float>(i % 12),
@@ -58,8 +46,8 @@ struct Home {
                 buts.push_back({static_cast<float>(i), 400.0f + static_cast<float>(i % 12), 1});
             device.saveFile->saveFloatArrayList("butsList", buts);
             device.saveFile->saveInt("firstHarvest", 1);
-        }
-        runner = std::make_unique<HeadlessRunner>(options(data), std::nullopt);
+        });
+        runner = std::make_unique<HeadlessRunner>(paw::bench::headlessOptions(data), std::nullopt);
         while (!inHome() && runner->elapsed() < kGiveUpSeconds)
             runner->frame();
     }
