@@ -1,5 +1,6 @@
 #include "scenes/first/EffectsPrefabs.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/Animator.hpp"
@@ -104,7 +105,6 @@ GameObject& lerpObjectFab(World& world, Transform* parent) {
 GameObject& xpLargeFab(World& world, Transform* parent) {
     constexpr engine::Color kPanelColor{0.16f, 0.18f, 0.24f, 0.9f};
     constexpr engine::Color kInk{0.95f, 0.95f, 0.95f, 1};
-    constexpr engine::Color kGold{0.98f, 0.8f, 0.25f, 1};
     GameObject& root = world.createUIObject("XpFab_Large", parent);
     root.addComponent<engine::Canvas>();
     auto& panel = root.addComponent<progressXpFab>();
@@ -112,10 +112,10 @@ GameObject& xpLargeFab(World& world, Transform* parent) {
     Transform& in = back.transform();
     panel.petImg = ui::withPanel(ui::box(world, "petImg", in, {90, 90}, {-150, 25}), engine::Color::white())
                        .getComponent<engine::Image>();
-    panel.levelIntText = &ui::label(world, "levelIntText", in, {90, 44}, {-150, -50}, kGold, 34);
+    panel.levelIntText = &ui::label(world, "levelIntText", in, {90, 44}, {-150, -50}, ui::kGoldColor, 34);
     panel.levelText = &ui::label(world, "levelText", in, {280, 50}, {50, 45}, kInk, 22);
     panel.levelProgress = &ui::levelBar(world, "levelProgress", in, {280, 30}, {50, -5});
-    panel.amountXp = &ui::label(world, "amountXp", in, {280, 44}, {50, -55}, kGold, 34);
+    panel.amountXp = &ui::label(world, "amountXp", in, {280, 44}, {50, -55}, ui::kGoldColor, 34);
     return root;
 }
 
