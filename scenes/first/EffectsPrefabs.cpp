@@ -8,6 +8,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/ParticleSystem.hpp"
+#include "engine/RectTransform.hpp"
 #include "engine/Slider.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
@@ -34,6 +35,7 @@ using engine::World;
 
 namespace {
 constexpr float kEffectLifetime = 2;
+constexpr float kCoinSide = 200;
 
 // A state hook that removes the object `levels` above the animator's own.
 AnimatorController::StateHook destroyUp(int levels) {
@@ -143,9 +145,14 @@ GameObject& xpSmallFab(World& world, Transform* parent) {
     return root;
 }
 
+// A UI coin: it flies on the effects overlay, at the service's coin scale about 40 units wide.
 GameObject& coinFab(World& world, Transform* parent) {
-    GameObject& root = world.createObject("coin", parent);
-    root.addComponent<engine::SpriteRenderer>().setSprite("coin");
+    GameObject& root = world.createUIObject("coin", parent);
+    root.rectTransform()->setSizeDelta({kCoinSide, kCoinSide});
+    auto& image = root.addComponent<engine::Image>();
+    image.setSprite("coin");
+    // A flying coin never takes a press meant for what lies under it.
+    image.setRaycastTarget(false);
     root.addComponent<engine::Animator>(outController());
     return root;
 }
