@@ -7,7 +7,6 @@
 #include "game/pet/touch/setAnimatorForHatsBreed.hpp"
 #include "game/pet/touch/setDogApperalOnStart.hpp"
 
-#include <fstream>
 
 namespace paw::test {
 namespace {
@@ -16,11 +15,6 @@ struct Apparel : PetFixture {
     void wear(std::string_view breed, int hat, int glasses) {
         game.preferences().setInt(keys::forBreed("apperalSetItemReturn1", breed), hat);
         game.preferences().setInt(keys::forBreed("apperalSetItemReturn2", breed), glasses);
-    }
-    void readyAs(std::string_view breed) {
-        if (breed == "shibainu") std::ofstream(game.dataDir() / DogPlayLogic::secondBreedVideo) << "video";
-        goHome(breed);
-        runUntil([this] { return pet->videoPlayerPrepared && pet->isInMainLoop(); }, 2);
     }
     setDogApperalOnStart& dressing() { return *world().findObjectOfType<setDogApperalOnStart>(); }
     apperalAnimator& clothes() { return *pet->apperalAnimatorS; }

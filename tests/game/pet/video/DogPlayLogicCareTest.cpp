@@ -6,7 +6,6 @@
 #include "game/core/lifecycle/SingletonClassLifecycle.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 
-#include <fstream>
 
 namespace paw::test {
 namespace {
@@ -17,11 +16,6 @@ struct CareLoops : PetFixture {
     void TearDown() override {
         SingletonClassLifecycle::getOrientationRatio = 0;
         PetFixture::TearDown();
-    }
-    void readyAs(std::string_view breed) {
-        if (breed == "shibainu") std::ofstream(game.dataDir() / DogPlayLogic::secondBreedVideo) << "video";
-        goHome(breed);
-        runUntil([this] { return pet->videoPlayerPrepared && pet->isInMainLoop(); }, 2);
     }
     MainButtonsLogic& hub() { return *pet->callShowHideButtons; }
     std::string look() { return pet->actionButton->getComponent<engine::Image>()->activeSprite(); }

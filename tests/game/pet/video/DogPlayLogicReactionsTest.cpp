@@ -7,7 +7,6 @@
 #include "game/pet/touch/setAnimatorForHatsBreed.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include <fstream>
 
 namespace paw::test {
 namespace {
@@ -18,12 +17,6 @@ struct Reactions : PetFixture {
     void TearDown() override {
         DogPlayLogic::tutorialRunning = false;
         PetFixture::TearDown();
-    }
-    void readyAs(std::string_view breed) {
-        // The second breed's video is downloaded into the data folder.
-        if (breed == "shibainu") std::ofstream(game.dataDir() / DogPlayLogic::secondBreedVideo) << "video";
-        goHome(breed);
-        runUntil([this] { return pet->videoPlayerPrepared && pet->isInMainLoop(); }, 2);
     }
     DogReactsToTalk& talk() { return *pet->dogReactsToTalkS; }
     int achieved(int id) { return AchievementsLogic::instance->checkCount(id); }
