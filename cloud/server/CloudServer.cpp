@@ -243,7 +243,12 @@ void CloudServer::routes() {
     post("/read", [=](CloudCore& c, const Tree& b, const std::string& token, Response& res) {
         const auto at = dbAndPath(b);
         if (!at) return refuse(res, 400, "invalid path");
-        reply(res, c.read(token, at->first, at->second), same);
+        // "first": N asks for the first N children only, an index range in the store.
+        const int first = b.value("first", 0);
+        reply(res,
+              first > 0 ? c.readFirst(token, at->first, at->second, first)
+                        : c.read(token, at->first, at->second),
+              same);
     });
     post("/write", [=](CloudCore& c, const Tree& b, const std::string& token, Response& res) {
         const auto at = dbAndPath(b);

@@ -94,6 +94,11 @@ Answer<Tree> RemoteCore::read(const std::string& token, cloud::Database db, cons
     return ask("/read", {{"db", cloud::databaseName(db)}, {"path", path.text()}}, token);
 }
 
+Answer<Tree> RemoteCore::readFirst(const std::string& token, cloud::Database db, const cloud::NodePath& path,
+                                   int limit) {
+    return ask("/read", {{"db", cloud::databaseName(db)}, {"path", path.text()}, {"first", limit}}, token);
+}
+
 Answer<cloud::Done> RemoteCore::write(const std::string& token, cloud::Database db,
                                       const cloud::NodePath& path, const Tree& value) {
     return mapped<cloud::Done>(
