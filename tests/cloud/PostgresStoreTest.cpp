@@ -48,6 +48,31 @@ TEST(PostgresStore, AnEmptyDatabaseGetsTheSchemaOnceAndANewerOneIsRefused) {
     EXPECT_FALSE(PostgresStore::open(db));
 }
 
+TEST(PostgresStore, ADatabaseOfTheFirstSchemaGetsItsSortingKeys) {
+    const std::string db = PgCluster::shared().createDatabase();
+    {
+        auto store = PostgresStore::open(db);
+        ASSERT_TRUE(store);
+        store->write(Database::Main, *NodePath::parse("u/gifts"), cloud::Tree{{"b", 1}, {"10", 2}, {"9", 3}});
+    }
+    {
+        // As a server of the first schema left it: no sorting keys.
+        pqxx::connection c(db);
+        pqxx::work tx(c);
+        tx.exec("DROP INDEX nodes_sorted");
+        tx.exec("ALTER TABLE nodes DROP COLUMN sort_key");
+        tx.exec("UPDATE schema_version SET version = 1");
+        tx.commit();
+    }
+    auto store = PostgresStore::open(db);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(cloud::orderedKeys(store->readFirst(Database::Main, *NodePath::parse("u/gifts"), 2)),
+              (std::vector<std::string>{"9", "10"}));
+    pqxx::connection c(db);
+    pqxx::nontransaction tx(c);
+    EXPECT_EQ(tx.exec("SELECT version FROM schema_version")[0][0].as<int>(), PostgresStore::kSchemaVersion);
+}
+
 TEST(PostgresStore, PruningDropsOnlyTheLogsOldEntriesNeverTheValues) {
     const std::string db = PgCluster::shared().createDatabase();
     auto store = PostgresStore::open(db);
