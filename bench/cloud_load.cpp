@@ -47,6 +47,8 @@ struct Result {
     int events = 0;
     int outOfOrder = 0;
     int operations = 0;
+    // Waits the time limit ended: not lost, only not over yet.
+    int cut = 0;
 };
 
 // One player: its writes, the events of its own node, a gift to its friend now and then.
@@ -85,6 +87,8 @@ void play(Servers& servers, int index, const std::string& friendUid, cloud::Sess
         if (seen) {
             ++out.events;
             out.latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        } else {
+            ++out.cut;
         }
     }
 }
@@ -124,12 +128,13 @@ void BM_CloudLoad(benchmark::State& state) {
             p.join();
         const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         std::vector<double> all;
-        int operations = 0, events = 0, outOfOrder = 0;
+        int operations = 0, events = 0, outOfOrder = 0, cut = 0;
         for (const auto& r : results) {
             all.insert(all.end(), r.latencies.begin(), r.latencies.end());
             operations += r.operations;
             events += r.events;
             outOfOrder += r.outOfOrder;
+            cut += r.cut;
         }
         std::sort(all.begin(), all.end());
         auto percentile = [&](double p) {
@@ -140,7 +145,8 @@ void BM_CloudLoad(benchmark::State& state) {
         state.counters["latency_p50_ms"] = percentile(0.50);
         state.counters["latency_p95_ms"] = percentile(0.95);
         state.counters["latency_p99_ms"] = percentile(0.99);
-        state.counters["events_lost"] = operations - events;
+        state.counters["events_lost"] = operations - events - cut;
+        state.counters["cut_at_limit"] = cut;
         state.counters["out_of_order"] = outOfOrder;
     }
 }

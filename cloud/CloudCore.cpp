@@ -91,6 +91,13 @@ Answer<Tree> CloudCore::read(const std::string& token, Database db, const NodePa
     });
 }
 
+Answer<Tree> CloudCore::readFirst(const std::string& token, Database db, const NodePath& path, int limit) {
+    return guarded<Tree>("readFirst", [&]() -> Answer<Tree> {
+        if (!AccessRules::mayRead(sessionUid(token), db, path)) return permission();
+        return store_.readFirst(db, path, limit);
+    });
+}
+
 Answer<Done> CloudCore::write(const std::string& token, Database db, const NodePath& path,
                               const Tree& value) {
     return guarded<Done>("write", [&]() -> Answer<Done> {

@@ -40,6 +40,7 @@ public:
               std::filesystem::path storeFolder = {});
 
     Answer<Tree> read(const std::string& token, Database db, const NodePath& path) override;
+    Answer<Tree> readFirst(const std::string& token, Database db, const NodePath& path, int limit) override;
     // A null value removes the node.
     Answer<Done> write(const std::string& token, Database db, const NodePath& path,
                        const Tree& value) override;

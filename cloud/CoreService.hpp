@@ -31,6 +31,9 @@ public:
     virtual ~CoreService() = default;
 
     virtual Answer<Tree> read(const std::string& token, Database db, const NodePath& path) = 0;
+    // The node with only its first `limit` children in the default order (Store::readFirst).
+    virtual Answer<Tree> readFirst(const std::string& token, Database db, const NodePath& path,
+                                   int limit) = 0;
     virtual Answer<Done> write(const std::string& token, Database db, const NodePath& path,
                                const Tree& value) = 0;
     virtual Answer<std::string> call(const std::string& token, const std::string& name, const Tree& args,

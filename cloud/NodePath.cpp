@@ -52,4 +52,13 @@ NodePath NodePath::child(std::string key) const {
     return out;
 }
 
+std::string NodePath::sortKey() const {
+    std::string out;
+    for (const std::string& key : keys) {
+        if (!out.empty()) out += kSortSeparator;
+        out += sortingKey(key);
+    }
+    return out;
+}
+
 } // namespace paw::cloud

@@ -23,6 +23,10 @@ struct NodePath {
     // This path is the other or one of its ancestors.
     bool contains(const NodePath& other) const;
     NodePath child(std::string key) const;
+    // The keys' sorting forms (see sortingKey) joined by kSortSeparator, which sorts below both
+    // markers: by these, a node's subtree is one range, its children in the default order.
+    std::string sortKey() const;
+    static constexpr char kSortSeparator = '\x01';
 };
 
 } // namespace paw::cloud

@@ -26,16 +26,54 @@ CREATE TABLE IF NOT EXISTS objects(path TEXT NOT NULL, chunk INTEGER NOT NULL, d
                                    PRIMARY KEY(path, chunk));
 )";
 
+// Version 2: each leaf's path in the children's default order (NodePath::sortKey), so "the first N
+// children" is a range of an index.
+constexpr const char* kSchemaV2 = R"(
+ALTER TABLE nodes ADD COLUMN IF NOT EXISTS sort_key TEXT COLLATE "C";
+CREATE INDEX IF NOT EXISTS nodes_sorted ON nodes(db, sort_key);
+)";
+
+// The last of the first $4 children between $2 (the children's prefix) and $3 (the subtree's end),
+// with its place: one index probe per child, each starting past the one before ($5 the separator,
+// $6 the byte past a child's subtree).
+constexpr const char* kNthChild = R"(
+WITH RECURSIVE kids(k, n) AS (
+    SELECT (SELECT split_part(substr(sort_key, length($2) + 1), $5, 1) FROM nodes
+            WHERE db = $1 AND sort_key >= $2 AND sort_key < $3 ORDER BY sort_key LIMIT 1), 1
+  UNION ALL
+    SELECT (SELECT split_part(substr(sort_key, length($2) + 1), $5, 1) FROM nodes
+            WHERE db = $1 AND sort_key >= $2 || kids.k || $6 AND sort_key < $3 ORDER BY sort_key LIMIT 1),
+           n + 1
+    FROM kids WHERE kids.k IS NOT NULL AND n < $4)
+SELECT k, n FROM kids WHERE k IS NOT NULL ORDER BY n DESC LIMIT 1
+)";
+
 constexpr const char* kSubtree = "(path = $2 OR (path > $2 || '/' AND path < $2 || '0'))";
 
-void flatten(const Tree& value, const std::string& path,
-             std::vector<std::pair<std::string, std::string>>& out) {
+struct Leaf {
+    std::string path;
+    std::string sortKey;
+    std::string value;
+};
+
+void flatten(const Tree& value, const std::string& path, const std::string& sortKey, std::vector<Leaf>& out) {
     if (!value.is_object()) {
-        out.emplace_back(path, value.dump(-1, ' ', false, Tree::error_handler_t::replace));
+        out.push_back({path, sortKey, value.dump(-1, ' ', false, Tree::error_handler_t::replace)});
         return;
     }
     for (const auto& [key, child] : value.items())
-        flatten(child, path.empty() ? key : path + "/" + key, out);
+        flatten(child, path.empty() ? key : path + "/" + key,
+                sortKey.empty() ? sortingKey(key) : sortKey + NodePath::kSortSeparator + sortingKey(key),
+                out);
+}
+
+// The byte just above the separator: a subtree's sorting keys all lie below its own key and it.
+constexpr char kPastSubtree = NodePath::kSortSeparator + 1;
+
+Tree parsedLeaf(const pqxx::field& f) {
+    Tree value = Tree::parse(f.as<std::string>(), nullptr, false);
+    if (value.is_discarded()) throw StoreError("PostgresStore read of a leaf that is not JSON");
+    return value;
 }
 
 std::string hex(std::string_view bytes) {
@@ -89,8 +127,18 @@ void PostgresStore::migrate() {
     if (kept > kSchemaVersion)
         throw StoreError("the database's schema is version " + std::to_string(kept) +
                          ", newer than this build's " + std::to_string(kSchemaVersion));
-    if (kept < 1) {
-        tx.exec(kSchemaV1);
+    if (kept < 1) tx.exec(kSchemaV1);
+    if (kept < 2) {
+        tx.exec(kSchemaV2);
+        for (const auto& row : tx.exec("SELECT db, path FROM nodes WHERE sort_key IS NULL")) {
+            const auto path = NodePath::parse(row[1].as<std::string>());
+            if (!path) throw StoreError("PostgresStore: a stored path is not valid");
+            tx.exec_params("UPDATE nodes SET sort_key = $3 WHERE db = $1 AND path = $2", row[0].as<int>(),
+                           row[1].as<std::string>(), path->sortKey());
+        }
+        tx.exec("ALTER TABLE nodes ALTER COLUMN sort_key SET NOT NULL");
+    }
+    if (kept < kSchemaVersion) {
         tx.exec("DELETE FROM schema_version");
         tx.exec_params("INSERT INTO schema_version(version) VALUES($1)", kSchemaVersion);
     }
@@ -137,10 +185,40 @@ Tree PostgresStore::read(Database db, const NodePath& path) {
     Tree out;
     for (const auto& row : rows) {
         const std::string leafPath = row[0].as<std::string>();
-        Tree value = Tree::parse(row[1].as<std::string>(), nullptr, false);
-        if (value.is_discarded()) throw StoreError("PostgresStore read of a leaf that is not JSON");
-        if (leafPath == at) return value;
-        placeLeaf(out, path, at, leafPath, std::move(value));
+        if (leafPath == at) return parsedLeaf(row[1]);
+        placeLeaf(out, path, at, leafPath, parsedLeaf(row[1]));
+    }
+    return out;
+}
+
+Tree PostgresStore::readFirst(Database db, const NodePath& path, int limit) {
+    const std::string at = path.text();
+    const int dbId = static_cast<int>(db);
+    // The children's sorting keys start with `prefix`; the subtree's all lie below `end`.
+    const std::string prefix = path.isRoot() ? "" : path.sortKey() + NodePath::kSortSeparator;
+    const std::string end = path.isRoot() ? "\x04" : path.sortKey() + kPastSubtree;
+    const std::string separator(1, NodePath::kSortSeparator);
+    const std::string past(1, kPastSubtree);
+    const int first = std::max(limit, 1);
+    const auto rows = inTransaction([&](pqxx::dbtransaction& tx) {
+        if (!path.isRoot()) {
+            const auto leaf =
+                tx.exec_params("SELECT path, value FROM nodes WHERE db = $1 AND path = $2", dbId, at);
+            if (!leaf.empty()) return leaf;
+        }
+        std::string bound = end;
+        const auto nth = tx.exec_params(kNthChild, dbId, prefix, end, first, separator, past);
+        if (!nth.empty() && nth[0][1].as<int>() == first) bound = prefix + nth[0][0].as<std::string>() + past;
+        return tx.exec_params(
+            "SELECT path, value FROM nodes WHERE db = $1 AND sort_key >= $2 AND sort_key < $3 "
+            "ORDER BY ord",
+            dbId, prefix, bound);
+    });
+    Tree out;
+    for (const auto& row : rows) {
+        const std::string leafPath = row[0].as<std::string>();
+        if (leafPath == at) return parsedLeaf(row[1]);
+        placeLeaf(out, path, at, leafPath, parsedLeaf(row[1]));
     }
     return out;
 }
@@ -176,12 +254,12 @@ std::int64_t PostgresStore::apply(pqxx::dbtransaction& tx, const Write& write) {
         ancestor.keys.push_back(path.keys[i]);
         tx.exec_params("DELETE FROM nodes WHERE db = $1 AND path = $2", dbId, ancestor.text());
     }
-    std::vector<std::pair<std::string, std::string>> leaves;
-    if (!write.value.is_null()) flatten(write.value, at, leaves);
+    std::vector<Leaf> leaves;
+    if (!write.value.is_null()) flatten(write.value, at, path.sortKey(), leaves);
     std::int64_t ord = seq << kLeafBits;
-    for (const auto& [leafPath, leafValue] : leaves)
-        tx.exec_params("INSERT INTO nodes(db, path, value, ord) VALUES($1, $2, $3, $4)", dbId, leafPath,
-                       leafValue, ord++);
+    for (const Leaf& leaf : leaves)
+        tx.exec_params("INSERT INTO nodes(db, path, sort_key, value, ord) VALUES($1, $2, $3, $4, $5)", dbId,
+                       leaf.path, leaf.sortKey, leaf.value, ord++);
     tx.exec_params("INSERT INTO changes(seq, db, path) VALUES($1, $2, $3)", seq, dbId, at);
     return seq;
 }

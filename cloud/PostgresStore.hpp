@@ -20,7 +20,7 @@ namespace paw::cloud {
 // thread at a time.
 class PostgresStore final : public Store {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     // Every commit that logs a change notifies this channel.
     static constexpr const char* kChannel = "pawcloud_changes";
     static constexpr std::chrono::hours kChangesKept{7 * 24};
@@ -33,6 +33,8 @@ public:
     PostgresStore& operator=(const PostgresStore&) = delete;
 
     Tree read(Database db, const NodePath& path) override;
+    // An index range: the n-th child found by n probes in the children's order, then its leaves.
+    Tree readFirst(Database db, const NodePath& path, int limit) override;
     std::int64_t transaction(const std::function<std::vector<Write>()>& body) override;
     std::vector<Change> changesAfter(std::int64_t seq, int limit) override;
     std::int64_t lastChange() override;

@@ -5,6 +5,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string_view>
 
 namespace paw::cloud {
@@ -41,7 +42,7 @@ std::optional<fs::path> StorageObjects::locate(const std::string& objectPath) co
     return file;
 }
 
-bool StorageObjects::put(const std::string& objectPath, const fs::path& source) const {
+bool StorageObjects::put(const std::string& objectPath, const std::string& bytes) const {
     const auto file = under(root_, objectPath);
     if (!file) {
         spdlog::error("StorageObjects.put: '{}' is not an object path", objectPath);
@@ -51,11 +52,15 @@ bool StorageObjects::put(const std::string& objectPath, const fs::path& source) 
     fs::create_directories(file->parent_path(), ec);
     fs::path partial = *file;
     partial += ".part-" + randomToken(kTemporaryTail);
-    fs::copy_file(source, partial, fs::copy_options::overwrite_existing, ec);
+    {
+        std::ofstream out(partial, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out.flush()) ec = std::make_error_code(std::errc::io_error);
+    }
     if (!ec) fs::rename(partial, *file, ec);
     if (ec) {
         fs::remove(partial, ec);
-        spdlog::error("StorageObjects.put: cannot store '{}' as '{}'", source.string(), objectPath);
+        spdlog::error("StorageObjects.put: cannot store '{}'", objectPath);
         return false;
     }
     return true;

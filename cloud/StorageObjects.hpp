@@ -17,8 +17,8 @@ public:
 
     // The object's file; none for a path that is not valid or holds nothing.
     std::optional<std::filesystem::path> locate(const std::string& objectPath) const;
-    // Copies the file in as the object, whole or not at all.
-    bool put(const std::string& objectPath, const std::filesystem::path& source) const;
+    // Keeps the bytes as the object, whole or not at all.
+    bool put(const std::string& objectPath, const std::string& bytes) const;
     // `relative` below `root`: plain names joined by "/", no ".", "..", backslash or control characters.
     static std::optional<std::filesystem::path> under(const std::filesystem::path& root,
                                                       std::string_view relative);

@@ -1,5 +1,7 @@
 #include "cloud/Store.hpp"
 
+#include <algorithm>
+
 namespace paw::cloud {
 
 std::int64_t Store::write(Database db, const NodePath& path, const Tree& value,
@@ -8,6 +10,14 @@ std::int64_t Store::write(Database db, const NodePath& path, const Tree& value,
         if (allowed && !allowed()) return {};
         return {{db, path, value}};
     });
+}
+
+Tree Store::readFirst(Database db, const NodePath& path, int limit) {
+    Tree node = read(db, path);
+    const std::vector<std::string> keys = orderedKeys(node);
+    for (std::size_t i = static_cast<std::size_t>(std::max(limit, 1)); i < keys.size(); ++i)
+        node.erase(keys[i]);
+    return node;
 }
 
 void Store::placeLeaf(Tree& out, const NodePath& path, const std::string& at, std::string_view leafPath,

@@ -41,6 +41,9 @@ public:
 
     // The subtree at the path; null when nothing is there.
     virtual Tree read(Database db, const NodePath& path) = 0;
+    // The node with only its first `limit` (at least 1) children in the default order (see keyLess);
+    // a node that is not an object whole. This default reads it all and drops the rest.
+    virtual Tree readFirst(Database db, const NodePath& path, int limit);
     // Replaces the subtree (a null value removes it) and appends the change to the feed in the same
     // transaction; returns its number. `allowed`, when given, is asked inside that transaction (its
     // reads see what no other writer can change before the commit); false writes nothing, returns 0.

@@ -130,6 +130,18 @@ bool keyLess(std::string_view a, std::string_view b) {
     return a < b;
 }
 
+std::string sortingKey(std::string_view key) {
+    const auto number = integerKey(key);
+    if (!number) return '\x03' + std::string(key);
+    static constexpr char digits[] = "0123456789abcdef";
+    // Shifted to unsigned, so the byte order of the digits is the order of the values.
+    const auto v = static_cast<std::uint32_t>(static_cast<std::int64_t>(*number) - INT32_MIN);
+    std::string out(9, '\x02');
+    for (int i = 0; i < 8; ++i)
+        out[static_cast<std::size_t>(8 - i)] = digits[(v >> (4 * i)) & 15];
+    return out;
+}
+
 std::vector<std::string> orderedKeys(const Tree& tree) {
     std::vector<std::string> keys;
     if (!tree.is_object()) return keys;

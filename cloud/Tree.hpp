@@ -22,6 +22,9 @@ bool validKey(std::string_view key);
 // The database's order of children: keys that are 32-bit integers first, by value, then the rest
 // byte by byte.
 bool keyLess(std::string_view a, std::string_view b);
+// The key as text whose byte order is that order: integers as a marker and eight hex digits, the
+// rest as another marker and the key. Both markers sort below every byte a key may hold.
+std::string sortingKey(std::string_view key);
 std::vector<std::string> orderedKeys(const Tree& tree);
 
 // Raw JSON as a client writes it: refused (nullopt, `why` says what is wrong) when over 64 KB,

@@ -1,13 +1,16 @@
 #include "cloud/server/CloudServer.hpp"
 
+#include "cloud/AdminCommands.hpp"
 #include "cloud/CloudCore.hpp"
 #include "cloud/PostgresStore.hpp"
+#include "cloud/Secrets.hpp"
+#include "cloud/StorageObjects.hpp"
 
 #include <httplib.h>
 #include <spdlog/spdlog.h>
 
 #include <chrono>
-#include <fstream>
+#include <sstream>
 
 namespace paw::cloud {
 
@@ -60,16 +63,8 @@ std::string sseOf(const Change& c) {
            "\n\n";
 }
 
-// The admin key's file: one line, never logged; none named or an empty file means no admin calls.
-std::string readKey(const std::filesystem::path& file) {
-    if (file.empty()) return {};
-    std::ifstream in(file);
-    std::string key;
-    std::getline(in, key);
-    return key;
-}
-
-bool sameKey(const std::string& a, const std::string& b) {
+// Compares in time that does not depend on where they differ.
+bool sameHash(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
     unsigned char diff = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -143,7 +138,9 @@ bool CloudServer::start() {
             return false;
         }
     }
-    adminKey_ = readKey(settings_.adminKeyFile);
+    // Only the key's hash stays in memory; the key is never logged.
+    const std::string key = adminKey(settings_.adminKeyFile);
+    adminKeyHash_ = key.empty() ? std::string() : secretHash(key);
     if (settings_.secure())
         http_ =
             std::make_unique<httplib::SSLServer>(settings_.certificate.c_str(), settings_.privateKey.c_str());
@@ -246,7 +243,12 @@ void CloudServer::routes() {
     post("/read", [=](CloudCore& c, const Tree& b, const std::string& token, Response& res) {
         const auto at = dbAndPath(b);
         if (!at) return refuse(res, 400, "invalid path");
-        reply(res, c.read(token, at->first, at->second), same);
+        // "first": N asks for the first N children only, an index range in the store.
+        const int first = b.value("first", 0);
+        reply(res,
+              first > 0 ? c.readFirst(token, at->first, at->second, first)
+                        : c.read(token, at->first, at->second),
+              same);
     });
     post("/write", [=](CloudCore& c, const Tree& b, const std::string& token, Response& res) {
         const auto at = dbAndPath(b);
@@ -300,15 +302,26 @@ void CloudServer::routes() {
         res.set_content(lease.store().objectBytes(path, from, std::min(count, *size - from)),
                         "application/octet-stream");
     });
-    http_->Post("/admin/clock", [this](const Request& req, Response& res) {
-        if (adminKey_.empty() || !sameKey(req.get_header_value("X-Admin-Key"), adminKey_))
+    // An admin command behind the key. It carries what the admin's files held: the server opens no
+    // path it is sent.
+    http_->Post("/admin", [this](const Request& req, Response& res) {
+        if (adminKeyHash_.empty() ||
+            !sameHash(secretHash(req.get_header_value(kAdminKeyHeader)), adminKeyHash_))
             return refuse(res, 401, "admin calls need the admin key");
-        const Tree body = Tree::parse(req.body, nullptr, false);
+        const AdminRequest request{Tree::parse(req.get_file_value("request").content, nullptr, false),
+                                   req.get_file_value("bytes").content};
         Lease lease(*this);
         if (!lease) return refuse(res, 503, "the database is not available");
-        if (!body.is_object() || !body.contains("advance")) return refuse(res, 400, "'advance' is needed");
-        lease.core().advanceServerTime(body.value("advance", std::int64_t{0}));
-        answer(res, 200, Tree{{"value", lease.core().serverTime()}});
+        AdminTarget target{lease.store(), lease.core(),
+                           [&](const std::string& objectPath, const std::string& bytes) {
+                               if (!StorageObjects::under("/", objectPath)) return false;
+                               lease.store().putObject(objectPath, bytes);
+                               return true;
+                           }};
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code = runAdminRequest(request, target, out, err);
+        answer(res, 200, Tree{{"value", {{"code", code}, {"out", out.str()}, {"err", err.str()}}}});
     });
 }
 

@@ -29,6 +29,8 @@ public:
     static constexpr int kRequestSeconds = 10;
     static constexpr int kThreads = 256;
     static constexpr int kConnections = 16;
+    // Admin calls carry the key from the file the settings name in this header.
+    static constexpr const char* kAdminKeyHeader = "X-Admin-Key";
 
     explicit CloudServer(ServerSettings settings);
     ~CloudServer();
@@ -53,7 +55,7 @@ private:
     ServerSettings settings_;
     std::unique_ptr<httplib::Server> http_;
     std::unique_ptr<ChangeFeed> feed_;
-    std::string adminKey_;
+    std::string adminKeyHash_;
     int port_ = 0;
 
     std::mutex poolMutex_;

@@ -1,5 +1,7 @@
 #include "cloud/server/ServerSettings.hpp"
 
+#include "cloud/ServerAddress.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -7,10 +9,6 @@
 namespace paw::cloud {
 
 namespace fs = std::filesystem;
-
-bool isLoopback(const std::string& host) {
-    return host == "localhost" || host == "::1" || host == "[::1]" || host.rfind("127.", 0) == 0;
-}
 
 std::optional<ServerSettings> ServerSettings::load(const fs::path& file, std::string& why) {
     std::ifstream in(file);

@@ -27,7 +27,4 @@ struct ServerSettings {
     bool secure() const { return !certificate.empty(); }
 };
 
-// 127.0.0.0/8, ::1 and "localhost": the only addresses plain http may use.
-bool isLoopback(const std::string& host);
-
 } // namespace paw::cloud

@@ -11,6 +11,12 @@ namespace {
 
 constexpr int kChangesPerPoll = 1000;
 
+// A listener's node: the window of its first children, as an index range, or all of it (limit 0).
+cloud::Answer<cloud::Tree> listenedRead(cloud::CoreService& c, const std::string& token, cloud::Database db,
+                                        const cloud::NodePath& path, int limit) {
+    return limit > 0 ? c.readFirst(token, db, path, limit) : c.read(token, db, path);
+}
+
 CloudResult failure(std::string why) {
     return {CloudOutcome::Failure, std::move(why)};
 }
@@ -145,8 +151,8 @@ void CoreCloud::pollChanges() {
     std::vector<WindowTracker::Event> events;
     tracker_.feed(
         changes,
-        [&](cloud::Database db, const cloud::NodePath& path) -> std::optional<cloud::Tree> {
-            auto answer = c->read(token, db, path);
+        [&](cloud::Database db, const cloud::NodePath& path, int limit) -> std::optional<cloud::Tree> {
+            auto answer = listenedRead(*c, token, db, path, limit);
             if (!answer.ok()) {
                 spdlog::warn("CoreCloud.pollChanges: a listener's read failed ({})", answer.failure.message);
                 return std::nullopt;
@@ -330,7 +336,7 @@ Cloud::ListenerId CoreCloud::attach(Database db, const std::string& path, int li
     inbox_->listeners[id] = std::move(handlers);
     submit({"listen",
             [this, id, db, at = *at, limit](cloud::CoreService& c) {
-                auto answer = c.read(sessionToken(), db, at);
+                auto answer = listenedRead(c, sessionToken(), db, at, limit);
                 if (!answer.ok()) {
                     spdlog::warn("CoreCloud.attach: a listener was refused ({})", answer.failure.message);
                     return;

@@ -1,9 +1,9 @@
 #include "platform/cloud/RemoteCore.hpp"
 
+#include "cloud/ServerAddress.hpp"
+
 #include <httplib.h>
 #include <spdlog/spdlog.h>
-
-#include <regex>
 
 namespace paw::platform {
 
@@ -59,22 +59,13 @@ template <class T, class F> Answer<T> mapped(const Answer<Tree>& a, F f) {
 } // namespace
 
 std::unique_ptr<RemoteCore> RemoteCore::connect(const std::string& url) {
-    static const std::regex form(R"(^(https?)://(\[[0-9a-fA-F:]+\]|[A-Za-z0-9.-]+)(:[0-9]{1,5})?/?$)");
-    std::smatch m;
-    if (!std::regex_match(url, m, form)) {
-        spdlog::error("RemoteCore: '{}' is not http(s)://host[:port]", url);
+    std::string why;
+    auto address = cloud::serverAddress(url, why);
+    if (!address) {
+        spdlog::error("RemoteCore: {}", why);
         return nullptr;
     }
-    const std::string host = m[2].str();
-    const bool loopback = host == "localhost" || host == "[::1]" || host.rfind("127.", 0) == 0;
-    // Tokens and account secrets travel in the clear over http: only to this computer.
-    if (m[1] == "http" && !loopback) {
-        spdlog::error("RemoteCore: plain http to '{}' is refused: a server off this computer needs https",
-                      host);
-        return nullptr;
-    }
-    return std::unique_ptr<RemoteCore>(
-        new RemoteCore(url.back() == '/' ? url.substr(0, url.size() - 1) : url));
+    return std::unique_ptr<RemoteCore>(new RemoteCore(std::move(*address)));
 }
 
 RemoteCore::RemoteCore(std::string url) : url_(std::move(url)), client_(clientFor(url_)) {}
@@ -101,6 +92,11 @@ Answer<Tree> RemoteCore::ask(const std::string& route, const Tree& body, const s
 
 Answer<Tree> RemoteCore::read(const std::string& token, cloud::Database db, const cloud::NodePath& path) {
     return ask("/read", {{"db", cloud::databaseName(db)}, {"path", path.text()}}, token);
+}
+
+Answer<Tree> RemoteCore::readFirst(const std::string& token, cloud::Database db, const cloud::NodePath& path,
+                                   int limit) {
+    return ask("/read", {{"db", cloud::databaseName(db)}, {"path", path.text()}, {"first", limit}}, token);
 }
 
 Answer<cloud::Done> RemoteCore::write(const std::string& token, cloud::Database db,

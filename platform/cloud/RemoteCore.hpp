@@ -30,6 +30,8 @@ public:
 
     cloud::Answer<cloud::Tree> read(const std::string& token, cloud::Database db,
                                     const cloud::NodePath& path) override;
+    cloud::Answer<cloud::Tree> readFirst(const std::string& token, cloud::Database db,
+                                         const cloud::NodePath& path, int limit) override;
     cloud::Answer<cloud::Done> write(const std::string& token, cloud::Database db,
                                      const cloud::NodePath& path, const cloud::Tree& value) override;
     cloud::Answer<std::string> call(const std::string& token, const std::string& name,

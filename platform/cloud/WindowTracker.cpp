@@ -45,7 +45,7 @@ void WindowTracker::feed(const std::vector<cloud::Change>& changes, const Reader
             return c.database == l.db && (c.path.contains(l.path) || l.path.contains(c.path));
         });
         if (!touched) continue;
-        if (std::optional<cloud::Tree> now = read(l.db, l.path)) refresh(id, l, *now, out);
+        if (std::optional<cloud::Tree> now = read(l.db, l.path, l.limit)) refresh(id, l, *now, out);
     }
 }
 

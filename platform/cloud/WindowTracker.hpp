@@ -24,8 +24,10 @@ public:
         Kind kind = Kind::Value;
         cloud::Snapshot snapshot;
     };
-    // The node as the listener's owner may read it; nullopt when refused or failed.
-    using Reader = std::function<std::optional<cloud::Tree>(cloud::Database, const cloud::NodePath&)>;
+    // The node as the listener's owner may read it, only its first `limit` children when that is not
+    // 0; nullopt when refused or failed.
+    using Reader =
+        std::function<std::optional<cloud::Tree>(cloud::Database, const cloud::NodePath&, int limit)>;
 
     // limit 0: a value listener.
     void attach(std::uint64_t id, cloud::Database db, cloud::NodePath path, int limit, const cloud::Tree& now,

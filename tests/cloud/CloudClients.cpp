@@ -43,17 +43,24 @@ std::unique_ptr<cloud::Store> openPostgres(const std::filesystem::path& storeFol
     return cloud::PostgresStore::open(databaseOf(storeFolder));
 }
 
+std::optional<std::string> fileBytes(const std::filesystem::path& source) {
+    std::ifstream in(source, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string{std::istreambuf_iterator<char>(in), {}};
+}
+
 bool putFile(const std::filesystem::path& storeFolder, const std::string& objectPath,
              const std::filesystem::path& source) {
-    return cloud::StorageObjects(storeFolder).put(objectPath, source);
+    const auto bytes = fileBytes(source);
+    return bytes && cloud::StorageObjects(storeFolder).put(objectPath, *bytes);
 }
 
 bool putRow(const std::filesystem::path& storeFolder, const std::string& objectPath,
             const std::filesystem::path& source) {
     auto store = cloud::PostgresStore::open(databaseOf(storeFolder));
-    std::ifstream in(source, std::ios::binary);
-    if (!store || !in) return false;
-    store->putObject(objectPath, {std::istreambuf_iterator<char>(in), {}});
+    const auto bytes = fileBytes(source);
+    if (!store || !bytes) return false;
+    store->putObject(objectPath, *bytes);
     return true;
 }
 

@@ -139,6 +139,43 @@ TEST_P(CloudConformance, ASmallerKeyPushesTheTenthOutOfAFullWindow) {
     EXPECT_EQ(events, (std::vector<std::string>{"-0", "+9"}));
 }
 
+// Whole numbers first by value, then the rest byte by byte, with keys that are prefixes of others
+// and children of many leaves: the store's "first N" must cut at the same place a full read would.
+TEST_P(CloudConformance, TheFirstChildrenAreTheDefaultOrdersFirstN) {
+    const std::vector<std::string> ordered = {"-5",         "2", "10",  "+1", "-0",      "01",
+                                              "2147483648", "a", "a b", "ab", "\xc3\xa9"};
+    cloud::Tree node = cloud::Tree::object();
+    for (std::size_t i = ordered.size(); i-- > 0;)
+        node[ordered[i]] = i % 3 == 0 ? cloud::Tree{{"x", i}, {"y", {{"z", "deep"}}}} : cloud::Tree(i);
+    clients.seed(Database::Main, "U1/gifts", node);
+    clients.seed(Database::Main, "U1/giftsLeaf", 7);
+    auto store = clients.adminStore();
+    ASSERT_TRUE(store);
+    const auto at = *cloud::NodePath::parse("U1/gifts");
+    for (int limit = 1; limit <= static_cast<int>(ordered.size()) + 1; ++limit) {
+        const cloud::Tree first = store->readFirst(Database::Main, at, limit);
+        const std::vector<std::string> expected(
+            ordered.begin(), ordered.begin() + std::min<std::size_t>(limit, ordered.size()));
+        EXPECT_EQ(cloud::orderedKeys(first), expected) << "first " << limit;
+        for (const std::string& key : expected)
+            EXPECT_EQ(first[key], node[key]) << key;
+    }
+    EXPECT_EQ(store->readFirst(Database::Main, *cloud::NodePath::parse("U1/giftsLeaf"), 3), 7);
+    EXPECT_TRUE(store->readFirst(Database::Main, *cloud::NodePath::parse("U1/none"), 3).is_null());
+    EXPECT_EQ(cloud::orderedKeys(store->readFirst(Database::Main, {}, 1)), std::vector<std::string>{"U1"});
+
+    // A game's window over the same node, through whatever carries its reads.
+    auto& a = player("a");
+    const std::string uid = clients.signIn(a);
+    clients.seed(Database::Main, uid + "/gifts", node);
+    std::vector<std::string> added;
+    a.listenFirstChildren(
+        Database::Main, uid + "/gifts", 4, [&](const cloud::Snapshot& s) { added.push_back(s.key()); },
+        [](const cloud::Snapshot&) {});
+    ASSERT_TRUE(clients.waitFor([&] { return added.size() == 4; }));
+    EXPECT_EQ(added, std::vector<std::string>(ordered.begin(), ordered.begin() + 4));
+}
+
 TEST_P(CloudConformance, ValueListenerHearsTheNodeAndItsChanges) {
     auto& a = player("a");
     const std::string uid = clients.signIn(a);

@@ -48,6 +48,56 @@ TEST(PostgresStore, AnEmptyDatabaseGetsTheSchemaOnceAndANewerOneIsRefused) {
     EXPECT_FALSE(PostgresStore::open(db));
 }
 
+TEST(PostgresStore, ADatabaseOfTheFirstSchemaGetsItsSortingKeys) {
+    const std::string db = PgCluster::shared().createDatabase();
+    {
+        auto store = PostgresStore::open(db);
+        ASSERT_TRUE(store);
+        store->write(Database::Main, *NodePath::parse("u/gifts"), cloud::Tree{{"b", 1}, {"10", 2}, {"9", 3}});
+    }
+    {
+        // As a server of the first schema left it: no sorting keys.
+        pqxx::connection c(db);
+        pqxx::work tx(c);
+        tx.exec("DROP INDEX nodes_sorted");
+        tx.exec("ALTER TABLE nodes DROP COLUMN sort_key");
+        tx.exec("UPDATE schema_version SET version = 1");
+        tx.commit();
+    }
+    auto store = PostgresStore::open(db);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(cloud::orderedKeys(store->readFirst(Database::Main, *NodePath::parse("u/gifts"), 2)),
+              (std::vector<std::string>{"9", "10"}));
+    pqxx::connection c(db);
+    pqxx::nontransaction tx(c);
+    EXPECT_EQ(tx.exec("SELECT version FROM schema_version")[0][0].as<int>(), PostgresStore::kSchemaVersion);
+}
+
+TEST(PostgresStore, PruningDropsOnlyTheLogsOldEntriesNeverTheValues) {
+    const std::string db = PgCluster::shared().createDatabase();
+    auto store = PostgresStore::open(db);
+    ASSERT_TRUE(store);
+    for (int i = 1; i <= 3; ++i)
+        store->write(Database::Main, *NodePath::parse("u/n" + std::to_string(i)), i);
+    {
+        pqxx::connection c(db);
+        pqxx::work tx(c);
+        // Just past the week kept, and just inside it.
+        tx.exec("UPDATE changes SET at = now() - interval '7 days 1 minute' WHERE seq = 1");
+        tx.exec("UPDATE changes SET at = now() - interval '6 days 23 hours' WHERE seq = 2");
+        tx.commit();
+    }
+    store->pruneChanges();
+    EXPECT_EQ(store->firstChange(), 2);
+    EXPECT_EQ(store->lastChange(), 3);
+    ASSERT_EQ(store->changesAfter(0, 10).size(), 2u);
+    EXPECT_EQ(store->changesAfter(0, 10).front().seq, 2);
+    EXPECT_EQ(store->read(Database::Main, *NodePath::parse("u")),
+              (cloud::Tree{{"n1", 1}, {"n2", 2}, {"n3", 3}}));
+    // Numbering goes on from the counter, not from what the log still holds.
+    EXPECT_EQ(store->write(Database::Main, *NodePath::parse("u/n4"), 4), 4);
+}
+
 // A writer holds its transaction open after taking its number: the later writers wait for it, so no
 // reader ever sees a number above one that has not committed yet, and nothing is skipped.
 TEST(PostgresStore, NoReaderSeesALaterNumberBeforeAnOpenOne) {

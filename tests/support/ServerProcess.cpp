@@ -12,7 +12,7 @@
 namespace paw::test {
 
 ServerProcess::ServerProcess(const std::string& database, const std::filesystem::path& folder,
-                             const std::set<int>& giftItems) {
+                             const std::set<int>& giftItems, int port) {
     std::filesystem::create_directories(folder);
     const auto settings = folder / "server.json";
     const auto key = folder / "admin-key";
@@ -22,7 +22,7 @@ ServerProcess::ServerProcess(const std::string& database, const std::filesystem:
     std::ofstream(settings) << nlohmann::json{
         {"database", database},
         {"address", "127.0.0.1"},
-        {"port", 0},
+        {"port", port},
         {"linkDomain", "https://pawville.link"},
         {"adminKeyFile", key.string()},
         {"giftItems",

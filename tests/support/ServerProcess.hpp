@@ -7,12 +7,12 @@
 
 namespace paw::test {
 
-// A pawcloud-server process on a loopback port of its own, over the given database; killed at the
-// end. The settings file goes into `folder`.
+// A pawcloud-server process on a loopback port of its own (any free one when `port` is 0), over the
+// given database; killed at the end. The settings file goes into `folder`.
 class ServerProcess {
 public:
     ServerProcess(const std::string& database, const std::filesystem::path& folder,
-                  const std::set<int>& giftItems = {40, 101});
+                  const std::set<int>& giftItems = {40, 101}, int port = 0);
     ~ServerProcess();
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
