@@ -2,11 +2,12 @@
 
 #include "engine/Collider2D.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Graphic.hpp"
 #include "engine/PhysicsWorld2D.hpp"
 #include "engine/Random.hpp"
 #include "engine/Rigidbody2D.hpp"
-#include "engine/SpriteRenderer.hpp"
 #include "engine/Transform.hpp"
+#include "game/pet/baloonLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
 #include "platform/AudioSourceComponent.hpp"
@@ -78,8 +79,10 @@ void BaloonGenerator::createBaloon() {
     engine::Transform* first = copy.transform().getChild(0);
     if (!first) return;
     toyDrag::ignorePet(first->getComponent<engine::Collider2D>(), headBodyTouchS.get());
-    if (auto* picture = first->getComponentInChildren<engine::SpriteRenderer>(true))
-        picture->setColor(getColorB(engine::Random::range(1, 13)));
+    auto* balloon = first->getComponent<baloonLogic>();
+    auto* picture =
+        balloon && balloon->baloonImg ? balloon->baloonImg->getComponent<engine::Graphic>() : nullptr;
+    if (picture) picture->setColor(getColorB(engine::Random::range(1, 13)));
 }
 
 void BaloonGenerator::onDestroyBaloonCount() {
