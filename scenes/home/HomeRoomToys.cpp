@@ -228,7 +228,7 @@ void kite(Toys& t) {
     picture(t.kit, look, {90, 90}, kToyColor, "kite");
 }
 
-GameObject& baloonTemplate(ToyKit& kit, BaloonGenerator& maker, engine::World& world, Transform* parent) {
+GameObject& baloonTemplate(const ToyKit& kit, BaloonGenerator& maker, engine::World& world, Transform* parent) {
     GameObject& copy = worldObject(world, "baloon", parent, {});
     GameObject& body = worldObject(world, "baloonBody", &copy.transform(), {});
     body.setTag(std::string(baloonLogic::cloudsTag));
@@ -286,10 +286,9 @@ void baloons(Toys& t) {
     m.parent = &held.transform();
     m.timeToStillGenB = kBaloonStillFor;
     m.generatorCollider = colliderOf(body);
-    ToyKit* kit = &t.kit;
     engine::Ref<BaloonGenerator> ref = &m;
-    m.baloonCopy = [kit, ref](engine::World& world, Transform* parent) -> GameObject& {
-        return baloonTemplate(*kit, *ref, world, parent);
+    m.baloonCopy = [kit = t.kit, ref](engine::World& world, Transform* parent) -> GameObject& {
+        return baloonTemplate(kit, *ref, world, parent);
     };
     onPress(
         body.gameObject(), [ref] { ref->onGenDown(); }, [ref] { ref->onGenUp(); });
@@ -343,7 +342,7 @@ void ufo(Toys& t) {
         body.gameObject(), [ref] { ref->onTouchDown(); }, [ref] { ref->onTouchUp(); });
 }
 
-GameObject& catTemplate(ToyKit& kit, engine::World& world, Transform* parent) {
+GameObject& catTemplate(const ToyKit& kit, engine::World& world, Transform* parent) {
     GameObject& cat = worldObject(world, "catoMissile", parent, {});
     auto& rigid = cat.addComponent<Rigidbody2D>();
     rigid.setMass(0.5f);
@@ -387,9 +386,8 @@ void cannon(Toys& t) {
     c.rotationPivot = &pivot.transform();
     c.catoParent = &t.root;
     c.catoMissile = &missile;
-    ToyKit* kit = &t.kit;
-    c.catoCopy = [kit](engine::World& world, Transform* parent) -> GameObject& {
-        return catTemplate(*kit, world, parent);
+    c.catoCopy = [kit = t.kit](engine::World& world, Transform* parent) -> GameObject& {
+        return catTemplate(kit, world, parent);
     };
     c.BoomSfx = &blast;
     c.angleTest = kCatAngle;
