@@ -49,7 +49,7 @@ using Room = YourRoomLogic;
 // Toys are laid out in hundredths of a world unit, as the room's pictures are in canvas units.
 constexpr float kUnit = 0.01f;
 constexpr int kToysOrder = -9; // in front of the pet video, behind the home's buttons
-constexpr float kFloorTop = -300, kSideX = 880, kCeilingY = 480;
+constexpr float kFloorTop = -300, kSideX = 880, kCeilingY = 260;
 constexpr float kToyY = -220;
 constexpr Color kToyColor{0.8f, 0.55f, 0.9f, 1};
 constexpr Color kPartColor{0.55f, 0.75f, 0.95f, 1};

@@ -31,8 +31,8 @@ using engine::Vector2;
 // Hundredths of a world unit, as the room's toys.
 constexpr float kUnit = 0.01f;
 constexpr float kFloorTop = -300, kSideX = 880, kWallHeight = 900;
-constexpr float kFirstPetX = -760, kPetStep = 70, kPetY = -250;
-constexpr float kGhostWallX = -380;
+constexpr float kFirstPetX = -330, kPetStep = 90, kPetY = -250;
+constexpr float kGhostWallX = -420;
 constexpr Vector2 kGhostWallSize{30, 220};
 constexpr float kPetMass = 100, kPetRadius = 28, kProxyOffsetY = 10;
 constexpr Vector2 kPetLook{70, 60};

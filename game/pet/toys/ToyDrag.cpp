@@ -65,7 +65,8 @@ bool turnBackUpright(engine::Transform& t, float targetZ, float degreesPerSecond
 
 void setFacing(engine::Transform& t, float yDegrees) {
     engine::Vector3 scale = t.localScale();
-    scale.x = std::abs(scale.x) * std::cos(yDegrees * engine::Mathf::Deg2Rad);
+    const float width = std::abs(scale.x);
+    scale.x = std::cos(yDegrees * engine::Mathf::Deg2Rad) < 0 ? -width : width;
     t.setLocalScale(scale);
 }
 

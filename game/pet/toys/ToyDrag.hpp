@@ -37,8 +37,8 @@ engine::Vector2 inBodyFrame(const engine::Rigidbody2D& body, engine::Vector2 loc
 // One physics step of turning back upright: the z angle heads for the target by at most
 // degreesPerSecond; true once it stands at exactly 0.
 bool turnBackUpright(engine::Transform& t, float targetZ, float degreesPerSecond);
-// The flat world has no turn about the vertical axis: a picture turned by y degrees shows as its
-// width scaled by cos(y), so 180 mirrors it.
+// The flat world has no turn about the vertical axis: a picture turned by y degrees past 90 either
+// way is mirrored.
 void setFacing(engine::Transform& t, float yDegrees);
 
 } // namespace toyDrag
