@@ -81,7 +81,7 @@ TEST_F(Baloons, ABalloonTappedTwiceCountsDownOnceAndGoesASecondLater) {
     engine::Camera& cam = world.createObject("cam").addComponent<engine::Camera>();
     cam.transform().setPosition({at.x, at.y, -10});
     b.cam = &cam;
-    world.input().push({.kind = engine::InputEvent::Kind::PointerMove, .position = {640, 360}});
+    pointerTo({640, 360});
     steps(1);
     maker->baloonsMax = 1; // no new balloons in the way
     const int before = maker->baloonsMade;

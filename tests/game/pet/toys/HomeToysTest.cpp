@@ -28,7 +28,7 @@ struct HomeToys : ToyFixture {
     void pointAt(Vector2 at) {
         cam.transform().setPosition({0, 0, -10});
         const engine::Vector3 screen = cam.worldToScreenPoint({at.x, at.y, 0});
-        world.input().push({.kind = engine::InputEvent::Kind::PointerMove, .position = {screen.x, screen.y}});
+        pointerTo({screen.x, screen.y});
         steps(1);
     }
 };
@@ -146,7 +146,7 @@ TEST_F(HomeToys, TheMillsPoleMovesTwoUpForTheFingersOne) {
     EXPECT_NEAR(at(o).x, 0, 0.05f);
 }
 
-TEST_F(HomeToys, ABarrelReleaseFiresExactlyOneCatWhichMeowsOnItsFirstThreeKnocks) {
+TEST_F(HomeToys, ABarrelReleaseFiresExactlyOneCatThatCountsEachKnock) {
     GameObject& o = crate("cannon", {0, 0});
     auto& c = o.addComponent<cannonToy>();
     c.rigidy = &body(o);

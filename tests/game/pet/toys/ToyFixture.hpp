@@ -22,6 +22,13 @@ struct ToyFixture : engine::test::PhysicsFixture {
         o.addComponent<engine::BoxCollider2D>();
         return o;
     }
+    // The pointer moves to a screen point.
+    void pointerTo(engine::Vector2 screen) {
+        engine::InputEvent e{};
+        e.kind = engine::InputEvent::Kind::PointerMove;
+        e.position = screen;
+        world.input().push(e);
+    }
     template <class T> void touch(T& toy, engine::GameObject& other) {
         auto* c = other.getComponent<engine::Collider2D>();
         engine::Collision2D hit{*c, other, {}, {}};
