@@ -4,13 +4,16 @@
 #include "engine/CircleCollider2D.hpp"
 #include "engine/Transform.hpp"
 #include "game/pet/toys/balerinaLogic.hpp"
+#include "game/pet/toys/boxingGlove.hpp"
 #include "game/pet/toys/cannonToy.hpp"
 #include "game/pet/toys/catoBoomLogic.hpp"
 #include "game/pet/toys/horseRock.hpp"
 #include "game/pet/toys/mouthToy.hpp"
 #include "game/pet/toys/moveThisRigidBodyOnTouch.hpp"
+#include "game/pet/toys/onTouchUFO.hpp"
 #include "game/pet/toys/paperMillToy.hpp"
 #include "game/pet/toys/springLogic.hpp"
+#include "game/rewards/RandomEventsLogic.hpp"
 #include "platform/AudioSourceComponent.hpp"
 
 namespace paw::test {
@@ -186,6 +189,26 @@ TEST_F(HomeToys, CrossingMinusTwelveAndAHalfFlipsTheBarrel) {
     steps(2);
     EXPECT_EQ(c.pivotAngleY, 0);
     EXPECT_LT(pivot.transform().localScale().x, 1.0f + 1e-4f);
+}
+
+TEST_F(HomeToys, TheGlovePassesItsFunOnEachHitOfTheBagNotOnAPressAndTheUfoNever) {
+    auto& events = world.createObject("events").addComponent<RandomEventsLogic>();
+    GameObject& indicator = world.createObject("fun");
+    indicator.setActive(false);
+    events.showHaveFun_NOFF = &indicator;
+    GameObject& gloveObject = crate("glove", {0, 5});
+    auto& glove = gloveObject.addComponent<boxingGlove>();
+    glove.randomEventsLogicS = &events;
+    GameObject& ufoObject = crate("ufo", {3, 5});
+    auto& ufo = ufoObject.addComponent<onTouchUFO>();
+    ufo.randomEventsLogicS = &events;
+    ufo.onTouchDown();
+    ufo.onTouchUp();
+    glove.onDownClick();
+    touch(glove, box);
+    EXPECT_FALSE(indicator.activeSelf()) << "a press and a bump of anything else give no fun";
+    touch(glove, tagged("Gas"));
+    EXPECT_TRUE(indicator.activeSelf());
 }
 
 TEST(ThrowSpeed, EachComponentIsLimitedAndTheDirectionKept) {
