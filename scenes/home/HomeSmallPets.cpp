@@ -34,7 +34,7 @@ constexpr float kFloorTop = -300, kSideX = 880, kWallHeight = 900;
 constexpr float kFirstPetX = -330, kPetStep = 90, kPetY = -250;
 constexpr float kGhostWallX = -420;
 constexpr Vector2 kGhostWallSize{30, 220};
-constexpr float kPetMass = 100, kPetRadius = 28, kProxyOffsetY = 10;
+constexpr float kPetMass = 100, kPetRadius = 28, kProxyOffsetY = 10, kProxyDepth = -1;
 constexpr Vector2 kPetLook{70, 60};
 constexpr engine::Color kPetColor{0.95f, 0.8f, 0.45f, 1};
 constexpr float kActSeconds = 0.8f;
@@ -53,6 +53,8 @@ void smallPet(ToyKit& kit, Transform& pets, int number, activateBreedTouch* rig)
     GameObject& root = worldObject(kit.world, name, &pets, {kFirstPetX + kPetStep * number, kPetY});
 
     GameObject& proxy = worldObject(kit.world, "touchProxy", &root.transform(), {0, kProxyOffsetY});
+    // Nearer the camera than the body, so a press finds the proxy first.
+    proxy.transform().setLocalPosition({0, kProxyOffsetY, kProxyDepth});
     proxy.setTag(std::string(movePetOnTouch::pressTag));
     auto& carrier = proxy.addComponent<engine::Rigidbody2D>();
     carrier.setGravityScale(0);
