@@ -83,9 +83,14 @@ engine::Image* YourRoomLogic::buildSurface(int item) const {
 }
 
 void YourRoomLogic::onEnable() {
+    if (toysWorld) toysWorld->setActive(true);
     setWallCarpet();
     setAllColors();
     if (ballChoiceS) ballChoiceS->enableBallToyDefault();
+}
+
+void YourRoomLogic::onDisable() {
+    if (toysWorld) toysWorld->setActive(false);
 }
 
 // ---- painting ----

@@ -56,10 +56,13 @@ public:
     engine::Ref<engine::GameObject> toy_1mill, toy_2bubbles, toy_3mouthy, toy_5box, toy_6horse, toy_7spring,
         toy_8kite, toy_9baloon, toy_10bale, toy_11ufo, toy_12canon;
     engine::Ref<ballChoice> ballChoiceS;
+    // The room's toys and balls in the world: out only while the room is shown.
+    engine::Ref<engine::GameObject> toysWorld;
     bool ballClick = true;
     std::string spriteSet, spriteSet2;
 
     void onEnable() override;
+    void onDisable() override;
 
     // ---- painting ----
     void onColorBtnClick();

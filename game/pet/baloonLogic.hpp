@@ -1,14 +1,42 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class Camera;
+class GameObject;
+class Rigidbody2D;
+} // namespace paw::engine
 
 namespace paw {
 
-// A balloon that the pet blows up.
+class BaloonGenerator;
+
+// One balloon of the balloon maker: blown up, pushed up once, popped by a tap.
 class baloonLogic : public engine::Component {
 public:
-    // TODO(pet): not built yet
-    void onCreatedBaloonDo() {}
+    static constexpr std::string_view cloudsTag = "Clouds";
+    static constexpr float destroyDelay = 1;
+
+    // ---- set in the scene ----
+    engine::Ref<BaloonGenerator> baloonGen;
+    engine::Ref<engine::Rigidbody2D> rigidy;
+    engine::Ref<engine::Camera> cam;
+    float forceAdd = 0;
+    engine::Ref<engine::GameObject> poofFx, baloonImg;
+
+    bool once = false;
+    bool addForce = false;
+    engine::Vector2 random;
+
+    // The inflating state has ended.
+    void onCreatedBaloonDo();
+    void destroyBaloon();
+
+    void fixedUpdate() override;
+    void onMouseDown() override;
 };
 
 } // namespace paw

@@ -1,6 +1,7 @@
 #include "scenes/home/HomeRoutines.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/HomeSmallPets.hpp"
 
 #include "engine/AnimationClip.hpp"
 #include "engine/Animator.hpp"
@@ -41,12 +42,9 @@ constexpr int kKeysPerBob = 8;
 constexpr Vector2 kHatSize{130, 70};
 constexpr Vector2 kGlassesSize{130, 40};
 constexpr Vector2 kCloudSize{260, 110};
-constexpr Vector2 kPetSize{90, 60};
-constexpr Vector2 kPetsAt{-480, -260};
 constexpr engine::Color kHatColor{0.85f, 0.25f, 0.3f, 1};
 constexpr engine::Color kGlassesColor{0.15f, 0.15f, 0.2f, 0.9f};
 constexpr engine::Color kCloudColor{0.96f, 0.96f, 1, 0.95f};
-constexpr engine::Color kPetColor{0.95f, 0.8f, 0.45f, 1};
 
 // A point of the video in the pet canvas, from its centre, y up.
 Vector2 videoToCanvas(double x, double y) {
@@ -177,16 +175,7 @@ void buildHomeApparel(engine::World& world, engine::Transform& petCanvas, DogPla
     engine::Animator& puff = ui::withFade(cloud, kCloudFade, true);
     cloud.setActive(false);
 
-    engine::GameObject& pets = ui::box(world, "PetsItems", petCanvas, {kPetSize.x * 5, kPetSize.y}, kPetsAt);
-    for (int id = 1; id <= setDogApperalOnStart::petCount; ++id) {
-        const std::string caption = "Pet " + std::to_string(id);
-        engine::GameObject& small = ui::withText(
-            ui::withPanel(ui::box(world, caption, pets.transform(), kPetSize, {kPetSize.x * (id - 3), 0}),
-                          kPetColor),
-            caption, 18);
-        small.setActive(false);
-    }
-    pets.setActive(false);
+    engine::GameObject& pets = buildHomeSmallPets(world, petCanvas, pet);
 
     auto sync = [&pet](engine::Animator& base, bool hat) -> setAnimatorForHatsBreed& {
         auto& s = base.gameObject().addComponent<setAnimatorForHatsBreed>();

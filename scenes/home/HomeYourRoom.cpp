@@ -2,6 +2,7 @@
 
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/HomeRoomToys.hpp"
 
 #include "engine/AnimationClip.hpp"
 #include "engine/Animator.hpp"
@@ -15,7 +16,6 @@
 #include "game/ads/WatchAnAddLogic.hpp"
 #include "game/pet/ColorWheelControl.hpp"
 #include "game/pet/YourRoomLogic.hpp"
-#include "game/pet/ballChoice.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
@@ -44,12 +44,9 @@ constexpr Vector2 kWallSize{kWallWidth, 440};
 constexpr Vector2 kLiningSize{kWallWidth, 24};
 constexpr Vector2 kCarpetSize{1280, 180};
 constexpr float kWallY = 130, kLiningY = -102, kCarpetY = -270;
-constexpr Vector2 kToySize{96, 70};
-constexpr float kToyY = -200, kToyStep = 106;
 constexpr float kWheelSize = 300;
 constexpr int kHueSegments = 24;
 constexpr float kBumpSeconds = 0.3f;
-constexpr Color kToyColor{0.8f, 0.55f, 0.9f, 1};
 constexpr Color kSelectorColor{0.1f, 0.1f, 0.1f, 1};
 
 std::shared_ptr<const engine::AnimatorController> bumpStates() {
@@ -106,23 +103,6 @@ ColorWheelControl& wheel(World& world, GameObject& panel, Room& room) {
     return control;
 }
 
-void toys(World& world, Transform& room, Room& logic) {
-    static constexpr std::pair<const char*, engine::Ref<GameObject> Room::*> list[] = {
-        {"toy_1mill", &Room::toy_1mill},     {"toy_2bubbles", &Room::toy_2bubbles},
-        {"toy_3mouthy", &Room::toy_3mouthy}, {"toy_5box", &Room::toy_5box},
-        {"toy_6horse", &Room::toy_6horse},   {"toy_7spring", &Room::toy_7spring},
-        {"toy_8kite", &Room::toy_8kite},     {"toy_9baloon", &Room::toy_9baloon},
-        {"toy_10bale", &Room::toy_10bale},   {"toy_11ufo", &Room::toy_11ufo},
-        {"toy_12canon", &Room::toy_12canon}};
-    float x = -kToyStep * (std::size(list) - 1) / 2.0f;
-    for (auto [name, field] : list) {
-        GameObject& toy = ui::withPanel(ui::box(world, name, room, kToySize, {x, kToyY}), kToyColor);
-        ui::label(world, "label", toy.transform(), kToySize, {0, 0}, ui::kInkColor, 14).setText(name);
-        toy.setActive(false);
-        logic.*field = &toy;
-        x += kToyStep;
-    }
-}
 } // namespace
 
 void buildHomeYourRoom(World& world, Transform& canvas, MainButtonsLogic& hub, SelectItemsLogic& shelf,
@@ -142,8 +122,6 @@ void buildHomeYourRoom(World& world, Transform& canvas, MainButtonsLogic& hub, S
     room.lining2 = &surface(world, "lining2", at, kLiningSize, {0, kLiningY});
     room.lining3 = &surface(world, "lining3", at, kLiningSize, {kWallWidth, kLiningY});
     room.carpet = &surface(world, "carpet", at, kCarpetSize, {0, kCarpetY});
-    toys(world, at, room);
-    room.ballChoiceS = &world.createObject("ballChoice").addComponent<ballChoice>();
 
     GameObject& panel = ui::pressable(world, "colorPick_NOFF", canvas, {440, 460}, {380, 0}, ui::kPaperColor);
     wheel(world, panel, room);
@@ -183,6 +161,7 @@ void buildHomeYourRoom(World& world, Transform& canvas, MainButtonsLogic& hub, S
     hub.yourRoomLogicS = &room;
     shelf.yourRoomLogicS = &room;
     if (shelf.itemOnClickLogicS) shelf.itemOnClickLogicS->yourRoomLogicS = &room;
+    buildHomeRoomToys(world, room, hub);
     sprites->setActive(shown);
 }
 

@@ -150,9 +150,9 @@ TEST_F(YourRoom, AToyIdTogglesItsObject) {
     EXPECT_TRUE(room().toy_12canon->activeSelf());
     room().onItemSelectorActivateToy(1000);
     EXPECT_FALSE(room().toy_1mill->activeSelf());
-    const int balls = room().ballChoiceS->ballToyAsked;
     room().onItemSelectorActivateToy(1003);
-    EXPECT_EQ(room().ballChoiceS->ballToyAsked, balls + 1);
+    ASSERT_NE(room().ballChoiceS->getActiveBall(), nullptr);
+    EXPECT_TRUE(room().ballChoiceS->getActiveBall()->activeSelf()) << "the ball toy puts out a ball";
     room().onItemSelectorActivateToy(1099);
     EXPECT_TRUE(room().toy_12canon->activeSelf()) << "an unknown id changes nothing";
 }

@@ -1,0 +1,15 @@
+#include "game/core/lifecycle/PauseGame.hpp"
+
+#include "engine/Time.hpp"
+
+namespace paw {
+
+void PauseGame::PauseGameNow() {
+    engine::Time::setTimeScale(0);
+}
+
+void PauseGame::ResumeGameNow() {
+    engine::Time::setTimeScale(1);
+}
+
+} // namespace paw

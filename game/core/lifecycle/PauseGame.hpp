@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// Freezes and thaws game time: timers and waits on game time stand still while paused.
+class PauseGame : public engine::Component {
+public:
+    void PauseGameNow();
+    void ResumeGameNow();
+};
+
+} // namespace paw

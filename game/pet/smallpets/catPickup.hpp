@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// Kept on the small pets' objects; it has no behaviour of its own.
+class catPickup : public engine::Component {};
+
+} // namespace paw

@@ -1,0 +1,73 @@
+#include "game/pet/toys/ToyDrag.hpp"
+
+#include "engine/Camera.hpp"
+#include "engine/Collider2D.hpp"
+#include "engine/Mathf.hpp"
+#include "engine/PhysicsWorld2D.hpp"
+#include "engine/Rigidbody2D.hpp"
+#include "engine/Time.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
+#include "game/rewards/RandomEventsLogic.hpp"
+
+#include <cmath>
+
+namespace paw::toyDrag {
+
+engine::Vector2 pointerWorld(const engine::Camera* cam) {
+    const engine::Vector2 screen = engine::World::current().input().mousePosition();
+    if (!cam) cam = engine::Camera::main();
+    return cam ? cam->screenToWorldPoint({screen.x, screen.y, 0}).xy() : screen;
+}
+
+engine::Vector2 dragTarget(const engine::Camera* cam) {
+    const float dt = engine::Time::deltaTime();
+    return pointerWorld(cam) + engine::Vector2{dt, dt};
+}
+
+void moveBody(engine::Rigidbody2D& body, engine::Vector2 target) {
+    body.setVelocity((target - body.position()) / engine::Time::fixedDeltaTime());
+}
+
+void follow(engine::Rigidbody2D* body, const engine::Camera* cam, engine::Vector2& mousePos) {
+    mousePos = dragTarget(cam);
+    if (body) moveBody(*body, mousePos);
+}
+
+void ignorePet(engine::Collider2D* collider, const activateBreedTouch* rig) {
+    if (!collider || !rig) return;
+    engine::PhysicsWorld2D& physics = collider->world().physics();
+    for (engine::Collider2D* pet : {rig->headColiderGet(), rig->bodyColiderGet()})
+        if (pet) physics.ignoreCollision(*collider, *pet);
+}
+
+void funUp(RandomEventsLogic* events, int toyID) {
+    if (events) events->startFunUpOnTouch(toyID);
+}
+
+float angle360(float degrees) {
+    return engine::Mathf::repeat(degrees, 360);
+}
+
+engine::Vector2 inBodyFrame(const engine::Rigidbody2D& body, engine::Vector2 local) {
+    const float a = body.rotation() * engine::Mathf::Deg2Rad;
+    const float c = std::cos(a), s = std::sin(a);
+    return {local.x * c - local.y * s, local.x * s + local.y * c};
+}
+
+bool turnBackUpright(engine::Transform& t, float targetZ, float degreesPerSecond) {
+    const float z = t.localRotationZ();
+    const float step = degreesPerSecond * engine::Time::fixedDeltaTime();
+    t.setLocalRotationZ(engine::Mathf::moveTowards(z, z + engine::Mathf::deltaAngle(z, targetZ), step));
+    return angle360(t.localRotationZ()) == 0;
+}
+
+void setFacing(engine::Transform& t, float yDegrees) {
+    engine::Vector3 scale = t.localScale();
+    const float width = std::abs(scale.x);
+    scale.x = std::cos(yDegrees * engine::Mathf::Deg2Rad) < 0 ? -width : width;
+    t.setLocalScale(scale);
+}
+
+} // namespace paw::toyDrag

@@ -1,0 +1,107 @@
+#include "game/pet/toys/balerinaLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Collider2D.hpp"
+#include "engine/Collision2D.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Random.hpp"
+#include "engine/Rigidbody2D.hpp"
+#include "engine/Transform.hpp"
+#include "game/pet/toys/ToyDrag.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+namespace paw {
+
+void balerinaLogic::onEnable() {
+    transform().setLocalPosition({0, 0, transform().localPosition().z});
+    rotateToThis = {};
+    zero = {};
+    disableAllCollidersInteractions();
+    turnBack = true;
+    invoke("JumpOrNot", firstJumpDelay, [this] { JumpOrNot(); });
+}
+
+void balerinaLogic::disableAllCollidersInteractions() {
+    toyDrag::ignorePet(secondColider.get(), headBodyTouchS.get());
+    toyDrag::ignorePet(thisColider.get(), headBodyTouchS.get());
+}
+
+void balerinaLogic::JumpOrNot() {
+    if (!isBeingHeld && jump && rigidy) {
+        jump = false;
+        ForceWay = {static_cast<float>(direction) * sideways, 1};
+        forceAdd = static_cast<float>(engine::Random::range(200, 300));
+        rigidy->addForce(toyDrag::inBodyFrame(*rigidy, ForceWay * forceAdd));
+        if (animy) animy->setTrigger("jump");
+    }
+    invoke("JumpOrNot", engine::Random::range(0.5f, 0.7f), [this] { JumpOrNot(); });
+}
+
+void balerinaLogic::fixedUpdate() {
+    if (isBeingHeld) toyDrag::follow(rigidy.get(), cam.get(), mousePos);
+    if (rotateDone || !turnBack || !transy) return;
+    if (toyDrag::turnBackUpright(*transy, zero.z, speedZlerp)) {
+        turnBack = false;
+        rotateDone = true;
+    }
+}
+
+void balerinaLogic::onCollisionEnter2D(const engine::Collision2D& collision) {
+    if (transyR && toyDrag::angle360(transyR->rotationZ()) > angleAllowed) {
+        rotateDone = false;
+        turnBack = true;
+    }
+    hasEnteredCol = true;
+    if (collision.gameObject.tag() != floorTag) {
+        if (balerSfx) balerSfx->play();
+        return;
+    }
+    if (rigidy) rigidy->setAngularVelocity(0);
+    jump = true;
+    if (isPausedCol) return;
+    isPausedCol = true;
+    rotateOnCol = true;
+    invoke("delayPauseResume", turnPause, [this] { delayPauseResume(); });
+    if (rigidy) rigidy->setVelocity({});
+    float facing = 0;
+    if (direction == 1) {
+        direction = -1;
+        facing = 180;
+    } else {
+        direction = 1;
+    }
+    if (transyR) toyDrag::setFacing(*transyR, facing);
+    SetBlendedEulerAngles(0, facing, 0);
+}
+
+void balerinaLogic::onCollisionExit2D(const engine::Collision2D& /*collision*/) {
+    hasEnteredCol = false;
+}
+
+void balerinaLogic::delayPauseResume() {
+    isPausedCol = false;
+}
+
+void balerinaLogic::SetBlendedEulerAngles(float x, float y, float z) {
+    zero = {x, y, z};
+}
+
+void balerinaLogic::onTouchDown() {
+    toyDrag::funUp(randomEventsLogicS.get(), toyID);
+    isBeingHeld = true;
+}
+
+void balerinaLogic::onTouchUp() {
+    isBeingHeld = false;
+}
+
+void balerinaLogic::jumpIt() {
+    cancelInvoke("addForceToSpring");
+    invoke("addForceToSpring", forceDelay, [this] { addForceToSpring(); });
+}
+
+void balerinaLogic::addForceToSpring() {
+    if (!isBeingHeld && rigidy) rigidy->addForce(toyDrag::inBodyFrame(*rigidy, {0, forceAdd}));
+}
+
+} // namespace paw

@@ -1,0 +1,62 @@
+#include "game/pet/toys/boxingGlove.hpp"
+
+#include "engine/Collision2D.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Mathf.hpp"
+#include "engine/Rigidbody2D.hpp"
+#include "engine/Transform.hpp"
+#include "game/pet/toys/ToyDrag.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+#include <cmath>
+
+namespace paw {
+
+void boxingGlove::onEnable() {
+    if (lookAtThis) lookAtThis->gameObject().setActive(true);
+    toyDrag::ignorePet(colliderGlove.get(), headBodyTouchS.get());
+    toyDrag::ignorePet(colliderBag.get(), headBodyTouchS.get());
+}
+
+float boxingGlove::aimAngle(engine::Vector2 from, engine::Vector2 to) {
+    engine::Vector2 d = to - from;
+    const float length = std::sqrt(d.x * d.x + d.y * d.y);
+    d = length > 0.00001f ? d / length : engine::Vector2{};
+    return std::atan2(d.y, d.x) * engine::Mathf::Rad2Deg - 180;
+}
+
+void boxingGlove::fixedUpdate() {
+    if (isPointerHeld && movePointer) {
+        const engine::Vector2 p = toyDrag::pointerWorld(cam.get());
+        movePointer->setPosition({p.x, p.y, 0});
+        if (lookAtThis) lookAtThis->setPosition(movePointer->position());
+        engine::Vector2 aim;
+        toyDrag::follow(rigidyPointer.get(), cam.get(), aim);
+    }
+    if (!isBeingHeld) return;
+    toyDrag::follow(rigidy.get(), cam.get(), mousePos);
+    if (rigidy) rigidy->setAngularVelocity(0);
+    if (lookAtThis)
+        transform().setLocalRotationZ(
+            aimAngle(transform().localPosition().xy(), lookAtThis->localPosition().xy()));
+}
+
+void boxingGlove::onUpClickPointer() {
+    isPointerHeld = false;
+    for (engine::Transform* t : {movePointer.get(), bag.get()}) {
+        if (!t) continue;
+        engine::Vector3 p = t->localPosition();
+        p.z = 0;
+        t->setLocalPosition(p);
+    }
+}
+
+void boxingGlove::onCollisionEnter2D(const engine::Collision2D& collision) {
+    if (collision.gameObject.tag() != bagTag) return;
+    toyDrag::funUp(randomEventsLogicS.get(), toyID);
+    if (!hitSfx) return;
+    hitSfx->stop();
+    hitSfx->play();
+}
+
+} // namespace paw

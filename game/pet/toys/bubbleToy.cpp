@@ -1,0 +1,41 @@
+#include "game/pet/toys/bubbleToy.hpp"
+
+#include "engine/ParticleSystem.hpp"
+#include "engine/Transform.hpp"
+#include "game/pet/toys/ToyDrag.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+namespace paw {
+
+void bubbleToy::onEnable() {
+    if (bodyGen) bodyGen->setLocalPosition({0, 0, 0});
+    if (bubbleSfx) bubbleSfx->play();
+    toyDrag::ignorePet(colliderA.get(), headBodyTouchS.get());
+    if (bubbles) bubbles->play();
+    invoke("stopEmitingOnEnable", blowOnAfter, [this] { stopEmitingOnEnable(); });
+}
+
+void bubbleToy::stopEmitingOnEnable() {
+    if (bubbleSfx) bubbleSfx->stop();
+    if (bubbles) bubbles->stop();
+}
+
+void bubbleToy::onRockDown() {
+    toyDrag::funUp(randomEventsLogicS.get(), toyID);
+    isBeingHeld = true;
+    if (bubbleSfx) bubbleSfx->play();
+    if (bubbles) bubbles->play();
+    cancelInvoke("stopEmitingOnEnable");
+}
+
+void bubbleToy::onRockUp() {
+    isBeingHeld = false;
+    cancelInvoke("stopEmitingOnEnable");
+    invoke("stopEmitingOnEnable", blowOnAfter, [this] { stopEmitingOnEnable(); });
+}
+
+void bubbleToy::fixedUpdate() {
+    if (isBeingHeld) toyDrag::follow(rigidy.get(), cam.get(), mousePos);
+}
+
+} // namespace paw

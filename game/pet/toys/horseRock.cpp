@@ -1,0 +1,44 @@
+#include "game/pet/toys/horseRock.hpp"
+
+#include "engine/Random.hpp"
+#include "engine/Rigidbody2D.hpp"
+#include "engine/Transform.hpp"
+#include "game/pet/toys/ToyDrag.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+namespace paw {
+
+void horseRock::onEnable() {
+    if (bodyGen) {
+        bodyGen->setLocalPosition({0, 0, 0});
+        bodyGen->setLocalRotationZ(0);
+    }
+    disableAllCollidersInteractions();
+    invoke("addForceDelay", firstRockDelay, [this] { addForceDelay(); });
+}
+
+void horseRock::disableAllCollidersInteractions() {
+    toyDrag::ignorePet(horseyColl.get(), headBodyTouchS.get());
+}
+
+void horseRock::addForceDelay() {
+    if (rigidy) rigidy->addTorque(addForce * static_cast<float>(engine::Random::range(5, 10)));
+    invoke("addForceDelay", static_cast<float>(engine::Random::range(5, 10)), [this] { addForceDelay(); });
+}
+
+void horseRock::onTouchDown() {
+    if (bodyGen) bodyGen->setLocalRotationZ(0);
+    toyDrag::funUp(randomEventsLogicS.get(), toyID);
+    if (horseySfx) horseySfx->play();
+    isBeingHeld = true;
+}
+
+void horseRock::onTouchUp() {
+    isBeingHeld = false;
+}
+
+void horseRock::fixedUpdate() {
+    if (isBeingHeld) toyDrag::follow(rigidy.get(), cam.get(), mousePos);
+}
+
+} // namespace paw

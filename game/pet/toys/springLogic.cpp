@@ -1,0 +1,66 @@
+#include "game/pet/toys/springLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Collision2D.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Rigidbody2D.hpp"
+#include "engine/Transform.hpp"
+#include "game/pet/toys/ToyDrag.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+namespace paw {
+
+void springLogic::onEnable() {
+    if (transy) transy->setLocalPosition({0, 0, 0});
+    zero = 0;
+    turnBack = true;
+    toyDrag::ignorePet(thisColider.get(), headBodyTouchS.get());
+    if (rigidy) rigidy->setAngularVelocity(angularV);
+    cancelInvoke("JumpOrNot");
+    invokeRepeating("JumpOrNot", readyPeriod, readyPeriod, [this] { JumpOrNot(); });
+}
+
+void springLogic::JumpOrNot() {
+    jump = true;
+}
+
+void springLogic::onCollisionEnter2D(const engine::Collision2D& collision) {
+    if (transyR) {
+        const float z = toyDrag::angle360(transyR->rotationZ());
+        if (z > angleAllowed || z < -angleAllowed) {
+            turnBack = true;
+            rotateDone = false;
+        }
+    }
+    if (collision.gameObject.tag() != floorTag || !jump) return;
+    jump = false;
+    if (springSfx) springSfx->play();
+    if (animy) animy->setTrigger("jump");
+    cancelInvoke("addForceToSpring");
+    invoke("addForceToSpring", forceDelay, [this] { addForceToSpring(); });
+}
+
+void springLogic::addForceToSpring() {
+    if (!isBeingHeld && rigidy) rigidy->addForce(toyDrag::inBodyFrame(*rigidy, {0, forceAdd}));
+}
+
+void springLogic::fixedUpdate() {
+    if (isBeingHeld) toyDrag::follow(rigidy.get(), cam.get(), mousePos);
+    if (!turnBack || rotateDone || !transy) return;
+    if (toyDrag::turnBackUpright(*transy, zero, speedZlerp)) {
+        turnBack = false;
+        rotateDone = true;
+    }
+}
+
+void springLogic::onTouchDown() {
+    toyDrag::funUp(randomEventsLogicS.get(), toyID);
+    isBeingHeld = true;
+    if (rigidy) rigidy->setAngularVelocity(angularV);
+}
+
+void springLogic::onTouchUp() {
+    isBeingHeld = false;
+}
+
+} // namespace paw

@@ -1,0 +1,40 @@
+#include "game/pet/toys/toyPicture.hpp"
+
+#include "engine/Camera.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+
+#include <cmath>
+
+namespace paw {
+
+void toyPicture::onEnable() {
+    if (picture) picture->setActive(true);
+    lateUpdate();
+}
+
+void toyPicture::onDisable() {
+    if (picture) picture->setActive(false);
+}
+
+void toyPicture::onDestroy() {
+    if (picture) world().destroy(*picture);
+}
+
+void toyPicture::lateUpdate() {
+    const engine::Camera* camera = cam ? cam.get() : engine::Camera::main();
+    if (!picture || !camera) return;
+    engine::Transform& t = picture->transform();
+    const engine::Vector3 screen = camera->worldToScreenPoint(transform().position());
+    t.setPosition({screen.x, screen.y, 0});
+    t.setRotationZ(transform().rotationZ());
+    const float pixelsPerUnit = static_cast<float>(camera->pixelHeight()) / (2 * camera->orthographicSize());
+    const engine::Vector3 scale = transform().lossyScale();
+    if (auto* rect = picture->rectTransform())
+        rect->setSizeDelta(
+            {size.x * std::abs(scale.x) * pixelsPerUnit, size.y * std::abs(scale.y) * pixelsPerUnit});
+}
+
+} // namespace paw

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class Camera;
+class GameObject;
+} // namespace paw::engine
+
+namespace paw {
+
+// The room's toys move in the world, where the pet's colliders are, but show on a screen canvas
+// in front of the pet video: the picture takes this object's place, turn, size and visibility.
+class toyPicture : public engine::Component {
+public:
+    // ---- set in the scene ----
+    engine::Ref<engine::GameObject> picture;
+    engine::Ref<engine::Camera> cam;
+    engine::Vector2 size; // in this object's own units
+
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+    void lateUpdate() override;
+};
+
+} // namespace paw

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace paw {
+class DogPlayLogic;
+}
+
+namespace paw::engine {
+class GameObject;
+class Transform;
+class World;
+} // namespace paw::engine
+
+namespace paw::scenes::home {
+
+// "PetsItems": the five small pets' rigs in the world and a sixth child that is never a pet, their
+// floor and walls and the ghost wall, shown on the pet's canvas (HomeSmallPets.cpp).
+engine::GameObject& buildHomeSmallPets(engine::World& world, engine::Transform& petCanvas, DogPlayLogic& pet);
+
+} // namespace paw::scenes::home

@@ -1,0 +1,67 @@
+#include "scenes/home/ToyParts.hpp"
+
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/BoxCollider2D.hpp"
+#include "engine/CircleCollider2D.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/MouseRelay.hpp"
+#include "engine/Rigidbody2D.hpp"
+#include "engine/Text.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+#include "game/pet/toys/toyPicture.hpp"
+
+namespace paw::scenes::home {
+
+namespace {
+constexpr engine::Color kInk{0.15f, 0.15f, 0.2f, 1};
+constexpr int kCaptionSize = 13;
+} // namespace
+
+engine::GameObject& worldObject(engine::World& world, std::string name, engine::Transform* parent,
+                                engine::Vector2 at) {
+    engine::GameObject& o = world.createObject(std::move(name), parent);
+    o.transform().setLocalPosition({at.x, at.y, 0});
+    return o;
+}
+
+engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size, engine::Color color,
+                            const std::string& caption) {
+    engine::GameObject& look = ui::withPanel(ui::box(kit.world, of.name(), kit.pictures, size, {}), color);
+    ui::label(kit.world, "label", look.transform(), size, {0, 0}, kInk, kCaptionSize).setText(caption);
+    look.setActive(false);
+    auto& follow = of.addComponent<toyPicture>();
+    follow.picture = &look;
+    follow.size = size;
+    return look;
+}
+
+engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent, engine::Vector2 at,
+                             engine::Vector2 size, Shape shape, engine::Color color, float mass) {
+    engine::GameObject& o = worldObject(kit.world, name, &parent, at);
+    auto& body = o.addComponent<engine::Rigidbody2D>();
+    body.setMass(mass);
+    if (shape == Shape::Circle)
+        o.addComponent<engine::CircleCollider2D>().setRadius(size.x / 2);
+    else
+        o.addComponent<engine::BoxCollider2D>().setSize(size);
+    picture(kit, o, size, color, name);
+    return body;
+}
+
+engine::GameObject& wall(engine::World& world, std::string name, std::string tag, engine::Transform& parent,
+                         engine::Vector2 at, engine::Vector2 size) {
+    engine::GameObject& o = worldObject(world, std::move(name), &parent, at);
+    o.setTag(std::move(tag));
+    o.addComponent<engine::BoxCollider2D>().setSize(size);
+    return o;
+}
+
+void onPress(engine::GameObject& object, std::function<void()> down, std::function<void()> up) {
+    auto& relay = object.addComponent<engine::MouseRelay>();
+    relay.down = std::move(down);
+    relay.up = std::move(up);
+}
+
+} // namespace paw::scenes::home

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Math.hpp"
+
+#include <functional>
+#include <string>
+
+namespace paw {
+class activateBreedTouch;
+class RandomEventsLogic;
+} // namespace paw
+
+namespace paw::engine {
+class GameObject;
+class Rigidbody2D;
+class Transform;
+class World;
+} // namespace paw::engine
+
+namespace paw::scenes::home {
+
+// What the builders of the room's toys and the small pets share: world objects with a body and a
+// collider whose picture shows on a screen canvas (ToyParts.cpp).
+struct ToyKit {
+    engine::World& world;
+    engine::Transform& pictures; // the screen canvas
+    activateBreedTouch* rig = nullptr;
+    RandomEventsLogic* events = nullptr;
+};
+
+enum class Shape { Box, Circle };
+
+// A plain world object at a local position.
+engine::GameObject& worldObject(engine::World& world, std::string name, engine::Transform* parent,
+                                engine::Vector2 at);
+// The labelled panel that shows an object on the screen canvas.
+engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size, engine::Color color,
+                            const std::string& caption);
+// A dynamic body with one collider of that size and its picture.
+engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent, engine::Vector2 at,
+                             engine::Vector2 size, Shape shape, engine::Color color, float mass);
+// A collider that stays where it is: floor, walls, the bag.
+engine::GameObject& wall(engine::World& world, std::string name, std::string tag, engine::Transform& parent,
+                         engine::Vector2 at, engine::Vector2 size);
+// Press and release on the object's collider.
+void onPress(engine::GameObject& object, std::function<void()> down, std::function<void()> up);
+
+} // namespace paw::scenes::home

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tests/engine/PhysicsFixture.hpp"
+
+#include "engine/Camera.hpp"
+#include "engine/Collision2D.hpp"
+#include "engine/Random.hpp"
+#include "engine/Time.hpp"
+
+namespace paw::test {
+
+// A physics world in whole steps with a seeded draw, and contacts handed to a toy by tag.
+struct ToyFixture : engine::test::PhysicsFixture {
+    void SetUp() override {
+        engine::Time::setTimeScale(1);
+        engine::Random::seed(46);
+    }
+    void TearDown() override { engine::Time::setTimeScale(1); }
+
+    engine::GameObject& tagged(const std::string& tag) {
+        engine::GameObject& o = object(tag + "Probe", {50, 50}, tag);
+        o.addComponent<engine::BoxCollider2D>();
+        return o;
+    }
+    // The pointer moves to a screen point.
+    void pointerTo(engine::Vector2 screen) {
+        engine::InputEvent e{};
+        e.kind = engine::InputEvent::Kind::PointerMove;
+        e.position = screen;
+        world.input().push(e);
+    }
+    template <class T> void touch(T& toy, engine::GameObject& other) {
+        auto* c = other.getComponent<engine::Collider2D>();
+        engine::Collision2D hit{*c, other, {}, {}};
+        toy.onCollisionEnter2D(hit);
+    }
+};
+
+} // namespace paw::test
