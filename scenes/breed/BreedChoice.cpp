@@ -12,6 +12,7 @@
 #include "engine/RectTransform.hpp"
 #include "engine/ScrollRect.hpp"
 #include "engine/Text.hpp"
+#include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "game/core/flow/SceneTransitions.hpp"
 #include "game/guide/ZaruTalksAboutPets.hpp"
@@ -84,6 +85,9 @@ std::shared_ptr<const engine::AnimatorController> petController() {
 engine::Animator& pet(World& world, Transform& content, const PetSlot& slot, int index) {
     const float x = -DogChoiceBreedLogic::firstSlotX + 800 * static_cast<float>(index);
     GameObject& object = ui::withPanel(ui::box(world, slot.object, content, kPetSize, {x, 0}), slot.color);
+    // Placed from the content's pivot, which the carousel's x moves.
+    const Vector2 pivot{kContentLeft / kContentWidth, 0.5f};
+    object.rectTransform()->setAnchors(pivot, pivot);
     ui::withText(ui::fill(world, "name", object.transform()), slot.caption, 40);
     return object.addComponent<engine::Animator>(petController());
 }
