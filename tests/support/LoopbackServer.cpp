@@ -3,6 +3,7 @@
 #include <httplib.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace paw::test {
 
@@ -37,7 +38,6 @@ LoopbackServer::LoopbackServer(std::string body)
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
-    server_->wait_until_ready();
 }
 
 LoopbackServer::~LoopbackServer() {

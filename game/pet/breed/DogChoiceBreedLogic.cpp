@@ -72,7 +72,7 @@ void DogChoiceBreedLogic::presentNewPet() {
     currentChoice = breeds::shibaInu;
     pauseAbit = true;
     placeCarousel(firstSlotX - widthDog);
-    if (PshibInu) PshibInu->setTrigger(kChoose);
+    if (PshibInu) PshibInu->setBool(kChoose, true);
     setPositionOnUp();
     onScroolPointerUp();
     invoke("callAgain", 0.5f, [this] {
@@ -95,7 +95,7 @@ void DogChoiceBreedLogic::setBreedOnStart() {
         position = 1;
     } else if (currentBreed == breeds::shibaInu) {
         placeCarousel(firstSlotX - widthDog);
-        if (PshibInu) PshibInu->setTrigger(kChoose);
+        if (PshibInu) PshibInu->setBool(kChoose, true);
         position = 2;
     } else if (currentBreed == kCassy) {
         placeCarousel(firstSlotX - 2 * widthDog);

@@ -74,8 +74,8 @@ void DownloadLogic::DecompressShibaInuCall() {
     ReturnInfo::E3saveString(videoPathKey, folder + "/" + std::string(videoFile));
     const platform::ZipRules rules{.accepts = isArchiveFile,
                                    .required = std::string(videoFile),
-                                   .maxEntryBytes = maxArchiveBytes,
-                                   .maxTotalBytes = maxArchiveBytes};
+                                   .maxEntryBytes = maxUnpackedBytes,
+                                   .maxTotalBytes = maxUnpackedBytes};
     unzipStatus = platform::ZipExtract::extract(archive, folder, rules);
     if (unzipStatus != platform::ZipExtract::Ok)
         spdlog::error("DownloadLogic.DecompressShibaInuCall: the archive was refused ({})", unzipStatus);

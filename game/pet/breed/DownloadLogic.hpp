@@ -25,10 +25,11 @@ public:
     static constexpr std::string_view videoPathKey = "shibainuPath";
     static constexpr std::string_view releaseStorage = "https://storage.pawville.app/";
 
-    // Settings: where the storage bucket is (a test points it at a local server) and the most
-    // bytes an archive, and each file in it, may have.
+    // Settings: where the storage bucket is (a test points it at a local server), the most bytes
+    // the archive may have, and the most its files may unpack to.
     static inline std::string storageBaseAddress{releaseStorage};
     static inline std::int64_t maxArchiveBytes = std::int64_t{512} << 20;
+    static inline std::int64_t maxUnpackedBytes = std::int64_t{512} << 20;
 
     static inline bool calledDownload = false;
     static inline int downloadItem = 1;
