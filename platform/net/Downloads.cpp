@@ -72,7 +72,12 @@ FileTransfer::~FileTransfer() {
 }
 
 void FileTransfer::join() {
-    if (worker_.joinable() && worker_.get_id() != std::this_thread::get_id()) worker_.join();
+    if (!worker_.joinable()) return;
+    // Let go by its own callback: the thread ends by itself right after.
+    if (worker_.get_id() == std::this_thread::get_id())
+        worker_.detach();
+    else
+        worker_.join();
 }
 
 std::filesystem::path FileTransfer::partialPath(const std::filesystem::path& target) {
