@@ -19,12 +19,14 @@ void BM_SafeUnpackOfTheServedArchive(benchmark::State& state) {
         state.SkipWithError("the served archive is not built");
         return;
     }
-    const fs::path folder = fs::temp_directory_path() / ("pawville-unpack-" + std::to_string(std::random_device{}()));
+    const fs::path folder =
+        fs::temp_directory_path() / ("pawville-unpack-" + std::to_string(std::random_device{}()));
     fs::create_directories(folder);
-    const paw::platform::ZipRules rules{.accepts = [](std::string_view name) { return name == "shibainumain"; },
-                                        .required = "shibainumain",
-                                        .maxEntryBytes = std::int64_t{512} << 20,
-                                        .maxTotalBytes = std::int64_t{512} << 20};
+    const paw::platform::ZipRules rules{
+        .accepts = [](std::string_view name) { return name == "shibainumain"; },
+        .required = "shibainumain",
+        .maxEntryBytes = std::int64_t{512} << 20,
+        .maxTotalBytes = std::int64_t{512} << 20};
     std::int64_t bytes = 0;
     for (auto _ : state) {
         if (paw::platform::ZipExtract::extract(archive, folder, rules) != paw::platform::ZipExtract::Ok) {

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
         zip_source_t* source = zip_source_file(archive, file.c_str(), 0, -1);
         const zip_int64_t index =
             source ? zip_file_add(archive, file.filename().c_str(), source, ZIP_FL_ENC_UTF_8) : -1;
-        if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) < 0) {
+        if (index < 0 ||
+            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) < 0) {
             std::fprintf(stderr, "pack-archive: cannot add %s: %s\n", argv[i], zip_strerror(archive));
             if (source && index < 0) zip_source_free(source);
             zip_discard(archive);
