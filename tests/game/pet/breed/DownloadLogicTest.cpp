@@ -139,8 +139,8 @@ TEST_F(BreedDownload, ATransferThatFailsHalfWayLeavesTheGameAsItWasAndAPressStar
     LoopbackServer again(archive);
     serveFrom(again);
     game.tap("buttonPlay");
-    EXPECT_TRUE(DownloadLogic::calledDownload);
     frameUntilEnded();
+    EXPECT_EQ(again.requests(), 1);
     EXPECT_EQ(readFile(data("shibainumain")), video);
 }
 
@@ -193,8 +193,8 @@ TEST_F(BreedDownload, HostileArchivesAreRefusedAndNothingLandsOutsideTheDataFold
         LoopbackServer server(c.body);
         serveFrom(server);
         game.tap("buttonPlay");
-        ASSERT_TRUE(DownloadLogic::calledDownload);
         frameUntilEnded();
+        EXPECT_EQ(server.requests(), 1) << "the press starts a new download";
         expectUntouchedAndUsable();
         EXPECT_FALSE(fs::exists(game.dataDir().parent_path() / "shibainumain"));
         EXPECT_TRUE(elsewhere.files().empty());
