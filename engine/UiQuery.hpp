@@ -6,7 +6,8 @@ namespace paw::engine {
 
 class GameObject;
 
-// Where things are on the screen, for tests and the headless runner ("tap this object").
+// Where things are on the screen: for effects that cross canvases, tests and the headless runner
+// ("tap this object").
 class UiQuery {
 public:
     // Screen pixels of the centre of a UI element, or of a world object (its sprite's bounds if it

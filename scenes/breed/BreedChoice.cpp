@@ -1,6 +1,7 @@
 #include "scenes/breed/BreedChoice.hpp"
 
 #include "scenes/breed/BreedChoiceWindows.hpp"
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/AnimationClip.hpp"
@@ -39,7 +40,6 @@ constexpr Color kAura{1, 0.95f, 0.55f, 0.45f};
 constexpr Color kButtonColor{0.95f, 0.6f, 0.2f, 1};
 constexpr Color kHomeColor{0.3f, 0.55f, 0.85f, 1};
 constexpr Color kZaruColor{0.55f, 0.4f, 0.3f, 1};
-constexpr Color kInk{0.12f, 0.12f, 0.18f, 1};
 constexpr Vector2 kViewSize{1280, 420};
 constexpr Vector2 kViewAt{0, 20};
 constexpr Vector2 kPetSize{460, 340};
@@ -151,14 +151,14 @@ void buildBreedChoice(World& world) {
     GameObject& zaru = ui::withText(
         ui::withPanel(ui::box(world, "Zaru", root, {110, 110}, {-560, 290}), kZaruColor), "Zaru", 22);
     auto& talk = zaru.addComponent<ZaruTalksAboutPets>();
-    logic.ZaruSayText = &ui::label(world, "ZaruSayText", root, {1000, 110}, {70, 290}, kInk, 26);
+    logic.ZaruSayText = &ui::label(world, "ZaruSayText", root, {1000, 110}, {70, 290}, ui::kInkColor, 26);
     talk.zaruText = logic.ZaruSayText;
     logic.zaruSayClass = &talk;
 
     // The button under the carousel.
     GameObject& button = ui::pressable(world, "buttonPlay", root, {360, 90}, {0, -270}, kButtonColor);
     auto& caption = button.addComponent<translateButtonLogic>();
-    caption.buttonText = &ui::label(world, "caption", button.transform(), {360, 90}, {}, kInk, 32);
+    caption.buttonText = &ui::label(world, "caption", button.transform(), {360, 90}, {}, ui::kInkColor, 32);
     button.addComponent<engine::Button>().onClick().addListener(logic, [&logic] { logic.onButtonClickDo(); });
     logic.buttonPlay = &button;
     logic.buttonCaption = &caption;

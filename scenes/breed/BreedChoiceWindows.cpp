@@ -1,5 +1,6 @@
 #include "scenes/breed/BreedChoiceWindows.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/Animator.hpp"
@@ -25,9 +26,7 @@ using engine::Transform;
 using engine::Vector2;
 using engine::World;
 
-constexpr Color kWindowColor{0.97f, 0.95f, 0.88f, 1};
 constexpr Color kNoticeColor{1, 1, 1, 0.9f};
-constexpr Color kInk{0.12f, 0.12f, 0.18f, 1};
 constexpr Color kCloseColor{0.75f, 0.3f, 0.3f, 1};
 constexpr Color kTrailerColor{0.4f, 0.6f, 0.3f, 1};
 constexpr Vector2 kWindowSize{760, 340};
@@ -41,9 +40,9 @@ GameObject& hidden(GameObject& object) {
 
 // A window with its text and a close button; hidden until the breed choice opens it.
 GameObject& window(World& world, std::string name, Transform& parent, engine::Text*& text) {
-    GameObject& w = ui::withPanel(ui::box(world, std::move(name), parent, kWindowSize), kWindowColor);
+    GameObject& w = ui::withPanel(ui::box(world, std::move(name), parent, kWindowSize), ui::kPaperColor);
     w.getComponent<engine::Image>()->setRaycastTarget(true);
-    text = &ui::label(world, "text", w.transform(), kWindowText, {0, 40}, kInk, 28);
+    text = &ui::label(world, "text", w.transform(), kWindowText, {0, 40}, ui::kInkColor, 28);
     GameObject& close = ui::withText(
         ui::pressable(world, "closeBtn", w.transform(), {160, 70}, {0, -120}, kCloseColor), "OK", 26);
     auto& button = close.addComponent<engine::Button>();
@@ -57,7 +56,8 @@ void buildBreedChoiceWindows(World& world, Transform& root, DogChoiceBreedLogic&
     GameObject& notice =
         ui::withPanel(ui::box(world, "extraPetInfoNotice", root, {340, 300}, {465, 20}), kNoticeColor);
     auto& how = notice.addComponent<freeShibaHow>();
-    how.textObject = &ui::label(world, "textObject", notice.transform(), {320, 220}, {0, 30}, kInk, 20);
+    how.textObject =
+        &ui::label(world, "textObject", notice.transform(), {320, 220}, {0, 30}, ui::kInkColor, 20);
     GameObject& trailer = ui::withText(
         ui::pressable(world, "trailerBtn", notice.transform(), {200, 60}, {0, -110}, kTrailerColor),
         "Trailer", 24);

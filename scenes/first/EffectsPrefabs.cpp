@@ -1,5 +1,6 @@
 #include "scenes/first/EffectsPrefabs.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/Animator.hpp"
@@ -7,6 +8,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/ParticleSystem.hpp"
+#include "engine/RectTransform.hpp"
 #include "engine/Slider.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
@@ -33,6 +35,7 @@ using engine::World;
 
 namespace {
 constexpr float kEffectLifetime = 2;
+constexpr float kCoinSide = 200;
 
 // A state hook that removes the object `levels` above the animator's own.
 AnimatorController::StateHook destroyUp(int levels) {
@@ -104,7 +107,6 @@ GameObject& lerpObjectFab(World& world, Transform* parent) {
 GameObject& xpLargeFab(World& world, Transform* parent) {
     constexpr engine::Color kPanelColor{0.16f, 0.18f, 0.24f, 0.9f};
     constexpr engine::Color kInk{0.95f, 0.95f, 0.95f, 1};
-    constexpr engine::Color kGold{0.98f, 0.8f, 0.25f, 1};
     GameObject& root = world.createUIObject("XpFab_Large", parent);
     root.addComponent<engine::Canvas>();
     auto& panel = root.addComponent<progressXpFab>();
@@ -112,10 +114,10 @@ GameObject& xpLargeFab(World& world, Transform* parent) {
     Transform& in = back.transform();
     panel.petImg = ui::withPanel(ui::box(world, "petImg", in, {90, 90}, {-150, 25}), engine::Color::white())
                        .getComponent<engine::Image>();
-    panel.levelIntText = &ui::label(world, "levelIntText", in, {90, 44}, {-150, -50}, kGold, 34);
+    panel.levelIntText = &ui::label(world, "levelIntText", in, {90, 44}, {-150, -50}, ui::kGoldColor, 34);
     panel.levelText = &ui::label(world, "levelText", in, {280, 50}, {50, 45}, kInk, 22);
     panel.levelProgress = &ui::levelBar(world, "levelProgress", in, {280, 30}, {50, -5});
-    panel.amountXp = &ui::label(world, "amountXp", in, {280, 44}, {50, -55}, kGold, 34);
+    panel.amountXp = &ui::label(world, "amountXp", in, {280, 44}, {50, -55}, ui::kGoldColor, 34);
     return root;
 }
 
@@ -143,9 +145,14 @@ GameObject& xpSmallFab(World& world, Transform* parent) {
     return root;
 }
 
+// A UI coin: it flies on the effects overlay, at the service's coin scale about 40 units wide.
 GameObject& coinFab(World& world, Transform* parent) {
-    GameObject& root = world.createObject("coin", parent);
-    root.addComponent<engine::SpriteRenderer>().setSprite("coin");
+    GameObject& root = world.createUIObject("coin", parent);
+    root.rectTransform()->setSizeDelta({kCoinSide, kCoinSide});
+    auto& image = root.addComponent<engine::Image>();
+    image.setSprite("coin");
+    // A flying coin never takes a press meant for what lies under it.
+    image.setRaycastTarget(false);
     root.addComponent<engine::Animator>(outController());
     return root;
 }

@@ -1,5 +1,6 @@
 #include "scenes/home/AdOverlay.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/Button.hpp"
@@ -16,7 +17,6 @@ namespace {
 // Above every window of the home.
 constexpr int kOverlayOrder = 50;
 constexpr engine::Color kCoverColor{0.05f, 0.05f, 0.08f, 0.85f};
-constexpr engine::Color kSkipColor{0.2f, 0.2f, 0.25f, 1};
 constexpr engine::Vector2 kLineSize{600, 60};
 constexpr engine::Vector2 kSkipSize{260, 64};
 constexpr engine::Vector2 kSkipAt{0, -120};
@@ -32,7 +32,7 @@ void buildAdOverlay(engine::World& world) {
         ui::withPanel(ui::fill(world, "loadingAdd_NOFF", holder.transform()), kCoverColor);
     ui::withText(ui::box(world, "loadingText", cover.transform(), kLineSize), "Loading...", 36);
     engine::GameObject& skip =
-        ui::pressable(world, "showSkipAdd", cover.transform(), kSkipSize, kSkipAt, kSkipColor);
+        ui::pressable(world, "showSkipAdd", cover.transform(), kSkipSize, kSkipAt, ui::kDarkColor);
     ui::withText(ui::box(world, "skipText", skip.transform(), kSkipSize), "Skip");
     skip.addComponent<engine::Button>().onClick().addListener(handler, [] {
         if (AdsNetwork::instance) AdsNetwork::instance->cancelAddShow();

@@ -1,5 +1,6 @@
 #include "scenes/home/HomeApparelShop.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/AnimationClip.hpp"
@@ -32,7 +33,6 @@ constexpr Vector2 kCardSize{80, 56};
 constexpr float kColumnStep = 88, kRowStep = 62;
 constexpr float kFlashSeconds = 0.5f;
 constexpr Color kCardColor{0.98f, 0.85f, 0.55f, 1};
-constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
 constexpr Color kCoinColor{1, 0.8f, 0.1f, 1};
 constexpr Color kCheckColor{0.1f, 0.6f, 0.2f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
@@ -65,7 +65,8 @@ GameObject& card(engine::World& world, engine::Transform& grid, int item) {
                      kRowStep * static_cast<float>(1 - index / kColumns)};
     GameObject& c = ui::pressable(world, "coinItem" + std::to_string(item), grid, kCardSize, at, kCardColor);
     c.setTag(std::string(ItemBuyWithCoins::cardTag));
-    ui::label(world, "name", c.transform(), {kCardSize.x, 24}, {0, 14}, kInk, 15).setText(caption(item));
+    ui::label(world, "name", c.transform(), {kCardSize.x, 24}, {0, 14}, ui::kInkColor, 15)
+        .setText(caption(item));
     return c;
 }
 } // namespace
@@ -85,7 +86,8 @@ void buildHomeApparelShop(engine::World& world, MainButtonsLogic& hub, coinAnima
     GameObject& grid = world.createUIObject("coinItems", &shop->transform());
     for (int item = 1; item <= kCards; ++item) {
         GameObject& c = card(world, grid.transform(), item);
-        engine::Text& price = ui::label(world, "price", c.transform(), {50, 22}, {-8, -14}, kInk, 15);
+        engine::Text& price =
+            ui::label(world, "price", c.transform(), {50, 22}, {-8, -14}, ui::kInkColor, 15);
         price.gameObject().addComponent<setTextAmount>();
         GameObject& coin =
             ui::withPanel(ui::box(world, "coin", c.transform(), {14, 14}, {26, -14}), kCoinColor);

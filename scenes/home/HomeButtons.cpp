@@ -1,5 +1,6 @@
 #include "scenes/home/HomeButtons.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/Animator.hpp"
@@ -27,11 +28,8 @@ using engine::World;
 using Hub = MainButtonsLogic;
 
 constexpr Color kActionColor{0.93f, 0.55f, 0.2f, 1};
-constexpr Color kFixedColor{0.3f, 0.45f, 0.7f, 1};
 constexpr Color kHelperColor{0.85f, 0.3f, 0.35f, 1};
-constexpr Color kWindowColor{0.95f, 0.93f, 0.85f, 1};
 constexpr Color kRibbonColor{0.95f, 0.8f, 0.2f, 0.8f};
-constexpr Color kInkColor{0.15f, 0.15f, 0.2f, 1};
 constexpr Vector2 kActionSize{150, 150};
 constexpr Vector2 kActionAt{0, -280};
 constexpr Vector2 kFixedSize{120, 70};
@@ -76,36 +74,37 @@ GameObject& hidden(GameObject& object) {
 }
 
 GameObject& window(World& world, std::string name, std::string title, Transform& parent) {
-    GameObject& w = ui::pressable(world, std::move(name), parent, kWindowSize, {}, kWindowColor);
-    ui::label(world, "title", w.transform(), {600, 70}, {0, 130}, kInkColor, 36).setText(std::move(title));
+    GameObject& w = ui::pressable(world, std::move(name), parent, kWindowSize, {}, ui::kPaperColor);
+    ui::label(world, "title", w.transform(), {600, 70}, {0, 130}, ui::kInkColor, 36)
+        .setText(std::move(title));
     return w;
 }
 
 // A close button that hides its window.
 void closes(World& world, GameObject& w) {
     GameObject& close = ui::withText(
-        ui::pressable(world, "closeBtn", w.transform(), kCloseSize, {0, -130}, kFixedColor), "Close");
+        ui::pressable(world, "closeBtn", w.transform(), kCloseSize, {0, -130}, ui::kBlueColor), "Close");
     close.addComponent<engine::Button>().onClick().addListener(w, [&w] { w.setActive(false); });
 }
 
 // The locked-feature window: the level that opens the feature, or its price in coins.
 GameObject& buildLockedWindow(World& world, Transform& canvas) {
     GameObject& locked =
-        hidden(ui::pressable(world, "LockedFeature_NOFF", canvas, kWindowSize, {}, kWindowColor));
+        hidden(ui::pressable(world, "LockedFeature_NOFF", canvas, kWindowSize, {}, ui::kPaperColor));
     auto& window = locked.addComponent<lockedFeature>();
     Transform& t = locked.transform();
     window.animy = &ui::withFade(locked, kButtonFlash, true);
-    window.LockedText = &ui::label(world, "LockedText", t, {600, 60}, {0, 140}, kInkColor, 36);
-    window.ReachLvlTxt = &ui::label(world, "ReachLvlTxt", t, {400, 44}, {0, 75}, kInkColor, 28);
-    window.lvlTxt = &ui::label(world, "lvlTxt", t, {120, 44}, {-200, 10}, kInkColor, 34);
-    window.OrTxt = &ui::label(world, "OrTxt", t, {120, 44}, {0, 10}, kInkColor, 28);
-    window.coinsIntTxt = &ui::label(world, "coinsIntTxt", t, {160, 44}, {200, 10}, kInkColor, 30);
+    window.LockedText = &ui::label(world, "LockedText", t, {600, 60}, {0, 140}, ui::kInkColor, 36);
+    window.ReachLvlTxt = &ui::label(world, "ReachLvlTxt", t, {400, 44}, {0, 75}, ui::kInkColor, 28);
+    window.lvlTxt = &ui::label(world, "lvlTxt", t, {120, 44}, {-200, 10}, ui::kInkColor, 34);
+    window.OrTxt = &ui::label(world, "OrTxt", t, {120, 44}, {0, 10}, ui::kInkColor, 28);
+    window.coinsIntTxt = &ui::label(world, "coinsIntTxt", t, {160, 44}, {200, 10}, ui::kInkColor, 30);
     GameObject& buy = ui::withText(
         ui::pressable(world, "buyWithCoinsBtn", t, kCloseSize, {150, -120}, kActionColor), "Buy", 24);
     buy.addComponent<engine::Button>().onClick().addListener(window,
                                                              [&window] { window.onClickBuyWithCoins(); });
-    GameObject& close =
-        ui::withText(ui::pressable(world, "closeBtn", t, kCloseSize, {-150, -120}, kFixedColor), "Close", 24);
+    GameObject& close = ui::withText(
+        ui::pressable(world, "closeBtn", t, kCloseSize, {-150, -120}, ui::kBlueColor), "Close", 24);
     close.addComponent<engine::Button>().onClick().addListener(window,
                                                                [&window] { window.onClickCloseBtn(); });
     return locked;
@@ -161,9 +160,9 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     };
     for (const Fixed& f : fixed)
         hub.*f.field = &hubButton(world, f.name, f.caption, canvas, kFixedSize, column(f.x, f.row),
-                                  kFixedColor, hub, f.press);
+                                  ui::kBlueColor, hub, f.press);
     hub.talkBubbleDog =
-        &ui::withPanel(ui::box(world, "talkBubbleDog", canvas, {200, 90}, {-330, 140}), kWindowColor);
+        &ui::withPanel(ui::box(world, "talkBubbleDog", canvas, {200, 90}, {-330, 140}), ui::kPaperColor);
     hub.talkBubbleDog->getComponent<engine::Image>()->setRaycastTarget(true);
 
     // The triple menu's entries wait folded under their button.
@@ -173,7 +172,7 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
           std::pair{"DogChoiceBtnT", &Hub::DogChoiceBtnT}, std::pair{"SettingsBtnT", &Hub::SettingsBtnT}})
         hub.*field = &hidden(hubButton(world, name, name, triple, kFixedSize,
                                        {-130, -kColumnStep * static_cast<float>(triple.childCount() - 1)},
-                                       kFixedColor, hub, nullptr));
+                                       ui::kBlueColor, hub, nullptr));
     // The breed choice, through the scene manager.
     hub.DogChoiceBtnT->getComponent<engine::Button>()->onClick().addListener(hub, [] {
         if (GameManager* manager = GameManager::Instance())
@@ -225,7 +224,7 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     int slot = 0;
     for (auto [name, field] : gameButtons) {
         const Vector2 at{-240 + 120 * static_cast<float>(slot % 5), 50 - 90 * static_cast<float>(slot / 5)};
-        GameObject& g = hubButton(world, name, name, games.transform(), {110, 70}, at, kFixedColor, hub,
+        GameObject& g = hubButton(world, name, name, games.transform(), {110, 70}, at, ui::kBlueColor, hub,
                                   &Hub::onClickSelectMiniGame);
         g.addComponent<engine::Animator>(flashes({"attention", "stop"}));
         hub.*field = &g;
@@ -237,7 +236,7 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
 
     GameObject& shop = hidden(window(world, "buyStuffWindow", "Coin shop", canvas));
     ui::withFade(shop, kButtonFlash, true);
-    hubButton(world, "closeShopBtn", "Close", shop.transform(), kCloseSize, {0, -130}, kFixedColor, hub,
+    hubButton(world, "closeShopBtn", "Close", shop.transform(), kCloseSize, {0, -130}, ui::kBlueColor, hub,
               &Hub::onClickShopClose);
     hub.buyStuffWindow = &shop;
 
@@ -269,7 +268,7 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
                              .getComponent<engine::Image>();
     hub.sponsorImageBtns_NOFF = &group;
     hub.sponsorImageTxt =
-        &ui::label(world, "sponsorImageTxt", group.transform(), {175, 30}, {}, kInkColor, 18);
+        &ui::label(world, "sponsorImageTxt", group.transform(), {175, 30}, {}, ui::kInkColor, 18);
     hub.Sponsorship_NOFF = &hidden(world.createUIObject("Sponsorship_NOFF", &canvas));
     hub.sponsorCrateImgA = &hidden(world.createUIObject("sponsorCrateImgA", &canvas));
     return hub;

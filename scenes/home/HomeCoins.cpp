@@ -1,3 +1,4 @@
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/HomeShop.hpp"
 
@@ -13,7 +14,6 @@ namespace paw::scenes::home {
 namespace {
 // Above the store, so the balance shows while shopping.
 constexpr int kCoinsOrder = 6;
-constexpr engine::Color kCoinColor{0.98f, 0.8f, 0.25f, 1};
 constexpr engine::Color kInk{0.2f, 0.15f, 0.05f, 1};
 constexpr engine::Vector2 kCounterSize{190, 64};
 constexpr engine::Vector2 kCorner{380, 318};
@@ -22,7 +22,7 @@ constexpr engine::Vector2 kCorner{380, 318};
 coinAnimateGetCoinsLogic& buildHomeCoins(engine::World& world) {
     engine::GameObject& canvas = ui::canvas(world, "CanvasCoins", kCoinsOrder);
     engine::GameObject& counter =
-        ui::pressable(world, "CoinsAnimate", canvas.transform(), kCounterSize, kCorner, kCoinColor);
+        ui::pressable(world, "CoinsAnimate", canvas.transform(), kCounterSize, kCorner, ui::kGoldColor);
     auto& coins = counter.addComponent<coinAnimateGetCoinsLogic>();
     coins.isMainActivity = true;
     coins.textToSetCoins = &ui::label(world, "coinsTxt", counter.transform(), kCounterSize, {}, kInk, 30);

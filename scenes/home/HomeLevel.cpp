@@ -1,5 +1,6 @@
 #include "scenes/home/HomeLevel.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/HomeLevelCards.hpp"
 
@@ -29,7 +30,6 @@ constexpr Vector2 kPanelSize{270, 130};
 constexpr Vector2 kPanelAt{505, -290};
 constexpr Color kPanelColor{0.16f, 0.18f, 0.24f, 0.85f};
 constexpr Color kInk{0.95f, 0.95f, 0.95f, 1};
-constexpr Color kLevelColor{0.98f, 0.8f, 0.25f, 1};
 constexpr Color kCounterColor{0.2f, 0.45f, 0.8f, 0.9f};
 // Above the panel, over the floor: where the counter rests between its flights.
 constexpr Vector2 kCounterAt{-40, 110};
@@ -40,7 +40,7 @@ xpLogicGive& flyingCounter(World& world, Transform& panel, ProgressBar& bar) {
     auto& logic = counter.addComponent<xpLogicGive>();
     logic.xpText = &ui::label(world, "xpText", counter.transform(), {150, 24}, {0, 14}, kInk, 18);
     logic.textToSetCoins =
-        &ui::label(world, "xpCount", counter.transform(), {150, 30}, {0, -12}, kLevelColor, 26);
+        &ui::label(world, "xpCount", counter.transform(), {150, 30}, {0, -12}, ui::kGoldColor, 26);
     logic.progressBar = &bar.levelProgress->gameObject();
     logic.xpObject = &holder;
     holder.setActive(false);
@@ -57,7 +57,7 @@ void buildHomeLevel(World& world, Transform& canvas, coinAnimateGetCoinsLogic& c
     Transform& in = panel.transform();
     bar.petImg = ui::withPanel(ui::box(world, "petImg", in, {64, 64}, {-95, 22}), Color::white())
                      .getComponent<engine::Image>();
-    bar.levelIntText = &ui::label(world, "levelIntText", in, {64, 40}, {-95, -38}, kLevelColor, 32);
+    bar.levelIntText = &ui::label(world, "levelIntText", in, {64, 40}, {-95, -38}, ui::kGoldColor, 32);
     bar.levelText = &ui::label(world, "levelText", in, {190, 50}, {35, 30}, kInk, 18);
     bar.levelProgress = &ui::levelBar(world, "levelProgress", in, {180, 24}, {35, -20});
     bar.xplogicGive = &flyingCounter(world, in, bar);

@@ -1,5 +1,6 @@
 #include "scenes/home/HomeLevelCards.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/AnimationClip.hpp"
@@ -31,9 +32,6 @@ using engine::Vector2;
 using engine::Vector3;
 using engine::World;
 
-constexpr Color kCardColor{0.95f, 0.93f, 0.85f, 1};
-constexpr Color kCardInk{0.15f, 0.15f, 0.2f, 1};
-constexpr Color kBannerColor{0.98f, 0.8f, 0.25f, 1};
 constexpr Color kCloseColor{0.85f, 0.3f, 0.3f, 1};
 constexpr Vector2 kCardSize{420, 330};
 // The sequence and the diploma place the card from the screen's left edge.
@@ -69,32 +67,34 @@ std::shared_ptr<const AnimatorController> bannerMoves() {
 }
 
 GameObject& dayCard(World& world, Transform* parent) {
-    GameObject& card = ui::withPanel(ui::box(world, "DayShowIntro_NOFF", *parent, {300, 150}), kCardColor);
+    GameObject& card =
+        ui::withPanel(ui::box(world, "DayShowIntro_NOFF", *parent, {300, 150}), ui::kPaperColor);
     card.rectTransform()->setAnchors(kTopLeft, kTopLeft);
     card.addComponent<dayShowIntro>();
-    ui::label(world, "dayCardText", card.transform(), {280, 60}, {}, kCardInk, 26).setText("Day card");
+    ui::label(world, "dayCardText", card.transform(), {280, 60}, {}, ui::kInkColor, 26).setText("Day card");
     card.setActive(false);
     return card;
 }
 
 GameObject& featureCard(World& world, Transform* parent) {
     GameObject& card =
-        ui::withPanel(ui::box(world, "newFeatureShow", *parent, {260, 220}, {0, 40}), kCardColor);
+        ui::withPanel(ui::box(world, "newFeatureShow", *parent, {260, 220}, {0, 40}), ui::kPaperColor);
     ui::withPanel(ui::box(world, "featureImg", card.transform(), {120, 120}, {0, 20}), Color::white());
-    ui::label(world, "featureText", card.transform(), {240, 40}, {0, -80}, kCardInk, 22).setText("New!");
+    ui::label(world, "featureText", card.transform(), {240, 40}, {0, -80}, ui::kInkColor, 22).setText("New!");
     card.setActive(false);
     return card;
 }
 
 void banner(World& world, Transform& canvas, ProgressBar& bar) {
     GameObject& holder = ui::box(world, "SomethingNew", canvas, {560, 150}, {0, 200});
-    GameObject& panel = ui::withPanel(ui::fill(world, "SomethingNewPanel", holder.transform()), kBannerColor);
+    GameObject& panel =
+        ui::withPanel(ui::fill(world, "SomethingNewPanel", holder.transform()), ui::kGoldColor);
     panel.addComponent<engine::Animator>(bannerMoves());
     bar.DayCompletedTxt =
-        &ui::label(world, "DayCompletedTxt", panel.transform(), {540, 50}, {0, 40}, kCardInk, 30);
+        &ui::label(world, "DayCompletedTxt", panel.transform(), {540, 50}, {0, 40}, ui::kInkColor, 30);
     bar.LevelCompletedText =
-        &ui::label(world, "LevelCompletedText", panel.transform(), {540, 50}, {0, -10}, kCardInk, 34);
-    ui::label(world, "somethingNewText", panel.transform(), {540, 40}, {0, -52}, kCardInk, 24)
+        &ui::label(world, "LevelCompletedText", panel.transform(), {540, 50}, {0, -10}, ui::kInkColor, 34);
+    ui::label(world, "somethingNewText", panel.transform(), {540, 40}, {0, -52}, ui::kInkColor, 24)
         .setText("Something new!");
     holder.setActive(false);
     bar.SomethingNew = &holder;
@@ -102,18 +102,19 @@ void banner(World& world, Transform& canvas, ProgressBar& bar) {
 
 engine::Ref<engine::Text> statRow(World& world, Transform& card, std::string name, std::string caption,
                                   float y) {
-    ui::label(world, name + "Label", card, {200, 34}, {-90, y}, kCardInk, 22).setText(std::move(caption));
-    return &ui::label(world, std::move(name), card, {100, 34}, {60, y}, kCardInk, 22);
+    ui::label(world, name + "Label", card, {200, 34}, {-90, y}, ui::kInkColor, 22)
+        .setText(std::move(caption));
+    return &ui::label(world, std::move(name), card, {100, 34}, {60, y}, ui::kInkColor, 22);
 }
 
 petStatsRpgShow& statsCard(World& world, Transform& canvas) {
     GameObject& holder = ui::fill(world, "petStatsRpgHolder", canvas);
     GameObject& card =
-        ui::pressable(world, "petStatsRpg_NOFF", holder.transform(), kCardSize, {}, kCardColor);
+        ui::pressable(world, "petStatsRpg_NOFF", holder.transform(), kCardSize, {}, ui::kPaperColor);
     card.rectTransform()->setAnchors(kLeftMiddle, kLeftMiddle);
     auto& show = card.addComponent<petStatsRpgShow>();
     Transform& in = card.transform();
-    ui::label(world, "title", in, {400, 40}, {0, 140}, kCardInk, 28).setText("Character stats");
+    ui::label(world, "title", in, {400, 40}, {0, 140}, ui::kInkColor, 28).setText("Character stats");
     show.petImg = ui::withPanel(ui::box(world, "petImg", in, {90, 90}, {150, 80}), Color::white())
                       .getComponent<engine::Image>();
     show.txtValueHappy = statRow(world, in, "txtValueHappy", "Happiness", 95);
@@ -122,8 +123,10 @@ petStatsRpgShow& statsCard(World& world, Transform& canvas) {
     show.txtValueDiscipline = statRow(world, in, "txtValueDiscipline", "Discipline", -10);
     show.txtValueLoyalty = statRow(world, in, "txtValueLoyalty", "Loyalty", -45);
     show.petsXp = statRow(world, in, "petsXp", "XP", -80);
-    show.worldRankingTxt = &ui::label(world, "worldRankingTxt", in, {200, 34}, {-90, -115}, kCardInk, 22);
-    show.rankingNumberTxt = &ui::label(world, "rankingNumberTxt", in, {100, 34}, {60, -115}, kCardInk, 22);
+    show.worldRankingTxt =
+        &ui::label(world, "worldRankingTxt", in, {200, 34}, {-90, -115}, ui::kInkColor, 22);
+    show.rankingNumberTxt =
+        &ui::label(world, "rankingNumberTxt", in, {100, 34}, {60, -115}, ui::kInkColor, 22);
     show.animy = &card.addComponent<engine::Animator>(cardMoves());
     GameObject& close =
         ui::withText(ui::pressable(world, "closeBtn", in, {60, 60}, {185, 140}, kCloseColor), "X");
@@ -137,7 +140,7 @@ GameObject& statBadge(World& world, Transform* parent) {
     GameObject& badge = ui::box(world, "StatRpgFab", *parent, {240, 70});
     GameObject& icon =
         ui::withPanel(ui::box(world, "icon", badge.transform(), {60, 60}, {-80, 0}), Color::white());
-    ui::label(world, "text", icon.transform(), {120, 50}, {110, 0}, kBannerColor, 30);
+    ui::label(world, "text", icon.transform(), {120, 50}, {110, 0}, ui::kGoldColor, 30);
     world.destroy(badge, 2.5f);
     return badge;
 }

@@ -1,3 +1,4 @@
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/HomeLevelCards.hpp"
 
@@ -30,10 +31,7 @@ using engine::World;
 constexpr int kFineAmount = 150;
 // A quarter of the energy bar for one ad.
 constexpr int kEnergyValueGive = 25;
-constexpr Color kWindowColor{0.95f, 0.93f, 0.85f, 1};
-constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
 constexpr Color kOfferColor{0.75f, 0.35f, 0.75f, 1};
-constexpr Color kPayColor{0.98f, 0.8f, 0.25f, 1};
 constexpr Color kCloseColor{0.85f, 0.3f, 0.3f, 1};
 constexpr Color kGainColor{0.4f, 0.9f, 0.4f, 1};
 
@@ -70,8 +68,8 @@ EnergyBarLogic& energyOffer(World& world, Transform& canvas, MainButtonsLogic& b
     logic.energyShowGet->getComponent<engine::Text>()->setColor(kGainColor);
     logic.energyShowGet->addComponent<engine::Animator>(showsOnce());
     GameObject& noEnergy =
-        hidden(ui::pressable(world, "dontHaveEnergy_NOFF", canvas, {520, 240}, {0, 20}, kWindowColor));
-    ui::label(world, "noEnergyText", noEnergy.transform(), {480, 100}, {0, 30}, kInk, 26)
+        hidden(ui::pressable(world, "dontHaveEnergy_NOFF", canvas, {520, 240}, {0, 20}, ui::kPaperColor));
+    ui::label(world, "noEnergyText", noEnergy.transform(), {480, 100}, {0, 30}, ui::kInkColor, 26)
         .setText("Your pet has no energy left.");
     closes(world, noEnergy, {225, 85});
     logic.dontHaveEnergy_NOFF = &noEnergy;
@@ -89,13 +87,13 @@ EnergyBarLogic& energyOffer(World& world, Transform& canvas, MainButtonsLogic& b
 
 void shelterWindow(World& world, Transform& canvas, ProgressBar& bar) {
     GameObject& window =
-        ui::pressable(world, "shelterWindow_NOFF", canvas, {620, 340}, {0, 10}, kWindowColor);
+        ui::pressable(world, "shelterWindow_NOFF", canvas, {620, 340}, {0, 10}, ui::kPaperColor);
     auto& logic = window.addComponent<shelterWindowLogic>();
     Transform& in = window.transform();
-    logic.textMain = &ui::label(world, "textMain", in, {580, 90}, {0, 100}, kInk, 24);
-    logic.textInfoPay = &ui::label(world, "textInfoPay", in, {580, 70}, {0, 20}, kInk, 22);
-    GameObject& pay = ui::pressable(world, "payFineBtn", in, {220, 70}, {0, -100}, kPayColor);
-    logic.textCoins = &ui::label(world, "textCoins", pay.transform(), {220, 70}, {}, kInk, 30);
+    logic.textMain = &ui::label(world, "textMain", in, {580, 90}, {0, 100}, ui::kInkColor, 24);
+    logic.textInfoPay = &ui::label(world, "textInfoPay", in, {580, 70}, {0, 20}, ui::kInkColor, 22);
+    GameObject& pay = ui::pressable(world, "payFineBtn", in, {220, 70}, {0, -100}, ui::kGoldColor);
+    logic.textCoins = &ui::label(world, "textCoins", pay.transform(), {220, 70}, {}, ui::kInkColor, 30);
     pay.addComponent<engine::Button>().onClick().addListener(logic, [&logic] { logic.onClickPayFine(); });
     logic.animatorWindow = &ui::withFade(window, 0.3f, true);
     logic.xpLogicSetXp = &bar;

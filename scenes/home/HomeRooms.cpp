@@ -1,5 +1,6 @@
 #include "scenes/home/HomeRooms.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/Animator.hpp"
@@ -37,7 +38,6 @@ constexpr int kTransitionOrder = 20;
 constexpr Color kPanelColor{1, 1, 1, 0.35f};
 constexpr Color kFixtureColor{0.45f, 0.55f, 0.75f, 1};
 constexpr Color kArrowColor{0.95f, 0.6f, 0.25f, 1};
-constexpr Color kInkColor{0.15f, 0.15f, 0.2f, 1};
 constexpr Color kTransitionColor{1, 1, 1, 0.85f};
 constexpr Color kPoofColor{0.95f, 0.8f, 0.2f, 0.8f};
 constexpr Vector2 kArrowSize{110, 110};
@@ -152,8 +152,7 @@ GameObject& arrow(World& world, std::string name, const char* glyph, float x, Tr
 }
 
 GameObject& likeWindow(World& world, Transform* parent) {
-    GameObject& w =
-        ui::withPanel(world.createUIObject("facebookLikeReward", parent), {0.95f, 0.93f, 0.85f, 1});
+    GameObject& w = ui::withPanel(world.createUIObject("facebookLikeReward", parent), ui::kPaperColor);
     w.addComponent<facebookLikeReward>();
     ui::withText(ui::fill(world, "text", w.transform()), "Like us!", 30);
     return w;
@@ -195,7 +194,7 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
     rooms.right =
         &arrow(world, "right", ">", kArrowX, holder.transform(), rooms, &Rooms::onClickRight, rooms.rightA);
     rooms.HouseText =
-        &ui::label(world, "HouseText", holder.transform(), {360, 60}, {0, kCaptionRow}, kInkColor, 34);
+        &ui::label(world, "HouseText", holder.transform(), {360, 60}, {0, kCaptionRow}, ui::kInkColor, 34);
 
     GameObject& poof = ui::withPanel(ui::box(world, "sfxMagicPoof", canvas, {160, 160}), kPoofColor);
     engine::ParticleSystem::Settings burst;

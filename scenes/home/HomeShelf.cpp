@@ -1,3 +1,4 @@
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/HomeShop.hpp"
 
@@ -36,7 +37,6 @@ using Chip = showStatsFromItemSelector::ObjectRef showStatsFromItemSelector::*;
 constexpr Color kShelfColor{0.96f, 0.9f, 0.78f, 1};
 constexpr Color kArrowColor{0.45f, 0.6f, 0.85f, 1};
 constexpr Color kShopColor{0.95f, 0.6f, 0.2f, 1};
-constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
 constexpr Color kBarBack{0.3f, 0.3f, 0.3f, 1};
 constexpr Vector2 kShelfSize{230, 380};
 constexpr Vector2 kShelfAt{-60, 20};
@@ -106,7 +106,7 @@ showStatsFromItemSelector& buildPreview(World& world, Transform& canvas, SelectI
         preview.*field = &chip;
     }
     preview.showStatNmbrTxt_NOFF = [](World& w, Transform* parent) -> GameObject& {
-        engine::Text& t = ui::label(w, "showStatNmbrTxt_NOFF", *parent, {80, 34}, {}, kInk, 22);
+        engine::Text& t = ui::label(w, "showStatNmbrTxt_NOFF", *parent, {80, 34}, {}, ui::kInkColor, 22);
         return t.gameObject();
     };
     panel.setActive(false);
@@ -128,8 +128,8 @@ SelectItemsLogic& buildHomeShelf(World& world, Transform& canvas, MainButtonsLog
         ui::pressable(world, "itemImage", panel.transform(), {140, 140}, {0, 25}, Color::white());
     shelf.itemImage = picture.getComponent<engine::Image>();
     picture.addComponent<engine::Button>().onClick().addListener(shelf, [&shelf] { shelf.onItemClick(); });
-    shelf.lvlTxt = &ui::label(world, "lvlTxt", panel.transform(), {150, 30}, {0, -50}, kInk, 22);
-    shelf.stocTxt = &ui::label(world, "stocTxt", panel.transform(), {150, 30}, {0, -80}, kInk, 22);
+    shelf.lvlTxt = &ui::label(world, "lvlTxt", panel.transform(), {150, 30}, {0, -50}, ui::kInkColor, 22);
+    shelf.stocTxt = &ui::label(world, "stocTxt", panel.transform(), {150, 30}, {0, -80}, ui::kInkColor, 22);
     button(
         world, "upBtn", "up", panel.transform(), kArrowSize, {0, 125}, kArrowColor,
         [&shelf] { shelf.onClick(1); }, shelf);

@@ -1,5 +1,6 @@
 #include "scenes/home/HomeStats.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/AnimationClip.hpp"
@@ -40,8 +41,6 @@ constexpr Vector2 kPanelAt{-505, -290};
 constexpr Color kPanelColor{0.16f, 0.18f, 0.24f, 0.85f};
 constexpr Color kTrackColor{0.3f, 0.3f, 0.34f, 1};
 constexpr Color kInkColor{0.95f, 0.95f, 0.95f, 1};
-constexpr Color kInfoColor{0.95f, 0.93f, 0.85f, 1};
-constexpr Color kInfoInk{0.15f, 0.15f, 0.2f, 1};
 constexpr Color kShineColor{1, 0.9f, 0.3f, 0.35f};
 constexpr Vector2 kBarSize{78, 20};
 constexpr Vector2 kIconSize{44, 32};
@@ -177,14 +176,14 @@ void emoji(World& world, Transform& canvas, Transform& panel, statsLogic& logic)
 void infoPanel(World& world, Transform& canvas, engine::Button& panelButton) {
     GameObject& info = ui::withPanel(
         ui::box(world, "statInfo_NOFF", canvas, {470, 260}, {kPanelAt.x + 100, kPanelAt.y + 300}),
-        kInfoColor);
+        ui::kPaperColor);
     auto& logic = info.addComponent<statLogic>();
     Transform& in = info.transform();
-    logic.infoTitle = &ui::label(world, "infoTitle", in, {440, 44}, {0, 95}, kInfoInk, 30);
-    logic.xpToNextLevel = &ui::label(world, "xpToNextLevel", in, {440, 40}, {0, 45}, kInfoInk, 24);
-    logic.unlockedSecrets = &ui::label(world, "unlockedSecrets", in, {440, 40}, {0, 5}, kInfoInk, 24);
-    logic.PetsXpPoints = &ui::label(world, "PetsXpPoints", in, {440, 40}, {0, -35}, kInfoInk, 24);
-    logic.highScoreText = &ui::label(world, "highScoreText", in, {440, 60}, {0, -90}, kInfoInk, 20);
+    logic.infoTitle = &ui::label(world, "infoTitle", in, {440, 44}, {0, 95}, ui::kInkColor, 30);
+    logic.xpToNextLevel = &ui::label(world, "xpToNextLevel", in, {440, 40}, {0, 45}, ui::kInkColor, 24);
+    logic.unlockedSecrets = &ui::label(world, "unlockedSecrets", in, {440, 40}, {0, 5}, ui::kInkColor, 24);
+    logic.PetsXpPoints = &ui::label(world, "PetsXpPoints", in, {440, 40}, {0, -35}, ui::kInkColor, 24);
+    logic.highScoreText = &ui::label(world, "highScoreText", in, {440, 60}, {0, -90}, ui::kInkColor, 20);
     info.setActive(false);
 
     auto& toggle = panelButton.gameObject().addComponent<stateSet>();

@@ -1,3 +1,4 @@
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/HomeShop.hpp"
 
@@ -40,9 +41,7 @@ constexpr Color kDim{0, 0, 0, 0.55f};
 constexpr Color kPageColor{0.97f, 0.94f, 0.86f, 1};
 constexpr Color kCardColor{0.85f, 0.9f, 0.97f, 1};
 constexpr Color kGeneralColor{0.75f, 0.88f, 0.75f, 1};
-constexpr Color kButtonColor{0.3f, 0.45f, 0.7f, 1};
 constexpr Color kOwnedColor{0.3f, 0.75f, 0.35f, 1};
-constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
 constexpr Vector2 kPageSize{960, 580};
 constexpr Vector2 kCardSize{145, 150};
 constexpr int kColumns = 6;
@@ -125,18 +124,18 @@ Card& card(World& world, std::string name, Transform& page, int i, bool general,
     Transform& t = c.transform();
     logic.setMainImage = ui::withPanel(ui::box(world, "itemImage", t, {80, 56}, {0, 38}), Color::white())
                              .getComponent<engine::Image>();
-    logic.itemTxt = &ui::label(world, "itemTxt", t, {140, 26}, {0, -6}, kInk, 17);
-    logic.stat1img = ui::withPanel(ui::box(world, "stat1img", t, {22, 22}, {-55, -34}), kButtonColor)
+    logic.itemTxt = &ui::label(world, "itemTxt", t, {140, 26}, {0, -6}, ui::kInkColor, 17);
+    logic.stat1img = ui::withPanel(ui::box(world, "stat1img", t, {22, 22}, {-55, -34}), ui::kBlueColor)
                          .getComponent<engine::Image>();
-    logic.stat1txt = &ui::label(world, "stat1txt", t, {44, 22}, {-22, -34}, kInk, 16);
+    logic.stat1txt = &ui::label(world, "stat1txt", t, {44, 22}, {-22, -34}, ui::kInkColor, 16);
     GameObject& second = ui::box(world, "stats2", t, {70, 22}, {35, -34});
     logic.stats2 = &second;
     logic.stat2img =
-        ui::withPanel(ui::box(world, "stat2img", second.transform(), {22, 22}, {-20, 0}), kButtonColor)
+        ui::withPanel(ui::box(world, "stat2img", second.transform(), {22, 22}, {-20, 0}), ui::kBlueColor)
             .getComponent<engine::Image>();
-    logic.stat2txt = &ui::label(world, "stat2txt", second.transform(), {44, 22}, {12, 0}, kInk, 16);
-    logic.textStock = &ui::label(world, "textStock", t, {60, 22}, {-38, -60}, kInk, 17);
-    logic.textPrice = &ui::label(world, "textPrice", t, {70, 22}, {35, -60}, kInk, 17);
+    logic.stat2txt = &ui::label(world, "stat2txt", second.transform(), {44, 22}, {12, 0}, ui::kInkColor, 16);
+    logic.textStock = &ui::label(world, "textStock", t, {60, 22}, {-38, -60}, ui::kInkColor, 17);
+    logic.textPrice = &ui::label(world, "textPrice", t, {70, 22}, {35, -60}, ui::kInkColor, 17);
     logic.boughtImg = &ui::withText(
         ui::withPanel(ui::box(world, "boughtImg", t, {60, 24}, {40, 62}), kOwnedColor), "owned", 14);
     c.addComponent<engine::Button>().onClick().addListener(logic, [&logic] { logic.onClick(); });
@@ -151,10 +150,11 @@ void buildPage(World& world, Transform& parent, const StorePage& entry, S& store
     specifics.isTopStore = entry.top;
     specifics.storeSelectName = entry.top ? 0 : entry.kind;
     specifics.storeSelectExtra = entry.sub;
-    specifics.setStoreTxt = &ui::label(world, "storeTitle", page.transform(), {600, 50}, {0, 250}, kInk, 32);
-    pressButton(world, "closeBtn", "Close", page.transform(), {130, 54}, {400, 250}, kButtonColor, specifics,
-                [&specifics] { specifics.onClickClose(); });
-    pressButton(world, "backBtn", "Back", page.transform(), {130, 54}, {-400, 250}, kButtonColor, specifics,
+    specifics.setStoreTxt =
+        &ui::label(world, "storeTitle", page.transform(), {600, 50}, {0, 250}, ui::kInkColor, 32);
+    pressButton(world, "closeBtn", "Close", page.transform(), {130, 54}, {400, 250}, ui::kBlueColor,
+                specifics, [&specifics] { specifics.onClickClose(); });
+    pressButton(world, "backBtn", "Back", page.transform(), {130, 54}, {-400, 250}, ui::kBlueColor, specifics,
                 [&specifics] { specifics.onClickReturn(); });
     int i = 0;
     for (auto [kind, sub] : entry.general) {
@@ -180,16 +180,18 @@ void buildPage(World& world, Transform& parent, const StorePage& entry, S& store
 
 GameObject& coinWindow(World& world, std::string name, std::string title, Transform& parent) {
     GameObject& w = ui::pressable(world, std::move(name), parent, {620, 360}, {}, kPageColor);
-    ui::label(world, "title", w.transform(), {580, 60}, {0, 130}, kInk, 32).setText(std::move(title));
+    ui::label(world, "title", w.transform(), {580, 60}, {0, 130}, ui::kInkColor, 32)
+        .setText(std::move(title));
     return w;
 }
 
 // The balance on the earn-coins window, read again each time the window opens.
 void earnBalance(World& world, GameObject& window) {
-    GameObject& badge = ui::withPanel(ui::box(world, "coinsAmount", window.transform(), {120, 44}, {0, 72}),
-                                      Color{0.98f, 0.8f, 0.25f, 1});
+    GameObject& badge =
+        ui::withPanel(ui::box(world, "coinsAmount", window.transform(), {120, 44}, {0, 72}), ui::kGoldColor);
     auto& balance = badge.addComponent<setCoinsAmountOnstart>();
-    balance.setCoinsText = &ui::label(world, "coinsAmountTxt", badge.transform(), {120, 44}, {}, kInk, 24);
+    balance.setCoinsText =
+        &ui::label(world, "coinsAmountTxt", badge.transform(), {120, 44}, {}, ui::kInkColor, 24);
     badge.addComponent<coinTabletHack>();
     struct OnEnable : engine::Component {
         engine::Ref<setCoinsAmountOnstart> balance;
@@ -211,23 +213,23 @@ void buildCoinWindows(World& world, MainButtonsLogic& hub) {
     if (GameObject* stopper = world.find("CancelGames"))
         earnLogic.cancelMiniGames = stopper->getComponent<CancelMiniGames>();
     earnLogic.earnTxt = pressButton(world, "playGamesBtn", "Play", earn.transform(), {160, 70}, {-190, 0},
-                                    kButtonColor, earnLogic, [&earnLogic] { earnLogic.onEarnCoinsClick(); })
+                                    ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onEarnCoinsClick(); })
                             .getComponent<engine::Text>();
-    pressButton(world, "craneBtn", "Crane", earn.transform(), {160, 70}, {0, 0}, kButtonColor, earnLogic,
+    pressButton(world, "craneBtn", "Crane", earn.transform(), {160, 70}, {0, 0}, ui::kBlueColor, earnLogic,
                 [&earnLogic] { earnLogic.onCranePlayClick(); });
     earnLogic.watchTxt = pressButton(world, "watchAdsBtn", "Ads", earn.transform(), {160, 70}, {190, 0},
-                                     kButtonColor, earnLogic, [&earnLogic] { earnLogic.onWatchAdsClick(); })
+                                     ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onWatchAdsClick(); })
                              .getComponent<engine::Text>();
-    pressButton(world, "closeEarnBtn", "Close", earn.transform(), {160, 60}, {0, -120}, kButtonColor,
+    pressButton(world, "closeEarnBtn", "Close", earn.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
                 earnLogic, [&earnLogic] { earnLogic.onClose(); });
     earnBalance(world, earn);
 
     GameObject& buy = coinWindow(world, "BuyCoins_NOFF", "Coins for an ad", holder.transform());
     auto& buyLogic = buy.addComponent<BuyCoinsMoney>();
     buyLogic.animator = &ui::withFade(buy, kFade, true);
-    pressButton(world, "watchAdBtn", "Watch an ad", buy.transform(), {220, 70}, {0, 0}, kButtonColor,
+    pressButton(world, "watchAdBtn", "Watch an ad", buy.transform(), {220, 70}, {0, 0}, ui::kBlueColor,
                 buyLogic, [&buyLogic] { buyLogic.onWatchAddClick(); });
-    pressButton(world, "closeCoinsBtn", "Close", buy.transform(), {160, 60}, {0, -120}, kButtonColor,
+    pressButton(world, "closeCoinsBtn", "Close", buy.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
                 buyLogic, [&buyLogic] { buyLogic.closeBuyMoreCoinsWindow(); });
     earnLogic.buyCoinsMoneyS = &buyLogic;
     earn.setActive(false);

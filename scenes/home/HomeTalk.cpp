@@ -1,5 +1,6 @@
 #include "scenes/home/HomeTalk.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/Animator.hpp"
@@ -35,9 +36,6 @@ using engine::World;
 
 constexpr int kVoiceWindowOrder = 25;
 constexpr Color kCloudColor{1, 1, 1, 0.92f};
-constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
-constexpr Color kWindowColor{0.95f, 0.93f, 0.85f, 1};
-constexpr Color kButtonColor{0.2f, 0.2f, 0.25f, 1};
 constexpr Color kSignColor{0.85f, 0.55f, 0.25f, 1};
 constexpr Color kBubbleColor{1, 0.95f, 0.7f, 1};
 constexpr Vector2 kCloudSize{540, 110};
@@ -73,7 +71,7 @@ std::shared_ptr<const engine::AnimatorController> bubbleController() {
 
 engine::Button& button(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
                        std::string caption) {
-    GameObject& object = ui::pressable(world, std::move(name), parent, size, at, kButtonColor);
+    GameObject& object = ui::pressable(world, std::move(name), parent, size, at, ui::kDarkColor);
     ui::withText(ui::fill(world, "Label", object.transform()), std::move(caption), 24);
     return object.addComponent<engine::Button>();
 }
@@ -83,7 +81,7 @@ template <class C> void onClick(engine::Button& b, C& target, void (C::*op)()) {
 }
 
 engine::Toggle& voiceSwitch(World& world, std::string name, Transform& parent, Vector2 at) {
-    return ui::pressable(world, std::move(name), parent, kSwitchSize, at, kButtonColor)
+    return ui::pressable(world, std::move(name), parent, kSwitchSize, at, ui::kDarkColor)
         .addComponent<engine::Toggle>();
 }
 
@@ -98,7 +96,7 @@ engine::Slider& slider(World& world, std::string name, Transform& parent, float 
 }
 
 engine::Text& label(World& world, std::string name, Transform& parent, Vector2 at) {
-    return ui::label(world, std::move(name), parent, kLabelSize, at, kInk, 24);
+    return ui::label(world, std::move(name), parent, kLabelSize, at, ui::kInkColor, 24);
 }
 
 // Engine and voice rows: a label between two arrows.
@@ -107,14 +105,14 @@ engine::Text& chooser(World& world, const std::string& name, Transform& parent, 
                       void (speakerCrossPlatform::*right)()) {
     onClick(button(world, name + "L", parent, kArrowSize, {-120, y}, "<"), speaker, left);
     onClick(button(world, name + "R", parent, kArrowSize, {240, y}, ">"), speaker, right);
-    return ui::label(world, name + "Text", parent, {300, 44}, {60, y}, kInk, 22);
+    return ui::label(world, name + "Text", parent, {300, 44}, {60, y}, ui::kInkColor, 22);
 }
 
 void voiceWindow(World& world, Transform& homeCanvas, speakerCrossPlatform& speaker,
                  MainButtonsLogic& buttons) {
     GameObject& canvas = ui::canvas(world, "VoiceSettingsCanvas", kVoiceWindowOrder, &homeCanvas);
     GameObject& window =
-        ui::pressable(world, "VoiceSettings_NOFF", canvas.transform(), kVoiceWindowSize, {}, kWindowColor);
+        ui::pressable(world, "VoiceSettings_NOFF", canvas.transform(), kVoiceWindowSize, {}, ui::kPaperColor);
     Transform& in = window.transform();
     // Fills its labels when the window opens.
     struct OnEnable : engine::Component {
@@ -127,7 +125,7 @@ void voiceWindow(World& world, Transform& homeCanvas, speakerCrossPlatform& spea
 
     auto& texts = window.addComponent<setTextsLanguage>();
     texts.disableThisC = &window;
-    texts.setTitleVoice = &ui::label(world, "TitleVoice", in, {600, 60}, {0, 230}, kInk, 36);
+    texts.setTitleVoice = &ui::label(world, "TitleVoice", in, {600, 60}, {0, 230}, ui::kInkColor, 36);
     texts.voiceEngineText = &label(world, "voiceEngineText", in, {-320, 140});
     speaker.engineTextAndr =
         &chooser(world, "Engine", in, 140, speaker, &speakerCrossPlatform::SetNextEngineL,
@@ -135,7 +133,7 @@ void voiceWindow(World& world, Transform& homeCanvas, speakerCrossPlatform& spea
     texts.languageText = &label(world, "languageText", in, {-320, 80});
     speaker.voiceTextAndr = &chooser(world, "Voice", in, 80, speaker, &speakerCrossPlatform::SetNextVoiceL,
                                      &speakerCrossPlatform::SetNextVoiceR);
-    speaker.languageTextAndr = &ui::label(world, "VoiceCulture", in, {200, 40}, {360, 80}, kInk, 22);
+    speaker.languageTextAndr = &ui::label(world, "VoiceCulture", in, {200, 40}, {360, 80}, ui::kInkColor, 22);
     texts.speedText = &label(world, "speedText", in, {-320, 20});
     speaker.SpeedSand = &slider(world, "SpeedSlider", in, 20, kSpeedMin, kSpeedMax, speaker,
                                 &speakerCrossPlatform::onSpeedSliderChange);
@@ -159,7 +157,7 @@ void voiceWindow(World& world, Transform& homeCanvas, speakerCrossPlatform& spea
     onClick(button(world, "ResetVoiceBtn", in, {200, 60}, {330, -170}, "Reset"), speaker,
             &speakerCrossPlatform::onResetClick);
     // The game's version, in the window's corner.
-    speaker.setVersionText = &ui::label(world, "VersionText", in, {200, 30}, {-330, -250}, kInk, 18);
+    speaker.setVersionText = &ui::label(world, "VersionText", in, {200, 30}, {-330, -250}, ui::kInkColor, 18);
 
     engine::Button& close = button(world, "CloseVoiceBtn", in, {60, 60}, {410, 240}, "X");
     onClick(close, speaker, &speakerCrossPlatform::onCloseCheckIfValuesChanged);
@@ -195,7 +193,8 @@ DogReactsToTalk& buildHomeTalk(World& world, Transform& homeCanvas, MainButtonsL
     GameObject& cloud =
         ui::withPanel(ui::box(world, "DogSayHolder", homeCanvas, kCloudSize, kCloudAt), kCloudColor);
     talk.dogSayCloudAnimator = &cloud.addComponent<engine::Animator>(cloudController());
-    talk.dogSayTextObject = &ui::label(world, "DogSayText", cloud.transform(), {600, 120}, {}, kInk, 26);
+    talk.dogSayTextObject =
+        &ui::label(world, "DogSayText", cloud.transform(), {600, 120}, {}, ui::kInkColor, 26);
     talk.dogSayTextObject->setText(":)");
 
     // The woof, heard where the pet does not speak.
@@ -220,7 +219,7 @@ void addSettingsVoiceSwitch(World& world, settingsLogic& settings) {
     Transform* panel = settings.gameObject().transform().find("SettingsPanel_NOFF");
     if (!panel) return;
     auto& onOff = panel->gameObject().addComponent<voiceLogicOnOff>();
-    ui::label(world, "voiceOnOffText", *panel, {160, 50}, {-330, 40}, kInk, 24).setText("Voice");
+    ui::label(world, "voiceOnOffText", *panel, {160, 50}, {-330, 40}, ui::kInkColor, 24).setText("Voice");
     onOff.switchVoice = &voiceSwitch(world, "voiceOnOffSw", *panel, {-200, 40});
     // The player's change here is the same change as on the voice window's switch.
     onOff.switchVoice->onValueChanged().addListener(onOff,

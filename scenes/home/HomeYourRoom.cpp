@@ -1,5 +1,6 @@
 #include "scenes/home/HomeYourRoom.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/AnimationClip.hpp"
@@ -48,9 +49,6 @@ constexpr float kToyY = -200, kToyStep = 106;
 constexpr float kWheelSize = 300;
 constexpr int kHueSegments = 24;
 constexpr float kBumpSeconds = 0.3f;
-constexpr Color kInk{0.15f, 0.15f, 0.2f, 1};
-constexpr Color kPanelColor{0.95f, 0.93f, 0.85f, 1};
-constexpr Color kButtonColor{0.3f, 0.45f, 0.7f, 1};
 constexpr Color kToyColor{0.8f, 0.55f, 0.9f, 1};
 constexpr Color kSelectorColor{0.1f, 0.1f, 0.1f, 1};
 
@@ -70,14 +68,14 @@ std::shared_ptr<const engine::AnimatorController> bumpStates() {
 // A paintable picture: a labelled panel whose colour and pattern sprite change, with its "bump".
 Image& surface(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
     GameObject& s = ui::withPanel(ui::box(world, name, parent, size, at), Color::white());
-    ui::label(world, "label", s.transform(), {size.x, 30}, {0, 0}, kInk, 18).setText(name);
+    ui::label(world, "label", s.transform(), {size.x, 30}, {0, 0}, ui::kInkColor, 18).setText(name);
     s.addComponent<engine::Animator>(bumpStates());
     return *s.getComponent<Image>();
 }
 
 GameObject& button(World& world, std::string name, std::string caption, Transform& parent, Vector2 size,
                    Vector2 at, Room& room, std::function<void()> press) {
-    GameObject& b = ui::pressable(world, std::move(name), parent, size, at, kButtonColor);
+    GameObject& b = ui::pressable(world, std::move(name), parent, size, at, ui::kBlueColor);
     ui::withText(ui::fill(world, "caption", b.transform()), std::move(caption), 20);
     b.addComponent<engine::Button>().onClick().addListener(room, std::move(press));
     return b;
@@ -97,7 +95,7 @@ ColorWheelControl& wheel(World& world, GameObject& panel, Room& room) {
     }
     GameObject& square = ui::withPanel(
         ui::box(world, "square", w.transform(), {kWheelSize * 0.5f, kWheelSize * 0.5f}), Color::white());
-    ui::label(world, "shade", square.transform(), {kWheelSize * 0.5f, 30}, {0, 0}, kInk, 14)
+    ui::label(world, "shade", square.transform(), {kWheelSize * 0.5f, 30}, {0, 0}, ui::kInkColor, 14)
         .setText("left white, down dark");
     for (const char* name : {"Selector_Out", "Selector_In"})
         ui::withPanel(ui::box(world, name, w.transform(), {15, 15}), kSelectorColor);
@@ -119,7 +117,7 @@ void toys(World& world, Transform& room, Room& logic) {
     float x = -kToyStep * (std::size(list) - 1) / 2.0f;
     for (auto [name, field] : list) {
         GameObject& toy = ui::withPanel(ui::box(world, name, room, kToySize, {x, kToyY}), kToyColor);
-        ui::label(world, "label", toy.transform(), kToySize, {0, 0}, kInk, 14).setText(name);
+        ui::label(world, "label", toy.transform(), kToySize, {0, 0}, ui::kInkColor, 14).setText(name);
         toy.setActive(false);
         logic.*field = &toy;
         x += kToyStep;
@@ -147,7 +145,7 @@ void buildHomeYourRoom(World& world, Transform& canvas, MainButtonsLogic& hub, S
     toys(world, at, room);
     room.ballChoiceS = &world.createObject("ballChoice").addComponent<ballChoice>();
 
-    GameObject& panel = ui::pressable(world, "colorPick_NOFF", canvas, {440, 460}, {380, 0}, kPanelColor);
+    GameObject& panel = ui::pressable(world, "colorPick_NOFF", canvas, {440, 460}, {380, 0}, ui::kPaperColor);
     wheel(world, panel, room);
     button(world, "LeftSelectorItem", "<", panel.transform(), {70, 60}, {-170, -190}, room,
            [&room] { room.LeftClickSelectorItem(); });
@@ -161,8 +159,9 @@ void buildHomeYourRoom(World& world, Transform& canvas, MainButtonsLogic& hub, S
     panel.setActive(false);
     room.colorPick_NOFF = &panel;
 
-    GameObject& offer = ui::pressable(world, "colorBuyWindow", canvas, {560, 300}, {}, kPanelColor);
-    ui::label(world, "title", offer.transform(), {520, 60}, {0, 100}, kInk, 30).setText("Paint your room");
+    GameObject& offer = ui::pressable(world, "colorBuyWindow", canvas, {560, 300}, {}, ui::kPaperColor);
+    ui::label(world, "title", offer.transform(), {520, 60}, {0, 100}, ui::kInkColor, 30)
+        .setText("Paint your room");
     offer.addComponent<WatchAnAddLogic>();
     button(world, "watchAdPaint", "Watch an ad", offer.transform(), {220, 70}, {-120, 0}, room,
            [&room] { room.onWatchAdd(); });

@@ -1,5 +1,6 @@
 #include "scenes/home/MainActivity.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/HomeApparelShop.hpp"
@@ -12,8 +13,8 @@
 #include "scenes/home/HomeShop.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/HomeTalk.hpp"
-#include "scenes/home/HomeYourRoom.hpp"
 #include "scenes/home/HomeTouch.hpp"
+#include "scenes/home/HomeYourRoom.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -33,7 +34,6 @@ namespace paw::scenes {
 
 namespace {
 constexpr int kHomeOrder = 0;
-constexpr engine::Color kNoticeColor{0.95f, 0.93f, 0.85f, 1};
 constexpr engine::Vector2 kNoticeSize{700, 300};
 constexpr engine::Vector2 kLineSize{680, 60};
 } // namespace
@@ -46,7 +46,7 @@ void buildMainActivity(engine::World& world) {
     engine::GameObject& holder =
         world.createUIObject(std::string(sceneObjects::noInternetFind), &canvas.transform());
     engine::GameObject& notice =
-        ui::withPanel(ui::box(world, "noInternet_NOFF", holder.transform(), kNoticeSize), kNoticeColor);
+        ui::withPanel(ui::box(world, "noInternet_NOFF", holder.transform(), kNoticeSize), ui::kPaperColor);
     auto& sign = notice.addComponent<noInterntSign>();
     sign.textPresent = ui::withText(ui::box(world, "title", notice.transform(), kLineSize, {0, 90}), "")
                            .getComponent<engine::Text>();

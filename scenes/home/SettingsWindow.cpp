@@ -1,5 +1,6 @@
 #include "scenes/home/SettingsWindow.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/Button.hpp"
@@ -27,10 +28,7 @@ using engine::World;
 
 // Above the home's own canvas.
 constexpr int kSettingsOrder = 20;
-constexpr Color kWindowColor{0.95f, 0.93f, 0.85f, 1};
-constexpr Color kButtonColor{0.2f, 0.2f, 0.25f, 1};
 constexpr Color kChoiceColor{0.32f, 0.34f, 0.45f, 1};
-constexpr Color kInkColor{0.15f, 0.15f, 0.2f, 1};
 constexpr Vector2 kWindowSize{960, 620};
 constexpr Vector2 kButtonSize{380, 64};
 constexpr Vector2 kLabelSize{220, 50};
@@ -45,11 +43,11 @@ constexpr float kLoudestDb = 0;
 
 engine::Text& label(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
                     int fontSize = 28) {
-    return ui::label(world, std::move(name), parent, size, at, kInkColor, fontSize);
+    return ui::label(world, std::move(name), parent, size, at, ui::kInkColor, fontSize);
 }
 
 engine::Button& button(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
-    return ui::pressable(world, std::move(name), parent, size, at, kButtonColor)
+    return ui::pressable(world, std::move(name), parent, size, at, ui::kDarkColor)
         .addComponent<engine::Button>();
 }
 
@@ -147,7 +145,7 @@ settingsLogic& buildSettingsWindow(World& world) {
         logic.setVolumeOnchange = fx->getComponent<volumeSettingsDo>();
 
     GameObject& window =
-        ui::pressable(world, "SettingsPanel_NOFF", holder.transform(), kWindowSize, {}, kWindowColor);
+        ui::pressable(world, "SettingsPanel_NOFF", holder.transform(), kWindowSize, {}, ui::kPaperColor);
     Transform& in = window.transform();
     logic.TitleSettings = &label(world, "TitleSettings", in, {600, 70}, {0, 260}, 44);
     engine::Button& close = button(world, "CloseSettingsBtn", in, {60, 60}, {440, 270});

@@ -1,5 +1,6 @@
 #include "scenes/splash/GateWindows.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/AnimationClip.hpp"
@@ -33,9 +34,7 @@ using engine::World;
 
 constexpr float kWindowFade = 0.5f;
 constexpr float kOkPulse = 0.3f;
-constexpr Color kWindowColor{0.95f, 0.93f, 0.85f, 1};
 constexpr Color kButtonColor{0.35f, 0.6f, 0.35f, 1};
-constexpr Color kInkColor{0.15f, 0.15f, 0.2f, 1};
 constexpr Vector2 kWindowSize{800, 500};
 constexpr Vector2 kLineSize{760, 50};
 constexpr Vector2 kButtonSize{240, 80};
@@ -49,7 +48,7 @@ platform::AudioSourceComponent& sound(GameObject& object, std::string_view clip)
 
 engine::Text& label(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
                     int fontSize = 28) {
-    return ui::label(world, std::move(name), parent, size, at, kInkColor, fontSize);
+    return ui::label(world, std::move(name), parent, size, at, ui::kInkColor, fontSize);
 }
 
 // A button with a caption; the caption's Text is returned through `caption`.
@@ -63,7 +62,7 @@ engine::Button& button(World& world, std::string name, Transform& parent, Vector
 }
 
 GameObject& window(World& world, std::string name, Transform& parent) {
-    GameObject& w = ui::withPanel(ui::box(world, std::move(name), parent, kWindowSize), kWindowColor);
+    GameObject& w = ui::withPanel(ui::box(world, std::move(name), parent, kWindowSize), ui::kPaperColor);
     w.setActive(false);
     return w;
 }
@@ -138,7 +137,7 @@ GameObject& termsWindow(World& world, Transform& parent, splashyLogicNew& splash
 
 GameObject& privacyWindowFab(World& world, Transform* parent) {
     GameObject& w =
-        ui::withPanel(ui::box(world, "showTermsAndConditions", *parent, kWindowSize), kWindowColor);
+        ui::withPanel(ui::box(world, "showTermsAndConditions", *parent, kWindowSize), ui::kPaperColor);
     auto& logic = w.addComponent<privacyPolicyLogic>();
     logic.windowPolicy = &w;
     logic.titlePrivacy = &label(world, "titlePrivacy", w.transform(), kLineSize, {0, 210}, 32);

@@ -1,5 +1,6 @@
 #include "scenes/splash/SplashyFirstAsyncA.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/splash/GateWindows.hpp"
 
@@ -24,8 +25,6 @@ using engine::Vector2;
 constexpr int kSplashOrder = 0;
 constexpr int kWindowsOrder = 10;
 constexpr float kVideoFade = 0.7f;
-constexpr Color kWindowColor{0.95f, 0.93f, 0.85f, 1};
-constexpr Color kFrameColor{0.2f, 0.2f, 0.25f, 1};
 constexpr Vector2 kTitleSize{900, 160};
 constexpr Vector2 kTitleAt{0, 180};
 constexpr Vector2 kLineSize{900, 50};
@@ -41,7 +40,7 @@ GameObject& hidden(GameObject& object) {
 void sponsorBlock(engine::World& world, engine::Transform& parent) {
     GameObject& block =
         ui::box(world, std::string(sceneObjects::sponsorshipSplash), parent, {400, 200}, {0, -250});
-    hidden(ui::withPanel(ui::fill(world, "frame", block.transform()), kFrameColor));
+    hidden(ui::withPanel(ui::fill(world, "frame", block.transform()), ui::kDarkColor));
     hidden(ui::withPanel(ui::fill(world, "logo", block.transform()), Color::white()));
 }
 } // namespace
@@ -81,15 +80,15 @@ void buildSplashyFirstAsyncA(engine::World& world) {
             .getComponent<engine::Text>();
 
     GameObject& skip = hidden(ui::withPanel(
-        ui::box(world, "SkipIntroBtn_NOFF", canvas.transform(), kButtonSize, {500, -250}), kFrameColor));
+        ui::box(world, "SkipIntroBtn_NOFF", canvas.transform(), kButtonSize, {500, -250}), ui::kDarkColor));
     skip.getComponent<engine::Image>()->setRaycastTarget(true);
     ui::withText(ui::fill(world, "Label", skip.transform()), ">>");
     skip.addComponent<engine::Button>().onClick().addListener(splash, [&splash] { splash.goToNextScene(); });
     splash.SkipIntroBtn_NOFF = &skip;
 
     GameObject& invite = hidden(ui::withPanel(
-        ui::box(world, "installFriendInvite_NOFF", canvas.transform(), kWindowSize), kWindowColor));
-    ui::withPanel(ui::box(world, "frame", invite.transform(), kWindowSize), kFrameColor);
+        ui::box(world, "installFriendInvite_NOFF", canvas.transform(), kWindowSize), ui::kPaperColor));
+    ui::withPanel(ui::box(world, "frame", invite.transform(), kWindowSize), ui::kDarkColor);
     ui::withText(ui::box(world, "title", invite.transform(), kLineSize, {0, 150}), "");
     ui::withText(ui::box(world, "body", invite.transform(), kWindowSize), "");
     splash.installFriendInvite_NOFF = &invite;

@@ -190,6 +190,8 @@ private:
     lerpObject* newMotion(bool following);
     engine::Sequence coinFlight(engine::Ref<engine::Transform> start, float wait);
     engine::Sequence coinLanding(engine::Ref<engine::GameObject> coin);
+    // Where a coin on the effects overlay stands over an object, UI or world.
+    engine::Vector3 coinPlaceOf(const engine::GameObject& target) const;
     engine::Sequence attentionOut(engine::Ref<engine::GameObject> effect, float wait);
     engine::Sequence hideHandAfter(float lifeSpan);
     void prepareHand(engine::GameObject* CanvasSet);

@@ -6,6 +6,7 @@
 #include "engine/Mathf.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
+#include "engine/UiQuery.hpp"
 #include "engine/World.hpp"
 #include "game/care/progressXpFab.hpp"
 #include "game/core/behaviours/sound/showSfxEffect.hpp"
@@ -130,10 +131,18 @@ engine::Sequence lerpingGlobal::coinFlight(engine::Ref<Transform> start, float w
     playOneShotSfx(sfx::coinPickUp, 0.45f);
     // The place it should fly from went with its scene: nothing to show.
     if (!start || !coinFab) co_return;
-    GameObject& coin = world().instantiate(coinFab);
+    // Coins fly on the effects overlay, above every canvas, from where the start is seen on screen.
+    enableCanvas();
+    Transform* layer = canvasRpgStatsGlobal_NOFF ? &canvasRpgStatsGlobal_NOFF->transform() : nullptr;
+    GameObject& coin = world().instantiate(coinFab, layer);
     coin.transform().setLocalScale({kSmallCoin, kSmallCoin, kSmallCoin});
-    coin.transform().setPosition(start->position());
+    coin.transform().setPosition(coinPlaceOf(start->gameObject()));
     startSequence(coinLanding(&coin));
+}
+
+Vector3 lerpingGlobal::coinPlaceOf(const GameObject& target) const {
+    if (!canvasRpgStatsGlobal_Canvas) return target.transform().position();
+    return canvasRpgStatsGlobal_Canvas->screenToWorldPoint(engine::UiQuery::screenCenterOf(target));
 }
 
 engine::Sequence lerpingGlobal::coinLanding(engine::Ref<GameObject> coin) {
@@ -141,13 +150,15 @@ engine::Sequence lerpingGlobal::coinLanding(engine::Ref<GameObject> coin) {
     if (!coin) co_return;
     if (GameManager::getCurrentScene() != static_cast<int>(GameManager::sceneName::MainActivity)) {
         setTrigger(coin.get(), "out");
-        co_return;
+    } else if (GameObject* counter = world().find(effectNames::coinCounter)) {
+        startLerpingNewObjectDestroy(coin.get(), coin->transform().position(), coinPlaceOf(*counter), 0, 0,
+                                     kCoinFlight);
+        if (auto* logic = counter->getComponent<coinAnimateGetCoinsLogic>()) logic->delayedCoinSetStars();
     }
-    GameObject* counter = world().find(effectNames::coinCounter);
-    if (!counter) co_return;
-    startLerpingNewObjectDestroy(coin.get(), coin->transform().position(), counter->transform().position(), 0,
-                                 0, kCoinFlight);
-    if (auto* logic = counter->getComponent<coinAnimateGetCoinsLogic>()) logic->delayedCoinSetStars();
+    // The overlay goes off again once its last coin has gone.
+    while (coin)
+        co_await engine::nextFrame();
+    disableCanvas();
 }
 
 // ---- attention effect ----

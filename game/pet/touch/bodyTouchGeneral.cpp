@@ -1,7 +1,5 @@
 #include "game/pet/touch/bodyTouchGeneral.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Collider2D.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
@@ -10,6 +8,7 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/zaruTalksMain.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/touch/petTouch.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/video/DogVideoSegments.hpp"
 #include "game/rewards/RandomEventsLogic.hpp"
@@ -24,12 +23,11 @@ int tutorialStep() {
     return global ? global->zaruScriptGet().startTutorialGet().position : 0;
 }
 
-bool tagged(const engine::Collider2D* hit, std::string_view tag) {
-    return hit && hit->gameObject().compareTag(tag);
-}
+using petTouch::shake;
+using petTouch::tagged;
 
 bool onThePet(const engine::Collider2D* hit) {
-    return tagged(hit, bodyTouchGeneral::bodyTag) || tagged(hit, bodyTouchGeneral::headTag);
+    return tagged(hit, petTouch::bodyTag) || tagged(hit, petTouch::headTag);
 }
 } // namespace
 
@@ -47,10 +45,10 @@ void bodyTouchGeneral::onMouseDown() {
     fingerIsDown = true;
     engine::Collider2D* hit = touchPoint::hit();
     if (!hit) return;
-    if (tagged(hit, bodyTag)) {
+    if (tagged(hit, petTouch::bodyTag)) {
         hitBody = true;
         hitHead = false;
-    } else if (tagged(hit, headTag)) {
+    } else if (tagged(hit, petTouch::headTag)) {
         hitHead = true;
         hitBody = false;
     } else if (tagged(hit, "Sponge") || tagged(hit, "poop")) {
@@ -138,10 +136,6 @@ void bodyTouchGeneral::tapReaction() {
         shake(headAnimy.get());
         shake(bodyAnimy.get());
     }
-}
-
-void bodyTouchGeneral::shake(engine::Animator* animator) {
-    if (animator) animator->setTrigger(shakeTrigger);
 }
 
 void bodyTouchGeneral::bugFix() {

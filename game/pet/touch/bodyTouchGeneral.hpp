@@ -3,8 +3,6 @@
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
 
-#include <string_view>
-
 namespace paw::engine {
 class Animator;
 class GameObject;
@@ -20,9 +18,6 @@ class RandomEventsLogic;
 // reaction, a stroke while the pet idles becomes petting, every third head tap brings the idea bulb.
 class bodyTouchGeneral : public engine::Component {
 public:
-    static constexpr std::string_view bodyTag = "Body";
-    static constexpr std::string_view headTag = "Head";
-    static constexpr std::string_view shakeTrigger = "shake";
     static constexpr float bugFixDelay = 0.45f;
     static constexpr float offThePetSeconds = 1;
     static constexpr int headTapsForBulb = 2;
@@ -63,7 +58,6 @@ private:
     void dragFrame();
     void startPetting();
     void tapReaction();
-    void shake(engine::Animator* animator);
 };
 
 } // namespace paw

@@ -84,6 +84,18 @@ TEST_F(GardenFixture, TheFlowerButtonStartsTheMoveModeAndEveryEndOfGamesStopsIt)
     EXPECT_FALSE(garden().sprinkler1->transform().getChild(0)->gameObject().activeSelf());
 }
 
+TEST_F(GardenFixture, ClosingTheFlowerPageEndsTheMoveMode) {
+    harvested();
+    ReturnInfo::flowersHave = {{0, 301, 1, -1, 2, 1}};
+    switchTo(kGarden);
+    garden().onFlowerBtnClick();
+    game.frame();
+    ASSERT_TRUE(GardenLogic::moveFlower);
+    ASSERT_TRUE(game.tap("closeItemsBtn"));
+    EXPECT_FALSE(GardenLogic::moveFlower);
+    EXPECT_FALSE(garden().newFlower->getComponent<FlowerLogicSet>()->imgMove->activeSelf());
+}
+
 TEST_F(GardenFixture, APlacedWaterToolIsShownWhereItWasLeft) {
     harvested();
     info().modifySprinkler(601, 700, 300, 1);

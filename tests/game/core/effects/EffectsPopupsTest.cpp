@@ -1,7 +1,12 @@
 #include "tests/game/core/effects/EffectsFixture.hpp"
 
 #include "engine/Animator.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/Screen.hpp"
 #include "engine/Text.hpp"
+#include "engine/UiQuery.hpp"
 #include "game/core/effects/ClipNames.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -28,6 +33,10 @@ struct EffectsPopups : EffectsFixture {
             coins.addComponent<coinAnimateGetCoinsLogic>();
         });
     }
+    engine::Vector2 counterSeen() { return engine::Camera::main()->worldToScreenPoint(counter).xy(); }
+    engine::Vector2 onScreen(Vector3 onTheOverlay) {
+        return fx().canvasRpgStatsGlobal_Canvas->worldToScreenPoint(onTheOverlay);
+    }
     int savedXp() { return ReturnInfo::E3getInt(keys::forBreed(keys::currentxp, ReturnInfo::getBreed), 0); }
 };
 
@@ -45,7 +54,8 @@ TEST_F(EffectsPopups, CoinsSoundAtTheirSpacingAndLandOnTheCounterInTheHome) {
         if (motions().size() > motionsBefore) {
             flying.push_back(now() - t0);
             for (lerpObject* m : motions())
-                EXPECT_EQ(m->endPos, counter) << "bound for the counter";
+                EXPECT_LT(engine::Vector2::distance(onScreen(m->endPos), counterSeen()), 0.01f)
+                    << "bound for the counter";
         }
     }
     const double expected[] = {1.0, 1.3, 1.6};
@@ -58,6 +68,55 @@ TEST_F(EffectsPopups, CoinsSoundAtTheirSpacingAndLandOnTheCounterInTheHome) {
     EXPECT_EQ(plays(sfx::coinPickUp)[0].volume, 0.45f);
     EXPECT_EQ(game.find("coin(Clone)"), nullptr) << "every coin arrived and went";
     EXPECT_TRUE(motions().empty());
+}
+
+// The harvest's case: a flower on a camera canvas, the counter on an overlay of another scale.
+TEST_F(EffectsPopups, CoinsFlyAboveEveryCanvasFromWhereTheStartIsSeenToTheCounter) {
+    loadScene(sceneNames::MainActivity, [](engine::World& w) {
+        engine::GameObject& garden = w.createUIObject("GardenCanvas");
+        auto& gardenCanvas = garden.addComponent<engine::Canvas>();
+        gardenCanvas.setRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+        gardenCanvas.setWorldCamera(engine::Camera::main());
+        gardenCanvas.setSortingOrder(50);
+        engine::GameObject& flower = w.createUIObject("Flower", &garden.transform());
+        flower.rectTransform()->setSizeDelta({80, 80});
+        flower.rectTransform()->setAnchoredPosition({-250, -120});
+        engine::GameObject& coins = w.createUIObject("CanvasCoins");
+        coins.addComponent<engine::Canvas>().setScaleFactor(1.5f);
+        engine::GameObject& counter =
+            w.createUIObject(std::string(effectNames::coinCounter), &coins.transform());
+        counter.rectTransform()->setSizeDelta({190, 64});
+        counter.rectTransform()->setAnchoredPosition({300, 200});
+        counter.addComponent<coinAnimateGetCoinsLogic>();
+    });
+    const engine::Vector2 flowerSeen = engine::UiQuery::screenCenterOf(*game.find("Flower"));
+    const engine::Vector2 counterSeen = engine::UiQuery::screenCenterOf(*game.find(effectNames::coinCounter));
+    const engine::Vector2 screen{static_cast<float>(engine::Screen::width()),
+                                 static_cast<float>(engine::Screen::height())};
+    for (engine::Vector2 p : {flowerSeen, counterSeen}) {
+        ASSERT_GT(p.x, 0);
+        ASSERT_LT(p.x, screen.x);
+        ASSERT_GT(p.y, 0);
+        ASSERT_LT(p.y, screen.y);
+    }
+
+    fx().showCoinsLerp(&game.find("Flower")->transform(), 1, 0);
+    game.frame();
+    engine::GameObject* coin = game.find("coin(Clone)");
+    ASSERT_NE(coin, nullptr);
+    engine::GameObject& overlay = *fx().canvasRpgStatsGlobal_NOFF;
+    EXPECT_EQ(coin->parent(), &overlay);
+    EXPECT_TRUE(overlay.activeInHierarchy());
+    EXPECT_GT(fx().canvasRpgStatsGlobal_Canvas->sortingOrder(), 50);
+    EXPECT_EQ(fx().canvasRpgStatsGlobal_Canvas->renderMode(), engine::Canvas::RenderMode::ScreenSpaceOverlay);
+    EXPECT_LT(engine::Vector2::distance(engine::UiQuery::screenCenterOf(*coin), flowerSeen), 0.5f);
+
+    game.advance(fx().delayCoinsLerp + kFrame);
+    ASSERT_EQ(motions().size(), 1u);
+    EXPECT_LT(engine::Vector2::distance(onScreen(motions()[0]->endPos), counterSeen), 0.5f);
+    game.advance(1);
+    EXPECT_EQ(game.find("coin(Clone)"), nullptr);
+    EXPECT_FALSE(overlay.activeSelf()) << "the overlay goes off with its last coin";
 }
 
 TEST_F(EffectsPopups, CoinsOutsideTheHomePlayOutWhereTheyAre) {

@@ -14,14 +14,15 @@
 
 namespace paw::test {
 
-// The home with the first breed idling, and a finger that presses, moves and lifts on the world.
+// The home with the pet idling (the first breed unless a fixture says), and a finger that presses,
+// moves and lifts on the world.
 struct TouchFixture : PetFixture {
     void SetUp() override {
         PetFixture::SetUp();
-        becomeReady();
-        runUntil([this] { return pet->isInMainLoop(); }, 2);
+        readyAs(breed());
         ReturnInfo::canReact = true;
     }
+    virtual std::string_view breed() const { return breeds::borderCollie; }
     void TearDown() override {
         DogPlayLogic::tutorialRunning = false;
         ReturnInfo::canReact = true;

@@ -168,5 +168,29 @@ TEST_F(Tracker, TheLateCheckEndsPettingAndGivesTheButtonBack) {
     EXPECT_EQ(buttonLook(), pet->NormalS);
 }
 
+struct SecondBreed : Tracker {
+    std::string_view breed() const override { return breeds::shibaInu; }
+};
+
+TEST_F(SecondBreed, ItsOwnModelTakesTapsAndStrokes) {
+    EXPECT_TRUE(rig().ShibaInu->activeSelf());
+    EXPECT_FALSE(rig().BorderCollie->activeSelf());
+    EXPECT_EQ(&rig().headColiderGet()->gameObject(), &rig().ShibaInu->child(1));
+    EXPECT_EQ(tracker().headAnimy.get(), tracker().headAnimyShibaInu.get());
+    EXPECT_EQ(tracker().bodyAnimy.get(), tracker().bodyAnimyShibaInu.get());
+
+    tapAt(kOnHead);
+    EXPECT_TRUE(playsOnce(pet->toucheadlength));
+    EXPECT_EQ(headShake().currentStateName(), "shake");
+    untilIdle();
+    tapAt(kOnBody);
+    EXPECT_TRUE(playsOnce(pet->touchpokelength));
+    EXPECT_EQ(bodyShake().currentStateName(), "shake");
+    EXPECT_NE(tracker().headAnimyBorderCollie->currentStateName(), "shake");
+    untilIdle();
+    stroke(kOnHead, {1.5f, 0});
+    EXPECT_TRUE(tracker().startedPetting);
+}
+
 } // namespace
 } // namespace paw::test

@@ -4,8 +4,6 @@
 #include "game/care/lightSwitchLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 
-#include <fstream>
-
 namespace paw::test {
 namespace {
 
@@ -18,11 +16,6 @@ struct SleepCase {
 };
 
 struct Sleep : PetFixture, ::testing::WithParamInterface<SleepCase> {
-    void readyAs(std::string_view breed) {
-        if (breed == "shibainu") std::ofstream(game.dataDir() / DogPlayLogic::secondBreedVideo) << "video";
-        goHome(breed);
-        runUntil([this] { return pet->videoPlayerPrepared && pet->isInMainLoop(); }, 2);
-    }
     void toBedroom() {
         rooms().ChangeDirectBedroomHouse();
         // The room change settles the bedroom loop over a few frames.

@@ -8,19 +8,14 @@
 #include "game/pet/catToyLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "game/texts/LanguageChangeClass.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
-
-#include <fstream>
 
 namespace paw::test {
 namespace {
 
 struct Treats : PetFixture {
-    void readyAs(std::string_view breed) {
-        if (breed == "shibainu") std::ofstream(game.dataDir() / DogPlayLogic::secondBreedVideo) << "video";
-        goHome(breed);
-        runUntil([this] { return pet->videoPlayerPrepared && pet->isInMainLoop(); }, 2);
-    }
     int xp() { return ReturnInfo::Instance()->getCurrentXpInt(); }
     statsLogic& stats() { return *world().findObjectOfType<statsLogic>(); }
     bool playsOnce(double startFrame, double endFrame) {
@@ -139,6 +134,18 @@ TEST_F(Treats, TheMakeOverSeeksTheMainLoopStartAndCountsItsAchievement) {
     EXPECT_EQ(video().time(), pet->mainloopstartat);
     EXPECT_TRUE(pet->toMainLoop);
     EXPECT_EQ(AchievementsLogic::instance->checkCount(15), before + 1);
+}
+
+TEST_F(Treats, TheMakeOverLineFollowsAMomentLater) {
+    readyAs("bordercolli");
+    DogReactsToTalk& talk = *pet->dogReactsToTalkS;
+    const std::string line(talk.change().dogSayOnMakeOver(talk.lang()));
+    ASSERT_FALSE(line.empty());
+    pet->changeDogApperal();
+    game.advance(DogPlayLogic::makeOverLineDelay - 0.05);
+    EXPECT_NE(talk.say, line);
+    game.advance(0.1);
+    EXPECT_EQ(talk.say, line);
 }
 
 } // namespace

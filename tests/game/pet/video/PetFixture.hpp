@@ -9,6 +9,7 @@
 #include "platform/AudioSourceComponent.hpp"
 #include "platform/VideoPlayer.hpp"
 
+#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,14 @@ struct PetFixture : StartupFixture {
         reachHome();
         pet = world().findObjectOfType<DogPlayLogic>();
         ASSERT_NE(pet, nullptr);
+    }
+    // The home of a breed, until its video is ready and the pet idles; the second breed's video is
+    // downloaded into the data folder first.
+    void readyAs(std::string_view breed) {
+        if (breed == breeds::shibaInu)
+            std::ofstream(game.dataDir() / DogPlayLogic::secondBreedVideo) << "video";
+        goHome(breed);
+        runUntil([this] { return pet->videoPlayerPrepared && pet->isInMainLoop(); }, 2);
     }
     // The first breed's home, until its video is ready and idling.
     void becomeReady() {
