@@ -12,8 +12,9 @@
 #include "platform/PreferenceStore.hpp"
 #include "platform/SaveDatabase.hpp"
 #include "platform/SaveFile.hpp"
-#include "platform/cloud/Cloud.hpp"
 #include "platform/TextToSpeech.hpp"
+#include "platform/cloud/Cloud.hpp"
+#include "platform/net/Downloads.hpp"
 
 #include <memory>
 #include <optional>
@@ -50,6 +51,8 @@ public:
     std::unique_ptr<ConsentService> consent;
     std::unique_ptr<Cloud> cloud;
     std::unique_ptr<TextToSpeech> speech;
+    // The same real transfers in the window, the headless run and the tests (against a local server).
+    std::unique_ptr<Downloads> downloads = std::make_unique<Downloads>();
     // Set where nothing is drawn (tests, the headless run): every video then plays on the
     // clock-driven player with these settings, so its timing never depends on a decoder thread.
     std::optional<ClockVideoSettings> clockVideos;

@@ -1,5 +1,6 @@
 #include "scenes/Scenes.hpp"
 
+#include "scenes/breed/BreedChoice.hpp"
 #include "scenes/first/SplashyFirstAsyncB.hpp"
 #include "scenes/home/MainActivity.hpp"
 #include "scenes/memories/Memories.hpp"
@@ -17,6 +18,7 @@ void registerScenes(engine::World& world) {
     world.registerScene(std::string(sceneNames::SplashyFirstAsyncA), buildSplashyFirstAsyncA);
     world.registerScene(std::string(sceneNames::MainActivity), buildMainActivity);
     world.registerScene(std::string(sceneNames::Memories), buildMemories);
+    world.registerScene(std::string(sceneNames::BreedChoice), buildBreedChoice);
 }
 
 } // namespace paw::scenes

@@ -54,8 +54,11 @@ public:
     void sendAnalyticsEventTimeScene(std::string_view sceneName, int timeSpent);
     void enableAnalytics();
 
+    // Nobody is signed in until the account is built; a test signs in.
     // TODO(cloud): not built yet
-    bool isSignedIn() const { return false; }
+    static inline bool signedInGate = false;
+    // TODO(cloud): not built yet
+    bool isSignedIn() const { return signedInGate; }
     // The game service's name of the signed-in player.
     // TODO(cloud): not built yet
     std::string getPlayerName() const { return {}; }

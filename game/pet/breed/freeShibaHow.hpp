@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace paw::engine {
+class GameObject;
+class Text;
+} // namespace paw::engine
+
+namespace paw {
+
+// The breed choice's notice on how a pet is unlocked, with the third pet's trailer button.
+class freeShibaHow : public engine::Component {
+public:
+    // The third pet's trailer, opened in the system browser (a setting).
+    static inline std::string trailerLink = "https://pawville.app/trailers/cassy";
+
+    engine::Ref<engine::Text> textObject;       // set in the scene
+    engine::Ref<engine::GameObject> trailerBtn; // set in the scene
+    std::string breedGet;
+
+    void start() override;
+    void watchPetTrailer(std::string_view breed);
+    void setTextForBreed(std::string_view breed);
+    void onTrailerBtnClick();
+};
+
+} // namespace paw

@@ -1,0 +1,96 @@
+#include "scenes/breed/BreedChoiceWindows.hpp"
+
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Button.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/Slider.hpp"
+#include "engine/Text.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+#include "game/core/flow/noInterntSign.hpp"
+#include "game/pet/breed/DogChoiceBreedLogic.hpp"
+#include "game/pet/breed/freeShibaHow.hpp"
+#include "game/pet/breed/progressDownloadLogic.hpp"
+#include "game/texts/widgets/translatePleaseSignIn.hpp"
+
+namespace paw::scenes::breed {
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::World;
+
+constexpr Color kNoticeColor{1, 1, 1, 0.9f};
+constexpr Color kCloseColor{0.75f, 0.3f, 0.3f, 1};
+constexpr Color kTrailerColor{0.4f, 0.6f, 0.3f, 1};
+constexpr Vector2 kWindowSize{760, 340};
+constexpr Vector2 kWindowText{700, 200};
+constexpr int kWindowsOrder = 10;
+
+GameObject& hidden(GameObject& object) {
+    object.setActive(false);
+    return object;
+}
+
+// A window with its text and a close button; hidden until the breed choice opens it.
+GameObject& window(World& world, std::string name, Transform& parent, engine::Text*& text) {
+    GameObject& w = ui::withPanel(ui::box(world, std::move(name), parent, kWindowSize), ui::kPaperColor);
+    w.getComponent<engine::Image>()->setRaycastTarget(true);
+    text = &ui::label(world, "text", w.transform(), kWindowText, {0, 40}, ui::kInkColor, 28);
+    GameObject& close = ui::withText(
+        ui::pressable(world, "closeBtn", w.transform(), {160, 70}, {0, -120}, kCloseColor), "OK", 26);
+    auto& button = close.addComponent<engine::Button>();
+    button.onClick().addListener(button, [&w] { w.setActive(false); });
+    return hidden(w);
+}
+} // namespace
+
+void buildBreedChoiceWindows(World& world, Transform& root, DogChoiceBreedLogic& logic) {
+    // The unlock notice beside the carousel.
+    GameObject& notice =
+        ui::withPanel(ui::box(world, "extraPetInfoNotice", root, {340, 300}, {465, 20}), kNoticeColor);
+    auto& how = notice.addComponent<freeShibaHow>();
+    how.textObject =
+        &ui::label(world, "textObject", notice.transform(), {320, 220}, {0, 30}, ui::kInkColor, 20);
+    GameObject& trailer = ui::withText(
+        ui::pressable(world, "trailerBtn", notice.transform(), {200, 60}, {0, -110}, kTrailerColor),
+        "Trailer", 24);
+    trailer.addComponent<engine::Button>().onClick().addListener(how, [&how] { how.onTrailerBtnClick(); });
+    how.trailerBtn = &hidden(trailer);
+    logic.extraPetInfoNotice = &ui::withFade(notice, 0.3f, true);
+    logic.extraPetInfo = &how;
+    hidden(notice);
+
+    GameObject& windows = ui::canvas(world, "Windows", kWindowsOrder, &root);
+    engine::Text* text = nullptr;
+    logic.comingSoon_NOFF = &window(world, "comingSoon_NOFF", windows.transform(), text);
+    logic.comingSoonTxt = text;
+    text->gameObject().setName("comingSoonTxt");
+
+    GameObject& signIn = window(world, "pleaseSignInDownload", windows.transform(), text);
+    signIn.addComponent<translatePleaseSignIn>().textSetObject = text;
+    logic.pleaseSignInDownload = &signIn;
+
+    GameObject& offline = window(world, "noInternetSign", windows.transform(), text);
+    offline.addComponent<noInterntSign>().textPresent = text;
+    logic.noInternetSign = &offline;
+
+    // The download window: the progress panel follows the transfer and finishes the adoption.
+    GameObject& download = window(world, "downloadWindow", windows.transform(), text);
+    GameObject& panel = ui::box(world, "progressPanel", download.transform(), {700, 120}, {0, -40});
+    auto& progress = panel.addComponent<progressDownloadLogic>();
+    progress.textDownloadSet = text;
+    text->gameObject().setName("textDownloadSet");
+    progress.progressBar = &ui::levelBar(world, "progressBar", panel.transform(), {600, 36}, {0, 0});
+    progress.retryButton = logic.buttonPlay;
+    download.transform().find("closeBtn")->gameObject().setActive(false);
+    logic.downloadWindow = &download;
+}
+
+} // namespace paw::scenes::breed

@@ -1,0 +1,35 @@
+#include "tests/support/ScriptedRun.hpp"
+
+#include "platform/SaveFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace paw::test {
+namespace {
+
+// The first-run gate, then the home's menu, its breed button and the button under the carousel.
+std::string script() {
+    return firstRunGateScript() + "at 20 tap trippleButton\nat 21 tap DogChoiceBtnT\nat 25 tap buttonPlay\n";
+}
+
+TEST(BreedChoiceRun, TheNewlyUnlockedSecondBreedAsksToSignInBeforeItsDownload) {
+    ScriptedRun run(script());
+    run.saveFile().saveInt("currentxpbordercolli", 33750); // level 20
+    run.saveFile().saveInt("bramzoGet", 1);
+    const auto opened = run.runUntil(24.9);
+    ASSERT_EQ(opened["scene"], "BreedChoice");
+    EXPECT_EQ(shownText(opened["objects"], "caption"), "Download");
+    EXPECT_EQ(shownText(opened["objects"], "ZaruSayText"),
+              "Congratulations! Press the download button to adopt a Shiba Inu :)");
+    EXPECT_FALSE(shownInDump(opened["objects"], "pleaseSignInDownload"));
+
+    const auto pressed = run.runUntil(25.5);
+    EXPECT_TRUE(shownInDump(pressed["objects"], "pleaseSignInDownload"));
+    EXPECT_FALSE(shownInDump(pressed["objects"], "downloadWindow"));
+    EXPECT_EQ(pressed["scene"], "BreedChoice");
+}
+
+} // namespace
+} // namespace paw::test

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace paw::test {
+
+// One file of a handmade archive; any name at all, a link or a folder, so the tests can make the
+// archives a careful unpacker must refuse.
+struct ZipEntry {
+    std::string name;
+    std::string data;
+    bool link = false;
+};
+
+// The bytes of a stored (uncompressed) zip archive of the entries, in order, duplicates included.
+std::string makeZip(const std::vector<ZipEntry>& entries);
+
+} // namespace paw::test
