@@ -11,7 +11,6 @@
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "game/core/flow/GameManager.hpp"
-#include "game/guide/tutorialLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/lockedFeature.hpp"
@@ -193,7 +192,6 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     GameObject& hand = hidden(ui::withText(
         ui::withPanel(ui::box(world, "handHelp_NOFF", canvas, {70, 70}), kRibbonColor), "hand", 18));
     hub.handHelp_NOFF = &hand;
-    hub.tutorialLogicS = &world.createUIObject("tutorialHand", &canvas).addComponent<tutorialLogic>();
     GameObject& petHand =
         hidden(ui::withText(ui::box(world, "handShow", canvas, {90, 90}, {0, 40}), "pet me", 20));
     petHand.addComponent<engine::Animator>(flashes({"info"}));

@@ -5,6 +5,7 @@
 #include "scenes/home/HomeApparelShop.hpp"
 #include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomeGarden.hpp"
+#include "scenes/home/HomeGuide.hpp"
 #include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeRooms.hpp"
@@ -12,8 +13,8 @@
 #include "scenes/home/HomeShop.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/HomeTalk.hpp"
-#include "scenes/home/HomeYourRoom.hpp"
 #include "scenes/home/HomeTouch.hpp"
+#include "scenes/home/HomeYourRoom.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -87,6 +88,7 @@ void buildMainActivity(engine::World& world) {
     check.setEnabled(false);
     timer.timerLogicCheckAndSet = &check;
     home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
+    home::buildHomeGuide(world, canvas.transform(), buttons);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }
