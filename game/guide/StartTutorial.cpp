@@ -127,13 +127,9 @@ engine::GameObject* StartTutorial::need(std::string_view name) const {
     return world().find(name);
 }
 
-engine::Sequence StartTutorial::delayedAdvance(float seconds, int forcePosition) {
-    co_await engine::wait(seconds);
-    tutorialPositions(forcePosition);
-}
-
 void StartTutorial::delayTutorialPosition(float seconds, int forcePosition) {
-    startSequence(delayedAdvance(seconds, forcePosition));
+    // A timer rather than a step sequence: it keeps running while Zaru, who carries the machine, is hidden.
+    invoke("delayTutorialPosition", seconds, [this, forcePosition] { tutorialPositions(forcePosition); });
 }
 
 } // namespace paw

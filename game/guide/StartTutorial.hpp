@@ -96,11 +96,8 @@ private:
     void performStep(int step);
     bool ended() const { return ended_ || gameObject().isDestroyed(); }
     zaruTalksMain* zaru() const;
-    engine::Sequence delayedAdvance(float seconds, int forcePosition);
-    engine::Sequence delayedHand(std::string name, float wait, float xChange, float yChange);
+    void delayedHand(const std::string& name, float xChange, float yChange);
     void releaseHomeButtons();
-    engine::SequenceHandle delayedHand_;
-    std::string delayedHandKey_;
     bool ended_ = false;
     static inline bool loggedNoTable_ = false;
 };

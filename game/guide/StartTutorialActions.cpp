@@ -184,16 +184,15 @@ void StartTutorial::setStockIfNoMinQuantity(int item, int min) {
 
 // ---- the delayed hand ----
 
-engine::Sequence StartTutorial::delayedHand(std::string name, float wait, float xChange, float yChange) {
-    co_await engine::wait(wait);
+void StartTutorial::delayedHand(const std::string& name, float xChange, float yChange) {
     if (const TutorialHandAction* action = TutorialSteps::findHandAction(name)) {
         for (const std::string& needed : action->needs)
             if (!need(needed)) {
                 onEndTutorialError();
-                co_return;
+                return;
             }
         if (action->actions) action->actions(*this);
-        co_return;
+        return;
     }
     GameObject* target = need(name);
     if (!target) {
@@ -201,17 +200,18 @@ engine::Sequence StartTutorial::delayedHand(std::string name, float wait, float 
         onEndTutorialError();
         if (CloudGet* cloud = CloudGet::instance)
             cloud->sendAnalyticsEvent("TutorialErrorElseHandHelper" + std::to_string(step), "", 0);
-        co_return;
+        return;
     }
     objHandHelper(target, 0, xChange, yChange);
 }
 
 void StartTutorial::delayedShowHandHelper(std::string name, float wait, float xChange, float yChange) {
-    const std::string key =
-        name + "|" + std::to_string(wait) + "|" + std::to_string(xChange) + "|" + std::to_string(yChange);
-    if (key == delayedHandKey_) stopSequence(delayedHand_);
-    delayedHandKey_ = key;
-    delayedHand_ = startSequence(delayedHand(std::move(name), wait, xChange, yChange));
+    // Named by its arguments, so that the same hand asked for again replaces the pending one.
+    const std::string timer = "delayedShowHandHelper|" + name + "|" + std::to_string(wait) + "|" +
+                              std::to_string(xChange) + "|" + std::to_string(yChange);
+    cancelInvoke(timer);
+    invoke(timer, wait,
+           [this, name = std::move(name), xChange, yChange] { delayedHand(name, xChange, yChange); });
 }
 
 // ---- the skip button ----
