@@ -56,7 +56,7 @@ void zaruTalksMain::setTextBottomForStars(bool starsArePresent) {
 
 Vector3 zaruTalksMain::getPosForStars() const {
     if (!textAnimy) return {};
-    Vector3 position = textAnimy->transform().position();
+    const Vector3 position = fromCanvas(textAnimy->transform().position());
     return {position.x, position.y - starsBelowBubble, 0};
 }
 
@@ -70,8 +70,26 @@ void zaruTalksMain::zaruAnimySetTrigger(std::string_view trigger) {
 
 // ---- flights ----
 
+bool zaruTalksMain::onOverlay() const {
+    return zaruCanvas && zaruCanvas->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay &&
+           engine::Camera::main();
+}
+
+// Zaru thinks in world units; on an overlay canvas the owl sits in screen pixels.
+Vector3 zaruTalksMain::toCanvas(Vector3 world) const {
+    if (!onOverlay()) return world;
+    const Vector3 screen = engine::Camera::main()->worldToScreenPoint(world);
+    return {screen.x, screen.y, 0};
+}
+
+Vector3 zaruTalksMain::fromCanvas(Vector3 position) const {
+    if (!onOverlay()) return position;
+    const Vector3 world = engine::Camera::main()->screenToWorldPoint({position.x, position.y, 0});
+    return {world.x, world.y, 0};
+}
+
 Vector3 zaruTalksMain::characterPosition() const {
-    return zaruCharacter ? zaruCharacter->transform().position() : Vector3{};
+    return zaruCharacter ? fromCanvas(zaruCharacter->transform().position()) : Vector3{};
 }
 
 void zaruTalksMain::flyCharacter(Vector3 from, Vector3 to, float time) {
@@ -80,7 +98,7 @@ void zaruTalksMain::flyCharacter(Vector3 from, Vector3 to, float time) {
     // A new flight replaces the one under way, so an exit cannot carry Zaru off after it.
     for (lerpObject* motion : global->gameObject().getComponentsInChildren<lerpObject>(true))
         if (motion->objectToMove.get() == zaruCharacter.get()) world().destroy(motion->gameObject());
-    global->startLerpingNewObject(zaruCharacter.get(), from, to, 0, 0, time);
+    global->startLerpingNewObject(zaruCharacter.get(), toCanvas(from), toCanvas(to), 0, 0, time);
 }
 
 void zaruTalksMain::activation() {
@@ -140,7 +158,9 @@ void zaruTalksMain::goToThisPosition(GameObject* target, float offsetX, float of
     cancelInvoke(disableTimer);
     if (!target || !zaruCharacter) return;
     const Vector3 end = target->transform().position();
-    flyCharacter(zaruCharacter->transform().localPosition(), {end.x + offsetX, end.y + offsetY, end.z}, time);
+    // From the owl's own place, as the guide's older flights did.
+    flyCharacter(fromCanvas(zaruCharacter->transform().localPosition()),
+                 {end.x + offsetX, end.y + offsetY, end.z}, time);
 }
 
 void zaruTalksMain::goToThisPositionTutorial(GameObject* target, float offsetX, float offsetY, float time) {

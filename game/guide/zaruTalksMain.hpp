@@ -106,6 +106,9 @@ public:
 private:
     // Cancels the pending disable, fixes the camera and shows Zaru.
     void activation();
+    bool onOverlay() const;
+    engine::Vector3 toCanvas(engine::Vector3 world) const;
+    engine::Vector3 fromCanvas(engine::Vector3 position) const;
     engine::Vector3 characterPosition() const;
     void flyCharacter(engine::Vector3 from, engine::Vector3 to, float time);
     void flyNextToUi(std::string_view objectName, float extraX, float extraY);

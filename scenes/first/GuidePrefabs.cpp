@@ -32,7 +32,9 @@ using engine::World;
 namespace {
 constexpr int zaruOrder = 40;
 constexpr Vector2 owlSize{220, 220};
-constexpr Vector2 bubbleSize{520, 200};
+// The bubble's holder takes the paddings; the text, on its own panel, is its one child.
+constexpr Vector2 bubbleSize{560, 1000};
+constexpr Vector2 textSize{520, 200};
 constexpr engine::Color bubbleColor{1, 1, 0.94f, 1};
 constexpr engine::Color skipColor{0.85f, 0.35f, 0.3f, 1};
 constexpr engine::Color windowColor{0.95f, 0.93f, 0.85f, 1};
@@ -124,10 +126,9 @@ GameObject& starsFab(World& world, Transform* parent) {
 }
 
 GameObject& zaruMainFab(World& world, Transform* parent) {
-    // The root is Zaru's camera canvas, so the owl and its bubble sit in world units.
+    // The root is Zaru's canvas, over every scene's own.
     GameObject& root = ui::canvas(world, "zaruMain", zaruOrder, parent);
     auto& canvas = *root.getComponent<engine::Canvas>();
-    canvas.setRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
     auto& zaru = root.addComponent<zaruTalksMain>();
     zaru.zaruCanvas = &canvas;
 
@@ -138,14 +139,15 @@ GameObject& zaruMainFab(World& world, Transform* parent) {
     zaru.zaruAnimy = &owl.addComponent<engine::Animator>(
         triggersOnly({"fly", "happy", "poke", "outNOW", "outMid", "out", "happyEnd", "sad"}));
 
-    GameObject& bubble =
-        ui::withPanel(ui::box(world, "textbg", owl.transform(), bubbleSize, {330, 170}), bubbleColor);
+    GameObject& bubble = ui::box(world, "textbg", owl.transform(), bubbleSize, {380, 240});
     auto& layout = bubble.addComponent<engine::VerticalLayoutGroup>();
-    layout.setPadding({20, 20, 20, 20});
+    layout.setPadding({20, 20, 380, 335});
     zaru.textbg = &layout;
     zaru.textAnimy = &bubble.addComponent<engine::Animator>(triggersOnly({"say"}));
-    auto& text =
-        ui::label(world, "textZaruSay", bubble.transform(), {480, 160}, {}, {0.1f, 0.1f, 0.1f, 1}, 26);
+    GameObject& said =
+        ui::withPanel(ui::box(world, "textZaruSay", bubble.transform(), textSize), bubbleColor);
+    auto& text = *ui::withText(said, "", 26).getComponent<engine::Text>();
+    text.setColor({0.1f, 0.1f, 0.1f, 1});
     text.setSupportRichText(true);
     zaru.textZaruSay = &text;
 

@@ -228,7 +228,7 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     hub.cloudyAnimator =
         &hidden(ui::box(world, "cloudy", canvas, {1, 1})).addComponent<engine::Animator>(flashes({"out"}));
 
-    GameObject& shop = hidden(window(world, "buyStuffWindow", "Coin shop", canvas));
+    GameObject& shop = hidden(window(world, "BuyStuff_NOFF", "Coin shop", canvas));
     ui::withFade(shop, kButtonFlash, true);
     hubButton(world, "closeShopBtn", "Close", shop.transform(), kCloseSize, {0, -130}, kFixedColor, hub,
               &Hub::onClickShopClose);

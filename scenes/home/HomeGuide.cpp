@@ -93,7 +93,7 @@ std::shared_ptr<const AnimatorController> handController() {
 tutorialLogic& buildHand(engine::World& world, MainButtonsLogic& hub) {
     GameObject& root = world.createObject("TUTORIAL_Hand");
     auto& hand = root.addComponent<tutorialLogic>();
-    GameObject& animated = world.createObject("Hand", &root.transform());
+    GameObject& animated = world.createObject("handTut", &root.transform());
     animated.transform().setLocalScale({handScale, handScale, 1});
     auto& sprite = animated.addComponent<engine::SpriteRenderer>();
     sprite.setSprite("hand");

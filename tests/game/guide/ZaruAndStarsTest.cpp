@@ -1,5 +1,6 @@
 #include "tests/game/guide/GuideFixture.hpp"
 
+#include "engine/Camera.hpp"
 #include "engine/Transform.hpp"
 #include "engine/VerticalLayoutGroup.hpp"
 #include "engine/World.hpp"
@@ -23,9 +24,11 @@ TEST_F(GuideFixture, AFlightRightAfterTheExitLeavesZaruAtTheTarget) {
     zaru().goToThisPositionWithOffsetTutorial(&target, 1, 0.5f, 0.2f);
     game.advance(1.5);
     EXPECT_TRUE(zaru().gameObject().activeInHierarchy());
+    // On its overlay canvas the owl sits at the target's screen point.
     const engine::Vector3 at = zaru().zaruCharacter->transform().position();
-    EXPECT_NEAR(at.x, 3, 1e-3);
-    EXPECT_NEAR(at.y, 1.5, 1e-3);
+    const engine::Vector3 expected = engine::Camera::main()->worldToScreenPoint({3, 1.5f, 0});
+    EXPECT_NEAR(at.x, expected.x, 1e-2);
+    EXPECT_NEAR(at.y, expected.y, 1e-2);
     zaru().zaruGoOutAndDisable();
     game.advance(0.7);
     EXPECT_FALSE(zaru().gameObject().activeSelf()) << "an exit alone disables Zaru";
