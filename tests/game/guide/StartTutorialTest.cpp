@@ -124,6 +124,9 @@ TEST_F(GuideFixture, ResumingAtTheCheckpointPerformsItAndOpensTheMemories) {
     landIn(sceneNames::Memories);
     EXPECT_TRUE(inScene(sceneNames::Memories));
     EXPECT_TRUE(zaru().checkIfTutorialIsRunning()) << "the machine travels with Zaru";
+    machine().skipTutorialLogic();
+    landIn(sceneNames::MainActivity);
+    EXPECT_TRUE(inScene(sceneNames::MainActivity)) << "a skip in the memories goes home";
 }
 
 TEST_F(GuideFixture, WithoutAStepTableNoTutorialRuns) {

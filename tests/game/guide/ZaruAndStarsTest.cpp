@@ -36,15 +36,15 @@ TEST_F(GuideFixture, AFlightRightAfterTheExitLeavesZaruAtTheTarget) {
 
 TEST_F(GuideFixture, TheBubbleMakesRoomForTheStarsOrHidesThem) {
     zaru().gameObject().setActive(true);
+    zaru().textbg->setPadding({0, 0, 100, 100});
     stars().setStarsModeTutorial(3, 0.5f, {}, false, false);
     zaru().zaruSaySomething("with stars", true);
     EXPECT_EQ(zaru().textbg->padding().bottom, 490);
     EXPECT_TRUE(stars().gameObject().activeSelf());
-    const float top = zaru().textbg->padding().top;
+    EXPECT_EQ(zaru().textbg->padding().top, 100) << "the top is only written without stars";
     zaru().zaruSaySomething("without", false);
     EXPECT_EQ(zaru().textbg->padding().top, 380);
     EXPECT_EQ(zaru().textbg->padding().bottom, 335);
-    EXPECT_NE(top, 380) << "the top is only written without stars";
     game.advance(0.9);
     EXPECT_TRUE(stars().gameObject().activeSelf());
     game.advance(0.2);
