@@ -31,6 +31,8 @@ public:
     bool onNewRewardForNewFriendShow() { return false; }
     // TODO(cloud): not built yet
     void deletePreviewWindow() {}
+    // TODO(cloud): not built yet
+    void onEndTutorialCheckIfFriendInvite() {}
 };
 
 } // namespace paw

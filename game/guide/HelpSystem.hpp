@@ -1,17 +1,28 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+#include <string>
+
+namespace paw::engine {
+class Text;
+}
 
 namespace paw {
 
-// The help panel's texts.
+// The help line under the pet.
 class HelpSystem : public engine::Component {
 public:
-    // The text last asked for, 0 before any.
-    // TODO(guide): not built yet
-    int shownHelp = 0;
-    // TODO(guide): not built yet
-    void showHelp(int id) { shownHelp = id; }
+    // Shown whatever was asked while the room is dark.
+    static constexpr int lightsOffLine = 7;
+
+    engine::Ref<engine::Text> textHelp;
+    std::string lang;
+
+    void start() override;
+    // 1: wake the pet up by poking it.
+    void showHelp(int what);
 };
 
 } // namespace paw

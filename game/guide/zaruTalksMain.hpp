@@ -2,42 +2,117 @@
 
 #include "engine/Component.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Math.hpp"
+#include "engine/Ref.hpp"
+#include "engine/World.hpp"
 #include "game/guide/StartTutorial.hpp"
 
 #include <string>
+#include <string_view>
+
+namespace paw::engine {
+class Animator;
+class Canvas;
+class RectTransform;
+class Text;
+class VerticalLayoutGroup;
+} // namespace paw::engine
 
 namespace paw {
 
-// The guide Zaru's controller, on the root of Zaru's template; the first child is where Zaru is drawn.
+// The guide Zaru's controller, on the root of Zaru's template; the first child is where Zaru is
+// drawn. Owns the tutorial's step machine. Its operations: speech and flights here, the feature
+// appearances, the tutorial link and the skip controls in zaruTalksMainTutorial.cpp.
 class zaruTalksMain : public engine::Component {
 public:
-    // TODO(guide): not built yet
-    void zaruGoOutAndDisable() {}
-    // Called by the shop.
-    // TODO(guide): not built yet
-    void goToThisPositionWithOffsetTutorial(engine::GameObject* /*target*/, float /*offsetX*/,
-                                            float /*offsetY*/, float /*speed*/) {}
-    // TODO(guide): not built yet
-    void zaruForceDisable() {}
-    // TODO(guide): not built yet
-    void delayedForceDisable() {}
-    // TODO(guide): not built yet
+    static constexpr std::string_view disableTimer = "disableObject";
+    static constexpr int starsBottomPadding = 490;
+    static constexpr int plainTopPadding = 380;
+    static constexpr int plainBottomPadding = 335;
+
+    engine::Prefab ConfirmSkipFab;
+    engine::Ref<engine::GameObject> ConfirmSkip;
+    engine::Ref<engine::VerticalLayoutGroup> textbg;
+    engine::Prefab skipTutorialBtn;
+    engine::Ref<engine::GameObject> skipTutorialBtnReference;
+    engine::Prefab tutorialFab;
+    engine::Ref<StartTutorial> startTutorialS;
+    engine::Ref<engine::Canvas> zaruCanvas;
+    engine::Ref<engine::GameObject> zaruCharacter;
+    engine::Ref<engine::Text> textZaruSay;
+    engine::Ref<engine::Animator> textAnimy;
+    engine::Ref<engine::Animator> zaruAnimy;
+    engine::Vector3 zaruMoveOutOfScreen{-30, 20, 0};
+    float zaruOutSpeed = 0.65f;
+
+    void onEnable() override;
+
+    // ---- speech and look ----
+    void zaruSaySomething(const std::string& say, bool starsSet);
+    void setTextBottomForStars(bool starsArePresent);
+    engine::Vector3 getPosForStars() const;
+    void zaruShowHideText(bool show);
+    void zaruAnimySetTrigger(std::string_view trigger);
+
+    // ---- flights ----
+    void goToThisPositionWithOffset(engine::GameObject* target, float offsetX, float offsetY, float time);
+    void goToThisPositionWithOffsetTutorial(engine::GameObject* target, float offsetX, float offsetY,
+                                            float time);
+    void goToThisPositionVector(float x, float y, float z, float time);
+    void goToThisUiObject(engine::GameObject* ui, int positionA, int positionB);
+    void goToThisUiObjectWithExtraXY(engine::GameObject* ui, int positionA, int positionB, float extraX,
+                                     float extraY, float time);
+    void goToThisUiObjectWithExtraXYtutorial(engine::GameObject* ui, int positionA, int positionB,
+                                             float extraX, float extraY, float time);
+    void moveRelativeFromCurrentPositionTutorial(float relativeX, float relativeY, float time);
+    void goToThisPosition(engine::GameObject* target, float offsetX, float offsetY, float time);
+    void goToThisPositionTutorial(engine::GameObject* target, float offsetX, float offsetY, float time);
+    void findObjZaruGoToPosition(std::string_view objectName, float offsetX, float offsetY, float time);
+    void zaruComeToCenter();
+    void zaruGoOut();
+    void zaruGoOutAndDisable();
+
+    // ---- show, hide and reset ----
+    void zaruSetCameraSafety();
+    void zaruForceDisable();
+    void delayedForceDisable();
+    void zaruCancelInvokesResetOnBegin();
+    void disableObject();
+
+    // ---- feature appearances (zaruTalksMainTutorial.cpp) ----
+    void zaruDiplomaComeIn();
+    void zaruSayPlayGames();
+    void zaruComeInPlayGames();
+    void zaruInLogicSchedule();
+    void onClickShopZaru();
+    void onClickShopZaruDelay();
+    void zaruGoInToToilet();
+    // Their callers keep calling them; Zaru has nothing to do there.
     void onClickToiletBtnZaru() {}
-    // TODO(guide): not built yet
-    void onClickShopZaru() {}
-    // TODO(guide): not built yet
-    void zaruSaySomething(const std::string& /*text*/, int /*stars*/) {}
-    // TODO(guide): not built yet
-    void zaruSayPlayGames() {}
-    // TODO(guide): not built yet
     void callOnShowBuycoinsZaruGoLeft() {}
-    // TODO(guide): not built yet
     void onWalkGameDailyShowZaru() {}
-    // TODO(guide): not built yet
-    StartTutorial& startTutorialGet() {
-        if (auto* tutorial = getComponent<StartTutorial>()) return *tutorial;
-        return gameObject().addComponent<StartTutorial>();
-    }
+    void emptyRefsCheck() {}
+
+    // ---- tutorial link and skip controls (zaruTalksMainTutorial.cpp) ----
+    StartTutorial& startTutorialGet();
+    bool checkIfTutorialIsRunning() const;
+    void showSkipTutorialBtn();
+    engine::GameObject& skipTutorialBtnReferenceGet();
+    void showConfirmSkipWindow();
+    void deleteSkipBtn();
+    void deleteConfirmSkipWindow();
+    engine::GameObject* confirmSkipReferenceGet() const { return ConfirmSkip.get(); }
+
+private:
+    // Cancels the pending disable, fixes the camera and shows Zaru.
+    void activation();
+    bool onOverlay() const;
+    engine::Vector3 toCanvas(engine::Vector3 world) const;
+    engine::Vector3 fromCanvas(engine::Vector3 position) const;
+    engine::Vector3 characterPosition() const;
+    void flyCharacter(engine::Vector3 from, engine::Vector3 to, float time);
+    void flyNextToUi(std::string_view objectName, float extraX, float extraY);
+    std::string language() const;
 };
 
 } // namespace paw

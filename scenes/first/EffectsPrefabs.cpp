@@ -18,8 +18,6 @@
 #include "game/core/effects/lerpObject.hpp"
 #include "game/core/effects/textInfoShow.hpp"
 #include "game/core/effects/textInfoWorldShow.hpp"
-#include "game/guide/starsController.hpp"
-#include "game/guide/zaruTalksMain.hpp"
 #include "platform/AudioSourceComponent.hpp"
 
 #include <memory>
@@ -164,12 +162,6 @@ GameObject& attentionFab(World& world, Transform* parent) {
     return root;
 }
 
-GameObject& starsFab(World& world, Transform* parent) {
-    GameObject& root = world.createObject("starsGlobal", parent);
-    root.addComponent<starsController>();
-    return root;
-}
-
 GameObject& textCopyFab(World& world, Transform* parent) {
     GameObject& root = world.createUIObject("TextTemplate", parent);
     root.addComponent<engine::Animator>(textPopupController());
@@ -239,13 +231,6 @@ GameObject& handHelperFab(World& world, Transform* parent) {
     world.createObject("WorldHand", &animated.transform())
         .addComponent<engine::SpriteRenderer>()
         .setSprite("hand");
-    return root;
-}
-
-GameObject& zaruMainFab(World& world, Transform* parent) {
-    GameObject& root = world.createObject("zaruMain", parent);
-    root.addComponent<zaruTalksMain>();
-    world.createObject("Zaru", &root.transform()).addComponent<engine::SpriteRenderer>().setSprite("zaru");
     return root;
 }
 

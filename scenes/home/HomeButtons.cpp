@@ -12,7 +12,6 @@
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "game/core/flow/GameManager.hpp"
-#include "game/guide/tutorialLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/lockedFeature.hpp"
@@ -197,7 +196,6 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     GameObject& hand = hidden(ui::withText(
         ui::withPanel(ui::box(world, "handHelp_NOFF", canvas, {70, 70}), kRibbonColor), "hand", 18));
     hub.handHelp_NOFF = &hand;
-    hub.tutorialLogicS = &world.createUIObject("tutorialHand", &canvas).addComponent<tutorialLogic>();
     GameObject& petHand =
         hidden(ui::withText(ui::box(world, "handShow", canvas, {90, 90}, {0, 40}), "pet me", 20));
     petHand.addComponent<engine::Animator>(flashes({"info"}));
@@ -234,7 +232,7 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     hub.cloudyAnimator =
         &hidden(ui::box(world, "cloudy", canvas, {1, 1})).addComponent<engine::Animator>(flashes({"out"}));
 
-    GameObject& shop = hidden(window(world, "buyStuffWindow", "Coin shop", canvas));
+    GameObject& shop = hidden(window(world, "BuyStuff_NOFF", "Coin shop", canvas));
     ui::withFade(shop, kButtonFlash, true);
     hubButton(world, "closeShopBtn", "Close", shop.transform(), kCloseSize, {0, -130}, ui::kBlueColor, hub,
               &Hub::onClickShopClose);

@@ -6,6 +6,7 @@
 #include "scenes/home/HomeApparelShop.hpp"
 #include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomeGarden.hpp"
+#include "scenes/home/HomeGuide.hpp"
 #include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeRooms.hpp"
@@ -87,6 +88,7 @@ void buildMainActivity(engine::World& world) {
     check.setEnabled(false);
     timer.timerLogicCheckAndSet = &check;
     home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
+    home::buildHomeGuide(world, canvas.transform(), buttons);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }

@@ -130,7 +130,11 @@ Vector3 lerpingGlobal::convertUiToWorldValues(const engine::Canvas& canvas,
     }
     const engine::Rect rect = UItransform.rect();
     const float f = canvas.scaleFactor();
-    Vector3 s = camera->worldToScreenPoint(result);
+    // Under an overlay canvas the element's position is already in screen pixels.
+    const engine::Canvas* root = engine::Canvas::rootOf(UItransform.gameObject());
+    const bool overlay = root && root->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay;
+    Vector3 s = overlay ? Vector3{result.x, result.y, 0} : camera->worldToScreenPoint(result);
+    if (overlay) result = camera->screenToWorldPoint({s.x, s.y, 0});
     if (either(position, position2, P::Left)) {
         s.x -= rect.width * f / 2;
         result = camera->screenToWorldPoint({s.x, s.y, 0});

@@ -70,6 +70,8 @@ TEST_F(EffectsHand, TutorialQuestionDoesNotMakeZaru) {
     EXPECT_FALSE(fx().isZaruPresent());
     EXPECT_EQ(fx().getZaruTransform(), nullptr);
     fx().zaruScriptGet();
+    EXPECT_FALSE(fx().isZaruPresent()) << "Zaru waits hidden until something brings it in";
+    fx().zaruEnableGameObject();
     EXPECT_TRUE(fx().isZaruPresent());
     ASSERT_NE(fx().getZaruTransform(), nullptr);
     EXPECT_EQ(fx().getZaruTransform()->parent(), &fx().zaruMainObject->transform());

@@ -49,8 +49,8 @@ TEST_F(WishHelper, FoodTakesThePlayerToTheKitchenAndPointsAtTheFood) {
     game.advance(0.5);
     ASSERT_TRUE(hub().helperRibbon->activeSelf());
     EXPECT_EQ(hub().helperRibbon->transform().position(), hub().FoodB_2->transform().position());
-    EXPECT_EQ(hand().helperTarget.get(), hub().FoodB_2.get());
-    EXPECT_EQ(hand().helperPose, 3);
+    EXPECT_EQ(hand().castedObject.get(), hub().FoodB_2.get());
+    EXPECT_EQ(hand().sizeY, 0.9f) << "pointed at from below";
     EXPECT_TRUE(hitTesting(hub().FoodB_2.get()));
     EXPECT_TRUE(hub().helperObject->activeSelf());
 }
@@ -115,8 +115,8 @@ TEST_F(WishHelper, TryAFeatureLeadsToItsRoom) {
     EXPECT_TRUE(poof().activeSelf());
     game.advance(1 + kSlack);
     EXPECT_EQ(hub().actionButtonSetLogic, 1) << "the living room is set up after its transition";
-    EXPECT_EQ(hand().helperTarget.get(), hub().BoneB_4.get());
-    EXPECT_EQ(hand().helperPose, 3);
+    EXPECT_EQ(hand().castedObject.get(), hub().BoneB_4.get());
+    EXPECT_EQ(hand().sizeY, 0.9f) << "pointed at from below";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Random.hpp"
+#include "engine/Text.hpp"
 #include "game/care/lightSwitchLogic.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
@@ -56,13 +57,16 @@ TEST_F(RoomSwitcher, PressesWithinThePauseSwitchOnce) {
 TEST_F(RoomSwitcher, AnAsleepPetShowsHelpAndKeepsTheRoom) {
     auto& help = rooms().helpSystem.get() ? *rooms().helpSystem->getComponent<HelpSystem>()
                                           : world().createObject("helpSystem").addComponent<HelpSystem>();
+    if (!help.textHelp) help.textHelp = &help.gameObject().addComponent<engine::Text>();
     rooms().helpSystem = &help.gameObject();
     help.gameObject().setActive(false);
     ReturnInfo::Instance()->saveStatesPet(1, 1);
     walk(&Rooms::onClickRight);
     EXPECT_EQ(rooms().position, 1);
     EXPECT_TRUE(help.gameObject().activeSelf());
-    EXPECT_EQ(help.shownHelp, 1);
+    const int line = ReturnInfo::Instance()->isLightOn() == 1 ? 1 : HelpSystem::lightsOffLine;
+    EXPECT_EQ(help.textHelp->text(),
+              ReturnInfo::Instance()->languageClassExtra->petHelpSystem(help.lang, line));
     EXPECT_FALSE(rooms().sfxMagicPoof->activeSelf());
 }
 

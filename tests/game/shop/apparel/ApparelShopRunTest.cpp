@@ -18,7 +18,7 @@ TEST(ApparelShopRun, HatTwentyOneBoughtAndWornWithAThousandCoins) {
     ASSERT_EQ(dressed["scene"], "MainActivity");
     EXPECT_TRUE(shownInDump(dressed["objects"], "Apperal1_NOFF")) << "the hat layer is on";
     EXPECT_TRUE(shownInDump(dressed["objects"], "Hat 11"));
-    EXPECT_FALSE(shownInDump(dressed["objects"], "buyStuffWindow")) << "wearing it closed the shop";
+    EXPECT_FALSE(shownInDump(dressed["objects"], "BuyStuff_NOFF")) << "wearing it closed the shop";
     EXPECT_EQ(shownText(dressed["objects"], "coinsTxt"), "772");
 }
 

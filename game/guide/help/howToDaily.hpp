@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw {
+
+// The daily window's button to the how-to video; without internet the notice shows instead.
+class howToDaily : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> noInternet;
+    void openUrlToHowToDaily();
+};
+
+// The same link without the internet check.
+class GoToUrl : public engine::Component {
+public:
+    void openUrlOnClick();
+};
+
+} // namespace paw

@@ -1,0 +1,43 @@
+#include "game/guide/talkers/ZaruTalksAboutPets.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Text.hpp"
+#include "game/core/hub/BetweenScenesSave.hpp"
+#include "game/guide/GuideTexts.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+#include <array>
+
+namespace paw {
+
+void ZaruTalksAboutPets::start() {
+    getLanguage = guideTexts::language();
+    breed = BetweenScenesSave::returnBreed();
+}
+
+void ZaruTalksAboutPets::say(std::string_view text) {
+    if (brrSfx) brrSfx->play();
+    if (textZaruSay) textZaruSay->setText(std::string(text));
+}
+
+void ZaruTalksAboutPets::owlyistalkingaboutpets(int position) {
+    static constexpr std::array<std::string_view, 4> pets{"bordercolli", "shibainu", "cassy", "puppy"};
+    if (position >= 1 && position <= 4) {
+        const auto* texts = guideTexts::extra();
+        say(texts ? texts->choosebreedowly(getLanguage, pets[position - 1]) : std::string_view());
+        return;
+    }
+    const auto* texts = guideTexts::change();
+    say(texts ? texts->owlyocalasaychoosebreedMoreTo(getLanguage) : std::string_view());
+}
+
+void ZaruTalksAboutPets::zaruCongratsNewPet() {
+    const auto* texts = guideTexts::extra();
+    say(texts ? texts->zaruSayCongratsShibaInu(getLanguage) : std::string_view());
+}
+
+void ZaruTalksAboutPets::goOUTowlyNOW() {
+    if (animatorZaru) animatorZaru->setTrigger("out");
+}
+
+} // namespace paw

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class Text;
+}
+
+namespace paw {
+
+class listenerErrorClockyScript;
+
+// Zaru beside the daily activities button: opens the daily window once, and tells of a clock error.
+class zaruDailyLogic : public engine::Component {
+public:
+    static constexpr float openDelay = 0.3f;
+    static constexpr float listenFor = 3;
+
+    engine::Ref<engine::GameObject> disableThis;
+    engine::Ref<engine::GameObject> dailyActivites;
+    engine::Ref<engine::GameObject> NoInternet;
+    engine::Ref<engine::GameObject> ThankYouSay;
+    engine::Ref<engine::Text> textSetSmthngWrong;
+    engine::Ref<listenerErrorClockyScript> enableScriptListener;
+    engine::Ref<engine::GameObject> niceLoadingDaily;
+    // The daily window's time could not be fetched.
+    static inline bool errorClocky = false;
+
+    void callOnCLick();
+    void callDailyIn();
+    void disableScript();
+    void callOnError();
+
+private:
+    bool windowShown() const { return dailyActivites && dailyActivites->activeSelf(); }
+};
+
+} // namespace paw

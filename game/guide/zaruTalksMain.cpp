@@ -1,0 +1,230 @@
+#include "game/guide/zaruTalksMain.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/Text.hpp"
+#include "engine/Transform.hpp"
+#include "engine/VerticalLayoutGroup.hpp"
+#include "game/core/effects/lerpObject.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/guide/starsController.hpp"
+
+namespace paw {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+constexpr int homeScene = 3;
+constexpr float comeToCenterTime = 2;
+constexpr float forceDisableDelay = 0.5f;
+constexpr float sayVolume = 0.6f;
+constexpr float starsBelowBubble = 0.8f;
+} // namespace
+
+void zaruTalksMain::onEnable() {
+    cancelInvoke(disableTimer);
+    zaruSetCameraSafety();
+}
+
+// ---- speech and look ----
+
+void zaruTalksMain::zaruSaySomething(const std::string& say, bool starsSet) {
+    if (lerpingGlobal* global = lerpingGlobal::Instance()) global->playOneShotSfx("owlybrrrr", sayVolume);
+    if (textZaruSay) textZaruSay->setText(say);
+    if (textAnimy) textAnimy->setTrigger("say");
+    setTextBottomForStars(starsSet);
+}
+
+void zaruTalksMain::setTextBottomForStars(bool starsArePresent) {
+    if (textbg) {
+        engine::LayoutGroup::Padding padding = textbg->padding();
+        if (starsArePresent) {
+            padding.bottom = starsBottomPadding;
+        } else {
+            padding.top = plainTopPadding;
+            padding.bottom = plainBottomPadding;
+        }
+        textbg->setPadding(padding);
+    }
+    if (lerpingGlobal* global = lerpingGlobal::Instance())
+        if (starsController* stars = global->starsControllerS()) stars->forceShowHideStars(starsArePresent);
+}
+
+Vector3 zaruTalksMain::getPosForStars() const {
+    if (!textAnimy) return {};
+    const Vector3 position = fromCanvas(textAnimy->transform().position());
+    return {position.x, position.y - starsBelowBubble, 0};
+}
+
+void zaruTalksMain::zaruShowHideText(bool show) {
+    if (textAnimy) textAnimy->gameObject().setActive(show);
+}
+
+void zaruTalksMain::zaruAnimySetTrigger(std::string_view trigger) {
+    if (zaruAnimy) zaruAnimy->setTrigger(trigger);
+}
+
+// ---- flights ----
+
+bool zaruTalksMain::onOverlay() const {
+    return zaruCanvas && zaruCanvas->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay &&
+           engine::Camera::main();
+}
+
+// Zaru thinks in world units; on an overlay canvas the owl sits in screen pixels.
+Vector3 zaruTalksMain::toCanvas(Vector3 world) const {
+    if (!onOverlay()) return world;
+    const Vector3 screen = engine::Camera::main()->worldToScreenPoint(world);
+    return {screen.x, screen.y, 0};
+}
+
+Vector3 zaruTalksMain::fromCanvas(Vector3 position) const {
+    if (!onOverlay()) return position;
+    const Vector3 world = engine::Camera::main()->screenToWorldPoint({position.x, position.y, 0});
+    return {world.x, world.y, 0};
+}
+
+Vector3 zaruTalksMain::characterPosition() const {
+    return zaruCharacter ? fromCanvas(zaruCharacter->transform().position()) : Vector3{};
+}
+
+void zaruTalksMain::flyCharacter(Vector3 from, Vector3 to, float time) {
+    lerpingGlobal* global = lerpingGlobal::Instance();
+    if (!global || !zaruCharacter) return;
+    // A new flight replaces the one under way, so an exit cannot carry Zaru off after it.
+    for (lerpObject* motion : global->gameObject().getComponentsInChildren<lerpObject>(true))
+        if (motion->objectToMove.get() == zaruCharacter.get()) world().destroy(motion->gameObject());
+    global->startLerpingNewObject(zaruCharacter.get(), toCanvas(from), toCanvas(to), 0, 0, time);
+}
+
+void zaruTalksMain::activation() {
+    cancelInvoke(disableTimer);
+    zaruSetCameraSafety();
+    gameObject().setActive(true);
+}
+
+void zaruTalksMain::goToThisPositionWithOffset(GameObject* target, float offsetX, float offsetY, float time) {
+    cancelInvoke(disableTimer);
+    if (!target) return;
+    const Vector3 end = target->transform().position();
+    flyCharacter(characterPosition(), {end.x + offsetX, end.y + offsetY, end.z}, time);
+}
+
+void zaruTalksMain::goToThisPositionWithOffsetTutorial(GameObject* target, float offsetX, float offsetY,
+                                                       float time) {
+    activation();
+    goToThisPositionWithOffset(target, offsetX, offsetY, time);
+}
+
+void zaruTalksMain::goToThisPositionVector(float x, float y, float z, float time) {
+    cancelInvoke(disableTimer);
+    flyCharacter(characterPosition(), {x, y, z}, time);
+}
+
+void zaruTalksMain::goToThisUiObject(GameObject* ui, int positionA, int positionB) {
+    constexpr float uiFlight = 0.35f;
+    goToThisUiObjectWithExtraXY(ui, positionA, positionB, 0, 0, uiFlight);
+}
+
+void zaruTalksMain::goToThisUiObjectWithExtraXY(GameObject* ui, int positionA, int positionB, float extraX,
+                                                float extraY, float time) {
+    cancelInvoke(disableTimer);
+    lerpingGlobal* global = lerpingGlobal::Instance();
+    auto* rect = ui ? ui->getComponent<engine::RectTransform>() : nullptr;
+    if (!global || !rect || !zaruCanvas) return;
+    const Vector3 end =
+        global->convertUiToWorldValues(*zaruCanvas, *rect, static_cast<lerpingGlobal::uiPositions>(positionA),
+                                       static_cast<lerpingGlobal::uiPositions>(positionB), extraX, extraY);
+    goToThisPositionVector(end.x, end.y, end.z, time);
+}
+
+void zaruTalksMain::goToThisUiObjectWithExtraXYtutorial(GameObject* ui, int positionA, int positionB,
+                                                        float extraX, float extraY, float time) {
+    activation();
+    goToThisUiObjectWithExtraXY(ui, positionA, positionB, extraX, extraY, time);
+}
+
+void zaruTalksMain::moveRelativeFromCurrentPositionTutorial(float relativeX, float relativeY, float time) {
+    activation();
+    const Vector3 from = characterPosition();
+    flyCharacter(from, {from.x + relativeX, from.y + relativeY, from.z}, time);
+}
+
+void zaruTalksMain::goToThisPosition(GameObject* target, float offsetX, float offsetY, float time) {
+    cancelInvoke(disableTimer);
+    if (!target || !zaruCharacter) return;
+    const Vector3 end = target->transform().position();
+    // From the owl's own place, as the guide's older flights did.
+    flyCharacter(fromCanvas(zaruCharacter->transform().localPosition()),
+                 {end.x + offsetX, end.y + offsetY, end.z}, time);
+}
+
+void zaruTalksMain::goToThisPositionTutorial(GameObject* target, float offsetX, float offsetY, float time) {
+    activation();
+    goToThisPosition(target, offsetX, offsetY, time);
+}
+
+void zaruTalksMain::findObjZaruGoToPosition(std::string_view objectName, float offsetX, float offsetY,
+                                            float time) {
+    if (GameObject* target = world().find(objectName))
+        goToThisPositionWithOffsetTutorial(target, offsetX, offsetY, time);
+}
+
+void zaruTalksMain::zaruComeToCenter() {
+    cancelInvoke(disableTimer);
+    lerpingGlobal* global = lerpingGlobal::Instance();
+    if (!global || !zaruCharacter) return;
+    global->startLerpingNewObjectLocalPosition(
+        zaruCharacter.get(), zaruCharacter->transform().localPosition(), {}, 0, 0, comeToCenterTime);
+}
+
+void zaruTalksMain::zaruGoOut() {
+    cancelInvoke(disableTimer);
+    flyCharacter(characterPosition(), zaruMoveOutOfScreen, zaruOutSpeed);
+}
+
+void zaruTalksMain::zaruGoOutAndDisable() {
+    if (!zaruCharacter) return;
+    flyCharacter(characterPosition(), zaruMoveOutOfScreen, zaruOutSpeed);
+    cancelInvoke(disableTimer);
+    invoke(std::string(disableTimer), zaruOutSpeed, [this] { disableObject(); });
+}
+
+// ---- show, hide and reset ----
+
+void zaruTalksMain::zaruSetCameraSafety() {
+    if (!zaruCanvas || zaruCanvas->worldCamera()) return;
+    if (GameManager::getCurrentScene() == homeScene) {
+        if (GameObject* overlay = world().find(effectNames::overlayCamera))
+            zaruCanvas->setWorldCamera(overlay->getComponent<engine::Camera>());
+        return;
+    }
+    zaruCanvas->setWorldCamera(engine::Camera::main());
+}
+
+void zaruTalksMain::zaruForceDisable() {
+    cancelInvoke("delayedForceDisable");
+    invoke("delayedForceDisable", forceDisableDelay, [this] { delayedForceDisable(); });
+}
+
+void zaruTalksMain::delayedForceDisable() {
+    if (zaruCanvas && zaruCanvas->gameObject().activeSelf()) zaruCanvas->gameObject().setActive(false);
+}
+
+void zaruTalksMain::zaruCancelInvokesResetOnBegin() {
+    if (zaruAnimy)
+        for (std::string_view trigger : {"outNOW", "outMid", "out"})
+            zaruAnimy->resetTrigger(trigger);
+    cancelInvoke("delayedForceDisable");
+    cancelInvoke(disableTimer);
+}
+
+void zaruTalksMain::disableObject() {
+    gameObject().setActive(false);
+}
+
+} // namespace paw

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// The vehicle adventure's intro movie.
+class DirectorMovieLogic : public engine::Component {
+public:
+    // TODO(vehicle): not built yet
+    void goToTutorial() {}
+};
+
+} // namespace paw

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// The vehicle adventure's driving tutorial.
+class directorTutorialLogic : public engine::Component {
+public:
+    // TODO(vehicle): not built yet
+    void skipTutorialOrEndIt() {}
+};
+
+} // namespace paw

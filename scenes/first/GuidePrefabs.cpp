@@ -1,0 +1,161 @@
+#include "scenes/first/EffectsPrefabs.hpp"
+
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/AnimatorControllerBuilder.hpp"
+#include "engine/Button.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/Image.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/Text.hpp"
+#include "engine/VerticalLayoutGroup.hpp"
+#include "engine/World.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "game/guide/skipTutorial.hpp"
+#include "game/guide/starsController.hpp"
+#include "game/guide/zaruTalksMain.hpp"
+
+#include <memory>
+#include <string>
+
+// Zaru's template and the tutorial's stars row.
+namespace paw::scenes::prefabs {
+
+using engine::AnimatorController;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::World;
+
+namespace {
+constexpr int zaruOrder = 40;
+constexpr Vector2 owlSize{220, 220};
+// The bubble's holder takes the paddings; the text, on its own panel, is its one child.
+constexpr Vector2 bubbleSize{560, 1000};
+constexpr Vector2 textSize{520, 200};
+constexpr engine::Color bubbleColor{1, 1, 0.94f, 1};
+constexpr engine::Color skipColor{0.85f, 0.35f, 0.3f, 1};
+constexpr engine::Color windowColor{0.95f, 0.93f, 0.85f, 1};
+constexpr engine::Color yesColor{0.45f, 0.75f, 0.4f, 1};
+constexpr float slotSize = 1.4f;
+
+// An animator that only takes the given triggers, for looks that have no clips yet.
+std::shared_ptr<const AnimatorController> triggersOnly(std::initializer_list<const char*> triggers) {
+    AnimatorController::Builder builder;
+    builder.state("idle", 1, true);
+    for (const char* trigger : triggers)
+        builder.trigger(trigger);
+    return builder.build();
+}
+
+// "in" and "out" play; the end of "out" hides the row, the end of "destroy" removes it.
+std::shared_ptr<const AnimatorController> starsRowController() {
+    static const auto controller = AnimatorController::Builder()
+                                       .state("idle", 1, true)
+                                       .state("in", 0.3f)
+                                       .state("out", 0.3f)
+                                       .deactivateAtEnd()
+                                       .state("destroy", 0.3f)
+                                       .onExit([](engine::Animator& animator, const std::string&) {
+                                           animator.world().destroy(animator.gameObject());
+                                       })
+                                       .transitionFromAny("in")
+                                       .onTrigger("in")
+                                       .transition("in", "idle")
+                                       .atEnd()
+                                       .transitionFromAny("out")
+                                       .onTrigger("out")
+                                       .transitionFromAny("destroy")
+                                       .onTrigger("destroy")
+                                       .transition("destroy", "idle")
+                                       .atEnd()
+                                       .build();
+    return controller;
+}
+
+// Asks the running tutorial for the confirmation window.
+void askToSkip() {
+    if (lerpingGlobal* global = lerpingGlobal::Instance())
+        global->zaruScriptGet().startTutorialGet().onSkipBtnShowWindow();
+}
+
+GameObject& skipButtonFab(World& world, Transform* parent) {
+    GameObject& button =
+        ui::withText(ui::pressable(world, "skipTutorialBtn", *parent, {200, 70}, {}, skipColor), "Skip", 26);
+    button.addComponent<engine::Button>().onClick().addListener([] { askToSkip(); });
+    return button;
+}
+
+GameObject& confirmSkipFab(World& world, Transform* parent) {
+    GameObject& window = ui::withPanel(ui::box(world, "ConfirmSkip", *parent, {600, 320}), windowColor);
+    auto& skip = window.addComponent<skipTutorial>();
+    ui::withText(ui::box(world, "Question", window.transform(), {560, 80}, {0, 90}), "Skip the tutorial?");
+    GameObject& yes = ui::pressable(world, "SkipBtn", window.transform(), {200, 80}, {-130, -70}, yesColor);
+    skip.SkipTxt = ui::withText(yes, "").getComponent<engine::Text>();
+    yes.addComponent<engine::Button>().onClick().addListener(skip, [&skip] { skip.onSkipBtn(); });
+    GameObject& no = ui::pressable(world, "CancelBtn", window.transform(), {200, 80}, {130, -70}, skipColor);
+    skip.CancelTxt = ui::withText(no, "").getComponent<engine::Text>();
+    no.addComponent<engine::Button>().onClick().addListener(skip, [&skip] { skip.onCancelBtn(); });
+    return window;
+}
+
+GameObject& tutorialFab(World& world, Transform* parent) {
+    GameObject& machine = world.createObject("tutorialFab", parent);
+    machine.addComponent<StartTutorial>();
+    return machine;
+}
+} // namespace
+
+GameObject& starsFab(World& world, Transform* parent) {
+    GameObject& root = world.createObject("starsGlobal", parent);
+    auto& row = root.addComponent<starsController>();
+    row.animy = &root.addComponent<engine::Animator>(starsRowController());
+    row.coinFab = prefabs::coinFab;
+    for (int i = 0; i < starsController::slots; ++i) {
+        GameObject& slot = world.createObject("star" + std::to_string(i + 1) + "backing", &root.transform());
+        slot.transform().setLocalScale({slotSize, slotSize, 1});
+        slot.addComponent<engine::SpriteRenderer>().setSprite("starSlot");
+        auto& lit = world.createObject("star" + std::to_string(i + 1), &slot.transform())
+                        .addComponent<engine::SpriteRenderer>();
+        lit.setSprite("star");
+        lit.setSortingOrder(1);
+    }
+    return root;
+}
+
+GameObject& zaruMainFab(World& world, Transform* parent) {
+    // The root is Zaru's canvas, over every scene's own.
+    GameObject& root = ui::canvas(world, "zaruMain", zaruOrder, parent);
+    auto& canvas = *root.getComponent<engine::Canvas>();
+    auto& zaru = root.addComponent<zaruTalksMain>();
+    zaru.zaruCanvas = &canvas;
+
+    GameObject& owl =
+        ui::withPanel(ui::box(world, "Zaru", root.transform(), owlSize), {0.55f, 0.42f, 0.3f, 1});
+    owl.getComponent<engine::Image>()->setSprite("zaru");
+    zaru.zaruCharacter = &owl;
+    zaru.zaruAnimy = &owl.addComponent<engine::Animator>(
+        triggersOnly({"fly", "happy", "poke", "outNOW", "outMid", "out", "happyEnd", "sad"}));
+
+    GameObject& bubble = ui::box(world, "textbg", owl.transform(), bubbleSize, {380, 240});
+    auto& layout = bubble.addComponent<engine::VerticalLayoutGroup>();
+    layout.setPadding({20, 20, 380, 335});
+    zaru.textbg = &layout;
+    zaru.textAnimy = &bubble.addComponent<engine::Animator>(triggersOnly({"say"}));
+    GameObject& said =
+        ui::withPanel(ui::box(world, "textZaruSay", bubble.transform(), textSize), bubbleColor);
+    auto& text = *ui::withText(said, "", 26).getComponent<engine::Text>();
+    text.setColor({0.1f, 0.1f, 0.1f, 1});
+    text.setSupportRichText(true);
+    zaru.textZaruSay = &text;
+
+    zaru.skipTutorialBtn = skipButtonFab;
+    zaru.ConfirmSkipFab = confirmSkipFab;
+    zaru.tutorialFab = tutorialFab;
+    root.setActive(false);
+    return root;
+}
+
+} // namespace paw::scenes::prefabs

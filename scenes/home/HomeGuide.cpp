@@ -1,0 +1,140 @@
+#include "scenes/home/HomeGuide.hpp"
+
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/AnimatorControllerBuilder.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/Text.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+#include "game/guide/HelpSystem.hpp"
+#include "game/guide/referencesForTutorial.hpp"
+#include "game/guide/tutorialLogic.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
+
+#include <array>
+#include <string_view>
+
+namespace paw::scenes::home {
+
+using engine::AnimatorController;
+using engine::GameObject;
+
+namespace {
+constexpr int handOrder = 30;
+constexpr float handScale = 1.2f;
+
+// The objects of the home the tutorial steps name, looked up by these names.
+constexpr std::array<std::string_view, 41> referenceFields{"ChooseBreedHeadBody",
+                                                           "DogReactsToTalk",
+                                                           "Video_LOGIC",
+                                                           "ButtonsScript",
+                                                           "TUTORIAL_Hand",
+                                                           "TripleButtonSettings",
+                                                           "cameraButton",
+                                                           "SpeakButton",
+                                                           "ActivitiesButton",
+                                                           "CoinsAnimate",
+                                                           "RightHouse",
+                                                           "SwitchHouses_GLOBAL",
+                                                           "DogSayHolder",
+                                                           "foodBagSetItemsIn_NOFF",
+                                                           "toothbrush_NOFF",
+                                                           "ActionButtonNEW",
+                                                           "SelectItemsGeneral",
+                                                           "Store_Drinks_NOFF",
+                                                           "waterSetItemsIn_NOFF",
+                                                           "Close_BtnClip",
+                                                           "LightSwitch",
+                                                           "TitleBonus",
+                                                           "OnCreate",
+                                                           "OK_ACCEPT",
+                                                           "CloseBtnTripple",
+                                                           "BallH",
+                                                           "FoodB_2",
+                                                           "ToothB_1",
+                                                           "SevenDayRewardBtn",
+                                                           "FleeB_1",
+                                                           "WaterB_1",
+                                                           "SnackB_3",
+                                                           "WatchAnAdd_NOFF",
+                                                           "YesAddsSnack",
+                                                           "BtnClose_Ads",
+                                                           "itemsSelector",
+                                                           "BuyMoreCoins",
+                                                           "activateBreedTouchS",
+                                                           "DogReactsToTalkS",
+                                                           "mainButtonsLogicS",
+                                                           "statsLogicS"};
+
+// The hand's gestures; "out" plays its exit and then hides the hand.
+std::shared_ptr<const AnimatorController> handController() {
+    static const auto controller = AnimatorController::Builder()
+                                       .state("idle", 1, true)
+                                       .state("click", 0.4f)
+                                       .state("out", 0.3f)
+                                       .deactivateAtEnd()
+                                       .trigger("left")
+                                       .trigger("right")
+                                       .trigger("down")
+                                       .trigger("action")
+                                       .transitionFromAny("click")
+                                       .onTrigger("click")
+                                       .transition("click", "idle")
+                                       .atEnd()
+                                       .transitionFromAny("out")
+                                       .onTrigger("out")
+                                       .build();
+    return controller;
+}
+
+tutorialLogic& buildHand(engine::World& world, MainButtonsLogic& hub) {
+    GameObject& root = world.createObject("TUTORIAL_Hand");
+    auto& hand = root.addComponent<tutorialLogic>();
+    GameObject& animated = world.createObject("handTut", &root.transform());
+    animated.transform().setLocalScale({handScale, handScale, 1});
+    auto& sprite = animated.addComponent<engine::SpriteRenderer>();
+    sprite.setSprite("hand");
+    sprite.setSortingOrder(handOrder);
+    hand.spriteHand = &sprite;
+    hand.handAnimator = &animated.addComponent<engine::Animator>(handController());
+    animated.setActive(false);
+    hand.mainButtonsLogic = &hub;
+    hand.ribbonInfo = hub.helperRibbon;
+    hand.button3 = hub.trippleButton;
+    hand.button6 = hub.PlayGamesB;
+    hand.activitesButton = hub.activitesBtn;
+    for (const auto* button :
+         {&hub.ActionButton, &hub.trippleButton, &hub.PlayGamesB, &hub.activitesBtn, &hub.cameraBtn,
+          &hub.talkBtn, &hub.ShopBtnT, &hub.MemoriesBtnT, &hub.DogChoiceBtnT, &hub.SettingsBtnT})
+        if (*button) hand.lockedButtons.push_back(*button);
+    return hand;
+}
+} // namespace
+
+void buildHomeGuide(engine::World& world, engine::Transform& canvas, MainButtonsLogic& hub) {
+    tutorialLogic& hand = buildHand(world, hub);
+    hub.tutorialLogicS = &hand;
+
+    GameObject& help = ui::withText(ui::box(world, "helpSystem", canvas, {700, 60}, {0, -120}), "", 26);
+    auto& helpLine = help.addComponent<HelpSystem>();
+    helpLine.textHelp = help.getComponent<engine::Text>();
+    help.setActive(false);
+    if (hub.switchHousesLogicS) hub.switchHousesLogicS->helpSystem = &help;
+
+    auto& references = world.createObject(std::string(referencesForTutorial::objectName))
+                           .addComponent<referencesForTutorial>();
+    for (std::string_view field : referenceFields)
+        if (GameObject* object = world.find(field)) references.link(std::string(field), object);
+    references.link("ButtonsScript", &hub.gameObject());
+    references.link("TUTORIAL_Hand", &hand.gameObject());
+    references.link("FoodB_2", hub.FoodB_2.get());
+    references.link("ToothB_1", hub.ToothB_1.get());
+    references.link("FleeB_1", hub.FleeB_1.get());
+    references.link("WaterB_1", hub.WaterB_1.get());
+    references.link("SnackB_3", hub.SnackB_3.get());
+}
+
+} // namespace paw::scenes::home
