@@ -7,13 +7,14 @@
 #include "scenes/home/HomeGarden.hpp"
 #include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
+#include "scenes/home/HomeRewards.hpp"
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
 #include "scenes/home/HomeShop.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/HomeTalk.hpp"
-#include "scenes/home/HomeYourRoom.hpp"
 #include "scenes/home/HomeTouch.hpp"
+#include "scenes/home/HomeYourRoom.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
@@ -87,6 +88,7 @@ void buildMainActivity(engine::World& world) {
     check.setEnabled(false);
     timer.timerLogicCheckAndSet = &check;
     home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
+    home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }

@@ -26,7 +26,7 @@ struct Reactions : PetFixture {
         runUntil([this] { return pet->videoPlayerPrepared && pet->isInMainLoop(); }, 2);
     }
     DogReactsToTalk& talk() { return *pet->dogReactsToTalkS; }
-    int achieved(int id) { return AchievementsLogic::instance->checkCount(id); }
+    int achieved(int id) { return AchievementsLogic::instance->getIntegerAmountForAchivID(id); }
     bool apparelFollows() { return pet->apperalAnimatorS->hatsUpdate->startUpdating; }
     StartTutorial& tutorial() { return lerpingGlobal::Instance()->zaruScriptGet().startTutorialGet(); }
     // Plays until the video jumps back; returns the time of the last frame before the jump.
