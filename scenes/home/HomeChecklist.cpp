@@ -52,9 +52,9 @@ constexpr Color kTrophy{0.95f, 0.8f, 0.2f, 1};
 constexpr Color kInk{0.2f, 0.15f, 0.1f, 1};
 constexpr Vector2 kLineSize{520, 44};
 constexpr Vector2 kStrikeSize{480, 6};
-constexpr float kFirstLineY = 250;
-constexpr float kLineStep = 52;
-constexpr float kBonusFirstY = -120;
+constexpr float kFirstLineY = 235;
+constexpr float kLineStep = 44;
+constexpr float kBonusFirstY = -85;
 constexpr float kPenStroke = 0.35f;
 
 float lineY(int line) {
@@ -115,7 +115,7 @@ GameObject& strike(World& world, Board& board, std::string name, int number) {
 
 void lines(World& world, Board& board, statsLogic& stats) {
     translateAcitivtesList& l = board.list;
-    l.title = &ui::label(world, "Title", board.in, {600, 60}, {0, 330}, kInk, 34);
+    l.title = &ui::label(world, "Title", board.in, {600, 60}, {0, 300}, kInk, 34);
     hiddenOn(l.title->gameObject(), "Out");
     board.clip.Title = &l.title->gameObject();
     board.away.Title = board.clip.Title;
@@ -144,7 +144,7 @@ void lines(World& world, Board& board, statsLogic& stats) {
         board.away.*awayLines[at] = &s;
     }
 
-    l.titleBonus = &ui::label(world, "titleBonus", board.in, {600, 50}, {0, kBonusFirstY + 62}, kInk, 30);
+    l.titleBonus = &ui::label(world, "titleBonus", board.in, {600, 50}, {0, kBonusFirstY + 50}, kInk, 30);
     const std::array<Ref<engine::Text> translateAcitivtesList::*, 4> bonusTexts{
         &translateAcitivtesList::bonusChA, &translateAcitivtesList::bonusChB,
         &translateAcitivtesList::bonusChC, &translateAcitivtesList::bonusChD};
@@ -157,7 +157,7 @@ void lines(World& world, Board& board, statsLogic& stats) {
         board.clip.*bonusLines[at] = &strike(world, board, "bonusLine" + std::to_string(i + 1), i + 7);
     }
     GameObject& cover = ui::withPanel(
-        ui::box(world, "bonusCover", board.in, {600, 250}, {0, kBonusFirstY - 1.5f * kLineStep}), kCover);
+        ui::box(world, "bonusCover", board.in, {600, 190}, {0, kBonusFirstY - 1.5f * kLineStep}), kCover);
     ui::withText(ui::fill(world, "locked", cover.transform()), "?", 60);
     board.clip.bonusCover = &cover;
 }
@@ -172,7 +172,7 @@ void pen(World& world, Board& board) {
 }
 
 void dayPanel(World& world, Board& board, Transform& canvas, MainButtonsLogic& buttons) {
-    GameObject& panel = ui::withPanel(ui::box(world, "DayShow_NOFF", canvas, {300, 380}, {-560, 40}), kBoard);
+    GameObject& panel = ui::withPanel(ui::box(world, "DayShow_NOFF", canvas, {280, 380}, {-490, 0}), kBoard);
     ui::withFade(panel, 0.3f, true);
     auto& day = panel.addComponent<setDayShow>();
     day.isDayTxt = &ui::label(world, "isDayTxt", panel.transform(), {280, 50}, {0, 150}, kInk, 32);
@@ -193,7 +193,7 @@ void dayPanel(World& world, Board& board, Transform& canvas, MainButtonsLogic& b
 
 void trophy(World& world, Board& board, Transform& canvas) {
     GameObject& prize =
-        ui::withPanel(ui::box(world, "trophy_getXpOnClick_NOFF", canvas, {220, 220}, {-560, 40}), kTrophy);
+        ui::withPanel(ui::box(world, "trophy_getXpOnClick_NOFF", canvas, {220, 220}, {-490, 0}), kTrophy);
     ui::withText(ui::fill(world, "trophyText", prize.transform()), "XP", 48);
     ui::withFade(prize, 0.4f, true);
     prize.setActive(false);
@@ -217,7 +217,7 @@ void buildHomeChecklist(World& world, Transform& canvas, MainButtonsLogic& butto
     GameObject& root = ui::canvas(world, "ToDoListCanvas_NOFF", kChecklistOrder, &canvas);
     auto& list = root.addComponent<translateAcitivtesList>();
     GameObject& boardObject =
-        ui::withPanel(ui::box(world, "ClipBoardPanel", root.transform(), {680, 820}), kBoard);
+        ui::withPanel(ui::box(world, "ClipBoardPanel", root.transform(), {680, 700}), kBoard);
     boardObject.getComponent<engine::Image>()->setRaycastTarget(true);
     ClipBoardLogic& clip = *stats.clipBoardLogicS;
     auto& away = clip.gameObject().addComponent<ActivitesAway>();
@@ -234,7 +234,7 @@ void buildHomeChecklist(World& world, Transform& canvas, MainButtonsLogic& butto
     trophy(world, board, root.transform());
 
     engine::Button& close =
-        ui::button(world, "Close_BtnClip", board.in, {90, 70}, {290, 360}, kButton, "X", 34);
+        ui::button(world, "Close_BtnClip", board.in, {80, 64}, {-290, 300}, kButton, "X", 34);
     Ref<translateAcitivtesList> listRef = &list;
     close.onClick().addListener(list, [listRef] {
         if (listRef) listRef->onCloseActivityPass();
@@ -247,14 +247,15 @@ void buildHomeChecklist(World& world, Transform& canvas, MainButtonsLogic& butto
     owlListener(world, root.transform());
     root.setActive(false);
 
-    engine::Button& open =
-        ui::button(world, "Activitesbutton", canvas, {150, 70}, {-560, 330}, kButton, "Daily");
-    Ref<ClipBoardLogic> clipRef = &clip;
-    open.onClick().addListener(clip, [clipRef] {
-        if (clipRef) clipRef->clipBoardIn();
-    });
-    clip.Activitesbutton = &open;
-    away.Activitesbutton = &open;
+    // The home's activities button opens the checklist.
+    if (auto* open = buttons.activitesBtn ? buttons.activitesBtn->getComponent<engine::Button>() : nullptr) {
+        Ref<ClipBoardLogic> clipRef = &clip;
+        open->onClick().addListener(clip, [clipRef] {
+            if (clipRef) clipRef->clipBoardIn();
+        });
+        clip.Activitesbutton = open;
+        away.Activitesbutton = open;
+    }
 
     if (Transform* level = canvas.find(sceneObjects::LevelSystem))
         clip.progressBarS = level->gameObject().getComponent<ProgressBar>();

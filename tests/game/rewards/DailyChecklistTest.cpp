@@ -99,7 +99,7 @@ TEST_F(ChecklistFixture, CareActionsCompleteTheirActivity) {
 
 TEST_F(ChecklistFixture, ThePenStrikesOnlyTheDoneLinesInOrder) {
     hub().dailyActivitesNew = {"Water", "Hygiene", "Fun", "Energy"};
-    ASSERT_TRUE(game.tap("Activitesbutton"));
+    ASSERT_TRUE(game.tap("activitesBtn"));
     EXPECT_TRUE(game.find("ToDoListCanvas_NOFF"));
     std::vector<std::vector<int>> seen;
     for (int i = 0; i < 90 && clip().countit != ClipBoardLogic::finished; ++i) {
