@@ -1,11 +1,20 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Ref.hpp"
 
 namespace paw {
 
-// Watches the daily window's clock error while enabled.
-// TODO(rewards): not built yet
-class listenerErrorClockyScript : public engine::Component {};
+class zaruDailyLogic;
+
+// Beside the owl's daily button: once per enabling it passes a failed clock request to the owl.
+class listenerErrorClockyScript : public engine::Component {
+public:
+    engine::Ref<zaruDailyLogic> zaruDailyLogicS; // set in the scene
+    bool armed = false;
+
+    void onEnable() override { armed = true; }
+    void lateUpdate() override;
+};
 
 } // namespace paw

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Ref.hpp"
 
 namespace paw {
 
-// The pen of the daily checklist clipboard.
+class ClipBoardLogic;
+
+// The checklist's pen: its animation states reach the checklist through it.
 class penCheckerBridge : public engine::Component {
 public:
-    // TODO(rewards): not built yet
-    void checkStrife(int /*number*/) {}
+    engine::Ref<ClipBoardLogic> clipBoardLogicS; // set in the scene
+
+    void checkStrife(int number);
+    void countPlusPlus();
+    void CheckInLine();
 };
 
 } // namespace paw

@@ -15,8 +15,9 @@
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
+#include "game/core/effects/ClipNames.hpp"
 #include "game/core/flow/SceneTransitions.hpp"
-#include "game/guide/ZaruTalksAboutPets.hpp"
+#include "game/guide/talkers/ZaruTalksAboutPets.hpp"
 #include "game/pet/breed/DogChoiceBreedLogic.hpp"
 #include "game/pet/breed/DownloadLogic.hpp"
 #include "game/pet/breed/onDogPointerLogic.hpp"
@@ -152,7 +153,8 @@ void buildBreedChoice(World& world) {
         ui::withPanel(ui::box(world, "Zaru", root, {110, 110}, {-560, 290}), kZaruColor), "Zaru", 22);
     auto& talk = zaru.addComponent<ZaruTalksAboutPets>();
     logic.ZaruSayText = &ui::label(world, "ZaruSayText", root, {1000, 110}, {70, 290}, ui::kInkColor, 26);
-    talk.zaruText = logic.ZaruSayText;
+    talk.textZaruSay = logic.ZaruSayText;
+    talk.brrSfx = &sound(world, root, "brrSfx", sfx::owlybrrrr);
     logic.zaruSayClass = &talk;
 
     // The button under the carousel.

@@ -3,6 +3,7 @@
 #include "engine/AnimationClip.hpp"
 #include "engine/Animator.hpp"
 #include "engine/AnimatorControllerBuilder.hpp"
+#include "engine/Button.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
@@ -93,6 +94,13 @@ GameObject& pressable(World& world, std::string name, Transform& parent, Vector2
     GameObject& o = withPanel(box(world, std::move(name), parent, size, at), color);
     o.getComponent<engine::Image>()->setRaycastTarget(true);
     return o;
+}
+
+engine::Button& button(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                       engine::Color color, std::string caption, int fontSize) {
+    GameObject& object = pressable(world, std::move(name), parent, size, at, color);
+    withText(fill(world, "Label", object.transform()), std::move(caption), fontSize);
+    return object.addComponent<engine::Button>();
 }
 
 Slider& levelBar(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {

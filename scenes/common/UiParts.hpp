@@ -6,6 +6,7 @@
 
 namespace paw::engine {
 class Animator;
+class Button;
 class Slider;
 class Text;
 class GameObject;
@@ -34,6 +35,10 @@ engine::Text& label(engine::World& world, std::string name, engine::Transform& p
 // A coloured image that takes the pointer: the base of every button.
 engine::GameObject& pressable(engine::World& world, std::string name, engine::Transform& parent,
                               engine::Vector2 size, engine::Vector2 at, engine::Color color);
+// A pressable with a button and a caption.
+engine::Button& button(engine::World& world, std::string name, engine::Transform& parent,
+                       engine::Vector2 size, engine::Vector2 at, engine::Color color, std::string caption,
+                       int fontSize = 24);
 // Fades in on "in" and out on "out"; the out can end by deactivating its object.
 engine::Animator& withFade(engine::GameObject& object, float seconds, bool deactivateAfterOut);
 engine::GameObject& mainCamera(engine::World& world);

@@ -1,5 +1,6 @@
 #include "scenes/first/SplashyFirstAsyncB.hpp"
 
+#include "scenes/first/AchievementsWindows.hpp"
 #include "scenes/first/EffectsService.hpp"
 #include "scenes/first/SceneManagerService.hpp"
 
@@ -62,7 +63,7 @@ void buildSplashyFirstAsyncB(engine::World& world) {
     service<CloudGet>(world, "CloudGet");
     service<RemoteValues>(world, "RemoteValues");
     buildAds(world);
-    service<AchievementsLogic>(world, "AchievementsLogic");
+    buildAchievementsWindows(service<AchievementsLogic>(world, "AchievementsLogic"));
 
     // Of this scene only: ends with it.
     service<LoadingSplashSceneFirst>(world, "LoadingSplashSceneFirst");

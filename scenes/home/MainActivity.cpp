@@ -9,6 +9,7 @@
 #include "scenes/home/HomeGuide.hpp"
 #include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
+#include "scenes/home/HomeRewards.hpp"
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
 #include "scenes/home/HomeShop.hpp"
@@ -89,6 +90,7 @@ void buildMainActivity(engine::World& world) {
     timer.timerLogicCheckAndSet = &check;
     home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
     home::buildHomeGuide(world, canvas.transform(), buttons);
+    home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }

@@ -303,9 +303,12 @@ public:
     void resetStatsForItems();
     // The items given back.
     IntList onCancelGameRestoreTempItems();
-    // Clears the crane game's three reward lists.
-    // TODO(minigames): not built yet
-    void setCraneReward(int /*rewardID*/, int /*quantity*/, bool /*hasReward*/) {}
+    // Adds a won reward to the crane lists (coins for ids 0 and 1, XP for -69); without a reward
+    // it empties all three.
+    void setCraneReward(int rewardID, int quantity, bool hasReward);
+    // Starts the wait for the next friends-meter reward.
+    // TODO(cloud): not built yet
+    void claimFriendsRewardCountDown() {}
 
     // ---- features and bonus toys (ReturnInfoFeatures.cpp) ----
     static int featureUnlockLevelAt(int feature);
@@ -440,7 +443,19 @@ public:
     // Unlocked secrets, at least 1.
     int getSecretNumber();
     void saveSharedPrefInt(std::string_view dailyKey);
+    int returnSavedStringPrefs(std::string_view dailyKey);
+    void deleteDailyActivitesPerBreed(std::string_view breed);
+    void removeFromDailyList(std::string_view entry);
+    void buildNewDailyActivitesForBreed(std::string_view breed);
+    static std::string getMainDailyImgPath(int statDaily);
+    static std::string convertDailyToStringCheckboard(int daily);
+    void saveDay();
     std::string convertDailyToStringWhine(int daily);
+    void resetDayForMainPrize(std::string_view breed);
+    void setRoutineState(int timeOfDayRuoutine, int DoneOrReset);
+    void setWelcomeToTrue();
+
+    // ---- the daily bonus tasks (ReturnInfoDailyBonus.cpp) ----
     IntList getListDailyBonusAll(std::string_view breed);
     IntList getDailyBonusHolderOneDay(std::string_view breed);
     IntList getDailyBonusHolderOneDayKeep(std::string_view breed);
@@ -448,10 +463,21 @@ public:
     void saveListDailyBonusHolderOneDay();
     void saveListDailyBonusHolderOneDayKeep();
     void generateDailyBonusThisDay();
+    // The level and feature rules of a drawn task, and the stand-in of a task drawn twice.
+    int safetyDailyBonusPass(int id);
+    int safetyDailyBonusDuplicate();
     void dailyBonusSetDone(int bonusDailyID);
-    void resetDayForMainPrize(std::string_view breed);
-    void setRoutineState(int timeOfDayRuoutine, int DoneOrReset);
-    void setWelcomeToTrue();
+    bool checkForSpecDailyBonus();
+    void checkIfDailyBonusFoodDrinkDone(int item);
+    // 1: today's food, any other: today's drink; drawn and saved on first use.
+    int getDailyBonusDrinkFood(int which);
+    static int generateRandomFood(int category);
+    bool isDailyBonusFinished(int position);
+    int returnDailyBonusInList(int pos);
+    bool bonusActivitesCompletedThisDay() const { return dailyBonusHolderOneDay.empty(); }
+    void giveDailyBonusCompleteAllReward();
+    static std::string getBonusDailyImgPath(int position);
+    void testDailyBonusHolderSet();
 
     // ---- vehicles, real walk, discipline (ReturnInfoVehicles.cpp) ----
     void setVehicelLevelOneIfZero();
@@ -459,10 +485,7 @@ public:
     void saveMissedDiscipline(int discipline, int hasMissed);
 
     // ---- the bonus bubble and the rewards the whine system offers (ReturnInfoWhine.cpp) ----
-    bool bonusActivitesCompletedThisDay() const { return dailyBonusHolderOneDay.empty(); }
-    static std::string getBonusDailyImgPath(int position);
     int getPuzzleBonusDailyExtraSafety();
-    void giveDailyBonusCompleteAllReward();
     static bool isDailyRewardReadyToClaim();
     int returnRandomDailyStringListInt();
 

@@ -6,6 +6,7 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
+#include "platform/Clock.hpp"
 #include "platform/PreferenceStore.hpp"
 
 #include <algorithm>
@@ -21,14 +22,6 @@ ReturnInfo::StringList freshDailyActivites() {
     return {"Food", "Water", "Health", "Hygiene", "Fun", "Energy"};
 }
 
-// A new pool of bonus tasks; today's food and drink are drawn again with it.
-void addFreshBonusTasks(ReturnInfo::IntList& pool) {
-    for (int task = 1; task <= 15; ++task)
-        pool.push_back(task);
-    device::saveFile().remove(keys::eatSpecif);
-    device::saveFile().remove(keys::drinkSpecif);
-}
-
 // The daily activity of need 1..6; any other id stands for energy.
 std::string_view needActivityName(int statDaily) {
     static constexpr std::array<std::string_view, 6> names{"Food", "Water",  "Energy",
@@ -36,7 +29,29 @@ std::string_view needActivityName(int statDaily) {
     return statDaily >= 1 && statDaily <= 6 ? names[static_cast<size_t>(statDaily - 1)] : "Energy";
 }
 
-template <class T> bool removeOne(std::vector<T>& list, const T& value) {
+// Each care action's to-do key, and the need activity it completes ("" for none).
+constexpr std::array<std::pair<std::string_view, std::string_view>, 12> todoActions{{
+    {"talkwithyourpetch", "Fun"},
+    {"playwithyourpetch", "Fun"},
+    {"washyourpetch", "Hygiene"},
+    {"cleanteethch", "Hygiene"},
+    {"tick", "Health"},
+    {"flee", "Health"},
+    {"snackch", "Energy"},
+    {"interactwithyourpetch", ""},
+    {"foodch", ""},
+    {"waterch", ""},
+    {"readfactch", ""},
+    {"walkpet", ""},
+}};
+
+const std::pair<std::string_view, std::string_view>* findTodoAction(std::string_view key) {
+    for (const auto& action : todoActions)
+        if (action.first == key) return &action;
+    return nullptr;
+}
+
+bool removeOne(ReturnInfo::StringList& list, const std::string& value) {
     auto it = std::find(list.begin(), list.end(), value);
     if (it == list.end()) return false;
     list.erase(it);
@@ -55,7 +70,7 @@ void ReturnInfo::saveDailyListNow() {
 }
 
 void ReturnInfo::resetDailyActivites(std::string_view breed) {
-    device::saveFile().saveStringList(keys::forBreed(keys::dailyActivites, breed), freshDailyActivites());
+    buildNewDailyActivitesForBreed(breed);
     dailyActivitesNew = freshDailyActivites();
 }
 
@@ -68,7 +83,7 @@ void ReturnInfo::setDailyDoneNew(int statDaily) {
     if (statDaily < 1 || statDaily > 6) return;
     BetweenScenesSave* carried = BetweenScenesSave::Instance();
     if (!carried || carried->getStatPetValue(statDaily) <= 44) return;
-    removeOne(dailyActivitesNew, std::string(needActivityName(statDaily)));
+    removeFromDailyList(needActivityName(statDaily));
     if (AchievementsLogic::instance) AchievementsLogic::instance->onToDoListChange(statDaily, 1);
 }
 
@@ -78,26 +93,63 @@ int ReturnInfo::getSecretNumber() {
 }
 
 void ReturnInfo::saveSharedPrefInt(std::string_view dailyKey) {
-    // Each care action's key, and the need activity it completes ("" for none).
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> actions{{
-        {"talkwithyourpetch", "Fun"},
-        {"playwithyourpetch", "Fun"},
-        {"washyourpetch", "Hygiene"},
-        {"cleanteethch", "Hygiene"},
-        {"tick", "Health"},
-        {"flee", "Health"},
-        {"snackch", "Energy"},
-        {"interactwithyourpetch", ""},
-        {"foodch", ""},
-        {"waterch", ""},
-        {"readfactch", ""},
-        {"walkpet", ""},
-    }};
-    auto action =
-        std::find_if(actions.begin(), actions.end(), [&](const auto& a) { return a.first == dailyKey; });
-    if (action == actions.end()) return;
-    if (!action->second.empty()) removeOne(dailyActivitesNew, std::string(action->second));
+    const auto* action = findTodoAction(dailyKey);
+    if (!action) return;
+    if (!action->second.empty()) removeFromDailyList(action->second);
     device::preferences().setInt(keys::forBreed(dailyKey, getBreed), 1);
+}
+
+int ReturnInfo::returnSavedStringPrefs(std::string_view dailyKey) {
+    if (!findTodoAction(dailyKey)) return 0;
+    return device::preferences().getInt(keys::forBreed(dailyKey, getBreed), 0);
+}
+
+void ReturnInfo::deleteDailyActivitesPerBreed(std::string_view breed) {
+    for (const auto& action : todoActions)
+        device::preferences().setInt(keys::forBreed(action.first, breed), 0);
+    device::preferences().save();
+}
+
+void ReturnInfo::removeFromDailyList(std::string_view entry) {
+    removeOne(dailyActivitesNew, std::string(entry));
+}
+
+void ReturnInfo::buildNewDailyActivitesForBreed(std::string_view breed) {
+    device::saveFile().saveStringList(keys::forBreed(keys::dailyActivites, breed), freshDailyActivites());
+}
+
+std::string ReturnInfo::getMainDailyImgPath(int statDaily) {
+    static constexpr std::array<std::string_view, 6> sprites{"food", "water",  "energy",
+                                                             "fun",  "health", "hygiene"};
+    return std::string(statDaily >= 1 && statDaily <= 6 ? sprites[static_cast<size_t>(statDaily - 1)]
+                                                        : "snackicon");
+}
+
+std::string ReturnInfo::convertDailyToStringCheckboard(int daily) {
+    switch (daily) {
+    case 1:
+        return "cleanteethch";
+    case 3:
+        return "flee";
+    case 4:
+        return "tick";
+    case 5:
+    case 6:
+    case 7:
+        return "playwithyourpetch";
+    case 8:
+        return "interactwithyourpetch";
+    case 9:
+        return "talkwithyourpetch";
+    case 10:
+        return "walkpet";
+    default:
+        return "washyourpetch";
+    }
+}
+
+void ReturnInfo::saveDay() {
+    device::preferences().setString(keys::dailyIs, device::clock().localMonthDay());
 }
 
 std::string ReturnInfo::convertDailyToStringWhine(int daily) {
@@ -127,81 +179,6 @@ std::string ReturnInfo::convertDailyToStringWhine(int daily) {
     default:
         return "dirty";
     }
-}
-
-ReturnInfo::IntList ReturnInfo::getListDailyBonusAll(std::string_view breed) {
-    const std::string key = keys::forBreed(keys::dailyBonusHolderAll, breed);
-    if (device::saveFile().exists(key)) return device::saveFile().loadIntList(key);
-    IntList pool;
-    addFreshBonusTasks(pool);
-    return pool;
-}
-
-ReturnInfo::IntList ReturnInfo::getDailyBonusHolderOneDay(std::string_view breed) {
-    return device::saveFile().loadIntList(keys::forBreed(keys::dailyBonusHolderOneDay, breed));
-}
-
-ReturnInfo::IntList ReturnInfo::getDailyBonusHolderOneDayKeep(std::string_view breed) {
-    return device::saveFile().loadIntList(keys::forBreed(keys::dailyBonusHolderOneDayKeep, breed));
-}
-
-void ReturnInfo::saveListDailyBonusHolderAll() {
-    device::saveFile().saveIntList(keys::forBreed(keys::dailyBonusHolderAll, getBreed), dailyBonusHolderAll);
-}
-
-void ReturnInfo::saveListDailyBonusHolderOneDay() {
-    device::saveFile().saveIntList(keys::forBreed(keys::dailyBonusHolderOneDay, getBreed),
-                                   dailyBonusHolderOneDay);
-}
-
-void ReturnInfo::saveListDailyBonusHolderOneDayKeep() {
-    device::saveFile().saveIntList(keys::forBreed(keys::dailyBonusHolderOneDayKeep, getBreed),
-                                   keepDailyBonHolder);
-}
-
-void ReturnInfo::saveDailyBonusLists() {
-    saveListDailyBonusHolderOneDayKeep();
-    saveListDailyBonusHolderOneDay();
-    saveListDailyBonusHolderAll();
-}
-
-void ReturnInfo::generateDailyBonusThisDay() {
-    if (dailyBonusHolderAll.size() <= 3) addFreshBonusTasks(dailyBonusHolderAll);
-
-    IntList today;
-    while (today.size() < 3) {
-        // A refilled pool can hold a task twice; today's three are different tasks.
-        std::vector<size_t> candidates;
-        for (size_t i = 0; i < dailyBonusHolderAll.size(); ++i)
-            if (std::find(today.begin(), today.end(), dailyBonusHolderAll[i]) == today.end())
-                candidates.push_back(i);
-        if (candidates.empty()) {
-            spdlog::error("ReturnInfo.generateDailyBonusThisDay: the task pool has only {} different tasks",
-                          today.size());
-            break;
-        }
-        const size_t pick =
-            candidates[static_cast<size_t>(engine::Random::range(0, static_cast<int>(candidates.size())))];
-        today.push_back(dailyBonusHolderAll[pick]);
-        dailyBonusHolderAll.erase(dailyBonusHolderAll.begin() + static_cast<std::ptrdiff_t>(pick));
-    }
-    today.push_back(18);
-
-    dailyBonusHolderOneDay = today;
-    keepDailyBonHolder = today;
-    saveDailyBonusLists();
-}
-
-void ReturnInfo::dailyBonusSetDone(int bonusDailyID) {
-    if (!dailyActivitesNew.empty()) return;
-    if (!removeOne(dailyBonusHolderOneDay, bonusDailyID)) return;
-    saveListDailyBonusHolderOneDay();
-    if (AchievementsLogic::instance) {
-        AchievementsLogic::instance->onDailyBonusChange();
-        AchievementsLogic::instance->onToDoListChange(bonusDailyID, 2);
-    }
-    if (engine::GameObject* voice = world().find("DogReactsToTalk"))
-        if (auto* talk = voice->getComponent<DogReactsToTalk>()) talk->dailyBonusDoneSay();
 }
 
 void ReturnInfo::resetDayForMainPrize(std::string_view breed) {

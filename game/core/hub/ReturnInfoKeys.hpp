@@ -36,6 +36,7 @@ inline constexpr std::string_view ideas = "ideas";
 inline constexpr std::string_view picture = "picture";
 inline constexpr std::string_view saveServer = "saveServer";
 inline constexpr std::string_view welcome = "welcome";
+inline constexpr std::string_view dailyIs = "dailyIs";
 inline constexpr std::string_view missedDiscipline = "missedDisc"; // + routine number
 inline constexpr std::string_view signedIn = "SignedIn";
 

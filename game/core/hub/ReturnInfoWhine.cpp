@@ -12,17 +12,10 @@ constexpr std::int64_t kDailyRewardPeriodMs = 86'400'000;
 constexpr int kPuzzleTask = 11;
 } // namespace
 
-std::string ReturnInfo::getBonusDailyImgPath(int position) {
-    return keys::numbered("dailyBonusImg", position);
-}
-
 // TODO(minigames): not built yet
 int ReturnInfo::getPuzzleBonusDailyExtraSafety() {
     return kPuzzleTask;
 }
-
-// TODO(rewards): not built yet
-void ReturnInfo::giveDailyBonusCompleteAllReward() {}
 
 bool ReturnInfo::isDailyRewardReadyToClaim() {
     return device::clock().utcMilliseconds() - E3getLong(keys::retentionRewardClaimedUnixTime) >=

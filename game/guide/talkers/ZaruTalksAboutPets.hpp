@@ -32,6 +32,7 @@ public:
 
 private:
     void say(std::string_view text);
+    std::string_view language();
 };
 
 } // namespace paw

@@ -11,7 +11,7 @@
 #include "game/core/flow/SceneTransitions.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/ZaruTalksAboutPets.hpp"
+#include "game/guide/talkers/ZaruTalksAboutPets.hpp"
 #include "game/pet/breed/DownloadLogic.hpp"
 #include "game/pet/breed/freeShibaHow.hpp"
 #include "game/texts/LanguageClassExtra.hpp"

@@ -49,7 +49,11 @@ struct LevelFixture : StartupFixture {
     float barRange() { return bar().levelProgress->maxValue(); }
     float barValue() { return bar().levelProgress->value(); }
     std::string counter() { return bar().xplogicGive->textToSetCoins->text(); }
-    int fireworks() { return AchievementsLogic::instance->fireworksShown; }
+    // 1 while the fireworks show.
+    int fireworks() {
+        engine::GameObject* shown = AchievementsLogic::instance->fireworks.get();
+        return shown && shown->activeSelf() ? 1 : 0;
+    }
     petStatsRpgShow& card() { return *bar().petStatsRpg_NOFF; }
     bool cardShown() { return card().gameObject().activeInHierarchy(); }
     std::string cardState() { return card().animy->currentStateName(); }

@@ -94,9 +94,9 @@ TEST_F(HomePanelFixture, TheDailyRewardCheckRunsOnceASecondAfterTheLastOfTwoAppl
     game.advance(0.5);
     apply({{1, 1}});
     game.advance(0.7);
-    EXPECT_TRUE(clipboard.canCollectRewardDaily) << "the second apply restarted the wait";
+    EXPECT_FALSE(clipboard.isInvoking("onTrophyClick")) << "the second apply restarted the wait";
     game.advance(0.4);
-    EXPECT_FALSE(clipboard.canCollectRewardDaily);
+    EXPECT_TRUE(clipboard.isInvoking("onTrophyClick"));
 }
 
 TEST_F(HomePanelFixture, DecayLowersOnlyThePanelAndStopsTheBarAtZero) {

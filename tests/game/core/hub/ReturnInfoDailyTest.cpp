@@ -39,6 +39,9 @@ TEST_F(HubFixture, TheDaysDrawTakesThreeDifferentTasksFromThePoolAndAddsEighteen
 
 TEST_F(HubFixture, ANearlyEmptyPoolIsRefilledAndTodaysTasksStayDifferent) {
     ReturnInfo& hub = startGame();
+    // Past the level and feature rules, each of the three takes exactly one task from the pool.
+    save().saveInt("currentxpbordercolli", hub.getlvlset(10));
+    save().saveInt("featureState10", 1);
     for (std::uint64_t seed = 1; seed <= 40; ++seed) {
         engine::Random::seed(seed);
         hub.dailyBonusHolderAll = {2, 5, 9};

@@ -4,6 +4,7 @@
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/lifecycle/timerLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/ClipBoardLogic.hpp"
 
 #include <array>
 
@@ -31,6 +32,8 @@ struct NeedDecayFixture : NewDayFixture {
 
 TEST_F(NeedDecayFixture, WithEveryActivityDoneTheNeedsFallOneStepEvery360Seconds) {
     ReturnInfo::Instance()->dailyActivitesNew.clear();
+    // Today's prize is taken: its XP would level the pet up and leave the home.
+    world().findObjectOfType<ClipBoardLogic>()->canCollectRewardDaily = false;
     const auto start = shown();
     for (int step = 1; step <= 2; ++step) {
         SCOPED_TRACE(step);

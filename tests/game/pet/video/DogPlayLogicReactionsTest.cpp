@@ -19,7 +19,7 @@ struct Reactions : PetFixture {
         PetFixture::TearDown();
     }
     DogReactsToTalk& talk() { return *pet->dogReactsToTalkS; }
-    int achieved(int id) { return AchievementsLogic::instance->checkCount(id); }
+    int achieved(int id) { return AchievementsLogic::instance->getIntegerAmountForAchivID(id); }
     bool apparelFollows() { return pet->apperalAnimatorS->hatsUpdate->startUpdating; }
     StartTutorial& tutorial() { return lerpingGlobal::Instance()->zaruScriptGet().startTutorialGet(); }
     // Plays until the video jumps back; returns the time of the last frame before the jump.

@@ -127,13 +127,13 @@ TEST_F(Treats, ALevelUpInTheBedroomGoesToTheLivingRoomAndBegsHalfASecondLater) {
 
 TEST_F(Treats, TheMakeOverSeeksTheMainLoopStartAndCountsItsAchievement) {
     readyAs("bordercolli");
-    const int before = AchievementsLogic::instance->checkCount(15);
+    const int before = AchievementsLogic::instance->getIntegerAmountForAchivID(15);
     pet->CommandReactionSit();
     game.frame();
     pet->changeDogApperal();
     EXPECT_EQ(video().time(), pet->mainloopstartat);
     EXPECT_TRUE(pet->toMainLoop);
-    EXPECT_EQ(AchievementsLogic::instance->checkCount(15), before + 1);
+    EXPECT_EQ(AchievementsLogic::instance->getIntegerAmountForAchivID(15), before + 1);
 }
 
 TEST_F(Treats, TheMakeOverLineFollowsAMomentLater) {

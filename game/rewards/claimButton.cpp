@@ -1,0 +1,11 @@
+#include "game/rewards/claimButton.hpp"
+
+#include "engine/Animator.hpp"
+
+namespace paw {
+
+void claimButton::start() {
+    if (auto* animator = getComponent<engine::Animator>()) animator->setTrigger("in");
+}
+
+} // namespace paw

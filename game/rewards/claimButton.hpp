@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// The claim button of the reward window swells in at its first frame.
+class claimButton : public engine::Component {
+public:
+    void start() override;
+};
+
+} // namespace paw

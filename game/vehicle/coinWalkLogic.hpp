@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// The walk and vehicle games' coin counter, on "CoinsWalk".
+class coinWalkLogic : public engine::Component {
+public:
+    // The last amount shown.
+    // TODO(vehicle): not built yet
+    int amountShown = 0;
+
+    // TODO(vehicle): not built yet
+    void setCoinsTextCupGameJustAmountShow(int amount) { amountShown = amount; }
+};
+
+} // namespace paw

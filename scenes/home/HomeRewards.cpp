@@ -1,0 +1,122 @@
+#include "scenes/home/HomeRewards.hpp"
+
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/AnimatorControllerBuilder.hpp"
+#include "engine/Button.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/HorizontalLayoutGroup.hpp"
+#include "engine/Image.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/Text.hpp"
+#include "engine/World.hpp"
+#include "game/rewards/EventInfoLogic.hpp"
+#include "game/shop/coinAnimateGetCoinsLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+
+namespace paw::scenes::home {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::World;
+
+constexpr int kRewardOrder = 38;
+constexpr Color kPanel{0.98f, 0.95f, 0.85f, 1};
+constexpr Color kTile{0.93f, 0.9f, 0.8f, 1};
+constexpr Color kButton{0.55f, 0.8f, 0.55f, 1};
+constexpr Color kInk{0.2f, 0.15f, 0.1f, 1};
+constexpr Vector2 kTileSize{130, 130};
+
+// In, then shown until "out"; "wait" marks a window the player closes.
+void windowAnimator(GameObject& window) {
+    engine::AnimatorController::Builder b;
+    b.state("in",
+            engine::AnimationClip("in", 0.3f).scale({{0, {0.7f, 0.7f, 1}}, {1, engine::Vector3::one()}}))
+        .state("idle", engine::AnimationClip("idle", 1, true))
+        .state("out", engine::AnimationClip("out", 0.4f).alpha({{0, 1}, {1, 0}}))
+        .deactivateAtEnd()
+        .boolParameter("wait")
+        .transition("in", "idle")
+        .atEnd()
+        .transitionFromAny("out")
+        .onTrigger("out");
+    window.addComponent<engine::Animator>(b.build());
+}
+
+GameObject& rewardTile(World& world, Transform* parent) {
+    GameObject& tile = ui::withPanel(world.createUIObject("RewardTemp", parent), Color::white());
+    tile.rectTransform()->setSizeDelta(kTileSize);
+    ui::label(world, "quantity", tile.transform(), {kTileSize.x, 40}, {0, -80}, kInk, 26);
+    return tile;
+}
+
+void rewardWindow(World& world, Transform& canvas, coinAnimateGetCoinsLogic& coins, DogReactsToTalk& talk) {
+    GameObject& events = ui::canvas(world, "Random Events", kRewardOrder, &canvas);
+    GameObject& window =
+        ui::withPanel(ui::box(world, "RewardWindow", events.transform(), {640, 520}), kPanel);
+    window.getComponent<engine::Image>()->setRaycastTarget(true);
+    auto& logic = window.addComponent<EventInfoLogic>();
+    windowAnimator(window);
+    Transform& in = window.transform();
+
+    GameObject& single = ui::box(world, "rewardShow", in, {600, 360}, {0, 40});
+    logic.mainTextReward =
+        &ui::label(world, "mainTextReward", single.transform(), {580, 60}, {0, 140}, kInk, 30);
+    logic.reward =
+        ui::withPanel(ui::box(world, "reward", single.transform(), {160, 160}, {0, 10}), Color::white())
+            .getComponent<engine::Image>();
+    logic.quantityRewardText =
+        &ui::label(world, "quantityRewardText", single.transform(), {300, 50}, {0, -110}, kInk, 34);
+    logic.rewardShow = &single;
+
+    GameObject& failed = ui::box(world, "failedShow", in, {600, 300}, {0, 40});
+    logic.failedText = &ui::label(world, "failedText", failed.transform(), {580, 120}, {0, 0}, kInk, 30);
+    failed.setActive(false);
+    logic.failedShow = &failed;
+
+    GameObject& row = ui::box(world, "RewardMultiple_NOFF", in, {600, 200}, {0, 40});
+    GameObject& holder = ui::box(world, "Holder", row.transform(), {600, 160}, {0, 0});
+    auto& layout = holder.addComponent<engine::HorizontalLayoutGroup>();
+    layout.setSpacing(12);
+    layout.setChildAlignment(engine::TextAnchor::MiddleCenter);
+    row.setActive(false);
+    logic.RewardMultiple_NOFF = &row;
+    logic.Holder = &holder;
+    logic.RewardTemp = rewardTile;
+
+    GameObject& poof = world.createUIObject("sfxPoof", &in);
+    engine::ParticleSystem::Settings burst;
+    burst.looping = false;
+    burst.duration = 0.5f;
+    burst.startLifetime = 0.6f;
+    burst.rateOverTime = 0;
+    burst.burstCount = 24;
+    poof.addComponent<engine::ParticleSystem>(burst);
+    poof.setActive(false);
+    logic.sfxPoof = &poof;
+
+    engine::Button& close = ui::button(world, "closeRewardWindow", in, {200, 60}, {0, -215}, kButton, "OK");
+    engine::Ref<EventInfoLogic> ref = &logic;
+    close.onClick().addListener(logic, [ref] {
+        if (ref) ref->setAnimTrigyOut();
+    });
+    logic.coinSetScript = &coins;
+    logic.dogReactsToTalk = &talk;
+    window.setActive(false);
+}
+
+} // namespace
+
+void buildHomeRewards(World& world, Transform& canvas, MainButtonsLogic& buttons, statsLogic& stats,
+                      coinAnimateGetCoinsLogic& coins, DogReactsToTalk& talk) {
+    buildHomeChecklist(world, canvas, buttons, stats);
+    rewardWindow(world, canvas, coins, talk);
+}
+
+} // namespace paw::scenes::home
