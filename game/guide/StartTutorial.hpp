@@ -16,6 +16,12 @@ public:
     // TODO(guide): not built yet
     void onSkipBtnShowWindow() {}
     // TODO(guide): not built yet
+    void prepareForTutorial() {}
+    // TODO(guide): not built yet
+    void startTutorial() {}
+    // TODO(guide): not built yet
+    void startTutorialSecond() {}
+    // TODO(guide): not built yet
     void tutorialPositions(int forcePosition) { position = forcePosition > 0 ? forcePosition : position + 1; }
 };
 

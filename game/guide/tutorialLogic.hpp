@@ -15,6 +15,9 @@ public:
     // TODO(guide): not built yet
     int helperPose = 0;
 
+    // The hint at the level ribbon.
+    // TODO(guide): not built yet
+    void showRibbonClick() {}
     // TODO(guide): not built yet
     void lerpToPositionHelper(engine::GameObject* target, int pose) {
         helperTarget = target;

@@ -33,6 +33,9 @@ public:
     void onExtraItemSelect(int /*item*/) {}
     // TODO(pet): not built yet
     void onCancelGamesCall() {}
+    // The garden's preset flowers before the first harvest.
+    // TODO(pet): not built yet
+    void createRandomFlowers() {}
 };
 
 } // namespace paw

@@ -7,6 +7,7 @@
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
 #include "scenes/home/HomeShop.hpp"
+#include "scenes/home/HomeStartup.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/HomeTalk.hpp"
 #include "scenes/home/SettingsWindow.hpp"
@@ -64,6 +65,7 @@ void buildMainActivity(engine::World& world) {
     SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
     home::buildHomeStore(world, buttons, shelf, coins);
+    home::buildHomeStartup(world, canvas.transform(), *buttons.dogPlayLogicS);
     engine::GameObject& clocks = world.createObject("DayChecks");
     auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
     day.statsLogicS = &stats;

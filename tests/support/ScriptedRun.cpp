@@ -1,5 +1,8 @@
 #include "tests/support/ScriptedRun.hpp"
 
+#include "game/core/flow/GameManager.hpp"
+#include "platform/PreferenceStore.hpp"
+
 #include "app/Script.hpp"
 #include "app/StateDump.hpp"
 #include "platform/Device.hpp"
@@ -45,6 +48,10 @@ ScriptedRun::ScriptedRun(const std::string& script) {
 
 platform::PreferenceStore& ScriptedRun::preferences() {
     return *runner_->game().device().preferences;
+}
+
+void ScriptedRun::pastTheTutorial() {
+    preferences().setInt(keys::tutDoneN, 1);
 }
 
 nlohmann::ordered_json ScriptedRun::runUntil(double seconds) {

@@ -32,6 +32,10 @@ public:
     nlohmann::ordered_json runUntil(double seconds);
     // Before the first frame: the stores, to prepare what the player has.
     platform::PreferenceStore& preferences();
+    // The player finished the first-run tutorial before: the home opens on the pet, not its intro.
+    void pastTheTutorial();
+    // After the gate the home opens with the day's welcome; by then the pet idles again.
+    static constexpr double homeIdleAt = 26;
 
 private:
     TempFolder temp_;

@@ -422,6 +422,9 @@ public:
 
     // ---- the bonus bubble and the rewards the whine system offers (ReturnInfoWhine.cpp) ----
     bool bonusActivitesCompletedThisDay() const { return dailyBonusHolderOneDay.empty(); }
+    // Today's activities all done.
+    // TODO(rewards): not built yet
+    bool hasCompletedThisDay() const { return false; }
     static std::string getBonusDailyImgPath(int position);
     int getPuzzleBonusDailyExtraSafety();
     void giveDailyBonusCompleteAllReward();

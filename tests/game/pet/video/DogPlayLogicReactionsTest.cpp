@@ -24,6 +24,8 @@ struct Reactions : PetFixture {
         if (breed == "shibainu") std::ofstream(game.dataDir() / DogPlayLogic::secondBreedVideo) << "video";
         goHome(breed);
         runUntil([this] { return pet->videoPlayerPrepared && pet->isInMainLoop(); }, 2);
+        // The start-up's first whine tick comes half a second after the ready event.
+        game.advance(DogPlayLogic::followUpDelay + kSlack);
     }
     DogReactsToTalk& talk() { return *pet->dogReactsToTalkS; }
     int achieved(int id) { return AchievementsLogic::instance->checkCount(id); }
