@@ -73,9 +73,11 @@ GameObject& newPetIntro(World& world, Transform* parent) {
     GameObject& intro = ui::canvas(world, "NewPetIntro", kIntroOrder, parent);
     GameObject& scene = ui::withPanel(ui::fill(world, "introScene", intro.transform()), kIntroColor);
     engine::AnimatorController::Builder plays;
-    plays.state("drive", engine::AnimationClip("drive", kIntroLength)
-                             .alpha({{0, 0}, {0.1f, 1}})
-                             .event(1, std::string(DogPlayLogic::introEndEvent)));
+    plays
+        .state("drive", engine::AnimationClip("drive", kIntroLength)
+                            .alpha({{0, 0}, {0.1f, 1}})
+                            .event(1, std::string(DogPlayLogic::introEndEvent)))
+        .deactivateAtEnd();
     scene.addComponent<engine::Animator>(plays.build());
     ui::withText(ui::box(world, "caption", scene.transform(), {900, 80}), "A new friend is on the way...",
                  40);
@@ -159,7 +161,9 @@ GameObject& hiddenWindow(World& world, const char* name, Transform& canvas, cons
 void fitVideoSurface(DogPlayLogic& pet) {
     GameObject& surface = pet.videoSurface->gameObject();
     engine::RectTransform& rect = *surface.rectTransform();
-    engine::Camera* camera = engine::Camera::main();
+    // The scene's camera: while the scene is built it is not the main one yet.
+    GameObject* cameraObject = surface.world().find("Main Camera");
+    engine::Camera* camera = cameraObject ? cameraObject->getComponent<engine::Camera>() : nullptr;
     const float unit =
         camera ? static_cast<float>(engine::Screen::height()) / (2 * camera->orthographicSize()) : 1;
     rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
