@@ -24,6 +24,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace paw::app {
 
 using engine::InputEvent;
@@ -151,15 +154,55 @@ void HeadlessGame::frame() {
     world_->tick(kFrameSeconds);
 }
 
-bool HeadlessGame::tap(std::string_view nameOrPath) {
+std::optional<engine::Vector2> HeadlessGame::pressPoint(std::string_view operation,
+                                                        std::string_view nameOrPath) const {
     engine::GameObject* target = world_->find(nameOrPath);
     if (!target) {
-        spdlog::error("HeadlessGame.tap: no active object '{}'", nameOrPath);
-        return false;
+        spdlog::error("HeadlessGame.{}: no active object '{}'", operation, nameOrPath);
+        return std::nullopt;
     }
-    engine::Vector2 at = engine::UiQuery::screenCenterOf(*target);
-    input_.push_back(event(InputEvent::Kind::PointerDown, at));
-    input_.push_back(event(InputEvent::Kind::PointerUp, at));
+    return engine::UiQuery::screenCenterOf(*target);
+}
+
+bool HeadlessGame::tap(std::string_view nameOrPath) {
+    std::optional<engine::Vector2> at = pressPoint("tap", nameOrPath);
+    if (!at) return false;
+    input_.push_back(event(InputEvent::Kind::PointerDown, *at));
+    input_.push_back(event(InputEvent::Kind::PointerUp, *at));
+    return true;
+}
+
+bool HeadlessGame::drag(std::string_view nameOrPath, double seconds,
+                        const std::vector<engine::Vector2>& offsets) {
+    std::optional<engine::Vector2> at = pressPoint("drag", nameOrPath);
+    if (!at || offsets.empty()) return false;
+    input_.push_back(event(InputEvent::Kind::PointerDown, *at));
+    // The path runs from the press through each offset, each leg taking the same time.
+    const long long frames = std::max(1LL, std::llround(seconds * kFramesPerSecond));
+    const double legs = static_cast<double>(offsets.size());
+    engine::Vector2 last = *at;
+    for (long long f = 1; f <= frames; ++f) {
+        const double along = legs * static_cast<double>(f) / static_cast<double>(frames);
+        const size_t leg = std::min(offsets.size() - 1, static_cast<size_t>(along));
+        const engine::Vector2 from = leg == 0 ? engine::Vector2{} : offsets[leg - 1];
+        const float t = static_cast<float>(along - static_cast<double>(leg));
+        const engine::Vector2 offset = from + (offsets[leg] - from) * t;
+        last = *at + offset;
+        input_.push_back(event(InputEvent::Kind::PointerMove, last));
+    }
+    input_.push_back(event(InputEvent::Kind::PointerUp, last));
+    return true;
+}
+
+bool HeadlessGame::hold(std::string_view nameOrPath, double seconds) {
+    std::optional<engine::Vector2> at = pressPoint("hold", nameOrPath);
+    if (!at) return false;
+    input_.push_back(event(InputEvent::Kind::PointerDown, *at));
+    // A finger kept still still reports where it is, one frame at a time.
+    const long long frames = std::llround(seconds * kFramesPerSecond);
+    for (long long f = 1; f < frames; ++f)
+        input_.push_back(event(InputEvent::Kind::PointerMove, *at));
+    input_.push_back(event(InputEvent::Kind::PointerUp, *at));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace paw::engine {
 class World;
@@ -101,11 +102,18 @@ public:
     // A tap at the screen centre of the first active object of that name or "/A/B" path; false
     // (and logged) when there is none.
     bool tap(std::string_view nameOrPath);
+    // A press there that moves through the offsets (screen pixels from the press) at an even pace
+    // over `seconds`, one move a frame, then lifts at the last one.
+    bool drag(std::string_view nameOrPath, double seconds, const std::vector<engine::Vector2>& offsets);
+    // A press there kept still for `seconds`, then lifted.
+    bool hold(std::string_view nameOrPath, double seconds);
     void pressKey(const std::string& key);
     void typeText(const std::string& text);
 
 private:
     void setAds(const Config& config);
+    // The screen centre of the object, or none (logged under `operation`).
+    std::optional<engine::Vector2> pressPoint(std::string_view operation, std::string_view nameOrPath) const;
 
     platform::ManualClock* clock_;
     platform::HeadlessDeviceInfo* info_;

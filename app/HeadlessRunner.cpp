@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.hpp"
 
+#include "app/DesktopCloud.hpp"
 #include "app/StateDump.hpp"
 
 #include "engine/World.hpp"
@@ -52,6 +53,7 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options, std::optional<Script> 
                              : std::optional(kDefaultSeconds)),
       game_(configFrom(options)) {
     if (!limit_) spdlog::info("HeadlessRunner.HeadlessRunner: running until the script or the game quits");
+    if (options.cloudServer) game_.useCloud(desktopCloud(game_, options));
     game_.world().loadScene(0);
     if (options.link) game_.device().cloud->receiveLink(*options.link);
 }
@@ -99,6 +101,16 @@ void HeadlessRunner::play(const ScriptAction& action) {
         break;
     case ScriptAction::Kind::Link:
         game_.device().cloud->receiveLink(action.argument);
+        break;
+    case ScriptAction::Kind::Drag: {
+        std::vector<engine::Vector2> offsets;
+        for (const ScriptOffset& o : action.offsets)
+            offsets.push_back({o.x, o.y});
+        game_.drag(action.argument, action.seconds, offsets);
+        break;
+    }
+    case ScriptAction::Kind::Hold:
+        game_.hold(action.argument, action.seconds);
         break;
     }
 }

@@ -31,7 +31,10 @@ const std::vector<ValuedOption>& valuedOptions() {
          }},
         {"--cloud",
          [](RunOptions& o, const std::string& v) {
-             o.cloudDir = v;
+             if (v.rfind("https://", 0) == 0 || v.rfind("http://", 0) == 0)
+                 o.cloudServer = v;
+             else
+                 o.cloudDir = v;
              return std::string();
          }},
         {"--link",
@@ -150,6 +153,7 @@ time zone (TZ, else the system's).
   --data-dir DIR      keep the save in DIR (default: $XDG_DATA_HOME/pawville)
   --link URL          open the game through this link (a short one arrives as its long link)
   --cloud DIR         share the cloud store in DIR (default: $XDG_DATA_HOME/pawville-cloud)
+  --cloud URL         play against the cloud server at https://host[:port] (http on loopback only)
   --player NAME       the game-service player's name (default: the desktop user's)
   --seed N            seed the shared random generator
   --clock TIME        the device clock at start, a UTC time such as 2026-12-27T09:30:00Z (default: now)

@@ -18,6 +18,8 @@ struct RunOptions {
     bool dumpState = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> cloudDir;
+    // --cloud http(s)://...: the game plays against that server.
+    std::optional<std::string> cloudServer;
     std::string player;
     std::optional<std::uint64_t> seed;
     std::optional<std::int64_t> clockUtcMilliseconds; // none: the real time at start

@@ -57,7 +57,61 @@ std::optional<std::int64_t> parseDuration(std::string_view s) {
     return *count * unit;
 }
 
-enum class Argument { None, Required, Duration };
+enum class Argument { None, Required, Duration, Drag, Hold };
+
+// A press lasting longer than this is a typing slip.
+constexpr double kMaxPressSeconds = 3600;
+
+// Takes the last word off `s` and leaves the rest, blanks trimmed.
+std::string_view takeLastWord(std::string_view& s) {
+    size_t begin = s.find_last_of(kBlanks);
+    std::string_view word = begin == std::string_view::npos ? s : s.substr(begin + 1);
+    s = begin == std::string_view::npos ? std::string_view{} : trim(s.substr(0, begin));
+    return word;
+}
+
+// "40,-12" as pixels.
+std::optional<ScriptOffset> parseOffset(std::string_view s) {
+    size_t comma = s.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    auto x = parseNumber<float>(s.substr(0, comma));
+    auto y = parseNumber<float>(s.substr(comma + 1));
+    if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y)) return std::nullopt;
+    return ScriptOffset{*x, *y};
+}
+
+// The press time that ends `rest`, taken off it; what is wrong with it, or "".
+std::string takePressSeconds(std::string_view name, std::string_view& rest, ScriptAction& action) {
+    std::string_view word = takeLastWord(rest);
+    auto seconds = parseNumber<double>(word);
+    if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > kMaxPressSeconds)
+        return fmt::format("'{}' needs a press time in seconds above 0 and up to an hour, not '{}'", name,
+                           word);
+    if (rest.empty()) return fmt::format("'{}' needs the object to press", name);
+    action.seconds = *seconds;
+    action.argument = std::string(rest);
+    return {};
+}
+
+// "<object> <seconds> <dx,dy> [<dx,dy> ...]": the object's name may hold blanks, so the line is
+// read from its end.
+std::string parseDrag(std::string_view rest, ScriptAction& action) {
+    std::vector<ScriptOffset> offsets;
+    for (;;) {
+        std::string_view before = rest;
+        std::string_view word = takeLastWord(rest);
+        if (word.find(',') == std::string_view::npos) {
+            rest = before;
+            break;
+        }
+        auto offset = parseOffset(word);
+        if (!offset) return fmt::format("'{}' is not an offset such as 40,-12", word);
+        offsets.insert(offsets.begin(), *offset);
+    }
+    if (offsets.empty()) return "'drag' needs at least one offset such as 40,-12 at its end";
+    action.offsets = std::move(offsets);
+    return takePressSeconds("drag", rest, action);
+}
 
 struct Verb {
     std::string_view name;
@@ -74,6 +128,8 @@ constexpr Verb kVerbs[] = {
     {"quit", ScriptAction::Kind::Quit, Argument::None},
     {"clock", ScriptAction::Kind::Clock, Argument::Duration},
     {"link", ScriptAction::Kind::Link, Argument::Required},
+    {"drag", ScriptAction::Kind::Drag, Argument::Drag},
+    {"hold", ScriptAction::Kind::Hold, Argument::Hold},
 };
 
 // Fills `action` from one non-blank line; returns what is wrong with the line, or "".
@@ -86,7 +142,8 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
     auto verb =
         std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& v) { return v.name == name; });
     if (verb == std::end(kVerbs))
-        return fmt::format("unknown action '{}' (tap, key, text, pause, resume, quit, clock or link)", name);
+        return fmt::format(
+            "unknown action '{}' (tap, drag, hold, key, text, pause, resume, quit, clock or link)", name);
     action.at = *at;
     action.kind = verb->kind;
     switch (verb->argument) {
@@ -97,12 +154,17 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
         if (rest.empty()) return fmt::format("'{}' needs something after it", name);
         action.argument = std::string(rest);
         break;
-    case Argument::Duration:
+    case Argument::Duration: {
         auto seconds = parseDuration(rest);
         if (!seconds) return fmt::format("'{}' is not a duration such as +30s, +90m, +2h or +1d", rest);
         if (*seconds > kMaxDurationSeconds) return fmt::format("'{}' is longer than 100 years", rest);
         action.clockSeconds = *seconds;
         break;
+    }
+    case Argument::Drag:
+        return parseDrag(rest, action);
+    case Argument::Hold:
+        return takePressSeconds(name, rest, action);
     }
     return {};
 }

@@ -7,13 +7,23 @@
 
 namespace paw::app {
 
-// One line of a headless script: "at <seconds> <action> [argument]".
+// A move of the finger from where a drag pressed, in screen pixels (y up).
+struct ScriptOffset {
+    float x = 0, y = 0;
+    bool operator==(const ScriptOffset&) const = default;
+};
+
+// One line of a headless script: "at <seconds> <action> [argument]". A drag reads
+// "drag <object> <seconds> <dx,dy> [<dx,dy> ...]" and a hold "hold <object> <seconds>".
 struct ScriptAction {
-    enum class Kind { Tap, Key, Text, Pause, Resume, Quit, Clock, Link };
+    enum class Kind { Tap, Key, Text, Pause, Resume, Quit, Clock, Link, Drag, Hold };
     double at = 0; // seconds of run time
     Kind kind = Kind::Quit;
-    std::string argument; // tap: object name or path; key: key name; text: the string; link: the link
-    std::int64_t clockSeconds = 0; // clock: how far the device clock moves
+    // tap, drag, hold: object name or path; key: key name; text: the string; link: the link
+    std::string argument;
+    std::int64_t clockSeconds = 0;     // clock: how far the device clock moves
+    double seconds = 0;                // drag, hold: how long the finger stays down
+    std::vector<ScriptOffset> offsets; // drag: the points the finger passes, in order
     int line = 0;
 };
 

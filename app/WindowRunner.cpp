@@ -1,15 +1,14 @@
 #include "app/WindowRunner.hpp"
 
+#include "app/DesktopCloud.hpp"
+
 #include "engine/World.hpp"
-#include "game/cloud/GiftItems.hpp"
 #include "platform/AudioFactory.hpp"
 #include "platform/Device.hpp"
 #include "platform/EspeakTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/Screenshot.hpp"
 #include "platform/SystemClock.hpp"
-#include "platform/cloud/CloudFolder.hpp"
-#include "platform/cloud/EmbeddedCloud.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -28,21 +27,6 @@ constexpr double kMaxFrameSeconds = 0.1;
 constexpr auto kFrameInterval = std::chrono::duration_cast<SteadyClock::duration>(
     std::chrono::duration<double>(1.0 / HeadlessGame::kFramesPerSecond));
 
-platform::CoreCloud::Settings embeddedCloudSettings(HeadlessGame& game, const RunOptions& options) {
-    platform::Device& device = game.device();
-    return {.storeFolder = platform::cloudFolder(options.cloudDir),
-            .dataFolder = device.folder.data(),
-            .playerName = options.player,
-            .post = game.postToMain(),
-            .online =
-                [&device] {
-                    return device.info->internetReachability() !=
-                           platform::InternetReachability::NotReachable;
-                },
-            // The real clock: the worker thread must not read the frame loop's.
-            .deviceMilliseconds = [] { return platform::SystemClock().utcMilliseconds(); },
-            .giftItems = giftItemIds()};
-}
 } // namespace
 
 WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const RunOptions& options,
@@ -56,9 +40,9 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     device.audio = platform::openAudio(device.folder.assets());
     // And the pet speaks with espeak-ng through that output.
     device.speech = std::make_unique<platform::EspeakTextToSpeech>(*device.audio);
-    // The cloud runs in the game on its own thread, beside every other game on this desktop.
-    runner_.game().useCloud(
-        std::make_unique<platform::EmbeddedCloud>(embeddedCloudSettings(runner_.game(), options)));
+    // The cloud runs on its own thread: in the game, beside every other game on this desktop, or
+    // as the client of a server.
+    runner_.game().useCloud(desktopCloud(runner_.game(), options));
     // The double the runner started with is gone, and the link it was given with it.
     if (options.link) runner_.game().device().cloud->receiveLink(*options.link);
     // The boot put the Screen back to its default size; the window knows the real one.

@@ -1,4 +1,5 @@
 #include "app/HeadlessRunner.hpp"
+#include "bench/ReturningPlayer.hpp"
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
 #include "game/core/flow/GameManager.hpp"
@@ -24,14 +25,6 @@ using paw::app::HeadlessRunner;
 constexpr double kGiveUpSeconds = 60;
 constexpr int kFood = 3;
 
-paw::app::RunOptions options(const fs::path& data) {
-    paw::app::RunOptions o;
-    o.headless = true;
-    o.dataDir = data;
-    o.seed = 1;
-    return o;
-}
-
 // A returning player's game, played up to the home.
 struct Home {
     fs::path data = fs::temp_directory_path() / ("pawville-shop-bench-" + std::to_string(getpid()));
@@ -40,14 +33,8 @@ struct Home {
     Home() {
         paw::engine::setupLogging("warn");
         fs::remove_all(data);
-        {
-            HeadlessRunner first(options(data), std::nullopt);
-            paw::platform::PreferenceStore& prefs = *paw::platform::Device::instance().preferences;
-            prefs.setInt("terms", 1);
-            prefs.setInt("AgeSet", 30);
-            prefs.save();
-        }
-        runner = std::make_unique<HeadlessRunner>(options(data), std::nullopt);
+        paw::bench::answerTheGate(data);
+        runner = std::make_unique<HeadlessRunner>(paw::bench::headlessOptions(data), std::nullopt);
         while (!inHome() && runner->elapsed() < kGiveUpSeconds)
             runner->frame();
     }

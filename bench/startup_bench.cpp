@@ -1,4 +1,5 @@
 #include "app/HeadlessRunner.hpp"
+#include "bench/ReturningPlayer.hpp"
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
 #include "game/core/flow/GameManager.hpp"
@@ -19,23 +20,11 @@ using paw::app::HeadlessRunner;
 // Far beyond the start-up's 8 s or so of game time: a run that never arrives stops the benchmark.
 constexpr double kGiveUpSeconds = 60;
 
-paw::app::RunOptions options(const fs::path& data) {
-    paw::app::RunOptions o;
-    o.headless = true;
-    o.dataDir = data;
-    o.seed = 1;
-    return o;
-}
-
 // A data folder whose player has answered the age question and accepted the terms.
 fs::path returningPlayer() {
     const fs::path data = fs::temp_directory_path() / ("pawville-startup-bench-" + std::to_string(getpid()));
     fs::remove_all(data);
-    HeadlessRunner first(options(data), std::nullopt);
-    paw::platform::PreferenceStore& prefs = *paw::platform::Device::instance().preferences;
-    prefs.setInt("terms", 1);
-    prefs.setInt("AgeSet", 30);
-    prefs.save();
+    paw::bench::answerTheGate(data);
     return data;
 }
 
@@ -46,7 +35,7 @@ void BM_StartUpToTheHome(benchmark::State& state) {
     const fs::path data = returningPlayer();
     double gameSeconds = 0;
     for (auto _ : state) {
-        HeadlessRunner runner(options(data), std::nullopt);
+        HeadlessRunner runner(paw::bench::headlessOptions(data), std::nullopt);
         const paw::engine::World& world = runner.game().world();
         while (world.activeSceneName() != paw::sceneNames::MainActivity && runner.elapsed() < kGiveUpSeconds)
             runner.frame();

@@ -3,10 +3,12 @@
 #include "cloud/AccessRules.hpp"
 #include "cloud/Secrets.hpp"
 #include "cloud/SocialFunctions.hpp"
+#include "cloud/StorageObjects.hpp"
 
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace paw::cloud {
 
@@ -48,8 +50,30 @@ Answer<std::string> replayed(const std::string& text) {
 }
 } // namespace
 
-CloudCore::CloudCore(Store& store, std::function<std::int64_t()> deviceMilliseconds, GiftRules gifts)
-    : store_(store), deviceMilliseconds_(std::move(deviceMilliseconds)), gifts_(std::move(gifts)) {}
+CloudCore::CloudCore(Store& store, std::function<std::int64_t()> deviceMilliseconds, GiftRules gifts,
+                     std::filesystem::path storeFolder)
+    : store_(store), deviceMilliseconds_(std::move(deviceMilliseconds)), gifts_(std::move(gifts)),
+      storeFolder_(std::move(storeFolder)) {}
+
+std::optional<std::int64_t> CloudCore::objectSize(const std::string& objectPath) {
+    if (storeFolder_.empty()) return std::nullopt;
+    const auto file = StorageObjects(storeFolder_).locate(objectPath);
+    std::error_code ec;
+    const auto size = file ? std::filesystem::file_size(*file, ec) : 0;
+    if (!file || ec) return std::nullopt;
+    return static_cast<std::int64_t>(size);
+}
+
+std::string CloudCore::objectBytes(const std::string& objectPath, std::int64_t from, std::int64_t count) {
+    const auto file = storeFolder_.empty() ? std::nullopt : StorageObjects(storeFolder_).locate(objectPath);
+    if (!file || from < 0 || count <= 0) return {};
+    std::ifstream in(*file, std::ios::binary);
+    in.seekg(from);
+    std::string bytes(static_cast<std::size_t>(count), '\0');
+    in.read(bytes.data(), count);
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
 
 template <class T, class F> Answer<T> CloudCore::guarded(const char* operation, F&& f) {
     try {
@@ -271,6 +295,8 @@ std::vector<std::string> CloudCore::takeLinks(const std::string& installation) {
     // Asked at every poll: only a waiting link takes the write lock.
     if (!store_.record(kInbox, installation)) return links;
     store_.transaction([&]() -> std::vector<Write> {
+        // A store may run the body again after a conflict.
+        links.clear();
         const auto kept = store_.record(kInbox, installation);
         if (!kept) return {};
         const Tree waiting = Tree::parse(*kept, nullptr, false);

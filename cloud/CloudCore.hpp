@@ -1,12 +1,14 @@
 #pragma once
 
 #include "cloud/Answer.hpp"
+#include "cloud/CoreService.hpp"
 #include "cloud/GiftRules.hpp"
 #include "cloud/NodePath.hpp"
 #include "cloud/Store.hpp"
 #include "cloud/Tree.hpp"
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,23 +18,10 @@
 
 namespace paw::cloud {
 
-// A signed-in client: the token it presents and the uid the store knows it by.
-struct Session {
-    std::string token;
-    std::string uid;
-};
-
-// The game service's account of a data folder, as the store checks it.
-struct Account {
-    std::string id;
-    std::string name;
-    std::string secret;
-};
-
 // The backend itself over one store: accounts and sessions, the two databases behind the access
 // rules, the callable functions and the server clock. Every caller is named by its session token
 // (empty before sign-in); a store failure answers Unavailable.
-class CloudCore {
+class CloudCore final : public CoreService {
 public:
     static constexpr std::int64_t kAuthCodeMilliseconds = 5 * 60 * 1000;
     static constexpr int kUidLength = 28;
@@ -46,40 +35,50 @@ public:
 
     // `deviceMilliseconds` is this computer's clock; the server's is it plus an offset in the store.
     // `gifts` says what "sendGiftFriend" may carry.
-    CloudCore(Store& store, std::function<std::int64_t()> deviceMilliseconds, GiftRules gifts = {});
+    // `storeFolder`, when given, holds the storage objects (see StorageObjects).
+    CloudCore(Store& store, std::function<std::int64_t()> deviceMilliseconds, GiftRules gifts = {},
+              std::filesystem::path storeFolder = {});
 
-    Answer<Tree> read(const std::string& token, Database db, const NodePath& path);
+    Answer<Tree> read(const std::string& token, Database db, const NodePath& path) override;
     // A null value removes the node.
-    Answer<Done> write(const std::string& token, Database db, const NodePath& path, const Tree& value);
+    Answer<Done> write(const std::string& token, Database db, const NodePath& path,
+                       const Tree& value) override;
     // The function's result as text; "getTime" answers the server time in ms. The others run as the
     // session's uid in one transaction; a repeated request id of the caller answers the first
     // result again without running.
     Answer<std::string> call(const std::string& token, const std::string& name, const Tree& args,
-                             const std::string& requestId);
+                             const std::string& requestId) override;
 
     // The game service's one-time code for the account, registering it on first sight.
-    Answer<std::string> authCode(const Account& account);
-    Answer<Session> signInWithAuthCode(const std::string& code);
-    Answer<Session> signInAnonymously();
-    void signOut(const std::string& token);
+    Answer<std::string> authCode(const Account& account) override;
+    Answer<Session> signInWithAuthCode(const std::string& code) override;
+    Answer<Session> signInAnonymously() override;
+    void signOut(const std::string& token) override;
     std::optional<std::string> sessionUid(const std::string& token);
     // Each board keeps the account's best score.
-    Answer<Done> reportScore(const Account& account, int board, std::int64_t score);
+    Answer<Done> reportScore(const Account& account, int board, std::int64_t score) override;
     std::optional<std::int64_t> bestScore(const std::string& accountId, int board);
 
     // Remote values: typed values set by the admin, all of them at once.
-    Answer<Tree> remoteValues();
+    Answer<Tree> remoteValues() override;
     void setRemoteValue(const std::string& key, const Tree& value);
 
     // "<domain>/l/<16 letters and digits>", the store keeping the long link; the long link of a
     // short one, none for a link the store did not make.
-    Answer<std::string> shortLink(const std::string& domain, const std::string& longLink);
-    std::optional<std::string> longLink(const std::string& shortLink);
+    Answer<std::string> shortLink(const std::string& domain, const std::string& longLink) override;
+    std::optional<std::string> longLink(const std::string& shortLink) override;
     // Links waiting for an installation (a game's data folder), taken once.
     void deliverLink(const std::string& installation, const std::string& link);
-    std::vector<std::string> takeLinks(const std::string& installation);
+    std::vector<std::string> takeLinks(const std::string& installation) override;
     // Every account known to the store: its game-service id and uid, never its secret.
     std::vector<std::pair<std::string, std::string>> accounts();
+
+    std::vector<Change> changesAfter(std::int64_t seq, int limit) override {
+        return store_.changesAfter(seq, limit);
+    }
+    std::int64_t lastChange() override { return store_.lastChange(); }
+    std::optional<std::int64_t> objectSize(const std::string& objectPath) override;
+    std::string objectBytes(const std::string& objectPath, std::int64_t from, std::int64_t count) override;
 
     std::int64_t serverTime();
     void setServerTime(std::int64_t milliseconds);
@@ -96,6 +95,7 @@ private:
     Store& store_;
     std::function<std::int64_t()> deviceMilliseconds_;
     GiftRules gifts_;
+    std::filesystem::path storeFolder_;
 };
 
 } // namespace paw::cloud

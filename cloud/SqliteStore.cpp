@@ -192,26 +192,9 @@ Tree SqliteStore::read(Database db, const NodePath& path) {
         Tree value = Tree::parse(q.text(1), nullptr, false);
         if (value.is_discarded()) fail("read of a leaf that is not JSON");
         if (leafPath == at) return value;
-        // Below the node: the rest of the path after "at/".
-        std::string_view rest(leafPath);
-        if (!path.isRoot()) rest.remove_prefix(at.size() + 1);
-        Tree* node = &out;
-        while (!rest.empty()) {
-            const auto slash = rest.find('/');
-            node = &(*node)[std::string(rest.substr(0, slash))];
-            rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
-        }
-        *node = std::move(value);
+        placeLeaf(out, path, at, leafPath, std::move(value));
     }
     return out;
-}
-
-std::int64_t SqliteStore::write(Database db, const NodePath& path, const Tree& value,
-                                const std::function<bool()>& allowed) {
-    return transaction([&]() -> std::vector<Write> {
-        if (allowed && !allowed()) return {};
-        return {{db, path, value}};
-    });
 }
 
 std::int64_t SqliteStore::transaction(const std::function<std::vector<Write>()>& body) {

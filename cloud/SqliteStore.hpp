@@ -26,8 +26,6 @@ public:
     SqliteStore& operator=(const SqliteStore&) = delete;
 
     Tree read(Database db, const NodePath& path) override;
-    std::int64_t write(Database db, const NodePath& path, const Tree& value,
-                       const std::function<bool()>& allowed = {}) override;
     std::int64_t transaction(const std::function<std::vector<Write>()>& body) override;
     std::vector<Change> changesAfter(std::int64_t seq, int limit) override;
     std::int64_t lastChange() override;

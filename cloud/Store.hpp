@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,8 +44,9 @@ public:
     // Replaces the subtree (a null value removes it) and appends the change to the feed in the same
     // transaction; returns its number. `allowed`, when given, is asked inside that transaction (its
     // reads see what no other writer can change before the commit); false writes nothing, returns 0.
-    virtual std::int64_t write(Database db, const NodePath& path, const Tree& value,
-                               const std::function<bool()>& allowed = {}) = 0;
+    // One write is a transaction of one.
+    std::int64_t write(Database db, const NodePath& path, const Tree& value,
+                       const std::function<bool()>& allowed = {});
     // Runs `body` in one transaction: what it reads and the records it changes, and the writes it
     // returns (each logged as a change), commit together; an exception undoes all of it. Returns the
     // last write's number, 0 when it returned none. `body` may not call write or transaction.
@@ -60,6 +62,11 @@ public:
     virtual bool insertRecord(const std::string& kind, const std::string& key, const std::string& value) = 0;
     virtual void putRecord(const std::string& kind, const std::string& key, const std::string& value) = 0;
     virtual void eraseRecord(const std::string& kind, const std::string& key) = 0;
+
+protected:
+    // Puts a leaf read back from its row into the subtree being built for `path` (`at` its text).
+    static void placeLeaf(Tree& out, const NodePath& path, const std::string& at, std::string_view leafPath,
+                          Tree value);
 };
 
 } // namespace paw::cloud

@@ -173,4 +173,8 @@ std::optional<Tree> canonical(const Tree& value) {
     }
 }
 
+std::string renderWire(const Tree& tree) {
+    return tree.dump(-1, ' ', false, Tree::error_handler_t::replace);
+}
+
 } // namespace paw::cloud

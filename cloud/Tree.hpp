@@ -30,6 +30,8 @@ std::optional<Tree> parseRaw(std::string_view text, std::string& why);
 // Compact JSON: members in the order written, children keyed 0..n-1 as an array, text
 // above 127 as \u escapes, floats in the shortest form that reads back.
 std::string renderRaw(const Tree& tree);
+// JSON between a server and its clients: objects stay objects, even with keys 0..n-1.
+std::string renderWire(const Tree& tree);
 // The canonical form of a value built in code; nullopt when a key is not valid.
 std::optional<Tree> canonical(const Tree& value);
 

@@ -25,6 +25,9 @@ public:
     void setFillMethod(FillMethod m) { fillMethod_ = m; }
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool on) { preserveAspect_ = on; }
+    // How densely a tiled sprite repeats: above 1 its pattern is drawn smaller.
+    float pixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+    void setPixelsPerUnitMultiplier(float m) { pixelsPerUnitMultiplier_ = m; }
 
 private:
     std::string sprite_;
@@ -32,6 +35,7 @@ private:
     float fillAmount_ = 1;
     FillMethod fillMethod_ = FillMethod::Horizontal;
     bool preserveAspect_ = false;
+    float pixelsPerUnitMultiplier_ = 1;
 };
 
 } // namespace paw::engine

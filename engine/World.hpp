@@ -56,6 +56,8 @@ public:
     GameObject* find(std::string_view nameOrPath) const;
     std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
     template <class T> T* findObjectOfType() const;
+    // Every active one, in creation order.
+    template <class T> std::vector<T*> findObjectsOfType() const;
     const std::vector<Transform*>& rootTransforms() const { return roots_; }
     std::vector<Transform*>& rootTransforms() { return roots_; }
 
@@ -197,6 +199,14 @@ template <class T> T* World::findObjectOfType() const {
         if (c && c->gameObject().activeInHierarchy())
             if (auto* t = dynamic_cast<T*>(c)) return t;
     return nullptr;
+}
+
+template <class T> std::vector<T*> World::findObjectsOfType() const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+        if (c && c->gameObject().activeInHierarchy())
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
 }
 
 } // namespace paw::engine

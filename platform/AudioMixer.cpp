@@ -2,104 +2,84 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace paw::platform {
 
 void AudioMixer::setParameter(std::string_view name, float value) {
-    std::lock_guard lock(mutex_);
     if (auto it = parameters_.find(name); it != parameters_.end())
         it->second = value;
     else
         parameters_.emplace(std::string(name), value);
+    if (name == kMasterVolume) sendMasterGain();
 }
 
 std::optional<float> AudioMixer::parameter(std::string_view name) const {
-    std::lock_guard lock(mutex_);
     if (auto it = parameters_.find(name); it != parameters_.end()) return it->second;
     return std::nullopt;
 }
 
 void AudioMixer::setOutputVolume(float volume) {
-    std::lock_guard lock(mutex_);
     outputVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    sendMasterGain();
 }
 
 float AudioMixer::outputVolume() const {
-    std::lock_guard lock(mutex_);
     return outputVolume_;
 }
 
 void AudioMixer::playOneShot(const AudioClipPtr& clip, float volume, float pitch) {
     if (!clip) return;
-    auto voice = std::make_shared<AudioVoice>();
-    voice->clip = clip;
-    voice->volume = std::max(volume, 0.0f);
-    voice->pitch = std::max(pitch, 0.0f);
-    voice->oneShot = true;
-    std::lock_guard lock(mutex_);
-    dropFinishedOneShotsLocked();
-    voices_.push_back(voice);
-    startLocked(*voice);
+    update();
+    VoiceState state{.clip = clip.get(),
+                     .volume = std::max(volume, 0.0f),
+                     .pitch = std::max(pitch, 0.0f),
+                     .playing = true};
+    recordStart(addVoice({.clip = clip, .state = state, .oneShot = true}));
 }
 
 int AudioMixer::playingVoices() const {
-    std::lock_guard lock(mutex_);
+    takeReports();
     return static_cast<int>(
-        std::count_if(voices_.begin(), voices_.end(), [](auto& v) { return v->playing; }));
+        std::count_if(voices_.begin(), voices_.end(), [](auto& v) { return v->game.state.playing; }));
 }
 
 void AudioMixer::render(float* out, int frames) {
-    std::fill(out, out + static_cast<size_t>(frames) * kChannels, 0.0f);
-    std::lock_guard lock(mutex_);
-    const float master = masterGainLocked();
-    for (auto& voice : voices_) {
-        if (!voice->playing) continue;
-        const AudioClip& clip = *voice->clip;
-        const double step = static_cast<double>(clip.sampleRate()) / kSampleRate * voice->pitch;
-        const float gain = voice->volume * master;
-        for (int i = 0; i < frames && settle(*voice); ++i) {
-            // Linear interpolation between neighbouring frames is all the resampling a game needs.
-            const long f0 = static_cast<long>(voice->position);
-            const long f1 = f0 + 1 < clip.frames() ? f0 + 1 : (voice->loop ? 0 : f0);
-            const float fraction = static_cast<float>(voice->position - static_cast<double>(f0));
-            for (int ch = 0; ch < kChannels; ++ch) {
-                const float a = clip.sample(f0, ch);
-                out[i * kChannels + ch] += (a + (clip.sample(f1, ch) - a) * fraction) * gain;
-            }
-            voice->position += step;
-        }
-        settle(*voice);
-    }
-    for (float* s = out; s != out + static_cast<size_t>(frames) * kChannels; ++s)
-        *s = std::clamp(*s, -1.0f, 1.0f);
-    // Finished one-shots stay until the game thread's next one-shot: the device thread frees nothing.
-    time_ += static_cast<double>(frames) / kSampleRate;
+    renderer_.take(commands_);
+    renderer_.render(out, frames);
+    renderer_.report(reports_);
 }
 
 void AudioMixer::advance(double seconds) {
-    if (seconds <= 0) return;
-    std::lock_guard lock(mutex_);
-    for (auto& voice : voices_) {
-        if (!voice->playing) continue;
-        voice->position += seconds * voice->clip->sampleRate() * voice->pitch;
-        settle(*voice);
-    }
-    time_ += seconds;
-    dropFinishedOneShotsLocked();
+    update();
+    renderer_.take(commands_);
+    renderer_.advance(std::max(seconds, 0.0));
+    renderer_.report(reports_);
+    update();
 }
 
 double AudioMixer::time() const {
-    std::lock_guard lock(mutex_);
-    return time_;
+    return renderer_.time();
+}
+
+void AudioMixer::update() {
+    sendWaiting();
+    // Every report about a voice was sent before the audio thread took in its removal, so once
+    // the reports read after this count are in, nothing names what the count lets go.
+    const std::uint64_t taken = commands_.popped();
+    takeReports();
+    std::erase_if(retired_, [&](const Retired& r) { return r.command < taken; });
+    if (std::exchange(oneShotsEnded_, false))
+        retire(std::stable_partition(voices_.begin(), voices_.end(),
+                                     [](auto& v) { return !v->game.oneShot || v->game.state.playing; }),
+               voices_.end());
 }
 
 void AudioMixer::setHistoryEnabled(bool on) {
-    std::lock_guard lock(mutex_);
     historyEnabled_ = on;
 }
 
 std::vector<AudioPlay> AudioMixer::history() const {
-    std::lock_guard lock(mutex_);
     return history_;
 }
 
@@ -107,33 +87,72 @@ float AudioMixer::dbToGain(float db) {
     return db <= kSilentDb ? 0.0f : std::pow(10.0f, db / 20.0f);
 }
 
-float AudioMixer::masterGainLocked() const {
+float AudioMixer::masterGain() const {
     return dbToGain(parameters_.find(kMasterVolume)->second) * outputVolume_;
 }
 
-void AudioMixer::startLocked(AudioVoice& voice) {
-    voice.playing = true;
-    if (!historyEnabled_) return;
-    const float master = masterGainLocked();
-    history_.push_back({voice.clip->name(), time_, voice.volume, voice.pitch, voice.oneShot,
-                        parameters_.find(kMasterVolume)->second, voice.volume * master});
+void AudioMixer::sendMasterGain() {
+    post({.kind = AudioCommand::Kind::Master, .gain = masterGain(), .state = {}});
 }
 
-bool AudioMixer::settle(AudioVoice& voice) {
-    const auto frames = static_cast<double>(voice.clip->frames());
-    if (voice.position < frames) return voice.playing;
-    if (voice.loop && frames > 0) {
-        voice.position = std::fmod(voice.position, frames);
-        return voice.playing;
+AudioVoice& AudioMixer::addVoice(AudioVoice::Game game) {
+    auto& voice = *voices_.emplace_back(std::make_unique<AudioVoice>());
+    voice.game = std::move(game);
+    post({.kind = AudioCommand::Kind::Add, .voice = &voice, .state = voice.game.state});
+    return voice;
+}
+
+void AudioMixer::removeVoice(AudioVoice& voice) {
+    const auto it = std::find_if(voices_.begin(), voices_.end(), [&](auto& v) { return v.get() == &voice; });
+    retire(it, it + 1);
+}
+
+void AudioMixer::retire(Voices::iterator from, Voices::iterator to) {
+    for (auto it = from; it != to; ++it) {
+        const std::uint64_t command =
+            post({.kind = AudioCommand::Kind::Remove, .voice = it->get(), .state = {}});
+        retired_.push_back({command, std::move(*it), nullptr});
     }
-    // A finished source is stopped, as if told to: the next play starts from the beginning.
-    voice.playing = false;
-    voice.position = 0;
-    return false;
+    voices_.erase(from, to);
 }
 
-void AudioMixer::dropFinishedOneShotsLocked() {
-    std::erase_if(voices_, [](auto& v) { return v->oneShot && !v->playing; });
+void AudioMixer::send(AudioCommand::Kind kind, AudioVoice& voice, bool seek, AudioClipPtr release) {
+    if (kind == AudioCommand::Kind::Transport) ++voice.game.state.asked;
+    const std::uint64_t command =
+        post({.kind = kind, .seek = seek, .voice = &voice, .state = voice.game.state});
+    if (release) retired_.push_back({command, nullptr, std::move(release)});
+}
+
+std::uint64_t AudioMixer::post(const AudioCommand& command) {
+    sendWaiting();
+    const std::uint64_t index = commands_.pushed() + waiting_.size();
+    if (!waiting_.empty() || !commands_.push(command)) waiting_.push_back(command);
+    return index;
+}
+
+void AudioMixer::sendWaiting() {
+    while (!waiting_.empty() && commands_.push(waiting_.front()))
+        waiting_.pop_front();
+}
+
+void AudioMixer::recordStart(const AudioVoice& voice) {
+    if (!historyEnabled_) return;
+    const VoiceState& state = voice.game.state;
+    history_.push_back({voice.game.clip->name(), time(), state.volume, state.pitch, voice.game.oneShot,
+                        parameters_.find(kMasterVolume)->second, state.volume * masterGain()});
+}
+
+void AudioMixer::takeReports() const {
+    while (const AudioReport* report = reports_.front()) {
+        // A report from before the game's latest play, pause, stop or seek is out of date.
+        AudioVoice::Game& game = report->voice->game;
+        if (report->asked == game.state.asked) {
+            game.state.playing = report->playing;
+            game.state.position = report->position;
+            oneShotsEnded_ = oneShotsEnded_ || (game.oneShot && !report->playing);
+        }
+        reports_.pop();
+    }
 }
 
 } // namespace paw::platform

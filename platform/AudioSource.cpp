@@ -3,97 +3,117 @@
 #include "platform/AudioMixer.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace paw::platform {
 
-template <class F> auto AudioSource::withVoice(F&& fn) const {
-    std::lock_guard lock(mixer_->mutex_);
-    return fn(*voice_);
-}
+using Kind = AudioCommand::Kind;
 
 AudioSource::AudioSource(std::shared_ptr<AudioMixer> mixer)
-    : mixer_(std::move(mixer)), voice_(std::make_shared<AudioVoice>()) {
-    std::lock_guard lock(mixer_->mutex_);
-    mixer_->voices_.push_back(voice_);
-}
+    : mixer_(std::move(mixer)), voice_(&mixer_->addVoice({})) {}
 
 AudioSource::~AudioSource() {
-    std::lock_guard lock(mixer_->mutex_);
-    std::erase(mixer_->voices_, voice_);
+    mixer_->removeVoice(*voice_);
+}
+
+template <class Change> void AudioSource::transport(Change&& change, AudioClipPtr release) {
+    // What the mix last told is where the change starts from.
+    mixer_->takeReports();
+    const bool seek = change(voice_->game.state);
+    mixer_->send(Kind::Transport, *voice_, seek, std::move(release));
 }
 
 void AudioSource::setClip(AudioClipPtr clip) {
-    withVoice([&](AudioVoice& v) {
-        v.clip = std::move(clip);
-        v.playing = false;
-        v.position = 0;
-    });
+    AudioClipPtr old = std::exchange(voice_->game.clip, std::move(clip));
+    transport(
+        [&](VoiceState& state) {
+            state.clip = voice_->game.clip.get();
+            state.playing = false;
+            state.position = 0;
+            return true;
+        },
+        std::move(old));
 }
 
 AudioClipPtr AudioSource::clip() const {
-    return withVoice([](const AudioVoice& v) { return v.clip; });
+    return voice_->game.clip;
 }
 
 void AudioSource::play() {
-    withVoice([&](AudioVoice& v) {
-        if (!v.clip) return;
-        if (v.playing) v.position = 0;
-        mixer_->startLocked(v);
+    if (!voice_->game.clip) return;
+    transport([](VoiceState& state) {
+        const bool again = state.playing;
+        if (again) state.position = 0;
+        state.playing = true;
+        return again;
     });
+    mixer_->recordStart(*voice_);
 }
 
 void AudioSource::pause() {
-    withVoice([](AudioVoice& v) { v.playing = false; });
+    transport([](VoiceState& state) {
+        state.playing = false;
+        return false;
+    });
 }
 
 void AudioSource::stop() {
-    withVoice([](AudioVoice& v) {
-        v.playing = false;
-        v.position = 0;
+    transport([](VoiceState& state) {
+        state.playing = false;
+        state.position = 0;
+        return true;
     });
 }
 
 void AudioSource::playOneShot(const AudioClipPtr& clip, float volumeScale) {
-    const auto [volume, pitch] = withVoice([](const AudioVoice& v) { return std::pair(v.volume, v.pitch); });
-    mixer_->playOneShot(clip, volume * volumeScale, pitch);
+    const VoiceState& state = voice_->game.state;
+    mixer_->playOneShot(clip, state.volume * volumeScale, state.pitch);
 }
 
 bool AudioSource::isPlaying() const {
-    return withVoice([](const AudioVoice& v) { return v.playing; });
+    mixer_->update();
+    return voice_->game.state.playing;
 }
 
 void AudioSource::setLoop(bool loop) {
-    withVoice([&](AudioVoice& v) { v.loop = loop; });
+    voice_->game.state.loop = loop;
+    mixer_->send(Kind::Levels, *voice_);
 }
 
 bool AudioSource::loop() const {
-    return withVoice([](const AudioVoice& v) { return v.loop; });
+    return voice_->game.state.loop;
 }
 
 void AudioSource::setVolume(float volume) {
-    withVoice([&](AudioVoice& v) { v.volume = std::clamp(volume, 0.0f, 1.0f); });
+    voice_->game.state.volume = std::clamp(volume, 0.0f, 1.0f);
+    mixer_->send(Kind::Levels, *voice_);
 }
 
 float AudioSource::volume() const {
-    return withVoice([](const AudioVoice& v) { return v.volume; });
+    return voice_->game.state.volume;
 }
 
 void AudioSource::setPitch(float pitch) {
-    withVoice([&](AudioVoice& v) { v.pitch = std::max(pitch, 0.0f); });
+    voice_->game.state.pitch = std::max(pitch, 0.0f);
+    mixer_->send(Kind::Levels, *voice_);
 }
 
 float AudioSource::pitch() const {
-    return withVoice([](const AudioVoice& v) { return v.pitch; });
+    return voice_->game.state.pitch;
 }
 
 void AudioSource::setTime(double seconds) {
-    withVoice([&](AudioVoice& v) {
-        if (v.clip) v.position = std::clamp(seconds, 0.0, v.clip->length()) * v.clip->sampleRate();
+    if (!voice_->game.clip) return;
+    transport([&](VoiceState& state) {
+        state.position = std::clamp(seconds, 0.0, state.clip->length()) * state.clip->sampleRate();
+        return true;
     });
 }
 
 double AudioSource::time() const {
-    return withVoice([](const AudioVoice& v) { return v.time(); });
+    mixer_->update();
+    const VoiceState& state = voice_->game.state;
+    return state.clip ? state.position / state.clip->sampleRate() : 0;
 }
 
 } // namespace paw::platform

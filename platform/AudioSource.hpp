@@ -10,7 +10,8 @@ class AudioMixer;
 struct AudioVoice;
 
 // A place sounds play from: one clip at a time, with its own volume, pitch and loop, plus one-shots
-// that overlap it. Without a clip (a missing file) it plays nothing.
+// that overlap it. Without a clip (a missing file) it plays nothing. Calls answer from the game's
+// own picture of the voice, so what was just asked for is what they tell.
 class AudioSource {
 public:
     explicit AudioSource(std::shared_ptr<AudioMixer> mixer);
@@ -45,10 +46,11 @@ public:
     double time() const;
 
 private:
-    template <class F> auto withVoice(F&& fn) const;
+    // Changes playing or position; `change` answers whether the position it set is to be heard.
+    template <class Change> void transport(Change&& change, AudioClipPtr release = nullptr);
 
     std::shared_ptr<AudioMixer> mixer_;
-    std::shared_ptr<AudioVoice> voice_;
+    AudioVoice* voice_; // the mixer's, until this source goes
 };
 
 } // namespace paw::platform

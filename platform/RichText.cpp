@@ -10,6 +10,9 @@ namespace {
 
 enum class Tag { Bold, Italic, Color, Size };
 
+constexpr std::string_view kNoParse = "<noparse>";
+constexpr std::string_view kNoParseEnd = "</noparse>";
+
 struct OpenTag {
     Tag tag;
     std::optional<engine::Color> color;
@@ -107,6 +110,21 @@ std::optional<engine::Color> RichText::parseColor(std::string_view value) {
     return std::nullopt;
 }
 
+std::string RichText::escape(std::string_view typed) {
+    // Each '<' on its own, so that no typed text can end the raw stretch early.
+    std::string out;
+    for (char c : typed) {
+        if (c == '<') {
+            out += kNoParse;
+            out += c;
+            out += kNoParseEnd;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 std::vector<StyledRun> RichText::parse(std::string_view text) {
     std::vector<StyledRun> runs;
     std::vector<OpenTag> open;
@@ -121,6 +139,15 @@ std::vector<StyledRun> RichText::parse(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         size_t lt = text.find('<', i);
+        if (lt != std::string_view::npos && text.substr(lt).starts_with(kNoParse)) {
+            append(text.substr(i, lt - i));
+            const size_t from = lt + kNoParse.size();
+            const size_t end = text.find(kNoParseEnd, from);
+            append(text.substr(from, end == std::string_view::npos ? end : end - from));
+            if (end == std::string_view::npos) break;
+            i = end + kNoParseEnd.size();
+            continue;
+        }
         size_t gt = lt == std::string_view::npos ? lt : text.find('>', lt);
         if (gt == std::string_view::npos) {
             append(text.substr(i));

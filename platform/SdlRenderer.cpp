@@ -1,10 +1,15 @@
 #include "platform/SdlRenderer.hpp"
 
+#include "engine/Camera.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/World.hpp"
 #include "platform/SpritePainter.hpp"
 #include "platform/TextPainter.hpp"
 #include "platform/UiPainter.hpp"
 #include "platform/VideoTextures.hpp"
 #include "platform/WorldPainter.hpp"
+
+#include <algorithm>
 
 namespace paw::platform {
 
@@ -34,6 +39,27 @@ void SdlRenderer::paint(engine::World& world) {
     painters_->videos.prune();
     painters_->world.paint(world, height);
     painters_->ui.paint(world, height);
+    paintParticles(world, height);
+}
+
+// Particles are small squares over everything, fading as they age.
+void SdlRenderer::paintParticles(const engine::World& world, int screenHeight) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || camera->orthographicSize() <= 0) return;
+    const float pixelsPerUnit = static_cast<float>(screenHeight) / (2 * camera->orthographicSize());
+    for (const engine::ParticleSystem* system : world.findObjectsOfType<engine::ParticleSystem>()) {
+        for (const engine::ParticleSystem::Particle& p : system->particles()) {
+            const engine::Vector3 at = camera->worldToScreenPoint(p.position);
+            const float side = p.size * pixelsPerUnit;
+            const float left = p.lifetime > 0 ? 1 - p.age / p.lifetime : 0;
+            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(p.color.r * 255),
+                                   static_cast<Uint8>(p.color.g * 255), static_cast<Uint8>(p.color.b * 255),
+                                   static_cast<Uint8>(std::clamp(p.color.a * left, 0.0f, 1.0f) * 255));
+            const SDL_FRect box{at.x - side / 2, static_cast<float>(screenHeight) - at.y - side / 2, side,
+                                side};
+            SDL_RenderFillRectF(renderer_, &box);
+        }
+    }
 }
 
 } // namespace paw::platform

@@ -25,6 +25,7 @@ public:
     void paint(engine::World& world);
 
 private:
+    void paintParticles(const engine::World& world, int screenHeight);
     struct Painters;
     SDL_Renderer* renderer_;
     std::unique_ptr<Painters> painters_;

@@ -2,6 +2,7 @@
 
 #include "scenes/first/SplashyFirstAsyncB.hpp"
 #include "scenes/home/MainActivity.hpp"
+#include "scenes/memories/Memories.hpp"
 #include "scenes/splash/SplashyFirstAsyncA.hpp"
 
 #include "engine/World.hpp"
@@ -15,6 +16,7 @@ void registerScenes(engine::World& world) {
     world.registerScene(std::string(sceneNames::SplashyFirstAsyncB), buildSplashyFirstAsyncB);
     world.registerScene(std::string(sceneNames::SplashyFirstAsyncA), buildSplashyFirstAsyncA);
     world.registerScene(std::string(sceneNames::MainActivity), buildMainActivity);
+    world.registerScene(std::string(sceneNames::Memories), buildMemories);
 }
 
 } // namespace paw::scenes

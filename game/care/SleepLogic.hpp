@@ -23,6 +23,11 @@ public:
     void setItemMaskOnStart(int /*item*/) {}
     // TODO(care): not built yet
     void setItemBlanketOnStart(int /*item*/) {}
+    // The snoring while the pet sleeps.
+    // TODO(care): not built yet
+    void startSnoring() {}
+    // TODO(care): not built yet
+    void stopsnoring() {}
 };
 
 } // namespace paw

@@ -30,6 +30,8 @@ public:
     // TODO(guide): not built yet
     void zaruSayPlayGames() {}
     // TODO(guide): not built yet
+    void callOnShowBuycoinsZaruGoLeft() {}
+    // TODO(guide): not built yet
     void onWalkGameDailyShowZaru() {}
     // TODO(guide): not built yet
     StartTutorial& startTutorialGet() {

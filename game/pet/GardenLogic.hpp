@@ -1,41 +1,138 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Math.hpp"
+#include "engine/Ref.hpp"
+#include "engine/World.hpp"
+
+#include <vector>
+
+namespace paw::engine {
+class Collider2D;
+class Transform;
+} // namespace paw::engine
 
 namespace paw {
 
-// The garden's introduction sequence and its modes.
+class DogPlayLogic;
+class DogReactsToTalk;
+class MainButtonsLogic;
+class SelectItemsLogic;
+class SwitchHousesLogic;
+class TimerLogicCheckAndSet;
+class flowerSelectLogicFert;
+
+// The garden, room 7: builds the planted flowers and the released butterflies when shown, plants
+// and releases what the player picks on the shelf, and switches the flower and water-tool move
+// modes. It lives on the garden's object, which the room switcher shows and hides.
 class GardenLogic : public engine::Component {
 public:
+    static constexpr std::string_view flowerTemplateName = "FlowerTemplate_NOFF";
+    static constexpr std::string_view butterflyTemplateName = "butterfly_NOFF";
+    static constexpr int gardenRoom = 7;
+
+    // Flowers may be dragged.
+    static inline bool moveFlower = false;
     // True while the player places sprinklers: only then can they be picked up and dragged.
-    // TODO(pet): not built yet
     static inline bool moveSprinkler = false;
 
-    // TODO(pet): not built yet
-    bool isMovieRunning() const { return false; }
-    // TODO(pet): not built yet
-    void onFlowerBtnClick() {}
-    // TODO(pet): not built yet
-    void onButBtnClick() {}
-    // TODO(pet): not built yet
-    void onFertBtnClick() {}
-    // TODO(pet): not built yet
-    void onGardenToolsClick() {}
+    // ---- state ----
+    bool movieRunning = false;
+    bool movieInProgress = false;
+    bool movie6Started = false;
+    int fertSelected = 0;
+    engine::Vector3 screenLimitsTrans;
+    engine::Ref<engine::GameObject> newFlower;
+    engine::Ref<engine::GameObject> newBut;
 
-    // Called by the shop.
-    // TODO(pet): not built yet
-    void activateBoughtFlower(int /*item*/) {}
-    // TODO(pet): not built yet
-    void activateBoughtBut(int /*item*/) {}
-    // TODO(pet): not built yet
-    void onFertClicked(int /*item*/) {}
-    // TODO(pet): not built yet
+    // ---- set in the scene ----
+    engine::Ref<engine::Transform> parentGet;
+    engine::Prefab duplicateThis;
+    engine::Ref<engine::Transform> parentGetBut;
+    engine::Prefab duplicateThisBut;
+    engine::Ref<engine::GameObject> sprinkler1, sprinkler2, sprinkler3, sprinkler4;
+    engine::Ref<engine::GameObject> showel, netcatch;
+    engine::Ref<engine::GameObject> itemSelectorGeneral;
+    engine::Ref<SelectItemsLogic> selectItemLogic;
+    engine::Ref<engine::GameObject> ribbon;
+    engine::Ref<flowerSelectLogicFert> flowerSelectLogicFertyS;
+    engine::Ref<engine::Collider2D> edgeColiderFlower, dogColiderFlower;
+    engine::Ref<TimerLogicCheckAndSet> timerEnable;
+    engine::Ref<MainButtonsLogic> mainBtnLogic;
+    engine::Ref<SwitchHousesLogic> switchHouses;
+    engine::Ref<DogPlayLogic> dogPlayLogicS;
+    engine::Ref<DogReactsToTalk> dogReactsToTalkS;
+
+    void onEnable() override;
+    void onDisable() override;
+
+    // ---- the hub's garden buttons ----
+    void onFlowerBtnClick();
+    void onButBtnClick();
+    void onFertBtnClick();
+    void onGardenToolsClick();
+
+    // ---- shelf picks ----
+    void activateBoughtFlower(int flowerItem);
+    void activateBoughtBut(int butBought);
+    void onFertClicked(int item);
+    // TODO(garden): not built yet
     void onExtraItemSelect(int /*item*/) {}
-    // TODO(pet): not built yet
-    void onCancelGamesCall() {}
+    void onCancelGamesCall();
+    void hideItemsSel();
     // The garden's preset flowers before the first harvest.
-    // TODO(pet): not built yet
+    // TODO(garden): not built yet
     void createRandomFlowers() {}
+
+    // ---- flowers and their reactions ----
+    void onFlowerDown();
+    void onFlowerUp();
+    void happyReactionFlowerPickup();
+    void headReactionFlowerPickupShake();
+    bool isMovieRunning() const;
+    bool getMovieRunningBool() const { return movieRunning; }
+    void checkIfMovieNotDoneSafety();
+
+    // ---- modes ----
+    void enableMoveFlowers();
+    void disableMoveFlowers();
+    void enableAllSprinklersMove();
+    void disableAllSprinklersMove();
+
+    // ---- building ----
+    void setAllFlowersFromList();
+    void setAllButsFromList();
+    void enableAllFlowers();
+    void enableAllsprinklers();
+    void disableAllFlowers();
+    void enableAllButs();
+    void disableAllButs();
+    void buyFlower(int flowerItem);
+    void buyBut(int butItem);
+
+    // ---- the garden tutorial ----
+    // TODO(garden): not built yet
+    void showTutorialGarden() {}
+    // TODO(garden): not built yet
+    void movie4() {}
+    // TODO(garden): not built yet
+    void movie5() {}
+    // TODO(garden): not built yet
+    void movie6() {}
+    // TODO(garden): not built yet
+    void movie7() {}
+    // TODO(garden): not built yet
+    void movieTutorialEnd() {}
+
+private:
+    void openShelf(int page);
+    engine::GameObject& newFlowerCopy(const std::vector<float>& record, float y);
+    engine::GameObject& newButterflyCopy(int id, int type, float x, float y);
+    void takeScreenLimits();
+    void setSprinklersMoveShown(bool shown);
+    void setHeldColliders(bool on);
+    // Every copy under a holder, the template left out.
+    template <class Fn> void forEachCopy(engine::Transform* holder, std::string_view templateName, Fn fn);
 };
 
 } // namespace paw

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Ref.hpp"
 
 namespace paw {
+
+class DogReactsToTalk;
 
 // The bone the pet chews, on the bone button.
 class boneLogic : public engine::Component {
 public:
-    // TODO(pet): not built yet
-    void onclickBone() {}
+    engine::Ref<DogReactsToTalk> dogReactsToTalk;
+
+    void onclickBone();
 };
 
 } // namespace paw

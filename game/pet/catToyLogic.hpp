@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Ref.hpp"
 
 namespace paw {
+
+class DogReactsToTalk;
 
 // The cat toy the pet chases, on the cat-toy button.
 class catToyLogic : public engine::Component {
 public:
-    // TODO(pet): not built yet
-    void onClickCatToy() {}
+    engine::Ref<DogReactsToTalk> dogReactsToTalk;
+
+    void onClickCatToy();
 };
 
 } // namespace paw

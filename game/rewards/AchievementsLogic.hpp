@@ -33,6 +33,10 @@ public:
     void onDailyBonusCompletedAll() {}
     // TODO(rewards): not built yet
     void showAndgenerateAchivementsWindow() {}
+    // TODO(rewards): not built yet
+    void showFireworksCenter() { ++fireworksShown; }
+    // TODO(rewards): not built yet
+    int fireworksShown = 0;
 };
 
 } // namespace paw

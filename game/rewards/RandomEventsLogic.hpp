@@ -1,6 +1,11 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class GameObject;
+}
 
 namespace paw {
 
@@ -26,6 +31,15 @@ public:
     void showRewardCraneGame(int rewardID, int /*rewardQuantityPass*/) { rewardAsked = rewardID; }
     // TODO(rewards): not built yet
     void showRewardGlobalDelayA(int rewardID, int /*rewardQuantityPass*/) { rewardAsked = rewardID; }
+
+    // The home's fun indicator, which carries showHaveFun.
+    engine::Ref<engine::GameObject> showHaveFun_NOFF;
+    // TODO(rewards): not built yet
+    void startFunUpOnTouch(int toyID);
+    // TODO(rewards): not built yet
+    void startFunUpOnTouchPettting();
+    // TODO(rewards): not built yet
+    void stopFunUpOnTouchPettting();
 };
 
 } // namespace paw

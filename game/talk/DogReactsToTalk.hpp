@@ -29,6 +29,7 @@ class disciplineTimeGames;
 class timedTaskLogic;
 class LanguageChangeClass;
 class LanguageClassExtra;
+class setPlatform;
 
 // The pet's voice in the home: each line shows in the speech cloud and is spoken (a woof when talk
 // is off), and the whine system through which the pet asks for what it needs.
@@ -55,9 +56,11 @@ public:
     engine::Ref<ClipBoardLogic> clipboardLogicS;
     engine::Ref<disciplineTimeGames> disciplineTimeGameS;
     engine::Ref<timedTaskLogic> timedTaskLogicS;
+    engine::Ref<setPlatform> testRateMe;
     engine::Ref<engine::GameObject> plane_NOFF, timeDisciplineBtnParent, trashy, infoHelper;
     engine::Ref<engine::Animator> bonusDailyAnimator;
     engine::Ref<engine::Image> bonusDailyImg;
+    engine::Ref<engine::Image> sponsorBtnImg;
 
     // ---- state ----
     std::string izberijezikan;
@@ -113,6 +116,8 @@ public:
     void sayWeShouldVisitBreeds();
     void sayWeCanPlayGamesAndEarnCoins();
     void sayEverythingOk();
+    // The first need at 0 becomes the wish, said when today's daily prize was taken.
+    void ifAnyStatZeroWhine();
     void setRandomMiniGameWhinePositionForWhine();
     static int convertDailyBonusWhineToWhinePosition(int Position);
     void changeImageDelay();
@@ -168,6 +173,8 @@ public:
     void touchPokeReactionSay() {}
     void boneReactionSay();
     void sayBoneBuyPlease();
+    void sayBoneReaction(bool bought);
+    void sayCatReaction(bool bought);
     void catToyReactionSay();
     void catSayB1();
     void catSayB2();
@@ -185,6 +192,8 @@ public:
     void sayIcanReadToo();
     void justAmomentSay();
     void sayRateMePls();
+    void pleaseRateMemaster();
+    void testRateMeAndroid();
     void sayPleaseGiveMeAsnack();
     void sayLoveYouButSnacks();
     void sayLoveYouButSnacksTestBtn();
@@ -202,6 +211,7 @@ public:
     void sayDailyDoneThanks();
     void sayComeBackTomorrow();
     void sayOnceAdayGifts();
+    void saySponsorReaction();
     void randomEventsSay(int eventA);
     void sayWeMissedTimedEvent();
     void sayFlowersNeedToRest();

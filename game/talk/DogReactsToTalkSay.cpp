@@ -1,4 +1,6 @@
 #include "engine/Animator.hpp"
+#include "engine/Image.hpp"
+#include "game/ads/setPlatform.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
@@ -391,6 +393,34 @@ void DogReactsToTalk::cancelCatToySayInvoked() {
         cancelInvoke(name);
 }
 
+void DogReactsToTalk::sayBoneReaction(bool bought) {
+    if (bought) {
+        sayLine({nullptr, {stop}}, s(change().bonebonus(lang(), true)));
+        if (callVideoScript) callVideoScript->boneReaction();
+        return;
+    }
+    if (callVideoScript) callVideoScript->willYouBuyReaction(0);
+    sayLine({nullptr, {stop}}, s(change().bonebonus(lang(), false)));
+}
+
+void DogReactsToTalk::sayCatReaction(bool bought) {
+    if (bought) {
+        catToyReactionSay();
+        if (callVideoScript) callVideoScript->catToyReaction();
+        return;
+    }
+    if (callVideoScript) callVideoScript->willYouBuyReaction(0);
+    dogsaytext(s(change().dogsaycattoyBuyPlease(lang())), false, 0, false);
+}
+
+void DogReactsToTalk::pleaseRateMemaster() {
+    if (callVideoScript) callVideoScript->setRateBool();
+}
+
+void DogReactsToTalk::testRateMeAndroid() {
+    if (testRateMe) testRateMe->inAppReviewAndroid();
+}
+
 void DogReactsToTalk::bulbSay() {
     ReturnInfo* hub = ReturnInfo::Instance();
     const int idea = hub ? hub->countreturnidea() : 0;
@@ -419,6 +449,20 @@ void DogReactsToTalk::rewardRetentionSayYAY(int) {
 
 void DogReactsToTalk::sayFeatureUnlock(int feature) {
     sayLine({nullptr, {stop, 6000}}, s(extra().dogSayWeHaveToLevelUp(lang(), feature)));
+}
+
+// A sponsor's visit: its line, and its logo in the bonus bubble.
+void DogReactsToTalk::saySponsorReaction() {
+    sayLine({nullptr,
+             {static_cast<std::uint16_t>(cancelTicks | cancelReal | stop | xstop), 0, 0,
+              After::resetWhineSystem, 7}},
+            ReturnInfo::E3getString("sponsorshipA_dogtext"));
+    cancelInvoke("changeImageDelay");
+    if (!bonusDailyAnimator) return;
+    bonusDailyAnimator->resetTrigger("out");
+    bonusDailyAnimator->gameObject().setActive(true);
+    if (bonusDailyImg && sponsorBtnImg && !sponsorBtnImg->sprite().empty())
+        bonusDailyImg->setSprite(sponsorBtnImg->sprite());
 }
 
 void DogReactsToTalk::randomEventsSay(int eventA) {

@@ -3,8 +3,10 @@
 #include "engine/Random.hpp"
 #include "engine/Text.hpp"
 #include "game/care/disciplineTimeGames.hpp"
+#include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/minigames/timedTaskLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
@@ -13,8 +15,10 @@
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
+#include "platform/Clock.hpp"
 #include "platform/PreferenceStore.hpp"
 
+#include <algorithm>
 #include <array>
 
 namespace paw {
@@ -292,6 +296,31 @@ void DogReactsToTalk::sayEverythingOk() {
     setRandomMiniGameWhinePositionForWhine();
     cancelInvoke("sayOutDelayed");
     invoke("sayOutDelayed", kOutDelay, [this] { sayOutDelayed(); });
+}
+
+void DogReactsToTalk::ifAnyStatZeroWhine() {
+    struct Empty {
+        int need, wish;
+    };
+    // Energy first: a tired pet asks to sleep before it asks for anything else.
+    static constexpr std::array<Empty, 6> order{{{3, 69}, {1, -2}, {4, 6}, {5, 4}, {6, 2}, {2, -1}}};
+    ReturnInfo* hub = ReturnInfo::Instance();
+    BetweenScenesSave* stats = BetweenScenesSave::Instance();
+    const auto empty = std::find_if(order.begin(), order.end(), [stats](const Empty& e) {
+        return stats && stats->getStatPetValue(e.need) <= 0;
+    });
+    const bool prizeTakenToday =
+        device::clock().localMonthDay() ==
+        ReturnInfo::E3getString(keys::forBreed(keys::savedDayDaily, ReturnInfo::getBreed));
+    if (!hub || empty == order.end() || !prizeTakenToday) {
+        whinePosition = kFallbackWish;
+        return;
+    }
+    whinePosition = empty->wish;
+    exclusiveStopWhine();
+    dogsaytextWhine(std::string(change().dogsayingwhatswrong(
+                        lang(), hub->convertDailyToStringWhine(whinePosition), breed())),
+                    false, kWhineMs, false);
 }
 
 void DogReactsToTalk::setRandomMiniGameWhinePositionForWhine() {

@@ -84,30 +84,41 @@ void CoreCloud::answerCheckNow(const std::function<void(Status)>& answer, Status
 
 // ---- the store's thread ----
 
-cloud::CloudCore* CoreCloud::core() {
+cloud::CoreService* CoreCloud::core() {
     if (!storeTried_) {
         storeTried_ = true;
-        store_ = cloud::SqliteStore::open(settings_.storeFolder);
-        if (store_) {
+        if (settings_.openService)
+            remote_ = settings_.openService();
+        else if ((store_ = settings_.openStore ? settings_.openStore()
+                                               : cloud::SqliteStore::open(settings_.storeFolder)))
             core_ = std::make_unique<cloud::CloudCore>(*store_, settings_.deviceMilliseconds,
-                                                       cloud::GiftRules(settings_.giftItems));
+                                                       cloud::GiftRules(settings_.giftItems),
+                                                       settings_.storeFolder);
+        if (cloud::CoreService* c = core()) {
             try {
-                lastSeq_ = store_->lastChange();
+                lastSeq_ = c->lastChange();
             } catch (const cloud::StoreError& e) {
                 spdlog::error("CoreCloud.core: {}", e.what());
             }
         }
     }
+    if (remote_) return remote_.get();
+    return core_.get();
+}
+
+cloud::CloudCore* CoreCloud::localCore() {
+    core();
     return core_.get();
 }
 
 void CoreCloud::closeStore() {
+    remote_.reset();
     core_.reset();
     store_.reset();
 }
 
 void CoreCloud::execute(Job& job) {
-    if (cloud::CloudCore* c = core())
+    if (cloud::CoreService* c = core())
         job.run(*c);
     else
         job.refuse(failure("the cloud store is not available"));
@@ -118,11 +129,11 @@ void CoreCloud::pollChanges() {
         post([inbox = std::weak_ptr<Inbox>(inbox_)] {
             if (auto kept = inbox.lock()) flushHeld(*kept);
         });
-    cloud::CloudCore* c = core();
+    cloud::CoreService* c = core();
     if (!c) return;
     std::vector<cloud::Change> changes;
     try {
-        changes = store_->changesAfter(lastSeq_, kChangesPerPoll);
+        changes = c->changesAfter(lastSeq_, kChangesPerPoll);
         takeDeliveredLinks(*c);
     } catch (const cloud::StoreError& e) {
         spdlog::error("CoreCloud.pollChanges: {}", e.what());
@@ -204,12 +215,12 @@ void CoreCloud::keepSession(std::optional<cloud::Session> session) {
 
 void CoreCloud::checkDependencies(std::function<void(Status)> answer) {
     submit({"checkDependencies",
-            [this, answer](cloud::CloudCore&) { answerCheck(answer, Status::Available); },
+            [this, answer](cloud::CoreService&) { answerCheck(answer, Status::Available); },
             [this, answer](const CloudResult&) { answerCheck(answer, Status::Unavailable); }});
 }
 
 void CoreCloud::submitRequest(const std::string& operation, const Done& done,
-                              std::function<void(cloud::CloudCore&)> run) {
+                              std::function<void(cloud::CoreService&)> run) {
     if (!online()) {
         refuseAtOnce(done, "offline");
         return;
@@ -218,7 +229,7 @@ void CoreCloud::submitRequest(const std::string& operation, const Done& done,
 }
 
 void CoreCloud::signInWithAuthCode(const std::string& code, Done done) {
-    submitRequest("signInWithAuthCode", done, [this, code, done](cloud::CloudCore& c) {
+    submitRequest("signInWithAuthCode", done, [this, code, done](cloud::CoreService& c) {
         auto answer = c.signInWithAuthCode(code);
         if (answer.ok()) keepSession(*answer.value);
         postResult(done, answer.ok() ? CloudResult{} : fromCore(answer.failure));
@@ -226,7 +237,7 @@ void CoreCloud::signInWithAuthCode(const std::string& code, Done done) {
 }
 
 void CoreCloud::signInAnonymously(Done done) {
-    submitRequest("signInAnonymously", done, [this, done](cloud::CloudCore& c) {
+    submitRequest("signInAnonymously", done, [this, done](cloud::CoreService& c) {
         auto answer = c.signInAnonymously();
         if (answer.ok()) keepSession(*answer.value);
         postResult(done, answer.ok() ? CloudResult{} : fromCore(answer.failure));
@@ -243,7 +254,7 @@ void CoreCloud::signOut() {
     const std::string token = sessionToken();
     keepSession(std::nullopt);
     if (!token.empty())
-        submit({"signOut", [token](cloud::CloudCore& c) { c.signOut(token); }, [](const CloudResult&) {}});
+        submit({"signOut", [token](cloud::CoreService& c) { c.signOut(token); }, [](const CloudResult&) {}});
 }
 
 void CoreCloud::read(Database db, const std::string& path,
@@ -259,7 +270,7 @@ void CoreCloud::read(Database db, const std::string& path,
         return;
     }
     submit({"read",
-            [this, db, at = *at, answerWith](cloud::CloudCore& c) {
+            [this, db, at = *at, answerWith](cloud::CoreService& c) {
                 auto answer = c.read(sessionToken(), db, at);
                 if (answer.ok())
                     answerWith({}, cloud::Snapshot(at.isRoot() ? "" : at.keys.back(), *answer.value));
@@ -276,7 +287,7 @@ void CoreCloud::write(Database db, const std::string& path, Value value, Done do
         refuseAtOnce(done, "invalid value or path");
         return;
     }
-    submitRequest("write", done, [this, db, at = *at, tree = *tree, done](cloud::CloudCore& c) {
+    submitRequest("write", done, [this, db, at = *at, tree = *tree, done](cloud::CoreService& c) {
         auto answer = c.write(sessionToken(), db, at, tree);
         postResult(done, answer.ok() ? CloudResult{} : fromCore(answer.failure));
     });
@@ -291,7 +302,7 @@ void CoreCloud::writeRaw(Database db, const std::string& path, const std::string
         refuseAtOnce(done, at ? why : "invalid path");
         return;
     }
-    submitRequest("writeRaw", done, [this, db, at = *at, tree = *tree, done](cloud::CloudCore& c) {
+    submitRequest("writeRaw", done, [this, db, at = *at, tree = *tree, done](cloud::CoreService& c) {
         auto answer = c.write(sessionToken(), db, at, tree);
         postResult(done, answer.ok() ? CloudResult{} : fromCore(answer.failure));
     });
@@ -303,7 +314,7 @@ void CoreCloud::remove(Database db, const std::string& path, Done done) {
         refuseAtOnce(done, "invalid path");
         return;
     }
-    submitRequest("remove", done, [this, db, at = *at, done](cloud::CloudCore& c) {
+    submitRequest("remove", done, [this, db, at = *at, done](cloud::CoreService& c) {
         auto answer = c.write(sessionToken(), db, at, nullptr);
         postResult(done, answer.ok() ? CloudResult{} : fromCore(answer.failure));
     });
@@ -318,7 +329,7 @@ Cloud::ListenerId CoreCloud::attach(Database db, const std::string& path, int li
     }
     inbox_->listeners[id] = std::move(handlers);
     submit({"listen",
-            [this, id, db, at = *at, limit](cloud::CloudCore& c) {
+            [this, id, db, at = *at, limit](cloud::CoreService& c) {
                 auto answer = c.read(sessionToken(), db, at);
                 if (!answer.ok()) {
                     spdlog::warn("CoreCloud.attach: a listener was refused ({})", answer.failure.message);
@@ -344,7 +355,7 @@ Cloud::ListenerId CoreCloud::listenValue(Database db, const std::string& path, E
 
 void CoreCloud::removeListener(ListenerId id) {
     inbox_->listeners.erase(id);
-    submit({"unlisten", [this, id](cloud::CloudCore&) { tracker_.detach(id); }, [](const CloudResult&) {}});
+    submit({"unlisten", [this, id](cloud::CoreService&) { tracker_.detach(id); }, [](const CloudResult&) {}});
 }
 
 void CoreCloud::call(const std::string& name, const std::map<std::string, Value>& args,
@@ -364,7 +375,7 @@ void CoreCloud::call(const std::string& name, const std::map<std::string, Value>
     // One id for the call however often the store is asked: it runs once.
     submit({"call:" + name,
             [this, name, data, answerWith,
-             requestId = cloud::randomToken(kRequestIdLength)](cloud::CloudCore& c) {
+             requestId = cloud::randomToken(kRequestIdLength)](cloud::CoreService& c) {
                 auto answer = c.call(sessionToken(), name, data, requestId);
                 answerWith(answer.ok() ? CloudResult{} : fromCore(answer.failure), answer.value.value_or(""));
             },

@@ -30,6 +30,10 @@ public:
         std::set<int> giftItems;
         // Where short links point.
         std::string linkDomain = kDefaultLinkDomain;
+        // Opens the store the core works on; unset, the shared file store in `storeFolder`.
+        std::function<std::unique_ptr<cloud::Store>()> openStore = {};
+        // A backend that is not a core in this game (a server); set, the store is not opened here.
+        std::function<std::unique_ptr<cloud::CoreService>()> openService = {};
     };
 
     static constexpr int kRequestIdLength = 20;
@@ -75,7 +79,7 @@ protected:
     // answers without doing it (the store is not there, or a test said so).
     struct Job {
         std::string operation;
-        std::function<void(cloud::CloudCore&)> run;
+        std::function<void(cloud::CoreService&)> run;
         std::function<void(CloudResult)> refuse;
     };
 
@@ -85,7 +89,9 @@ protected:
     // On the store's thread.
     void execute(Job& job);
     void pollChanges();
-    cloud::CloudCore* core();
+    cloud::CoreService* core();
+    // The core in this game; none for a backend elsewhere.
+    cloud::CloudCore* localCore();
     void closeStore();
 
     // On the main thread.
@@ -123,13 +129,13 @@ private:
     std::string sessionToken() const;
     void keepSession(std::optional<cloud::Session> session);
     void submitRequest(const std::string& operation, const Done& done,
-                       std::function<void(cloud::CloudCore&)> run);
+                       std::function<void(cloud::CoreService&)> run);
     ListenerId attach(Database db, const std::string& path, int limit, Handlers handlers);
     // On the store's thread: a short link made long, then decoded, handed to the main thread.
-    void resolveLink(cloud::CloudCore& c, const std::string& link);
-    void takeDeliveredLinks(cloud::CloudCore& c);
+    void resolveLink(cloud::CoreService& c, const std::string& link);
+    void takeDeliveredLinks(cloud::CoreService& c);
     void postLink(std::string longLink);
-    void copyObject(cloud::CloudCore& c, const std::string& objectPath, const std::filesystem::path& target,
+    void copyObject(cloud::CoreService& c, const std::string& objectPath, const std::filesystem::path& target,
                     const Progress& progress, const Done& done, std::shared_ptr<std::atomic<bool>> cancelled);
 
     Settings settings_;
@@ -143,8 +149,9 @@ private:
     std::optional<cloud::Session> session_;
 
     // The store's thread only.
-    std::unique_ptr<cloud::SqliteStore> store_;
+    std::unique_ptr<cloud::Store> store_;
     std::unique_ptr<cloud::CloudCore> core_;
+    std::unique_ptr<cloud::CoreService> remote_;
     bool storeTried_ = false;
     std::int64_t lastSeq_ = 0;
     WindowTracker tracker_;

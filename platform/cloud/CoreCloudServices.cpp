@@ -1,6 +1,7 @@
 // The client's remote values, storage downloads and links.
 #include "platform/cloud/CoreCloud.hpp"
 
+#include "cloud/CoreService.hpp"
 #include "cloud/StorageObjects.hpp"
 #include "platform/cloud/LinkCodec.hpp"
 
@@ -31,7 +32,7 @@ Cloud::Value valueOf(const cloud::Tree& v) {
 } // namespace
 
 void CoreCloud::fetchRemoteValues(Done done) {
-    submitRequest("fetchRemoteValues", done, [this, done](cloud::CloudCore& c) {
+    submitRequest("fetchRemoteValues", done, [this, done](cloud::CoreService& c) {
         auto answer = c.remoteValues();
         if (!answer.ok()) {
             postResult(done, failed(answer.failure.message));
@@ -68,7 +69,7 @@ Cloud::DownloadId CoreCloud::download(const std::string& objectPath, const std::
         if (done) done(r);
     };
     submitRequest("download", finish,
-                  [this, objectPath, target = *target, progress, finish, cancelled](cloud::CloudCore& c) {
+                  [this, objectPath, target = *target, progress, finish, cancelled](cloud::CoreService& c) {
                       copyObject(c, objectPath, target, progress, finish, cancelled);
                   });
     return id;
@@ -81,12 +82,12 @@ void CoreCloud::cancelDownload(DownloadId id) {
 
 // The copy is made here under a temporary name; the rename is the main thread's, after every
 // progress report, so the file appears whole and only for a download that was not cancelled.
-void CoreCloud::copyObject(cloud::CloudCore&, const std::string& objectPath,
+void CoreCloud::copyObject(cloud::CoreService& c, const std::string& objectPath,
                            const std::filesystem::path& target, const Progress& progress, const Done& done,
                            std::shared_ptr<std::atomic<bool>> cancelled) {
     namespace fs = std::filesystem;
-    const auto source = cloud::StorageObjects(settings_.storeFolder).locate(objectPath);
-    if (!source) {
+    const auto total = c.objectSize(objectPath);
+    if (!total) {
         postResult(done, failed("no storage object '" + objectPath + "'"));
         return;
     }
@@ -94,23 +95,20 @@ void CoreCloud::copyObject(cloud::CloudCore&, const std::string& objectPath,
     partial += kPartialSuffix;
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
-    const auto total = static_cast<std::int64_t>(fs::file_size(*source, ec));
-    std::ifstream in(*source, std::ios::binary);
     std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    std::vector<char> chunk(kChunkBytes);
+    // By ranges: a backend across the network answers each from where the last one ended.
     std::int64_t bytes = 0;
-    while (in && out && !*cancelled) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        const auto got = in.gcount();
-        if (got <= 0) break;
-        out.write(chunk.data(), got);
-        bytes += got;
-        post([progress, bytes, total] {
+    while (out && !*cancelled && bytes < *total) {
+        const std::string chunk = c.objectBytes(objectPath, bytes, static_cast<std::int64_t>(kChunkBytes));
+        if (chunk.empty()) break;
+        out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        bytes += static_cast<std::int64_t>(chunk.size());
+        post([progress, bytes, total = *total] {
             if (progress) progress(bytes, total);
         });
     }
     out.close();
-    const bool whole = !ec && out && bytes == total;
+    const bool whole = out && bytes == *total;
     post([done, partial, target, whole, cancelled, objectPath] {
         std::error_code e;
         if (*cancelled || !whole) {
@@ -139,7 +137,7 @@ void CoreCloud::buildShortLink(const std::string& longLink,
         return;
     }
     submit({"buildShortLink",
-            [this, encoded, answerWith](cloud::CloudCore& c) {
+            [this, encoded, answerWith](cloud::CoreService& c) {
                 auto answer = c.shortLink(settings_.linkDomain, encoded);
                 answerWith(answer.ok() ? CloudResult{} : failed(answer.failure.message),
                            answer.value.value_or(""));
@@ -156,11 +154,11 @@ void CoreCloud::onLinkReceived(std::function<void(const std::string&)> handler) 
 
 void CoreCloud::receiveLink(const std::string& link) {
     // Without the store a short link stays short; a long one still arrives.
-    submit({"receiveLink", [this, link](cloud::CloudCore& c) { resolveLink(c, link); },
+    submit({"receiveLink", [this, link](cloud::CoreService& c) { resolveLink(c, link); },
             [this, link](const CloudResult&) { postLink(decodeLinkValue(link)); }});
 }
 
-void CoreCloud::resolveLink(cloud::CloudCore& c, const std::string& link) {
+void CoreCloud::resolveLink(cloud::CoreService& c, const std::string& link) {
     postLink(decodeLinkValue(c.longLink(link).value_or(link)));
 }
 
@@ -176,7 +174,7 @@ void CoreCloud::postLink(std::string longLink) {
     });
 }
 
-void CoreCloud::takeDeliveredLinks(cloud::CloudCore& c) {
+void CoreCloud::takeDeliveredLinks(cloud::CoreService& c) {
     for (const std::string& link : c.takeLinks(installation_))
         resolveLink(c, link);
 }

@@ -58,7 +58,7 @@ void CoreGameService::authenticate(std::function<void(bool)> done) {
     };
     cloud_.submitRequest(
         "authenticate", [finish](const CloudResult& r) { finish(r, {}); },
-        [this, finish](cloud::CloudCore& c) {
+        [this, finish](cloud::CoreService& c) {
             auto issued = c.authCode(account_);
             const std::string code = issued.value.value_or("");
             cloud_.postResult([finish, code](const CloudResult& r) { finish(r, code); },
@@ -76,7 +76,7 @@ void CoreGameService::reportScore(int board, std::int64_t score, std::function<v
     auto answer = [done](const CloudResult& r) {
         if (done) done(r.ok());
     };
-    cloud_.submitRequest("reportScore", answer, [this, board, score, answer](cloud::CloudCore& c) {
+    cloud_.submitRequest("reportScore", answer, [this, board, score, answer](cloud::CoreService& c) {
         auto kept = c.reportScore(account_, board, score);
         cloud_.postResult(answer, kept.ok() ? CloudResult{}
                                             : CloudResult{CloudOutcome::Failure, kept.failure.message});

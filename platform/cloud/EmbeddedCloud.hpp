@@ -11,7 +11,7 @@ namespace paw::platform {
 
 // The core run inside the game on a thread of its own: it does the requests in order and reads
 // the store's change log every 50 ms, so the writes of other games reach this one's listeners.
-class EmbeddedCloud final : public CoreCloud {
+class EmbeddedCloud : public CoreCloud {
 public:
     static constexpr std::chrono::milliseconds kPollPeriod{50};
 

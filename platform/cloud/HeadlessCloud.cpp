@@ -38,11 +38,11 @@ void HeadlessCloud::answerStartup(Status status) {
 }
 
 void HeadlessCloud::setServerTime(std::int64_t milliseconds) {
-    if (cloud::CloudCore* c = core()) c->setServerTime(milliseconds);
+    if (cloud::CloudCore* c = localCore()) c->setServerTime(milliseconds);
 }
 
 void HeadlessCloud::advanceServerTime(std::int64_t milliseconds) {
-    if (cloud::CloudCore* c = core()) c->advanceServerTime(milliseconds);
+    if (cloud::CloudCore* c = localCore()) c->advanceServerTime(milliseconds);
 }
 
 void HeadlessCloud::submit(Job job) {

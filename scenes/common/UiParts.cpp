@@ -7,6 +7,7 @@
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/Slider.hpp"
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
 
@@ -15,6 +16,7 @@ namespace paw::scenes::ui {
 using engine::AnimationClip;
 using engine::AnimatorController;
 using engine::GameObject;
+using engine::Slider;
 using engine::Transform;
 using engine::Vector2;
 using engine::World;
@@ -91,6 +93,34 @@ GameObject& pressable(World& world, std::string name, Transform& parent, Vector2
     GameObject& o = withPanel(box(world, std::move(name), parent, size, at), color);
     o.getComponent<engine::Image>()->setRaycastTarget(true);
     return o;
+}
+
+Slider& levelBar(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
+    static const auto swell = [] {
+        AnimatorController::Builder b;
+        b.state("idle", AnimationClip("idle", 1, true))
+            .state("bounce", AnimationClip("bounce", 0.35f)
+                                 .scale({{0, engine::Vector3::one()},
+                                         {0.5f, {1.1f, 1.3f, 1}},
+                                         {1, engine::Vector3::one()}}))
+            .transitionFromAny("bounce")
+            .onTrigger("bounce")
+            .transition("bounce", "idle")
+            .atEnd();
+        return b.build();
+    }();
+    GameObject& object = box(world, std::move(name), parent, size, at);
+    auto& slider = object.addComponent<engine::Slider>();
+    slider.setMinValue(0);
+    slider.setInteractable(false);
+    withPanel(fill(world, "Background", object.transform()), {0.3f, 0.3f, 0.34f, 1});
+    auto& shown = *withPanel(fill(world, "Fill", object.transform()), {0.45f, 0.8f, 0.35f, 1})
+                       .getComponent<engine::Image>();
+    shown.setFillAmount(0);
+    slider.onValueChanged().addListener(
+        slider, [&shown, &slider](float) { shown.setFillAmount(slider.normalizedValue()); });
+    object.addComponent<engine::Animator>(swell);
+    return slider;
 }
 
 } // namespace paw::scenes::ui

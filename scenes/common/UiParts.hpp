@@ -6,6 +6,7 @@
 
 namespace paw::engine {
 class Animator;
+class Slider;
 class Text;
 class GameObject;
 class Transform;
@@ -36,5 +37,8 @@ engine::GameObject& pressable(engine::World& world, std::string name, engine::Tr
 // Fades in on "in" and out on "out"; the out can end by deactivating its object.
 engine::Animator& withFade(engine::GameObject& object, float seconds, bool deactivateAfterOut);
 engine::GameObject& mainCamera(engine::World& world);
+// A level bar: a slider from 0 whose fill follows its value, swelling on "bounce".
+engine::Slider& levelBar(engine::World& world, std::string name, engine::Transform& parent,
+                         engine::Vector2 size, engine::Vector2 at);
 
 } // namespace paw::scenes::ui

@@ -1,10 +1,13 @@
 #include "scenes/first/EffectsPrefabs.hpp"
 
+#include "scenes/common/UiParts.hpp"
+
 #include "engine/Animator.hpp"
 #include "engine/AnimatorControllerBuilder.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/ParticleSystem.hpp"
+#include "engine/Slider.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
@@ -99,9 +102,20 @@ GameObject& lerpObjectFab(World& world, Transform* parent) {
 }
 
 GameObject& xpLargeFab(World& world, Transform* parent) {
+    constexpr engine::Color kPanelColor{0.16f, 0.18f, 0.24f, 0.9f};
+    constexpr engine::Color kInk{0.95f, 0.95f, 0.95f, 1};
+    constexpr engine::Color kGold{0.98f, 0.8f, 0.25f, 1};
     GameObject& root = world.createUIObject("XpFab_Large", parent);
     root.addComponent<engine::Canvas>();
-    root.addComponent<progressXpFab>();
+    auto& panel = root.addComponent<progressXpFab>();
+    GameObject& back = ui::withPanel(ui::box(world, "panel", root.transform(), {420, 170}), kPanelColor);
+    Transform& in = back.transform();
+    panel.petImg = ui::withPanel(ui::box(world, "petImg", in, {90, 90}, {-150, 25}), engine::Color::white())
+                       .getComponent<engine::Image>();
+    panel.levelIntText = &ui::label(world, "levelIntText", in, {90, 44}, {-150, -50}, kGold, 34);
+    panel.levelText = &ui::label(world, "levelText", in, {280, 50}, {50, 45}, kInk, 22);
+    panel.levelProgress = &ui::levelBar(world, "levelProgress", in, {280, 30}, {50, -5});
+    panel.amountXp = &ui::label(world, "amountXp", in, {280, 44}, {50, -55}, kGold, 34);
     return root;
 }
 

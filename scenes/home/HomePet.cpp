@@ -31,10 +31,11 @@ constexpr engine::Vector2 kPopUpLine{660, 160};
 std::shared_ptr<const engine::AnimatorController> shadowController() {
     engine::AnimatorController::Builder b;
     // One pose per trigger the pet's routines set.
-    static constexpr const char* poses[] = {"lay",   "sit",   "outdoors",  "sitcommand",   "sitcommandb",
-                                            "paw",   "pawb",  "waitstand", "waitstandb",   "food",
-                                            "foodb", "water", "waterb",    "stoploopwait", "stoptooth",
-                                            "flea",  "shower"};
+    static constexpr const char* poses[] = {
+        "lay",    "sit",          "outdoors",   "sitcommand", "sitcommandb", "paw",
+        "pawb",   "waitstand",    "waitstandb", "food",       "foodb",       "water",
+        "waterb", "stoploopwait", "stoptooth",  "flea",       "shower",      "snack",
+        "boneb",  "cattoy",       "cattoyb",    "willyoubuy", "willyoubuyb"};
     for (const char* pose : poses)
         b.state(pose, 1, true);
     b.defaultState("lay");
@@ -67,7 +68,7 @@ void buildHomePet(engine::World& world, engine::GameObject& homeCanvas, MainButt
     pet.GlassesUpDownAnimator = &emptyAnimator(world, "GlassesUpDown", logic.transform());
     pet.GlassesAnimatorBase = &emptyAnimator(world, "GlassesBase", logic.transform());
     pet.apperalAnimatorS = &logic.addComponent<apperalAnimator>();
-    pet.activateBreedTouchS = &logic.addComponent<activateBreedTouch>();
+    pet.activateBreedTouchS = &pet.touchDisable->addComponent<activateBreedTouch>();
     pet.switchHousesLogicS = buttons.switchHousesLogicS;
     pet.cancelMiniGameS = buttons.cancelGames;
     pet.dogReactsToTalkS = &talk;

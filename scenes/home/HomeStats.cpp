@@ -34,19 +34,22 @@ using engine::Vector2;
 using engine::Vector3;
 using engine::World;
 
-constexpr Vector2 kPanelSize{470, 330};
-constexpr Vector2 kPanelAt{-390, 120};
+// Bottom left, in two columns of three, clear of the button columns and the room arrows.
+constexpr Vector2 kPanelSize{270, 130};
+constexpr Vector2 kPanelAt{-505, -290};
 constexpr Color kPanelColor{0.16f, 0.18f, 0.24f, 0.85f};
 constexpr Color kTrackColor{0.3f, 0.3f, 0.34f, 1};
 constexpr Color kInkColor{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kInfoColor{0.95f, 0.93f, 0.85f, 1};
 constexpr Color kInfoInk{0.15f, 0.15f, 0.2f, 1};
 constexpr Color kShineColor{1, 0.9f, 0.3f, 0.35f};
-constexpr Vector2 kBarSize{270, 30};
-constexpr float kBarX = 10;
-constexpr float kIconX = -178;
-constexpr float kRowTop = 125;
-constexpr float kRowStep = 46;
+constexpr Vector2 kBarSize{78, 20};
+constexpr Vector2 kIconSize{44, 32};
+constexpr float kColumnStep = 135;
+constexpr float kBarX = -45;
+constexpr float kIconX = -112;
+constexpr float kRowTop = 40;
+constexpr float kRowStep = 40;
 constexpr float kPopupLife = 1.2f;
 
 // A short swell of the bar, on "change".
@@ -131,13 +134,14 @@ const std::array<BarSlot, 6> kBars{{
      &statsLogic::hygieneStatUpdate},
 }};
 
-void bar(World& world, Transform& panel, statsLogic& logic, const BarSlot& slot, float y) {
-    auto* icon = ui::withPanel(ui::box(world, std::string(slot.name) + "Icon", panel, {66, 40}, {kIconX, y}),
-                               Color::white())
+void bar(World& world, Transform& panel, statsLogic& logic, const BarSlot& slot, Vector2 at) {
+    auto* icon = ui::withPanel(
+                     ui::box(world, std::string(slot.name) + "Icon", panel, kIconSize, {kIconX + at.x, at.y}),
+                     Color::white())
                      .getComponent<engine::Image>();
     icon->setSprite(ReturnInfo::returnStatSpriteImage(slot.petStat));
 
-    GameObject& object = ui::box(world, slot.name, panel, kBarSize, {kBarX, y});
+    GameObject& object = ui::box(world, slot.name, panel, kBarSize, {kBarX + at.x, at.y});
     object.setTag(slot.tag);
     auto& slider = object.addComponent<engine::Slider>();
     slider.setMinValue(0);
@@ -159,10 +163,10 @@ void bar(World& world, Transform& panel, statsLogic& logic, const BarSlot& slot,
 }
 
 void emoji(World& world, Transform& canvas, Transform& panel, statsLogic& logic) {
-    GameObject& original = ui::box(world, "emojiOriginalPosition", panel, {70, 70}, {190, 125});
+    GameObject& original = ui::box(world, "emojiOriginalPosition", panel, {60, 60}, {100, 100});
     // Beside the panel, where the daily list's button sits once every activity is done.
     GameObject& rest =
-        ui::box(world, "emojiRestPosition", canvas, {70, 70}, {kPanelAt.x + 290, kPanelAt.y + 125});
+        ui::box(world, "emojiRestPosition", canvas, {60, 60}, {kPanelAt.x - 95, kPanelAt.y + 100});
     GameObject& face = ui::withPanel(ui::fill(world, "petEmoji", original.transform()), Color::white());
     logic.petEmoji = face.getComponent<engine::Image>();
     logic.petEmojiAnimy = &face.addComponent<engine::Animator>(emojiMoves());
@@ -172,7 +176,8 @@ void emoji(World& world, Transform& canvas, Transform& panel, statsLogic& logic)
 
 void infoPanel(World& world, Transform& canvas, engine::Button& panelButton) {
     GameObject& info = ui::withPanel(
-        ui::box(world, "statInfo_NOFF", canvas, {470, 260}, {kPanelAt.x, kPanelAt.y - 305}), kInfoColor);
+        ui::box(world, "statInfo_NOFF", canvas, {470, 260}, {kPanelAt.x + 100, kPanelAt.y + 300}),
+        kInfoColor);
     auto& logic = info.addComponent<statLogic>();
     Transform& in = info.transform();
     logic.infoTitle = &ui::label(world, "infoTitle", in, {440, 44}, {0, 95}, kInfoInk, 30);
@@ -197,8 +202,11 @@ statsLogic& buildHomeStats(World& world, Transform& canvas, DogReactsToTalk& tal
     shine.setActive(false);
     logic.shineBackingFullSreward = &shine;
 
-    for (size_t row = 0; row < kBars.size(); ++row)
-        bar(world, in, logic, kBars[row], kRowTop - kRowStep * static_cast<float>(row));
+    for (size_t i = 0; i < kBars.size(); ++i) {
+        const auto column = static_cast<float>(i / 3);
+        const auto row = static_cast<float>(i % 3);
+        bar(world, in, logic, kBars[i], {kColumnStep * column, kRowTop - kRowStep * row});
+    }
 
     GameObject& holder = world.createUIObject("holderPosition", &in);
     logic.holderPosition = &holder;

@@ -12,6 +12,8 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
+#include "game/shop/coins/coinTabletHack.hpp"
+#include "game/shop/coins/setCoinsAmountOnstart.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "game/shop/store/BuyCoinsMoney.hpp"
 #include "game/shop/store/EarnOrBuyCoins.hpp"
@@ -182,6 +184,22 @@ GameObject& coinWindow(World& world, std::string name, std::string title, Transf
     return w;
 }
 
+// The balance on the earn-coins window, read again each time the window opens.
+void earnBalance(World& world, GameObject& window) {
+    GameObject& badge = ui::withPanel(ui::box(world, "coinsAmount", window.transform(), {120, 44}, {0, 72}),
+                                      Color{0.98f, 0.8f, 0.25f, 1});
+    auto& balance = badge.addComponent<setCoinsAmountOnstart>();
+    balance.setCoinsText = &ui::label(world, "coinsAmountTxt", badge.transform(), {120, 44}, {}, kInk, 24);
+    badge.addComponent<coinTabletHack>();
+    struct OnEnable : engine::Component {
+        engine::Ref<setCoinsAmountOnstart> balance;
+        void onEnable() override {
+            if (balance) balance->seCoinsText();
+        }
+    };
+    window.addComponent<OnEnable>().balance = &balance;
+}
+
 void buildCoinWindows(World& world, MainButtonsLogic& hub) {
     GameObject& canvas = ui::canvas(world, "CanvasBuyCoins", kCoinWindowsOrder);
     GameObject& holder = ui::fill(world, "BuyMoreCoins", canvas.transform());
@@ -202,6 +220,7 @@ void buildCoinWindows(World& world, MainButtonsLogic& hub) {
                              .getComponent<engine::Text>();
     pressButton(world, "closeEarnBtn", "Close", earn.transform(), {160, 60}, {0, -120}, kButtonColor,
                 earnLogic, [&earnLogic] { earnLogic.onClose(); });
+    earnBalance(world, earn);
 
     GameObject& buy = coinWindow(world, "BuyCoins_NOFF", "Coins for an ad", holder.transform());
     auto& buyLogic = buy.addComponent<BuyCoinsMoney>();

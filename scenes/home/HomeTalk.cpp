@@ -158,6 +158,8 @@ void voiceWindow(World& world, Transform& homeCanvas, speakerCrossPlatform& spea
         test.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
     onClick(button(world, "ResetVoiceBtn", in, {200, 60}, {330, -170}, "Reset"), speaker,
             &speakerCrossPlatform::onResetClick);
+    // The game's version, in the window's corner.
+    speaker.setVersionText = &ui::label(world, "VersionText", in, {200, 30}, {-330, -250}, kInk, 18);
 
     engine::Button& close = button(world, "CloseVoiceBtn", in, {60, 60}, {410, 240}, "X");
     onClick(close, speaker, &speakerCrossPlatform::onCloseCheckIfValuesChanged);

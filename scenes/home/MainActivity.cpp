@@ -2,7 +2,10 @@
 
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/AdOverlay.hpp"
+#include "scenes/home/HomeApparelShop.hpp"
 #include "scenes/home/HomeButtons.hpp"
+#include "scenes/home/HomeGarden.hpp"
+#include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
@@ -10,11 +13,12 @@
 #include "scenes/home/HomeStartup.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/HomeTalk.hpp"
+#include "scenes/home/HomeYourRoom.hpp"
+#include "scenes/home/HomeTouch.hpp"
 #include "scenes/home/SettingsWindow.hpp"
 
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
-#include "game/care/ProgressBar.hpp"
 #include "game/care/statsLogic.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/flow/noInterntSign.hpp"
@@ -51,8 +55,6 @@ void buildMainActivity(engine::World& world) {
                         .getComponent<engine::Text>();
     notice.setActive(false);
 
-    world.createUIObject(std::string(sceneObjects::LevelSystem), &canvas.transform())
-        .addComponent<ProgressBar>();
     MainButtonsLogic& buttons = home::buildHomeButtons(world, canvas.transform());
     DogReactsToTalk& talk = buildHomeTalk(world, canvas.transform(), buttons);
     home::buildHomeRooms(world, canvas.transform(), buttons);
@@ -61,10 +63,14 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeRoutines(world, buttons);
 
     statsLogic& stats = buildHomeStats(world, canvas.transform(), talk);
+    home::buildHomeTouch(world, buttons, *buttons.dogPlayLogicS, stats, talk);
     buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = &talk;
     SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
     home::buildHomeStore(world, buttons, shelf, coins);
+    home::buildHomeLevel(world, canvas.transform(), coins, buttons, stats, talk);
+    home::buildHomeApparelShop(world, buttons, coins);
+    home::buildHomeYourRoom(world, canvas.transform(), buttons, shelf, coins, talk);
     home::buildHomeStartup(world, canvas.transform(), *buttons.dogPlayLogicS);
     engine::GameObject& clocks = world.createObject("DayChecks");
     auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
@@ -82,6 +88,7 @@ void buildMainActivity(engine::World& world) {
     auto& check = world.createObject("timerLogicCheckAndSet").addComponent<TimerLogicCheckAndSet>();
     check.setEnabled(false);
     timer.timerLogicCheckAndSet = &check;
+    home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }

@@ -1,5 +1,9 @@
 #include "app/HeadlessRunner.hpp"
 
+#include "engine/Input.hpp"
+#include "engine/Time.hpp"
+#include "engine/UiQuery.hpp"
+#include "engine/World.hpp"
 #include "platform/Device.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/PreferenceStore.hpp"
@@ -115,6 +119,62 @@ TEST_F(HeadlessRunnerTest, ScriptedInputArrivesOneEventAFrameInOrder) {
                                                 {6, "press"},
                                                 {7, "release"}}));
     EXPECT_EQ(clicks, 2);
+}
+
+// Where the finger is at each frame of the run, while it is down.
+struct FingerTrail : engine::Component {
+    std::vector<std::pair<std::int64_t, engine::Vector2>> down;
+    void update() override {
+        const engine::Input& in = world().input();
+        if (in.getMouseButton(0) || in.getMouseButtonUp(0))
+            down.emplace_back(engine::Time::frameCount(), in.mousePosition());
+    }
+};
+
+TEST_F(HeadlessRunnerTest, ADragMovesThroughItsOffsetsAtAnEvenPaceThenLifts) {
+    HeadlessRunner runner(options(0.5), script("at 0 drag Play 0.05 30,0 30,-60"));
+    engine::World& world = runner.game().world();
+    auto& button = test::addButtonCanvas(world, "Play");
+    world.dontDestroyOnLoad(button.gameObject());
+    auto& trail = button.gameObject().addComponent<FingerTrail>();
+    runner.run();
+    const engine::Vector2 at = engine::UiQuery::screenCenterOf(button.gameObject());
+    // Three frames of moves after the press: a third of the path each, then the release there.
+    const std::vector<engine::Vector2> expected{at, at + engine::Vector2{20, 0},
+                                                at + engine::Vector2{30, -20}, at + engine::Vector2{30, -60},
+                                                at + engine::Vector2{30, -60}};
+    ASSERT_EQ(trail.down.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(trail.down[i].first, trail.down[0].first + static_cast<std::int64_t>(i));
+        EXPECT_NEAR(trail.down[i].second.x, expected[i].x, 1e-4);
+        EXPECT_NEAR(trail.down[i].second.y, expected[i].y, 1e-4);
+    }
+}
+
+TEST_F(HeadlessRunnerTest, AHoldKeepsTheFingerStillForItsTime) {
+    HeadlessRunner runner(options(1), script("at 0 hold Play 0.5"));
+    engine::World& world = runner.game().world();
+    auto& button = test::addButtonCanvas(world, "Play");
+    world.dontDestroyOnLoad(button.gameObject());
+    auto& recorder = button.gameObject().addComponent<test::InputRecorder>();
+    auto& trail = button.gameObject().addComponent<FingerTrail>();
+    runner.run();
+    ASSERT_EQ(recorder.seen.size(), 2u);
+    EXPECT_EQ(recorder.seen[0].what, "press");
+    EXPECT_EQ(recorder.seen[1].what, "release");
+    EXPECT_EQ(recorder.seen[1].frame - recorder.seen[0].frame, 30) << "half a second at 60 frames";
+    const engine::Vector2 at = engine::UiQuery::screenCenterOf(button.gameObject());
+    for (const auto& [frame, where] : trail.down)
+        EXPECT_EQ(where, at) << frame;
+}
+
+TEST_F(HeadlessRunnerTest, DragAndHoldOnAMissingObjectAreLogged) {
+    test::CapturedLog log;
+    HeadlessRunner runner(options(0.2), script("at 0 drag Nowhere 1 5,5\nat 0 hold Nowhere 1"));
+    runner.run();
+    EXPECT_TRUE(log.contains("error HeadlessGame.drag: no active object 'Nowhere'")) << log.text();
+    EXPECT_TRUE(log.contains("error HeadlessGame.hold: no active object 'Nowhere'")) << log.text();
 }
 
 TEST_F(HeadlessRunnerTest, TapOnAMissingObjectIsLoggedAndTheRunGoesOn) {

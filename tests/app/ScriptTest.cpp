@@ -50,6 +50,21 @@ TEST(ScriptTest, ReadsEveryActionInTimeOrder) {
     }
 }
 
+TEST(ScriptTest, ReadsDragsAndHoldsFromTheirEnd) {
+    Script s = parseScript("at 1 drag /Video_LOGIC/touchDisable/Border Collie/Head 1.5 80,0 -80,10\n"
+                           "at 2 hold Main Camera 0.75");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.actions.size(), 2u);
+    EXPECT_EQ(s.actions[0].kind, Kind::Drag);
+    EXPECT_EQ(s.actions[0].argument, "/Video_LOGIC/touchDisable/Border Collie/Head");
+    EXPECT_EQ(s.actions[0].seconds, 1.5);
+    EXPECT_EQ(s.actions[0].offsets, (std::vector<ScriptOffset>{{80, 0}, {-80, 10}}));
+    EXPECT_EQ(s.actions[1].kind, Kind::Hold);
+    EXPECT_EQ(s.actions[1].argument, "Main Camera");
+    EXPECT_EQ(s.actions[1].seconds, 0.75);
+    EXPECT_TRUE(s.actions[1].offsets.empty());
+}
+
 TEST(ScriptTest, NamesTheFirstMalformedLine) {
     const struct {
         const char* text;
@@ -60,8 +75,9 @@ TEST(ScriptTest, NamesTheFirstMalformedLine) {
         {"at", 1, "'' is not a time in seconds"},
         {"at soon tap Play", 1, "'soon' is not a time in seconds"},
         {"at -1 quit", 1, "'-1' is not a time in seconds"},
-        {"at 1 jump", 1, "unknown action 'jump' (tap, key, text, pause, resume, quit, clock or link)"},
-        {"at 1", 1, "unknown action '' (tap, key, text, pause, resume, quit, clock or link)"},
+        {"at 1 jump", 1,
+         "unknown action 'jump' (tap, drag, hold, key, text, pause, resume, quit, clock or link)"},
+        {"at 1", 1, "unknown action '' (tap, drag, hold, key, text, pause, resume, quit, clock or link)"},
         {"at 1 tap", 1, "'tap' needs something after it"},
         {"at 1 key  ", 1, "'key' needs something after it"},
         {"at 1 text", 1, "'text' needs something after it"},
@@ -74,6 +90,17 @@ TEST(ScriptTest, NamesTheFirstMalformedLine) {
         {"at 1 clock", 1, "'' is not a duration such as +30s, +90m, +2h or +1d"},
         {"at 0 clock +106751991167300d", 1, "'+106751991167300d' is longer than 100 years"},
         {"at 0 clock +36526d", 1, "'+36526d' is longer than 100 years"},
+        {"at 1 drag Head 1", 1, "'drag' needs at least one offset such as 40,-12 at its end"},
+        {"at 1 drag Head 1 40,x", 1, "'40,x' is not an offset such as 40,-12"},
+        {"at 1 drag 1 40,0", 1, "'drag' needs the object to press"},
+        {"at 1 drag Head 40,0", 1,
+         "'drag' needs a press time in seconds above 0 and up to an hour, not 'Head'"},
+        {"at 1 drag Head 0 40,0", 1,
+         "'drag' needs a press time in seconds above 0 and up to an hour, not '0'"},
+        {"at 1 hold Head", 1, "'hold' needs a press time in seconds above 0 and up to an hour, not 'Head'"},
+        {"at 1 hold 2", 1, "'hold' needs the object to press"},
+        {"at 1 hold Head 3601", 1,
+         "'hold' needs a press time in seconds above 0 and up to an hour, not '3601'"},
         // Comments and blank lines still count as lines.
         {"# setup\n\nat 0 tap Play\nat 1 tap\nat x quit", 4, "'tap' needs something after it"},
     };

@@ -1,12 +1,21 @@
 #include "tests/cloud/CloudClients.hpp"
 
+#include "cloud/CloudCore.hpp"
+#include "cloud/PostgresStore.hpp"
 #include "cloud/SqliteStore.hpp"
+#include "cloud/StorageObjects.hpp"
 #include "platform/cloud/EmbeddedCloud.hpp"
 #include "platform/cloud/GameService.hpp"
 #include "platform/cloud/HeadlessCloud.hpp"
+#include "platform/cloud/RemoteCloud.hpp"
+#include "tests/support/PgCluster.hpp"
+#include "tests/support/ServerProcess.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -16,11 +25,50 @@ namespace {
 
 constexpr auto kWaitLimit = std::chrono::seconds(20);
 
-void seedSqlite(const std::filesystem::path& store, cloud::Database db, const std::string& path,
-                const cloud::Tree& value) {
-    auto s = cloud::SqliteStore::open(store);
-    ASSERT_TRUE(s);
-    s->write(db, *cloud::NodePath::parse(path), *cloud::canonical(value));
+std::unique_ptr<cloud::Store> openSqlite(const std::filesystem::path& storeFolder) {
+    return cloud::SqliteStore::open(storeFolder);
+}
+
+// One database of the program's cluster per store folder.
+std::string databaseOf(const std::filesystem::path& storeFolder) {
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::string> databases;
+    std::lock_guard lock(mutex);
+    auto [it, fresh] = databases.try_emplace(storeFolder);
+    if (fresh) it->second = PgCluster::shared().createDatabase();
+    return it->second;
+}
+
+std::unique_ptr<cloud::Store> openPostgres(const std::filesystem::path& storeFolder) {
+    return cloud::PostgresStore::open(databaseOf(storeFolder));
+}
+
+bool putFile(const std::filesystem::path& storeFolder, const std::string& objectPath,
+             const std::filesystem::path& source) {
+    return cloud::StorageObjects(storeFolder).put(objectPath, source);
+}
+
+bool putRow(const std::filesystem::path& storeFolder, const std::string& objectPath,
+            const std::filesystem::path& source) {
+    auto store = cloud::PostgresStore::open(databaseOf(storeFolder));
+    std::ifstream in(source, std::ios::binary);
+    if (!store || !in) return false;
+    store->putObject(objectPath, {std::istreambuf_iterator<char>(in), {}});
+    return true;
+}
+
+// One server process per store folder, for as long as its clients run.
+std::map<std::filesystem::path, std::unique_ptr<ServerProcess>>& servers() {
+    static std::map<std::filesystem::path, std::unique_ptr<ServerProcess>> running;
+    return running;
+}
+
+ServerProcess& serverOf(const std::filesystem::path& storeFolder) {
+    auto& s = servers()[storeFolder];
+    if (!s)
+        s = std::make_unique<ServerProcess>(databaseOf(storeFolder), storeFolder.parent_path() / "server",
+                                            CloudClients::kGiftItems);
+    return *s;
 }
 
 } // namespace
@@ -30,7 +78,7 @@ CloudBackend embeddedBackend() {
             [](platform::CoreCloud::Settings s) {
                 return std::make_unique<platform::EmbeddedCloud>(std::move(s));
             },
-            seedSqlite};
+            openSqlite, putFile};
 }
 
 CloudBackend headlessBackend() {
@@ -38,7 +86,39 @@ CloudBackend headlessBackend() {
             [](platform::CoreCloud::Settings s) {
                 return std::make_unique<platform::HeadlessCloud>(std::move(s));
             },
-            seedSqlite};
+            openSqlite, putFile};
+}
+
+CloudBackend postgresBackend() {
+    return {"postgres",
+            [](platform::CoreCloud::Settings s) {
+                s.openStore = [folder = s.storeFolder] { return openPostgres(folder); };
+                return std::make_unique<platform::EmbeddedCloud>(std::move(s));
+            },
+            openPostgres, putFile};
+}
+
+CloudBackend serverBackend() {
+    return {"server",
+            [](platform::CoreCloud::Settings s) {
+                const std::string url = serverOf(s.storeFolder).url();
+                return std::make_unique<platform::RemoteCloud>(std::move(s), url);
+            },
+            openPostgres,
+            putRow,
+            [](const std::filesystem::path& storeFolder) { servers().erase(storeFolder); },
+            true};
+}
+
+const std::set<int> CloudClients::kGiftItems = {40,   101,  9000, 9001, 9002, 9004, 9011, 9013,
+                                                9900, 9901, 9902, 9903, 9995, 9996, 9997};
+
+void CloudClients::advanceClock(std::int64_t milliseconds) {
+    deviceMilliseconds += milliseconds;
+    if (!backend_.ownClock) return;
+    auto store = adminStore();
+    ASSERT_TRUE(store);
+    cloud::CloudCore(*store, [] { return std::int64_t{0}; }).advanceServerTime(milliseconds);
 }
 
 CloudClients::CloudClients(std::filesystem::path storeFolder, CloudBackend backend)
@@ -46,6 +126,7 @@ CloudClients::CloudClients(std::filesystem::path storeFolder, CloudBackend backe
 
 CloudClients::~CloudClients() {
     clients_.clear();
+    backend_.release(storeFolder_);
 }
 
 platform::CoreCloud& CloudClients::open(const std::filesystem::path& dataFolder) {
@@ -56,10 +137,14 @@ platform::CoreCloud& CloudClients::open(const std::filesystem::path& dataFolder)
                        .post = [this](std::function<void()> a) { queue_.enqueue(std::move(a)); },
                        .online = [this] { return online; },
                        .deviceMilliseconds = [this] { return deviceMilliseconds.load(); },
-                       // Two catalogue items and the social ones.
-                       .giftItems = {40, 101, 9000, 9001, 9002, 9004, 9011, 9013, 9900, 9901, 9902, 9903,
-                                     9995, 9996, 9997}}));
+                       .giftItems = kGiftItems}));
     return *clients_.back();
+}
+
+void CloudClients::seed(cloud::Database db, const std::string& path, const cloud::Tree& value) {
+    auto store = adminStore();
+    ASSERT_TRUE(store);
+    store->write(db, *cloud::NodePath::parse(path), *cloud::canonical(value));
 }
 
 void CloudClients::close(platform::CoreCloud& client) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/Snapshot.hpp"
+#include "cloud/Store.hpp"
 #include "cloud/Tree.hpp"
 #include "engine/MainThreadQueue.hpp"
 #include "platform/cloud/CoreCloud.hpp"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,14 +24,24 @@ namespace paw::test {
 struct CloudBackend {
     std::string name;
     std::function<std::unique_ptr<platform::CoreCloud>(platform::CoreCloud::Settings)> make;
-    // Writes as the server does, past the access rules (what friends, gifts and referrals need).
-    std::function<void(const std::filesystem::path& store, cloud::Database, const std::string& path,
-                       const cloud::Tree&)>
-        seed;
+    // The store itself, past the access rules, as the server and the admin reach it.
+    std::function<std::unique_ptr<cloud::Store>(const std::filesystem::path& storeFolder)> openStore;
+    // Puts a storage object in as the admin does; false when it could not.
+    std::function<bool(const std::filesystem::path& storeFolder, const std::string& objectPath,
+                       const std::filesystem::path& source)>
+        putObject;
+    // Ends what the backend keeps for the store once its clients are gone.
+    std::function<void(const std::filesystem::path& storeFolder)> release = [](const auto&) {};
+    // A server reads its own computer's clock, not the test's device time.
+    bool ownClock = false;
 };
 
 CloudBackend embeddedBackend();
 CloudBackend headlessBackend();
+// The embedded core over a database of the test program's PostgreSQL cluster.
+CloudBackend postgresBackend();
+// The network client of a pawcloud-server process over such a database.
+CloudBackend serverBackend();
 
 // Clients of one store, each with its own data folder, answering into one main-thread queue that
 // the test drains while it waits (bounded: nothing here depends on how long the store takes).
@@ -48,12 +60,20 @@ public:
     // Runs everything already asked for, and the changes it made, through to the handlers.
     void settle();
 
-    void seed(cloud::Database db, const std::string& path, const cloud::Tree& value) {
-        backend_.seed(storeFolder_, db, path, value);
+    // Writes as the server does (what friends, gifts and referrals need).
+    void seed(cloud::Database db, const std::string& path, const cloud::Tree& value);
+    std::unique_ptr<cloud::Store> adminStore() { return backend_.openStore(storeFolder_); }
+    bool putObject(const std::string& objectPath, const std::filesystem::path& source) {
+        return backend_.putObject(storeFolder_, objectPath, source);
     }
     const std::filesystem::path& storeFolder() const { return storeFolder_; }
 
     std::atomic<std::int64_t> deviceMilliseconds{kDeviceStart};
+    // Moves the device time, and the server's clock along with it where the backend has its own.
+    void advanceClock(std::int64_t milliseconds);
+    bool ownClock() const { return backend_.ownClock; }
+    // The item ids a gift may carry: two catalogue items and the social ones.
+    static const std::set<int> kGiftItems;
     bool online = true;
 
     // Blocking forms of the client's calls.

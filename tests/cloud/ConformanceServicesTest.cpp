@@ -2,8 +2,6 @@
 #include "tests/cloud/CloudConformance.hpp"
 
 #include "cloud/CloudCore.hpp"
-#include "cloud/SqliteStore.hpp"
-#include "cloud/StorageObjects.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +20,7 @@ constexpr std::int64_t kThreeMegabytes = 3 * 1024 * 1024;
 
 // What the admin does to the store, past any client.
 template <class F> void asAdmin(CloudClients& clients, F&& f) {
-    auto store = cloud::SqliteStore::open(clients.storeFolder());
+    auto store = clients.adminStore();
     ASSERT_TRUE(store);
     cloud::CloudCore core(*store, [] { return std::int64_t{0}; });
     f(core);
@@ -37,7 +35,7 @@ protected:
             for (std::int64_t i = 0; i < bytes; ++i)
                 out.put(static_cast<char>(i * 7));
         }
-        EXPECT_TRUE(cloud::StorageObjects(clients.storeFolder()).put(objectPath, source));
+        EXPECT_TRUE(clients.putObject(objectPath, source));
         return source;
     }
     static std::string contents(const fs::path& file) {
@@ -151,7 +149,9 @@ TEST_P(CloudServices, RemoteValuesAreTypedAndMissingKeysReadZero) {
     EXPECT_EQ(std::get<std::int64_t>(a.remoteValue("Ads")), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CloudServices, ::testing::Values(embeddedBackend(), headlessBackend()),
+INSTANTIATE_TEST_SUITE_P(Backends, CloudServices,
+                         ::testing::Values(embeddedBackend(), headlessBackend(), postgresBackend(),
+                                           serverBackend()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -126,7 +126,7 @@ TEST_P(CloudSocial, GiftsGoToFriendsWithCheckedItemsAndQuantities) {
     // Each kind at its limits; later gifts sort after earlier ones.
     for (const auto& [item, quantity] : std::vector<std::pair<std::string, std::string>>{
              {"101", "1"}, {"9900", "5"}, {"9997", "1"}, {"9903", "1"}, {"9013", "1"}}) {
-        clients.deviceMilliseconds += 1;
+        clients.advanceClock(1);
         EXPECT_TRUE(gift(a, b.uid, item, quantity).ok()) << item;
     }
     std::vector<std::string> items;
@@ -158,7 +158,10 @@ TEST_P(CloudSocial, WalkInvitationsAndTheirAnswers) {
     EXPECT_EQ(answer(c, a.uid, 1).outcome, CloudOutcome::Failure);
     EXPECT_EQ(answer(a, b.uid, 1).outcome, CloudOutcome::Failure);
     ASSERT_TRUE(invite(a, b.uid).ok());
-    EXPECT_EQ(raw(b, b.uid + "/walk/" + a.uid), std::to_string(clients.deviceMilliseconds.load()));
+    // Stamped with the server time: the test's device time, unless the server reads its own clock.
+    if (!clients.ownClock()) {
+        EXPECT_EQ(raw(b, b.uid + "/walk/" + a.uid), std::to_string(clients.deviceMilliseconds.load()));
+    }
     EXPECT_EQ(answer(b, a.uid, 3).outcome, CloudOutcome::Failure);
     ASSERT_TRUE(answer(b, a.uid, 1).ok());
     EXPECT_EQ(raw(a, a.uid + "/walk/" + a.uid + "/" + b.uid), "1");
@@ -182,7 +185,7 @@ TEST_P(CloudSocial, ANewPlayerCountsOnceForAnotherPlayer) {
     EXPECT_TRUE(refer(self, self.uid).ok());
     EXPECT_EQ(raw(self, self.uid + "/referal"), "null");
     const Player late = named("late", "Lee");
-    clients.deviceMilliseconds += CloudClients::kDay;
+    clients.advanceClock(CloudClients::kDay);
     EXPECT_TRUE(refer(late, a.uid).ok());
     EXPECT_EQ(raw(a, a.uid + "/referal"), "1");
     const Player fresh = named("fresh", "Fay");
@@ -198,7 +201,9 @@ TEST_P(CloudSocial, FunctionsNeedASignedInCaller) {
         CloudOutcome::Failure);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CloudSocial, ::testing::Values(embeddedBackend(), headlessBackend()),
+INSTANTIATE_TEST_SUITE_P(Backends, CloudSocial,
+                         ::testing::Values(embeddedBackend(), headlessBackend(), postgresBackend(),
+                                           serverBackend()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "tests/cloud/CloudConformance.hpp"
 
 #include "cloud/CloudCore.hpp"
-#include "cloud/SqliteStore.hpp"
 #include "platform/cloud/CoreGameService.hpp"
 
 #include <gtest/gtest.h>
@@ -292,7 +291,7 @@ TEST_P(CloudConformance, AnAuthCodeServesFiveMinutesAndMayBeReused) {
     };
     EXPECT_TRUE(signInWith(a));
     EXPECT_EQ(a.currentUserId(), uid);
-    clients.deviceMilliseconds += cloud::CloudCore::kAuthCodeMilliseconds + 1;
+    clients.advanceClock(cloud::CloudCore::kAuthCodeMilliseconds + 1);
     EXPECT_FALSE(signInWith(a));
     EXPECT_FALSE(signInWith(player("b")));
 }
@@ -333,7 +332,7 @@ TEST_P(CloudConformance, LeaderboardsKeepTheBestScorePerBoard) {
         a.gameService().reportScore(board, score, [&](bool ok) { answered += ok; });
     ASSERT_TRUE(clients.waitFor([&] { return answered == 3; }));
 
-    auto store = cloud::SqliteStore::open(clients.storeFolder());
+    auto store = clients.adminStore();
     cloud::CloudCore core(*store, [] { return std::int64_t{0}; });
     const std::string account =
         cloud::Tree::parse(std::ifstream(folder / "a" / platform::CoreGameService::kAccountFile))
@@ -343,9 +342,10 @@ TEST_P(CloudConformance, LeaderboardsKeepTheBestScorePerBoard) {
 }
 
 TEST_P(CloudConformance, GetTimeIsTheServerClock) {
+    if (clients.ownClock()) GTEST_SKIP() << "a server reads its own computer's clock, not the test's";
     // Set before the client opens the store: two first openings of a new store file race.
     {
-        auto store = cloud::SqliteStore::open(clients.storeFolder());
+        auto store = clients.adminStore();
         cloud::CloudCore core(*store, [&] { return clients.deviceMilliseconds.load(); });
         core.setServerTime(1'700'000'000'000);
         core.advanceServerTime(86'400'000);
@@ -357,7 +357,9 @@ TEST_P(CloudConformance, GetTimeIsTheServerClock) {
     EXPECT_EQ(clients.call(a, "noSuchFunction").first.outcome, CloudOutcome::Failure);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, CloudConformance, ::testing::Values(embeddedBackend(), headlessBackend()),
+INSTANTIATE_TEST_SUITE_P(Backends, CloudConformance,
+                         ::testing::Values(embeddedBackend(), headlessBackend(), postgresBackend(),
+                                           serverBackend()),
                          [](const auto& info) { return info.param.name; });
 
 } // namespace

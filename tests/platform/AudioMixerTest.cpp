@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <numeric>
+#include <thread>
 
 using namespace paw::platform;
 
@@ -120,19 +123,169 @@ TEST(AudioMixerTest, OneShotsOverlapAddUpAndAreDroppedWhenDone) {
     EXPECT_EQ(render(*mixer, 1)[0], 1.0f) << "the mix is clipped to full scale";
 }
 
-TEST(AudioMixerTest, TheDeviceThreadNeverReleasesAFinishedOneShot) {
+TEST(AudioMixerTest, OnlyTheGameThreadFreesAndOnlyOnceTheMixHasLetGo) {
+    const auto gameThread = std::this_thread::get_id();
+    std::atomic<int> freedHere = 0;
+    std::atomic<int> freedElsewhere = 0;
+    auto tracked = [&](float value) {
+        return AudioClipPtr(new AudioClip("Tracked", kRate, 1, std::vector<float>(480, value)),
+                            [&](const AudioClip* clip) {
+                                ++(std::this_thread::get_id() == gameThread ? freedHere : freedElsewhere);
+                                delete clip;
+                            });
+    };
     auto mixer = std::make_shared<AudioMixer>();
-    std::weak_ptr<const AudioClip> heard;
+    auto renderOnAudioThread = [&](int frames) { std::thread([&] { render(*mixer, frames); }).join(); };
     {
-        const auto clip = constantClip(0.3f, 0.01);
-        heard = clip;
-        mixer->playOneShot(clip, 1, 1);
+        AudioSource source(mixer);
+        source.setClip(tracked(0.1f));
+        source.play();
+        mixer->playOneShot(tracked(0.2f), 1, 1);
+        renderOnAudioThread(960); // both end
+        source.setClip(tracked(0.3f));
+        source.play();
     }
+    mixer->update(); // takes in the one-shot's end and sends its removal
+    EXPECT_EQ(freedHere + freedElsewhere, 0) << "the audio thread has not yet heard of any change";
+
+    renderOnAudioThread(64);
+    EXPECT_EQ(freedHere + freedElsewhere, 0) << "the mix frees nothing";
+    mixer->update();
+    EXPECT_EQ(freedHere, 3) << "the replaced clip, the gone source's and the ended one-shot's";
+    EXPECT_EQ(freedElsewhere, 0);
+}
+
+TEST(AudioMixerTest, TheGameReadsBackWhatItAskedAtOnceAndEndingsAfterTheMix) {
+    auto mixer = std::make_shared<AudioMixer>();
+    AudioSource source(mixer);
+    source.setClip(constantClip(0.5f, 0.01)); // 480 frames
+    source.play();
+    EXPECT_TRUE(source.isPlaying()) << "before any mix";
+    EXPECT_EQ(mixer->playingVoices(), 1);
     render(*mixer, 960);
+    EXPECT_FALSE(source.isPlaying()) << "a sound that ends is told ended after the mix";
     EXPECT_EQ(mixer->playingVoices(), 0);
-    EXPECT_FALSE(heard.expired()) << "render kept the finished voice for the game thread to drop";
-    mixer->playOneShot(constantClip(0.1f, 0.01), 1, 1);
-    EXPECT_TRUE(heard.expired());
+
+    source.play();
+    EXPECT_EQ(render(*mixer, 1)[0], 0.5f);
+    source.stop();
+    EXPECT_FALSE(source.isPlaying()) << "stopped before the mix hears of it";
+    EXPECT_EQ(source.time(), 0);
+    EXPECT_EQ(render(*mixer, 1)[0], 0.0f);
+
+    source.play();
+    render(*mixer, 240);
+    source.pause();
+    EXPECT_FALSE(source.isPlaying());
+    EXPECT_NEAR(source.time(), 0.005, 1e-9) << "paused where the last mix had got to";
+    render(*mixer, 960);
+    EXPECT_NEAR(source.time(), 0.005, 1e-9);
+    source.play();
+    const auto resumed = render(*mixer, 960);
+    EXPECT_EQ(resumed[239 * 2], 0.5f);
+    EXPECT_EQ(resumed[240 * 2], 0.0f) << "resumed where it paused, so it ends half way";
+}
+
+// The audio thread may report on a voice after the game has asked for a change it has not taken in
+// yet. A full queue makes that happen here: the change waits while a mix runs and reports.
+TEST(AudioMixerTest, AReportOlderThanTheGamesLatestChangeIsIgnored) {
+    struct Case {
+        const char* name;
+        bool playingFirst;
+        void (AudioSource::*change)();
+        bool expected;
+    };
+    for (const Case c : {Case{"stop while playing", true, &AudioSource::stop, false},
+                         Case{"play while stopped", false, &AudioSource::play, true}}) {
+        SCOPED_TRACE(c.name);
+        auto mixer = std::make_shared<AudioMixer>();
+        AudioSource source(mixer);
+        source.setClip(constantClip(0.5f, 1));
+        if (c.playingFirst) source.play();
+        render(*mixer, 1);
+        for (size_t i = 0; i < AudioCommandQueue::kCapacity; ++i)
+            source.setVolume(1);
+        (source.*c.change)();
+        render(*mixer, 1); // has not yet taken in the change, and tells the old state
+        EXPECT_EQ(source.isPlaying(), c.expected);
+        render(*mixer, 1);
+        EXPECT_EQ(source.isPlaying(), c.expected) << "once the change is heard";
+    }
+}
+
+// The game posts far more than the queue holds, with no mix in between. What does not fit waits
+// in order on the game's side and goes down as the mixes make room: nothing is dropped, no call
+// waits, and the last change of each setting wins.
+TEST(AudioMixerTest, ABurstLargerThanTheQueueWaitsInOrderAndIsAllHeard) {
+    auto mixer = std::make_shared<AudioMixer>();
+    AudioSource source(mixer);
+    source.setClip(constantClip(0.5f, 1));
+    source.play();
+    const int burst = 3 * static_cast<int>(AudioCommandQueue::kCapacity) + 7;
+    for (int i = 0; i < burst; ++i)
+        source.setVolume(i % 2 ? 0.2f : 0.6f);
+    source.setVolume(0.25f);
+    constexpr float kQuiet = 1.0f / 4096; // so that the sum of the burst is exact
+    const auto quiet = constantClip(kQuiet, 1);
+    for (int i = 0; i < burst; ++i)
+        mixer->playOneShot(quiet, 1, 1);
+    EXPECT_EQ(mixer->playingVoices(), burst + 1) << "the game counts them at once";
+    EXPECT_EQ(source.volume(), 0.25f);
+
+    const int commands = 3 + 2 * burst + 1;
+    const int mixes = (commands + static_cast<int>(AudioCommandQueue::kCapacity) - 1) /
+                      static_cast<int>(AudioCommandQueue::kCapacity);
+    std::vector<float> out;
+    for (int i = 0; i < mixes; ++i) {
+        out = render(*mixer, 1);
+        mixer->update();
+    }
+    EXPECT_EQ(out[0], 0.25f * 0.5f + static_cast<float>(burst) * kQuiet);
+    EXPECT_EQ(mixer->playingVoices(), burst + 1);
+}
+
+// A real audio thread mixes all along; every answer the game gets must be the one it asked for.
+TEST(AudioMixerTest, GameCallsAnswerAtOnceWhileTheAudioThreadMixes) {
+    auto mixer = std::make_shared<AudioMixer>();
+    std::atomic<bool> done = false;
+    std::thread audioThread([&] {
+        std::vector<float> out(256 * AudioMixer::kChannels);
+        while (!done)
+            mixer->render(out.data(), 256);
+    });
+    const AudioClipPtr clips[] = {constantClip(0.25f, 1), constantClip(0.5f, 0.5)};
+    const auto blip = constantClip(0.1f, 0.001);
+    {
+        AudioSource source(mixer);
+        source.setLoop(true);
+        for (int i = 0; i < 2000; ++i) {
+            source.setClip(clips[i % 2]);
+            source.setVolume(static_cast<float>(i % 10) / 10);
+            source.play();
+            ASSERT_TRUE(source.isPlaying()) << "round " << i;
+            ASSERT_EQ(source.clip(), clips[i % 2]);
+            ASSERT_EQ(source.volume(), static_cast<float>(i % 10) / 10);
+            source.pause();
+            ASSERT_FALSE(source.isPlaying()) << "round " << i;
+            source.setTime(0.125);
+            ASSERT_EQ(source.time(), 0.125) << "round " << i;
+            mixer->playOneShot(blip, 1, 1);
+        }
+        source.stop();
+        EXPECT_FALSE(source.isPlaying());
+    }
+    done = true;
+    audioThread.join();
+
+    // What still waits goes down a queue's worth a mix (six commands a round: twelve mixes at
+    // most), the last one-shots end, and telling up to 2000 endings takes two report queues.
+    for (int i = 0; i < 16; ++i) {
+        render(*mixer, 256);
+        mixer->update();
+    }
+    const auto out = render(*mixer, 256);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return s == 0; }));
+    EXPECT_EQ(mixer->playingVoices(), 0);
 }
 
 TEST(AudioMixerTest, SourceEndsOrLoopsAtTheEndOfItsClip) {

@@ -40,5 +40,19 @@ TEST(RichTextTest, WhatIsNotATagShowsAsTyped) {
     EXPECT_EQ(texts(RichText::parse("open <b")), "[open <b]");
 }
 
+TEST(RichTextTest, EscapedTextShowsAsTypedEvenBesideTags) {
+    for (std::string_view typed : {"<b>Rex</b>", "a</noparse><b>b", "<noparse>", "<<i>>", "plain", ""}) {
+        const std::string line = "<b>" + RichText::escape(typed) + "</b>";
+        auto runs = RichText::parse(line);
+        std::string shown;
+        for (const StyledRun& run : runs) {
+            shown += run.text;
+            EXPECT_TRUE(run.style.bold) << typed;
+        }
+        EXPECT_EQ(shown, typed);
+    }
+    EXPECT_EQ(texts(RichText::parse("<noparse><b>x</noparse>")), "[<b>x]");
+}
+
 } // namespace
 } // namespace paw::platform

@@ -20,7 +20,8 @@ CapturedLog::~CapturedLog() {
 int CapturedLog::count(const std::string& s) const {
     const std::string all = text();
     int n = 0;
-    for (size_t at = all.find(s); !s.empty() && at != std::string::npos; at = all.find(s, at + 1)) ++n;
+    for (size_t at = all.find(s); !s.empty() && at != std::string::npos; at = all.find(s, at + 1))
+        ++n;
     return n;
 }
 

@@ -10,11 +10,14 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace paw::test {
 
-std::string firstRunGateScript() {
+std::string firstRunGateScript(int age) {
+    constexpr int kGateStartAge = 19;
     std::string script;
-    for (int i = 0; i < 13; ++i)
+    for (int i = 0; i < kGateStartAge - age; ++i)
         script += fmt::format("at {:.1f} tap ArrowLeft\n", 10 + 0.1 * i);
     return script + "at 12 tap ButtonSet\nat 15 tap AcceptButton\n";
 }
@@ -36,11 +39,23 @@ std::string shownText(const nlohmann::ordered_json& objects, std::string_view na
     return {};
 }
 
-ScriptedRun::ScriptedRun(const std::string& script) {
+ScriptedRun::ScriptedRun(const std::string& script, std::optional<std::int64_t> clockUtcMilliseconds) {
+    launch(script, clockUtcMilliseconds);
+}
+
+void ScriptedRun::relaunch(const std::string& script, std::optional<std::int64_t> clockUtcMilliseconds) {
+    std::ostringstream ignored;
+    runner_->finish(ignored);
+    runner_.reset();
+    launch(script, clockUtcMilliseconds);
+}
+
+void ScriptedRun::launch(const std::string& script, std::optional<std::int64_t> clockUtcMilliseconds) {
     app::RunOptions options;
     options.headless = true;
     options.dataDir = temp_.path();
     options.seed = 1;
+    options.clockUtcMilliseconds = clockUtcMilliseconds;
     const app::Script parsed = app::parseScript(script);
     EXPECT_TRUE(parsed.error.empty()) << parsed.error;
     runner_ = std::make_unique<app::HeadlessRunner>(options, parsed);
@@ -50,6 +65,10 @@ platform::PreferenceStore& ScriptedRun::preferences() {
     return *runner_->game().device().preferences;
 }
 
+platform::SaveFile& ScriptedRun::saveFile() {
+    return *runner_->game().device().saveFile;
+}
+
 void ScriptedRun::pastTheTutorial() {
     preferences().setInt(keys::tutDoneN, 1);
 }
@@ -57,7 +76,9 @@ void ScriptedRun::pastTheTutorial() {
 nlohmann::ordered_json ScriptedRun::runUntil(double seconds) {
     while (runner_->elapsed() < seconds)
         runner_->frame();
-    return app::dumpState(runner_->game().world());
+    nlohmann::ordered_json state = app::dumpState(runner_->game().world());
+    app::addDeviceRecords(state, runner_->game().device());
+    return state;
 }
 
 } // namespace paw::test

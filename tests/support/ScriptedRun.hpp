@@ -5,19 +5,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace paw::platform {
 class PreferenceStore;
-}
+class SaveFile;
+} // namespace paw::platform
 
 namespace paw::test {
 
-// The taps of a new player through the first-run gate: 13 steps down from 19 give age 6, then set
-// and accept; the home follows at about 17 s.
-std::string firstRunGateScript();
+// The taps of a new player through the first-run gate: steps down from 19 to the age (13 give 6),
+// then set and accept; the home follows at about 17 s.
+std::string firstRunGateScript(int age = 6);
 
 // Whether the object of that name is shown, its parents too, in a dump of the scene's objects.
 bool shownInDump(const nlohmann::ordered_json& objects, std::string_view name);
@@ -27,17 +30,25 @@ std::string shownText(const nlohmann::ordered_json& objects, std::string_view na
 // A headless game on a fresh data folder playing a script, read through its state dump.
 class ScriptedRun {
 public:
-    explicit ScriptedRun(const std::string& script);
-    // Frames until the game clock reaches `seconds`, then the dump.
+    // None: the device clock starts at the real time.
+    explicit ScriptedRun(const std::string& script,
+                         std::optional<std::int64_t> clockUtcMilliseconds = std::nullopt);
+    // Frames until the game clock reaches `seconds`, then the dump with the device's records.
     nlohmann::ordered_json runUntil(double seconds);
+    // Quits this launch, so the stores save, and starts the next one on the same data folder: the
+    // same player coming back. Run time starts again at 0.
+    void relaunch(const std::string& script, std::optional<std::int64_t> clockUtcMilliseconds);
     // Before the first frame: the stores, to prepare what the player has.
     platform::PreferenceStore& preferences();
+    platform::SaveFile& saveFile();
     // The player finished the first-run tutorial before: the home opens on the pet, not its intro.
     void pastTheTutorial();
     // After the gate the home opens with the day's welcome; by then the pet idles again.
     static constexpr double homeIdleAt = 26;
 
 private:
+    void launch(const std::string& script, std::optional<std::int64_t> clockUtcMilliseconds);
+
     TempFolder temp_;
     std::unique_ptr<app::HeadlessRunner> runner_;
 };

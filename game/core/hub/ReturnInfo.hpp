@@ -76,6 +76,11 @@ public:
         retentionGiftButtHour = 6
     };
 
+    // Flower and butterfly types each: 300-311 and 400-411.
+    static constexpr int gardenTypes = 12;
+    // No play comes near this; it stops a damaged cloud copy from flooding the stock or the garden.
+    static constexpr int mostInStock = 9999;
+
     // ---- static fields: they outlive the hub and keep their values for the whole run ----
     static ReturnInfo* Instance() { return _instance; }
     static inline bool canReact = false;
@@ -321,7 +326,26 @@ public:
     static FloatArrayList getFlowersList();
     bool hasCollectedAtLeastOneFlower();
     void modifySprinkler(int sprinklerId, float x, float y, int active);
+    // {x, y, active}; four zeros for a tool never placed.
+    FloatArray getSprinkler(int sprinklerID);
     void setCanCollectCoinsFlowersAll();
+    // Records are replaced in place: an id is its record's position in the list.
+    static void modifyFlowerInList(int flowerID, int flowerType, float xPos, float yPos, int lvl, int active);
+    static void modifyButsInList(int butID, int butType, int active);
+    static void removeAllFlowersFromList(int ignored);
+    void saveFirstCollect();
+    void setFlowerIDcollected(int flowerID);
+    static std::string getflowerMaterialName(int item);
+    static std::string getButAnimName(int item);
+    static int getFertLevelGive(int item);
+    // Twelve counts of records per type, planted or not, for the cloud copy.
+    static IntList createFlowerArrayStockForSave();
+    static IntList createButsArrayStockForSave();
+    static int convertToFlowerType(int arrayPosition);
+    static int convertToButType(int arrayPosition);
+    // Rebuild the lists from the cloud counts, all unplanted; the restore saves them later.
+    static void saveArrayIntToListFlowerRestore(const IntList& array);
+    static void saveArrayIntToDictionaryButsRestore(const IntList& array);
 
     // ---- XP, levels, pet names, per-need copies (ReturnInfoLevels.cpp) ----
     int getcurrentlevel(int xp);
@@ -361,6 +385,20 @@ public:
     int adaptiveLearningGetValue(int gameID);
     void adaptiveLearningOnWInGameSetValue(int gameID, int value);
     void adaptiveLearningOnWatchAdd(int gameID);
+
+    // ---- the shelter that takes a neglected pet's XP, level-up marks (ReturnInfoShelter.cpp) ----
+    // Days of absence of the care warnings and of the shelter taking the pet.
+    enum class dayCareLimits { petIsCrying = 4, dogShelterAlert = 6, dogShelterWillTakePet = 7 };
+    void shelterXpAmountCatchRemove();
+    void restoreShelterXpAmount();
+    void setHasClaimedRewardForLevel(int level);
+    void saveOpenMemoriesTrue();
+    // TODO(core): not built yet
+    bool puzzleGameVersionRewardClaimed() { return false; }
+    // TODO(core): not built yet
+    void puzzleGameVersionFinishedSAVE(int /*complexity*/) {}
+    // TODO(core): not built yet
+    void puzzleGameSetValuesInt(std::string_view /*value*/, int /*valueInt*/) {}
 
     // ---- the current pet: breed, name, picture, lights, sleep, snack, apparel (ReturnInfoPet.cpp) ----
     std::string returnBreed();

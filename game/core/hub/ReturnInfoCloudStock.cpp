@@ -14,20 +14,11 @@ namespace {
 
 constexpr int kFirstFlower = 300;
 constexpr int kFirstButterfly = 400;
-constexpr int kGardenTypes = 12;
+constexpr int kGardenTypes = ReturnInfo::gardenTypes;
 // Room for the 24 garden pairs beside the stock's own pairs.
 constexpr size_t kGardenSlots = 4 * kGardenTypes;
 constexpr int kRestoreStep = 11;
-// No play comes near this; it only stops a damaged copy from flooding the stock.
-constexpr int kMostRestored = 9999;
-
-// Records of a type in a garden list; the type is each record's second value.
-int recordsOfType(const ReturnInfo::FloatArrayList& records, int type) {
-    return static_cast<int>(
-        std::count_if(records.begin(), records.end(), [type](const ReturnInfo::FloatArray& r) {
-            return r.size() > 1 && static_cast<int>(r[1]) == type;
-        }));
-}
+constexpr int kMostRestored = ReturnInfo::mostInStock;
 
 // The ids the game knows: every family of the catalogue, the room's walls, carpets and decor, and
 // the social gifts.
@@ -80,10 +71,12 @@ ReturnInfo::IntList ReturnInfo::createItemArrayForSavingCloud() {
     // Flowers and butterflies are counted from the garden's records, not from the stock.
     for (const auto& [id, count] : itemsDictionary)
         if (!countOutThisItem(id)) put(id, count);
+    const IntList flowers = createFlowerArrayStockForSave();
+    const IntList butterflies = createButsArrayStockForSave();
     for (int k = 0; k < kGardenTypes; ++k)
-        put(kFirstFlower + k, recordsOfType(flowersHave, kFirstFlower + k));
+        put(kFirstFlower + k, flowers[k]);
     for (int k = 0; k < kGardenTypes; ++k)
-        put(kFirstButterfly + k, recordsOfType(butsHave, kFirstButterfly + k));
+        put(kFirstButterfly + k, butterflies[k]);
     return out;
 }
 

@@ -114,6 +114,13 @@ inline constexpr std::string_view switchedOnce = "switchedOnce";
 // Save file: the daily login reward.
 inline constexpr std::string_view retentionRewardClaimedUnixTime = "retentionRewardClaimedUnixTime";
 
+// The shelter: save-file ints + breed, and the preference of a taking not yet paid back.
+inline constexpr std::string_view shelterxp = "shelterxp";
+inline constexpr std::string_view shelterxpBreed = "shelterxpBreed";
+inline constexpr std::string_view sheltTookA = "sheltTookA";
+// Preference: 1 while a new memory waits to be opened on the level map.
+inline constexpr std::string_view newmem = "newmem";
+
 } // namespace paw::keys
 
 // Breed ids as the keys and the texts spell them.

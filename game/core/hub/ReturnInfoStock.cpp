@@ -18,6 +18,9 @@ constexpr int kFirstRunCoins = 80;
 // The food the tutorial's feeding steps need.
 constexpr std::array<int, 3> safetyFood{61, 81, 100};
 constexpr int kMovieFlower = 300;
+// Where the tutorial's flower waits.
+constexpr float kMovieFlowerX = -3;
+constexpr float kMovieFlowerY = -1.3f;
 
 constexpr std::string_view kPaymentSound = "popOutReallyNice";
 constexpr float kPaymentVolume = 0.6f;
@@ -82,13 +85,26 @@ void ReturnInfo::safetyDefaultFoodAndCoins() {
 }
 
 void ReturnInfo::setDefaultGardenStockForMovie() {
+    platform::SaveBatch batch(device::saveFile());
     // Exactly one flower 300, and it counts as used by the movie.
     removeItemFromItemsUsedList(kMovieFlower);
     itemStockRemove(kMovieFlower);
     addItemToList(kMovieFlower);
     itemStockSet(kMovieFlower, 1);
-    // The flower list's tutorial state, its save and the harvest marks come with the garden.
-    // TODO(pet): not built yet
+    // The tutorial flower is the only unplanted 300. An earlier unplanted one becomes it; any more
+    // go into the bed, so the stock stays equal to the unplanted records and nothing bought is lost.
+    bool tutorialFlower = false;
+    for (FloatArray& r : flowersHave) {
+        if (r.size() < 6 || static_cast<int>(r[1]) != kMovieFlower || r[5] != 0) continue;
+        r = tutorialFlower ? FloatArray{r[0], r[1], r[2], -1, r[4], 1}
+                           : FloatArray{r[0], r[1], kMovieFlowerX, kMovieFlowerY, 1, 0};
+        tutorialFlower = true;
+    }
+    if (!tutorialFlower)
+        flowersHave.push_back(FloatArray{static_cast<float>(flowersHave.size()), kMovieFlower, kMovieFlowerX,
+                                         kMovieFlowerY, 1, 0});
+    device::saveFile().saveFloatArrayList(keys::flowerList, flowersHave);
+    setCanCollectCoinsFlowersAll();
 }
 
 int ReturnInfo::getCoinNumber() {

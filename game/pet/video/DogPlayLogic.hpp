@@ -275,18 +275,42 @@ public:
     void resetThisAfterSwitchHouse();
     void resetToyzTalkHouses();
 
-    // ---- neighbours of the sleep and start-up routines ----
-    // TODO(pet): not built yet
-    void goToSleep() {}
-    // TODO(pet): not built yet
-    void sleepResetOnPuzzle() {}
-    // TODO(pet): not built yet
-    void goToSleepNowOnStartREALstart() {}
-    // The asking reaction with its line, 0 before any.
-    // TODO(pet): not built yet
+    // ---- sleep and wake (DogPlayLogicSleep.cpp) ----
+    static constexpr float pauseVidDelaySeconds = 0.2f;
+    bool sleepStartVid = false;
+    bool goToSleepBool = false;
+    void callGoToSleep();
+    void goToSleep();
+    void goToSleepNowOnStart();
+    void pauseVidDelay();
+    void goToSleepNowOnStartREALstart();
+    void callWakeUp();
+    void callWakeUpAfterSleep();
+    bool getIsSleeping() const { return sleepStartVid || calledSleep || goToSleepBool; }
+    void sleepResetOnPuzzle();
+    void setCalledSleepToFalseFixRandomE();
+
+    // ---- treats, requests and level-up (DogPlayLogicTreats.cpp) ----
+    static constexpr float snackXpExtraDelay = 0.45f;
+    static constexpr float doOnChangeHouseDelay = 0.5f;
+    static constexpr float makeOverLineDelay = 0.15f;
+    bool catToyClicked = false;
+    // The last request the pet begged for, 0 before any.
     int willYouBuyAsked = 0;
-    // TODO(pet): not built yet
-    void willYouBuyReaction(int line) { willYouBuyAsked = line; }
+    void snackReaction();
+    void SnackXp();
+    // The snack's XP for the XP still missing to the next level.
+    static int snackXpAmount(int xpToNextLevel);
+    float snackXpDelay() const;
+    void giveXpS(int xp);
+    void boneReaction();
+    void catToyReaction();
+    void addTreatItemsExtraXp(int boneCat);
+    void willYouBuyReaction(int whatIsIt);
+    void onNewLevelShowHappyDoggo();
+    void doOnChangeHouse();
+    void changeDogApperal();
+    void sayDogVeryNiceMakeOver();
 
     // ---- start-up: intro, gift box, welcome, tutorial start, accidents (DogPlayLogicStartup*.cpp) ----
     static constexpr int lastFirstPartStep = 67;

@@ -2,6 +2,7 @@
 
 #include "game/care/SleepLogic.hpp"
 #include "game/care/bathroomLogic.hpp"
+#include "game/care/moveSponge.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/GardenLogic.hpp"
 #include "game/pet/YourRoomLogic.hpp"
@@ -23,14 +24,19 @@ void itemOnClickLogic::onClickBlanketLogic(int item) {
 
 void itemOnClickLogic::itemClickLogicStart(int item, int generalItem) {
     switch (generalItem) {
-    case 0: onClickMaskLogic(item); break;
-    case 1: onClickBlanketLogic(item); break;
+    case 0:
+        onClickMaskLogic(item);
+        break;
+    case 1:
+        onClickBlanketLogic(item);
+        break;
     case 4:
     case 5:
     case 6:
     case 7:
         ReturnInfo::itemSelected = item;
         if (bathroomLogicS) bathroomLogicS->setItemColorAndStuff(item);
+        if (generalItem == 4 && moveSpongeS) moveSpongeS->delayedShowHelp();
         break;
     case 10:
         if (yourRoomLogicS) yourRoomLogicS->onItemSelectorActivateToy(item);
@@ -50,7 +56,8 @@ void itemOnClickLogic::itemClickLogicStart(int item, int generalItem) {
     case 700:
         if (yourRoomLogicS) yourRoomLogicS->onItemSelectorBuildHouse(item);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -10,6 +10,7 @@ class GardenLogic;
 class SleepLogic;
 class YourRoomLogic;
 class bathroomLogic;
+class moveSponge;
 
 // Hands the item picked on the shelf to the room activity that uses it.
 class itemOnClickLogic : public engine::Component {
@@ -20,6 +21,7 @@ public:
     engine::Ref<GardenLogic> gardenLogic;
     engine::Ref<bathroomLogic> bathroomLogicS;
     engine::Ref<YourRoomLogic> yourRoomLogicS;
+    engine::Ref<moveSponge> moveSpongeS;
     int countClickBuild = 0;
 
     void onEnable() override { countClickBuild = 0; }

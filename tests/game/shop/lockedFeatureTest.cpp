@@ -3,6 +3,7 @@
 #include "game/core/flow/GameManager.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/shop/lockedFeature.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "platform/SaveFile.hpp"
 
@@ -24,6 +25,20 @@ TEST_F(Locked, FeatureSevenTellsItsLevelAndPrice) {
     EXPECT_EQ(w.coinsIntTxt->text(), "750x");
     EXPECT_EQ(w.lvlTxt->text(), "7");
     EXPECT_EQ(w.LockedText->text(), "Locked Feature!");
+}
+
+TEST_F(Locked, OnlyTheFeaturesWithoutALevelGoWithoutThePetsLine) {
+    auto& talk = *world().find("DogReactsToTalk")->getComponent<DogReactsToTalk>();
+    for (int feature : {14, 15, 18, 19, 7}) {
+        talk.dogsaytext("before", false, 0, false);
+        game.advance(0.5);
+        lockedFeature& w = window(feature);
+        EXPECT_TRUE(w.gameObject().activeInHierarchy()) << feature;
+        game.advance(0.5);
+        const bool explains = feature == 7;
+        EXPECT_EQ(game.text("DogSayText") != "before", explains) << feature;
+        w.gameObject().setActive(false);
+    }
 }
 
 TEST_F(Locked, TalkingIsBoughtWithFiveHundredCoinsAndRestartsTheHome) {

@@ -4,7 +4,9 @@
 #include "engine/Toggle.hpp"
 #include "engine/Transform.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
+#include "game/talk/speakerCrossPlatform.hpp"
 #include "game/talk/voiceLogicSwitch.hpp"
+#include "platform/DeviceInfo.hpp"
 #include "platform/PreferenceStore.hpp"
 
 #include <algorithm>
@@ -81,6 +83,17 @@ TEST_F(HomeVoice, FromElevenOrWithoutAnAgeThePetSpeaks) {
     EXPECT_TRUE(DogReactsToTalk::talkIsOn);
     EXPECT_EQ(world().find("woofyNoff"), nullptr);
     EXPECT_TRUE(voiceSwitch().switchy->isOn());
+}
+
+TEST_F(HomeVoice, TheVoiceWindowShowsTheGamesVersion) {
+    reach(17, kLevelFourXp);
+    // The window waits hidden; its label is filled from the first frame.
+    const auto& label = talk().speakCrossPlatform->setVersionText;
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->gameObject().name(), "VersionText");
+    const std::string version = label->text();
+    EXPECT_EQ(version, "V." + std::string(platform::DeviceInfo::appVersion()));
+    EXPECT_GT(version.size(), 2u);
 }
 
 } // namespace

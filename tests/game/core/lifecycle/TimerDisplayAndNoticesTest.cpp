@@ -76,6 +76,8 @@ struct FlowerFixture : NewDayFixture {
     void SetUp() override {
         NewDayFixture::SetUp();
         reachHome();
+        // Flowers 0-3 in the garden: marks of flowers that do not exist are refused.
+        ReturnInfo::flowersHave.assign(4, {0, 300, 0, -1, 1, 1});
         timer = world().findObjectOfType<timerLogic>();
         ASSERT_NE(timer, nullptr);
     }

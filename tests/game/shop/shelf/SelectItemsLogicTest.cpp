@@ -3,6 +3,7 @@
 #include "game/care/SleepLogic.hpp"
 #include "game/care/dropItemsLogic.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
+#include "game/shop/ItemTint.hpp"
 
 namespace paw::test {
 namespace {
@@ -86,6 +87,40 @@ TEST_F(Shelf, AnEmptyShelfTappedOpensTheStoreOnItsPage) {
     shelf().onItemClick();
     EXPECT_TRUE(store().storeMasks_NOFF->activeSelf());
     EXPECT_TRUE(store().mask_NOFF->activeSelf());
+}
+
+TEST_F(Shelf, InTheTutorialAnEmptyShelfOpensTheStoreOnlyAtItsStep) {
+    for (int step : {500, 501}) {
+        stock({});
+        store().resetStoreOpened();
+        shelf().setShowSelectItemCorrect(1, kMasks);
+        tutorialAt(step);
+        shelf().onItemClick();
+        EXPECT_EQ(store().storeMasks_NOFF->activeSelf(), step == 501) << step;
+        EXPECT_EQ(tutorialStep(), step == 501 ? 502 : step);
+        DogPlayLogic::tutorialRunning = false;
+    }
+}
+
+TEST_F(Shelf, TheButterflyAndFertiliserPagesOpenOnTheirOwnPictures) {
+    constexpr int kButterflies = 400, kFertilisers = 500;
+    // Fertilisers: the one chosen last, even when none is left.
+    stock({{501, 2}, {502, 0}});
+    info().lastItemSelectedSave(kFertilisers, 502);
+    shelf().setShowSelectItemCorrect(0, kFertilisers);
+    EXPECT_EQ(shelf().itemNumber, 502);
+    EXPECT_EQ(sprite(), "Garden/" + ReturnInfo::getItemImgName(502));
+    EXPECT_EQ(shelf().itemImage->color(), engine::Color::white());
+
+    // Butterflies: one step up from where the shelf stood, tinted with the butterfly shown.
+    stock({{403, 1}, {407, 1}});
+    shelf().clickNumber = 1;
+    shelf().setShowSelectItemCorrect(0, kButterflies);
+    EXPECT_EQ(shelf().clickNumber, 2);
+    EXPECT_EQ(shelf().itemNumber, 407);
+    EXPECT_EQ(sprite(), "Garden/but");
+    EXPECT_EQ(shelf().itemImage->color(), shop::tintOf(ReturnInfo::getButColor(407)));
+    EXPECT_EQ(shelf().stocTxt->text(), "1x");
 }
 
 TEST_F(Shelf, MaximisingEndsMiniModeSoHidingSlidesTheShelfOut) {

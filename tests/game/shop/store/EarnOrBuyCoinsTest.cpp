@@ -1,6 +1,7 @@
 #include "tests/game/shop/ShopFixture.hpp"
 
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/rewards/RandomEventsLogic.hpp"
 #include "game/shop/store/EarnOrBuyCoins.hpp"
 
 namespace paw::test {
@@ -13,13 +14,27 @@ struct EarnCoins : ShopFixture {
     }
 };
 
-TEST_F(EarnCoins, WithTheLightOffThePetIsSleeping) {
-    info().setLight(0);
-    const size_t farts = playsOf("farty");
-    window().onEarnCoinsClick();
-    EXPECT_EQ(floatingText(), "Your pet is sleeping!");
-    EXPECT_EQ(playsOf("farty"), farts + 1);
-    EXPECT_TRUE(world().find("BuyMoreCoins")->child(0).activeSelf()) << "the window stays open";
+TEST_F(EarnCoins, WithTheLightOffARandomEventOrThePetAsleepThePetIsSleeping) {
+    engine::GameObject& events = world().createObject("RandomEvents");
+    auto& randomEvents = events.addComponent<RandomEventsLogic>();
+    enum class Why { lightOff, randomEvent, asleep };
+    for (Why why : {Why::lightOff, Why::randomEvent, Why::asleep}) {
+        SCOPED_TRACE(static_cast<int>(why));
+        info().setLight(why == Why::lightOff ? 0 : 1);
+        randomEvents.randomEventRunning = why == Why::randomEvent;
+        info().saveStatesPet(1, why == Why::asleep ? 1 : 0);
+        EarnOrBuyCoins& earn = window();
+        earn.randomEventsLogicS = &randomEvents;
+        const size_t farts = playsOf("farty");
+        earn.onEarnCoinsClick();
+        EXPECT_EQ(floatingText(), "Your pet is sleeping!");
+        EXPECT_EQ(playsOf("farty"), farts + 1);
+        EXPECT_TRUE(world().find("BuyMoreCoins")->child(0).activeSelf()) << "the window stays open";
+        // The crane game refuses the same way.
+        earn.onCranePlayClick();
+        EXPECT_EQ(playsOf("farty"), farts + 2);
+        EXPECT_TRUE(world().find("BuyMoreCoins")->child(0).activeSelf());
+    }
 }
 
 TEST_F(EarnCoins, OtherwiseItOpensTheMiniGameChoice) {

@@ -39,6 +39,19 @@ TEST_F(Store, OpeningShowsThePageOfAKindAndPlaysItsSound) {
     EXPECT_EQ(playsOf("popOutSimpleSfx"), before + 2);
 }
 
+TEST_F(Store, TheGardenPagesOpenByTheirOwnIdsAndBackToTheGardenPage) {
+    for (auto [id, shown] : {std::pair{400, &StoreGeneralLogic::Store_Garden_Butterflies_NOFF},
+                             {500, &StoreGeneralLogic::Store_Garden_Fert_NOFF}}) {
+        store().resetStoreOpened();
+        store().openStore(id, 0);
+        EXPECT_TRUE((store().*shown)->activeSelf()) << id;
+        EXPECT_TRUE(store().mask_NOFF->activeSelf()) << id;
+        store().goBackStoreEasy();
+        EXPECT_FALSE((store().*shown)->activeSelf()) << id;
+        EXPECT_TRUE(store().Store_Garden_General_NOFF->activeSelf()) << id;
+    }
+}
+
 TEST_F(Store, BackGoesUpOneLevel) {
     store().resetStoreOpened();
     store().openStore(3, 1);

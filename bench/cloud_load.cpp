@@ -1,0 +1,149 @@
+// Players on two cloud server processes over one PostgreSQL cluster on loopback: each writes its own
+// node and listens to it, friends send each other gifts, one process is killed half-way. Reports
+// operations per second, the event latency's percentiles, and events lost or out of order
+// (expected 0). Build-only in CI: it runs for up to a minute.
+#include "platform/cloud/RemoteCore.hpp"
+#include "tests/support/PgCluster.hpp"
+#include "tests/support/ServerProcess.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using namespace paw;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMaxClients = 200;
+constexpr int kOperations = 100;
+constexpr auto kLimit = std::chrono::seconds(60);
+constexpr auto kReconnectAfter = std::chrono::seconds(2);
+
+struct Servers {
+    test::TempFolder folder{"cloud-load"};
+    std::string database = test::PgCluster::shared().createDatabase();
+    std::mutex mutex;
+    std::unique_ptr<test::ServerProcess> a = std::make_unique<test::ServerProcess>(database, folder / "a");
+    std::unique_ptr<test::ServerProcess> b = std::make_unique<test::ServerProcess>(database, folder / "b");
+    std::string url(int client) {
+        std::lock_guard lock(mutex);
+        return (client % 2 ? b : a)->url();
+    }
+    void killFirst() {
+        std::lock_guard lock(mutex);
+        a->kill();
+        a = std::make_unique<test::ServerProcess>(database, folder / "a2");
+    }
+};
+
+struct Result {
+    std::vector<double> latencies;
+    int events = 0;
+    int outOfOrder = 0;
+    int operations = 0;
+};
+
+// One player: its writes, the events of its own node, a gift to its friend now and then.
+void play(Servers& servers, int index, const std::string& friendUid, cloud::Session session,
+          const Clock::time_point until, std::atomic<int>& done, Result& out) {
+    const auto node = *cloud::NodePath::parse(session.uid + "/SaveData/n");
+    auto core = platform::RemoteCore::connect(servers.url(index));
+    std::int64_t lastSeq = core->lastChange();
+    for (int i = 0; i < kOperations && Clock::now() < until; ++i) {
+        const auto start = Clock::now();
+        // A failed request (its process killed) goes again through the other one.
+        while (!core->write(session.token, cloud::Database::Main, node, i).ok() && Clock::now() < until)
+            core = platform::RemoteCore::connect(servers.url(index + 1));
+        if (!friendUid.empty() && i % 10 == 0)
+            core->call(
+                session.token, "sendGiftFriend",
+                {{"yourID", session.uid}, {"giftSendID", "101"}, {"friendID", friendUid}, {"quantity", "1"}},
+                "gift-" + std::to_string(i));
+        ++out.operations;
+        ++done;
+        bool seen = false;
+        auto quietSince = Clock::now();
+        while (!seen && Clock::now() < until) {
+            // Its process gone, a player reconnects to a live one and resumes after its last number.
+            if (Clock::now() - quietSince > kReconnectAfter) {
+                core = platform::RemoteCore::connect(servers.url(index));
+                quietSince = Clock::now();
+            }
+            for (const auto& c : core->changesAfter(lastSeq, 1000)) {
+                if (c.seq <= lastSeq) ++out.outOfOrder;
+                lastSeq = std::max(lastSeq, c.seq);
+                if (c.path.text() == node.text()) seen = true;
+            }
+            if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (seen) {
+            ++out.events;
+            out.latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+    }
+}
+
+void BM_CloudLoad(benchmark::State& state) {
+    const int clients = std::min(static_cast<int>(state.range(0)), kMaxClients);
+    for (auto _ : state) {
+        Servers servers;
+        std::vector<cloud::Session> sessions;
+        for (int i = 0; i < clients; ++i) {
+            auto core = platform::RemoteCore::connect(servers.url(i));
+            sessions.push_back(*core->signInAnonymously().value);
+        }
+        // Pairs of friends.
+        for (int i = 0; i + 1 < clients; i += 2) {
+            auto core = platform::RemoteCore::connect(servers.url(i));
+            core->call(sessions[i].token, "saveFriend",
+                       {{"yourID", sessions[i].uid}, {"inviterID", sessions[i + 1].uid}}, "friends");
+        }
+        std::vector<Result> results(static_cast<std::size_t>(clients));
+        const auto start = Clock::now();
+        const auto until = start + kLimit;
+        std::atomic<int> done{0};
+        std::vector<std::thread> players;
+        for (int i = 0; i < clients; ++i) {
+            const std::string friendUid = i % 2 == 0 && i + 1 < clients ? sessions[i + 1].uid
+                                          : i % 2 == 1                  ? sessions[i - 1].uid
+                                                                        : std::string();
+            players.emplace_back(play, std::ref(servers), i, friendUid, sessions[i], until, std::ref(done),
+                                 std::ref(results[i]));
+        }
+        // Half-way: once the players have done half their operations.
+        while (done < clients * kOperations / 2 && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        servers.killFirst();
+        for (auto& p : players)
+            p.join();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        std::vector<double> all;
+        int operations = 0, events = 0, outOfOrder = 0;
+        for (const auto& r : results) {
+            all.insert(all.end(), r.latencies.begin(), r.latencies.end());
+            operations += r.operations;
+            events += r.events;
+            outOfOrder += r.outOfOrder;
+        }
+        std::sort(all.begin(), all.end());
+        auto percentile = [&](double p) {
+            return all.empty() ? 0.0
+                               : all[std::min(all.size() - 1, static_cast<std::size_t>(p * all.size()))];
+        };
+        state.counters["ops_per_s"] = operations / seconds;
+        state.counters["latency_p50_ms"] = percentile(0.50);
+        state.counters["latency_p95_ms"] = percentile(0.95);
+        state.counters["latency_p99_ms"] = percentile(0.99);
+        state.counters["events_lost"] = operations - events;
+        state.counters["out_of_order"] = outOfOrder;
+    }
+}
+BENCHMARK(BM_CloudLoad)->Arg(20)->Arg(kMaxClients)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+} // namespace

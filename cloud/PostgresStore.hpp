@@ -1,0 +1,75 @@
+#pragma once
+
+#include "cloud/Store.hpp"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace pqxx {
+class dbtransaction;
+} // namespace pqxx
+
+namespace paw::cloud {
+
+// The store in a PostgreSQL database that any number of server processes share: plain tables,
+// indexes and transactions, one row per leaf keyed by database and path. Writers take the change
+// counter's row first, so change numbers follow commit order without gaps. One connection: one
+// thread at a time.
+class PostgresStore final : public Store {
+public:
+    static constexpr int kSchemaVersion = 1;
+    // Every commit that logs a change notifies this channel.
+    static constexpr const char* kChannel = "pawcloud_changes";
+    static constexpr std::chrono::hours kChangesKept{7 * 24};
+
+    // Connects, creating or migrating the schema; nullptr (and logged) when the database cannot be
+    // reached or holds a schema newer than this build knows.
+    static std::unique_ptr<PostgresStore> open(const std::string& connection);
+    ~PostgresStore() override;
+    PostgresStore(const PostgresStore&) = delete;
+    PostgresStore& operator=(const PostgresStore&) = delete;
+
+    Tree read(Database db, const NodePath& path) override;
+    std::int64_t transaction(const std::function<std::vector<Write>()>& body) override;
+    std::vector<Change> changesAfter(std::int64_t seq, int limit) override;
+    std::int64_t lastChange() override;
+
+    std::optional<std::string> record(const std::string& kind, const std::string& key) override;
+    std::vector<std::pair<std::string, std::string>> records(const std::string& kind) override;
+    bool insertRecord(const std::string& kind, const std::string& key, const std::string& value) override;
+    void putRecord(const std::string& kind, const std::string& key, const std::string& value) override;
+    void eraseRecord(const std::string& kind, const std::string& key) override;
+
+    // The oldest change still in the log; 0 when it is empty. A reader behind it has missed some.
+    std::int64_t firstChange();
+    // Drops the changes older than kChangesKept.
+    void pruneChanges();
+
+    // Storage objects, kept in chunks so that every process serves every object.
+    static constexpr std::int64_t kChunkBytes = 1024 * 1024;
+    void putObject(const std::string& objectPath, const std::string& bytes);
+    // The object's size; none when there is no such object.
+    std::optional<std::int64_t> objectSize(const std::string& objectPath);
+    // Bytes [from, from + count) of the object (fewer at its end).
+    std::string objectBytes(const std::string& objectPath, std::int64_t from, std::int64_t count);
+
+    // Runs inside every writing transaction after its writes, before the commit (tests hold one open).
+    void setBeforeCommit(std::function<void()> hook) { beforeCommit_ = std::move(hook); }
+
+private:
+    struct Connection;
+    explicit PostgresStore(std::unique_ptr<Connection> connection);
+    void migrate();
+    // `f` in the current transaction, or in one of its own retried on a serialization failure.
+    template <class F> auto inTransaction(F&& f);
+    std::int64_t apply(pqxx::dbtransaction& tx, const Write& write);
+
+    std::unique_ptr<Connection> connection_;
+    pqxx::dbtransaction* current_ = nullptr;
+    std::function<void()> beforeCommit_;
+};
+
+} // namespace paw::cloud

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// The Quibbo game's menu, on "CanvasUI".
+class ManuUIlogic : public engine::Component {
+public:
+    // TODO(arena): not built yet
+    void goBackHome() {}
+};
+
+} // namespace paw

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// A marker the garden's colliders carry; nothing reads it yet.
+class butterCrashLogic : public engine::Component {
+public:
+    int crashy = 0;
+};
+
+} // namespace paw

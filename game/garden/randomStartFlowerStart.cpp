@@ -1,0 +1,17 @@
+#include "game/garden/randomStartFlowerStart.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Random.hpp"
+
+namespace paw {
+
+void randomStartFlowerStart::onStateEnter(engine::Animator& animator) {
+    animator.setBool("main", true);
+    animator.setSpeed(engine::Random::range(0.3f, 1.0f));
+}
+
+void randomStartFlowerStart::onStateExit(engine::Animator& animator) {
+    animator.setBool("main", false);
+}
+
+} // namespace paw

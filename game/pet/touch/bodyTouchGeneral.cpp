@@ -1,0 +1,183 @@
+#include "game/pet/touch/bodyTouchGeneral.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Collider2D.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Time.hpp"
+#include "engine/Transform.hpp"
+#include "game/core/behaviours/input/TouchPoint.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/guide/zaruTalksMain.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/pet/video/DogVideoSegments.hpp"
+#include "game/rewards/RandomEventsLogic.hpp"
+
+#include <cmath>
+
+namespace paw {
+
+namespace {
+int tutorialStep() {
+    lerpingGlobal* global = lerpingGlobal::Instance();
+    return global ? global->zaruScriptGet().startTutorialGet().position : 0;
+}
+
+bool tagged(const engine::Collider2D* hit, std::string_view tag) {
+    return hit && hit->gameObject().compareTag(tag);
+}
+
+bool onThePet(const engine::Collider2D* hit) {
+    return tagged(hit, bodyTouchGeneral::bodyTag) || tagged(hit, bodyTouchGeneral::headTag);
+}
+} // namespace
+
+void bodyTouchGeneral::start() {
+    if (ReturnInfo::getBreed == petvideo::bordercolli) {
+        headAnimy = headAnimyBorderCollie;
+        bodyAnimy = bodyAnimyBorderCollie;
+    } else if (ReturnInfo::getBreed == petvideo::shibainu) {
+        headAnimy = headAnimyShibaInu;
+        bodyAnimy = bodyAnimyShibaInu;
+    }
+}
+
+void bodyTouchGeneral::onMouseDown() {
+    fingerIsDown = true;
+    engine::Collider2D* hit = touchPoint::hit();
+    if (!hit) return;
+    if (tagged(hit, bodyTag)) {
+        hitBody = true;
+        hitHead = false;
+    } else if (tagged(hit, headTag)) {
+        hitHead = true;
+        hitBody = false;
+    } else if (tagged(hit, "Sponge") || tagged(hit, "poop")) {
+        // The bath sponge and a poop lie over the pet; they are never the pet.
+        fingerIsDown = false;
+    }
+}
+
+void bodyTouchGeneral::update() {
+    if (fingerIsDown) dragFrame();
+}
+
+void bodyTouchGeneral::dragFrame() {
+    const engine::Vector3 at = touchPoint::worldPoint();
+    const engine::Vector3 local = transform().localPosition();
+    currentPosX = at.x - local.x;
+    currentPosY = at.y - local.y;
+    engine::Collider2D* hit = touchPoint::hit();
+    if (!hit) {
+        timeOutsideCollider = engine::Time::time() - startTimeInCollider;
+        if (timeOutsideCollider > offThePetSeconds && onceThanStop) onMouseUp();
+        return;
+    }
+    if (!onThePet(hit)) return;
+    if (!onceStartMeasure) {
+        onceStartMeasure = true;
+        startPosX = currentPosX;
+        startPosY = currentPosY;
+    }
+    if (!onceThanStop && callVideoReaction) {
+        isInMainLoop = callVideoReaction->isInMainLoop();
+        const bool stroked = std::abs(currentPosX - startPosX) > sensitivity ||
+                             std::abs(currentPosY - startPosY) > sensitivity;
+        if (isInMainLoop && stroked) startPetting();
+    }
+    startTimeInCollider = engine::Time::time();
+}
+
+void bodyTouchGeneral::startPetting() {
+    const bool tutorial = DogPlayLogic::tutorialRunning;
+    if (tutorial && tutorialStep() <= tutorialPettingStep) return;
+    onceThanStop = startedPetting = true;
+    callVideoReaction->startPettingVoids();
+    if (!tutorial) {
+        if (mainBtnsLogicS) mainBtnsLogicS->hideHouseButtonsActionRandomEvents();
+        callVideoReaction->actionButtonBusyPetting(true);
+    }
+    if (randomEventsLogicS) randomEventsLogicS->startFunUpOnTouchPettting();
+}
+
+void bodyTouchGeneral::onMouseUp() {
+    fingerIsDown = false;
+    if (callVideoReaction) {
+        isInMainLoop = callVideoReaction->isInMainLoop();
+        hasEndedPetting = callVideoReaction->hasEndedPettingGet();
+        isInMain = callVideoReaction->getToMainLoopBool();
+    }
+    if (ReturnInfo::canReact && callVideoReaction) {
+        if (!startedPetting) {
+            if (hasEndedPetting && isInMain) tapReaction();
+        } else if (!isInMainLoop) {
+            if (randomEventsLogicS) randomEventsLogicS->stopFunUpOnTouchPettting();
+            callVideoReaction->cancelPettingLoop();
+            callVideoReaction->actionButtonBusyPetting(false);
+            startedPetting = false;
+        } else {
+            if (randomEventsLogicS) randomEventsLogicS->stopFunUpOnTouchPettting();
+            cancelInvoke("bugFix");
+            invoke("bugFix", bugFixDelay, [this] { bugFix(); });
+        }
+    }
+    onceThanStop = hitHead = hitBody = onceStartMeasure = false;
+}
+
+void bodyTouchGeneral::tapReaction() {
+    if (hitHead) {
+        callVideoReaction->headReaction();
+        shake(headAnimy.get());
+        if (++headTouchCount > headTapsForBulb) {
+            headTouchCount = 0;
+            if (!DogPlayLogic::tutorialRunning && lightBulb) lightBulb->setActive(true);
+        }
+    } else if (hitBody) {
+        callVideoReaction->bodyReaction();
+        shake(headAnimy.get());
+        shake(bodyAnimy.get());
+    }
+}
+
+void bodyTouchGeneral::shake(engine::Animator* animator) {
+    if (animator) animator->setTrigger(shakeTrigger);
+}
+
+void bodyTouchGeneral::bugFix() {
+    if (!callVideoReaction) return;
+    isInMainLoop = callVideoReaction->isInMainLoop();
+    if (isInMainLoop || !startedPetting) return;
+    // The petting segment began after the finger was lifted: end it and give the button back, as
+    // a release during petting does.
+    callVideoReaction->cancelPettingLoop();
+    callVideoReaction->actionButtonBusyPetting(false);
+    startedPetting = fingerIsDown = false;
+}
+
+void bodyTouchGeneral::disablePettingForXseconds(float seconds) {
+    onceThanStop = true;
+    cancelInvoke("enableBackPettingBool");
+    invoke("enableBackPettingBool", seconds, [this] { enableBackPettingBool(); });
+}
+
+void bodyTouchGeneral::enableBackPettingBool() {
+    if (!startedPetting) onceThanStop = false;
+}
+
+void bodyTouchGeneral::setBackJustBools() {
+    fingerIsDown = false;
+    cancelInvoke("bugFix");
+    ReturnInfo::canReact = true;
+    hasEndedPetting = true;
+    hitHead = hitBody = onceStartMeasure = onceThanStop = isInMainLoop = startedPetting = false;
+}
+
+void bodyTouchGeneral::callThisToResetTouch() {
+    setBackJustBools();
+    if (!callVideoReaction) return;
+    callVideoReaction->setHasEndedPetting();
+    callVideoReaction->callToResetPetting();
+}
+
+} // namespace paw

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class Animator;
+}
+
+namespace paw {
+
+class DogReactsToTalk;
+
+// The idea bulb over the pet: tapping it makes the pet tell an idea.
+class ideaLogic : public engine::Component {
+public:
+    engine::Ref<engine::Animator> bulbyAnimator;
+    engine::Ref<DogReactsToTalk> dogReactsToTalk;
+    int clicky = 0;
+
+    void comeIn();
+    void onCLickBulby();
+};
+
+} // namespace paw

@@ -1,0 +1,17 @@
+#include "game/shop/coins/coinTabletHack.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/RectTransform.hpp"
+#include "game/core/layout/ScreenShape.hpp"
+
+namespace paw {
+
+void coinTabletHack::start() {
+    if (!measuresAsTablet(screenShape::tabletRatio)) return;
+    // Its animation would move it back.
+    if (auto* animator = getComponent<engine::Animator>()) animator->setEnabled(false);
+    if (engine::RectTransform* rect = gameObject().rectTransform())
+        rect->setAnchoredPosition({tabletX, tabletY});
+}
+
+} // namespace paw

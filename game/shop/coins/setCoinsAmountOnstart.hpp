@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class Text;
+}
+
+namespace paw {
+
+// A label with the coin balance, written at its first frame and when asked.
+class setCoinsAmountOnstart : public engine::Component {
+public:
+    engine::Ref<engine::Text> setCoinsText;
+
+    void start() override { seCoinsText(); }
+    void seCoinsText();
+};
+
+} // namespace paw

@@ -1,0 +1,171 @@
+#include "scenes/home/HomeGarden.hpp"
+
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/BoxCollider2D.hpp"
+#include "engine/EdgeCollider2D.hpp"
+#include "engine/Image.hpp"
+#include "engine/Text.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+#include "game/core/lifecycle/TimerLogicCheckAndSet.hpp"
+#include "game/core/lifecycle/timerLogic.hpp"
+#include "game/garden/butterCrashLogic.hpp"
+#include "game/garden/flowerSelectLogicFert.hpp"
+#include "game/pet/GardenLogic.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/shop/coinAnimateGetCoinsLogic.hpp"
+#include "game/shop/shelf/SelectItemsLogic.hpp"
+#include "game/shop/shelf/itemOnClickLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+
+namespace paw::scenes::home {
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::World;
+
+constexpr Color kBedColor{0.45f, 0.3f, 0.18f, 1};
+constexpr Color kNoFlowerColor{0.55f, 0.4f, 0.25f, 1};
+constexpr Color kToolColor{0.4f, 0.6f, 0.9f, 1};
+constexpr Color kRibbonColor{0.95f, 0.85f, 0.3f, 1};
+// The bed, in garden pixels; the pet stands in the middle of it, where no flower may go.
+constexpr Vector2 kBedSize{1280, 250};
+constexpr Vector2 kBedAt{0, -235};
+constexpr Vector2 kPetSpotSize{260, 250};
+// The butterflies' bounds: thick, so one placed beyond the screen is pushed back in.
+constexpr Vector2 kBelowSize{2400, 600};
+constexpr Vector2 kBelowAt{0, -410};
+constexpr Vector2 kSideSize{600, 1600};
+constexpr float kSideX = 930;
+constexpr Vector2 kAboveSize{2400, 600};
+constexpr Vector2 kAboveAt{0, 640};
+constexpr Vector2 kToolSize{120, 90};
+// The colliders held while a flower is carried: the pet's body and the bed's edge.
+constexpr Vector2 kPetBodySize{220, 300};
+// A flower's x 0 lies left of the pet, so a new flower is planted where it can be seen.
+constexpr engine::Vector3 kFlowerOrigin{-430, 0, 0};
+
+GameObject& area(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                 std::string tag) {
+    GameObject& a = ui::box(world, std::move(name), parent, size, at);
+    a.setTag(std::move(tag));
+    a.addComponent<engine::BoxCollider2D>().setSize(size);
+    return a;
+}
+
+GameObject& shownArea(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                      std::string tag, Color color) {
+    return ui::withPanel(area(world, std::move(name), parent, size, at, std::move(tag)), color);
+}
+
+void buildBounds(World& world, Transform& garden) {
+    shownArea(world, "Floor", garden, kBedSize, kBedAt, "Floor", kBedColor);
+    shownArea(world, "extra6", garden, kPetSpotSize, kBedAt, "extra6", kNoFlowerColor);
+    GameObject& bounds = world.createUIObject("ButterflyBounds", &garden);
+    area(world, "below", bounds.transform(), kBelowSize, kBelowAt, "Floor").addComponent<butterCrashLogic>();
+    area(world, "extra1", bounds.transform(), kSideSize, {-kSideX, 0}, "extra1");
+    area(world, "extra2", bounds.transform(), kSideSize, {kSideX, 0}, "extra2");
+    area(world, "extra3", bounds.transform(), kAboveSize, kAboveAt, "extra3");
+}
+
+// A hidden tool with its drag handle as first child; the cloud moves by a part that holds it.
+GameObject& tool(World& world, std::string name, Transform& garden, float x, bool movedByPart) {
+    GameObject& t = world.createUIObject(name, &garden);
+    Transform* handleParent = &t.transform();
+    if (movedByPart) handleParent = &world.createUIObject("cloudPart", &t.transform()).transform();
+    GameObject& handle =
+        ui::withPanel(ui::box(world, "handle", *handleParent, kToolSize, {x, 120}), kToolColor);
+    ui::withText(ui::fill(world, "label", handle.transform()), name, 18);
+    handle.setActive(false);
+    t.setActive(false);
+    return t;
+}
+
+void buildTools(World& world, GardenLogic& garden, Transform& canvas) {
+    garden.sprinkler1 = &tool(world, "sprinkler1", canvas, -450, false);
+    garden.sprinkler2 = &tool(world, "sprinkler2", canvas, -300, false);
+    garden.sprinkler3 = &tool(world, "sprinkler3", canvas, 300, false);
+    garden.sprinkler4 = &tool(world, "sprinkler4", canvas, 450, true);
+    garden.showel = &tool(world, "showel", canvas, -150, false);
+    garden.netcatch = &tool(world, "netcatch", canvas, 150, false);
+}
+
+void buildHeldColliders(World& world, GardenLogic& garden, Transform& canvas) {
+    GameObject& edge = world.createUIObject("edgeColiderFlower", &canvas);
+    auto& line = edge.addComponent<engine::EdgeCollider2D>();
+    line.setPoints(
+        {{-kBedSize.x / 2, kBedAt.y + kBedSize.y / 2}, {kBedSize.x / 2, kBedAt.y + kBedSize.y / 2}});
+    line.setEnabled(false);
+    garden.edgeColiderFlower = &line;
+    GameObject& dog = world.createUIObject("dogColiderFlower", &canvas);
+    auto& body = dog.addComponent<engine::BoxCollider2D>();
+    body.setSize(kPetBodySize);
+    body.setEnabled(false);
+    garden.dogColiderFlower = &body;
+}
+
+void buildFertiliserPieces(World& world, GardenLogic& garden, Transform& canvas) {
+    GameObject& ribbon = ui::withPanel(ui::box(world, "ribbon", canvas, {600, 60}, {0, 250}), kRibbonColor);
+    ribbon.setActive(false);
+    garden.ribbon = &ribbon;
+    GameObject& selector = world.createUIObject("flowerSelectLogicFert", &canvas);
+    garden.flowerSelectLogicFertyS = &selector.addComponent<flowerSelectLogicFert>();
+    world.createUIObject("selector", &selector.transform()).setActive(false);
+}
+
+// Every piece of the home that calls the garden.
+void tieToGarden(GardenLogic& garden, MainButtonsLogic& hub, SelectItemsLogic& shelf) {
+    hub.gardenLogicS = &garden;
+    if (hub.cancelGames) hub.cancelGames->gardenLogicS = &garden;
+    if (hub.dogPlayLogicS) hub.dogPlayLogicS->gardenLogicS = &garden;
+    shelf.gardenLogicS = &garden;
+    if (shelf.itemOnClickLogicS) shelf.itemOnClickLogicS->gardenLogic = &garden;
+}
+} // namespace
+
+void buildHomeGarden(World& world, MainButtonsLogic& hub, SelectItemsLogic& shelf,
+                     coinAnimateGetCoinsLogic& coins, timerLogic& clock, DogReactsToTalk& talk) {
+    SwitchHousesLogic& rooms = *hub.switchHousesLogicS;
+    Transform& space = rooms.Canvas_Garden->transform();
+    auto& garden = rooms.Canvas_Garden->addComponent<GardenLogic>();
+    buildBounds(world, space);
+
+    GameObject& flowers = world.createUIObject("FlowerHolder", &space);
+    flowers.transform().setLocalPosition(kFlowerOrigin);
+    const GardenPrefabTies ties{&garden, &coins, &clock};
+    garden.parentGet = &flowers.transform();
+    garden.duplicateThis = [ties](World& w, Transform* parent) -> GameObject& {
+        return flowerTemplate(w, parent, ties);
+    };
+    flowerTemplate(world, &flowers.transform(), ties).setActive(false);
+
+    addButterflyFlights();
+    GameObject& butterflies = world.createUIObject("ButterflyHolder", &space);
+    garden.parentGetBut = &butterflies.transform();
+    garden.duplicateThisBut = [](World& w, Transform* parent) -> GameObject& {
+        return butterflyTemplate(w, parent);
+    };
+    butterflyTemplate(world, &butterflies.transform()).setActive(false);
+
+    buildHeldColliders(world, garden, space);
+    buildTools(world, garden, space);
+    buildFertiliserPieces(world, garden, space);
+
+    garden.itemSelectorGeneral = shelf.Items_General_NOFF;
+    garden.selectItemLogic = &shelf;
+    garden.timerEnable = clock.timerLogicCheckAndSet;
+    garden.mainBtnLogic = &hub;
+    garden.switchHouses = &rooms;
+    garden.dogPlayLogicS = hub.dogPlayLogicS;
+    garden.dogReactsToTalkS = &talk;
+    tieToGarden(garden, hub, shelf);
+}
+
+} // namespace paw::scenes::home

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace paw {
+class DogReactsToTalk;
+class MainButtonsLogic;
+class ProgressBar;
+class statsLogic;
+} // namespace paw
+
+namespace paw::engine {
+class GameObject;
+class Transform;
+class World;
+} // namespace paw::engine
+
+namespace paw::scenes::home {
+
+// Under "CanvasCoins": the card templates, the banner, the stats card and its badge canvas.
+void buildLevelCards(engine::World& world, engine::GameObject& coinsCanvas, ProgressBar& bar,
+                     MainButtonsLogic& buttons);
+// Under "CanvasCoins": the energy offer and its no-energy window, the shelter's fine window.
+void buildLevelOffers(engine::World& world, engine::Transform& homeCanvas, engine::GameObject& coinsCanvas,
+                      ProgressBar& bar, MainButtonsLogic& buttons, statsLogic& stats, DogReactsToTalk& talk);
+
+} // namespace paw::scenes::home

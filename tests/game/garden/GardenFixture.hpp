@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tests/game/pet/rooms/RoomsFixture.hpp"
+
+#include "engine/Collider2D.hpp"
+#include "engine/Input.hpp"
+#include "engine/UiQuery.hpp"
+#include "game/garden/FlowerLogicSet.hpp"
+#include "game/garden/floweTouchLogic.hpp"
+#include "game/pet/GardenLogic.hpp"
+#include "game/shop/shelf/SelectItemsLogic.hpp"
+
+#include <vector>
+
+namespace paw::test {
+
+// A returning player in the home who has harvested before, so the garden can be left again.
+struct GardenFixture : RoomsFixture {
+    static constexpr int kGarden = GardenLogic::gardenRoom;
+
+    void TearDown() override {
+        GardenLogic::moveFlower = false;
+        GardenLogic::moveSprinkler = false;
+        RoomsFixture::TearDown();
+    }
+    GardenLogic& garden() { return *hub().gardenLogicS; }
+    engine::Transform& flowers() { return *garden().parentGet; }
+    engine::Transform& butterflies() { return *garden().parentGetBut; }
+    ReturnInfo& info() { return *ReturnInfo::Instance(); }
+    // The touch component of the newest flower copy.
+    floweTouchLogic& newestFlower() {
+        return *garden().newFlower->getComponent<FlowerLogicSet>()->floweTouchLogicS;
+    }
+    void pointer(engine::InputEvent::Kind kind, engine::Vector2 at) {
+        engine::InputEvent e;
+        e.kind = kind;
+        e.position = at;
+        world().input().push(e);
+        game.frame();
+    }
+    engine::Vector2 screenOf(const engine::GameObject& o) { return engine::UiQuery::screenCenterOf(o); }
+};
+
+} // namespace paw::test

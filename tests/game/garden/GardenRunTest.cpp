@@ -1,0 +1,79 @@
+#include "tests/support/ScriptedRun.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include "app/HeadlessRunner.hpp"
+#include "app/Script.hpp"
+#include "app/StateDump.hpp"
+#include "engine/World.hpp"
+
+#include "game/core/hub/ReturnInfoKeys.hpp"
+#include "platform/PreferenceStore.hpp"
+#include "platform/SaveDatabase.hpp"
+#include "platform/SaveFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+#include <memory>
+#include <string>
+
+namespace paw::test {
+namespace {
+
+// A returning player who has harvested before and owns one unplanted flower 300.
+void gardener(const std::filesystem::path& folder) {
+    auto db = platform::SaveDatabase::open(folder);
+    platform::SaveFile save(*db);
+    save.saveInt(keys::firstHarvest, 1);
+    save.saveFloatArrayList(keys::flowerList, {{0, 300, 0, 0, 1, 0}});
+    save.saveIntIntMap(keys::itemStock, {{300, 1}});
+    save.saveInt(keys::coins, 100);
+    platform::PreferenceStore prefs(*db);
+    prefs.setInt(keys::terms, 1);
+    prefs.setInt(keys::ageSet, 17);
+    prefs.save();
+}
+
+// Into the garden (its menu opens by itself), the flower page, the flower picked and the page closed,
+// which ends the move mode, then a tap on the flower.
+std::string script() {
+    std::string s;
+    for (int i = 0; i < 6; ++i)
+        s += fmt::format("at {:.1f} tap right\n", 12 + 1.5 * i);
+    return s + "at 22 tap flowerBtn\nat 23.5 tap itemImage\nat 25 tap closeItemsBtn\n"
+               "at 27 tap flower\nat 40 quit\n";
+}
+
+// The headless game on that player's data folder, read through its state dump.
+struct GardenerRun {
+    TempFolder folder;
+    std::unique_ptr<app::HeadlessRunner> runner;
+
+    explicit GardenerRun(const std::string& script) {
+        gardener(folder.path());
+        app::RunOptions options;
+        options.headless = true;
+        options.dataDir = folder.path();
+        options.seed = 1;
+        const app::Script parsed = app::parseScript(script);
+        EXPECT_TRUE(parsed.error.empty()) << parsed.error;
+        runner = std::make_unique<app::HeadlessRunner>(options, parsed);
+    }
+    nlohmann::ordered_json runUntil(double seconds) {
+        while (runner->elapsed() < seconds)
+            runner->frame();
+        return app::dumpState(runner->game().world());
+    }
+};
+
+TEST(GardenRun, AGardenerPlantsAFlowerAndHarvestsIt) {
+    GardenerRun run(script());
+    EXPECT_EQ(shownText(run.runUntil(21.9)["objects"], "HouseText"), "Garden");
+    const auto planted = run.runUntil(27.9);
+    EXPECT_TRUE(shownInDump(planted["objects"], "FlowerTemplate_NOFF(Clone)"));
+    const auto harvested = run.runUntil(39.9);
+    EXPECT_EQ(shownText(harvested["objects"], "coinsTxt"), "103");
+}
+
+} // namespace
+} // namespace paw::test
