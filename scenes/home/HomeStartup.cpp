@@ -7,14 +7,12 @@
 #include "engine/AnimatorControllerBuilder.hpp"
 #include "engine/BoxCollider2D.hpp"
 #include "engine/Button.hpp"
-#include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/InputField.hpp"
 #include "engine/ParticleSystem.hpp"
-#include "engine/RectTransform.hpp"
 #include "engine/Rigidbody2D.hpp"
-#include "engine/Screen.hpp"
 #include "engine/Text.hpp"
+#include "engine/Transform.hpp"
 #include "engine/VideoSurface.hpp"
 #include "engine/World.hpp"
 #include "game/care/EndGamePoop.hpp"
@@ -57,6 +55,8 @@ constexpr float kBoxPixels = 150;
 // The box's place: its flight to (-12.5, 6) ends over the middle of the room.
 constexpr engine::Vector3 kBoxPlace{12.5f, -4, 0};
 constexpr float kFloorHeight = 0.5f;
+constexpr float kOpenLength = 0.6f;
+constexpr engine::Vector3 kOpenSwell{1.5f, 1.5f, 1};
 
 engine::ParticleSystem& burst(World& world, const char* name, Transform& parent) {
     engine::ParticleSystem::Settings settings;
@@ -110,15 +110,20 @@ GameObject& newPetGiftBox(World& world, Transform* parent) {
     look.addComponent<screenFollow>().target = &box;
     ui::withText(ui::fill(world, "label", look.transform()), "Tap me!", 26);
     GameObject& hand =
-        ui::withText(ui::box(world, "hand", look.transform(), {120, 50}, {0, -110}), "tap here", 22);
+        ui::withText(ui::box(world, "hand", look.transform(), {120, 50}, {150, 0}), "tap here", 22);
     engine::AnimatorController::Builder hints;
     hints.state("idle", 1, true).state("out", 0.3f).deactivateAtEnd();
     hints.transitionFromAny("out").onTrigger("out");
     hand.addComponent<engine::Animator>(hints.build());
     hand.setActive(false);
     opener.HandAnimatorHelper = &hand;
+    // Opening, the box swells and fades, leaving the pet in its place.
     engine::AnimatorController::Builder opens;
-    opens.state("open", 1);
+    opens
+        .state("open", engine::AnimationClip("open", kOpenLength)
+                           .scale({{0, engine::Vector3::one()}, {1, kOpenSwell}})
+                           .alpha({{0, 1}, {1, 0}}))
+        .deactivateAtEnd();
     auto& opening = look.addComponent<engine::Animator>(opens.build());
     opening.setEnabled(false);
     opener.animator = &opening;
@@ -157,17 +162,9 @@ GameObject& hiddenWindow(World& world, const char* name, Transform& canvas, cons
     return window;
 }
 
-// The surface is one world unit square, so the fit's scale in world units spans the screen.
+// The fit sizes the video surface to the screen at its first frame, when the camera is there.
 void fitVideoSurface(DogPlayLogic& pet) {
     GameObject& surface = pet.videoSurface->gameObject();
-    engine::RectTransform& rect = *surface.rectTransform();
-    // The scene's camera: while the scene is built it is not the main one yet.
-    GameObject* cameraObject = surface.world().find("Main Camera");
-    engine::Camera* camera = cameraObject ? cameraObject->getComponent<engine::Camera>() : nullptr;
-    const float unit =
-        camera ? static_cast<float>(engine::Screen::height()) / (2 * camera->orthographicSize()) : 1;
-    rect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.setSizeDelta({unit, unit});
     auto& fit = surface.addComponent<scaleObjectToFullScreenVid>();
     fit.applyToMesh = pet.videoSurface.get();
     fit.cancelMiniGamesS = pet.cancelMiniGameS.get();

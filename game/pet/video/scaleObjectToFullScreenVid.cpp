@@ -1,7 +1,10 @@
 #include "game/pet/video/scaleObjectToFullScreenVid.hpp"
 
 #include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/GameObject.hpp"
 #include "engine/Mathf.hpp"
+#include "engine/RectTransform.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
 #include "engine/VideoSurface.hpp"
@@ -42,12 +45,26 @@ engine::Vector3 scaleObjectToFullScreenVid::fitScale(int screenWidth, int screen
 void scaleObjectToFullScreenVid::start() {
     engine::Camera* camera = engine::Camera::main();
     if (camera && engine::Screen::height() > 0) {
+        sizeToWorldUnit(*camera);
         const engine::Vector3 scale = fitScale(engine::Screen::width(), engine::Screen::height(),
                                                camera->orthographicSize(), GameManager::getCurrentScene());
         transform().setLocalScale(scale);
         if (cancelMiniGamesS) cancelMiniGamesS->dogNormalScale = scale;
     }
     if (shaderCheckGet() == shaderSimple) changeShaderToSimple();
+}
+
+// The fit's scale is in world units: a surface drawn on a canvas is made one world unit square, in
+// the canvas's units, so the scale spans the screen. Only now is the scene's camera the main one.
+void scaleObjectToFullScreenVid::sizeToWorldUnit(const engine::Camera& camera) {
+    engine::RectTransform* rect = gameObject().rectTransform();
+    if (!rect) return;
+    const engine::Canvas* canvas = engine::Canvas::rootOf(gameObject());
+    const float canvasScale = canvas ? canvas->scaleFactor() : 1;
+    const float unit =
+        static_cast<float>(engine::Screen::height()) / (2 * camera.orthographicSize() * canvasScale);
+    rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect->setSizeDelta({unit, unit});
 }
 
 void scaleObjectToFullScreenVid::checkShader() {

@@ -9,8 +9,9 @@
 #include <string_view>
 
 namespace paw::engine {
+class Camera;
 class VideoSurface;
-}
+} // namespace paw::engine
 
 namespace paw {
 
@@ -47,6 +48,7 @@ public:
     static engine::Vector3 fitScale(int screenWidth, int screenHeight, float orthographicSize, int scene);
 
 private:
+    void sizeToWorldUnit(const engine::Camera& camera);
     engine::Sequence recordTextureCheckShader();
     bool faultyAt(float xDivider, float yDivider) const;
 };

@@ -1,11 +1,13 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
 #include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/RectTransform.hpp"
 #include "engine/Screen.hpp"
 #include "engine/Transform.hpp"
 #include "engine/VideoSurface.hpp"
-#include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/video/scaleObjectToFullScreenVid.hpp"
 #include "platform/HeadlessAnalytics.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
@@ -109,14 +111,25 @@ TEST_F(ShaderCheck, ARememberedFaultUsesTheSimpleKeyAtEveryStart) {
     EXPECT_EQ(errorEvents("ShaderError_Headless_Linux"), 1);
 }
 
+// The scale is in world units; the surface, drawn on its canvas, covers the whole screen.
 TEST_F(ShaderCheck, TheHomeSurfaceSpansTheScreen) {
     becomeReady();
     engine::Camera* camera = engine::Camera::main();
-    const engine::Vector3 scale = pet->videoSurface->gameObject().transform().localScale();
+    engine::GameObject& surface = pet->videoSurface->gameObject();
+    const engine::Vector3 scale = surface.transform().localScale();
     const engine::Vector3 expected =
         Fit::fitScale(engine::Screen::width(), engine::Screen::height(), camera->orthographicSize(), 3);
     EXPECT_EQ(scale, expected);
     EXPECT_EQ(pet->cancelMiniGameS->dogNormalScale, expected);
+    engine::Vector3 corners[4];
+    surface.rectTransform()->worldCorners(corners);
+    const engine::Canvas& canvas = *engine::Canvas::rootOf(surface);
+    const engine::Vector2 low = canvas.worldToScreenPoint(corners[0]);
+    const engine::Vector2 high = canvas.worldToScreenPoint(corners[2]);
+    EXPECT_NEAR(low.x, 0, 0.5f);
+    EXPECT_NEAR(low.y, 0, 0.5f);
+    EXPECT_NEAR(high.x, static_cast<float>(engine::Screen::width()), 0.5f);
+    EXPECT_NEAR(high.y, static_cast<float>(engine::Screen::height()), 0.5f);
 }
 
 } // namespace
