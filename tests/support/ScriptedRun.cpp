@@ -1,6 +1,9 @@
 #include "tests/support/ScriptedRun.hpp"
 
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
 #include "game/core/flow/GameManager.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/PreferenceStore.hpp"
 
 #include "app/Script.hpp"
@@ -59,6 +62,13 @@ void ScriptedRun::launch(const std::string& script, std::optional<std::int64_t> 
     const app::Script parsed = app::parseScript(script);
     EXPECT_TRUE(parsed.error.empty()) << parsed.error;
     runner_ = std::make_unique<app::HeadlessRunner>(options, parsed);
+    engine::World& world = runner_->game().world();
+    engine::GameObject& probe = world.createObject("HomeWelcomeProbe");
+    world.dontDestroyOnLoad(probe);
+    world.sceneLoaded.connect(probe, [this](const std::string& scene) {
+        if (scene == sceneNames::MainActivity && welcomeAtHome)
+            preferences().setInt(keys::welcome, *welcomeAtHome);
+    });
 }
 
 platform::PreferenceStore& ScriptedRun::preferences() {
