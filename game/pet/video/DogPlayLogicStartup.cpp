@@ -4,6 +4,7 @@
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
+#include "game/care/dayShowIntro.hpp"
 #include "game/care/statsLogic.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/flow/GameManager.hpp"
@@ -330,7 +331,7 @@ void DogPlayLogic::showDayIntro() {
     GameManager* manager = GameManager::Instance();
     if (!DayShowIntro || (manager && manager->newLevel != 0)) return;
     DayShowIntro->setActive(true);
-    // TODO(care): the day card's own run (dayShowIntro.showDayIntro) not built yet
+    if (auto* card = DayShowIntro->getComponent<dayShowIntro>()) card->showDayIntro();
 }
 
 void DogPlayLogic::whineSystemEnableOnStart() {
