@@ -47,6 +47,7 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     if (options.link) runner_.game().device().cloud->receiveLink(*options.link);
     // The boot put the Screen back to its default size; the window knows the real one.
     window_->syncScreen();
+    runner_.game().device().screenCapture.setHeadless(false);
     input_.setViewport(window_->viewport());
     // A screenshot shows the given seconds of game time, even if the window loses focus meanwhile.
     input_.setFollowsFocus(!screenshot_);
@@ -118,6 +119,8 @@ void WindowRunner::realTimeFrames() {
 void WindowRunner::show() {
     // A paused world skips its frames, drawing included, but the window still needs a picture.
     if (world().paused()) paint();
+    platform::ScreenCapture& capture = runner_.game().device().screenCapture;
+    if (capture.wanted()) capture.deliver(platform::Screenshot::capture(window_->renderer()));
     input_.endFrame();
     window_->present();
 }

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <thread>
 
@@ -13,9 +15,27 @@ extern char** environ;
 
 namespace paw::platform {
 
+namespace {
+std::string productName() {
+    std::ifstream file("/sys/class/dmi/id/product_name");
+    std::string name;
+    std::getline(file, name);
+    while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back())))
+        name.pop_back();
+    return name.empty() ? "Desktop" : name;
+}
+
+std::string systemNameAndRelease() {
+    utsname uts{};
+    if (uname(&uts) != 0) return "Linux";
+    return std::string(uts.sysname) + " " + uts.release;
+}
+} // namespace
+
 DesktopDeviceInfo::DesktopDeviceInfo(bool offline)
     : language_(languageFromEnvironment(processEnv)),
-      reachability_(offline ? InternetReachability::NotReachable : InternetReachability::ViaLocalArea) {}
+      reachability_(offline ? InternetReachability::NotReachable : InternetReachability::ViaLocalArea),
+      model_(productName()), system_(systemNameAndRelease()) {}
 
 std::string DesktopDeviceInfo::languageFromEnvironment(const EnvLookup& getenv) {
     std::string_view locale;

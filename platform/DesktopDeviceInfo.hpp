@@ -14,6 +14,10 @@ public:
 
     std::string language() const override { return language_; }
     InternetReachability internetReachability() const override { return reachability_; }
+    // The machine's product name ("Desktop" when the firmware names none).
+    std::string deviceModel() const override { return model_; }
+    // The kernel's name and release, such as "Linux 6.1.0".
+    std::string operatingSystem() const override { return system_; }
 
     // LC_ALL, then LC_MESSAGES, then LANG: "de_DE.UTF-8" gives "de"; "C", "POSIX" or none give "en".
     static std::string languageFromEnvironment(const EnvLookup& getenv);
@@ -26,6 +30,8 @@ protected:
 private:
     std::string language_;
     InternetReachability reachability_;
+    std::string model_;
+    std::string system_;
 };
 
 } // namespace paw::platform

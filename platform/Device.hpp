@@ -12,6 +12,7 @@
 #include "platform/PreferenceStore.hpp"
 #include "platform/SaveDatabase.hpp"
 #include "platform/SaveFile.hpp"
+#include "platform/ScreenCapture.hpp"
 #include "platform/TextToSpeech.hpp"
 #include "platform/cloud/Cloud.hpp"
 #include "platform/net/Downloads.hpp"
@@ -56,6 +57,8 @@ public:
     // Set where nothing is drawn (tests, the headless run): every video then plays on the
     // clock-driven player with these settings, so its timing never depends on a decoder thread.
     std::optional<ClockVideoSettings> clockVideos;
+    // The window clears its headless flag, so its own drawing answers.
+    ScreenCapture screenCapture;
 };
 
 } // namespace paw::platform

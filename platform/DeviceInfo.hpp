@@ -20,6 +20,9 @@ public:
     static std::string_view appVersion() { return PAW_VERSION; }
     // The mobile system's SDK level; none where there is no such thing (the desktop).
     virtual std::optional<int> sdkLevel() const { return std::nullopt; }
+    // The device model and the system's name with its release, as analytics reports them.
+    virtual std::string deviceModel() const = 0;
+    virtual std::string operatingSystem() const = 0;
 
     // Opens an http or https link in the browser; anything else is refused (and logged), so a
     // link from a remote value can never start a program or open a local file.

@@ -14,6 +14,11 @@ public:
     InternetReachability internetReachability() const override { return reachability_; }
     void setInternetReachability(InternetReachability r) { reachability_ = r; }
 
+    std::string deviceModel() const override { return deviceModel_; }
+    void setDeviceModel(std::string model) { deviceModel_ = std::move(model); }
+    std::string operatingSystem() const override { return operatingSystem_; }
+    void setOperatingSystem(std::string system) { operatingSystem_ = std::move(system); }
+
     std::optional<int> sdkLevel() const override { return sdkLevel_; }
     void setSdkLevel(std::optional<int> level) { sdkLevel_ = level; }
 
@@ -27,6 +32,8 @@ private:
     InternetReachability reachability_ = InternetReachability::ViaLocalArea;
     std::vector<std::string> openedLinks_;
     std::optional<int> sdkLevel_;
+    std::string deviceModel_ = "Headless";
+    std::string operatingSystem_ = "Linux";
 };
 
 } // namespace paw::platform

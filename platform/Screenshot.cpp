@@ -3,6 +3,7 @@
 #include "platform/SdlHandles.hpp"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <spdlog/spdlog.h>
 
 namespace paw::platform {
@@ -21,6 +22,13 @@ std::optional<Screenshot> Screenshot::capture(SDL_Renderer* renderer) {
     return shot;
 }
 
+Screenshot Screenshot::filled(int width, int height, std::array<std::uint8_t, 4> rgba) {
+    Screenshot shot(std::max(width, 1), std::max(height, 1));
+    for (size_t at = 0; at < shot.rgba_.size(); at += 4)
+        std::copy(rgba.begin(), rgba.end(), shot.rgba_.begin() + static_cast<std::ptrdiff_t>(at));
+    return shot;
+}
+
 bool Screenshot::savePng(const std::filesystem::path& file) const {
     // The surface only borrows the pixels; the PNG is written before they go.
     SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_.data()), width_,
@@ -35,6 +43,12 @@ bool Screenshot::savePng(const std::filesystem::path& file) const {
 std::array<std::uint8_t, 4> Screenshot::pixel(int x, int y) const {
     const size_t at = 4 * (size_t(y) * size_t(width_) + size_t(x));
     return {rgba_.at(at), rgba_.at(at + 1), rgba_.at(at + 2), rgba_.at(at + 3)};
+}
+
+void Screenshot::setPixel(int x, int y, std::array<std::uint8_t, 4> rgba) {
+    const size_t at = 4 * (size_t(y) * size_t(width_) + size_t(x));
+    for (size_t i = 0; i < 4; ++i)
+        rgba_.at(at + i) = rgba[i];
 }
 
 } // namespace paw::platform

@@ -16,6 +16,9 @@ public:
     // Nullopt, logged, when the renderer cannot be read back.
     static std::optional<Screenshot> capture(SDL_Renderer* renderer);
 
+    // One colour everywhere: a stand-in where nothing is drawn.
+    static Screenshot filled(int width, int height, std::array<std::uint8_t, 4> rgba);
+
     // False, logged, when the file cannot be written.
     bool savePng(const std::filesystem::path& file) const;
 
@@ -23,6 +26,7 @@ public:
     int height() const { return height_; }
     // R, G, B, A of the pixel `x` from the left and `y` from the top.
     std::array<std::uint8_t, 4> pixel(int x, int y) const;
+    void setPixel(int x, int y, std::array<std::uint8_t, 4> rgba);
 
 private:
     Screenshot(int width, int height)

@@ -16,6 +16,7 @@
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
+#include "game/rewards/RewardKeys.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "platform/Clock.hpp"
@@ -38,7 +39,6 @@ constexpr std::array<float, 5> kStepDelays{3.5f, 5.5f, 10.5f, 11.5f, 14.5f};
 constexpr float kFeatureCardDelay = 5.5f;
 constexpr float kFeatureShift = 5;
 constexpr std::string_view kLevelReached = "LevelReached";
-constexpr std::string_view kSavedDayNewLevel = "daySavedNewLevel"; // + breed, save file
 
 constexpr std::pair<int, std::string_view> kFeatureCards[] = {
     {4, "TranslatorBtn"}, {7, "parrotIcon"}, {10, "fortuneicon"}, {14, "bonedog"}, {18, "cattoyicon"}};
@@ -151,7 +151,7 @@ void ProgressBar::stepEnd(int level) {
         if (ReturnInfo* info = ReturnInfo::Instance()) info->saveOpenMemoriesTrue();
         if (GameManager* manager = GameManager::Instance())
             manager->goToScene(static_cast<int>(GameManager::sceneName::Memories));
-        ReturnInfo::E3saveInt(keys::forBreed(kSavedDayNewLevel, ReturnInfo::getBreed),
+        ReturnInfo::E3saveInt(keys::forBreed(keys::daySavedNewLevel, ReturnInfo::getBreed),
                               device::clock().localDayOfYear());
         return;
     }

@@ -9,6 +9,9 @@ class dayShowIntro : public engine::Component {
 public:
     // TODO(care): not built yet
     void showCompletedDayNewLevel() {}
+    // The day's card as the home opens.
+    // TODO(care): not built yet
+    void showDayIntro() {}
 };
 
 } // namespace paw

@@ -11,6 +11,8 @@ public:
     bool shouldStartDisciplineGame() const { return false; }
     // TODO(care): not built yet
     void checkIfDisciplineTimeInRange() {}
+    // TODO(care): not built yet
+    void setForDisciplineChoice() {}
     // Today's routine task was missed.
     // TODO(care): not built yet
     bool hasMissedDisciplineTask = false;

@@ -127,6 +127,8 @@ void StartTutorial::onEndTutorial(bool showText) {
     DogPlayLogic::tutorialRunning = false;
     device::preferences().setInt(doneKey, 1);
     device::preferences().save();
+    if (engine::GameObject* video = need("Video_LOGIC"))
+        if (auto* pet = video->getComponent<DogPlayLogic>()) pet->onEndTutorialSetAllNormal();
     for (std::string_view name : {"ActivitiesButton", "TripleButtonSettings", "cameraButton", "SpeakButton"})
         ObjDisImgRay(need(name), true);
     if (engine::GameObject* activities = need("ActivitiesButton"))

@@ -80,6 +80,9 @@ public:
     void onExtraItemSelect(int /*item*/) {}
     void onCancelGamesCall();
     void hideItemsSel();
+    // The garden's preset flowers before the first harvest.
+    // TODO(garden): not built yet
+    void createRandomFlowers() {}
 
     // ---- flowers and their reactions ----
     void onFlowerDown();

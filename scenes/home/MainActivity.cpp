@@ -13,6 +13,7 @@
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
 #include "scenes/home/HomeShop.hpp"
+#include "scenes/home/HomeStartup.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/HomeTalk.hpp"
 #include "scenes/home/HomeTouch.hpp"
@@ -72,6 +73,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeLevel(world, canvas.transform(), coins, buttons, stats, talk);
     home::buildHomeApparelShop(world, buttons, coins);
     home::buildHomeYourRoom(world, canvas.transform(), buttons, shelf, coins, talk);
+    home::buildHomeStartup(world, canvas.transform(), *buttons.dogPlayLogicS);
     engine::GameObject& clocks = world.createObject("DayChecks");
     auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
     day.statsLogicS = &stats;

@@ -1,5 +1,11 @@
 #include "tests/support/ScriptedRun.hpp"
 
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
+#include "platform/PreferenceStore.hpp"
+
 #include "app/Script.hpp"
 #include "app/StateDump.hpp"
 #include "platform/Device.hpp"
@@ -56,6 +62,13 @@ void ScriptedRun::launch(const std::string& script, std::optional<std::int64_t> 
     const app::Script parsed = app::parseScript(script);
     EXPECT_TRUE(parsed.error.empty()) << parsed.error;
     runner_ = std::make_unique<app::HeadlessRunner>(options, parsed);
+    engine::World& world = runner_->game().world();
+    engine::GameObject& probe = world.createObject("HomeWelcomeProbe");
+    world.dontDestroyOnLoad(probe);
+    world.sceneLoaded.connect(probe, [this](const std::string& scene) {
+        if (scene == sceneNames::MainActivity && welcomeAtHome)
+            preferences().setInt(keys::welcome, *welcomeAtHome);
+    });
 }
 
 platform::PreferenceStore& ScriptedRun::preferences() {
@@ -64,6 +77,10 @@ platform::PreferenceStore& ScriptedRun::preferences() {
 
 platform::SaveFile& ScriptedRun::saveFile() {
     return *runner_->game().device().saveFile;
+}
+
+void ScriptedRun::pastTheTutorial() {
+    preferences().setInt(keys::tutDoneN, 1);
 }
 
 nlohmann::ordered_json ScriptedRun::runUntil(double seconds) {

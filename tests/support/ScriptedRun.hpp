@@ -41,6 +41,12 @@ public:
     // Before the first frame: the stores, to prepare what the player has.
     platform::PreferenceStore& preferences();
     platform::SaveFile& saveFile();
+    // The player finished the first-run tutorial before: the home opens on the pet, not its intro.
+    void pastTheTutorial();
+    // The day's welcome as the home finds it when it opens (every start sets it to 1); none leaves it.
+    std::optional<int> welcomeAtHome;
+    // After the gate the home opens with the day's welcome; by then the pet idles again.
+    static constexpr double homeIdleAt = 26;
 
 private:
     void launch(const std::string& script, std::optional<std::int64_t> clockUtcMilliseconds);

@@ -1,6 +1,9 @@
 #include "tests/support/TestGame.hpp"
 
+#include "engine/GameObject.hpp"
 #include "engine/Text.hpp"
+#include "engine/World.hpp"
+#include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/AudioMixer.hpp"
 #include "platform/AudioService.hpp"
@@ -28,6 +31,13 @@ void TestGame::boot(std::int64_t clockUtcMilliseconds, std::optional<int> utcOff
                                   .cloudDir = folder_.path() / "cloud-store",
                                   .player = {},
                                   .holdCloudCheck = true});
+    engine::GameObject& probe = world().createObject("HomeWelcomeProbe");
+    world().dontDestroyOnLoad(probe);
+    world().sceneLoaded.connect(probe, [this](const std::string& scene) {
+        if (scene != sceneNames::MainActivity) return;
+        if (tutDoneAtHome) preferences().setInt(keys::tutDoneN, *tutDoneAtHome);
+        if (welcomeAtHome) preferences().setInt(keys::welcome, *welcomeAtHome);
+    });
 }
 
 void TestGame::restart() {

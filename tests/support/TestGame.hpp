@@ -74,6 +74,11 @@ public:
 
     // The stores of a player who has answered the age question and accepted the terms.
     void setReturningPlayer(int age);
+    // The tutorial mark and the day's welcome as the home finds them when it opens (every start
+    // sets the welcome to 1 first); none leaves them as they are. By default a player past the
+    // tutorial whose pet welcomed them already.
+    std::optional<int> tutDoneAtHome = 1;
+    std::optional<int> welcomeAtHome = 0;
 
     void pause() { world().setPaused(true); }
     void resume() { world().setPaused(false); }

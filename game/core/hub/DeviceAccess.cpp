@@ -16,6 +16,9 @@ platform::PreferenceStore& preferences() {
 const platform::Clock& clock() {
     return *platform::Device::instance().clock;
 }
+platform::ScreenCapture& screenCapture() {
+    return platform::Device::instance().screenCapture;
+}
 const platform::DeviceInfo& info() {
     return *platform::Device::instance().info;
 }

@@ -16,6 +16,7 @@ class AdNetworkTwo;
 class ConsentService;
 class Cloud;
 class TextToSpeech;
+class ScreenCapture;
 class VideoPlayer;
 struct VideoOptions;
 } // namespace paw::platform
@@ -35,6 +36,8 @@ platform::AdNetworkTwo& adsTwo();
 platform::ConsentService& consent();
 platform::Cloud& cloud();
 platform::TextToSpeech& speech();
+// A picture of the screen as drawn, for self-tests of the drawing.
+platform::ScreenCapture& screenCapture();
 // An http or https link in the browser; false (and nothing opened) for anything else.
 bool openLink(std::string_view url);
 enum class VideoFolder { packagedAssets, dataFolder };

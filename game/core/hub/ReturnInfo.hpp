@@ -485,6 +485,8 @@ public:
     void saveMissedDiscipline(int discipline, int hasMissed);
 
     // ---- the bonus bubble and the rewards the whine system offers (ReturnInfoWhine.cpp) ----
+    // A level was reached today by this breed (its come-back-tomorrow day).
+    bool hasCompletedThisDay() const;
     int getPuzzleBonusDailyExtraSafety();
     static bool isDailyRewardReadyToClaim();
     int returnRandomDailyStringListInt();

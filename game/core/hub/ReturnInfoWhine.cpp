@@ -1,6 +1,7 @@
 #include "engine/Random.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
+#include "game/rewards/RewardKeys.hpp"
 #include "platform/Clock.hpp"
 
 #include <array>
@@ -20,6 +21,11 @@ int ReturnInfo::getPuzzleBonusDailyExtraSafety() {
 bool ReturnInfo::isDailyRewardReadyToClaim() {
     return device::clock().utcMilliseconds() - E3getLong(keys::retentionRewardClaimedUnixTime) >=
            kDailyRewardPeriodMs;
+}
+
+bool ReturnInfo::hasCompletedThisDay() const {
+    // Never saved reads as no day at all, not the first of January.
+    return E3getInt(keys::forBreed(keys::daySavedNewLevel, getBreed), -1) == device::clock().localDayOfYear();
 }
 
 int ReturnInfo::returnRandomDailyStringListInt() {

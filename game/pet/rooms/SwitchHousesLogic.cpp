@@ -228,6 +228,8 @@ void SwitchHousesLogic::setClickableSwitcher(bool clickable) {
     for (const engine::Ref<engine::Image>* arrow : {&leftA, &rightA})
         if (*arrow) (*arrow)->setColor(tint);
     if (clickable) clickTimeOutPassed = true;
+    // A "show" left pending while the arrows were shown already would undo a later "hide".
+    if (switchHousesAnimator) switchHousesAnimator->resetTrigger(clickable ? "hide" : "show");
     trigger(switchHousesAnimator, clickable ? "show" : "hide");
 }
 

@@ -50,7 +50,7 @@ void DogPlayLogic::start() {
     setvideotimesGarden();
     mainLoopLimitFrame =
         (mainloopstartat * onFrameTime + extraTime) + (extraTime + mainlooplength * onFrameTime);
-    invoke("loadRightVideo", loadVideoDelay, [this] { loadRightVideo(); });
+    firstFrameStartUp();
 }
 
 void DogPlayLogic::update() {
@@ -86,24 +86,13 @@ void DogPlayLogic::loadRightVideo() {
 void DogPlayLogic::OnVideoEvent(const platform::VideoEvent& event) {
     using Kind = platform::VideoEvent::Kind;
     if (event.kind == Kind::Prepared) {
-        onPlayerReadyPetDo();
+        onVideoReady();
     } else if (event.kind == Kind::Error) {
         spdlog::warn("DogPlayLogic.OnVideoEvent: the {} video failed: {}", breed, event.message);
         if (CloudGet::instance)
             CloudGet::instance->sendAnalyticsEvent(videoErrorEvent, platform::videoErrorName(event.error), 0);
         if (onStartVideoShowS) onStartVideoShowS->onVideoErrorShowMessage();
     }
-}
-
-void DogPlayLogic::onPlayerReadyPetDo() {
-    toMainLoop = false;
-    player_->play();
-    videoPlayerPrepared = true;
-    if (switchHousesLogicS) switchHousesLogicS->livingRoomSetOnlySceneChange();
-    count = 0;
-    toMainLoop = true;
-    convertMainLoopBounds();
-    startApparelLoop();
 }
 
 // ---- per frame ----

@@ -32,6 +32,9 @@ class onStartVideoShow;
 class GardenLogic;
 class RandomEventsLogic;
 class disciplineTimeGames;
+class statsLogic;
+class tutorialLogic;
+class scaleObjectToFullScreenVid;
 
 // The video pet of the home, on "Video_LOGIC": the pet is one video per breed, and everything it
 // does is a stretch of it (a segment), played once, looped, or played back to the idle loop. It
@@ -157,9 +160,8 @@ public:
     int count = 0;
     int countFocus = 0;
     // An accident is waiting for the player.
-    // TODO(pet): not built yet
     int poopyGameHave = 0;
-    // The poop game's object, shown while the player cleans up.
+    // The poop game's object ("startPoopyGame"), shown while the player cleans up.
     engine::Ref<engine::GameObject> poopGameObject;
     // Care-loop flags of the care routines.
     bool foodWaterWaitLoop = false, toothBrushLoop = false, fleaLoop = false, showerLoop = false;
@@ -238,9 +240,9 @@ public:
     bool hasEndedPettingGet() const { return hasEndedPetting; }
     int currentTimePluginget() const;
     bool isPetAwake() const;
-    // Called by the shop.
-    // TODO(pet): not built yet
-    bool isInWelcome() const { return false; }
+    // The welcome segment plays now (the earn-coins window waits for its end).
+    bool isInWelcome();
+    bool isInWelcomeStage() const;
 
     // ---- room loops ----
     void stopGardenLoop();
@@ -272,18 +274,6 @@ public:
     void cancelInvokesButttons();
     void resetThisAfterSwitchHouse();
     void resetToyzTalkHouses();
-
-    // ---- neighbours of the sleep and start-up routines ----
-    // TODO(pet): not built yet
-    void whineSystemEnableOnStart() {}
-    // TODO(pet): not built yet
-    void enableBackgroundMesh() {}
-    // TODO(pet): not built yet
-    void onPlayerReadyPetDo();
-    // TODO(pet): not built yet
-    void endPoopGame() {}
-    // TODO(pet): not built yet
-    void startPooOrLooGameIntent(int /*game*/) {}
 
     // ---- sleep and wake (DogPlayLogicSleep.cpp) ----
     static constexpr float pauseVidDelaySeconds = 0.2f;
@@ -321,9 +311,85 @@ public:
     void doOnChangeHouse();
     void changeDogApperal();
     void sayDogVeryNiceMakeOver();
-    // TODO(pet): not built yet
-    void setRateBool() {}
 
+    // ---- start-up: intro, gift box, welcome, tutorial start, accidents (DogPlayLogicStartup*.cpp) ----
+    static constexpr int lastFirstPartStep = 67;
+    static constexpr std::string_view tutorialTimesStartedKey = "tutorialTimesStarted";
+    static constexpr std::string_view poopGameKey = "poopGame";
+    static constexpr std::string_view adoptThankKey = "adoptThank"; // + breed
+    static constexpr std::string_view introEndEvent = "onEndIntro";
+    static constexpr float introMusicDelay = 8.5f;
+    static constexpr float giftBoxFallback = 24;
+    static constexpr float giftBoxDropHeight = 11;
+    static constexpr float giftBoxOpenDelay = 1;
+    static constexpr float followUpDelay = 0.5f;
+    static constexpr float welcomeBackLineDelay = 1.6f;
+    static constexpr float pleaseCleanItDelay = 4;
+    static constexpr float yourRoomWhineDelay = 0.75f;
+    int tutDone = 0;
+    bool plsRateUs = false;
+    bool onceDoTutorial = false;
+    engine::Prefab NewPetIntroFab;
+    engine::Prefab NewPetGiftBoxFab;
+    engine::Ref<engine::GameObject> NewPetTrans_NOFF;
+    engine::Ref<engine::GameObject> backgroundMeshVideo;
+    engine::Ref<engine::GameObject> DayShowIntro;
+    engine::Ref<engine::GameObject> switcherTable;
+    engine::Ref<engine::GameObject> plsRateUsObject;
+    engine::Ref<engine::GameObject> looGame_NOFF;
+    // Hidden while the intro plays: what the living room's first canvas child toggles.
+    engine::Ref<engine::GameObject> introHides;
+    engine::Ref<statsLogic> statsLogicS;
+    engine::Ref<tutorialLogic> tutorialLogicS;
+    engine::Ref<scaleObjectToFullScreenVid> scaleObjectToFullScreenVidS;
+    // The intro and the gift box once made.
+    engine::Ref<engine::GameObject> newPetIntro;
+    engine::Ref<engine::GameObject> newPetGiftBox;
+    // Where the gift box is made: its flight's end is local to it.
+    engine::Ref<engine::Transform> newPetGiftBoxParent;
+
+    void firstFrameStartUp();
+    void onVideoReady();
+    void onPlayerReadyPetDo(int tutDoneNow, int sayWelcome, int isSleeping);
+    void startTutorialMusic();
+    void startWhiteAnimationOnEndIntro();
+    void onNewPetGiftBoxOpen();
+    engine::Sequence onNewPetGiftBoxOpenDelay(float delay);
+    void welcomeReaction();
+    void welcomeReactionTutorial();
+    engine::Sequence welcomeAfterSet(float wait);
+    engine::Sequence DelayEnabledThis(float wait);
+    void welcomeDelayedStuffBack() { startAfterIntroPetPooOrDiscipline(); }
+    void sayWelcomeBackDelayed();
+    void startTutorial();
+    void showDayIntro();
+    void whineSystemEnableOnStart();
+    void onNewFeatureDoggoDo();
+    void startWhineSystemToYourRoom();
+    void enableBackgroundMesh();
+    // The platform's rating check and the voice's request; no rating is asked on the desktop.
+    void setRateBool();
+    bool getRateBool() const { return plsRateUs; }
+    void plsRateMe();
+    engine::Sequence welcomeAfterSetRateMe(float wait);
+    void welcomeDelayedStuffBackRateMe();
+    void onEndTutorialSetAllNormal();
+    void startAfterIntroPetPooOrDiscipline();
+    void startPooOrLooGameIntent(int pooLoo);
+    void startPooOrLooGameCancelTask();
+    void onEndPooGame();
+    void onEndLooGame();
+    void endPoopGame() { poopyGameHave = 0; }
+    bool isPooLooGameRunning() const;
+    void cancelSayPoop() { cancelInvoke("sayAfterTime2"); }
+    void sayAfterTime2();
+
+private:
+    void sayAccident();
+    void showPoopGame();
+    void showLooGame();
+
+public:
     // ---- one-shot reactions (DogPlayLogicReactions.cpp) ----
     void headReaction();
     void bodyReaction();

@@ -6,6 +6,7 @@
 #include "app/StateDump.hpp"
 #include "engine/World.hpp"
 
+#include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "platform/SaveDatabase.hpp"
@@ -20,7 +21,7 @@
 namespace paw::test {
 namespace {
 
-// A returning player who has harvested before and owns one unplanted flower 300.
+// A returning player, past the tutorial, who has harvested before and owns one unplanted flower 300.
 void gardener(const std::filesystem::path& folder) {
     auto db = platform::SaveDatabase::open(folder);
     platform::SaveFile save(*db);
@@ -31,17 +32,18 @@ void gardener(const std::filesystem::path& folder) {
     platform::PreferenceStore prefs(*db);
     prefs.setInt(keys::terms, 1);
     prefs.setInt(keys::ageSet, 17);
+    prefs.setInt(keys::tutDoneN, 1);
     prefs.save();
 }
 
-// Into the garden (its menu opens by itself), the flower page, the flower picked and the page closed,
-// which ends the move mode, then a tap on the flower.
+// After the welcome, into the garden (its menu opens by itself), the flower page, the flower picked and the
+// page closed, which ends the move mode, then a tap on the flower.
 std::string script() {
     std::string s;
     for (int i = 0; i < 6; ++i)
-        s += fmt::format("at {:.1f} tap right\n", 12 + 1.5 * i);
-    return s + "at 22 tap flowerBtn\nat 23.5 tap itemImage\nat 25 tap closeItemsBtn\n"
-               "at 27 tap flower\nat 40 quit\n";
+        s += fmt::format("at {:.1f} tap right\n", 18 + 1.5 * i);
+    return s + "at 28 tap flowerBtn\nat 29.5 tap itemImage\nat 31 tap closeItemsBtn\n"
+               "at 33 tap flower\nat 46 quit\n";
 }
 
 // The headless game on that player's data folder, read through its state dump.
@@ -68,10 +70,10 @@ struct GardenerRun {
 
 TEST(GardenRun, AGardenerPlantsAFlowerAndHarvestsIt) {
     GardenerRun run(script());
-    EXPECT_EQ(shownText(run.runUntil(21.9)["objects"], "HouseText"), "Garden");
-    const auto planted = run.runUntil(27.9);
+    EXPECT_EQ(shownText(run.runUntil(27.9)["objects"], "HouseText"), "Garden");
+    const auto planted = run.runUntil(33.9);
     EXPECT_TRUE(shownInDump(planted["objects"], "FlowerTemplate_NOFF(Clone)"));
-    const auto harvested = run.runUntil(39.9);
+    const auto harvested = run.runUntil(45.9);
     EXPECT_EQ(shownText(harvested["objects"], "coinsTxt"), "103");
 }
 

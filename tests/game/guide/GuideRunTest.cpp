@@ -8,21 +8,22 @@
 namespace paw::test {
 namespace {
 
-// Past the first-run gate: the coin shop brings Zaru beside it; closed again, the wish helper
-// makes the home's hand point at what the pet asks for.
+// Past the first-run gate and the tutorial, after the welcome: the coin shop brings Zaru beside it; closed
+// again, the wish helper makes the home's hand point at what the pet asks for.
 TEST(GuideRun, ZaruComesToTheShopAndTheHandPointsForTheWishHelper) {
     ScriptedRun run(firstRunGateScript() +
-                    "at 20 tap ShopB\nat 22 tap closeShopBtn\nat 24 tap helperObject\nat 28 quit\n");
+                    "at 26 tap ShopB\nat 28 tap closeShopBtn\nat 30 tap helperObject\nat 34 quit\n");
+    run.pastTheTutorial();
     run.saveFile().saveInt(keys::defStockSet, 1);
-    const auto before = run.runUntil(19.5);
+    const auto before = run.runUntil(ScriptedRun::homeIdleAt - 0.1);
     ASSERT_EQ(before["scene"], "MainActivity");
     EXPECT_FALSE(shownInDump(before["objects"], "Zaru"));
-    const auto shop = run.runUntil(21.5);
+    const auto shop = run.runUntil(27.5);
     EXPECT_TRUE(shownInDump(shop["objects"], "BuyStuff_NOFF"));
     EXPECT_TRUE(shownInDump(shop["objects"], "Zaru")) << "Zaru flies in 0.6 s after the shop opens";
     EXPECT_FALSE(shownText(shop["objects"], "textZaruSay").empty());
     EXPECT_FALSE(shownInDump(shop["objects"], "handTut"));
-    const auto helped = run.runUntil(25.6);
+    const auto helped = run.runUntil(31.6);
     EXPECT_TRUE(shownInDump(helped["objects"], "handTut")) << "the hand points for the wish helper";
 }
 

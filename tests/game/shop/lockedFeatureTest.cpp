@@ -29,6 +29,8 @@ TEST_F(Locked, FeatureSevenTellsItsLevelAndPrice) {
 
 TEST_F(Locked, OnlyTheFeaturesWithoutALevelGoWithoutThePetsLine) {
     auto& talk = *world().find("DogReactsToTalk")->getComponent<DogReactsToTalk>();
+    // The idle start's own line comes first.
+    game.advance(2);
     for (int feature : {14, 15, 18, 19, 7}) {
         talk.dogsaytext("before", false, 0, false);
         game.advance(0.5);

@@ -32,10 +32,12 @@ int woofs(const nlohmann::ordered_json& state) {
     return static_cast<int>(std::count(sounds.begin(), sounds.end(), "woof"));
 }
 
-// A player of 17 passes the gate on one day; the next day the home opens on its own (about 9 s in)
-// and the player walks to the kitchen at 12 s.
+// A player of 17, past the tutorial, passes the gate on one day; the next day the home opens on its
+// own (about 9 s in), without the welcome, and the player walks to the kitchen at 12 s.
 struct NewDayWishRun : testing::Test {
     nlohmann::ordered_json cameBackAndWalked(int xp) {
+        run.pastTheTutorial();
+        run.welcomeAtHome = 0;
         run.runUntil(20);
         ReturnInfo::E3saveInt(keys::forBreed(keys::currentxp, "bordercolli"), xp);
         run.relaunch("at 12 tap right\nat 30 quit\n", kNextDay);

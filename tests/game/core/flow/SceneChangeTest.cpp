@@ -286,6 +286,7 @@ struct NoInternetSign : StartupFixture, ::testing::WithParamInterface<NoInternet
 
 TEST_P(NoInternetSign, OpensTwoSecondsIntoTheFirstHomeVisitWhenOfflineAfterTheTutorial) {
     game.preferences().setInt(keys::tutDoneN, GetParam().tutDone);
+    game.tutDoneAtHome = std::nullopt;
     if (!GetParam().online)
         game.deviceInfo().setInternetReachability(platform::InternetReachability::NotReachable);
     reachHome();

@@ -24,6 +24,7 @@ struct ReturningPlayer : StartupFixture, ::testing::WithParamInterface<AgeRating
 
 TEST_P(ReturningPlayer, ReachesTheHomeSevenSecondsAfterTheFirstVideoFrameRatedByAge) {
     game.setReturningPlayer(GetParam().age);
+    game.welcomeAtHome = std::nullopt;
     boot();
     EXPECT_TRUE(overlay().activeSelf()) << "the first scene starts under the overlay";
     const double t0 = firstVideoFrame();

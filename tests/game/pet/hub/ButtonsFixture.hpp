@@ -23,6 +23,8 @@ struct ButtonsFixture : StartupFixture {
         reachHome();
         // The hub's care and helper paths wait for the pet idling in its main loop.
         runUntil([this] { return hub().dogPlayLogicS && hub().dogPlayLogicS->isInMainLoop(); }, 3);
+        // The start-up's follow-ups (the first whine) come half a second after the pet is ready.
+        game.advance(DogPlayLogic::followUpDelay + kSlack);
         ASSERT_EQ(hub().actionButtonSetLogic, 1);
     }
     void TearDown() override {

@@ -21,27 +21,28 @@ int petFrame(const nlohmann::ordered_json& objects) {
 // arrows into the bedroom and the light switch.
 std::string script() {
     std::string s = firstRunGateScript();
-    for (double at : {20.0, 23.0, 26.0})
+    for (double at : {26.0, 29.0, 32.0})
         s += "at " + std::to_string(at) + " tap " + kHead + "\n";
-    return s + "at 28 tap right\nat 29.5 tap right\nat 32 tap lightSwitchBtn\nat 40 quit\n";
+    return s + "at 34 tap right\nat 35.5 tap right\nat 38 tap lightSwitchBtn\nat 46 quit\n";
 }
 
 TEST(TouchRun, ThreeHeadTapsShowTheBulbAndTheLightPutsThePetToSleepOnItsPose) {
     ScriptedRun run(script());
-    ASSERT_EQ(run.runUntil(19.9)["scene"], "MainActivity");
-    EXPECT_FALSE(shownInDump(run.runUntil(25.9)["objects"], "lightBulb"));
-    EXPECT_TRUE(shownInDump(run.runUntil(27.9)["objects"], "lightBulb"));
-    const auto bedroom = run.runUntil(31.9);
+    run.pastTheTutorial();
+    ASSERT_EQ(run.runUntil(ScriptedRun::homeIdleAt - 0.1)["scene"], "MainActivity");
+    EXPECT_FALSE(shownInDump(run.runUntil(31.9)["objects"], "lightBulb"));
+    EXPECT_TRUE(shownInDump(run.runUntil(33.9)["objects"], "lightBulb"));
+    const auto bedroom = run.runUntil(37.9);
     EXPECT_EQ(shownText(bedroom["objects"], "HouseText"), "Bedroom");
     EXPECT_FALSE(shownInDump(bedroom["objects"], "lightBulb")) << "the room change puts the bulb away";
 
-    const auto asleep = run.runUntil(35);
+    const auto asleep = run.runUntil(41);
     EXPECT_TRUE(shownInDump(asleep["objects"], "sleepGeneral"));
     EXPECT_FALSE(shownInDump(asleep["objects"], "BorderCollie"));
     EXPECT_FALSE(shownInDump(asleep["objects"], "ShibaInu"));
     EXPECT_FALSE(shownInDump(asleep["objects"], "bodyTouchGeneral"));
     EXPECT_EQ(petFrame(asleep["objects"]), 1368);
-    EXPECT_EQ(petFrame(run.runUntil(38)["objects"]), 1368) << "paused on the pose";
+    EXPECT_EQ(petFrame(run.runUntil(44)["objects"]), 1368) << "paused on the pose";
 }
 
 } // namespace

@@ -25,23 +25,25 @@ int shownChildren(const nlohmann::ordered_json& object) {
     return n;
 }
 
-// Past the first-run gate, four right arrows into your room, the toy shelf and its one toy.
+// Past the first-run gate and the tutorial, after the welcome: four right arrows into your room, the toy
+// shelf and its one toy.
 std::string script() {
     return firstRunGateScript() +
-           "at 20 tap right\nat 21 tap right\nat 22 tap right\nat 23 tap right\nat 24 tap toysBtn\n"
-           "at 25 tap /Canvas/SelectItemsGeneral/Items_General_NOFF/itemImage\n";
+           "at 26 tap right\nat 27 tap right\nat 28 tap right\nat 29 tap right\nat 30 tap toysBtn\n"
+           "at 31 tap /Canvas/SelectItemsGeneral/Items_General_NOFF/itemImage\n";
 }
 
 TEST(YourRoomRun, TheBalloonMakerFromTheShelfBlowsAtMostTwentyBalloonsBesideBothSmallPets) {
     ScriptedRun run(script());
+    run.pastTheTutorial();
     platform::SaveFile::IntIntMap stock;
     stock[1008] = 1;
     stock[11] = 1;
     stock[12] = 1;
     run.saveFile().saveIntIntMap("itemStock", stock);
     run.saveFile().saveIntList("itemsSavedForPetListbordercolli", {1, 2});
-    ASSERT_EQ(run.runUntil(19.9)["scene"], "MainActivity");
-    const auto room = run.runUntil(56);
+    ASSERT_EQ(run.runUntil(ScriptedRun::homeIdleAt - 0.1)["scene"], "MainActivity");
+    const auto room = run.runUntil(62);
     ASSERT_NE(findShown(room["objects"], "toy_9baloon"), nullptr) << "the balloon maker is out";
     const auto* balloons = findShown(room["objects"], "baloons");
     ASSERT_NE(balloons, nullptr);

@@ -14,7 +14,7 @@ namespace {
 // button, and the back arrow once the pet waits at the bowl.
 std::string script() {
     return firstRunGateScript() +
-           "at 20 tap right\nat 22.5 tap FoodB_2\nat 28 tap ActionButton\nat 36 quit\n";
+           "at 26 tap right\nat 28.5 tap FoodB_2\nat 34 tap ActionButton\nat 42 quit\n";
 }
 
 // The sprite of the first object of that name.
@@ -37,13 +37,14 @@ int petFrame(const nlohmann::ordered_json& objects) {
 
 TEST(CareRoutineRun, FoodThenTheBackArrowWaitsAtTheBowlThenIdlesAgain) {
     ScriptedRun run(script());
+    run.pastTheTutorial();
     run.preferences().setInt(keys::forBreed("apperalSetItemReturn1", breeds::borderCollie), 3);
-    const auto home = run.runUntil(19.9);
+    const auto home = run.runUntil(ScriptedRun::homeIdleAt - 0.1);
     ASSERT_EQ(home["scene"], "MainActivity");
     EXPECT_TRUE(shownInDump(home["objects"], "Hat 3")) << "the worn hat is on";
     EXPECT_TRUE(shownInDump(home["objects"], "ShopB"));
 
-    const auto waiting = run.runUntil(27.5);
+    const auto waiting = run.runUntil(33.5);
     const int frame = petFrame(waiting["objects"]);
     EXPECT_GE(frame, 3074);
     EXPECT_LE(frame, 3369);
@@ -51,7 +52,7 @@ TEST(CareRoutineRun, FoodThenTheBackArrowWaitsAtTheBowlThenIdlesAgain) {
     EXPECT_FALSE(shownInDump(waiting["objects"], "ShopB")) << "the home's buttons hide while the pet is busy";
     EXPECT_EQ(spriteOf(waiting["objects"], "ActionButton"), "goback");
 
-    const auto back = run.runUntil(35.9);
+    const auto back = run.runUntil(41.9);
     const int idle = petFrame(back["objects"]);
     EXPECT_GE(idle, 6);
     EXPECT_LE(idle, 626);

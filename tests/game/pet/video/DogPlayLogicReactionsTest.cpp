@@ -18,6 +18,11 @@ struct Reactions : PetFixture {
         DogPlayLogic::tutorialRunning = false;
         PetFixture::TearDown();
     }
+    // The start-up's first whine tick comes half a second after the ready event.
+    void readyAs(std::string_view breed) {
+        PetFixture::readyAs(breed);
+        game.advance(DogPlayLogic::followUpDelay + kSlack);
+    }
     DogReactsToTalk& talk() { return *pet->dogReactsToTalkS; }
     int achieved(int id) { return AchievementsLogic::instance->getIntegerAmountForAchivID(id); }
     bool apparelFollows() { return pet->apperalAnimatorS->hatsUpdate->startUpdating; }

@@ -1,0 +1,165 @@
+#include "engine/GameObject.hpp"
+#include "engine/Random.hpp"
+#include "game/care/EndGamePoop.hpp"
+#include "game/care/disciplineTimeGames.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/guide/tutorialLogic.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "platform/SaveFile.hpp"
+
+namespace paw {
+
+namespace {
+constexpr int kLivingRoom = 1;
+constexpr int kPoopGame = 1;
+constexpr int kRatePromptLine = 6;
+constexpr int kAccidentAchievement = 12;
+} // namespace
+
+// ---- rate prompt ----
+
+void DogPlayLogic::setRateBool() {
+    // TODO(ads): not built yet: the platform's rating check; no rating is asked here.
+    plsRateUs = false;
+}
+
+void DogPlayLogic::plsRateMe() {
+    if (dogReactsToTalkS) dogReactsToTalkS->stopWhineSystem();
+    if (plsRateUsObject) plsRateUsObject->setActive(true);
+    willYouBuyReaction(kRatePromptLine);
+    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(false);
+    startSequence(welcomeAfterSetRateMe(static_cast<float>(willyoubuylength - willyoubuystartat) *
+                                            static_cast<float>(onFrameTime) +
+                                        followUpDelay));
+}
+
+engine::Sequence DogPlayLogic::welcomeAfterSetRateMe(float wait) {
+    co_await engine::wait(wait);
+    welcomeDelayedStuffBackRateMe();
+}
+
+void DogPlayLogic::welcomeDelayedStuffBackRateMe() {
+    if (cancelMiniGameS && cancelMiniGameS->isCraneGameRunning()) return;
+    if (touchDisable) touchDisable->setActive(true);
+    actionButtonToNormalResetTotal();
+    poopyGameHave = 0;
+    if (dogReactsToTalkS) dogReactsToTalkS->setWhineSystemNow();
+    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
+}
+
+// ---- accidents and discipline ----
+
+void DogPlayLogic::startAfterIntroPetPooOrDiscipline() {
+    if (disciplineTimeGamesS && disciplineTimeGamesS->shouldStartDisciplineGame()) {
+        cancelInvoke("plsRateMe");
+        cancelInvoke("actionButtonResetWelcome");
+        cancelInvoke("delayCall");
+        if (dogReactsToTalkS) {
+            dogReactsToTalkS->cancelInvokeWhineSystemNow();
+            dogReactsToTalkS->sayDoggoDiscipline();
+        }
+        disciplineTimeGamesS->setForDisciplineChoice();
+        return;
+    }
+    if (poopyGameHave == 1) {
+        const int draw = engine::Random::range(1, 5);
+        if (roomPosition() != kLivingRoom || plsRateUs) {
+            if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
+            return;
+        }
+        if (callShowHideButtons) callShowHideButtons->setBtnsForPooLooGame(false);
+        cancelInvoke("actionButtonResetWelcome");
+        cancelInvoke("actionButtonResetInMain");
+        sayAccident();
+        if (draw == 1) {
+            showLooGame();
+            if (callShowHideButtons) callShowHideButtons->setActionBtnBusy();
+        } else {
+            showPoopGame();
+        }
+        return;
+    }
+    actionButtonResetWelcome();
+    if (dogReactsToTalkS) dogReactsToTalkS->setWhineSystemNow();
+    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
+    if (!tutorialRunning && callShowHideButtons) callShowHideButtons->setAllButtonsClickable();
+    ReturnInfo* hub = ReturnInfo::Instance();
+    if (hub && hub->currentLevelGet() == 1 && tutorialLogicS) tutorialLogicS->showRibbonClick();
+}
+
+void DogPlayLogic::startPooOrLooGameIntent(int pooLoo) {
+    cancelInvoke("actionButtonResetWelcome");
+    cancelInvoke("actionButtonResetInMain");
+    if (poopyGameHave != 1 || plsRateUs) return;
+    sayAccident();
+    if (pooLoo == kPoopGame)
+        showPoopGame();
+    else
+        showLooGame();
+}
+
+void DogPlayLogic::startPooOrLooGameCancelTask() {
+    stopAllSequences();
+    cancelInvoke("actionButtonResetWelcome");
+    cancelInvoke("actionButtonResetInMain");
+    actionButtonBusyFlee();
+    const int draw = engine::Random::range(1, 3);
+    if (plsRateUs) {
+        if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
+        return;
+    }
+    sayAccident();
+    if (draw == 1)
+        showLooGame();
+    else
+        showPoopGame();
+}
+
+void DogPlayLogic::onEndPooGame() {
+    device::saveFile().saveInt(poopGameKey, 0);
+    poopyGameHave = 0;
+    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
+    if (callShowHideButtons) callShowHideButtons->setBtnsForPooLooGame(true);
+    achievement(kAccidentAchievement);
+}
+
+void DogPlayLogic::onEndLooGame() {
+    onEndPooGame();
+    if (touchDisable) touchDisable->setActive(true);
+}
+
+bool DogPlayLogic::isPooLooGameRunning() const {
+    return accidentShown() || (looGame_NOFF && looGame_NOFF->activeInHierarchy());
+}
+
+void DogPlayLogic::sayAfterTime2() {
+    if (dogReactsToTalkS) dogReactsToTalkS->poopcleanIt2();
+}
+
+void DogPlayLogic::sayAccident() {
+    if (dogReactsToTalkS) {
+        dogReactsToTalkS->stopWhineSystem();
+        dogReactsToTalkS->poopEmbarased1();
+    }
+    invoke("sayAfterTime2", pleaseCleanItDelay, [this] { sayAfterTime2(); });
+}
+
+void DogPlayLogic::showPoopGame() {
+    if (poopGameObject) {
+        poopGameObject->setActive(true);
+        if (auto* game = poopGameObject->getComponent<EndGamePoop>()) game->startGamePoops();
+    }
+    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(false);
+}
+
+void DogPlayLogic::showLooGame() {
+    if (looGame_NOFF) looGame_NOFF->setActive(true);
+    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(false);
+}
+
+} // namespace paw
