@@ -1,10 +1,12 @@
 #include "game/guide/StartTutorial.hpp"
 
 #include "engine/World.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/TutorialSteps.hpp"
 #include "game/guide/referencesForTutorial.hpp"
+#include "game/guide/zaruTalksMain.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
@@ -119,6 +121,11 @@ void StartTutorial::performStep(int step) {
 
 bool StartTutorial::isTutorialActive() const {
     return position != 0 && position != finalPosition && position != notStarted;
+}
+
+StartTutorial* StartTutorial::current() {
+    lerpingGlobal* global = lerpingGlobal::Instance();
+    return global ? &global->zaruScriptGet().startTutorialGet() : nullptr;
 }
 
 engine::GameObject* StartTutorial::need(std::string_view name) const {

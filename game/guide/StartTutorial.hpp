@@ -29,6 +29,9 @@ public:
     static constexpr int checkpointStep = 68;
     static constexpr int lastStep = 116;
 
+    // The machine on the guide, made when missing; null without the effects service.
+    static StartTutorial* current();
+
     engine::Ref<referencesForTutorial> referencesForTutorialS;
     std::string language;
     engine::Ref<engine::GameObject> ChooseBreedHeadBody;

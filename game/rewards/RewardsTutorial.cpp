@@ -1,8 +1,6 @@
 #include "game/rewards/RewardsTutorial.hpp"
 
-#include "game/core/effects/lerpingGlobal.hpp"
 #include "game/guide/StartTutorial.hpp"
-#include "game/guide/zaruTalksMain.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 
 #include <algorithm>
@@ -10,8 +8,7 @@
 namespace paw::rewardsTutorial {
 
 StartTutorial* get() {
-    lerpingGlobal* global = lerpingGlobal::Instance();
-    return global ? &global->zaruScriptGet().startTutorialGet() : nullptr;
+    return StartTutorial::current();
 }
 
 bool running() {

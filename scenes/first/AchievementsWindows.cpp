@@ -1,5 +1,6 @@
 #include "scenes/first/AchievementsWindows.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/Animator.hpp"
@@ -26,11 +27,7 @@ using engine::Vector2;
 using engine::World;
 
 constexpr int kWindowsOrder = 40;
-constexpr Color kPanel{0.98f, 0.95f, 0.85f, 1};
 constexpr Color kPopup{0.85f, 0.95f, 0.85f, 1};
-constexpr Color kRow{0.93f, 0.9f, 0.8f, 1};
-constexpr Color kButton{0.55f, 0.8f, 0.55f, 1};
-constexpr Color kInk{0.2f, 0.15f, 0.1f, 1};
 constexpr Vector2 kRowSize{620, 44};
 constexpr float kPopupShown = 3;
 constexpr float kFireworksSeconds = 1.5f;
@@ -60,30 +57,30 @@ template <class C> void onClick(engine::Button& button, C& target, void (C::*op)
 void levelPopup(World& world, Transform& canvas, AchievementsLogic& logic) {
     GameObject& popup =
         ui::withPanel(ui::box(world, "showAchievementHolder", canvas, {640, 200}, {0, 380}), kPopup);
-    logic.achievementsTextTitle =
-        &ui::label(world, "achievementsTextTitle", popup.transform(), {600, 50}, {0, 60}, kInk, 30);
+    logic.achievementsTextTitle = &ui::label(world, "achievementsTextTitle", popup.transform(), {600, 50},
+                                             {0, 60}, ui::kBrownColor, 30);
     logic.achievementsText =
-        &ui::label(world, "achievementsText", popup.transform(), {600, 50}, {0, 0}, kInk, 24);
-    logic.achievementsCoinsGotText =
-        &ui::label(world, "achievementsCoinsGotText", popup.transform(), {600, 50}, {0, -60}, kInk, 24);
+        &ui::label(world, "achievementsText", popup.transform(), {600, 50}, {0, 0}, ui::kBrownColor, 24);
+    logic.achievementsCoinsGotText = &ui::label(world, "achievementsCoinsGotText", popup.transform(),
+                                                {600, 50}, {0, -60}, ui::kBrownColor, 24);
     withPopupLife(popup, kPopupShown);
     popup.setActive(false);
     logic.showAchievementHolder = &popup;
 }
 
 GameObject& achievementRow(World& world, Transform* parent) {
-    GameObject& row = ui::withPanel(world.createUIObject("achievementFab", parent), kRow);
+    GameObject& row = ui::withPanel(world.createUIObject("achievementFab", parent), ui::kRowColor);
     row.rectTransform()->setSizeDelta(kRowSize);
-    ui::label(world, "rowText", row.transform(), kRowSize, {0, 0}, kInk, 22);
+    ui::label(world, "rowText", row.transform(), kRowSize, {0, 0}, ui::kBrownColor, 22);
     return row;
 }
 
 void achievementsWindow(World& world, Transform& canvas, AchievementsLogic& logic) {
     GameObject& window =
-        ui::withPanel(ui::box(world, "AchievementsListShow", canvas, {700, 900}, {0, 0}), kPanel);
+        ui::withPanel(ui::box(world, "AchievementsListShow", canvas, {700, 900}, {0, 0}), ui::kCreamColor);
     window.getComponent<engine::Image>()->setRaycastTarget(true);
-    logic.achievementsUnlockedTxtTitle =
-        &ui::label(world, "achievementsUnlockedTxtTitle", window.transform(), {640, 90}, {0, 385}, kInk, 28);
+    logic.achievementsUnlockedTxtTitle = &ui::label(world, "achievementsUnlockedTxtTitle", window.transform(),
+                                                    {640, 90}, {0, 385}, ui::kBrownColor, 28);
     GameObject& list = ui::box(world, "parentAchivFab", window.transform(), {640, 680}, {0, -10});
     auto& layout = list.addComponent<engine::VerticalLayoutGroup>();
     layout.setSpacing(4);
@@ -91,8 +88,8 @@ void achievementsWindow(World& world, Transform& canvas, AchievementsLogic& logi
     logic.achievementFab = [](World& w, Transform* parent) -> GameObject& {
         return achievementRow(w, parent);
     };
-    engine::Button& close =
-        ui::button(world, "closeAchievements", window.transform(), {200, 60}, {0, -400}, kButton, "OK");
+    engine::Button& close = ui::button(world, "closeAchievements", window.transform(), {200, 60}, {0, -400},
+                                       ui::kGreenColor, "OK");
     engine::Ref<GameObject> shown = &window;
     close.onClick().addListener(logic, [shown] {
         if (shown) shown->setActive(false);
@@ -107,7 +104,8 @@ void donePopup(World& world, Transform& canvas, AchievementsLogic& logic) {
     logic.imageDaily =
         ui::withPanel(ui::box(world, "imageDaily", popup.transform(), {140, 140}, {0, 30}), Color::white())
             .getComponent<engine::Image>();
-    logic.completedTxt = &ui::label(world, "completedTxt", popup.transform(), {240, 50}, {0, -85}, kInk, 26);
+    logic.completedTxt =
+        &ui::label(world, "completedTxt", popup.transform(), {240, 50}, {0, -85}, ui::kBrownColor, 26);
     withPopupLife(popup, kPopupShown / 2);
     popup.setActive(false);
     logic.DailyDoneChange_NOFF = &popup;
@@ -115,15 +113,15 @@ void donePopup(World& world, Transform& canvas, AchievementsLogic& logic) {
 
 void claimWindow(World& world, Transform& canvas, AchievementsLogic& logic) {
     GameObject& window =
-        ui::withPanel(ui::box(world, "rewardBonusWindow_NOFF", canvas, {640, 560}, {0, 0}), kPanel);
+        ui::withPanel(ui::box(world, "rewardBonusWindow_NOFF", canvas, {640, 560}, {0, 0}), ui::kCreamColor);
     window.getComponent<engine::Image>()->setRaycastTarget(true);
     ui::withFade(window, 0.4f, true);
     Transform& in = window.transform();
-    logic.mainBonusTxt = &ui::label(world, "mainBonusTxt", in, {600, 110}, {0, 200}, kInk, 26);
+    logic.mainBonusTxt = &ui::label(world, "mainBonusTxt", in, {600, 110}, {0, 200}, ui::kBrownColor, 26);
     logic.rewardImg = ui::withPanel(ui::box(world, "rewardImg", in, {150, 150}, {0, 50}), Color::white())
                           .getComponent<engine::Image>();
-    logic.coinAmountTxt = &ui::label(world, "coinAmountTxt", in, {300, 50}, {0, -60}, kInk, 32);
-    engine::Button& claim = ui::button(world, "claimBtn", in, {240, 70}, {0, -160}, kButton, "Claim");
+    logic.coinAmountTxt = &ui::label(world, "coinAmountTxt", in, {300, 50}, {0, -60}, ui::kBrownColor, 32);
+    engine::Button& claim = ui::button(world, "claimBtn", in, {240, 70}, {0, -160}, ui::kGreenColor, "Claim");
     ui::withFade(claim.gameObject(), 0.3f, false);
     claim.gameObject().addComponent<claimButton>();
     onClick(claim, logic, &AchievementsLogic::OnclickClaimWindowDailyBonusOrFullStats);
@@ -133,7 +131,7 @@ void claimWindow(World& world, Transform& canvas, AchievementsLogic& logic) {
     note.setActive(false);
     logic.text_NOFF = &note;
     GameObject& done =
-        ui::withPanel(ui::box(world, "dailyCompleted_NOFF", in, {120, 120}, {220, 50}), kButton);
+        ui::withPanel(ui::box(world, "dailyCompleted_NOFF", in, {120, 120}, {220, 50}), ui::kGreenColor);
     done.setActive(false);
     logic.dailyCompleted_NOFF = &done;
     window.setActive(false);

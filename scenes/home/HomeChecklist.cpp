@@ -1,5 +1,6 @@
 #include "scenes/home/HomeRewards.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/Animator.hpp"
@@ -47,9 +48,7 @@ constexpr Color kBoard{0.96f, 0.92f, 0.8f, 1};
 constexpr Color kCover{0.8f, 0.76f, 0.66f, 1};
 constexpr Color kStrike{0.75f, 0.1f, 0.1f, 1};
 constexpr Color kPen{0.2f, 0.3f, 0.7f, 1};
-constexpr Color kButton{0.55f, 0.8f, 0.55f, 1};
 constexpr Color kTrophy{0.95f, 0.8f, 0.2f, 1};
-constexpr Color kInk{0.2f, 0.15f, 0.1f, 1};
 constexpr Vector2 kLineSize{520, 44};
 constexpr Vector2 kStrikeSize{480, 6};
 constexpr float kFirstLineY = 235;
@@ -102,7 +101,7 @@ struct Board {
 };
 
 engine::Text& line(World& world, Board& board, std::string name, int number) {
-    return ui::label(world, std::move(name), board.in, kLineSize, {0, lineY(number)}, kInk, 26);
+    return ui::label(world, std::move(name), board.in, kLineSize, {0, lineY(number)}, ui::kBrownColor, 26);
 }
 
 GameObject& strike(World& world, Board& board, std::string name, int number) {
@@ -115,7 +114,7 @@ GameObject& strike(World& world, Board& board, std::string name, int number) {
 
 void lines(World& world, Board& board, statsLogic& stats) {
     translateAcitivtesList& l = board.list;
-    l.title = &ui::label(world, "Title", board.in, {600, 60}, {0, 300}, kInk, 34);
+    l.title = &ui::label(world, "Title", board.in, {600, 60}, {0, 300}, ui::kBrownColor, 34);
     hiddenOn(l.title->gameObject(), "Out");
     board.clip.Title = &l.title->gameObject();
     board.away.Title = board.clip.Title;
@@ -144,7 +143,8 @@ void lines(World& world, Board& board, statsLogic& stats) {
         board.away.*awayLines[at] = &s;
     }
 
-    l.titleBonus = &ui::label(world, "titleBonus", board.in, {600, 50}, {0, kBonusFirstY + 50}, kInk, 30);
+    l.titleBonus =
+        &ui::label(world, "titleBonus", board.in, {600, 50}, {0, kBonusFirstY + 50}, ui::kBrownColor, 30);
     const std::array<Ref<engine::Text> translateAcitivtesList::*, 4> bonusTexts{
         &translateAcitivtesList::bonusChA, &translateAcitivtesList::bonusChB,
         &translateAcitivtesList::bonusChC, &translateAcitivtesList::bonusChD};
@@ -175,14 +175,15 @@ void dayPanel(World& world, Board& board, Transform& canvas, MainButtonsLogic& b
     GameObject& panel = ui::withPanel(ui::box(world, "DayShow_NOFF", canvas, {280, 380}, {-490, 0}), kBoard);
     ui::withFade(panel, 0.3f, true);
     auto& day = panel.addComponent<setDayShow>();
-    day.isDayTxt = &ui::label(world, "isDayTxt", panel.transform(), {280, 50}, {0, 150}, kInk, 32);
-    day.yourNextPetTxt = &ui::label(world, "yourNextPetTxt", panel.transform(), {280, 40}, {0, 95}, kInk, 22);
+    day.isDayTxt = &ui::label(world, "isDayTxt", panel.transform(), {280, 50}, {0, 150}, ui::kBrownColor, 32);
+    day.yourNextPetTxt =
+        &ui::label(world, "yourNextPetTxt", panel.transform(), {280, 40}, {0, 95}, ui::kBrownColor, 22);
     day.imagePet =
         ui::withPanel(ui::box(world, "imagePet", panel.transform(), {150, 150}, {0, -10}), Color::white())
             .getComponent<engine::Image>();
-    day.petName = &ui::label(world, "petName", panel.transform(), {280, 40}, {0, -110}, kInk, 24);
-    GameObject& mark =
-        ui::withPanel(ui::box(world, "checkMarkFab", panel.transform(), {60, 60}, {110, 150}), kButton);
+    day.petName = &ui::label(world, "petName", panel.transform(), {280, 40}, {0, -110}, ui::kBrownColor, 24);
+    GameObject& mark = ui::withPanel(ui::box(world, "checkMarkFab", panel.transform(), {60, 60}, {110, 150}),
+                                     ui::kGreenColor);
     ui::withText(ui::fill(world, "tick", mark.transform()), "OK", 22);
     day.checkMarkFab = &mark;
     day.tutorialLogicS = buttons.tutorialLogicS;
@@ -235,7 +236,7 @@ void buildHomeChecklist(World& world, Transform& canvas, MainButtonsLogic& butto
     trophy(world, board, root.transform());
 
     engine::Button& close =
-        ui::button(world, "Close_BtnClip", board.in, {80, 64}, {-290, 300}, kButton, "X", 34);
+        ui::button(world, "Close_BtnClip", board.in, {80, 64}, {-290, 300}, ui::kGreenColor, "X", 34);
     Ref<translateAcitivtesList> listRef = &list;
     close.onClick().addListener(list, [listRef] {
         if (listRef) listRef->onCloseActivityPass();

@@ -1,5 +1,6 @@
 #include "scenes/home/HomeRewards.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/Animator.hpp"
@@ -27,10 +28,6 @@ using engine::Vector2;
 using engine::World;
 
 constexpr int kRewardOrder = 38;
-constexpr Color kPanel{0.98f, 0.95f, 0.85f, 1};
-constexpr Color kTile{0.93f, 0.9f, 0.8f, 1};
-constexpr Color kButton{0.55f, 0.8f, 0.55f, 1};
-constexpr Color kInk{0.2f, 0.15f, 0.1f, 1};
 constexpr Vector2 kTileSize{130, 130};
 
 // In, then shown until "out"; "wait" marks a window the player closes.
@@ -52,14 +49,14 @@ void windowAnimator(GameObject& window) {
 GameObject& rewardTile(World& world, Transform* parent) {
     GameObject& tile = ui::withPanel(world.createUIObject("RewardTemp", parent), Color::white());
     tile.rectTransform()->setSizeDelta(kTileSize);
-    ui::label(world, "quantity", tile.transform(), {kTileSize.x, 40}, {0, -80}, kInk, 26);
+    ui::label(world, "quantity", tile.transform(), {kTileSize.x, 40}, {0, -80}, ui::kBrownColor, 26);
     return tile;
 }
 
 void rewardWindow(World& world, Transform& canvas, coinAnimateGetCoinsLogic& coins, DogReactsToTalk& talk) {
     GameObject& events = ui::canvas(world, "Random Events", kRewardOrder, &canvas);
     GameObject& window =
-        ui::withPanel(ui::box(world, "RewardWindow", events.transform(), {640, 520}), kPanel);
+        ui::withPanel(ui::box(world, "RewardWindow", events.transform(), {640, 520}), ui::kCreamColor);
     window.getComponent<engine::Image>()->setRaycastTarget(true);
     auto& logic = window.addComponent<EventInfoLogic>();
     windowAnimator(window);
@@ -67,16 +64,17 @@ void rewardWindow(World& world, Transform& canvas, coinAnimateGetCoinsLogic& coi
 
     GameObject& single = ui::box(world, "rewardShow", in, {600, 360}, {0, 40});
     logic.mainTextReward =
-        &ui::label(world, "mainTextReward", single.transform(), {580, 60}, {0, 140}, kInk, 30);
+        &ui::label(world, "mainTextReward", single.transform(), {580, 60}, {0, 140}, ui::kBrownColor, 30);
     logic.reward =
         ui::withPanel(ui::box(world, "reward", single.transform(), {160, 160}, {0, 10}), Color::white())
             .getComponent<engine::Image>();
-    logic.quantityRewardText =
-        &ui::label(world, "quantityRewardText", single.transform(), {300, 50}, {0, -110}, kInk, 34);
+    logic.quantityRewardText = &ui::label(world, "quantityRewardText", single.transform(), {300, 50},
+                                          {0, -110}, ui::kBrownColor, 34);
     logic.rewardShow = &single;
 
     GameObject& failed = ui::box(world, "failedShow", in, {600, 300}, {0, 40});
-    logic.failedText = &ui::label(world, "failedText", failed.transform(), {580, 120}, {0, 0}, kInk, 30);
+    logic.failedText =
+        &ui::label(world, "failedText", failed.transform(), {580, 120}, {0, 0}, ui::kBrownColor, 30);
     failed.setActive(false);
     logic.failedShow = &failed;
 
@@ -101,7 +99,8 @@ void rewardWindow(World& world, Transform& canvas, coinAnimateGetCoinsLogic& coi
     poof.setActive(false);
     logic.sfxPoof = &poof;
 
-    engine::Button& close = ui::button(world, "closeRewardWindow", in, {200, 60}, {0, -215}, kButton, "OK");
+    engine::Button& close =
+        ui::button(world, "closeRewardWindow", in, {200, 60}, {0, -215}, ui::kGreenColor, "OK");
     engine::Ref<EventInfoLogic> ref = &logic;
     close.onClick().addListener(logic, [ref] {
         if (ref) ref->setAnimTrigyOut();

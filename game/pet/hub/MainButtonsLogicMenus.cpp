@@ -8,11 +8,11 @@
 #include "game/core/behaviours/objects/ObjectSwitches.hpp"
 #include "game/core/effects/ClipNames.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/StartTutorial.hpp"
 #include "game/minigames/parrotGameLogic.hpp"
+#include "game/pet/hub/ButtonSwitches.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/pet/hub/ButtonSwitches.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/recordRepeatLogic.hpp"
 
@@ -73,13 +73,12 @@ bool MainButtonsLogic::menuGuard() const {
 }
 
 int MainButtonsLogic::tutorialStep() const {
-    lerpingGlobal* global = lerpingGlobal::Instance();
-    return global ? global->zaruScriptGet().startTutorialGet().position : 0;
+    const StartTutorial* tutorial = StartTutorial::current();
+    return tutorial ? tutorial->position : 0;
 }
 
 void MainButtonsLogic::tutorialNext(int jumpTo) {
-    if (lerpingGlobal* global = lerpingGlobal::Instance())
-        global->zaruScriptGet().startTutorialGet().tutorialPositions(jumpTo);
+    if (StartTutorial* tutorial = StartTutorial::current()) tutorial->tutorialPositions(jumpTo);
 }
 
 void MainButtonsLogic::ribbonHideIfShown() {

@@ -12,7 +12,6 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/guide/StartTutorial.hpp"
-#include "game/guide/zaruTalksMain.hpp"
 
 #include <cstdint>
 
@@ -52,10 +51,6 @@ int decode(std::string_view text, size_t at, char32_t& point) {
     return length;
 }
 
-StartTutorial* tutorial() {
-    lerpingGlobal* global = lerpingGlobal::Instance();
-    return global ? &global->zaruScriptGet().startTutorialGet() : nullptr;
-}
 } // namespace
 
 std::string_view applyButtonFirstLogic::defaultName(std::string_view breed) {
@@ -139,7 +134,7 @@ void applyButtonFirstLogic::onClickOk() {
         hub->setFirstRunHasBeenDone();
     }
     if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->hideHandHelper();
-    StartTutorial* guide = tutorial();
+    StartTutorial* guide = StartTutorial::current();
     if (guide && (guide->position == namingStep || guide->position == namingStepAgain))
         guide->tutorialPositions(nameSaidStep);
 }

@@ -4,9 +4,8 @@
 #include "engine/Time.hpp"
 #include "engine/Transform.hpp"
 #include "game/core/behaviours/input/TouchPoint.hpp"
-#include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/StartTutorial.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/touch/petTouch.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
@@ -19,8 +18,8 @@ namespace paw {
 
 namespace {
 int tutorialStep() {
-    lerpingGlobal* global = lerpingGlobal::Instance();
-    return global ? global->zaruScriptGet().startTutorialGet().position : 0;
+    const StartTutorial* tutorial = StartTutorial::current();
+    return tutorial ? tutorial->position : 0;
 }
 
 using petTouch::shake;

@@ -1,9 +1,8 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 
 #include "engine/Random.hpp"
-#include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/StartTutorial.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
 namespace paw {
@@ -14,13 +13,8 @@ constexpr int kPettingBonusTask = 12;
 constexpr float kTutorialAdvanceDelay = 2;
 constexpr std::string_view kInteractToDo = "interactwithyourpetch";
 
-StartTutorial* tutorial() {
-    lerpingGlobal* global = lerpingGlobal::Instance();
-    return global ? &global->zaruScriptGet().startTutorialGet() : nullptr;
-}
-
 bool tutorialAtPettingStep() {
-    StartTutorial* t = tutorial();
+    StartTutorial* t = StartTutorial::current();
     return DogPlayLogic::tutorialRunning && t && t->position == kPettingTutorialStep;
 }
 
@@ -85,7 +79,7 @@ void DogPlayLogic::pettingStartExtras() {
     if (!tutorialAtPettingStep()) return;
     cancelInvoke("delaySetTutorialAdvanceOnPetting");
     invoke("delaySetTutorialAdvanceOnPetting", kTutorialAdvanceDelay, [] {
-        if (tutorialAtPettingStep()) tutorial()->tutorialPositions(0);
+        if (tutorialAtPettingStep()) StartTutorial::current()->tutorialPositions(0);
     });
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/Animator.hpp"
 #include "engine/Random.hpp"
-#include "game/core/effects/lerpingGlobal.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/StartTutorial.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
 #include "game/pet/video/DogVideoSegments.hpp"
@@ -21,13 +20,8 @@ constexpr float kDisciplineFirst = 1;
 constexpr float kDisciplineEvery = 2.5f;
 constexpr double kGardenVoiceLead = 6;
 
-StartTutorial* tutorial() {
-    lerpingGlobal* global = lerpingGlobal::Instance();
-    return global ? &global->zaruScriptGet().startTutorialGet() : nullptr;
-}
-
 bool tutorialAt(int step) {
-    StartTutorial* t = tutorial();
+    StartTutorial* t = StartTutorial::current();
     return DogPlayLogic::tutorialRunning && t && t->position == step;
 }
 } // namespace
@@ -61,7 +55,7 @@ void DogPlayLogic::headReactionPlay() {
 void DogPlayLogic::headReaction() {
     headReactionPlay();
     if (tutorialRunning) {
-        if (tutorialAt(kHeadTutorialStep)) tutorial()->tutorialPositions(0);
+        if (tutorialAt(kHeadTutorialStep)) StartTutorial::current()->tutorialPositions(0);
     } else {
         achievement(1);
     }
@@ -69,7 +63,7 @@ void DogPlayLogic::headReaction() {
 
 void DogPlayLogic::bodyReaction() {
     playOnce(touchpokestartat, touchpokelength);
-    if (tutorialAt(kBodyTutorialStep)) tutorial()->tutorialPositions(0);
+    if (tutorialAt(kBodyTutorialStep)) StartTutorial::current()->tutorialPositions(0);
     apperalItemOnHeadAndPoke();
     if (!tutorialRunning) achievement(6);
     if (!gardenStart && dogReactsToTalkS) dogReactsToTalkS->touchPokeReactionSay();

@@ -14,7 +14,6 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/guide/StartTutorial.hpp"
-#include "game/guide/zaruTalksMain.hpp"
 #include "game/pet/GardenLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/newpet/newPetOnClickBox.hpp"
@@ -42,13 +41,8 @@ constexpr float kHomeMusicFade = 1;
 constexpr float kTransitionDelay = 0.25f;
 constexpr std::string_view kElevenStars = "***********";
 
-StartTutorial* tutorial() {
-    lerpingGlobal* global = lerpingGlobal::Instance();
-    return global ? &global->zaruScriptGet().startTutorialGet() : nullptr;
-}
-
 int tutorialStep() {
-    StartTutorial* t = tutorial();
+    StartTutorial* t = StartTutorial::current();
     return t ? t->position : -3;
 }
 
@@ -124,7 +118,7 @@ void DogPlayLogic::onVideoReady() {
         actionButtonBusy();
         if (callShowHideButtons) callShowHideButtons->extraButtonsTutorialClickableSet(false);
         tutorialRunning = true;
-        if (StartTutorial* t = tutorial()) t->prepareForTutorial();
+        if (StartTutorial* t = StartTutorial::current()) t->prepareForTutorial();
         platform::SaveFile& save = device::saveFile();
         save.saveInt(tutorialTimesStartedKey, save.loadInt(tutorialTimesStartedKey) + 1);
         if (statsLogicS) statsLogicS->setStatsForTutorial();
@@ -316,7 +310,7 @@ void DogPlayLogic::startTutorial() {
     if (onceDoTutorial) return;
     onceDoTutorial = true;
     tutorialRunning = true;
-    StartTutorial* t = tutorial();
+    StartTutorial* t = StartTutorial::current();
     if (!t) return;
     if (savedTutorialStep() > lastFirstPartStep && t->position <= lastFirstPartStep) {
         t->startTutorialSecond();
