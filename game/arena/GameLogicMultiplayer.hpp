@@ -3,6 +3,8 @@
 #include "engine/Component.hpp"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 namespace paw {
 
@@ -16,6 +18,11 @@ public:
     std::uint32_t chosenColor = 0;
     // TODO(arena): not built yet
     void onColorChangeDo(std::uint32_t color) { chosenColor = color; }
+    // The player's name in the arena, as the name box confirmed it.
+    // TODO(arena): not built yet
+    std::string playerName;
+    // TODO(arena): not built yet
+    void changePlayerName(std::string name) { playerName = std::move(name); }
 };
 
 } // namespace paw

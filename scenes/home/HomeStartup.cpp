@@ -20,11 +20,14 @@
 #include "game/core/layout/screenFollow.hpp"
 #include "game/guide/tutorialLogic.hpp"
 #include "game/pet/newpet/applyButtonFirstLogic.hpp"
+#include "game/pet/newpet/inputListenMobileKeyboard.hpp"
 #include "game/pet/newpet/newPetOnClickBox.hpp"
+#include "game/pet/newpet/onBoxClicky.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/video/scaleObjectToFullScreenVid.hpp"
+#include "platform/AudioSourceComponent.hpp"
 
 namespace paw::scenes::home {
 
@@ -43,6 +46,7 @@ constexpr engine::Color kBoxColor{0.93f, 0.35f, 0.4f, 1};
 constexpr engine::Color kWindowColor{0.98f, 0.95f, 0.9f, 1};
 constexpr Vector2 kWindowSize{700, 420};
 constexpr Vector2 kLineSize{660, 60};
+constexpr Vector2 kAdoptionBoxAt{0, 60};
 
 // The gift box's template values.
 constexpr int kClickTimesToOpen = 3;
@@ -130,12 +134,96 @@ GameObject& newPetGiftBox(World& world, Transform* parent) {
     return box;
 }
 
+GameObject& soundOnShow(World& world, const char* name, Transform& parent, std::string_view clip) {
+    GameObject& object = world.createObject(name, &parent);
+    auto& sound = object.addComponent<platform::AudioSourceComponent>();
+    sound.playOnAwake = true;
+    sound.setClip(platform::AudioSourceComponent::loadClip(clip));
+    object.setActive(false);
+    return object;
+}
+
+GameObject& effectOnShow(World& world, const char* name, Transform& parent, int burst) {
+    engine::ParticleSystem::Settings settings;
+    settings.looping = false;
+    settings.duration = 0.5f;
+    settings.startLifetime = 0.8f;
+    settings.startSpeed = 220;
+    settings.startSize = 10;
+    settings.rateOverTime = 0;
+    settings.burstCount = burst;
+    GameObject& object = ui::box(world, name, parent, {10, 10}, kAdoptionBoxAt);
+    object.addComponent<engine::ParticleSystem>(settings);
+    object.setActive(false);
+    return object;
+}
+
+std::shared_ptr<const engine::AnimatorController> adoptionBoxMoves() {
+    engine::AnimatorController::Builder moves;
+    moves.state("idle", 1, true)
+        .state(
+            "click",
+            engine::AnimationClip("click", 0.2f).scale({{0, {1.15f, 0.9f, 1}}, {1, engine::Vector3::one()}}))
+        .state("open", engine::AnimationClip("open", kOpenLength)
+                           .scale({{0, engine::Vector3::one()}, {1, kOpenSwell}})
+                           .alpha({{0, 1}, {1, 0}}));
+    // An open box stays open under later presses.
+    moves.transition("idle", "click").onTrigger("click").transition("click", "idle").atEnd();
+    moves.transitionFromAny("open").onTrigger("open");
+    return moves.build();
+}
+
+std::shared_ptr<const engine::AnimatorController> introTextMoves() {
+    engine::AnimatorController::Builder moves;
+    moves.state("hidden", engine::AnimationClip("hidden", 1, true).alpha({{0, 0}}))
+        .state("in", engine::AnimationClip("in", 0.4f).alpha({{0, 0}, {1, 1}}))
+        .state("in2", engine::AnimationClip("in2", 0.4f).alpha({{0, 0}, {1, 1}}))
+        .state("out", engine::AnimationClip("out", 0.4f).alpha({{0, 1}, {1, 0}}));
+    for (const char* trigger : {"in", "in2", "out"})
+        moves.transitionFromAny(trigger).onTrigger(trigger);
+    return moves.build();
+}
+
+// Covers the name box until the box is open and the pet named.
+void adoptionBox(World& world, Transform& window, GameObject& apply, GameObject& nameField) {
+    GameObject& cover = ui::withPanel(ui::fill(world, "adoptionBox", window), kWindowColor);
+    GameObject& pet = ui::withPanel(ui::box(world, "newPet", cover.transform(), {180, 180}, kAdoptionBoxAt),
+                                    {0.9f, 0.55f, 0.25f, 1});
+    ui::withText(ui::fill(world, "label", pet.transform()), "Hello!", 30);
+    engine::AnimatorController::Builder hops;
+    hops.state(
+        "hop",
+        engine::AnimationClip("hop", 1, true)
+            .scale({{0, engine::Vector3::one()}, {0.5f, {1.08f, 1.08f, 1}}, {1, engine::Vector3::one()}}));
+    auto& petMoves = pet.addComponent<engine::Animator>(hops.build());
+    pet.setActive(false);
+
+    GameObject& box =
+        ui::pressable(world, "giftBox", cover.transform(), {200, 200}, kAdoptionBoxAt, kBoxColor);
+    ui::withText(ui::fill(world, "label", box.transform()), "Tap me!", 30);
+    auto& opener = box.addComponent<onBoxClicky>();
+    opener.boxyAnimator = &box.addComponent<engine::Animator>(adoptionBoxMoves());
+    opener.boxShakeSfx = &box.addComponent<platform::AudioSourceComponent>();
+    opener.boxShakeSfx->setClip(platform::AudioSourceComponent::loadClip("boxyshake"));
+    opener.dogAnimator = &petMoves;
+    opener.applyNameBtn = &apply;
+    opener.writeNameHere = &nameField;
+    opener.openBoxSfx = &soundOnShow(world, "openBoxSfx", cover.transform(), "magicPoofSfx");
+    opener.happyVileSfx = &soundOnShow(world, "happyVileSfx", cover.transform(), "happyvile");
+    opener.bravoSoundSfx = &soundOnShow(world, "bravoSoundSfx", cover.transform(), "ftimebravo");
+    opener.onDropFx = &effectOnShow(world, "onDropFx", cover.transform(), 20);
+    opener.onClickFx = &effectOnShow(world, "onClickFx", cover.transform(), 8);
+    opener.onOpenFx = &effectOnShow(world, "onOpenFx", cover.transform(), 30);
+    opener.fireworks = &effectOnShow(world, "fireworks", cover.transform(), 60);
+    auto& intro =
+        ui::label(world, "textIntro", cover.transform(), {660, 110}, {0, -140}, {0.2f, 0.2f, 0.2f, 1}, 28);
+    intro.gameObject().addComponent<engine::Animator>(introTextMoves());
+    opener.textIntro = &intro;
+}
+
 // Hidden until the tutorial asks for the name.
 void namingWindow(World& world, Transform& canvas) {
     GameObject& window = ui::withPanel(ui::box(world, "NameYourPet_NOFF", canvas, kWindowSize), kWindowColor);
-    GameObject& adoption =
-        ui::withPanel(ui::box(world, "adoptionBox", window.transform(), {200, 200}, {0, 80}), kBoxColor);
-    adoption.setActive(false);
     GameObject& field = ui::pressable(world, "FeatherTextInput", window.transform(), {460, 70}, {0, -40},
                                       engine::Color::white());
     auto& input = field.addComponent<engine::InputField>();
@@ -152,6 +240,8 @@ void namingWindow(World& world, Transform& canvas) {
                                       {0.45f, 0.8f, 0.45f, 1});
     ui::withText(ui::fill(world, "label", apply.transform()), "OK", 30);
     apply.addComponent<engine::Button>().onClick().addListener(apply, [&naming] { naming.onClickOk(); });
+    field.addComponent<inputListenMobileKeyboard>().AddTodoField = &input;
+    adoptionBox(world, window.transform(), apply, field);
     window.setActive(false);
 }
 

@@ -1,25 +1,22 @@
 #include "game/pet/newpet/applyButtonFirstLogic.hpp"
 
-#include "engine/Animator.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/InputField.hpp"
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/guide/StartTutorial.hpp"
+#include "game/pet/newpet/nameBoxShared.hpp"
 
 #include <cstdint>
 
 namespace paw {
 
 namespace {
-constexpr int kHomeScene = 3;
-
 // Length in bytes of the UTF-8 sequence at `at` and its code point, or 0 when it is not one.
 int decode(std::string_view text, size_t at, char32_t& point) {
     const auto lead = static_cast<unsigned char>(text[at]);
@@ -89,15 +86,11 @@ void applyButtonFirstLogic::start() {
 }
 
 void applyButtonFirstLogic::update() {
-    const engine::Input& input = world().input();
-    const bool done = keyboard && keyboard->status == engine::ScreenKeyboard::Status::Done;
-    if (input.getKeyDown(returnKey) || input.getKeyDown(keypadEnterKey) || done) showGuarded();
+    if (nameBox::editConfirmed(world().input(), keyboard)) showGuarded();
 }
 
 void applyButtonFirstLogic::openKeyboardOnClick() {
-    engine::Input& input = world().input();
-    input.openKeyboard({});
-    keyboard = &input.keyboard();
+    keyboard = nameBox::openKeyboard(world().input());
 }
 
 void applyButtonFirstLogic::onValueChangedInputGetText(const std::string& pass) {
@@ -140,11 +133,11 @@ void applyButtonFirstLogic::onClickOk() {
 }
 
 void applyButtonFirstLogic::callanimationWritey() {
-    if (auto* animator = getComponent<engine::Animator>()) animator->setTrigger("ok");
+    nameBox::triggerOk(*this);
 }
 
 void applyButtonFirstLogic::changeSceneDelayed() {
-    if (GameManager* manager = GameManager::Instance()) manager->goToScene(kHomeScene);
+    nameBox::goToHomeScene();
 }
 
 } // namespace paw

@@ -18,8 +18,6 @@ namespace paw {
 // saves it per breed and moves the tutorial on.
 class applyButtonFirstLogic : public engine::Component {
 public:
-    static constexpr std::string_view returnKey = "return";
-    static constexpr std::string_view keypadEnterKey = "keypad enter";
     static constexpr std::string_view tooLongNotice = "Name too long...";
     static constexpr int namingStep = 3, namingStepAgain = 4, nameSaidStep = 5;
 

@@ -1,0 +1,33 @@
+#include "game/pet/newpet/nameBoxShared.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Component.hpp"
+#include "engine/Input.hpp"
+#include "engine/InputField.hpp"
+#include "game/core/flow/GameManager.hpp"
+
+namespace paw::nameBox {
+
+namespace {
+constexpr int kHomeScene = 3;
+}
+
+bool editConfirmed(const engine::Input& input, const engine::ScreenKeyboard* keyboard) {
+    const bool done = keyboard && keyboard->status == engine::ScreenKeyboard::Status::Done;
+    return input.getKeyDown(engine::InputField::returnKey) || input.getKeyDown(keypadEnterKey) || done;
+}
+
+engine::ScreenKeyboard* openKeyboard(engine::Input& input) {
+    input.openKeyboard({});
+    return &input.keyboard();
+}
+
+void triggerOk(const engine::Component& box) {
+    if (auto* animator = box.getComponent<engine::Animator>()) animator->setTrigger("ok");
+}
+
+void goToHomeScene() {
+    if (GameManager* manager = GameManager::Instance()) manager->goToScene(kHomeScene);
+}
+
+} // namespace paw::nameBox
