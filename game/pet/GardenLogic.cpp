@@ -92,9 +92,7 @@ void GardenLogic::onEnable() {
 
 void GardenLogic::onDisable() {
     setShown(ribbon.get(), false);
-    if (flowerSelectLogicFertyS)
-        if (Transform* first = flowerSelectLogicFertyS->transform().getChild(0))
-            first->gameObject().setActive(false);
+    hideFertSelector();
 }
 
 // ---- building ----
@@ -263,6 +261,20 @@ void GardenLogic::onFertClicked(int item) {
     invoke("hideItemsSel", kHideShelfDelay, [this] { hideItemsSel(); });
 }
 
+void GardenLogic::onFertClickCloseSelector() {
+    if (selectItemLogic) selectItemLogic->onCloseShopUpdateStock(0);
+    if (flowerSelectLogicFertyS) flowerSelectLogicFertyS->returnFlowerToOriginalPosition();
+    setShown(ribbon.get(), false);
+    setShown(itemSelectorGeneral.get(), true);
+    hideFertSelector();
+}
+
+void GardenLogic::hideFertSelector() {
+    if (flowerSelectLogicFertyS)
+        if (Transform* first = flowerSelectLogicFertyS->transform().getChild(0))
+            first->gameObject().setActive(false);
+}
+
 void GardenLogic::hideItemsSel() {
     setShown(itemSelectorGeneral.get(), false);
 }
@@ -275,9 +287,7 @@ void GardenLogic::onCancelGamesCall() {
     disableMoveFlowers();
     disableAllSprinklersMove();
     moveSprinkler = false;
-    if (flowerSelectLogicFertyS)
-        if (Transform* first = flowerSelectLogicFertyS->transform().getChild(0))
-            first->gameObject().setActive(false);
+    hideFertSelector();
 }
 
 // ---- modes ----

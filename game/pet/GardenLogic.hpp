@@ -76,6 +76,7 @@ public:
     void activateBoughtFlower(int flowerItem);
     void activateBoughtBut(int butBought);
     void onFertClicked(int item);
+    void onFertClickCloseSelector();
     // TODO(garden): not built yet
     void onExtraItemSelect(int /*item*/) {}
     void onCancelGamesCall();
@@ -126,6 +127,7 @@ public:
 
 private:
     void openShelf(int page);
+    void hideFertSelector();
     engine::GameObject& newFlowerCopy(const std::vector<float>& record, float y);
     engine::GameObject& newButterflyCopy(int id, int type, float x, float y);
     void takeScreenLimits();

@@ -11,7 +11,6 @@
 #include "game/core/lifecycle/TimerLogicCheckAndSet.hpp"
 #include "game/core/lifecycle/timerLogic.hpp"
 #include "game/garden/butterCrashLogic.hpp"
-#include "game/garden/flowerSelectLogicFert.hpp"
 #include "game/pet/GardenLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
@@ -34,7 +33,6 @@ using engine::World;
 constexpr Color kBedColor{0.45f, 0.3f, 0.18f, 1};
 constexpr Color kNoFlowerColor{0.55f, 0.4f, 0.25f, 1};
 constexpr Color kToolColor{0.4f, 0.6f, 0.9f, 1};
-constexpr Color kRibbonColor{0.95f, 0.85f, 0.3f, 1};
 // The bed, in garden pixels; the pet stands in the middle of it, where no flower may go.
 constexpr Vector2 kBedSize{1280, 250};
 constexpr Vector2 kBedAt{0, -235};
@@ -111,15 +109,6 @@ void buildHeldColliders(World& world, GardenLogic& garden, Transform& canvas) {
     garden.dogColiderFlower = &body;
 }
 
-void buildFertiliserPieces(World& world, GardenLogic& garden, Transform& canvas) {
-    GameObject& ribbon = ui::withPanel(ui::box(world, "ribbon", canvas, {600, 60}, {0, 250}), kRibbonColor);
-    ribbon.setActive(false);
-    garden.ribbon = &ribbon;
-    GameObject& selector = world.createUIObject("flowerSelectLogicFert", &canvas);
-    garden.flowerSelectLogicFertyS = &selector.addComponent<flowerSelectLogicFert>();
-    world.createUIObject("selector", &selector.transform()).setActive(false);
-}
-
 // Every piece of the home that calls the garden.
 void tieToGarden(GardenLogic& garden, MainButtonsLogic& hub, SelectItemsLogic& shelf) {
     hub.gardenLogicS = &garden;
@@ -156,7 +145,7 @@ void buildHomeGarden(World& world, MainButtonsLogic& hub, SelectItemsLogic& shel
 
     buildHeldColliders(world, garden, space);
     buildTools(world, garden, space);
-    buildFertiliserPieces(world, garden, space);
+    buildFertiliserSelector(world, garden, shelf, space);
 
     garden.itemSelectorGeneral = shelf.Items_General_NOFF;
     garden.selectItemLogic = &shelf;
