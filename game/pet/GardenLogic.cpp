@@ -33,6 +33,7 @@ constexpr int kFlowerPage = 300, kButterflyPage = 400, kFertPage = 500, kToolsPa
 constexpr int kFirstButterfly = 400, kButterflyKinds = 12;
 constexpr int kPlanted = 1, kPlantReaction = 1, kReleaseReaction = 2, kHarvestReaction = 3;
 constexpr float kToolDepth = -100;
+constexpr int kWaterTools = 4;
 constexpr float kHideShelfDelay = 0.1f;
 constexpr float kNextMovieStep = 0.5f;
 
@@ -259,6 +260,26 @@ void GardenLogic::onFertClicked(int item) {
     setShown(ribbon.get(), true);
     if (flowerSelectLogicFertyS) flowerSelectLogicFertyS->setFertSelector(item);
     invoke("hideItemsSel", kHideShelfDelay, [this] { hideItemsSel(); });
+}
+
+void GardenLogic::onExtraItemSelect(int item) {
+    const std::array<GameObject*, 6> tools{sprinkler1.get(), sprinkler2.get(), sprinkler3.get(),
+                                           sprinkler4.get(), showel.get(),     netcatch.get()};
+    const int index = item - kToolsPage;
+    if (index < 0 || index >= static_cast<int>(tools.size()) || !tools[index]) return;
+    GameObject& tool = *tools[index];
+    if (index >= kWaterTools) {
+        tool.setActive(true);
+        hideItemsSel();
+        return;
+    }
+    ReturnInfo* hub = ReturnInfo::Instance();
+    if (!hub) return;
+    // A tool never dragged reads as not placed whatever its flag, so what the player sees decides.
+    const ReturnInfo::FloatArray r = hub->getSprinkler(item);
+    const bool show = !tool.activeSelf();
+    hub->modifySprinkler(item, r[0], r[1], show ? 1 : 0);
+    tool.setActive(show);
 }
 
 void GardenLogic::onFertClickCloseSelector() {

@@ -77,8 +77,7 @@ public:
     void activateBoughtBut(int butBought);
     void onFertClicked(int item);
     void onFertClickCloseSelector();
-    // TODO(garden): not built yet
-    void onExtraItemSelect(int /*item*/) {}
+    void onExtraItemSelect(int item);
     void onCancelGamesCall();
     void hideItemsSel();
     // The garden's preset flowers before the first harvest.
