@@ -94,7 +94,7 @@ void buildFertiliserSelector(World& world, GardenLogic& garden, SelectItemsLogic
 
     GameObject& message = ui::box(world, "showText", panel.transform(), kMessageSize, kMessageAt);
     auto& said = message.addComponent<showTXT>();
-    said.text = &ui::label(world, "text", message.transform(), kMessageSize, {}, kTextColor, 32);
+    said.text = &ui::label(world, "resultText", message.transform(), kMessageSize, {}, kTextColor, 32);
     said.animator = &message.addComponent<engine::Animator>(messageEntries());
     message.setActive(false);
     selector.showText = &message;
