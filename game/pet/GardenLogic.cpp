@@ -33,6 +33,7 @@ constexpr int kFlowerPage = 300, kButterflyPage = 400, kFertPage = 500, kToolsPa
 constexpr int kFirstButterfly = 400, kButterflyKinds = 12;
 constexpr int kPlanted = 1, kPlantReaction = 1, kReleaseReaction = 2, kHarvestReaction = 3;
 constexpr float kToolDepth = -100;
+constexpr int kWaterTools = 4;
 constexpr float kHideShelfDelay = 0.1f;
 constexpr float kNextMovieStep = 0.5f;
 
@@ -92,9 +93,7 @@ void GardenLogic::onEnable() {
 
 void GardenLogic::onDisable() {
     setShown(ribbon.get(), false);
-    if (flowerSelectLogicFertyS)
-        if (Transform* first = flowerSelectLogicFertyS->transform().getChild(0))
-            first->gameObject().setActive(false);
+    hideFertSelector();
 }
 
 // ---- building ----
@@ -263,6 +262,40 @@ void GardenLogic::onFertClicked(int item) {
     invoke("hideItemsSel", kHideShelfDelay, [this] { hideItemsSel(); });
 }
 
+void GardenLogic::onExtraItemSelect(int item) {
+    const std::array<GameObject*, 6> tools{sprinkler1.get(), sprinkler2.get(), sprinkler3.get(),
+                                           sprinkler4.get(), showel.get(),     netcatch.get()};
+    const int index = item - kToolsPage;
+    if (index < 0 || index >= static_cast<int>(tools.size()) || !tools[index]) return;
+    GameObject& tool = *tools[index];
+    if (index >= kWaterTools) {
+        tool.setActive(true);
+        hideItemsSel();
+        return;
+    }
+    ReturnInfo* hub = ReturnInfo::Instance();
+    if (!hub) return;
+    // A tool never dragged reads as not placed whatever its flag, so what the player sees decides.
+    const ReturnInfo::FloatArray r = hub->getSprinkler(item);
+    const bool show = !tool.activeSelf();
+    hub->modifySprinkler(item, r[0], r[1], show ? 1 : 0);
+    tool.setActive(show);
+}
+
+void GardenLogic::onFertClickCloseSelector() {
+    if (selectItemLogic) selectItemLogic->onCloseShopUpdateStock(0);
+    if (flowerSelectLogicFertyS) flowerSelectLogicFertyS->returnFlowerToOriginalPosition();
+    setShown(ribbon.get(), false);
+    setShown(itemSelectorGeneral.get(), true);
+    hideFertSelector();
+}
+
+void GardenLogic::hideFertSelector() {
+    if (flowerSelectLogicFertyS)
+        if (Transform* first = flowerSelectLogicFertyS->transform().getChild(0))
+            first->gameObject().setActive(false);
+}
+
 void GardenLogic::hideItemsSel() {
     setShown(itemSelectorGeneral.get(), false);
 }
@@ -275,9 +308,7 @@ void GardenLogic::onCancelGamesCall() {
     disableMoveFlowers();
     disableAllSprinklersMove();
     moveSprinkler = false;
-    if (flowerSelectLogicFertyS)
-        if (Transform* first = flowerSelectLogicFertyS->transform().getChild(0))
-            first->gameObject().setActive(false);
+    hideFertSelector();
 }
 
 // ---- modes ----

@@ -76,8 +76,8 @@ public:
     void activateBoughtFlower(int flowerItem);
     void activateBoughtBut(int butBought);
     void onFertClicked(int item);
-    // TODO(garden): not built yet
-    void onExtraItemSelect(int /*item*/) {}
+    void onFertClickCloseSelector();
+    void onExtraItemSelect(int item);
     void onCancelGamesCall();
     void hideItemsSel();
     // The garden's preset flowers before the first harvest.
@@ -126,6 +126,7 @@ public:
 
 private:
     void openShelf(int page);
+    void hideFertSelector();
     engine::GameObject& newFlowerCopy(const std::vector<float>& record, float y);
     engine::GameObject& newButterflyCopy(int id, int type, float x, float y);
     void takeScreenLimits();

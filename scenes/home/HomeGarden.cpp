@@ -11,7 +11,7 @@
 #include "game/core/lifecycle/TimerLogicCheckAndSet.hpp"
 #include "game/core/lifecycle/timerLogic.hpp"
 #include "game/garden/butterCrashLogic.hpp"
-#include "game/garden/flowerSelectLogicFert.hpp"
+#include "game/garden/sprinklerLogicTouch.hpp"
 #include "game/pet/GardenLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
@@ -34,7 +34,7 @@ using engine::World;
 constexpr Color kBedColor{0.45f, 0.3f, 0.18f, 1};
 constexpr Color kNoFlowerColor{0.55f, 0.4f, 0.25f, 1};
 constexpr Color kToolColor{0.4f, 0.6f, 0.9f, 1};
-constexpr Color kRibbonColor{0.95f, 0.85f, 0.3f, 1};
+constexpr Color kHandleColor{1, 1, 1, 0.35f};
 // The bed, in garden pixels; the pet stands in the middle of it, where no flower may go.
 constexpr Vector2 kBedSize{1280, 250};
 constexpr Vector2 kBedAt{0, -235};
@@ -75,26 +75,34 @@ void buildBounds(World& world, Transform& garden) {
     area(world, "extra3", bounds.transform(), kAboveSize, kAboveAt, "extra3");
 }
 
-// A hidden tool with its drag handle as first child; the cloud moves by a part that holds it.
-GameObject& tool(World& world, std::string name, Transform& garden, float x, bool movedByPart) {
-    GameObject& t = world.createUIObject(name, &garden);
-    Transform* handleParent = &t.transform();
-    if (movedByPart) handleParent = &world.createUIObject("cloudPart", &t.transform()).transform();
-    GameObject& handle =
-        ui::withPanel(ui::box(world, "handle", *handleParent, kToolSize, {x, 120}), kToolColor);
-    ui::withText(ui::fill(world, "label", handle.transform()), name, 18);
-    handle.setActive(false);
+// A hidden tool that takes the pointer. A water tool carries its drag handle as first child, shown
+// in the move mode; the cloud moves by a part that holds it.
+GameObject& tool(World& world, std::string name, Transform& garden, float x, int waterTool,
+                 bool movedByPart) {
+    const Vector2 at{x, 120};
+    GameObject& t = movedByPart ? world.createUIObject(name, &garden)
+                                : ui::pressable(world, name, garden, kToolSize, at, kToolColor);
+    GameObject& moved =
+        movedByPart ? ui::pressable(world, "cloudPart", t.transform(), kToolSize, at, kToolColor) : t;
+    if (waterTool) {
+        GameObject& handle = ui::withPanel(ui::fill(world, "handle", moved.transform()), kHandleColor);
+        handle.setTag(std::string(sprinklerLogicTouch::grabTag));
+        handle.addComponent<engine::BoxCollider2D>().setSize(kToolSize);
+        handle.setActive(false);
+        moved.addComponent<sprinklerLogicTouch>().SprinklerType = waterTool;
+    }
+    ui::withText(ui::fill(world, "label", moved.transform()), name, 18);
     t.setActive(false);
     return t;
 }
 
 void buildTools(World& world, GardenLogic& garden, Transform& canvas) {
-    garden.sprinkler1 = &tool(world, "sprinkler1", canvas, -450, false);
-    garden.sprinkler2 = &tool(world, "sprinkler2", canvas, -300, false);
-    garden.sprinkler3 = &tool(world, "sprinkler3", canvas, 300, false);
-    garden.sprinkler4 = &tool(world, "sprinkler4", canvas, 450, true);
-    garden.showel = &tool(world, "showel", canvas, -150, false);
-    garden.netcatch = &tool(world, "netcatch", canvas, 150, false);
+    garden.sprinkler1 = &tool(world, "sprinkler1", canvas, -450, 600, false);
+    garden.sprinkler2 = &tool(world, "sprinkler2", canvas, -300, 601, false);
+    garden.sprinkler3 = &tool(world, "sprinkler3", canvas, 300, 602, false);
+    garden.sprinkler4 = &tool(world, "sprinkler4", canvas, 450, 603, true);
+    garden.showel = &tool(world, "showel", canvas, -150, 0, false);
+    garden.netcatch = &tool(world, "netcatch", canvas, 150, 0, false);
 }
 
 void buildHeldColliders(World& world, GardenLogic& garden, Transform& canvas) {
@@ -109,15 +117,6 @@ void buildHeldColliders(World& world, GardenLogic& garden, Transform& canvas) {
     body.setSize(kPetBodySize);
     body.setEnabled(false);
     garden.dogColiderFlower = &body;
-}
-
-void buildFertiliserPieces(World& world, GardenLogic& garden, Transform& canvas) {
-    GameObject& ribbon = ui::withPanel(ui::box(world, "ribbon", canvas, {600, 60}, {0, 250}), kRibbonColor);
-    ribbon.setActive(false);
-    garden.ribbon = &ribbon;
-    GameObject& selector = world.createUIObject("flowerSelectLogicFert", &canvas);
-    garden.flowerSelectLogicFertyS = &selector.addComponent<flowerSelectLogicFert>();
-    world.createUIObject("selector", &selector.transform()).setActive(false);
 }
 
 // Every piece of the home that calls the garden.
@@ -156,7 +155,7 @@ void buildHomeGarden(World& world, MainButtonsLogic& hub, SelectItemsLogic& shel
 
     buildHeldColliders(world, garden, space);
     buildTools(world, garden, space);
-    buildFertiliserPieces(world, garden, space);
+    buildFertiliserSelector(world, garden, shelf, space);
 
     garden.itemSelectorGeneral = shelf.Items_General_NOFF;
     garden.selectItemLogic = &shelf;

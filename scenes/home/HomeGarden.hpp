@@ -23,6 +23,11 @@ namespace paw::scenes::home {
 void buildHomeGarden(engine::World& world, MainButtonsLogic& hub, SelectItemsLogic& shelf,
                      coinAnimateGetCoinsLogic& coins, timerLogic& clock, DogReactsToTalk& talk);
 
+// The banner and the fertiliser selector: lift point, bag, up, down, apply and close, the result
+// message and the upgrade sound (HomeGardenFert.cpp).
+void buildFertiliserSelector(engine::World& world, GardenLogic& garden, SelectItemsLogic& shelf,
+                             engine::Transform& canvas);
+
 // The template copied for every flower, and the one for every butterfly (HomeGardenPrefabs.cpp).
 struct GardenPrefabTies {
     GardenLogic* garden;

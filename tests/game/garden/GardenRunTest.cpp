@@ -7,6 +7,7 @@
 #include "engine/World.hpp"
 
 #include "game/core/flow/GameManager.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "platform/SaveDatabase.hpp"
@@ -22,12 +23,17 @@ namespace paw::test {
 namespace {
 
 // A returning player, past the tutorial, who has harvested before and owns one unplanted flower 300.
-void gardener(const std::filesystem::path& folder) {
+struct Garden {
+    platform::SaveFile::FloatArrayList flowers{{0, 300, 0, 0, 1, 0}};
+    platform::SaveFile::IntIntMap stock{{300, 1}};
+};
+
+void gardener(const std::filesystem::path& folder, const Garden& garden) {
     auto db = platform::SaveDatabase::open(folder);
     platform::SaveFile save(*db);
     save.saveInt(keys::firstHarvest, 1);
-    save.saveFloatArrayList(keys::flowerList, {{0, 300, 0, 0, 1, 0}});
-    save.saveIntIntMap(keys::itemStock, {{300, 1}});
+    save.saveFloatArrayList(keys::flowerList, garden.flowers);
+    save.saveIntIntMap(keys::itemStock, garden.stock);
     save.saveInt(keys::coins, 100);
     platform::PreferenceStore prefs(*db);
     prefs.setInt(keys::terms, 1);
@@ -36,14 +42,19 @@ void gardener(const std::filesystem::path& folder) {
     prefs.save();
 }
 
-// After the welcome, into the garden (its menu opens by itself), the flower page, the flower picked and the
-// page closed, which ends the move mode, then a tap on the flower.
-std::string script() {
+// After the welcome, into the garden; its menu opens by itself.
+std::string intoTheGarden() {
     std::string s;
     for (int i = 0; i < 6; ++i)
         s += fmt::format("at {:.1f} tap right\n", 18 + 1.5 * i);
-    return s + "at 28 tap flowerBtn\nat 29.5 tap itemImage\nat 31 tap closeItemsBtn\n"
-               "at 33 tap flower\nat 46 quit\n";
+    return s;
+}
+
+// The flower page, the flower picked and the page closed, which ends the move mode, then a tap on
+// the flower.
+std::string script() {
+    return intoTheGarden() + "at 28 tap flowerBtn\nat 29.5 tap itemImage\nat 31 tap closeItemsBtn\n"
+                             "at 33 tap flower\nat 46 quit\n";
 }
 
 // The headless game on that player's data folder, read through its state dump.
@@ -51,8 +62,8 @@ struct GardenerRun {
     TempFolder folder;
     std::unique_ptr<app::HeadlessRunner> runner;
 
-    explicit GardenerRun(const std::string& script) {
-        gardener(folder.path());
+    explicit GardenerRun(const std::string& script, const Garden& garden = {}) {
+        gardener(folder.path(), garden);
         app::RunOptions options;
         options.headless = true;
         options.dataDir = folder.path();
@@ -75,6 +86,22 @@ TEST(GardenRun, AGardenerPlantsAFlowerAndHarvestsIt) {
     EXPECT_TRUE(shownInDump(planted["objects"], "FlowerTemplate_NOFF(Clone)"));
     const auto harvested = run.runUntil(45.9);
     EXPECT_EQ(shownText(harvested["objects"], "coinsTxt"), "103");
+}
+
+TEST(GardenRun, AGardenerFertilisesAPlantedFlower) {
+    Garden garden;
+    garden.flowers = {{0, 302, 0.5f, -1, 1, 1}};
+    garden.stock = {{302, 0}, {500, 1}};
+    GardenerRun run(
+        intoTheGarden() +
+            "at 28 tap fertBtn\nat 29 tap upBtn\nat 29.5 tap itemImage\nat 31 tap apply\nat 34 quit\n",
+        garden);
+    const auto open = run.runUntil(30.9);
+    EXPECT_TRUE(shownInDump(open["objects"], "fertBag"));
+    EXPECT_FALSE(shownInDump(open["objects"], "itemImage")) << "the shelf gives way to the selector";
+    const auto applied = run.runUntil(33.9);
+    EXPECT_EQ(shownText(applied["objects"], "resultText"), "Upgraded to level.2");
+    EXPECT_EQ(ReturnInfo::flowersHave, (platform::SaveFile::FloatArrayList{{0, 302, 0.5f, -1, 2, 1}}));
 }
 
 } // namespace

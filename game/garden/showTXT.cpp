@@ -1,0 +1,17 @@
+#include "game/garden/showTXT.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Text.hpp"
+
+namespace paw {
+
+void showTXT::showText(std::string setThis, std::string_view animation) {
+    if (animator) {
+        for (std::string_view t : {"A", "B", "C", "D"})
+            animator->resetTrigger(t);
+        animator->setTrigger(animation);
+    }
+    if (text) text->setText(std::move(setThis));
+}
+
+} // namespace paw
