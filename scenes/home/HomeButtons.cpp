@@ -172,11 +172,12 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
         hub.*field = &hidden(hubButton(world, name, name, triple, kFixedSize,
                                        {-130, -kColumnStep * static_cast<float>(triple.childCount() - 1)},
                                        ui::kBlueColor, hub, nullptr));
-    // The breed choice, through the scene manager.
-    hub.DogChoiceBtnT->getComponent<engine::Button>()->onClick().addListener(hub, [] {
-        if (GameManager* manager = GameManager::Instance())
-            manager->goToScene(static_cast<int>(GameManager::sceneName::BreedChoice));
-    });
+    // The breed choice and the memories, through the scene manager.
+    for (auto [entry, scene] : {std::pair{&hub.DogChoiceBtnT, GameManager::sceneName::BreedChoice},
+                                std::pair{&hub.MemoriesBtnT, GameManager::sceneName::Memories}})
+        (*entry)->getComponent<engine::Button>()->onClick().addListener(hub, [scene] {
+            if (GameManager* manager = GameManager::Instance()) manager->goToScene(static_cast<int>(scene));
+        });
     // The menu unfolds and folds its entries.
     hub.trippleButton->getComponent<engine::Button>()->onClick().addListener(hub, [&hub] {
         for (Hub::ObjectRef* entry :

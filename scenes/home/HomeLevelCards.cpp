@@ -16,7 +16,9 @@
 #include "game/care/dayShowIntro.hpp"
 #include "game/care/petStatsRpgIndicator.hpp"
 #include "game/care/petStatsRpgShow.hpp"
+#include "game/care/progress/loveYouClickLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/rewards/goToMemoriesOnNewLevel.hpp"
 
 #include <array>
 
@@ -37,6 +39,11 @@ constexpr Vector2 kCardSize{420, 330};
 // The sequence and the diploma place the card from the screen's left edge.
 constexpr Vector2 kLeftMiddle{0, 0.5f};
 constexpr Vector2 kTopLeft{0, 1};
+constexpr Color kHeartColor{0.9f, 0.3f, 0.4f, 1};
+constexpr float kDayCardSeconds = 6.5f;
+const Vector2 kHomeDayCardAt{190, -110};
+// Beside the pet, where the pet's replies show it.
+constexpr Vector2 kHeartAt{170, 60};
 
 // "newlvl" swells the card, "out" fades it and hides it.
 std::shared_ptr<const AnimatorController> cardMoves() {
@@ -66,14 +73,62 @@ std::shared_ptr<const AnimatorController> bannerMoves() {
     return b.build();
 }
 
+// The day card comes in, stays while its sounds play and leaves by itself.
+std::shared_ptr<const AnimatorController> dayCardShows() {
+    static const auto controller = [] {
+        AnimatorController::Builder b;
+        b.state("idle", AnimationClip("idle", 1, true).alpha({{0, 1}}));
+        for (const char* shown : {"day", "doneA", "doneB"}) {
+            b.state(shown,
+                    AnimationClip(shown, kDayCardSeconds).alpha({{0, 0}, {0.05f, 1}, {0.95f, 1}, {1, 0}}))
+                .deactivateAtEnd();
+            b.transitionFromAny(shown).onTrigger(shown);
+        }
+        return b.build();
+    }();
+    return controller;
+}
+
 GameObject& dayCard(World& world, Transform* parent) {
     GameObject& card =
         ui::withPanel(ui::box(world, "DayShowIntro_NOFF", *parent, {300, 150}), ui::kPaperColor);
     card.rectTransform()->setAnchors(kTopLeft, kTopLeft);
-    card.addComponent<dayShowIntro>();
-    ui::label(world, "dayCardText", card.transform(), {280, 60}, {}, ui::kInkColor, 26).setText("Day card");
+    auto& day = card.addComponent<dayShowIntro>();
+    day.animy = &card.addComponent<engine::Animator>(dayCardShows());
+    day.dayTxt = &ui::label(world, "dayTxt", card.transform(), {200, 50}, {40, 35}, ui::kInkColor, 34);
+    day.dayNameTxt =
+        &ui::label(world, "dayNameTxt", card.transform(), {280, 60}, {0, -35}, ui::kInkColor, 22);
+    day.DayImg = ui::withPanel(ui::box(world, "DayImg", card.transform(), {60, 60}, {-100, 35}), kHeartColor)
+                     .getComponent<engine::Image>();
     card.setActive(false);
     return card;
+}
+
+// A tap plays "click", which ends by hiding the heart.
+std::shared_ptr<const AnimatorController> heartBeats() {
+    static const auto controller = [] {
+        AnimatorController::Builder b;
+        b.state("idle", AnimationClip("idle", 0.8f, true)
+                            .scale({{0, Vector3::one()}, {0.5f, {1.12f, 1.12f, 1}}, {1, Vector3::one()}}))
+            .state("click", AnimationClip("click", 0.4f)
+                                .scale({{0, Vector3::one()}, {1, {1.8f, 1.8f, 1}}})
+                                .alpha({{0, 1}, {1, 0}}))
+            .deactivateAtEnd()
+            .transitionFromAny("click")
+            .onTrigger("click");
+        return b.build();
+    }();
+    return controller;
+}
+
+void xpHeart(World& world, Transform& canvas, ProgressBar& bar) {
+    engine::Button& heart =
+        ui::button(world, "HeartXp_NOFF", canvas, {110, 100}, kHeartAt, kHeartColor, "+XP", 26);
+    auto& logic = heart.gameObject().addComponent<loveYouClickLogic>();
+    logic.giveXpScript = &bar;
+    logic.heartAnimator = &heart.gameObject().addComponent<engine::Animator>(heartBeats());
+    heart.onClick().addListener(logic, [&logic] { logic.onCLickHeart(); });
+    heart.gameObject().setActive(false);
 }
 
 GameObject& featureCard(World& world, Transform* parent) {
@@ -96,6 +151,7 @@ void banner(World& world, Transform& canvas, ProgressBar& bar) {
         &ui::label(world, "LevelCompletedText", panel.transform(), {540, 50}, {0, -10}, ui::kInkColor, 34);
     ui::label(world, "somethingNewText", panel.transform(), {540, 40}, {0, -52}, ui::kInkColor, 24)
         .setText("Something new!");
+    holder.addComponent<goToMemoriesOnNewLevel>();
     holder.setActive(false);
     bar.SomethingNew = &holder;
 }
@@ -145,6 +201,11 @@ GameObject& statBadge(World& world, Transform* parent) {
     return badge;
 }
 } // namespace
+
+void placeHomeCards(World& world, Transform& homeCanvas, ProgressBar& bar) {
+    dayCard(world, &homeCanvas).rectTransform()->setAnchoredPosition(kHomeDayCardAt);
+    xpHeart(world, homeCanvas, bar);
+}
 
 void buildLevelCards(World& world, GameObject& coinsCanvas, ProgressBar& bar, MainButtonsLogic& buttons) {
     Transform& canvas = coinsCanvas.transform();

@@ -18,6 +18,9 @@ namespace paw::scenes::home {
 // Under "CanvasCoins": the card templates, the banner, the stats card and its badge canvas.
 void buildLevelCards(engine::World& world, engine::GameObject& coinsCanvas, ProgressBar& bar,
                      MainButtonsLogic& buttons);
+// On the home's canvas: the day card that the video pet shows at each start of the home, and the XP
+// heart that the pet's replies show.
+void placeHomeCards(engine::World& world, engine::Transform& homeCanvas, ProgressBar& bar);
 // Under "CanvasCoins": the energy offer and its no-energy window, the shelter's fine window.
 void buildLevelOffers(engine::World& world, engine::Transform& homeCanvas, engine::GameObject& coinsCanvas,
                       ProgressBar& bar, MainButtonsLogic& buttons, statsLogic& stats, DogReactsToTalk& talk);

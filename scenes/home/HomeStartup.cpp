@@ -282,7 +282,7 @@ void buildHomeStartup(World& world, Transform& canvas, DogPlayLogic& pet) {
     transition.addComponent<engine::Animator>(fades.build());
     transition.setActive(false);
     pet.NewPetTrans_NOFF = &transition;
-    // The day card is the XP panel's; the link stays empty until it is there.
+    // The day card is the XP panel's.
     if (Transform* card = canvas.find("DayShowIntro_NOFF")) pet.DayShowIntro = &card->gameObject();
     pet.statsLogicS = world.findObjectOfType<statsLogic>();
     pet.tutorialLogicS = world.findObjectOfType<tutorialLogic>();

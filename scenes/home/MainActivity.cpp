@@ -5,6 +5,7 @@
 #include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/HomeApparelShop.hpp"
 #include "scenes/home/HomeButtons.hpp"
+#include "scenes/home/HomeDiploma.hpp"
 #include "scenes/home/HomeGarden.hpp"
 #include "scenes/home/HomeGuide.hpp"
 #include "scenes/home/HomeLevel.hpp"
@@ -93,6 +94,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
     home::buildHomeGuide(world, canvas.transform(), buttons);
     home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
+    home::buildHomeDiploma(world, buttons);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }

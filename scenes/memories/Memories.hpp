@@ -6,7 +6,7 @@ class World;
 
 namespace paw::scenes {
 
-// The level map's scene: for now its camera, its canvas and the way home.
+// The level map's scene: the path of memory nodes, the pet marker, the final prize and the way home.
 void buildMemories(engine::World& world);
 
 } // namespace paw::scenes

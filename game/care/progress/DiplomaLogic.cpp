@@ -1,0 +1,83 @@
+#include "game/care/progress/DiplomaLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Text.hpp"
+#include "game/care/petStatsRpgShow.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/guide/zaruTalksMain.hpp"
+#include "game/texts/LanguageClassExtra.hpp"
+#include "platform/RichText.hpp"
+
+namespace paw {
+
+namespace {
+constexpr const char* kZaruOut = "zaruOutDelay";
+
+zaruTalksMain* zaru() {
+    lerpingGlobal* global = lerpingGlobal::Instance();
+    return global ? &global->zaruScriptGet() : nullptr;
+}
+
+// Whole UTF-8 characters only, so a cut never splits one.
+std::string_view cutToCharacters(std::string_view text, std::size_t characters) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (count++ == characters) return text.substr(0, i);
+    }
+    return text;
+}
+} // namespace
+
+std::string DiplomaLogic::shownName(std::string_view name) {
+    return platform::RichText::escape(cutToCharacters(name, maxNameCharacters));
+}
+
+void DiplomaLogic::onEnable() {
+    createDiploma();
+    ReturnInfo* info = ReturnInfo::Instance();
+    if (info && info->getUserName().empty()) OnClickBtnSetYourNameShow();
+    if (!isMainSceneZaru) return;
+    if (zaruTalksMain* owl = zaru()) owl->zaruDiplomaComeIn();
+    invoke(kZaruOut, zaruStays, [] {
+        if (zaruTalksMain* owl = zaru()) owl->zaruGoOutAndDisable();
+    });
+}
+
+void DiplomaLogic::createDiploma() {
+    ReturnInfo* info = ReturnInfo::Instance();
+    LanguageClassExtra* texts = info ? info->languageClassExtra.get() : nullptr;
+    if (!info || !texts) return;
+    const std::string saved = info->getUserName();
+    const std::string name = saved.empty() ? std::string(noName) : shownName(saved);
+    const std::string language = info->returnLanguage();
+    const int level = info->currentLevelGet();
+    if (txtMain)
+        txtMain->setText(name + std::string(texts->diplomaText(language, 1, level)) + "\n\n" +
+                         std::string(texts->diplomaText(language, 2, level)) + name +
+                         std::string(texts->diplomaText(language, 3, level)));
+    if (disciplineTxt) disciplineTxt->setText(std::string(texts->disciplineTranslate(language)));
+}
+
+void DiplomaLogic::setYourNameOnOKclick(std::string_view namePass) {
+    nameHolder = std::string(namePass);
+    if (ReturnInfo* info = ReturnInfo::Instance()) info->saveUserName(nameHolder);
+    createDiploma();
+    if (WriteInputField_NOFF) WriteInputField_NOFF->setActive(false);
+    if (stamp) stamp->setTrigger("stamp");
+}
+
+void DiplomaLogic::onClose() {
+    if (!isMainSceneZaru) return;
+    cancelInvoke(kZaruOut);
+    if (zaruTalksMain* owl = zaru()) owl->zaruGoOutAndDisable();
+    if (petStatsRpgShowS) petStatsRpgShowS->onCloseRpgStats();
+}
+
+void DiplomaLogic::OnClickBtnSetYourNameShow() {
+    if (WriteInputField_NOFF) WriteInputField_NOFF->setActive(true);
+}
+
+} // namespace paw

@@ -1,0 +1,16 @@
+#include "game/care/progress/loveYouClickLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "game/care/ProgressBar.hpp"
+
+namespace paw {
+
+void loveYouClickLogic::onCLickHeart() {
+    // The "click" state ends by hiding the heart: each showing gives one tap.
+    if (tapped_) return;
+    tapped_ = true;
+    if (heartAnimator) heartAnimator->setTrigger("click");
+    if (giveXpScript) giveXpScript->addToProgress(setGive);
+}
+
+} // namespace paw

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class Animator;
+}
+
+namespace paw {
+
+class ProgressBar;
+
+// The XP heart the pet's replies show: one tap gives its XP, then it goes.
+class loveYouClickLogic : public engine::Component {
+public:
+    // XP of one tap: a declaration of love, the pet's own name.
+    static constexpr int loveGive = 1, nameGive = 2;
+
+    // Set in the scene.
+    engine::Ref<ProgressBar> giveXpScript;
+    engine::Ref<engine::Animator> heartAnimator;
+    int setGive = loveGive;
+
+    void onEnable() override { tapped_ = false; }
+    void setNikaLove(int nikaLove) { setGive = nikaLove; }
+    void onCLickHeart();
+
+private:
+    bool tapped_ = false;
+};
+
+} // namespace paw

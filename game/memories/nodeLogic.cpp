@@ -1,0 +1,122 @@
+#include "game/memories/nodeLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/Text.hpp"
+#include "engine/Transform.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/guide/StartTutorial.hpp"
+#include "game/minigames/BoxChoiceOutLogic.hpp"
+#include "game/rewards/RewardsTutorial.hpp"
+#include "game/texts/LanguageChangeClass.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+#include <cstdio>
+
+namespace paw {
+
+namespace {
+constexpr std::string_view kMaxLevelMatchy = "maxLevelMatchy", kNodeMatchy = "nodeMatchy";
+constexpr std::string_view kUnlockedSprite = "nodeunlock";
+constexpr engine::Color kLockedTint{0.435f, 0.435f, 0.435f, 1};
+constexpr int kTutorialTapStep = 74;
+} // namespace
+
+void nodeLogic::start() {
+    ReturnInfo* info = ReturnInfo::Instance();
+    currentLevel = info ? info->currentLevelGet() : 1;
+    getLanguage = info ? info->returnLanguage() : std::string();
+    lockUnlockNode();
+    if (!isMatchyGame && dogPosition && currentLevel == NodeNumber + 1)
+        dogPosition->transform().setPosition(transform().position() + engine::Vector3{0, markerRaise, 0});
+}
+
+void nodeLogic::lockUnlockNode() {
+    if (!isMatchyGame) {
+        locked = currentLevel - 1 < NodeNumber;
+        if (!locked) showLock(false);
+        return;
+    }
+    locked = !(currentLevel >= NodeNumber || matchyMaxLevelUnlockedInt() >= NodeNumber);
+    auto* image = getComponent<engine::Image>();
+    if (!locked) {
+        if (startAnimOnUnlock) {
+            if (auto* animator = getComponent<engine::Animator>()) animator->setTrigger("unlocked");
+        } else if (image) {
+            image->setSprite(std::string(kUnlockedSprite));
+        }
+    } else if (startAnimOnUnlock && image) {
+        image->setColor(kLockedTint);
+    }
+}
+
+void nodeLogic::showLock(bool on) {
+    if (engine::Transform* lock = transform().getChild(1)) lock->gameObject().setActive(on);
+}
+
+void nodeLogic::onNodeClick() {
+    if (clickSound) clickSound->play();
+    if (rewardsTutorial::running()) {
+        if ((NodeNumber == 1 || NodeNumber == currentLevelNode) &&
+            rewardsTutorial::runningAt({kTutorialTapStep})) {
+            rewardsTutorial::get()->tutorialPositions(kTutorialTapStep + 1);
+            nodeclicked = 1;
+            openChoiceBox();
+        }
+        return;
+    }
+    nodeclicked = NodeNumber;
+    bool open = !locked;
+    if (NodeNumber == currentLevelNode) {
+        nodeclicked = currentLevel - 1;
+        open = true;
+    }
+    if (!open) {
+        if (lockedNodeText) {
+            ReturnInfo* info = ReturnInfo::Instance();
+            if (LanguageChangeClass* texts = info ? info->languagechangeclass.get() : nullptr)
+                lockedNodeText->setText(std::string(texts->memoriesreachlvl(getLanguage)));
+            lockedNodeText->gameObject().setActive(true);
+        }
+        return;
+    }
+    openChoiceBox();
+}
+
+void nodeLogic::openChoiceBox() {
+    if (!choicePopOut) return;
+    if (isMatchyGame) {
+        choicePopOut->setActive(true);
+    } else if (auto* box = choicePopOut->getComponent<BoxChoiceOutLogic>()) {
+        box->activateOverTime();
+    }
+}
+
+int nodeLogic::matchyMaxLevelUnlockedInt() {
+    return ReturnInfo::E3getInt(kMaxLevelMatchy, 0) / 10 + 1;
+}
+
+std::string nodeLogic::GetLevelKey(int number) {
+    char key[32];
+    std::snprintf(key, sizeof key, "Level.%03d.StarsCount", number);
+    return key;
+}
+
+int nodeLogic::LoadLevelStarsCount(int level) {
+    return ReturnInfo::E3getInt(GetLevelKey(level), 0);
+}
+
+void nodeLogic::SaveLevelStarsCount(int level, int starsCount) {
+    ReturnInfo::E3saveInt(GetLevelKey(level), starsCount);
+}
+
+bool nodeLogic::getIsLevelUnlocked(int level) {
+    return LoadLevelStarsCount(level) > 0;
+}
+
+void nodeLogic::unlockNode(int levelUnlock) {
+    ReturnInfo::E3saveInt(kNodeMatchy, levelUnlock);
+}
+
+} // namespace paw

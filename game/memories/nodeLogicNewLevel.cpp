@@ -1,0 +1,96 @@
+#include "game/memories/nodeLogicNewLevel.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/Text.hpp"
+#include "engine/Transform.hpp"
+#include "game/core/flow/SceneTransitions.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/memories/nodeLogic.hpp"
+#include "game/minigames/BoxChoiceOutLogic.hpp"
+#include "game/pet/breed/DogChoiceBreedLogic.hpp"
+#include "game/texts/LanguageClassExtra.hpp"
+
+#include <array>
+#include <utility>
+
+namespace paw {
+
+void nodeLogicNewLevel::start() {
+    if (dogPosition) {
+        if (ReturnInfo::getBreed == breeds::borderCollie) dogPosition->setSprite("pbordercolli");
+        if (ReturnInfo::getBreed == breeds::shibaInu) dogPosition->setSprite("pshibainu");
+    }
+    ReturnInfo* info = ReturnInfo::Instance();
+    currentLevel = info ? info->currentLevelGet() : 1;
+    getLanguage = info ? info->returnLanguage() : std::string();
+    nodeLogic::nodeclicked = currentLevel;
+    lockUnlockNode();
+    setPositionOfScroll();
+    setfinalPrizePicture();
+}
+
+bool nodeLogicNewLevel::scrollXAt(int level, float& x) {
+    // From the highest level down: the first row the level reaches.
+    static constexpr std::array<std::pair<int, float>, 6> kRows{
+        {{18, -4.7f}, {16, -3}, {14, -1}, {13, 0}, {12, 2}, {11, 3}}};
+    for (const auto& [from, at] : kRows)
+        if (level >= from) {
+            x = at;
+            return true;
+        }
+    return false;
+}
+
+std::string_view nodeLogicNewLevel::finalPrizePictureFor(std::string_view breed) {
+    if (breed == breeds::borderCollie) return "pshibainu";
+    if (breed == breeds::shibaInu) return "pCassy";
+    return "finalprizebramzo";
+}
+
+void nodeLogicNewLevel::setPositionOfScroll() {
+    float x = 0;
+    if (!backMem || !scrollXAt(currentLevel, x)) return;
+    engine::Vector3 at = backMem->localPosition();
+    at.x = x;
+    backMem->setLocalPosition(at);
+}
+
+void nodeLogicNewLevel::setfinalPrizePicture() {
+    if (finalPrize) finalPrize->setSprite(std::string(finalPrizePictureFor(ReturnInfo::getBreed)));
+}
+
+void nodeLogicNewLevel::onNodeClick() {
+    nodeclicked = NodeNumber;
+    if (NodeNumber >= finalLevel) {
+        setfinalPrizePicture();
+        if (Bravo) Bravo->setActive(true);
+        return;
+    }
+    if (choicePopOut)
+        if (auto* box = choicePopOut->getComponent<BoxChoiceOutLogic>()) box->activateOverTime();
+}
+
+void nodeLogicNewLevel::OnFinalPrizeClickTuk() {
+    ReturnInfo* info = ReturnInfo::Instance();
+    const int level = info ? info->currentLevelGet() : currentLevel;
+    if (!isClickable || level != finalLevel) return;
+    isClickable = false;
+    ReturnInfo::E3saveInt(DogChoiceBreedLogic::bramzoGetKey, 1);
+    if (handShowClick) handShowClick->setActive(false);
+    if (scenChangeTuk) scenChangeTuk->goToBreedChoice();
+}
+
+void nodeLogicNewLevel::extraDogYouWillGet() {
+    ReturnInfo* info = ReturnInfo::Instance();
+    LanguageClassExtra* extra = info ? info->languageClassExtra.get() : nullptr;
+    if (infoPrizeText && extra)
+        infoPrizeText->setText(std::string(extra->workinghardfornewdogs(getLanguage)));
+    if (infoPrize) infoPrize->setActive(true);
+}
+
+void nodeLogicNewLevel::NodeLockedDo() {
+    if (lockedNodeText) lockedNodeText->gameObject().setActive(true);
+}
+
+} // namespace paw

@@ -1,0 +1,104 @@
+#include "scenes/home/HomeDiploma.hpp"
+
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/AnimationClip.hpp"
+#include "engine/Animator.hpp"
+#include "engine/AnimatorControllerBuilder.hpp"
+#include "engine/Button.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/InputField.hpp"
+#include "engine/Text.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+#include "game/care/progress/DiplomaLogic.hpp"
+#include "game/care/progress/writeAnswer.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+
+namespace paw::scenes::home {
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::World;
+
+constexpr Color kStampColor{0.85f, 0.2f, 0.25f, 0.8f};
+constexpr Color kApproveColor{0.3f, 0.7f, 0.35f, 1};
+constexpr Color kFieldColor{1, 1, 1, 1};
+constexpr Color kOkColor{0.45f, 0.8f, 0.45f, 1};
+constexpr int kDiplomaOrder = 7;
+// Left of the middle, where Zaru stands while presenting the diploma.
+constexpr Vector2 kAskAt{-160, 110}, kFieldAt{-160, 30}, kOkAt{-160, -80};
+
+// The stamp lands with a thump on "stamp".
+std::shared_ptr<const engine::AnimatorController> stampLands() {
+    static const auto controller = [] {
+        engine::AnimatorController::Builder b;
+        b.state("idle", engine::AnimationClip("idle", 1, true))
+            .state("stamp",
+                   engine::AnimationClip("stamp", 0.4f)
+                       .scale({{0, {1.6f, 1.6f, 1}}, {0.6f, {0.9f, 0.9f, 1}}, {1, engine::Vector3::one()}}))
+            .transitionFromAny("stamp")
+            .onTrigger("stamp")
+            .transition("stamp", "idle")
+            .atEnd();
+        return b.build();
+    }();
+    return controller;
+}
+
+GameObject& nameInput(World& world, Transform& diploma, DiplomaLogic& logic) {
+    GameObject& panel =
+        ui::pressable(world, "WriteInputField_NOFF", diploma, {640, 380}, {}, ui::kPaperColor);
+    ui::label(world, "askName", panel.transform(), {280, 50}, kAskAt, ui::kInkColor, 30)
+        .setText("Your name:");
+    GameObject& field =
+        ui::pressable(world, "nameInput", panel.transform(), {280, 70}, kFieldAt, kFieldColor);
+    auto& input = field.addComponent<engine::InputField>();
+    input.setCharacterLimit(static_cast<int>(DiplomaLogic::maxNameCharacters));
+    auto& typed = ui::label(world, "text", field.transform(), {260, 60}, {}, ui::kInkColor, 30);
+    typed.setSupportRichText(false);
+    input.setTextComponent(&typed);
+    auto& write = panel.addComponent<writeAnswer>();
+    write.changeNameInput = true;
+    write.diplomaLogicS = &logic;
+    write.inputGety = &input;
+    write.textShowSet = &typed;
+    input.onValueChanged().addListener(write,
+                                       [&write](const std::string&) { write.onValueChangedSetString(); });
+    engine::Button& ok = ui::button(world, "OkName", panel.transform(), {220, 70}, kOkAt, kOkColor, "OK", 30);
+    ok.onClick().addListener(write, [&write] { write.onClickOKname(); });
+    panel.setActive(false);
+    return panel;
+}
+} // namespace
+
+void buildHomeDiploma(World& world, MainButtonsLogic& buttons) {
+    Transform* found =
+        buttons.CanvasDiploma_NOFF ? buttons.CanvasDiploma_NOFF->transform().find("diploma") : nullptr;
+    if (!found) return;
+    Transform& diploma = *found;
+    // On a canvas of its own, above the stats card that opens with it.
+    buttons.CanvasDiploma_NOFF->transform().setParent(
+        &ui::canvas(world, "DiplomaCanvas", kDiplomaOrder).transform(), false);
+    auto& logic = diploma.gameObject().addComponent<DiplomaLogic>();
+    logic.isMainSceneZaru = true;
+    logic.petStatsRpgShowS = buttons.petStatsRpgShowS;
+    logic.txtMain = &ui::label(world, "txtMain", diploma, {600, 150}, {0, 30}, ui::kInkColor, 22);
+    logic.disciplineTxt =
+        &ui::label(world, "disciplineTxt", diploma, {200, 40}, {-200, -75}, ui::kInkColor, 22);
+    logic.approve = &ui::withText(
+        ui::withPanel(ui::box(world, "approve", diploma, {90, 40}, {-200, -130}), kApproveColor), "OK", 20);
+    GameObject& stamp = ui::withText(
+        ui::withPanel(ui::box(world, "stamp", diploma, {110, 110}, {230, -90}), kStampColor), "Pawville", 18);
+    logic.stamp = &stamp.addComponent<engine::Animator>(stampLands());
+    logic.WriteInputField_NOFF = &nameInput(world, diploma, logic);
+    if (Transform* close = diploma.find("closeBtn"))
+        close->gameObject().getComponent<engine::Button>()->onClick().addListener(
+            logic, [&logic] { logic.onClose(); });
+}
+
+} // namespace paw::scenes::home
