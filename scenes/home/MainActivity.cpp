@@ -7,6 +7,7 @@
 #include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomeGarden.hpp"
 #include "scenes/home/HomeGuide.hpp"
+#include "scenes/home/HomeKitchen.hpp"
 #include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeRewards.hpp"
@@ -90,6 +91,7 @@ void buildMainActivity(engine::World& world) {
     timer.timerLogicCheckAndSet = &check;
     home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
     home::buildHomeGuide(world, canvas.transform(), buttons);
+    home::buildHomeKitchen(world, buttons, shelf, stats, talk);
     home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);

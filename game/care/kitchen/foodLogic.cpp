@@ -51,6 +51,7 @@ void foodLogic::measurePieces() {
 }
 
 void foodLogic::glideHome() {
+    if (matchTransform) endPositionLerp = matchTransform->position();
     startTime = engine::Time::time();
     startLerping = true;
 }
@@ -96,6 +97,9 @@ void foodLogic::pickUp() {
     const auto hit = world().physics().raycast({at.x, at.y}, {});
     if (!hit || !hit->collider || hit->collider->gameObject().tag() != bagTag) return;
     setHistoryCoord = 0;
+    // Picking the bag up is no shake: the travel counts from where it was taken.
+    historyX = at.x;
+    historyY = at.y;
     if (kitchenLogicS) kitchenLogicS->goAwayNow();
     if (dogReactsToTalk) dogReactsToTalk->foodsayinstruc();
     isBeingHeld = true;

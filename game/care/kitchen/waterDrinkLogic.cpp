@@ -42,7 +42,8 @@ void waterDrinkLogic::start() {
     if (cupwater) cupPosition = cupwater->transform().position();
     measure();
     if (jugCollider) jugCollider->setEnabled(false);
-    if (cupwater && matchTransform) cupwater->transform().setPosition(matchTransform->position());
+    if (matchTransform) endPositionLerp = matchTransform->position();
+    if (cupwater && matchTransform) cupwater->transform().setPosition(endPositionLerp);
 }
 
 void waterDrinkLogic::onEnable() {
