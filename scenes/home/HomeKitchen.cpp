@@ -52,9 +52,9 @@ constexpr int kKitchenOrder = -8;
 // The kitchen's play area, as the jug's bounds see it, and the camera that shows it.
 constexpr engine::Vector3 kCameraAt{-12.5f, 6.75f, -10};
 constexpr float kCameraSize = 6.25f;
-constexpr Vector2 kBowlAt{-12.5f, 1.8f}, kBowlSize{3.2f, 0.4f};
-constexpr Vector2 kBowlMouthAt{-12.5f, 2.3f}, kBowlMouthSize{3, 0.5f};
-constexpr Vector2 kBoxAt{-18.5f, 3}, kBoxSize{2.6f, 0.3f};
+constexpr Vector2 kBowlAt{-9.5f, 3.4f}, kBowlSize{3.2f, 0.4f};
+constexpr Vector2 kBowlMouthAt{-9.5f, 3.9f}, kBowlMouthSize{3, 0.5f};
+constexpr Vector2 kBoxAt{-18.5f, 3.6f}, kBoxSize{2.6f, 0.3f};
 constexpr Vector2 kDropAt{-18.5f, 10.5f};
 constexpr Vector2 kBagHome{-7, 7}, kBagSize{1.6f, 2};
 constexpr Vector2 kJugHome{-7, 7}, kJugSize{1.6f, 1.8f};
