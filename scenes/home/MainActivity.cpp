@@ -8,6 +8,7 @@
 #include "scenes/home/HomeDiploma.hpp"
 #include "scenes/home/HomeGarden.hpp"
 #include "scenes/home/HomeGuide.hpp"
+#include "scenes/home/HomeKitchen.hpp"
 #include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomeRewards.hpp"
@@ -93,6 +94,7 @@ void buildMainActivity(engine::World& world) {
     timer.timerLogicCheckAndSet = &check;
     home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
     home::buildHomeGuide(world, canvas.transform(), buttons);
+    home::buildHomeKitchen(world, buttons, shelf, stats, talk);
     home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
     home::buildHomeDiploma(world, buttons);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));

@@ -40,7 +40,7 @@ TEST_F(Shelf, TappingTheLastAppleUsesItDropsItInTheBowlAndReopensOnBeef) {
     shelf().onItemClick();
     EXPECT_EQ(info().itemStockGet(kApple), 0);
     EXPECT_EQ(info().itemsUsed, (ReturnInfo::IntList{kApple}));
-    EXPECT_EQ(shelf().dropItemsFoodWater->lastDropped, kApple);
+    EXPECT_EQ(shelf().dropItemsFoodWater->itemHolderList, (std::vector<int>{kApple}));
     EXPECT_TRUE(ReturnInfo::foodToRestore);
     EXPECT_EQ(shelf().itemNumber, kBeef);
     EXPECT_EQ(shelf().clickNumber, shelf().shelfSize);

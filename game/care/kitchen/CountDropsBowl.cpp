@@ -1,0 +1,77 @@
+#include "game/care/kitchen/CountDropsBowl.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Collider2D.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
+#include "game/care/kitchen/KitchenTutorial.hpp"
+#include "game/care/kitchen/waterDrinkLogic.hpp"
+#include "game/care/kitchenLogic.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "game/pet/smallpets/catoJumpAndGhostWall.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+
+#include <vector>
+
+namespace paw {
+
+void CountDropsBowl::onTriggerEnter2D(engine::Collider2D& other) {
+    if (other.gameObject().tag() != dropTag) return;
+    if (!DogPlayLogic::tutorialRunning) {
+        if (++countWater >= drinkDrops && !sayOnce) endDrink();
+        return;
+    }
+    const int step = kitchenTutorial::step();
+    if (step < firstStep) return;
+    ++countWater;
+    if (step == firstStep && countWater >= firstCount) kitchenTutorial::advance();
+    if (step == secondStep && countWater >= secondCount) kitchenTutorial::advance();
+    if (step == lastStep && countWater >= drinkDrops) {
+        if (!sayOnce) endDrink();
+        kitchenTutorial::advance();
+    }
+}
+
+void CountDropsBowl::endDrink() {
+    sayOnce = true;
+    if (waterDrinkLogicS) waterDrinkLogicS->stopToucheBool();
+    if (kitchenLogicS) {
+        kitchenLogicS->cancelAllInvokes();
+        kitchenLogicS->stopWaterGameFromWaterLogic();
+        kitchenLogicS->oneEndGameSetStats();
+    }
+    if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->playOneShotSfx(bravoDoneAudio, 1);
+    if (waterDrinkLogicS) waterDrinkLogicS->stopAllInvokes();
+    if (catoJumpGwallScript) catoJumpGwallScript->findCorrectActivePet();
+    if (dogReactsToTalk) dogReactsToTalk->saywatergameendsay();
+    if (dogPlayLogic) dogPlayLogic->stopLoopingVideoAndGoToWaterR();
+    countWater = 0;
+    if (waterDrinkLogicS) waterDrinkLogicS->cancelInvoke();
+    if (cupAnimator) cupAnimator->setTrigger("Out");
+    if (bowlAnimator) bowlAnimator->setTrigger("Out");
+    std::vector<engine::Ref<engine::GameObject>> drops;
+    if (parentWater)
+        for (size_t i = 0; i < parentWater->childCount(); ++i)
+            drops.emplace_back(&parentWater->getChild(i)->gameObject());
+    invoke("removeDrops", dropsGoneDelay, [this, drops] {
+        for (const auto& drop : drops)
+            if (drop) world().destroy(*drop);
+    });
+    invoke("setActiveOffAllObjects", cleanUpDelay, [this] { setActiveOffAllObjects(); });
+}
+
+void CountDropsBowl::callDogSayMoreWater() {
+    if (!sayOnce && dogReactsToTalk) dogReactsToTalk->saywatergamemoresay();
+}
+
+void CountDropsBowl::setActiveOffAllObjects() {
+    for (auto* object : {cup.get(), bowl.get(), cupDrop.get()})
+        if (object) object->setActive(false);
+    if (parentWater) parentWater->gameObject().setActive(false);
+    countWater = 0;
+    sayOnce = false;
+    gameObject().setActive(false);
+}
+
+} // namespace paw

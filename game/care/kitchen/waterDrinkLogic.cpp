@@ -1,0 +1,149 @@
+#include "game/care/kitchen/waterDrinkLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/BoxCollider2D.hpp"
+#include "engine/Camera.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/PhysicsWorld2D.hpp"
+#include "engine/SpriteRenderer.hpp"
+#include "engine/Time.hpp"
+#include "engine/Transform.hpp"
+#include "game/care/kitchen/CountDropsBowl.hpp"
+#include "game/care/kitchen/countFood.hpp"
+#include "game/care/kitchenLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace paw {
+
+namespace {
+constexpr float kArrived = 1e-10f;
+
+float distanceSquared(engine::Vector3 a, engine::Vector3 b) {
+    const float dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return dx * dx + dy * dy + dz * dz;
+}
+} // namespace
+
+void waterDrinkLogic::measure() {
+    OffsetX = jugSize.x / Xoffset;
+    OffsetY = -jugSize.y / Yoffset;
+    auto* sprite = cupDrop ? cupDrop->getComponent<engine::SpriteRenderer>() : nullptr;
+    sizeYdrop = sprite ? sprite->size().y * std::abs(cupDrop->transform().lossyScale().y) : 0;
+    moveYdrop = -sizeYdrop;
+    moveXdrop = sizeYdrop / -3;
+    firstTime = false;
+}
+
+void waterDrinkLogic::start() {
+    if (cupwater) cupPosition = cupwater->transform().position();
+    measure();
+    if (jugCollider) jugCollider->setEnabled(false);
+    if (matchTransform) endPositionLerp = matchTransform->position();
+    if (cupwater && matchTransform) cupwater->transform().setPosition(endPositionLerp);
+}
+
+void waterDrinkLogic::onEnable() {
+    isBeingHeld = false;
+}
+
+void waterDrinkLogic::StartGameWaterDrink() {
+    measure();
+    if (dogReactsToTalk) dogReactsToTalk->saywatergameinstruct();
+    if (countDropsBowl) countDropsBowl->setEnabled(true);
+    if (countFoodS) countFoodS->setEnabled(false);
+    if (cupwater) cupwater->transform().setPosition(cupPosition);
+    if (touchDisableEnable) touchDisableEnable->setActive(false);
+    for (auto* object : {bowlfoodwaterfull.get(), cupDrop.get(), CounterWater.get()})
+        if (object) object->setActive(true);
+    if (ParentWater) ParentWater->gameObject().setActive(true);
+    if (rotatePivot) rotatePivot->gameObject().setActive(true);
+    if (cupwater) cupwater->gameObject().setActive(true);
+}
+
+void waterDrinkLogic::startWaterGameTwo() {
+    startWaterGame = true;
+    StartGameWaterDrink();
+    if (jugCollider) jugCollider->setEnabled(true);
+}
+
+engine::Vector2 waterDrinkLogic::pointerWorld() const {
+    const engine::Vector2 screen = world().input().mousePosition();
+    const engine::Camera* camera = cam ? cam.get() : engine::Camera::main();
+    if (!camera) return screen;
+    const engine::Vector3 at = camera->screenToWorldPoint({screen.x, screen.y, 0});
+    return {at.x, at.y};
+}
+
+void waterDrinkLogic::grab() {
+    mousePos = pointerWorld();
+    const auto hit = world().physics().raycast(mousePos, {});
+    if (!hit || !hit->collider || hit->collider->gameObject().tag() != jugTag) return;
+    startLerping = false;
+    if (kitchenLogicS) kitchenLogicS->goAwayNowWater();
+    isBeingHeld = true;
+    if (rotatePivot) rotatePivot->setTrigger("Open");
+    if (cupwater) {
+        cupwater->setTrigger("Ok");
+        cupwater->setBool("Rotate", true);
+    }
+    cancelInvoke("createDrops");
+    invokeRepeating("createDrops", firstDropDelay, dropPeriod, [this] { createDrops(); });
+    if (audioSourceWaterDrop) audioSourceWaterDrop->play();
+}
+
+void waterDrinkLogic::release() {
+    const engine::Vector3 at = transform().position();
+    if (at.x < minX || at.x > maxX || at.y < minY || at.y > maxY) transform().setPosition(cupPosition);
+    stopAllInvokes();
+    if (cupwater) cupwater->setBool("Rotate", false);
+    isBeingHeld = false;
+    if (rotatePivot) rotatePivot->setTrigger("Close");
+    if (cupwater) cupwater->setTrigger("Back");
+    if (countDropsBowl) countDropsBowl->callDogSayMoreWater();
+    if (kitchenLogicS) kitchenLogicS->comeBackNowWater();
+    startTime = engine::Time::time();
+    startLerping = true;
+}
+
+void waterDrinkLogic::createDrops() {
+    if (!cupDropFab) return;
+    engine::GameObject& drop = world().instantiate(cupDropFab, ParentWater.get());
+    drop.transform().setPosition({mousePos.x - 2 * OffsetX - moveXdrop, mousePos.y - moveYdrop, 0});
+    drop.transform().setRotationZ(0);
+}
+
+void waterDrinkLogic::stopAllInvokes() {
+    if (audioSourceWaterDrop) audioSourceWaterDrop->stop();
+    cancelInvoke("createDrops");
+}
+
+void waterDrinkLogic::glideCup() {
+    if (!cupwater || !matchTransform) return;
+    engine::Transform& picture = cupwater->transform();
+    if (startLerping) {
+        const float t = std::clamp((engine::Time::time() - startTime) * glideSpeed, 0.0f, 1.0f);
+        const engine::Vector3 from = picture.position();
+        picture.setPosition(from + (endPositionLerp - from) * t);
+        if (distanceSquared(picture.position(), endPositionLerp) < kArrived) startLerping = false;
+    } else if (distanceSquared(picture.position(), matchTransform->position()) >= kArrived) {
+        picture.setPosition(endPositionLerp);
+        endPositionLerp = matchTransform->position();
+    }
+}
+
+void waterDrinkLogic::lateUpdate() {
+    const engine::Input& input = world().input();
+    if (startWaterGame && input.getMouseButtonDown(0)) grab();
+    if (startWaterGame && isBeingHeld && input.getMouseButtonUp(0)) release();
+    if (isBeingHeld) {
+        mousePos = pointerWorld();
+        transform().setLocalPosition({mousePos.x - OffsetX, mousePos.y - OffsetY, 0});
+    }
+    glideCup();
+}
+
+} // namespace paw

@@ -1,0 +1,120 @@
+#include "tests/game/care/kitchen/KitchenFixture.hpp"
+
+#include "engine/Rigidbody2D.hpp"
+#include "game/care/kitchen/waterDropLogic.hpp"
+
+namespace paw::test {
+
+namespace {
+constexpr int kDrinks = 2;
+} // namespace
+
+using KitchenWaterTest = KitchenFixture;
+
+TEST_F(KitchenWaterTest, TheJugPoursOnlyOnceADrinkIsIn) {
+    openWater();
+    const engine::Vector3 home = jug().transform().position();
+    down(home);
+    EXPECT_FALSE(jug().isBeingHeld) << "no grab before a drink is in";
+    up(home);
+
+    drops().dropThisItem(40, kitchenLogic::drinkStore);
+    game.frame();
+    ASSERT_TRUE(jug().startWaterGame);
+    down(home);
+    ASSERT_TRUE(jug().isBeingHeld);
+    game.advance(0.25);
+    EXPECT_EQ(childrenOf(jug().ParentWater), 0u);
+    game.advance(0.07);
+    EXPECT_EQ(childrenOf(jug().ParentWater), 1u) << "the first drop 0.3 s after the grab";
+    game.advance(0.5);
+    EXPECT_NEAR(static_cast<double>(childrenOf(jug().ParentWater)), 11, 1) << "then one every 0.05 s";
+}
+
+TEST_F(KitchenWaterTest, AJugLetGoOffThePlayAreaGoesHome) {
+    openWater();
+    drops().dropThisItem(40, kitchenLogic::drinkStore);
+    game.frame();
+    const engine::Vector3 home = jug().cupPosition;
+    for (float x : {-3.f, -5.f}) {
+        down(jug().transform().position());
+        ASSERT_TRUE(jug().isBeingHeld);
+        const engine::Vector3 to{x + jug().OffsetX, 6, 0};
+        move(to);
+        up(to);
+        const float left = jug().transform().position().x;
+        if (x < waterDrinkLogic::maxX)
+            EXPECT_NEAR(left, x, 0.01) << "kept where let go";
+        else
+            EXPECT_NEAR(left, home.x, 0.01) << "back home from x " << x;
+    }
+}
+
+TEST_F(KitchenWaterTest, The57thDropEndsTheDrinkAndAppliesTheGains) {
+    setNeeds({50, 20, 50, 50, 50, 50});
+    openWater();
+    drops().dropThisItem(40, kitchenLogic::drinkStore);
+    game.frame();
+    const int gain = carried().statsValueHolder[kDrinks];
+    ASSERT_GT(gain, 0);
+    engine::Collider2D& drop = tagged("waterDropBowl");
+    land(waterCounter(), drop, 56);
+    EXPECT_FALSE(kitchen->gameStopWater);
+    EXPECT_EQ(stored(kDrinks), 20);
+    land(waterCounter(), drop, 1);
+    EXPECT_TRUE(kitchen->gameStopWater);
+    EXPECT_FALSE(jug().startWaterGame);
+    EXPECT_EQ(stored(kDrinks), std::min(100, 20 + gain));
+    land(waterCounter(), drop, 57);
+    EXPECT_EQ(stored(kDrinks), std::min(100, 20 + gain)) << "ends once";
+}
+
+TEST_F(KitchenWaterTest, ADropOnThePetFallsOn) {
+    engine::GameObject& o = game.world().createObject("drop");
+    auto& body = o.addComponent<engine::Rigidbody2D>();
+    auto& solid = o.addComponent<engine::CircleCollider2D>();
+    auto& logic = o.addComponent<waterDropLogic>();
+    logic.dropRigidBody = &body;
+    logic.disableThis = &solid;
+    game.frame();
+    logic.onTriggerEnter2D(tagged("Other"));
+    game.advance(0.1);
+    EXPECT_EQ(body.gravityScale(), 1.f);
+    logic.onTriggerEnter2D(tagged("Body"));
+    game.advance(0.1);
+    EXPECT_FLOAT_EQ(body.gravityScale(), waterDropLogic::slideGravity);
+    EXPECT_FALSE(solid.enabled());
+    EXPECT_TRUE(engine::hasConstraint(body.constraints(), engine::RigidbodyConstraints2D::FreezeRotation));
+}
+
+TEST_F(KitchenWaterTest, TwentyMealsAndDrinksLeaveNoBodyBehind) {
+    engine::Collider2D& piece = tagged("foodDrop");
+    engine::Collider2D& drop = tagged("waterDropBowl");
+    for (int round = 0; round < 20; ++round) {
+        setNeeds({10, 10, 50, 50, 50, 50});
+        openFood();
+        drops().dropThisItem(60, kitchenLogic::foodStore);
+        game.advance(0.1);
+        down(bag().matchTransform->position());
+        for (int i = 0; i < 6; ++i) {
+            move(bag().matchTransform->position() + engine::Vector3{(i % 2) ? 1.f : -1.f, 0, 0});
+            game.advance(0.1);
+        }
+        land(foodCounter(), piece, countFood::mealPieces);
+        up(bag().matchTransform->position());
+        game.advance(1.1);
+        openWater();
+        drops().dropThisItem(40, kitchenLogic::drinkStore);
+        game.frame();
+        down(jug().transform().position());
+        game.advance(0.5);
+        land(waterCounter(), drop, CountDropsBowl::drinkDrops);
+        up(jug().transform().position());
+        game.advance(3.1);
+    }
+    EXPECT_EQ(childrenOf(bag().ParentFood), 0u);
+    EXPECT_EQ(childrenOf(jug().ParentWater), 0u);
+    EXPECT_EQ(childrenOf(drops().itemsParent), 0u);
+}
+
+} // namespace paw::test
