@@ -2,15 +2,21 @@
 
 #include "scenes/common/UiParts.hpp"
 
+#include "engine/Animator.hpp"
+#include "engine/AnimatorControllerBuilder.hpp"
 #include "engine/BoxCollider2D.hpp"
 #include "engine/EdgeCollider2D.hpp"
 #include "engine/Image.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/Rigidbody2D.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
+#include "game/core/behaviours/contacts/ContactTags.hpp"
 #include "game/core/lifecycle/TimerLogicCheckAndSet.hpp"
 #include "game/core/lifecycle/timerLogic.hpp"
 #include "game/garden/butterCrashLogic.hpp"
+#include "game/garden/simpleMoveItem.hpp"
 #include "game/garden/sprinklerLogicTouch.hpp"
 #include "game/pet/GardenLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
@@ -47,6 +53,7 @@ constexpr float kSideX = 930;
 constexpr Vector2 kAboveSize{2400, 600};
 constexpr Vector2 kAboveAt{0, 640};
 constexpr Vector2 kToolSize{120, 90};
+constexpr Vector2 kHandToolsAt{-320, 0};
 // The colliders held while a flower is carried: the pet's body and the bed's edge.
 constexpr Vector2 kPetBodySize{220, 300};
 // A flower's x 0 lies left of the pet, so a new flower is planted where it can be seen.
@@ -96,13 +103,54 @@ GameObject& tool(World& world, std::string name, Transform& garden, float x, int
     return t;
 }
 
+// A hand tool swells when grabbed and shrinks away when it leaves, hidden at the end.
+std::shared_ptr<const engine::AnimatorController> handToolStates() {
+    using engine::AnimationClip;
+    using engine::Vector3;
+    engine::AnimatorController::Builder b;
+    b.trigger("ok").trigger("out");
+    b.state("idle", AnimationClip("idle", 1, true).scale({{0, Vector3::one()}, {1, Vector3::one()}}));
+    b.state("ok", AnimationClip("ok", 0.3f)
+                      .scale({{0, Vector3::one()}, {0.5f, Vector3{1.15f, 1.15f, 1}}, {1, Vector3::one()}}));
+    b.state(
+        "out",
+        AnimationClip("out", 0.4f).scale({{0, Vector3::one()}, {1, Vector3{0, 0, 1}}}).activeAt(1, false));
+    b.defaultState("idle");
+    b.transitionFromAny("ok").onTrigger("ok");
+    b.transitionFromAny("out").onTrigger("out");
+    b.transition("ok", "idle").atEnd();
+    return b.build();
+}
+
+// A hand tool grabbed by its own collider; its body lets it touch the flowers and butterflies it
+// is dragged over. The net's collider is the one butterflies are caught by.
+GameObject& handTool(World& world, std::string name, Transform& garden, bool isShowel) {
+    GameObject& t = tool(world, std::move(name), garden, 0, 0, false);
+    const std::string grabTag = isShowel ? "showel" : std::string(contactTags::Player);
+    t.setTag(grabTag);
+    auto& body = t.addComponent<engine::Rigidbody2D>();
+    body.setGravityScale(0);
+    auto& box = t.addComponent<engine::BoxCollider2D>();
+    box.setSize(kToolSize);
+    box.setIsTrigger(true);
+    auto& move = t.addComponent<simpleMoveItem>();
+    move.isShowel = isShowel;
+    move.isNet = !isShowel;
+    move.tagObject = grabTag;
+    move.moveThisTrans = t.rectTransform();
+    move.animator = &t.addComponent<engine::Animator>(handToolStates());
+    return t;
+}
+
 void buildTools(World& world, GardenLogic& garden, Transform& canvas) {
     garden.sprinkler1 = &tool(world, "sprinkler1", canvas, -450, 600, false);
     garden.sprinkler2 = &tool(world, "sprinkler2", canvas, -300, 601, false);
     garden.sprinkler3 = &tool(world, "sprinkler3", canvas, 300, 602, false);
     garden.sprinkler4 = &tool(world, "sprinkler4", canvas, 450, 603, true);
-    garden.showel = &tool(world, "showel", canvas, -150, 0, false);
-    garden.netcatch = &tool(world, "netcatch", canvas, 150, 0, false);
+    // The hand tools come in right of the pet, clear of the right column of buttons.
+    Transform& hands = ui::box(world, "handTools", canvas, {0, 0}, kHandToolsAt).transform();
+    garden.showel = &handTool(world, "showel", hands, true);
+    garden.netcatch = &handTool(world, "netcatch", hands, false);
 }
 
 void buildHeldColliders(World& world, GardenLogic& garden, Transform& canvas) {
