@@ -86,31 +86,35 @@ const std::array<RoomMenu, 7>& roomMenus() {
     return menus;
 }
 
-void showOnly(GameObject& parent, const std::vector<GameObject*>& shown) {
+// Shows one room's row with all its buttons (none: every row hidden).
+void showOnly(GameObject& parent, GameObject* shown) {
     for (size_t i = 0; i < parent.childCount(); ++i)
         parent.child(i).setActive(false);
-    for (GameObject* b : shown)
-        b->setActive(true);
+    if (!shown) return;
+    shown->setActive(true);
+    for (size_t i = 0; i < shown->childCount(); ++i)
+        shown->child(i).setActive(true);
 }
 
-// The rest state hides every sub-button; each room's opening state shows its own, which stay
-// through the closing state until the rest state comes back.
+// The rest state hides every row; each room's opening state shows its own, which stays through
+// the closing state until the rest state comes back. Each room's buttons sit in a row of their own:
+// the hub shows and hides single buttons itself, and one it shows must stay inside its closed menu.
 std::shared_ptr<const engine::AnimatorController> layout(GameObject& parent,
-                                                         const std::vector<std::vector<GameObject*>>& rooms) {
+                                                         const std::vector<GameObject*>& rows) {
     engine::AnimatorController::Builder b;
     b.boolParameter(std::string(Hub::stopClicks)).boolParameter(std::string(Hub::isReseted), true);
     b.state("rest", 1, true).onEnter([&parent](engine::Animator&, const std::string&) {
-        showOnly(parent, {});
+        showOnly(parent, nullptr);
     });
     attachStateHook<setBoolDefined>(b);
-    for (size_t r = 0; r < rooms.size(); ++r) {
+    for (size_t r = 0; r < rows.size(); ++r) {
         const std::string room = roomMenus()[r].room;
-        const std::vector<GameObject*>& buttons = rooms[r];
+        GameObject* row = rows[r];
         b.state(room + "Open", kOpeningLength)
-            .onEnter([&parent, buttons](engine::Animator& a, const std::string&) {
+            .onEnter([&parent, row](engine::Animator& a, const std::string&) {
                 // A reset asked together with this opening came first: it is spent.
                 a.resetTrigger("reset");
-                showOnly(parent, buttons);
+                showOnly(parent, row);
             });
         b.state(room + "Shown", 1, true);
         b.state(room + "Close", kClosingLength);
@@ -136,20 +140,21 @@ std::shared_ptr<const engine::AnimatorController> layout(GameObject& parent,
 void buildRoomMenus(engine::World& world, MainButtonsLogic& hub, engine::Transform& canvas) {
     GameObject& parent = ui::fill(world, "getTransformForAllBtns", canvas);
     hub.getTransformForAllBtns = &parent;
-    std::vector<std::vector<GameObject*>> rooms;
+    std::vector<GameObject*> rows;
     for (const RoomMenu& menu : roomMenus()) {
-        std::vector<GameObject*>& shown = rooms.emplace_back();
+        GameObject& row = ui::fill(world, std::string(menu.room) + "Menu", parent.transform());
+        rows.push_back(&row);
         const float left = -0.5f * kSpacing * static_cast<float>(menu.buttons.size() - 1);
         for (size_t i = 0; i < menu.buttons.size(); ++i) {
             const SubButton& s = menu.buttons[i];
             GameObject& b =
-                hubButton(world, s.name, s.caption, parent.transform(), kSubButtonSize,
+                hubButton(world, s.name, s.caption, row.transform(), kSubButtonSize,
                           {left + kSpacing * static_cast<float>(i), kRowY}, kCareColor, hub, s.press);
             if (s.field) hub.*s.field = &b;
-            shown.push_back(&b);
         }
+        row.setActive(false);
     }
-    auto& animator = parent.addComponent<engine::Animator>(layout(parent, rooms));
+    auto& animator = parent.addComponent<engine::Animator>(layout(parent, rows));
     hub.btnMainAnim = &animator;
 }
 

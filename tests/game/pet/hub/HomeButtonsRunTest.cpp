@@ -19,7 +19,9 @@ TEST(HomeButtonsRun, TheActionButtonOpensTheLivingRoomMenuAndTheParrotIsLocked) 
     const auto beforeMenu = run.runUntil(ScriptedRun::homeIdleAt - 0.1);
     ASSERT_EQ(beforeMenu["scene"], "MainActivity");
     EXPECT_TRUE(shownInDump(beforeMenu["objects"], "ActionButton"));
-    EXPECT_FALSE(shownInDump(beforeMenu["objects"], "parrotGameB_7"));
+    // The welcome's end shows the hub's own buttons again; those in a closed menu stay in it.
+    for (const char* button : {"parrotGameB_7", "WriteTalkB", "PlayGamesB", "InviteWalkBtn", "SendGiftBtn"})
+        EXPECT_FALSE(shownInDump(beforeMenu["objects"], button)) << button;
 
     const auto open = run.runUntil(26.5);
     for (const char* button : {"secretsShowBtn", "FortuneB_5", "parrotGameB_7", "BoneB_4", "CatB_4",
