@@ -43,12 +43,13 @@ constexpr Vector3 kStopped{250, kCarY, 0};
 constexpr Vector3 kGone{-2167.23f, kCarY, 0};
 constexpr float kDriveIn = 2, kDriveOut = 2;
 
-constexpr Vector2 kTaskSize{120, 70};
-constexpr Vector2 kTaskAt{-560, -175};
+// Along the top, between the pet's corner and the room's name.
+constexpr Vector2 kTaskSize{100, 46};
+constexpr Vector2 kTaskAt{-255, 318};
 constexpr Vector2 kEnvelopeSize{70, 46};
-constexpr Vector2 kEnvelopeAt{-440, 175};
-constexpr Vector2 kBonusSize{150, 46};
-constexpr Vector2 kBonusAt{-150, 318};
+constexpr Vector2 kEnvelopeAt{-370, 318};
+constexpr Vector2 kBonusSize{120, 46};
+constexpr Vector2 kBonusAt{-130, 318};
 constexpr Color kEnvelopeColor{0.98f, 0.95f, 0.8f, 1};
 constexpr Color kBonusColor{0.85f, 0.6f, 0.9f, 1};
 
