@@ -72,14 +72,6 @@ int firstIdle(const ReturnInfo::FloatArrayList& list, int type, size_t activeAt)
 }
 } // namespace
 
-template <class Fn> void GardenLogic::forEachCopy(Transform* holder, std::string_view templateName, Fn fn) {
-    if (!holder) return;
-    for (size_t i = 0; i < holder->childCount(); ++i) {
-        Transform* child = holder->getChild(i);
-        if (child->gameObject().name() != templateName) fn(*child);
-    }
-}
-
 // ---- shown and hidden ----
 
 void GardenLogic::onEnable() {
@@ -368,16 +360,24 @@ void GardenLogic::onFlowerUp() {
 // ---- reactions ----
 
 void GardenLogic::happyReactionFlowerPickup() {
+    setShown(handHelper_NOFF.get(), false);
     if (dogPlayLogicS) dogPlayLogicS->happyReactionGarden(kHarvestReaction);
-    if (movieRunning) movieTutorialEnd();
+    if (movieRunning) {
+        movieTutorialEnd();
+        return;
+    }
+    // The arrows wait for the first harvest; one after a tutorial that paid nothing frees them too.
+    ReturnInfo* hub = ReturnInfo::Instance();
+    if (hub && !hub->hasCollectedAtLeastOneFlower() && switchHouses) switchHouses->setClickableSwitcher(true);
 }
 
 void GardenLogic::headReactionFlowerPickupShake() {
     if (dogPlayLogicS) dogPlayLogicS->headReactionGarden();
     if (!movieRunning) return;
+    // Ended first: freeing the buttons wakes the pet's chatter, and this line must stay.
+    endTutorial(false);
     if (dogReactsToTalkS) dogReactsToTalkS->sayFlowersNeedInternet();
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->noInternetShow();
-    movieTutorialEnd();
 }
 
 bool GardenLogic::isMovieRunning() const {

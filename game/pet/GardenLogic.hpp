@@ -3,12 +3,14 @@
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
+#include "engine/Transform.hpp"
 #include "engine/World.hpp"
 
 #include <vector>
 
 namespace paw::engine {
 class Collider2D;
+class Image;
 class Transform;
 } // namespace paw::engine
 
@@ -17,6 +19,7 @@ namespace paw {
 class DogPlayLogic;
 class DogReactsToTalk;
 class MainButtonsLogic;
+class RandomEventsLogic;
 class SelectItemsLogic;
 class SwitchHousesLogic;
 class TimerLogicCheckAndSet;
@@ -44,6 +47,11 @@ public:
     engine::Vector3 screenLimitsTrans;
     engine::Ref<engine::GameObject> newFlower;
     engine::Ref<engine::GameObject> newBut;
+    // The tutorial bed: {id, type, x, y, level} and {id, type, x, y}; scene dressing, never saved.
+    std::vector<std::vector<float>> createFlowersMovie;
+    std::vector<std::vector<float>> createButsMovie;
+    engine::Ref<engine::GameObject> catoCar;
+    engine::Ref<engine::GameObject> DogSayHolder;
 
     // ---- set in the scene ----
     engine::Ref<engine::Transform> parentGet;
@@ -62,6 +70,13 @@ public:
     engine::Ref<SwitchHousesLogic> switchHouses;
     engine::Ref<DogPlayLogic> dogPlayLogicS;
     engine::Ref<DogReactsToTalk> dogReactsToTalkS;
+    engine::Ref<RandomEventsLogic> randomEventsLogicS;
+    engine::Ref<engine::GameObject> selectorUp, selectorDown, minimizeSelector;
+    // ---- the tutorial's, set in the scene ----
+    engine::Ref<engine::GameObject> handHelper_NOFF;
+    engine::Prefab catoCarTemplate;
+    engine::Ref<engine::GameObject> coinsBuy, puzzleButton_NOFF, timedTaskBtn, envelopeWorldMsg;
+    engine::Ref<engine::Image> imgBonusHolder;
 
     void onEnable() override;
     void onDisable() override;
@@ -80,9 +95,7 @@ public:
     void onExtraItemSelect(int item);
     void onCancelGamesCall();
     void hideItemsSel();
-    // The garden's preset flowers before the first harvest.
-    // TODO(garden): not built yet
-    void createRandomFlowers() {}
+    void setSelectorUpDownEnabled(bool enableClick);
 
     // ---- flowers and their reactions ----
     void onFlowerDown();
@@ -110,22 +123,36 @@ public:
     void buyFlower(int flowerItem);
     void buyBut(int butItem);
 
-    // ---- the garden tutorial ----
-    // TODO(garden): not built yet
-    void showTutorialGarden() {}
-    // TODO(garden): not built yet
-    void movie4() {}
-    // TODO(garden): not built yet
-    void movie5() {}
-    // TODO(garden): not built yet
-    void movie6() {}
-    // TODO(garden): not built yet
-    void movie7() {}
-    // TODO(garden): not built yet
-    void movieTutorialEnd() {}
+    // ---- the garden tutorial (GardenLogicTutorial.cpp) ----
+    // The tutorial bed before the first harvest, dressed at every home start until then.
+    void createRandomFlowers();
+    void showTutorialGarden();
+    void movie0();
+    void movie1();
+    void moveButsMovie();
+    void movie2_2();
+    void deleteAllMovieFlowers();
+    void movie2_1();
+    void sayDelay();
+    void movie3();
+    void delayedLerpToFlowerBtn();
+    void movie4();
+    void delayedLerpToImageSelector();
+    void movie5();
+    void movie6();
+    void movie7();
+    void movieTutorialEnd();
+    void showHandAttention();
+    void delayedHandAttention();
 
 private:
     void openShelf(int page);
+    // The end of the tutorial; one that paid nothing claims no coins.
+    void endTutorial(bool harvested);
+    void sayMovie(int line);
+    void pointHand(engine::GameObject* target, std::string_view trigger);
+    // The flower of the first shown copy in the bed, the tutorial's own once the cat has passed.
+    engine::GameObject* firstShownFlower();
     void hideFertSelector();
     engine::GameObject& newFlowerCopy(const std::vector<float>& record, float y);
     engine::GameObject& newButterflyCopy(int id, int type, float x, float y);
@@ -135,5 +162,14 @@ private:
     // Every copy under a holder, the template left out.
     template <class Fn> void forEachCopy(engine::Transform* holder, std::string_view templateName, Fn fn);
 };
+
+template <class Fn>
+void GardenLogic::forEachCopy(engine::Transform* holder, std::string_view templateName, Fn fn) {
+    if (!holder) return;
+    for (size_t i = 0; i < holder->childCount(); ++i) {
+        engine::Transform* child = holder->getChild(i);
+        if (child->gameObject().name() != templateName) fn(*child);
+    }
+}
 
 } // namespace paw

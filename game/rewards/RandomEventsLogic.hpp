@@ -19,6 +19,8 @@ public:
     // TODO(rewards): not built yet
     void onNewDaySetRandomEvents() {}
     // TODO(rewards): not built yet
+    void setHasPickedAtLeastOneFlower() {}
+    // TODO(rewards): not built yet
     void randomEventsStartLogic() {}
     // TODO(rewards): not built yet
     bool showerEventRunning = false;

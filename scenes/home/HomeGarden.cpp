@@ -204,6 +204,7 @@ void buildHomeGarden(World& world, MainButtonsLogic& hub, SelectItemsLogic& shel
     buildHeldColliders(world, garden, space);
     buildTools(world, garden, space);
     buildFertiliserSelector(world, garden, shelf, space);
+    buildGardenTutorial(world, garden, hub, shelf, coins);
 
     garden.itemSelectorGeneral = shelf.Items_General_NOFF;
     garden.selectItemLogic = &shelf;

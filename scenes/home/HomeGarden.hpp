@@ -28,6 +28,11 @@ void buildHomeGarden(engine::World& world, MainButtonsLogic& hub, SelectItemsLog
 void buildFertiliserSelector(engine::World& world, GardenLogic& garden, SelectItemsLogic& shelf,
                              engine::Transform& canvas);
 
+// The first visit's pieces: the pointing hand, the cat car, and what the tutorial locks and frees
+// (HomeGardenTutorial.cpp).
+void buildGardenTutorial(engine::World& world, GardenLogic& garden, MainButtonsLogic& hub,
+                         SelectItemsLogic& shelf, coinAnimateGetCoinsLogic& coins);
+
 // The template copied for every flower, and the one for every butterfly (HomeGardenPrefabs.cpp).
 struct GardenPrefabTies {
     GardenLogic* garden;

@@ -53,7 +53,7 @@ GameObject& part(World& world, std::string name, Transform& parent, Vector2 size
 
 std::shared_ptr<const engine::AnimatorController> flowerStates() {
     engine::AnimatorController::Builder b;
-    b.trigger("bend").trigger("reset").boolParameter("main");
+    b.trigger("bend").trigger("reset").trigger("out").boolParameter("main");
     b.state("idle", 2, true);
     attachStateHook<randomStartFlowerStart>(b);
     b.state("bend", AnimationClip("bend", 0.5f)
@@ -61,7 +61,15 @@ std::shared_ptr<const engine::AnimatorController> flowerStates() {
                                 {0.5f, Vector3{1.35f, 1.0f, 0}},
                                 {1, Vector3{1.2f, 1.2f, 0}}}));
     attachStateHook<randomStartFlowe>(b);
+    // The tutorial bed wilts away when the cat has passed; its copies go with it.
+    b.state("out", AnimationClip("out", 0.6f)
+                       .scale({{0, Vector3{1.2f, 1.2f, 0}}, {1, Vector3{0, 0, 0}}})
+                       .event(1, [](engine::Animator& a) {
+                           if (Transform* copy = a.transform().parent())
+                               a.world().destroy(copy->gameObject());
+                       }));
     b.defaultState("idle");
+    b.transitionFromAny("out").onTrigger("out");
     b.transitionFromAny("bend").onTrigger("bend");
     b.transitionFromAny("idle").onTrigger("reset");
     b.transition("bend", "idle").atEnd();

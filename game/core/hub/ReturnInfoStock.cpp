@@ -91,19 +91,19 @@ void ReturnInfo::setDefaultGardenStockForMovie() {
     itemStockRemove(kMovieFlower);
     addItemToList(kMovieFlower);
     itemStockSet(kMovieFlower, 1);
-    // The tutorial flower is the only unplanted 300. An earlier unplanted one becomes it; any more
-    // go into the bed, so the stock stays equal to the unplanted records and nothing bought is lost.
-    bool tutorialFlower = false;
-    for (FloatArray& r : flowersHave) {
-        if (r.size() < 6 || static_cast<int>(r[1]) != kMovieFlower || r[5] != 0) continue;
-        r = tutorialFlower ? FloatArray{r[0], r[1], r[2], -1, r[4], 1}
-                           : FloatArray{r[0], r[1], kMovieFlowerX, kMovieFlowerY, 1, 0};
-        tutorialFlower = true;
+    // The bed starts empty: every other flower waits unplanted, a planted one back in stock, and all
+    // the 300s become the one tutorial flower, so each type's stock equals its unplanted records.
+    FloatArrayList kept;
+    for (const FloatArray& r : flowersHave) {
+        if (r.size() < 6 || static_cast<int>(r[1]) == kMovieFlower) continue;
+        if (r[5] != 0) itemStockSet(static_cast<int>(r[1]), 1);
+        kept.push_back({static_cast<float>(kept.size()), r[1], r[2], r[3], r[4], 0});
     }
-    if (!tutorialFlower)
-        flowersHave.push_back(FloatArray{static_cast<float>(flowersHave.size()), kMovieFlower, kMovieFlowerX,
-                                         kMovieFlowerY, 1, 0});
+    kept.push_back({static_cast<float>(kept.size()), kMovieFlower, kMovieFlowerX, kMovieFlowerY, 1, 0});
+    flowersHave = std::move(kept);
     device::saveFile().saveFloatArrayList(keys::flowerList, flowersHave);
+    // With the list, so an unplanted flower is never without its unit.
+    saveItemsListToSaveFile();
     setCanCollectCoinsFlowersAll();
 }
 

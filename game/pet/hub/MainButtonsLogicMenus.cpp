@@ -10,6 +10,7 @@
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/guide/StartTutorial.hpp"
 #include "game/minigames/parrotGameLogic.hpp"
+#include "game/pet/GardenLogic.hpp"
 #include "game/pet/hub/ButtonSwitches.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
@@ -92,6 +93,8 @@ void MainButtonsLogic::hideHelper() {
 
 void MainButtonsLogic::onActionButtonClickHouses() {
     playClick();
+    // Showing its confirm picture, the button settles the flowers being placed.
+    if (GardenLogic::moveFlower && gardenLogicS) gardenLogicS->disableMoveFlowers();
     if (sleepClicked) {
         if (lightSwitchLogicS) lightSwitchLogicS->showWakeMeUp();
         return;

@@ -14,10 +14,17 @@
 
 namespace paw::test {
 
-// A returning player in the home who has harvested before, so the garden can be left again.
+// A returning player in the home who has harvested before, so the garden can be left again and the
+// home starts with the player's own bed.
 struct GardenFixture : RoomsFixture {
     static constexpr int kGarden = GardenLogic::gardenRoom;
+    // Cleared by a fixture of a player who never harvested, before the home starts.
+    bool harvestedBefore = true;
 
+    void SetUp() override {
+        if (harvestedBefore) harvested();
+        RoomsFixture::SetUp();
+    }
     void TearDown() override {
         GardenLogic::moveFlower = false;
         GardenLogic::moveSprinkler = false;

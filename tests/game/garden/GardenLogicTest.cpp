@@ -56,7 +56,7 @@ TEST_F(GardenFixture, ButterfliesOfOneTypeTakeTheirIdleRecordsInOrder) {
 }
 
 TEST_F(GardenFixture, TheTutorialHoldsOthersBackOnlyInTheGarden) {
-    harvested();
+    saveFile().remove(keys::firstHarvest); // a first harvest would end it on entering
     garden().movieRunning = true;
     for (int room : {1, 6})
         EXPECT_FALSE((switchTo(room), garden().isMovieRunning())) << room;

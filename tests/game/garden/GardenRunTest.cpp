@@ -26,12 +26,13 @@ namespace {
 struct Garden {
     platform::SaveFile::FloatArrayList flowers{{0, 300, 0, 0, 1, 0}};
     platform::SaveFile::IntIntMap stock{{300, 1}};
+    bool harvested = true;
 };
 
 void gardener(const std::filesystem::path& folder, const Garden& garden) {
     auto db = platform::SaveDatabase::open(folder);
     platform::SaveFile save(*db);
-    save.saveInt(keys::firstHarvest, 1);
+    if (garden.harvested) save.saveInt(keys::firstHarvest, 1);
     save.saveFloatArrayList(keys::flowerList, garden.flowers);
     save.saveIntIntMap(keys::itemStock, garden.stock);
     save.saveInt(keys::coins, 100);
@@ -55,6 +56,16 @@ std::string intoTheGarden() {
 std::string script() {
     return intoTheGarden() + "at 28 tap flowerBtn\nat 29.5 tap itemImage\nat 31 tap closeItemsBtn\n"
                              "at 33 tap flower\nat 46 quit\n";
+}
+
+// Whether the shown object of that name takes presses; false when none is shown.
+bool interactableInDump(const nlohmann::ordered_json& objects, std::string_view name) {
+    for (const auto& o : objects) {
+        if (o["active"] != true) continue;
+        if (o["name"] == name && o.contains("interactable")) return o["interactable"] == true;
+        if (interactableInDump(o["children"], name)) return true;
+    }
+    return false;
 }
 
 // The headless game on that player's data folder, read through its state dump.
@@ -102,6 +113,25 @@ TEST(GardenRun, AGardenerFertilisesAPlantedFlower) {
     const auto applied = run.runUntil(33.9);
     EXPECT_EQ(shownText(applied["objects"], "resultText"), "Upgraded to level.2");
     EXPECT_EQ(ReturnInfo::flowersHave, (platform::SaveFile::FloatArrayList{{0, 302, 0.5f, -1, 2, 1}}));
+}
+
+TEST(GardenRun, ANewGardenerWaitsOutTheCatAndTheFirstHarvestFreesTheArrows) {
+    Garden garden;
+    garden.flowers.clear();
+    garden.stock.clear();
+    garden.harvested = false;
+    // The cat's part takes twenty seconds; then the flower button, the flower picked, let go in the
+    // bed, the placing confirmed and the flower harvested.
+    GardenerRun run(intoTheGarden() + "at 48 tap flowerBtn\nat 49.5 tap itemImage\nat 51 tap flower\n"
+                                      "at 52.5 tap ActionButton\nat 54 tap flower\nat 68 quit\n",
+                    garden);
+    const auto cat = run.runUntil(36);
+    EXPECT_TRUE(shownInDump(cat["objects"], "catoCar(Clone)")) << "the cat drives through";
+    EXPECT_FALSE(interactableInDump(cat["objects"], "right")) << "the arrows wait";
+    const auto paid = run.runUntil(67.9);
+    EXPECT_TRUE(interactableInDump(paid["objects"], "right"));
+    EXPECT_TRUE(interactableInDump(paid["objects"], "left"));
+    EXPECT_EQ(shownText(paid["objects"], "coinsTxt"), "103") << "3 coins of a level-1 flower";
 }
 
 } // namespace

@@ -31,6 +31,7 @@ TEST_F(GardenFixture, AHarvestPaysItsBurstsTimesItsLevel) {
 }
 
 TEST_F(GardenFixture, ATapWithinTwoSecondsOfAHarvestReachesNothing) {
+    saveFile().remove(keys::firstHarvest); // the first harvest, with the tutorial bed left out
     ReturnInfo::flowersHave = {{0, 302, 0, -1, 1, 1}};
     switchTo(kGarden);
     floweTouchLogic& flower = newestFlower();

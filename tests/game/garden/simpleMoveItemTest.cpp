@@ -2,6 +2,7 @@
 
 #include "engine/RectTransform.hpp"
 #include "engine/Transform.hpp"
+#include "game/garden/butLogicSet.hpp"
 #include "game/garden/simpleMoveItem.hpp"
 
 namespace paw::test {
@@ -124,6 +125,25 @@ TEST_F(HandToolsFixture, TheNetHarvestsNothing) {
     game.advance(kCoinsLanded);
     EXPECT_EQ(info().getCoinNumber(), before);
     EXPECT_TRUE(flowerAt(0).boxColider2D->enabled()) << "the net does not touch flowers";
+}
+
+TEST_F(HandToolsFixture, TheNetCatchesTheButterflyItIsDraggedOver) {
+    ReturnInfo::butsHave = {{0, 404, 0}};
+    switchTo(kGarden);
+    garden().activateBoughtBut(404);
+    engine::GameObject& butterfly = *garden().newBut;
+    ASSERT_EQ(info().itemStockGet(404), 0);
+    engine::GameObject& net = picked(kNet);
+    pointer(Kind::PointerDown, screenOf(net));
+    // It flies on its path: the net follows it for a few steps.
+    for (int step = 0; step < 5 && butterfly.activeSelf(); ++step) {
+        pointer(Kind::PointerMove, screenOf(butterfly));
+        game.advance(kPhysicsSteps);
+    }
+    pointer(Kind::PointerUp, screenOf(net));
+    EXPECT_FALSE(butterfly.activeSelf()) << "caught";
+    EXPECT_EQ(info().itemStockGet(404), 1);
+    EXPECT_EQ(ReturnInfo::butsHave, (ReturnInfo::FloatArrayList{{0, 404, 0}}));
 }
 
 } // namespace

@@ -151,17 +151,29 @@ TEST_F(HubFixture, TheGardenTablesNameMaterialsAnimationsAndFertiliserStrength) 
     EXPECT_EQ(ReturnInfo::convertToButType(12), 400);
 }
 
-TEST_F(HubFixture, TheGardenTutorialKeepsEveryBoughtFlower) {
+TEST_F(HubFixture, TheGardenTutorialEmptiesTheBedKeepingEveryOtherFlowerInStock) {
     ReturnInfo& hub = startGame();
-    for (int type : {300, 301, 300})
+    for (int type : {300, 305, 301, 300})
         buyFlower(hub, type);
+    // The 305 planted, the 301 fertilised and moved.
+    ReturnInfo::modifyFlowerInList(1, 305, 2, -1, 1, 1);
+    hub.itemStockSet(305, -1);
+    ReturnInfo::modifyFlowerInList(2, 301, 1.5f, -1.4f, 3, 0);
     save().saveInt("flower1", 1);
     hub.setDefaultGardenStockForMovie();
-    EXPECT_EQ(ReturnInfo::flowersHave,
-              (FloatArrayList{{0, 300, -3, -1.3f, 1, 0}, {1, 301, 0, 0, 1, 0}, {2, 300, 0, -1, 1, 1}}));
-    EXPECT_EQ(save().loadFloatArrayList("flowerList"), ReturnInfo::flowersHave);
-    EXPECT_EQ(hub.itemStockGet(300), 1);
+    const FloatArrayList expected{
+        {0, 305, 2, -1, 1, 0}, {1, 301, 1.5f, -1.4f, 3, 0}, {2, 300, -3, -1.3f, 1, 0}};
+    EXPECT_EQ(ReturnInfo::flowersHave, expected);
+    EXPECT_EQ(save().loadFloatArrayList("flowerList"), expected);
+    for (int type : {300, 301, 305})
+        EXPECT_EQ(hub.itemStockGet(type), 1) << "one unit per unplanted record of " << type;
+    EXPECT_EQ(save().loadIntIntMap("itemStock"), ReturnInfo::itemsDictionary) << "saved with the list";
     EXPECT_EQ(save().loadInt("flower1", -1), 0);
+
+    // Again at the next home start: nothing changes but the marks.
+    hub.setDefaultGardenStockForMovie();
+    EXPECT_EQ(ReturnInfo::flowersHave, expected);
+    EXPECT_EQ(hub.itemStockGet(305), 1);
 
     ReturnInfo::flowersHave.clear();
     hub.setDefaultGardenStockForMovie();
