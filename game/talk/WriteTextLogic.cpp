@@ -58,6 +58,8 @@ void WriteTextLogic::update() {
         if (inputGety) inputGety->activateInputField();
     }
     const auto status = input.keyboard().status;
+    // A tap elsewhere (a notice, the OK button) leaves the box open: typing goes on into it.
+    if (status == engine::ScreenKeyboard::Status::LostFocus) focusPending_ = true;
     if (status == engine::ScreenKeyboard::Status::Visible) onceYes = true;
     const bool submitKey = std::any_of(kSubmitKeys.begin(), kSubmitKeys.end(),
                                        [&](std::string_view k) { return input.getKeyDown(k); });
