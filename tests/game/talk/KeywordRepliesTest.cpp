@@ -3,6 +3,7 @@
 #include "game/care/progress/loveYouClickLogic.hpp"
 #include "game/rewards/SecretsLogic.hpp"
 #include "game/talk/SpeechRecognizerVexa.hpp"
+#include "game/talk/sayThisTxt.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 
@@ -159,6 +160,19 @@ TEST_F(KeywordReplies, ReplayingASecretAnswersWithoutUnlockingTwice) {
     EXPECT_TRUE(secret(2));
     talk->callSecretsShow(25);
     EXPECT_FALSE(secret(25));
+}
+
+TEST_F(KeywordReplies, TheHintOffersItsThreeSentencesInTurn) {
+    engine::GameObject& panel = game.world().createUIObject("hintPanel", &talk->gameObject().transform());
+    panel.setActive(false);
+    auto& hint = panel.addComponent<sayThisTxt>();
+    hint.wordTxt = &game.world().createUIObject("wordTxt", &panel.transform()).addComponent<engine::Text>();
+    const LanguageClassExtra& extra = *hub().languageClassExtra;
+    for (int showing : {1, 2, 3, 1}) {
+        panel.setActive(true);
+        EXPECT_EQ(hint.wordTxt->text(), std::string(extra.trySayingHintWORD("USA", showing))) << showing;
+        panel.setActive(false);
+    }
 }
 
 } // namespace
