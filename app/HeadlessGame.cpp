@@ -13,6 +13,7 @@
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/HeadlessTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
+#include "platform/ScriptedSpeechRecognizer.hpp"
 #include "platform/SimulatedAdNetworkOne.hpp"
 #include "platform/SimulatedAdNetworkTwo.hpp"
 #include "platform/SimulatedConsent.hpp"
@@ -77,6 +78,9 @@ HeadlessGame::HeadlessGame(const Config& config) {
     device_->audio = std::make_unique<platform::HeadlessAudio>(device_->folder.assets());
     analytics_ = &setService(device_->analytics, std::make_unique<platform::HeadlessAnalytics>());
     speech_ = &setService(device_->speech, std::make_unique<platform::HeadlessTextToSpeech>());
+    if (config.scriptedRecognizer)
+        recognizer_ =
+            &setService(device_->recognizer, std::make_unique<platform::ScriptedSpeechRecognizer>());
     setAds(config);
     postToMain_ = [this](std::function<void()> action) {
         if (world_) world_->mainThread().enqueue(std::move(action));
@@ -147,6 +151,7 @@ void HeadlessGame::frame() {
     if (world_->paused()) return;
     device_->audio->tick(kFrameSeconds);
     device_->speech->tick(kFrameSeconds);
+    if (device_->recognizer) device_->recognizer->tick(kFrameSeconds);
     if (!input_.empty()) {
         world_->input().push(std::move(input_.front()));
         input_.pop_front();

@@ -29,6 +29,7 @@ class SimulatedAdNetworkTwo;
 class SimulatedConsent;
 class HeadlessCloud;
 class HeadlessTextToSpeech;
+class ScriptedSpeechRecognizer;
 } // namespace paw::platform
 
 namespace paw::app {
@@ -65,6 +66,8 @@ public:
         std::string player;
         // The cloud's start-up check waits until the test answers it, instead of the store's own.
         bool holdCloudCheck = false;
+        // A recogniser that hears what the test says; off, the device has none.
+        bool scriptedRecognizer = true;
     };
 
     explicit HeadlessGame(const Config& config);
@@ -92,6 +95,8 @@ public:
     // Where the cloud's answers go, drained once a frame.
     const platform::PostToMain& postToMain() const { return postToMain_; }
     platform::HeadlessTextToSpeech& speech() { return *speech_; }
+    // Null unless the config asked for the scripted recogniser.
+    platform::ScriptedSpeechRecognizer* recognizer() { return recognizer_; }
 
     // One frame of 1/60 s, and the device clock moves with it. A paused game is in the
     // background: the device's time passes, the game's does not, and input waits.
@@ -125,6 +130,7 @@ private:
     platform::HeadlessCloud* cloud_;
     platform::PostToMain postToMain_;
     platform::HeadlessTextToSpeech* speech_;
+    platform::ScriptedSpeechRecognizer* recognizer_ = nullptr;
     std::unique_ptr<platform::Device> device_;
     // After the device, so it goes first: components may reach the device until they are gone.
     std::unique_ptr<engine::World> world_;

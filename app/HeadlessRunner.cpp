@@ -42,7 +42,8 @@ HeadlessGame::Config configFrom(const RunOptions& o) {
             .consentAccept = o.consentAccept,
             .cloudDir = o.cloudDir,
             .player = o.player,
-            .holdCloudCheck = false};
+            .holdCloudCheck = false,
+            .scriptedRecognizer = false};
 }
 } // namespace
 

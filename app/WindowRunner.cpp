@@ -108,6 +108,7 @@ void WindowRunner::realTimeFrames() {
             adScreen_.tick(dt);
             game.device().audio->tick(dt);
             game.device().speech->tick(dt);
+            if (game.device().recognizer) game.device().recognizer->tick(dt);
             world().tick(dt);
             played += dt;
         }

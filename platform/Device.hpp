@@ -13,6 +13,7 @@
 #include "platform/SaveDatabase.hpp"
 #include "platform/SaveFile.hpp"
 #include "platform/ScreenCapture.hpp"
+#include "platform/SpeechRecognizer.hpp"
 #include "platform/TextToSpeech.hpp"
 #include "platform/cloud/Cloud.hpp"
 #include "platform/net/Downloads.hpp"
@@ -52,6 +53,8 @@ public:
     std::unique_ptr<ConsentService> consent;
     std::unique_ptr<Cloud> cloud;
     std::unique_ptr<TextToSpeech> speech;
+    // Null where nothing listens (no model for the language, no microphone).
+    std::unique_ptr<SpeechRecognizer> recognizer;
     // The same real transfers in the window, the headless run and the tests (against a local server).
     std::unique_ptr<Downloads> downloads = std::make_unique<Downloads>();
     // Set where nothing is drawn (tests, the headless run): every video then plays on the

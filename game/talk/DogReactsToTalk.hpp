@@ -30,6 +30,11 @@ class timedTaskLogic;
 class LanguageChangeClass;
 class LanguageClassExtra;
 class setPlatform;
+class SpeechRecognizerVexa;
+class SecretsLogic;
+class loveYouClickLogic;
+class volumeSettingsDo;
+struct TalkReply;
 
 // The pet's voice in the home: each line shows in the speech cloud and is spoken (a woof when talk
 // is off), and the whine system through which the pet asks for what it needs.
@@ -44,6 +49,8 @@ public:
     static inline bool onResultIs = false;
     static inline bool startWhineSystem = false;
     static inline int countWhine = 0;
+    // A sentence holding it resets the fortune count and asks for a review; empty turns it off.
+    static std::string debugAccessCode;
 
     // ---- set in the scene ----
     engine::Ref<engine::Animator> dogSayCloudAnimator;
@@ -57,7 +64,12 @@ public:
     engine::Ref<disciplineTimeGames> disciplineTimeGameS;
     engine::Ref<timedTaskLogic> timedTaskLogicS;
     engine::Ref<setPlatform> testRateMe;
-    engine::Ref<engine::GameObject> plane_NOFF, timeDisciplineBtnParent, trashy, infoHelper;
+    engine::Ref<SpeechRecognizerVexa> callVoidsSpeech;
+    engine::Ref<SecretsLogic> secretsLogic;
+    engine::Ref<loveYouClickLogic> loveYouCall;
+    engine::Ref<volumeSettingsDo> volumeSetCall;
+    engine::Ref<engine::GameObject> plane_NOFF, timeDisciplineBtnParent, trashy, infoHelper, hintShow,
+        statisticsInfo, jokeSfx;
     engine::Ref<engine::Animator> bonusDailyAnimator;
     engine::Ref<engine::Image> bonusDailyImg;
     engine::Ref<engine::Image> sponsorBtnImg;
@@ -131,6 +143,32 @@ public:
     void tutoriaPetSaysSomething();
     void compileTodaysDailyActivites();
     int getDailyABCvalue(int abc) const;
+
+    // ---- the keyword replies (DogReactsToTalkRules.cpp) ----
+    void dogReactsToTalk(std::string array);
+    void textFromWriteReact(std::string passItNow);
+    void dogcommands(std::string_view command);
+    void sayOK();
+    std::string randomjoke() const;
+    void gvoicechecktalk();
+    void iloveyouanim();
+    void iloveyouanimnika();
+    void sayDontUnderstandU();
+    void dontknowWhatYouAreSayingButIlikeYourVoice();
+    void prepareEverythingForListening();
+
+    // ---- secrets (DogReactsToTalkSecrets.cpp) ----
+    void secretlogic(std::string_view nmbrStr);
+    void callSecretsShow(int nodeNumber);
+    void iloveYouSecretShow();
+
+    // ---- the fortune teller's lines (DogReactsToTalkFortune.cpp) ----
+    void fortuneTellSay();
+    void fortuneTellSayNeedSnack();
+    void fortuneTellAnswer(std::string passIt);
+    void textFromWriteFortune(std::string passItNow) { fortuneTellAnswer(std::move(passItNow)); }
+    void test1(std::string passIt);
+    void delayedSetBonusDone();
 
     // ---- the say family (DogReactsToTalkSay.cpp): one row of the say table each ----
     void kitchenSay(int foodWater, int startWhine);
@@ -249,6 +287,11 @@ public:
     enum class Say : std::uint8_t;
 
 private:
+    // A found or replayed answer: its line, command and extras.
+    void giveReply(const TalkReply& reply, bool foundByTalking);
+    void spellOrRepeat(std::string line);
+    void missed();
+    void fortuneLine(std::string line);
     // One operation of the say family: its row's whine handling around its line.
     void sayLine(const SayRow& row, std::string line);
     void sayRow(Say which);

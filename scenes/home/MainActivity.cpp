@@ -15,6 +15,7 @@
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
 #include "scenes/home/HomeShop.hpp"
+#include "scenes/home/HomeSpeech.hpp"
 #include "scenes/home/HomeStartup.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/HomeTalk.hpp"
@@ -93,6 +94,7 @@ void buildMainActivity(engine::World& world) {
     check.setEnabled(false);
     timer.timerLogicCheckAndSet = &check;
     home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
+    home::buildHomeSpeech(world, canvas.transform(), buttons, talk);
     home::buildHomeGuide(world, canvas.transform(), buttons);
     home::buildHomeKitchen(world, buttons, shelf, stats, talk);
     home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);

@@ -10,6 +10,7 @@
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/HeadlessTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
+#include "platform/ScriptedSpeechRecognizer.hpp"
 #include "platform/SimulatedAdNetworkOne.hpp"
 #include "platform/SimulatedAdNetworkTwo.hpp"
 #include "platform/SimulatedConsent.hpp"
@@ -53,6 +54,7 @@ public:
     // The cloud double on a store in the temporary folder.
     platform::HeadlessCloud& cloud() { return game_->cloud(); }
     platform::HeadlessTextToSpeech& speech() { return game_->speech(); }
+    platform::ScriptedSpeechRecognizer& recognizer() { return *game_->recognizer(); }
     platform::SaveFile& saveFile() { return *device().saveFile; }
     platform::PreferenceStore& preferences() { return *device().preferences; }
     const std::filesystem::path& dataDir() const { return folder_.path(); }

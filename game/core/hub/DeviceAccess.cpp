@@ -44,6 +44,10 @@ platform::Cloud& cloud() {
 platform::TextToSpeech& speech() {
     return *platform::Device::instance().speech;
 }
+
+platform::SpeechRecognizer* recognizer() {
+    return platform::Device::instance().recognizer.get();
+}
 bool openLink(std::string_view url) {
     return platform::Device::instance().info->openLink(url);
 }

@@ -16,6 +16,7 @@ class AdNetworkTwo;
 class ConsentService;
 class Cloud;
 class TextToSpeech;
+class SpeechRecognizer;
 class ScreenCapture;
 class VideoPlayer;
 struct VideoOptions;
@@ -36,6 +37,8 @@ platform::AdNetworkTwo& adsTwo();
 platform::ConsentService& consent();
 platform::Cloud& cloud();
 platform::TextToSpeech& speech();
+// Null where the device has no speech recogniser.
+platform::SpeechRecognizer* recognizer();
 // A picture of the screen as drawn, for self-tests of the drawing.
 platform::ScreenCapture& screenCapture();
 // An http or https link in the browser; false (and nothing opened) for anything else.

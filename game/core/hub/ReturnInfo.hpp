@@ -455,6 +455,22 @@ public:
     void setRoutineState(int timeOfDayRuoutine, int DoneOrReset);
     void setWelcomeToTrue();
 
+    // ---- the fortune teller's question store (ReturnInfoFortune.cpp) ----
+    // The stored answer of a question close enough to one asked before (`hit` set), else a new one.
+    std::string checkIfSavedQuestion(std::string_view passString);
+    std::string saveFortuneStringAndGiveAnswer(std::string_view questionAsked);
+    static void saveQuestionAndAnswer(int number, std::string_view question, std::string_view answer);
+    static std::string returnQuestion(int number);
+    static std::string returnAnswer(int number);
+    static void deleteOnFirstRunFortune();
+    static void deleteFirstTime();
+    static double CalculateSimilarity2(std::string_view source, std::string_view target);
+    static int ComputeLevenshteinDistance(std::string_view source, std::string_view target);
+    static float getActualValue(std::string_view A, std::string_view B);
+    // ---- the talk button's first-use notice (ReturnInfoFortune.cpp) ----
+    static bool noticeHowTalk();
+    static void saveNoticeHowTalk();
+
     // ---- the daily bonus tasks (ReturnInfoDailyBonus.cpp) ----
     IntList getListDailyBonusAll(std::string_view breed);
     IntList getDailyBonusHolderOneDay(std::string_view breed);

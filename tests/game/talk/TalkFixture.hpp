@@ -12,6 +12,8 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/speakerCrossPlatform.hpp"
+#include "game/texts/LanguageChangeClass.hpp"
+#include "game/texts/LanguageClassExtra.hpp"
 #include "platform/AudioSourceComponent.hpp"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,17 @@
 #include <string>
 
 namespace paw::test {
+
+// Whether the English text is one of the getter's lines: a line is drawn from several.
+inline bool isLineOf(std::string_view getter, std::string_view text) {
+    const auto in = [&](const auto& families) {
+        for (const auto& family : families)
+            for (const TextRow& row : family)
+                if (row.getter == getter && row.text[0] == text) return true;
+        return false;
+    };
+    return in(LanguageChangeClass::familyRows()) || in(LanguageClassExtra::familyRows());
+}
 
 // The pet's voice on the first scene's services: the talk component with its speaker, a cloud
 // with its text and the woof. Set the player up before build().

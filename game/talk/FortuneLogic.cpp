@@ -1,0 +1,56 @@
+#include "game/talk/FortuneLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "game/talk/SpeakLogic.hpp"
+
+namespace paw {
+
+void FortuneLogic::start() {
+    ReturnInfo::deleteOnFirstRunFortune();
+}
+
+void FortuneLogic::onEnable() {
+    invoke("delayHelper", handDelay, [this] { delayHelper(); });
+}
+
+void FortuneLogic::delayHelper() {
+    if (lerpingGlobal* fx = lerpingGlobal::Instance())
+        fx->showHandHelperInContinous(nullptr, &gameObject(), false, 0, false, true, 0, 0, false,
+                                      &transform());
+}
+
+void FortuneLogic::sayStartFortune() {
+    DogReactsToTalk::TalkOrFortune = 1;
+    if (!dogReactsToTalk) return;
+    dogReactsToTalk->stopWhineSystem();
+    dogReactsToTalk->exclusiveStopWhine();
+    dogReactsToTalk->fortuneTellSay();
+}
+
+void FortuneLogic::onClickLogic() {
+    cancelInvoke("delayHelper");
+    if (lerpingGlobal* fx = lerpingGlobal::Instance()) fx->hideHandHelper();
+    const int asked = ReturnInfo::E3getInt("fortuneQreset", 0);
+    if (!ReturnInfo::checkForInternet()) {
+        if (engine::GameObject* holder = world().find(sceneObjects::noInternetFind);
+            holder && holder->transform().childCount() > 0)
+            holder->transform().getChild(0)->gameObject().setActive(true);
+        return;
+    }
+    if (asked < answeredUntilSnack) {
+        DogReactsToTalk::TalkOrFortune = 1;
+        if (speakLogic) speakLogic->onClickListeFortune();
+    } else if (dogReactsToTalk) {
+        dogReactsToTalk->fortuneTellSayNeedSnack();
+    }
+    if (jumpAnimator) jumpAnimator->setTrigger("jump");
+}
+
+} // namespace paw

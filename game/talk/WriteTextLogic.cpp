@@ -1,0 +1,99 @@
+#include "game/talk/WriteTextLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Input.hpp"
+#include "engine/InputField.hpp"
+#include "engine/World.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace paw {
+
+namespace {
+constexpr std::array<std::string_view, 3> kSubmitKeys{"return", "keypad enter", "end"};
+
+// At most `characters` UTF-8 characters: the box's limit holds for the keyboard's text too.
+std::string cut(std::string text, int characters) {
+    int seen = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (seen++ == characters) {
+            text.resize(i);
+            break;
+        }
+    }
+    return text;
+}
+} // namespace
+
+void WriteTextLogic::onEnable() {
+    world().input().openKeyboard("");
+    onceYes = true;
+    setMyString.clear();
+    if (inputGety) inputGety->setText("");
+    if (touchObject) touchObject->setActive(false);
+    // Typing goes straight into the field; it is enabled after this box.
+    focusPending_ = true;
+}
+
+bool WriteTextLogic::inMainLoop() const {
+    return dogPlayLogic && dogPlayLogic->isInMainLoop();
+}
+
+void WriteTextLogic::showTyped() {
+    if (inputGety) inputGety->setText(setMyString);
+}
+
+void WriteTextLogic::lateUpdate() {
+    setMyString = cut(world().input().keyboard().text, maxCharacters);
+}
+
+void WriteTextLogic::update() {
+    engine::Input& input = world().input();
+    if (focusPending_) {
+        focusPending_ = false;
+        if (inputGety) inputGety->activateInputField();
+    }
+    const auto status = input.keyboard().status;
+    // A tap elsewhere (a notice, the OK button) leaves the box open: typing goes on into it.
+    if (status == engine::ScreenKeyboard::Status::LostFocus) focusPending_ = true;
+    if (status == engine::ScreenKeyboard::Status::Visible) onceYes = true;
+    const bool submitKey = std::any_of(kSubmitKeys.begin(), kSubmitKeys.end(),
+                                       [&](std::string_view k) { return input.getKeyDown(k); });
+    if (submitKey || input.getMouseButtonDown(0) || !input.inputString().empty()) showTyped();
+    if (!onceYes || !(submitKey || status == engine::ScreenKeyboard::Status::Done)) return;
+    showTyped();
+    isInMain = inMainLoop();
+    if (!isInMain) return;
+    onceYes = false;
+    handOn(setMyString);
+}
+
+void WriteTextLogic::onClickOk() {
+    if (inputGety) setMyString = inputGety->text();
+    if (inMainLoop()) handOn(setMyString);
+}
+
+void WriteTextLogic::onValueChangedSetString() {
+    setMyString = cut(world().input().keyboard().text, maxCharacters);
+}
+
+void WriteTextLogic::handOn(const std::string& text) {
+    if (!callThisScript) return;
+    if (DogReactsToTalk::TalkOrFortune != 0) {
+        callThisScript->textFromWriteFortune(text);
+        return;
+    }
+    DogReactsToTalk::onResultIs = true;
+    callThisScript->textFromWriteReact(text);
+    if (auto* animator = gameObject().getComponent<engine::Animator>()) animator->setTrigger("ok");
+}
+
+void WriteTextLogic::onDisable() {
+    if (dogPlayLogic) dogPlayLogic->setTouchActiveIfInMain();
+}
+
+} // namespace paw

@@ -1,0 +1,19 @@
+#include "game/talk/howToTalk.hpp"
+
+#include "engine/Text.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/texts/LanguageClassExtra.hpp"
+
+#include <string>
+
+namespace paw {
+
+void howToTalk::start() {
+    ReturnInfo* hub = ReturnInfo::Instance();
+    if (!hub || !hub->languageClassExtra) return;
+    const std::string lang = hub->returnLanguage();
+    if (title) title->setText(std::string(hub->languageClassExtra->titleHowTalk(lang)));
+    if (body) body->setText(std::string(hub->languageClassExtra->talkToYourPet(lang)));
+}
+
+} // namespace paw

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class Text;
+}
+
+namespace paw {
+
+// The notice the talk button shows on its first use.
+class howToTalk : public engine::Component {
+public:
+    engine::Ref<engine::Text> title, body; // set in the scene
+    void start() override;
+};
+
+} // namespace paw

@@ -1,0 +1,17 @@
+#include "game/talk/saySuperPopularOnFocus.hpp"
+
+#include "game/talk/DogReactsToTalk.hpp"
+
+namespace paw {
+
+void saySuperPopularOnFocus::onEnable() {
+    cancelInvoke("sayPopular");
+    invoke("sayPopular", sayDelay, [this] { sayPopular(); });
+}
+
+void saySuperPopularOnFocus::sayPopular() {
+    cancelInvoke("sayPopular");
+    if (dogReactsToTalk) dogReactsToTalk->saySuperPopular();
+}
+
+} // namespace paw

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw {
+
+class DogReactsToTalk;
+
+// A panel that hushes the pet while it shows.
+class stopSpeechOnTrans : public engine::Component {
+public:
+    engine::Ref<DogReactsToTalk> dogReactsToTalk; // set in the scene
+    void onEnable() override;
+};
+
+} // namespace paw

@@ -1,0 +1,26 @@
+#include "tests/game/talk/TalkFixture.hpp"
+#include "tests/support/ScriptedRun.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace paw::test {
+namespace {
+
+// A machine without a recogniser: the talk button opens the typed box, and a hello typed after
+// closing the how-to-talk notice gets the pet's greeting in the cloud.
+TEST(TypedTalkRun, TheTalkButtonOpensTheBoxAndATypedHelloIsGreeted) {
+    ScriptedRun run(firstRunGateScript() + "at 26 tap SpeakButton\nat 26.6 tap CloseBtnHtoS\nat 27 text "
+                                           "hello\nat 27.5 key return\nat 30 quit\n");
+    run.pastTheTutorial();
+    const auto open = run.runUntil(26.5);
+    EXPECT_TRUE(shownInDump(open["objects"], "writeStuff"));
+    EXPECT_TRUE(shownInDump(open["objects"], "howToTalk_NOFF"));
+    const auto replied = run.runUntil(29);
+    const std::string cloud = shownText(replied["objects"], "DogSayText");
+    EXPECT_TRUE(isLineOf("hellohi", cloud)) << cloud;
+}
+
+} // namespace
+} // namespace paw::test
