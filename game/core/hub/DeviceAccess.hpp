@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -36,8 +37,12 @@ platform::AdNetworkTwo& adsTwo();
 platform::ConsentService& consent();
 platform::Cloud& cloud();
 platform::TextToSpeech& speech();
-// A picture of the screen as drawn, for self-tests of the drawing.
+// A picture of the screen as drawn, and what a camera draws into its own picture.
 platform::ScreenCapture& screenCapture();
+// The game's folder for files it writes for a moment.
+std::filesystem::path temporaryFolder();
+// A file the game wrote, opened with the desktop's opener; false (and nothing opened) for anything else.
+bool shareFile(const std::filesystem::path& file);
 // An http or https link in the browser; false (and nothing opened) for anything else.
 bool openLink(std::string_view url);
 enum class VideoFolder { packagedAssets, dataFolder };
