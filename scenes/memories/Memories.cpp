@@ -40,7 +40,7 @@ constexpr Color kHomeColor{0.3f, 0.55f, 0.85f, 1};
 constexpr Color kBackground{0.62f, 0.82f, 0.55f, 1};
 constexpr Color kPath{0.85f, 0.75f, 0.55f, 1};
 constexpr Color kNodeColor{0.95f, 0.6f, 0.3f, 1};
-constexpr Color kLockColor{0.35f, 0.35f, 0.4f, 0.85f};
+constexpr Color kLockColor{0.35f, 0.35f, 0.4f, 1};
 constexpr Color kMarkerColor{0.55f, 0.35f, 0.2f, 1};
 constexpr Color kPrizeColor{1, 0.85f, 0.3f, 1};
 constexpr Color kBoxColor{1, 1, 1, 0.95f};
@@ -48,6 +48,7 @@ constexpr Color kTextColor{0.15f, 0.15f, 0.2f, 1};
 constexpr Vector2 kNodeSize{74, 74};
 constexpr Vector2 kPanelSize{620, 120};
 constexpr Vector2 kNoticeAt{0, -290};
+constexpr float kMarkerPivotY = -0.7f;
 
 // The map is one long path across, wider than the screen; the background's x counts in map units
 // of kMapUnit pixels, and the scene places it at its left end.
@@ -178,9 +179,11 @@ void buildMemories(World& world) {
     GameObject& info = infoText.gameObject();
 
     // On the map, so it scrolls with the nodes.
-    GameObject& marker = ui::withText(
-        ui::box(world, "dogPosition", map.transform(), {60, 60}, pathPoint(0) + Vector2{0, 70}), "Pet", 20);
+    GameObject& marker =
+        ui::withText(ui::box(world, "dogPosition", map.transform(), {60, 60}, pathPoint(0)), "Pet", 20);
     ui::withPanel(marker, kMarkerColor);
+    // Drawn above the point it stands on, so the node under it stays readable.
+    marker.rectTransform()->setPivot({0.5f, kMarkerPivotY});
 
     auto& check = world.createObject("newLevelCheck").addComponent<newLevelCheck>();
     for (int number = 1; number <= newLevelCheck::nodeCount; ++number)
