@@ -188,7 +188,11 @@ void newLevelCheck::showPrizePicture(std::string picture, bool withBravo) {
     invoke("delayPictureChangeTut", delayPictureChangeTut, [this, picture] {
         if (finalPrize)
             if (auto* image = finalPrize->getComponent<engine::Image>()) image->setSprite(picture);
-        if (confettiSfx) confettiSfx->setActive(true);
+        if (confettiSfx) {
+            // Off and on again, so each new pet gets its own burst.
+            confettiSfx->setActive(false);
+            confettiSfx->setActive(true);
+        }
         if (lerpingGlobal* global = lerpingGlobal::Instance())
             global->zaruScriptGet().zaruAnimySetTrigger("happy");
     });

@@ -2,6 +2,7 @@
 
 #include "engine/Animator.hpp"
 #include "engine/Image.hpp"
+#include "engine/Screen.hpp"
 #include "game/guide/StartTutorial.hpp"
 #include "game/memories/newLevelCheck.hpp"
 #include "platform/HeadlessAnalytics.hpp"
@@ -19,6 +20,10 @@ struct MemoriesTutorialTest : MemoriesFixture {
         open();
         for (int frame = 0; frame < 10 && step() != 69; ++frame)
             game.frame();
+    }
+    bool onScreen(std::string_view name) {
+        const engine::Vector3 at = game.find(name)->transform().position();
+        return at.x > 0 && at.x < static_cast<float>(engine::Screen::width());
     }
     std::string prizePicture() { return game.find("finalPrize")->getComponent<engine::Image>()->sprite(); }
     // Seconds until the tutorial stands at `to`, at most `limit`; -1 when it never gets there.
@@ -43,6 +48,8 @@ TEST_F(MemoriesTutorialTest, TheShowOpensEveryNodeShowsThePrizesAndClosesThemAga
     EXPECT_TRUE(lockShown(18));
     EXPECT_NEAR(secondsUntilStep(72, 4), 3, 0.06) << "5 s into the show";
     EXPECT_FALSE(lockShown(19)) << "every node opened";
+    for (const char* name : {"level1", "level10", "finalPrize"})
+        EXPECT_TRUE(onScreen(name)) << name << ": the show looks at the whole map";
 
     // From 8.5 s: the prize pictures 5.5, 8.5 and 12 s into the show, each 0.3 s after its poof.
     const std::string first = prizePicture();
@@ -67,6 +74,8 @@ TEST_F(MemoriesTutorialTest, TheShowOpensEveryNodeShowsThePrizesAndClosesThemAga
     EXPECT_TRUE(lockShown(2)) << "the node of level 3 closed last";
     EXPECT_FALSE(lockShown(1)) << "the first node stays open for the tap";
     EXPECT_EQ(game.find("Canvas")->getComponent<engine::Animator>()->currentStateName(), "normal");
+    EXPECT_TRUE(onScreen("level1"));
+    EXPECT_FALSE(onScreen("finalPrize")) << "the map is back at its left end";
 
     // Only the first node moves the tutorial on.
     ASSERT_TRUE(game.tap("level5"));
