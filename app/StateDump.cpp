@@ -8,6 +8,7 @@
 #include "engine/VideoSurface.hpp"
 #include "engine/World.hpp"
 #include "platform/Device.hpp"
+#include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/HeadlessTextToSpeech.hpp"
 
 namespace paw::app {
@@ -51,6 +52,11 @@ void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& dev
         for (const auto& play : device.audio->mixer().history())
             sounds.push_back(play.clip);
     state["soundsPlayed"] = std::move(sounds);
+    auto shared = nlohmann::ordered_json::array();
+    if (const auto* info = dynamic_cast<const platform::HeadlessDeviceInfo*>(device.info.get()))
+        for (const auto& file : info->sharedFiles())
+            shared.push_back(file.filename().string());
+    state["shared"] = std::move(shared);
 }
 
 } // namespace paw::app

@@ -48,6 +48,8 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     // The boot put the Screen back to its default size; the window knows the real one.
     window_->syncScreen();
     runner_.game().device().screenCapture.setHeadless(false);
+    runner_.game().device().screenCapture.setCameraPainter(
+        [this](const engine::Camera& camera) { return painter_.paintCamera(world(), camera); });
     input_.setViewport(window_->viewport());
     // A screenshot shows the given seconds of game time, even if the window loses focus meanwhile.
     input_.setFollowsFocus(!screenshot_);

@@ -28,10 +28,10 @@ Camera* Camera::main() {
 }
 
 int Camera::pixelWidth() const {
-    return Screen::width();
+    return targetTexture_ ? targetTexture_->width : Screen::width();
 }
 int Camera::pixelHeight() const {
-    return Screen::height();
+    return targetTexture_ ? targetTexture_->height : Screen::height();
 }
 float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());

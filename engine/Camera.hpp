@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Math.hpp"
 #include "engine/Ray.hpp"
+
+#include <optional>
 
 #include <string_view>
 
@@ -13,6 +16,15 @@ class Camera : public Component {
 public:
     ~Camera() override;
 
+    // What the camera wipes before it draws: its background colour, or nothing (it draws over
+    // what is there).
+    enum class ClearFlags { SolidColor, Depth };
+    // A picture the camera draws into instead of the screen.
+    struct RenderTarget {
+        int width = 0;
+        int height = 0;
+    };
+
     static constexpr std::string_view mainCameraTag = "MainCamera";
     // The first active, enabled camera on an object tagged "MainCamera", or null.
     static Camera* main();
@@ -22,6 +34,13 @@ public:
     void setOrthographicSize(float size) { orthographicSize_ = size; }
     float nearClipPlane() const { return nearClipPlane_; }
     void setNearClipPlane(float distance) { nearClipPlane_ = distance; }
+    ClearFlags clearFlags() const { return clearFlags_; }
+    void setClearFlags(ClearFlags flags) { clearFlags_ = flags; }
+    Color backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(Color color) { backgroundColor_ = color; }
+    const std::optional<RenderTarget>& targetTexture() const { return targetTexture_; }
+    void setTargetTexture(std::optional<RenderTarget> target) { targetTexture_ = target; }
+    // The target's size when the camera has one, else the screen's.
     int pixelWidth() const;
     int pixelHeight() const;
     float aspect() const;
@@ -39,6 +58,9 @@ private:
 
     float orthographicSize_ = 5;
     float nearClipPlane_ = 0.3f;
+    ClearFlags clearFlags_ = ClearFlags::SolidColor;
+    Color backgroundColor_ = Color::black();
+    std::optional<RenderTarget> targetTexture_;
 };
 
 } // namespace paw::engine

@@ -71,10 +71,13 @@ Camera* Canvas::eventCamera() const {
 void Canvas::refresh() {
     RectTransform* rt = gameObject().rectTransform();
     if (!rt || renderMode_ == RenderMode::WorldSpace || !isRootCanvas()) return;
-    Vector2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    Camera* camera = eventCamera();
+    // A camera that draws into a picture gives the canvas that picture's size.
+    Vector2 screen =
+        camera ? Vector2{static_cast<float>(camera->pixelWidth()), static_cast<float>(camera->pixelHeight())}
+               : Vector2{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
     if (auto* scaler = getComponent<CanvasScaler>(); scaler && scaler->enabled())
         scaleFactor_ = scaler->scaleFactorFor(screen);
-    Camera* camera = eventCamera();
     // World units per screen pixel: one under an overlay, the camera's view height otherwise.
     float unit = camera ? 2 * camera->orthographicSize() / screen.y : 1;
     rt->setPivot({0.5f, 0.5f});

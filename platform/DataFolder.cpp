@@ -24,6 +24,14 @@ DataFolder::DataFolder(std::filesystem::path data, std::filesystem::path assets)
     if (ec) spdlog::error("DataFolder.DataFolder: cannot create the data folder: {}", ec.message());
 }
 
+std::filesystem::path DataFolder::temporary() const {
+    std::filesystem::path folder = data_ / "temp";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) spdlog::error("DataFolder.temporary: cannot create the temporary folder: {}", ec.message());
+    return folder;
+}
+
 DataFolder DataFolder::resolve(const std::optional<std::filesystem::path>& dataOverride) {
     return {dataOverride ? *dataOverride : defaultDataPath(processEnv), packagedAssets()};
 }

@@ -24,6 +24,9 @@ public:
 
     const std::filesystem::path& data() const { return data_; }
     const std::filesystem::path& assets() const { return assets_; }
+    // Files the game writes for a moment (a picture it shares): "temp" in the data folder, made
+    // when asked. Ours alone, unlike the system's shared temporary folder.
+    std::filesystem::path temporary() const;
 
 private:
     std::filesystem::path data_;

@@ -55,12 +55,20 @@ std::string DesktopDeviceInfo::languageFromEnvironment(const EnvLookup& getenv) 
     return out;
 }
 
-std::vector<std::string> DesktopDeviceInfo::openerArguments(const std::string& url) {
-    return {"xdg-open", url};
+std::vector<std::string> DesktopDeviceInfo::openerArguments(const std::string& target) {
+    return {"xdg-open", target};
 }
 
 void DesktopDeviceInfo::launch(const std::string& url) {
-    std::vector<std::string> args = openerArguments(url);
+    spawnOpener(url);
+}
+
+void DesktopDeviceInfo::launchFile(const std::filesystem::path& file) {
+    spawnOpener(file.string());
+}
+
+void DesktopDeviceInfo::spawnOpener(const std::string& target) {
+    std::vector<std::string> args = openerArguments(target);
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -74,7 +82,7 @@ void DesktopDeviceInfo::launch(const std::string& url) {
     int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
-        spdlog::error("DesktopDeviceInfo.launch: could not start {}: {}", argv[0], std::strerror(rc));
+        spdlog::error("DesktopDeviceInfo.spawnOpener: could not start {}: {}", argv[0], std::strerror(rc));
         return;
     }
     // Reaped in the background so no zombie is left behind.

@@ -7,7 +7,7 @@
 
 namespace paw::platform {
 
-// The desktop: language from the locale variables, links through the desktop's opener.
+// The desktop: language from the locale variables, links and shared files through the desktop's opener.
 class DesktopDeviceInfo : public DeviceInfo {
 public:
     explicit DesktopDeviceInfo(bool offline);
@@ -21,13 +21,16 @@ public:
 
     // LC_ALL, then LC_MESSAGES, then LANG: "de_DE.UTF-8" gives "de"; "C", "POSIX" or none give "en".
     static std::string languageFromEnvironment(const EnvLookup& getenv);
-    // The opener's argument vector: the link is one argument and never reaches a shell.
-    static std::vector<std::string> openerArguments(const std::string& url);
+    // The opener's argument vector: the link (or file) is one argument and never reaches a shell.
+    static std::vector<std::string> openerArguments(const std::string& target);
 
 protected:
     void launch(const std::string& url) override;
+    void launchFile(const std::filesystem::path& file) override;
 
 private:
+    static void spawnOpener(const std::string& target);
+
     std::string language_;
     InternetReachability reachability_;
     std::string model_;

@@ -41,6 +41,18 @@ bool DeviceInfo::openLink(std::string_view url) {
     return true;
 }
 
+bool DeviceInfo::shareFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!file.is_absolute() || !std::filesystem::is_regular_file(file, ec)) {
+        // The name only: the folders above it may name the player.
+        spdlog::warn("DeviceInfo.shareFile: refused {}, which is not a file the game wrote",
+                     file.filename().string());
+        return false;
+    }
+    launchFile(file);
+    return true;
+}
+
 void DeviceInfo::quit() {
     if (engine::World::exists()) engine::World::current().quit();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/InternetReachability.hpp"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,12 +28,17 @@ public:
     // Opens an http or https link in the browser; anything else is refused (and logged), so a
     // link from a remote value can never start a program or open a local file.
     bool openLink(std::string_view url);
+    // Shares a picture the game wrote by opening it with the desktop's opener. Only an absolute
+    // path of an existing file is passed on, as the opener's one argument; anything else is refused
+    // (and logged).
+    bool shareFile(const std::filesystem::path& file);
 
     // Ends the game the normal way: components hear onApplicationQuit and the frame loop stops.
     void quit();
 
 protected:
     virtual void launch(const std::string& url) = 0;
+    virtual void launchFile(const std::filesystem::path& file) = 0;
 };
 
 } // namespace paw::platform

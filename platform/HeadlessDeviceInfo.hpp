@@ -6,7 +6,7 @@
 
 namespace paw::platform {
 
-// Device values that tests and the headless run set; links are recorded instead of opened.
+// Device values that tests and the headless run set; links and shared files are recorded instead of opened.
 class HeadlessDeviceInfo : public DeviceInfo {
 public:
     std::string language() const override { return language_; }
@@ -23,14 +23,17 @@ public:
     void setSdkLevel(std::optional<int> level) { sdkLevel_ = level; }
 
     const std::vector<std::string>& openedLinks() const { return openedLinks_; }
+    const std::vector<std::filesystem::path>& sharedFiles() const { return sharedFiles_; }
 
 protected:
     void launch(const std::string& url) override { openedLinks_.push_back(url); }
+    void launchFile(const std::filesystem::path& file) override { sharedFiles_.push_back(file); }
 
 private:
     std::string language_ = "en";
     InternetReachability reachability_ = InternetReachability::ViaLocalArea;
     std::vector<std::string> openedLinks_;
+    std::vector<std::filesystem::path> sharedFiles_;
     std::optional<int> sdkLevel_;
     std::string deviceModel_ = "Headless";
     std::string operatingSystem_ = "Linux";

@@ -1,6 +1,9 @@
 #include "platform/ScreenCapture.hpp"
 
+#include "engine/Camera.hpp"
 #include "engine/Screen.hpp"
+
+#include <spdlog/spdlog.h>
 
 namespace paw::platform {
 
@@ -22,6 +25,16 @@ void ScreenCapture::deliver(std::optional<Screenshot> picture) {
     wanted_ = false;
     answered_ = true;
     picture_ = std::move(picture);
+}
+
+std::optional<Screenshot> ScreenCapture::renderCamera(const engine::Camera& camera) {
+    const auto& target = camera.targetTexture();
+    if (!target || target->width <= 0 || target->height <= 0) {
+        spdlog::error("ScreenCapture.renderCamera: the camera has no picture to draw into");
+        return std::nullopt;
+    }
+    if (cameraPainter_) return cameraPainter_(camera);
+    return Screenshot::filled(target->width, target->height, {0, 0, 0, 0});
 }
 
 } // namespace paw::platform

@@ -2,7 +2,12 @@
 
 #include "platform/Screenshot.hpp"
 
+#include <functional>
 #include <optional>
+
+namespace paw::engine {
+class Camera;
+}
 
 namespace paw::platform {
 
@@ -23,12 +28,20 @@ public:
     void setHeadless(bool on) { headless_ = on; }
     void supply(std::optional<Screenshot> picture) { supplied_ = std::move(picture); }
 
+    // What a camera with a target draws into it, drawn now and at the target's size. Where
+    // nothing is drawn the picture is blank (transparent); none, logged, for a camera without a target.
+    std::optional<Screenshot> renderCamera(const engine::Camera& camera);
+    using CameraPainter = std::function<std::optional<Screenshot>(const engine::Camera&)>;
+    // The window's drawing of a camera's picture.
+    void setCameraPainter(CameraPainter painter) { cameraPainter_ = std::move(painter); }
+
 private:
     bool wanted_ = false;
     bool answered_ = false;
     bool headless_ = true;
     std::optional<Screenshot> picture_;
     std::optional<Screenshot> supplied_;
+    CameraPainter cameraPainter_;
 };
 
 } // namespace paw::platform

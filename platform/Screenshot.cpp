@@ -14,8 +14,13 @@ std::optional<Screenshot> Screenshot::capture(SDL_Renderer* renderer) {
         spdlog::error("Screenshot.capture: no picture to read ({})", SDL_GetError());
         return std::nullopt;
     }
+    return capture(renderer, width, height);
+}
+
+std::optional<Screenshot> Screenshot::capture(SDL_Renderer* renderer, int width, int height) {
     Screenshot shot(width, height);
-    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot.rgba_.data(), 4 * width) != 0) {
+    const SDL_Rect area{0, 0, width, height};
+    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, shot.rgba_.data(), 4 * width) != 0) {
         spdlog::error("Screenshot.capture: cannot read the frame back ({})", SDL_GetError());
         return std::nullopt;
     }

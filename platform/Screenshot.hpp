@@ -15,6 +15,8 @@ class Screenshot {
 public:
     // Nullopt, logged, when the renderer cannot be read back.
     static std::optional<Screenshot> capture(SDL_Renderer* renderer);
+    // The top-left `width` x `height` of the renderer's current target (a picture it draws into).
+    static std::optional<Screenshot> capture(SDL_Renderer* renderer, int width, int height);
 
     // One colour everywhere: a stand-in where nothing is drawn.
     static Screenshot filled(int width, int height, std::array<std::uint8_t, 4> rgba);

@@ -3,11 +3,15 @@
 #include "engine/Camera.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/World.hpp"
+#include "platform/SdlDraw.hpp"
+#include "platform/SdlHandles.hpp"
 #include "platform/SpritePainter.hpp"
 #include "platform/TextPainter.hpp"
 #include "platform/UiPainter.hpp"
 #include "platform/VideoTextures.hpp"
 #include "platform/WorldPainter.hpp"
+
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 
@@ -40,6 +44,29 @@ void SdlRenderer::paint(engine::World& world) {
     painters_->world.paint(world, height);
     painters_->ui.paint(world, height);
     paintParticles(world, height);
+}
+
+std::optional<Screenshot> SdlRenderer::paintCamera(engine::World& world, const engine::Camera& camera) {
+    const auto& target = camera.targetTexture();
+    if (!target || target->width <= 0 || target->height <= 0) {
+        spdlog::error("SdlRenderer.paintCamera: the camera has no picture to draw into");
+        return std::nullopt;
+    }
+    SdlTexture picture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                         target->width, target->height));
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (!picture || SDL_SetRenderTarget(renderer_, picture.get()) != 0) {
+        spdlog::error("SdlRenderer.paintCamera: cannot draw into a picture ({})", SDL_GetError());
+        return std::nullopt;
+    }
+    const bool solid = camera.clearFlags() == engine::Camera::ClearFlags::SolidColor;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    setDrawColor(renderer_, solid ? camera.backgroundColor() : engine::Color::clear());
+    SDL_RenderClear(renderer_);
+    painters_->ui.paint(world, target->height, &camera);
+    std::optional<Screenshot> shot = Screenshot::capture(renderer_, target->width, target->height);
+    SDL_SetRenderTarget(renderer_, previous);
+    return shot;
 }
 
 // Particles are small squares over everything, fading as they age.

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "platform/Screenshot.hpp"
+
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 struct SDL_Renderer;
 
 namespace paw::engine {
+class Camera;
 class World;
-}
+} // namespace paw::engine
 
 namespace paw::platform {
 
@@ -23,6 +27,10 @@ public:
 
     // One whole frame, not yet presented.
     void paint(engine::World& world);
+    // What a camera with a target draws into it now: the canvases pointed at it, over its
+    // background colour (or transparent when it clears depth only). The screen's frame is left as it
+    // was. None, logged, without a target or when the picture cannot be drawn.
+    std::optional<Screenshot> paintCamera(engine::World& world, const engine::Camera& camera);
 
 private:
     void paintParticles(const engine::World& world, int screenHeight);

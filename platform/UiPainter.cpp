@@ -5,6 +5,7 @@
 #include "platform/TextPainter.hpp"
 #include "platform/VideoTextures.hpp"
 
+#include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/RectTransform.hpp"
@@ -49,6 +50,15 @@ Placement placementOf(const engine::RectTransform& rt, const engine::Canvas& can
 }
 
 // Sliders and toggles with images of their own are drawn by those images.
+// The camera whose picture a canvas is drawn into; null for the screen.
+const engine::Camera* pictureOf(const engine::Canvas& canvas) {
+    const engine::Camera* camera = canvas.worldCamera();
+    return canvas.renderMode() == engine::Canvas::RenderMode::ScreenSpaceCamera && camera &&
+                   camera->targetTexture()
+               ? camera
+               : nullptr;
+}
+
 bool hasChildImages(const engine::GameObject& object) {
     for (size_t i = 0; i < object.childCount(); ++i)
         if (!object.child(i).getComponentsInChildren<engine::Image>(true).empty()) return true;
@@ -65,13 +75,13 @@ engine::Color UiPainter::tintOf(const engine::GameObject& object) {
     return {shade, shade, shade, 1};
 }
 
-void UiPainter::paint(engine::World& world, int screenHeight) {
+void UiPainter::paint(engine::World& world, int screenHeight, const engine::Camera* target) {
     sorted_.clear();
     for (engine::Canvas* canvas : world.canvases.items()) {
         const engine::GameObject& o = canvas->gameObject();
         // An object's first canvas is the one that counts, as getComponent finds it.
         if (!canvas->enabled() || !o.activeInHierarchy() || o.getComponent<engine::Canvas>() != canvas ||
-            !canvas->isRootCanvas())
+            !canvas->isRootCanvas() || pictureOf(*canvas) != target)
             continue;
         bool overlay = canvas->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay;
         sorted_.push_back({{overlay, canvas->sortingOrder(), world.hierarchyOrder(o)}, canvas});

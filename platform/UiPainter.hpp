@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace paw::engine {
+class Camera;
 class Canvas;
 class GameObject;
 class Slider;
@@ -31,7 +32,9 @@ public:
     UiPainter(SDL_Renderer* renderer, SpritePainter& sprites, TextPainter& texts, VideoTextures& videos)
         : renderer_(renderer), sprites_(sprites), texts_(texts), videos_(videos) {}
 
-    void paint(engine::World& world, int screenHeight);
+    // The screen's canvases, or with a `target` camera the canvases it draws into its picture
+    // (which the screen never shows).
+    void paint(engine::World& world, int screenHeight, const engine::Camera* target = nullptr);
 
     // What a control's graphics are multiplied by: darker while pressed, darker still when it
     // cannot be used.

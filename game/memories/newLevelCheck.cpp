@@ -1,15 +1,25 @@
 #include "game/memories/newLevelCheck.hpp"
 
+#include "engine/Animator.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/ScrollRect.hpp"
+#include "engine/Transform.hpp"
+#include "game/core/behaviours/sound/showSfxEffect.hpp"
 #include "game/core/effects/audioManipulator.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
+#include "game/guide/StartTutorial.hpp"
+#include "game/guide/zaruTalksMain.hpp"
 #include "game/memories/nodeLogic.hpp"
 #include "game/memories/nodeLogicNewLevel.hpp"
 #include "game/rewards/RewardsTutorial.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "platform/AudioSourceComponent.hpp"
+
+#include <algorithm>
 
 namespace paw {
 
@@ -18,14 +28,43 @@ constexpr const char *kMusicTimer = "checkIfStopedMusicNewLevel", *kHandTimer = 
 constexpr float kMusicCheckPeriod = 0.5f, kHandPeriod = 3, kCelebrationDelay = 1, kFinalTapDelay = 2;
 constexpr float kBravoVolume = 0.7f;
 const engine::Vector3 kNewPetTextAt{-12.5f, 6, 0};
+
+// The tutorial show: steps, and seconds from the moment it starts.
+constexpr int kShowStep = 69, kOpeningStep = 70, kNodesStep = 71, kPrizeStep = 72, kClosingStep = 73,
+              kTapStep = 74;
+constexpr int kStepNode = 8, kLastStepNode = 4;
+constexpr float kShowDelay = 3.5f, kNodeInterval = 0.25f, kMarkerGlide = 0.2f, kPrizeAt = 5, kBackAt = 12.5f,
+                kConfettiLinger = 1;
+constexpr float kMusicVolume = 0.5f, kMusicFade = 2;
+constexpr float kPopVolume = 0.8f, kPitchPerLevel = 0.2f, kPrizePoofScale = 250, kBravoPrizeVolume = 0.7f;
+struct PrizeShow {
+    float at;
+    const char* picture;
+};
+constexpr std::array<PrizeShow, 3> kPrizeShows{
+    {{5.5f, "pCassy"}, {8.5f, "puppybordercolli"}, {12, "pshibainu"}}};
+
+void tutorialStep(int step) {
+    if (StartTutorial* tutorial = StartTutorial::current()) tutorial->tutorialPositions(step);
+}
+
+void popSound(int level) {
+    if (lerpingGlobal* global = lerpingGlobal::Instance())
+        global->playOneShotWithPitchSfx("popOutNiceTwo", kPopVolume,
+                                        static_cast<float>(level) * kPitchPerLevel);
+}
 } // namespace
 
 void newLevelCheck::start() {
     ReturnInfo* info = ReturnInfo::Instance();
     const int level = info ? info->currentLevelGet() : 1;
     if (stampReachedLevel20) stampReachedLevel20->setActive(level >= nodeLogicNewLevel::finalLevel);
+    if (rewardsTutorial::running()) {
+        startTutorialMemoriesA();
+        return;
+    }
     BetweenScenesSave* carried = BetweenScenesSave::Instance();
-    if (!carried || rewardsTutorial::running() || !carried->haveNewMemoryGet()) return;
+    if (!carried || !carried->haveNewMemoryGet()) return;
     if (musicSfX) musicSfX->stop();
     invokeRepeating(kMusicTimer, 0, kMusicCheckPeriod, [this] { checkIfStopedMusicNewLevel(); });
     invokeRepeating(kHandTimer, 0, kHandPeriod, [this] { clickOnBtn(); });
@@ -79,6 +118,106 @@ void newLevelCheck::checkIfStopedMusicNewLevel() {
 
 void newLevelCheck::clickOnBtn() {
     if (handShowClick) handShowClick->setActive(true);
+}
+
+void newLevelCheck::delayConfettiOff() {
+    if (confettiSfx) confettiSfx->setActive(false);
+}
+
+void newLevelCheck::startTutorialMemoriesA() {
+    if (container) container->setEnabled(false);
+    if (backMemImg)
+        if (auto* image = backMemImg->getComponent<engine::Image>()) image->setRaycastTarget(false);
+    if (musicSfX) musicSfX->stop();
+    for (const char* timer : {kMusicTimer, kHandTimer, "startNewLevelLogic"})
+        cancelInvoke(timer);
+    if (lerpingGlobal* global = lerpingGlobal::Instance()) {
+        global->setLoopingAudio(true);
+        global->setAudioVolumeLerping(kMusicVolume, kMusicFade);
+    }
+    tutorialStep(kShowStep);
+    invoke("tutorialMemoriesA", kShowDelay, [this] { tutorialMemoriesA(); });
+}
+
+void newLevelCheck::tutorialMemoriesA() {
+    if (!world().find("finalPrize")) {
+        if (StartTutorial* tutorial = StartTutorial::current()) tutorial->onEndTutorialError();
+        return;
+    }
+    if (CanvasAnimator) CanvasAnimator->setEnabled(true);
+    if (nodeLogic* first = levels[0].get()) moveMarkerTo(&first->gameObject(), 0);
+    tutorialStep(kOpeningStep);
+    startTutorialMemories();
+}
+
+void newLevelCheck::startTutorialMemories() {
+    for (int level = 2; level <= nodeLogicNewLevel::finalLevel; ++level)
+        invoke("tutorialNodeOpens", static_cast<float>(level) * kNodeInterval, [this, level] {
+            if (nodeLogic* node = getNodeLogic(level)) node->showAnimationTutorial();
+            popSound(level);
+            if (level < nodeLogicNewLevel::finalLevel)
+                if (nodeLogic* next = getNodeLogic(level + 1))
+                    moveMarkerTo(&next->gameObject(), nodeLogic::markerRaise);
+            if (level == kStepNode) tutorialStep(kNodesStep);
+        });
+    invoke("tutorialPrize", kPrizeAt, [this] {
+        tutorialStep(kPrizeStep);
+        moveMarkerTo(world().find("prizeCup"), 0);
+    });
+    for (const PrizeShow& show : kPrizeShows)
+        invoke("tutorialPrizePicture", show.at,
+               [this, show] { showPrizePicture(show.picture, show.at == kPrizeShows[0].at); });
+    invoke("tutorialPrizeEnds", kBackAt, [this] {
+        invoke("delayConfettiOff", kConfettiLinger, [this] { delayConfettiOff(); });
+        if (finalPrize)
+            if (auto* animator = finalPrize->getComponent<engine::Animator>()) animator->setTrigger("loop");
+        goBackToNormal();
+    });
+}
+
+void newLevelCheck::showPrizePicture(std::string picture, bool withBravo) {
+    if (!finalPrize) return;
+    lerpingGlobal* global = lerpingGlobal::Instance();
+    if (global) {
+        if (withBravo) global->playOneShotSfx("ftimebravo", kBravoPrizeVolume);
+        global->showSfxEffectVoid(static_cast<int>(showSfxEffect::sfxID::magicPoof), &finalPrize->transform(),
+                                  {kPrizePoofScale, kPrizePoofScale, kPrizePoofScale},
+                                  finalPrize->transform().position());
+    }
+    if (auto* animator = finalPrize->getComponent<engine::Animator>()) animator->setTrigger("newPet");
+    invoke("delayPictureChangeTut", delayPictureChangeTut, [this, picture] {
+        if (finalPrize)
+            if (auto* image = finalPrize->getComponent<engine::Image>()) image->setSprite(picture);
+        if (confettiSfx) {
+            // Off and on again, so each new pet gets its own burst.
+            confettiSfx->setActive(false);
+            confettiSfx->setActive(true);
+        }
+        if (lerpingGlobal* global = lerpingGlobal::Instance())
+            global->zaruScriptGet().zaruAnimySetTrigger("happy");
+    });
+}
+
+void newLevelCheck::goBackToNormal() {
+    for (int level = nodeLogicNewLevel::finalLevel + 1; level >= 3; --level)
+        invoke("tutorialNodeCloses",
+               std::max(0.0f, static_cast<float>(nodeLogicNewLevel::finalLevel - level) * kNodeInterval),
+               [this, level] {
+                   if (nodeLogic* node = getNodeLogic(level)) node->setImgNodeLocked();
+                   popSound(level);
+                   if (nodeLogic* previous = getNodeLogic(level - 1))
+                       moveMarkerTo(&previous->gameObject(), nodeLogic::markerRaise);
+                   if (level == kStepNode) tutorialStep(kClosingStep);
+                   if (level == kLastStepNode) tutorialStep(kTapStep);
+               });
+    if (engine::GameObject* canvas = world().find("Canvas"))
+        if (auto* animator = canvas->getComponent<engine::Animator>()) animator->setTrigger("normal");
+}
+
+void newLevelCheck::moveMarkerTo(engine::GameObject* target, float raise) {
+    lerpingGlobal* global = lerpingGlobal::Instance();
+    if (global && dogPosition && target)
+        global->goToThisPositionWithWorldOffset(dogPosition.get(), target, 0, raise, kMarkerGlide);
 }
 
 } // namespace paw

@@ -4,10 +4,12 @@
 #include "engine/Ref.hpp"
 
 #include <array>
+#include <string>
 
 namespace paw::engine {
+class Animator;
 class GameObject;
-class Transform;
+class ScrollRect;
 } // namespace paw::engine
 
 namespace paw::platform {
@@ -19,17 +21,17 @@ namespace paw {
 class nodeLogic;
 
 // The Memories scene's controller: the level-20 stamp and, when a level-up opened the map, the
-// new memory's celebration.
+// new memory's celebration; in the first-run tutorial the show of every node and prize.
 class newLevelCheck : public engine::Component {
 public:
     static constexpr int nodeCount = 19;
 
     // Set in the scene.
     engine::Ref<engine::GameObject> stampReachedLevel20;
-    engine::Ref<engine::Transform> container;
+    engine::Ref<engine::ScrollRect> container;
     engine::Ref<engine::GameObject> backMemImg;
     engine::Ref<engine::GameObject> confettiSfx;
-    engine::Ref<engine::GameObject> CanvasAnimator;
+    engine::Ref<engine::Animator> CanvasAnimator;
     engine::Ref<engine::GameObject> dogPosition;
     engine::Ref<platform::AudioSourceComponent> musicSfX;
     engine::Ref<engine::GameObject> handShowClick;
@@ -48,8 +50,19 @@ public:
     void onLevelClickFinalDelayed();
     void checkIfStopedMusicNewLevel();
     void clickOnBtn();
+    void delayConfettiOff();
+
+    // The tutorial show.
+    void startTutorialMemoriesA();
+    void tutorialMemoriesA();
+    void startTutorialMemories();
+    void goBackToNormal();
 
 private:
+    // The marker glides onto a node, a little above it.
+    void moveMarkerTo(engine::GameObject* target, float raise);
+    // The prize turns into the next pet's picture, with a poof and confetti.
+    void showPrizePicture(std::string picture, bool withBravo);
     bool musicPlayed_ = false;
 };
 

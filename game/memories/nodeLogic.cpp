@@ -5,6 +5,8 @@
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
+#include "game/core/behaviours/sound/showSfxEffect.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/StartTutorial.hpp"
 #include "game/minigames/BoxChoiceOutLogic.hpp"
@@ -21,6 +23,7 @@ constexpr std::string_view kMaxLevelMatchy = "maxLevelMatchy", kNodeMatchy = "no
 constexpr std::string_view kUnlockedSprite = "nodeunlock";
 constexpr engine::Color kLockedTint{0.435f, 0.435f, 0.435f, 1};
 constexpr int kTutorialTapStep = 74;
+constexpr float kPoofScale = 40, kPoofVolume = 0.2f;
 } // namespace
 
 void nodeLogic::start() {
@@ -53,6 +56,23 @@ void nodeLogic::lockUnlockNode() {
 
 void nodeLogic::showLock(bool on) {
     if (engine::Transform* lock = transform().getChild(1)) lock->gameObject().setActive(on);
+}
+
+void nodeLogic::showAnimationTutorial() {
+    poof();
+    showLock(false);
+}
+
+void nodeLogic::setImgNodeLocked() {
+    poof();
+    showLock(true);
+}
+
+void nodeLogic::poof() {
+    if (lerpingGlobal* global = lerpingGlobal::Instance())
+        global->showSfxEffectVoidVolume(static_cast<int>(showSfxEffect::sfxID::magicPoof), &transform(),
+                                        {kPoofScale, kPoofScale, kPoofScale}, transform().position(),
+                                        kPoofVolume);
 }
 
 void nodeLogic::onNodeClick() {

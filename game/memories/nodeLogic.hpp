@@ -41,6 +41,9 @@ public:
 
     void start() override;
     void onNodeClick();
+    // The tutorial show's unlock and lock: the lock picture goes or comes back with a poof.
+    void showAnimationTutorial();
+    void setImgNodeLocked();
 
     // The match game node's saved values.
     static int matchyMaxLevelUnlockedInt();
@@ -53,6 +56,7 @@ public:
 private:
     void lockUnlockNode();
     void showLock(bool on);
+    void poof();
     void openChoiceBox();
 };
 

@@ -7,6 +7,8 @@
 #include "engine/Animator.hpp"
 #include "engine/AnimatorControllerBuilder.hpp"
 #include "engine/Button.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/InputField.hpp"
 #include "engine/Text.hpp"
@@ -15,6 +17,7 @@
 #include "game/care/progress/DiplomaLogic.hpp"
 #include "game/care/progress/writeAnswer.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
 
 namespace paw::scenes::home {
 
@@ -30,6 +33,9 @@ constexpr Color kApproveColor{0.3f, 0.7f, 0.35f, 1};
 constexpr Color kFieldColor{1, 1, 1, 1};
 constexpr Color kOkColor{0.45f, 0.8f, 0.45f, 1};
 constexpr int kDiplomaOrder = 7;
+// The shared picture is the diploma's window, edge to edge.
+constexpr engine::Camera::RenderTarget kPicture{640, 380};
+constexpr Vector2 kCornerButton{130, 50}, kNameBtnAt{-240, 150}, kShareBtnAt{240, 150};
 // Left of the middle, where Zaru stands while presenting the diploma.
 constexpr Vector2 kAskAt{-160, 110}, kFieldAt{-160, 30}, kOkAt{-160, -80};
 
@@ -74,6 +80,21 @@ GameObject& nameInput(World& world, Transform& diploma, DiplomaLogic& logic) {
     panel.setActive(false);
     return panel;
 }
+
+// The three cameras: the pet video's, the canvas's own and the picture's.
+void diplomaCameras(World& world, MainButtonsLogic& buttons, DiplomaLogic& logic, engine::Canvas& canvas) {
+    // The main camera draws the pet's video; the scene is still being built, so it is not active yet.
+    for (engine::Camera* camera : world.cameras.items())
+        if (camera->gameObject().compareTag(engine::Camera::mainCameraTag)) logic.videoCam = camera;
+    if (buttons.cancelGames) logic.OverlayCam = buttons.cancelGames->OverlayCamera;
+    auto& cam = world.createObject("Cam").addComponent<engine::Camera>();
+    cam.setTargetTexture(kPicture);
+    cam.setBackgroundColor(ui::kPaperColor);
+    cam.setEnabled(false);
+    logic.Cam = &cam;
+    logic.canvas = &canvas;
+    canvas.setWorldCamera(logic.OverlayCam.get());
+}
 } // namespace
 
 void buildHomeDiploma(World& world, MainButtonsLogic& buttons) {
@@ -82,9 +103,10 @@ void buildHomeDiploma(World& world, MainButtonsLogic& buttons) {
     if (!found) return;
     Transform& diploma = *found;
     // On a canvas of its own, above the stats card that opens with it.
-    buttons.CanvasDiploma_NOFF->transform().setParent(
-        &ui::canvas(world, "DiplomaCanvas", kDiplomaOrder).transform(), false);
+    GameObject& canvas = ui::canvas(world, "DiplomaCanvas", kDiplomaOrder);
+    buttons.CanvasDiploma_NOFF->transform().setParent(&canvas.transform(), false);
     auto& logic = diploma.gameObject().addComponent<DiplomaLogic>();
+    diplomaCameras(world, buttons, logic, *canvas.getComponent<engine::Canvas>());
     logic.isMainSceneZaru = true;
     logic.petStatsRpgShowS = buttons.petStatsRpgShowS;
     logic.txtMain = &ui::label(world, "txtMain", diploma, {600, 150}, {0, 30}, ui::kInkColor, 22);
@@ -96,9 +118,21 @@ void buildHomeDiploma(World& world, MainButtonsLogic& buttons) {
         ui::withPanel(ui::box(world, "stamp", diploma, {110, 110}, {230, -90}), kStampColor), "Pawville", 18);
     logic.stamp = &stamp.addComponent<engine::Animator>(stampLands());
     logic.WriteInputField_NOFF = &nameInput(world, diploma, logic);
-    if (Transform* close = diploma.find("closeBtn"))
+    engine::Button& name =
+        ui::button(world, "BtnSetYourName", diploma, kCornerButton, kNameBtnAt, ui::kBlueColor, "Name", 24);
+    name.onClick().addListener(logic, [&logic] { logic.OnClickBtnSetYourNameShow(); });
+    engine::Button& share =
+        ui::button(world, "ShareBtn", diploma, kCornerButton, kShareBtnAt, ui::kBlueColor, "Share", 24);
+    share.onClick().addListener(logic, [&logic] { logic.onShareClick(); });
+    logic.hide = {&name.gameObject(), &share.gameObject(), nullptr, nullptr};
+    if (Transform* close = diploma.find("closeBtn")) {
         close->gameObject().getComponent<engine::Button>()->onClick().addListener(
             logic, [&logic] { logic.onClose(); });
+        logic.hide[2] = &close->gameObject();
+    }
+    if (Transform* title = diploma.find("title")) logic.hide[3] = &title->gameObject();
+    // The name input opens over the buttons.
+    logic.WriteInputField_NOFF->transform().setAsLastSibling();
 }
 
 } // namespace paw::scenes::home

@@ -2,18 +2,26 @@
 
 #include "scenes/common/UiParts.hpp"
 
+#include "engine/AnimationClip.hpp"
+#include "engine/Animator.hpp"
+#include "engine/AnimatorControllerBuilder.hpp"
 #include "engine/Button.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/ScrollRect.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "game/core/flow/SceneTransitions.hpp"
+#include "game/guide/TutorialStepsMemories.hpp"
 #include "game/memories/newLevelCheck.hpp"
 #include "game/memories/nodeLogic.hpp"
 #include "game/memories/nodeLogicNewLevel.hpp"
 #include "game/memories/prizeFinalOnClick.hpp"
 #include "game/minigames/BoxChoiceOutLogic.hpp"
+#include "game/rewards/showOnSceneIntent.hpp"
 #include "platform/AudioSourceComponent.hpp"
 
 #include <cmath>
@@ -32,7 +40,7 @@ constexpr Color kHomeColor{0.3f, 0.55f, 0.85f, 1};
 constexpr Color kBackground{0.62f, 0.82f, 0.55f, 1};
 constexpr Color kPath{0.85f, 0.75f, 0.55f, 1};
 constexpr Color kNodeColor{0.95f, 0.6f, 0.3f, 1};
-constexpr Color kLockColor{0.35f, 0.35f, 0.4f, 0.85f};
+constexpr Color kLockColor{0.35f, 0.35f, 0.4f, 1};
 constexpr Color kMarkerColor{0.55f, 0.35f, 0.2f, 1};
 constexpr Color kPrizeColor{1, 0.85f, 0.3f, 1};
 constexpr Color kBoxColor{1, 1, 1, 0.95f};
@@ -40,12 +48,19 @@ constexpr Color kTextColor{0.15f, 0.15f, 0.2f, 1};
 constexpr Vector2 kNodeSize{74, 74};
 constexpr Vector2 kPanelSize{620, 120};
 constexpr Vector2 kNoticeAt{0, -290};
+constexpr float kMarkerPivotY = -0.7f;
 
-// The path snakes over three rows, seven nodes a row, the final prize at its end.
+// The map is one long path across, wider than the screen; the background's x counts in map units
+// of kMapUnit pixels, and the scene places it at its left end.
+constexpr float kMapUnit = 160, kNodeSpacing = 140, kMapMargin = 90, kMapHeight = 720;
+constexpr float kMapWidth = 2 * kMapMargin + newLevelCheck::nodeCount * kNodeSpacing;
+constexpr float kScreenHalf = 640;
+constexpr float kMapLeftEnd = (kMapWidth / 2 - kScreenHalf) / kMapUnit;
+
+// The path waves along the map, the final prize at its end.
 Vector2 pathPoint(int index) {
-    const int row = index / 7, column = index % 7;
-    const int across = row % 2 == 0 ? column : 6 - column;
-    return {-480.0f + across * 160.0f, 170.0f - row * 170.0f + 20.0f * std::sin(static_cast<float>(index))};
+    return {-kMapWidth / 2 + kMapMargin + static_cast<float>(index) * kNodeSpacing,
+            30 + 120.0f * std::sin(static_cast<float>(index) * 0.8f)};
 }
 
 // A panel with its text that opens on a tap and closes on the next one.
@@ -67,6 +82,9 @@ nodeLogic& memoryNode(World& world, Transform& map, int number, GameObject& mark
                  "?", 30)
         .getComponent<engine::Image>()
         ->setRaycastTarget(false);
+    // The tutorial points at the node's picture by its own name.
+    if (Transform* label = button.gameObject().transform().find("Label"))
+        label->gameObject().setName("node" + std::to_string(number));
     auto& node = button.gameObject().addComponent<nodeLogic>();
     node.NodeNumber = number;
     node.dogPosition = &marker;
@@ -76,13 +94,73 @@ nodeLogic& memoryNode(World& world, Transform& map, int number, GameObject& mark
     button.onClick().addListener(node, [&node] { node.onNodeClick(); });
     return node;
 }
+
+// The tutorial show looks at the whole map, then the map comes back to its left end.
+std::shared_ptr<const engine::AnimatorController> mapShow(Transform& units, Transform& map) {
+    const auto place = [&units, &map](float scale, float x) {
+        units.setLocalScale({scale, scale, 1});
+        map.setLocalPosition({x, 0, 0});
+    };
+    engine::AnimatorController::Builder b;
+    b.state("show", 1, true)
+        .onEnter([place](engine::Animator&, const std::string&) {
+            place(kMapUnit * 2 * kScreenHalf / kMapWidth, 0);
+        })
+        .state("normal", 1, true)
+        .onEnter([place](engine::Animator&, const std::string&) { place(kMapUnit, kMapLeftEnd); })
+        .transitionFromAny("normal")
+        .onTrigger("normal");
+    return b.build();
+}
+
+// The prize's poof on "newPet" and its idle again on "loop".
+std::shared_ptr<const engine::AnimatorController> prizeMoves() {
+    static const auto controller = [] {
+        engine::AnimatorController::Builder b;
+        b.state("idle", engine::AnimationClip("idle", 1, true))
+            .state("newPet", engine::AnimationClip("newPet", 0.3f)
+                                 .scale({{0, engine::Vector3::one()}, {1, {1.3f, 1.3f, 1}}}))
+            .state("loop", engine::AnimationClip("loop", 1, true))
+            .transitionFromAny("newPet")
+            .onTrigger("newPet")
+            .transitionFromAny("loop")
+            .onTrigger("loop");
+        return b.build();
+    }();
+    return controller;
+}
+
+GameObject& confetti(World& world, Transform& parent) {
+    engine::ParticleSystem::Settings settings;
+    settings.looping = false;
+    settings.duration = 0.5f;
+    settings.startLifetime = 1.2f;
+    settings.startSpeed = 260;
+    settings.startSize = 10;
+    settings.rateOverTime = 0;
+    settings.burstCount = 60;
+    GameObject& object = ui::box(world, "confettiSfx", parent, {10, 10}, {0, 200});
+    object.addComponent<engine::ParticleSystem>(settings);
+    object.setActive(false);
+    return object;
+}
 } // namespace
 
 void buildMemories(World& world) {
     ui::mainCamera(world);
-    GameObject& canvas = ui::canvas(world, "Canvas", 0);
+    TutorialSteps::add(memoriesTutorialSteps());
+    GameObject& canvas = ui::withPanel(ui::canvas(world, "Canvas", 0), kBackground);
+    // The view the player drags the map in, along x only.
     GameObject& container = ui::fill(world, "container", canvas.transform());
-    GameObject& map = ui::withPanel(ui::fill(world, "backMem", container.transform()), kBackground);
+    GameObject& units = ui::box(world, "mapUnits", container.transform(), {0, 0});
+    units.transform().setLocalScale({kMapUnit, kMapUnit, 1});
+    GameObject& map =
+        ui::withPanel(ui::box(world, "backMem", units.transform(), {kMapWidth, kMapHeight}), kBackground);
+    map.transform().setLocalScale({1 / kMapUnit, 1 / kMapUnit, 1});
+    map.transform().setLocalPosition({kMapLeftEnd, 0, 0});
+    auto& scroll = container.addComponent<engine::ScrollRect>();
+    scroll.setContent(map.rectTransform());
+    scroll.setVertical(false);
     for (int i = 0; i < newLevelCheck::nodeCount; ++i) {
         const Vector2 from = pathPoint(i), to = pathPoint(i + 1);
         ui::withPanel(ui::box(world, "path", map.transform(),
@@ -100,9 +178,12 @@ void buildMemories(World& world) {
     infoText.setFontSize(20);
     GameObject& info = infoText.gameObject();
 
+    // On the map, so it scrolls with the nodes.
     GameObject& marker =
-        ui::withText(ui::box(world, "dogPosition", canvas.transform(), {60, 60}, {-600, 170}), "Pet", 20);
+        ui::withText(ui::box(world, "dogPosition", map.transform(), {60, 60}, pathPoint(0)), "Pet", 20);
     ui::withPanel(marker, kMarkerColor);
+    // Drawn above the point it stands on, so the node under it stays readable.
+    marker.rectTransform()->setPivot({0.5f, kMarkerPivotY});
 
     auto& check = world.createObject("newLevelCheck").addComponent<newLevelCheck>();
     for (int number = 1; number <= newLevelCheck::nodeCount; ++number)
@@ -122,8 +203,12 @@ void buildMemories(World& world) {
     GameObject& hand =
         ui::withText(ui::box(world, "handShowClick", canvas.transform(), {60, 60}, {560, -180}), "Tap!", 24);
     hand.setActive(false);
-    GameObject& rainbow = ui::box(world, "RainbowAnimation", prize.transform(), {150, 20}, {0, 70});
-    ui::withPanel(rainbow, {0.8f, 0.4f, 0.9f, 0.8f});
+    prize.addComponent<engine::Animator>(prizeMoves());
+    GameObject& rainbows = ui::box(world, "ControllerRainbow", prize.transform(), {150, 20}, {0, 70});
+    ui::withPanel(ui::box(world, "RainbowAnimation", rainbows.transform(), {150, 20}, {}),
+                  {0.8f, 0.4f, 0.9f, 0.8f});
+    // Zaru's place while it explains the map.
+    ui::box(world, "memLeafBack", canvas.transform(), {10, 10}, {0, 120});
 
     auto& transitions = canvas.addComponent<SceneTransitions>();
     auto& finalNode = prize.addComponent<nodeLogicNewLevel>();
@@ -140,13 +225,18 @@ void buildMemories(World& world) {
     auto& prizeInfo = prize.addComponent<prizeFinalOnClick>();
     prizeInfo.infoAboutPrize = &info;
     prizeInfo.infoText = &infoText;
-    prizeButton.onClick().addListener(finalNode, [&prizeInfo, &finalNode] {
-        prizeInfo.onClickPrizeFinalDo();
-        finalNode.OnFinalPrizeClickTuk();
-    });
+    auto& intent = prize.addComponent<showOnSceneIntent>();
+    intent.prizefinalScript = &prizeInfo;
+    intent.nodeLogicNewLevelS = &finalNode;
+    intent.ControllerRainbow = &rainbows;
+    prizeButton.onClick().addListener(intent, [&intent] { intent.setRainbow(); });
 
     check.stampReachedLevel20 = &stamp;
-    check.container = &container.transform();
+    check.container = &scroll;
+    check.confettiSfx = &confetti(world, canvas.transform());
+    auto& show = canvas.addComponent<engine::Animator>(mapShow(units.transform(), map.transform()));
+    show.setEnabled(false);
+    check.CanvasAnimator = &show;
     check.backMemImg = &map;
     check.dogPosition = &marker;
     check.handShowClick = &hand;
@@ -154,7 +244,8 @@ void buildMemories(World& world) {
     check.musicSfX = &check.gameObject().addComponent<platform::AudioSourceComponent>();
 
     GameObject& home = ui::withText(
-        ui::pressable(world, "goHomeBtn", canvas.transform(), {200, 90}, {-520, 290}, kHomeColor), "Home");
+        ui::pressable(world, "ChangeSceneButton", canvas.transform(), {200, 90}, {-520, 290}, kHomeColor),
+        "Home");
     home.addComponent<engine::Button>().onClick().addListener(transitions,
                                                               [&transitions] { transitions.goToMain(); });
 }

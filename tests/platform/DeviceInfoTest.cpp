@@ -3,9 +3,11 @@
 
 #include "engine/World.hpp"
 #include "tests/support/CapturedLog.hpp"
+#include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -81,6 +83,34 @@ TEST(HeadlessDeviceInfoTest, OnlyHttpAndHttpsLinksAreOpened) {
             << c.url;
         EXPECT_EQ(log.contains("DeviceInfo.openLink: refused"), !c.opened) << c.url;
     }
+}
+
+TEST(HeadlessDeviceInfoTest, OnlyAnExistingFileGivenByItsFullPathIsShared) {
+    test::TempFolder folder;
+    const std::filesystem::path picture = folder.path() / "Pawville Dipl;$(id).png";
+    std::ofstream(picture) << "png";
+    const struct {
+        std::filesystem::path file;
+        bool shared;
+    } cases[] = {
+        {picture, true},
+        {folder.path() / "missing.png", false},
+        {folder.path(), false},
+        {"PawvilleDipl.png", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        HeadlessDeviceInfo info;
+        test::CapturedLog log;
+        EXPECT_EQ(info.shareFile(c.file), c.shared) << c.file;
+        EXPECT_EQ(info.sharedFiles(), c.shared ? std::vector<std::filesystem::path>{c.file}
+                                               : std::vector<std::filesystem::path>{})
+            << c.file;
+        EXPECT_EQ(log.contains("DeviceInfo.shareFile: refused"), !c.shared) << c.file;
+    }
+    EXPECT_EQ(DesktopDeviceInfo::openerArguments(picture.string()),
+              (std::vector<std::string>{"xdg-open", picture.string()}))
+        << "the path is one argument of the opener";
 }
 
 struct QuitProbe : engine::Component {

@@ -108,6 +108,36 @@ TEST_F(SdlRendererSprites, OverlayCanvasesStackBySortingOrder) {
     EXPECT_TRUE(nearRgb(rgbAt(shot(), {320, 180}), {0, 0, 255}));
 }
 
+TEST_F(SdlRendererSprites, ACameraWithATargetDrawsItsCanvasIntoAPictureOfThatSizeOnly) {
+    engine::GameObject& holder = world->createObject("Cam");
+    auto& cam = holder.addComponent<engine::Camera>();
+    cam.setTargetTexture(engine::Camera::RenderTarget{200, 120});
+    cam.setBackgroundColor({1, 0, 0, 1});
+    engine::GameObject& pictured = world->createUIObject("Pictured");
+    auto& canvas = pictured.addComponent<engine::Canvas>();
+    canvas.setRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas.setWorldCamera(&cam);
+    engine::GameObject& panel = world->createUIObject("Panel", &pictured.transform());
+    panel.rectTransform()->setSizeDelta({100, 60});
+    panel.addComponent<engine::Image>().setColor({0, 0, 1, 1});
+    frame();
+    EXPECT_TRUE(nearRgb(rgbAt(shot(), {kWidth / 2, kHeight / 2}), {24, 26, 32})) << "not on the screen";
+
+    std::optional<Screenshot> picture = painter->paintCamera(*world, cam);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 200);
+    EXPECT_EQ(picture->height(), 120);
+    EXPECT_TRUE(nearRgb(rgbAt(*picture, {100, 60}), {0, 0, 255})) << "the canvas fills the picture's middle";
+    EXPECT_TRUE(nearRgb(rgbAt(*picture, {10, 10}), {255, 0, 0})) << "over the camera's background";
+    cam.setClearFlags(engine::Camera::ClearFlags::Depth);
+    picture = painter->paintCamera(*world, cam);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixel(10, 10)[3], 0) << "clearing depth only leaves it transparent";
+    frame();
+    EXPECT_TRUE(nearRgb(rgbAt(shot(), {kWidth / 2, kHeight / 2}), {24, 26, 32}))
+        << "the screen is drawn as before";
+}
+
 TEST_F(SdlRendererSprites, SlidersAndTogglesWithoutImagesShowTheirState) {
     auto& slider = element("Volume", {0, 0, 400, 40}).addComponent<engine::Slider>();
     slider.setValue(0.5f);

@@ -1,14 +1,20 @@
 #include "game/care/progress/DiplomaLogic.hpp"
 
 #include "engine/Animator.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Text.hpp"
 #include "game/care/petStatsRpgShow.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/zaruTalksMain.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "platform/RichText.hpp"
+#include "platform/ScreenCapture.hpp"
+
+#include <spdlog/spdlog.h>
 
 namespace paw {
 
@@ -67,6 +73,39 @@ void DiplomaLogic::setYourNameOnOKclick(std::string_view namePass) {
     createDiploma();
     if (WriteInputField_NOFF) WriteInputField_NOFF->setActive(false);
     if (stamp) stamp->setTrigger("stamp");
+}
+
+void DiplomaLogic::onShareClick() {
+    if (!Cam || !canvas) {
+        spdlog::error("DiplomaLogic.onShareClick: no camera to take the picture with");
+        return;
+    }
+    dressForPicture(true);
+    std::optional<platform::Screenshot> picture = device::screenCapture().renderCamera(*Cam);
+    dressForPicture(false);
+    if (!picture) return;
+    const std::filesystem::path file = device::temporaryFolder() / sharedPicture;
+    if (picture->savePng(file)) device::shareFile(file);
+}
+
+void DiplomaLogic::dressForPicture(bool on) {
+    using engine::Camera;
+    if (isMainSceneZaru && videoCam) {
+        videoCam->setClearFlags(on ? Camera::ClearFlags::Depth : Camera::ClearFlags::SolidColor);
+        videoCam->setEnabled(!on);
+    }
+    if (on) {
+        canvasMode_ = canvas->renderMode();
+        canvas->setRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+    }
+    canvas->setWorldCamera(on ? Cam.get() : OverlayCam.get());
+    if (!on) canvas->setRenderMode(canvasMode_);
+    for (auto& object : hide)
+        if (object) object->setActive(!on);
+    // The stamp comes back with the others: the certificate keeps its seal.
+    if (stamp) stamp->gameObject().setActive(!on);
+    if (approve) approve->setActive(true);
+    Cam->setEnabled(on);
 }
 
 void DiplomaLogic::onClose() {

@@ -51,6 +51,12 @@ platform::SpeechRecognizer* recognizer() {
 bool openLink(std::string_view url) {
     return platform::Device::instance().info->openLink(url);
 }
+std::filesystem::path temporaryFolder() {
+    return platform::Device::instance().folder.temporary();
+}
+bool shareFile(const std::filesystem::path& file) {
+    return platform::Device::instance().info->shareFile(file);
+}
 
 std::unique_ptr<platform::VideoPlayer> openVideo(std::string_view name, const platform::VideoOptions& options,
                                                  VideoFolder folder, std::optional<double> clockLength) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -39,8 +40,12 @@ platform::Cloud& cloud();
 platform::TextToSpeech& speech();
 // Null where the device has no speech recogniser.
 platform::SpeechRecognizer* recognizer();
-// A picture of the screen as drawn, for self-tests of the drawing.
+// A picture of the screen as drawn, and what a camera draws into its own picture.
 platform::ScreenCapture& screenCapture();
+// The game's folder for files it writes for a moment.
+std::filesystem::path temporaryFolder();
+// A file the game wrote, opened with the desktop's opener; false (and nothing opened) for anything else.
+bool shareFile(const std::filesystem::path& file);
 // An http or https link in the browser; false (and nothing opened) for anything else.
 bool openLink(std::string_view url);
 enum class VideoFolder { packagedAssets, dataFolder };

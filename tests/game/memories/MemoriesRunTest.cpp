@@ -27,12 +27,13 @@ bool locked(const nlohmann::ordered_json& objects, int node) {
 }
 
 // Past the first-run gate: the menu's memories, a locked node, home again, two rooms to the right
-// into the bedroom, its diploma button, a name and OK.
+// into the bedroom, its diploma button, a name and OK; then the diploma is shared.
 std::string script() {
     return firstRunGateScript() + "at 26 tap trippleButton\nat 27 tap MemoriesBtnT\n"
-                                  "at 31.5 tap level10\nat 32.5 tap goHomeBtn\n"
+                                  "at 31.5 tap level10\nat 32.5 tap ChangeSceneButton\n"
                                   "at 48 tap right\nat 49.5 tap right\nat 52 tap diplomaBtn\n"
-                                  "at 53.5 text Ana\nat 54 key return\nat 54.5 tap OkName\n";
+                                  "at 53.5 text Ana\nat 54 key return\nat 54.5 tap OkName\n"
+                                  "at 56 tap ShareBtn\n";
 }
 
 TEST(MemoriesRun, AReturningPlayerWalksTheMapAndNamesTheDiploma) {
@@ -59,6 +60,11 @@ TEST(MemoriesRun, AReturningPlayerWalksTheMapAndNamesTheDiploma) {
     EXPECT_NE(shownText(named["objects"], "txtMain").find("Ana"), std::string::npos)
         << shownText(named["objects"], "txtMain");
     EXPECT_FALSE(shownInDump(named["objects"], "WriteInputField_NOFF"));
+    EXPECT_TRUE(named["shared"].empty());
+
+    const auto shared = run.runUntil(56.5);
+    EXPECT_EQ(shared["shared"], nlohmann::ordered_json::array({"PawvilleDipl.png"}));
+    EXPECT_TRUE(shownInDump(shared["objects"], "stamp")) << "the stamp is back";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/game/memories/MemoriesFixture.hpp"
 
 #include "engine/Image.hpp"
+#include "engine/Screen.hpp"
 #include "game/memories/nodeLogicNewLevel.hpp"
 
 #include <optional>
@@ -37,6 +38,26 @@ TEST_F(NodeLogicNewLevelTest, AtLevelFourteenTheMapIsScrolledAndThePrizeShowsThe
     EXPECT_EQ(game.find("finalPrize")->getComponent<engine::Image>()->sprite(), "pshibainu");
     EXPECT_EQ(game.find("dogPosition")->getComponent<engine::Image>()->sprite(), "pbordercolli");
     EXPECT_EQ(nodeLogic::nodeclicked, 14);
+}
+
+TEST_F(NodeLogicNewLevelTest, TheMapsPlaceByLevelShowsThatLevelsNodeOnTheScreen) {
+    setLevel(1);
+    open();
+    engine::Transform& map = game.find("backMem")->transform();
+    const float leftEnd = map.localPosition().x;
+    auto onScreen = [](const engine::GameObject& object) {
+        const float x = object.transform().position().x;
+        return x > 0 && x < static_cast<float>(engine::Screen::width());
+    };
+    for (int level = 2; level <= nodeLogicNewLevel::finalLevel; ++level) {
+        float x = leftEnd;
+        nodeLogicNewLevel::scrollXAt(level, x);
+        map.setLocalPosition({x, 0, 0});
+        EXPECT_TRUE(onScreen(node(level - 1).gameObject())) << level;
+    }
+    EXPECT_TRUE(onScreen(*game.find("finalPrize"))) << "at the far end";
+    map.setLocalPosition({leftEnd, 0, 0});
+    EXPECT_FALSE(onScreen(*game.find("finalPrize"))) << "the map is wider than the screen";
 }
 
 TEST_F(NodeLogicNewLevelTest, BelowLevelTwentyThePrizeTellsHowManyLevelsAreLeft) {

@@ -1,12 +1,17 @@
 #include "tests/game/memories/MemoriesFixture.hpp"
 
 #include "engine/Animator.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/InputField.hpp"
 #include "game/care/progress/DiplomaLogic.hpp"
 #include "game/care/progress/writeAnswer.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "platform/RichText.hpp"
+
+#include <fstream>
+#include <iterator>
 
 namespace paw::test {
 namespace {
@@ -16,6 +21,19 @@ int countOf(const std::string& text, const std::string& part) {
     for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
         ++count;
     return count;
+}
+
+// Width and height from a PNG file's header; none when it is not a PNG.
+std::optional<std::pair<int, int>> pngSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<unsigned char> head(24);
+    if (!in.read(reinterpret_cast<char*>(head.data()), 24)) return std::nullopt;
+    const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!std::equal(std::begin(signature), std::end(signature), head.begin())) return std::nullopt;
+    auto number = [&](int at) {
+        return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3];
+    };
+    return std::pair{number(16), number(20)};
 }
 
 // The certificate as a player reads it: its rich text drawn.
@@ -79,6 +97,50 @@ TEST_F(DiplomaTest, TypingAndOkNamesTheDiploma) {
     ASSERT_TRUE(game.tap("OkName"));
     EXPECT_EQ(countOf(certificate(), "Ana"), 2);
     EXPECT_EQ(game.preferences().getString("UserName"), "Ana");
+}
+
+TEST_F(DiplomaTest, SharingWritesThePictureOfTheTargetsSizePutsTheCamerasBackAndShares) {
+    openDiploma();
+    diploma().setYourNameOnOKclick("Ana");
+    DiplomaLogic& logic = diploma();
+    ASSERT_TRUE(logic.Cam);
+    ASSERT_TRUE(logic.OverlayCam);
+    ASSERT_TRUE(logic.videoCam);
+    ASSERT_TRUE(logic.canvas);
+    const engine::Camera::RenderTarget target = *logic.Cam->targetTexture();
+    // What the picture sees, as the window would draw it.
+    std::vector<std::string> seen;
+    game.device().screenCapture.setCameraPainter([&](const engine::Camera& camera) {
+        for (const char* name :
+             {"ShareBtn", "BtnSetYourName", "closeBtn", "title", "stamp", "approve", "txtMain"})
+            if (shown(name)) seen.push_back(name);
+        EXPECT_EQ(&camera, logic.Cam.get());
+        EXPECT_TRUE(camera.enabled());
+        EXPECT_EQ(logic.canvas->worldCamera(), &camera);
+        EXPECT_EQ(logic.canvas->renderMode(), engine::Canvas::RenderMode::ScreenSpaceCamera);
+        EXPECT_FALSE(logic.videoCam->enabled());
+        EXPECT_EQ(logic.videoCam->clearFlags(), engine::Camera::ClearFlags::Depth);
+        return platform::Screenshot::filled(target.width, target.height, {255, 255, 255, 255});
+    });
+    ASSERT_TRUE(game.tap("ShareBtn"));
+    game.device().screenCapture.setCameraPainter({});
+    EXPECT_EQ(seen, (std::vector<std::string>{"approve", "txtMain"}))
+        << "only the certificate is in the picture";
+
+    const std::filesystem::path file = game.dataDir() / "temp" / "PawvilleDipl.png";
+    EXPECT_EQ(pngSize(file), (std::pair{target.width, target.height}));
+    EXPECT_EQ(game.deviceInfo().sharedFiles(), std::vector<std::filesystem::path>{file});
+    EXPECT_FALSE(logic.Cam->enabled());
+    EXPECT_EQ(logic.canvas->worldCamera(), logic.OverlayCam.get());
+    EXPECT_EQ(logic.canvas->renderMode(), engine::Canvas::RenderMode::ScreenSpaceOverlay);
+    EXPECT_TRUE(logic.videoCam->enabled());
+    EXPECT_EQ(logic.videoCam->clearFlags(), engine::Camera::ClearFlags::SolidColor);
+    for (const char* name : {"ShareBtn", "BtnSetYourName", "closeBtn", "stamp", "approve"})
+        EXPECT_TRUE(shown(name)) << name << " is back";
+
+    // Shared again, the picture is written over.
+    ASSERT_TRUE(game.tap("ShareBtn"));
+    EXPECT_EQ(game.deviceInfo().sharedFiles().size(), 2u);
 }
 
 } // namespace
