@@ -3,7 +3,7 @@
 #include "engine/Animator.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
-#include "game/care/bathroomLogic.hpp"
+#include "game/care/bathroom/bathroomLogic.hpp"
 #include "game/care/kitchenLogic.hpp"
 #include "game/cloud/SocialAspectLogic.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
