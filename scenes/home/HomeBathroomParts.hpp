@@ -45,7 +45,7 @@ constexpr int kToolOrder = 10;
 
 // A world object of the play area, drawn through the bathroom camera; its sprite, invisible to
 // the world painter, gives the tools their sizes.
-engine::GameObject& shownPart(const Bathroom& b, std::string name, engine::Transform& parent,
+engine::GameObject& shownPart(const Bathroom& b, std::string name, engine::Transform* parent,
                               engine::Vector2 at, engine::Vector2 size, engine::Color color,
                               const std::string& caption);
 // A tool: a shown part with the tag, a touch trigger and a body without gravity that the finger moves.

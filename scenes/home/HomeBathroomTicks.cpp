@@ -50,6 +50,7 @@ constexpr std::array<Vector2, moveDragTick::tickCount> kTicksAt{{{-15.5f, 5.5f},
                                                                  {-9.6f, 6.2f},
                                                                  {-8.2f, 9.2f}}};
 constexpr Vector2 kBasketAt{-18, 4.6f}, kBasketSize{2.8f, 0.3f};
+constexpr Vector2 kBasketSideSize{0.15f, 1.4f};
 constexpr Vector2 kBasketMouthAt{0, 0.5f}, kBasketMouthSize{2.6f, 0.7f};
 constexpr Vector2 kDropZoneAt{0, 2.6f}, kDropZoneSize{3, 2};
 constexpr Vector2 kBombSize{1.6f, 1.6f};
@@ -62,7 +63,7 @@ constexpr Color kDropZoneColor{0.7f, 0.5f, 0.3f, 0.25f};
 constexpr Color kBombColor{1, 0.8f, 0.3f, 0.9f};
 
 GameObject& tick(const Bathroom& b, GameObject& holder, size_t i, engine::Rigidbody2D& tweezers) {
-    GameObject& t = shownPart(b, "tick" + std::to_string(i), holder.transform(), kTicksAt[i],
+    GameObject& t = shownPart(b, "tick" + std::to_string(i), &holder.transform(), kTicksAt[i],
                               {kTickSize, kTickSize}, kTickColor, "tick");
     t.setTag(std::string(moveDragTick::tickTag));
     t.getComponent<toyPicture>()->followsSprite = true;
@@ -92,7 +93,7 @@ void buildBathroomTicks(const Bathroom& b) {
                                      kMagnifierSize, kMagnifierColor, "magnifier");
     withTriggers(magnifier, {"In", "Neutral", "Out"});
     GameObject& glass =
-        shownPart(b, "glass", magnifier.transform(), kGlassAt, {kGlassSize, kGlassSize}, kGlassColor, "");
+        shownPart(b, "glass", &magnifier.transform(), kGlassAt, {kGlassSize, kGlassSize}, kGlassColor, "");
     glass.setTag(std::string(careTools::magnifier.tag));
     glass.getComponent<engine::SpriteRenderer>()->setSortingOrder(kToolOrder);
     auto& finder = glass.addComponent<engine::CircleCollider2D>();
@@ -111,20 +112,24 @@ void buildBathroomTicks(const Bathroom& b) {
     for (size_t i = 0; i < ticks.size(); ++i)
         ticks[i] = &tick(b, holder, i, *tweezers.getComponent<engine::Rigidbody2D>());
 
-    GameObject& basket = shownPart(b, "tickbaskets", b.root, kBasketAt, kBasketSize, kBasketColor, "basket");
-    basket.addComponent<engine::BoxCollider2D>().setSize(kBasketSize);
+    GameObject& basket = shownPart(b, "tickbaskets", &b.root, kBasketAt, kBasketSize, kBasketColor, "basket");
     engine::Animator& basketAnim = withTriggers(basket, {"BasketIn", "BasketOut"});
+    // Its floor and sides keep the dropped ticks in.
+    wall(b.world, "basketFloor", "Untagged", basket.transform(), {}, kBasketSize);
+    for (float side : {-1.0f, 1.0f})
+        wall(b.world, "basketSide", "Untagged", basket.transform(), {side * kBasketSize.x / 2, kBasketSideSize.y / 2},
+             kBasketSideSize);
     GameObject& basketMouth = worldObject(b.world, "basketMouth", &basket.transform(), kBasketMouthAt);
     auto& mouthBox = basketMouth.addComponent<engine::BoxCollider2D>();
     mouthBox.setSize(kBasketMouthSize);
     mouthBox.setIsTrigger(true);
-    GameObject& dropZone = shownPart(b, "dropCollider", basket.transform(), kDropZoneAt, kDropZoneSize,
+    GameObject& dropZone = shownPart(b, "dropCollider", &basket.transform(), kDropZoneAt, kDropZoneSize,
                                      kDropZoneColor, "drop here");
     dropZone.setTag(std::string(moveDragTickTool::dropTag));
     auto& dropBox = dropZone.addComponent<engine::BoxCollider2D>();
     dropBox.setSize(kDropZoneSize);
     dropBox.setIsTrigger(true);
-    GameObject& bomb = shownPart(b, "Bomb", basket.transform(), {0, 1}, kBombSize, kBombColor, "");
+    GameObject& bomb = shownPart(b, "Bomb", &basket.transform(), {0, 1}, kBombSize, kBombColor, "");
     auto& counter = basketMouth.addComponent<CountTicks>();
     counter.basketO = &basketAnim;
     counter.tickTool = &tweezers;

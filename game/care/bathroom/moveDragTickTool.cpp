@@ -85,7 +85,8 @@ void moveDragTickTool::lateUpdate() {
 
 void moveDragTickTool::onTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& met = other.gameObject();
-    if (met.compareTag(moveDragTick::tickTag) && !gotTick)
+    // A tick is picked by its box; a dropped one lies in the basket on its circle.
+    if (met.compareTag(moveDragTick::tickTag) && !gotTick && &other == met.getComponent<engine::BoxCollider2D>())
         pick(met);
     else if (met.compareTag(dropTag) && gotTick)
         dropTick();
@@ -110,7 +111,12 @@ void moveDragTickTool::dropTick() {
     if (!tick) return;
     if (auto* counter = tick->getComponent<returnCanDisableCollider>()) counter->countTickDROP();
     if (auto* circle = tick->getComponent<engine::CircleCollider2D>()) circle->setEnabled(true);
-    if (auto* body = tick->getComponent<engine::Rigidbody2D>()) body->setGravityScale(1);
+    if (auto* body = tick->getComponent<engine::Rigidbody2D>()) {
+        body->setGravityScale(1);
+        // Whatever speed the tweezers gave it, it falls from rest straight into the basket.
+        body->setVelocity({});
+        body->setAngularVelocity(0);
+    }
     if (auto* joint = tick->getComponent<engine::FixedJoint2D>()) joint->setEnabled(false);
     trigger(tick, "throw");
     const engine::Vector3 at = tick->transform().position();

@@ -101,13 +101,12 @@ void moveSponge::createDrops() {
     random2 = engine::Random::range(1, 4);
     if (!bubbleFab) return;
     const engine::Vector3 f = drag.finger(world());
-    engine::GameObject& copy = world().instantiate(bubbleFab, nullptr);
+    engine::GameObject& copy = world().instantiate(bubbleFab, bubbleParent.get());
     copy.transform().setPosition({f.x, f.y + random1, 0});
     if (auto* sprite = copy.getComponent<engine::SpriteRenderer>()) {
         sprite->setFlipY(random2 == 2);
         sprite->setFlipX(random2 == 1);
     }
-    copy.transform().setParent(bubbleParent.get());
     ++countFoam;
 }
 
