@@ -257,6 +257,7 @@ void buildHomeBathroom(engine::World& world, MainButtonsLogic& buttons, SelectIt
                talk,
                world.findObjectOfType<btnInstructionPet>()};
     CancelMiniGames* stopper = buttons.cancelGames.get();
+    if (stopper) stopper->bathroomLogicS = &hub;
 
     GameObject& body = zonePart(b, "SpeedUp", moveSponge::bodyTag, kBodyAt, kBodySize);
     GameObject& mouth = zonePart(b, "Mouth", moveTooth::mouthTag, kMouthAt, kMouthSize);
@@ -270,7 +271,7 @@ void buildHomeBathroom(engine::World& world, MainButtonsLogic& buttons, SelectIt
     hub.selectItemsLogic = &shelf;
     GameObject& flies = world.createObject("flyLogicTogether");
     hub.flyLogicS = &flies.addComponent<flyLogicTogether>();
-    hub.flyLogicS->randomEventsLogicS = world.findObjectOfType<RandomEventsLogic>();
+    hub.flyLogicS->randomEventsLogicS = buttons.randomEventsS;
     flies.setActive(false);
     if (itemOnClickLogic* actions = shelf.itemOnClickLogicS.get()) {
         actions->bathroomLogicS = &hub;

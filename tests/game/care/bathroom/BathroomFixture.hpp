@@ -12,6 +12,7 @@
 #include "game/care/bathroom/moveSponge.hpp"
 #include "game/care/bathroom/moveTooth.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
 namespace paw::test {
@@ -45,6 +46,9 @@ struct BathroomFixture : HomePanelFixture {
     void move(engine::Vector3 at) { pointer(engine::InputEvent::Kind::PointerMove, at); }
     void up(engine::Vector3 at) { pointer(engine::InputEvent::Kind::PointerUp, at); }
     static engine::Vector3 at(const engine::Component& c) { return c.transform().position(); }
+    // What the pet says last.
+    std::string line() { return game.text("DogSayText"); }
+    bool shelfShown() { return bath->selectItemsLogic->Items_General_NOFF->activeInHierarchy(); }
     // The item's picture name as the hub hands it over.
     void pick(int item) { bath->setItemColorAndStuff(item); }
 };
