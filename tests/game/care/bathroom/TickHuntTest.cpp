@@ -1,15 +1,16 @@
 #include "tests/game/care/bathroom/BathroomFixture.hpp"
 
+#include "engine/CircleCollider2D.hpp"
+#include "engine/Collider2D.hpp"
+#include "engine/FixedJoint2D.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/PhysicsWorld2D.hpp"
-#include "engine/Collider2D.hpp"
-#include "engine/CircleCollider2D.hpp"
-#include "engine/FixedJoint2D.hpp"
 #include "engine/Rigidbody2D.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Transform.hpp"
 
-#include <iostream>
+#include "game/care/bathroom/returnCanDisableCollider.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
 
 namespace paw::test {
 
@@ -51,40 +52,75 @@ struct TickHunt : BathroomFixture {
     }
 };
 
-TEST_F(TickHunt, Debug) {
+TEST_F(TickHunt, EightDistinctFindsBringTheTweezersOnce) {
+    start();
+    down(at(magnifier()));
+    move(fingerForGlass(tick(0).transform().position()));
+    game.advance(0.1);
+    move(fingerForGlass(tick(1).transform().position()));
+    game.advance(0.1);
+    move(fingerForGlass(tick(0).transform().position()));
+    game.advance(0.1);
+    EXPECT_EQ(magnifier().countfind, 2) << "a tick found again counts once";
+    EXPECT_TRUE(tick(0).getComponent<engine::SpriteRenderer>()->enabled()) << "found ticks show";
+    EXPECT_FALSE(tick(2).getComponent<engine::SpriteRenderer>()->enabled());
+    up(fingerForGlass(tick(0).transform().position()));
+    EXPECT_TRUE(shelfShown()) << "a release while hunting reopens the shelf";
+    findAll();
+    EXPECT_TRUE(magnifier().doOnlyOnce);
+    EXPECT_TRUE(tweezers().gameObject().activeSelf());
+    EXPECT_TRUE(magnifier().Basket->activeSelf());
+    game.advance(1.1);
+    EXPECT_FALSE(magnifier().gameObject().activeSelf()) << "the magnifier leaves a second later";
+}
+
+TEST_F(TickHunt, TheTweezersCarryOneTickAtATimeAndTheEighthDropEndsOnce) {
     start();
     findAll();
     game.advance(1.2);
-    ASSERT_TRUE(tweezers().gameObject().activeInHierarchy());
-    for (auto& h : game.world().physics().raycastAll({-18, 4.6f}, {}))
-        std::cout << "hit " << h.collider->gameObject().name() << " trig " << h.collider->isTrigger() << "\n";
-    {
-        engine::GameObject& probe = game.world().createObject("probe");
-        probe.transform().setPosition({-18, 6.5f, 0});
-        probe.addComponent<engine::Rigidbody2D>();
-        probe.addComponent<engine::CircleCollider2D>().setRadius(0.2f);
-        game.advance(1.5);
-        std::cout << "probe " << probe.transform().position().y << "\n";
-    }
-    for (size_t i = 0; i < 8; ++i) {
+    down(at(tweezers()));
+    move(fingerForTweezers(tick(0).transform().position()));
+    game.advance(0.1);
+    engine::GameObject* carried = tweezers().currentTick.get();
+    ASSERT_NE(carried, nullptr);
+    move(fingerForTweezers(tick(5).transform().position()));
+    game.advance(0.1);
+    EXPECT_EQ(tweezers().currentTick.get(), carried) << "a second tick is not taken";
+    up(fingerForTweezers(tick(5).transform().position()));
+    EXPECT_EQ(moveDragTickTool::countTickDrop, 0);
+    // The same tick dropped twice in one activation counts once.
+    carried->getComponent<returnCanDisableCollider>()->countTickDROP();
+    carried->getComponent<returnCanDisableCollider>()->countTickDROP();
+    EXPECT_EQ(moveDragTickTool::countTickDrop, 1);
+    moveDragTickTool::countTickDrop = 0;
+    carried->getComponent<returnCanDisableCollider>()->countOnlyOnce = true;
+
+    for (size_t i = 0; i < moveDragTick::tickCount; ++i)
         pull(i);
-        for (size_t j = 0; j < 8; ++j)
-            if (tick(j).transform().position().x == -18)
-                std::cout << " j" << j << " y " << tick(j).transform().position().y << " circle "
-                          << tick(j).getComponent<engine::CircleCollider2D>()->enabled() << "\n";
-        for (int f = 0; f < 25 && i == 1; ++f) {
-            game.frame();
-            auto* rb = tick(1).getComponent<engine::Rigidbody2D>();
-            if (f == 3) {
-                const engine::Vector3 tp = tick(1).transform().position();
-                for (auto& h : game.world().physics().raycastAll({tp.x, tp.y}, {}))
-                    std::cout << "  at tick: " << h.collider->gameObject().name() << " trig " << h.collider->isTrigger() << "\n";
-            }
-            std::cout << " f" << f << " y " << tick(1).transform().position().y << " v " << rb->velocity().y << " sim " << rb->simulated() << " type " << (int)rb->bodyType() << " en " << rb->enabled() << "\n";
-        }
-        game.advance(2);
-        std::cout << i << " drops " << moveDragTickTool::countTickDrop << " tick at " << tick(i).transform().position().x
-                  << "," << tick(i).transform().position().y << " g " << tick(i).getComponent<engine::Rigidbody2D>()->gravityScale() << " c " << (int)tick(i).getComponent<engine::Rigidbody2D>()->constraints() << " j " << tick(i).getComponent<engine::FixedJoint2D>()->enabled() << "\n";
+    EXPECT_TRUE(tweezers().setOnce);
+    EXPECT_EQ(moveDragTickTool::countTickDrop, 0) << "the end starts the count again";
+    EXPECT_EQ(game.saveFile().loadInt("tickGameDoneOnce"), 0);
+    game.advance(1.05);
+    EXPECT_EQ(game.saveFile().loadInt("tickGameDoneOnce"), 1);
+    game.advance(0.5);
+    EXPECT_GE(tick(0).transform().position().y, magnifier().Basket->transform().position().y)
+        << "the ticks lie in the basket";
+}
+
+TEST_F(TickHunt, AHuntStoppedWhilePullingStartsAgainFromNothing) {
+    start();
+    findAll();
+    game.advance(1.2);
+    pull(0);
+    ASSERT_EQ(moveDragTickTool::countTickDrop, 1);
+    game.world().findObjectOfType<CancelMiniGames>()->StopAllGames();
+    game.advance(1);
+    start();
+    EXPECT_EQ(moveDragTickTool::countTickDrop, 0);
+    EXPECT_EQ(magnifier().countfind, 0);
+    for (size_t i = 0; i < moveDragTick::tickCount; ++i) {
+        EXPECT_EQ(tick(i).transform().position(), magnifier().ticksPos[i]);
+        EXPECT_FALSE(tick(i).getComponent<engine::SpriteRenderer>()->enabled());
     }
 }
 
