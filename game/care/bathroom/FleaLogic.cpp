@@ -7,6 +7,7 @@
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "game/care/bathroom/bathroomLogic.hpp"
+#include "game/care/bathroom/careParts.hpp"
 #include "game/care/btnInstructionPet.hpp"
 #include "game/care/kitchen/KitchenTutorial.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
@@ -19,14 +20,11 @@
 
 namespace paw {
 
+using careParts::trigger;
+
 namespace {
 std::string sprayTimer(size_t cloud) {
     return "fume" + std::to_string(cloud + 1) + "A";
-}
-
-void trigger(engine::GameObject* object, std::string_view name) {
-    if (!object) return;
-    if (auto* animator = object->getComponent<engine::Animator>()) animator->setTrigger(name);
 }
 
 // The tutorial's spray steps and the count each waits for.

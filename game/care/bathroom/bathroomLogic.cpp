@@ -1,5 +1,7 @@
 #include "game/care/bathroom/bathroomLogic.hpp"
 
+#include "game/care/bathroom/careParts.hpp"
+
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "game/care/bathroom/FleaLogic.hpp"
@@ -18,10 +20,9 @@
 
 namespace paw {
 
+using careParts::setActive;
+
 namespace {
-void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->setActive(on);
-}
 
 void clearGains() {
     if (BetweenScenesSave* carried = BetweenScenesSave::Instance()) carried->resetStatsValueHolder();

@@ -9,6 +9,7 @@
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "game/care/bathroom/bathroomLogic.hpp"
+#include "game/care/bathroom/careParts.hpp"
 #include "game/care/btnInstructionPet.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
@@ -17,15 +18,10 @@
 
 namespace paw {
 
-namespace {
-void trigger(engine::GameObject* object, std::string_view name) {
-    if (!object) return;
-    if (auto* animator = object->getComponent<engine::Animator>()) animator->setTrigger(name);
-}
+using careParts::setBox;
+using careParts::trigger;
 
-void setBoxEnabled(engine::GameObject& object, bool on) {
-    if (auto* box = object.getComponent<engine::BoxCollider2D>()) box->setEnabled(on);
-}
+namespace {
 
 void setCollider(const engine::Ref<engine::Collider2D>& collider, bool on) {
     if (collider) collider->setEnabled(on);
@@ -84,7 +80,7 @@ void moveDragTick::resetTickGame() {
             body->setConstraints(engine::RigidbodyConstraints2D::FreezePosition |
                                  engine::RigidbodyConstraints2D::FreezeRotation);
         if (auto* sprite = tick->getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);
-        setBoxEnabled(*tick, true);
+        setBox(*tick, true);
     }
 }
 
@@ -135,7 +131,7 @@ bool moveDragTick::allTicksActive() const {
 void moveDragTick::onTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& tick = other.gameObject();
     if (!tick.compareTag(tickTag)) return;
-    setBoxEnabled(tick, false);
+    setBox(tick, false);
     if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->playOneShotSfx(audioSfx, 1);
     trigger(&tick, "tickIn");
     if (auto* sprite = tick.getComponent<engine::SpriteRenderer>()) sprite->setEnabled(true);
@@ -148,7 +144,7 @@ void moveDragTick::onTriggerEnter2D(engine::Collider2D& other) {
 
 void moveDragTick::enableTickBoxes() {
     for (auto& tick : ticks)
-        if (tick) setBoxEnabled(*tick, true);
+        if (tick) setBox(*tick, true);
 }
 
 void moveDragTick::foundAll() {

@@ -10,6 +10,7 @@
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "game/care/bathroom/bathroomLogic.hpp"
+#include "game/care/bathroom/careParts.hpp"
 #include "game/care/bathroom/moveDragTick.hpp"
 #include "game/care/bathroom/returnCanDisableCollider.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
@@ -19,20 +20,9 @@
 
 namespace paw {
 
-namespace {
-void trigger(engine::GameObject* object, std::string_view name) {
-    if (!object) return;
-    if (auto* animator = object->getComponent<engine::Animator>()) animator->setTrigger(name);
-}
-
-void setOwnBox(engine::GameObject& object, bool on) {
-    if (auto* box = object.getComponent<engine::BoxCollider2D>()) box->setEnabled(on);
-}
-
-void playSfx(const std::string& clip) {
-    if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->playOneShotSfx(clip, 1);
-}
-} // namespace
+using careParts::playSfx;
+using careParts::setBox;
+using careParts::trigger;
 
 void moveDragTickTool::onEnable() {
     outOfBounds = false;
@@ -55,7 +45,7 @@ void moveDragTickTool::restartThisObjectStuff() {
     countTickDrop = 0;
     drag.isBeingHeld = false;
     // The last hunt's end switched the touch off; this one needs it.
-    setOwnBox(gameObject(), true);
+    setBox(gameObject(), true);
 }
 
 void moveDragTickTool::grab() {
@@ -86,7 +76,8 @@ void moveDragTickTool::lateUpdate() {
 void moveDragTickTool::onTriggerEnter2D(engine::Collider2D& other) {
     engine::GameObject& met = other.gameObject();
     // A tick is picked by its box; a dropped one lies in the basket on its circle.
-    if (met.compareTag(moveDragTick::tickTag) && !gotTick && &other == met.getComponent<engine::BoxCollider2D>())
+    if (met.compareTag(moveDragTick::tickTag) && !gotTick &&
+        &other == met.getComponent<engine::BoxCollider2D>())
         pick(met);
     else if (met.compareTag(dropTag) && gotTick)
         dropTick();
@@ -95,11 +86,11 @@ void moveDragTickTool::onTriggerEnter2D(engine::Collider2D& other) {
 void moveDragTickTool::pick(engine::GameObject& tick) {
     gotTick = true;
     playSfx(audioPopSfx);
-    if (dropCollider) setOwnBox(*dropCollider, true);
+    if (dropCollider) setBox(*dropCollider, true);
     currentTick = &tick;
     if (auto* body = tick.getComponent<engine::Rigidbody2D>())
         body->setConstraints(engine::RigidbodyConstraints2D::None);
-    setOwnBox(tick, false);
+    setBox(tick, false);
     if (auto* joint = tick.getComponent<engine::FixedJoint2D>()) joint->setEnabled(true);
     trigger(&tick, "pickedUp");
 }
@@ -131,7 +122,7 @@ void moveDragTickTool::endGame() {
     setOnce = true;
     if (dogReactsToTalk) dogReactsToTalk->tickSayEnd();
     countTickDrop = 0;
-    setOwnBox(gameObject(), false);
+    setBox(gameObject(), false);
     trigger(&gameObject(), "Out");
     invoke("endTickGameBasket", basketOutAt, [this] {
         trigger(basket.get(), "BasketOut");

@@ -8,6 +8,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Transform.hpp"
 #include "game/care/bathroom/bathroomLogic.hpp"
+#include "game/care/bathroom/careParts.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
@@ -20,11 +21,7 @@
 
 namespace paw {
 
-namespace {
-void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->setActive(on);
-}
-} // namespace
+using careParts::setActive;
 
 int moveShower::bubblesLeft() const {
     return bubbleParent ? static_cast<int>(bubbleParent->childCount()) : 0;

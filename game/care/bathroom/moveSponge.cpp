@@ -10,6 +10,7 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Transform.hpp"
 #include "game/care/bathroom/bathroomLogic.hpp"
+#include "game/care/bathroom/careParts.hpp"
 #include "game/care/bathroom/moveShower.hpp"
 #include "game/care/btnInstructionPet.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
@@ -19,11 +20,7 @@
 
 namespace paw {
 
-namespace {
-void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->setActive(on);
-}
-} // namespace
+using careParts::setActive;
 
 void moveSponge::trigger(std::string_view name) {
     if (auto* animator = getComponent<engine::Animator>()) animator->setTrigger(name);
