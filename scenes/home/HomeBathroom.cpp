@@ -73,8 +73,7 @@ constexpr Color kFoamColor{1, 1, 1, 0.95f};
 // A bubble leaves the holder when its "Away" ends, so the shower sees the count fall.
 engine::Prefab bubbleFab(const Bathroom& b) {
     return [b](engine::World& w, Transform* parent) -> GameObject& {
-        GameObject& bubble = shownPart(b, "bubble", parent, {}, {kBubbleSize, kBubbleSize},
-                                       kBubbleColor, "");
+        GameObject& bubble = shownPart(b, "bubble", parent, {}, {kBubbleSize, kBubbleSize}, kBubbleColor, "");
         engine::AnimatorController::Builder c;
         c.state("idle", 1, true)
             .state("Away", kBubbleAway)
@@ -94,8 +93,7 @@ engine::Prefab bubbleFab(const Bathroom& b) {
 
 engine::Prefab dropFab(const Bathroom& b) {
     return [b](engine::World&, Transform* parent) -> GameObject& {
-        GameObject& drop =
-            shownPart(b, "drop", parent, {}, {kDropSize, kDropSize}, kDropColor, "");
+        GameObject& drop = shownPart(b, "drop", parent, {}, {kDropSize, kDropSize}, kDropColor, "");
         drop.addComponent<engine::Rigidbody2D>();
         auto& collider = drop.addComponent<engine::CircleCollider2D>();
         collider.setRadius(kDropSize / 2);

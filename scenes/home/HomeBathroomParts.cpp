@@ -47,6 +47,7 @@ engine::GameObject& toolPart(const Bathroom& b, std::string name, std::string_vi
 engine::GameObject& zonePart(const Bathroom& b, std::string name, std::string_view tag, engine::Vector2 at,
                              engine::Vector2 size) {
     engine::GameObject& o = worldObject(b.world, std::move(name), &b.root, at);
+    o.transform().setLocalPosition({at.x, at.y, kZoneZ});
     o.setTag(std::string(tag));
     auto& box = o.addComponent<engine::BoxCollider2D>();
     box.setSize(size);

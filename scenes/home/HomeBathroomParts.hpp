@@ -42,6 +42,9 @@ struct Bathroom {
 
 // Tools are drawn over what they work on and win a press there.
 constexpr int kToolOrder = 10;
+// The zones over the pet stay behind what the other rooms' tools put at the same place, so a press
+// on those finds them first.
+constexpr float kZoneZ = 5;
 
 // A world object of the play area, drawn through the bathroom camera; its sprite, invisible to
 // the world painter, gives the tools their sizes.
@@ -51,7 +54,7 @@ engine::GameObject& shownPart(const Bathroom& b, std::string name, engine::Trans
 // A tool: a shown part with the tag, a touch trigger and a body without gravity that the finger moves.
 engine::GameObject& toolPart(const Bathroom& b, std::string name, std::string_view tag, engine::Vector2 at,
                              engine::Vector2 size, engine::Color color, const std::string& caption);
-// A zone over the pet, told apart by its tag.
+// A zone over the pet, told apart by its tag, behind the tools.
 engine::GameObject& zonePart(const Bathroom& b, std::string name, std::string_view tag, engine::Vector2 at,
                              engine::Vector2 size);
 // An animator with an idle state and these triggers and bools.

@@ -117,8 +117,8 @@ void buildBathroomTicks(const Bathroom& b) {
     // Its floor and sides keep the dropped ticks in.
     wall(b.world, "basketFloor", "Untagged", basket.transform(), {}, kBasketSize);
     for (float side : {-1.0f, 1.0f})
-        wall(b.world, "basketSide", "Untagged", basket.transform(), {side * kBasketSize.x / 2, kBasketSideSize.y / 2},
-             kBasketSideSize);
+        wall(b.world, "basketSide", "Untagged", basket.transform(),
+             {side * kBasketSize.x / 2, kBasketSideSize.y / 2}, kBasketSideSize);
     GameObject& basketMouth = worldObject(b.world, "basketMouth", &basket.transform(), kBasketMouthAt);
     auto& mouthBox = basketMouth.addComponent<engine::BoxCollider2D>();
     mouthBox.setSize(kBasketMouthSize);
@@ -136,6 +136,7 @@ void buildBathroomTicks(const Bathroom& b) {
     counter.Bomb = &bomb;
     // The polygon over the pet that the tools switch off while dragged.
     GameObject& wallObject = worldObject(b.world, "disableColider", &b.root, {});
+    wallObject.transform().setLocalPosition({0, 0, kZoneZ});
     auto& wall = wallObject.addComponent<engine::PolygonCollider2D>();
     wall.setPoints({{-15, 2.5f}, {-10, 2.5f}, {-10, 2.8f}, {-15, 2.8f}});
     wall.setIsTrigger(true);

@@ -1,5 +1,6 @@
 #include "tests/game/care/bathroom/BathroomFixture.hpp"
 
+#include "engine/BoxCollider2D.hpp"
 #include "engine/CircleCollider2D.hpp"
 #include "engine/Collider2D.hpp"
 #include "engine/FixedJoint2D.hpp"
@@ -105,6 +106,10 @@ TEST_F(TickHunt, TheTweezersCarryOneTickAtATimeAndTheEighthDropEndsOnce) {
     game.advance(0.5);
     EXPECT_GE(tick(0).transform().position().y, magnifier().Basket->transform().position().y)
         << "the ticks lie in the basket";
+    game.advance(4);
+    start();
+    EXPECT_TRUE(tweezers().getComponent<engine::BoxCollider2D>()->enabled())
+        << "the next hunt's tweezers can be held";
 }
 
 TEST_F(TickHunt, AHuntStoppedWhilePullingStartsAgainFromNothing) {

@@ -4,6 +4,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "game/guide/StartTutorial.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/ShopTutorial.hpp"
 
@@ -107,6 +108,22 @@ TEST_F(ToothGame, FastScrubbingPlaysAtMostOneShakeASecond) {
     const int shakes = game.timesPlayed(brush().shakeEna) + game.timesPlayed(brush().shakeDve);
     EXPECT_GE(shakes, 1);
     EXPECT_LE(shakes, 4) << "3 s at one a second, and the first at once";
+}
+
+} // namespace paw::test
+
+namespace paw::test {
+
+TEST_F(ToothGame, StoppingTheActivitiesPutsTheFoamOutAndTheBrushAway) {
+    grab();
+    scrub(mouthFinger, 3);
+    ASSERT_GT(brush().countFoam, 0);
+    game.world().findObjectOfType<CancelMiniGames>()->StopAllGames();
+    game.frame();
+    EXPECT_FALSE(brush().b1->getBool("animate"));
+    EXPECT_FALSE(brush().b2->getBool("animate"));
+    EXPECT_FALSE(brush().yesMakeIt);
+    EXPECT_FALSE(brush().gameObject().activeSelf());
 }
 
 } // namespace paw::test
