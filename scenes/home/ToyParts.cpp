@@ -26,8 +26,8 @@ engine::GameObject& worldObject(engine::World& world, std::string name, engine::
     return o;
 }
 
-engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size,
-                            engine::Color color, const std::string& caption) {
+engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size, engine::Color color,
+                            const std::string& caption) {
     engine::GameObject& look = ui::withPanel(ui::box(kit.world, of.name(), kit.pictures, size, {}), color);
     ui::label(kit.world, "label", look.transform(), size, {0, 0}, kInk, kCaptionSize).setText(caption);
     look.setActive(false);
@@ -37,9 +37,8 @@ engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::V
     return look;
 }
 
-engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent,
-                             engine::Vector2 at, engine::Vector2 size, Shape shape, engine::Color color,
-                             float mass) {
+engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent, engine::Vector2 at,
+                             engine::Vector2 size, Shape shape, engine::Color color, float mass) {
     engine::GameObject& o = worldObject(kit.world, name, &parent, at);
     auto& body = o.addComponent<engine::Rigidbody2D>();
     body.setMass(mass);

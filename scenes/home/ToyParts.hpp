@@ -34,12 +34,11 @@ enum class Shape { Box, Circle };
 engine::GameObject& worldObject(engine::World& world, std::string name, engine::Transform* parent,
                                 engine::Vector2 at);
 // The labelled panel that shows an object on the screen canvas.
-engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size,
-                            engine::Color color, const std::string& caption);
+engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size, engine::Color color,
+                            const std::string& caption);
 // A dynamic body with one collider of that size and its picture.
-engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent,
-                             engine::Vector2 at, engine::Vector2 size, Shape shape, engine::Color color,
-                             float mass);
+engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent, engine::Vector2 at,
+                             engine::Vector2 size, Shape shape, engine::Color color, float mass);
 // A collider that stays where it is: floor, walls, the bag.
 engine::GameObject& wall(engine::World& world, std::string name, std::string tag, engine::Transform& parent,
                          engine::Vector2 at, engine::Vector2 size);
