@@ -147,9 +147,11 @@ void PhysicsWorld2D::forget(const Collider2D& collider) {
 
 // ---- the step ----
 
+// Bodies go where code moved them before new fixtures are laid into their frames, or a collider
+// switched on in the frame its object moved would sit off by that move.
 void PhysicsWorld2D::prepare() {
-    flush();
     followTransforms();
+    flush();
 }
 
 void PhysicsWorld2D::step(float dt) {

@@ -29,6 +29,15 @@ public:
     // The prize or reward window last asked for: its reward id, 0 before any.
     // TODO(rewards): not built yet
     int rewardAsked = 0;
+    // The last event result reported: its id, difficulty and whether it was won; id 0 before any.
+    struct EventResult {
+        int id = 0, difficulty = 0;
+        bool won = false;
+    };
+    // TODO(rewards): not built yet
+    EventResult lastEventResult;
+    // TODO(rewards): not built yet
+    void onRandomEventWinFail(int id, int difficulty, bool won) { lastEventResult = {id, difficulty, won}; }
     // TODO(rewards): not built yet
     void showRewardCraneGame(int rewardID, int /*rewardQuantityPass*/) { rewardAsked = rewardID; }
     // TODO(rewards): not built yet

@@ -6,7 +6,7 @@
 #include "engine/Transform.hpp"
 #include "engine/VideoSurface.hpp"
 #include "engine/World.hpp"
-#include "game/care/bathroomLogic.hpp"
+#include "game/care/bathroom/bathroomLogic.hpp"
 #include "game/care/kitchenLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"

@@ -4,6 +4,7 @@
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/HomeApparelShop.hpp"
+#include "scenes/home/HomeBathroom.hpp"
 #include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomeDiploma.hpp"
 #include "scenes/home/HomeGarden.hpp"
@@ -97,6 +98,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeSpeech(world, canvas.transform(), buttons, talk);
     home::buildHomeGuide(world, canvas.transform(), buttons);
     home::buildHomeKitchen(world, buttons, shelf, stats, talk);
+    home::buildHomeBathroom(world, buttons, shelf, stats, talk);
     home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
     home::buildHomeDiploma(world, buttons);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));

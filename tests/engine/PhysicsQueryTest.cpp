@@ -86,6 +86,19 @@ TEST_F(PhysicsQuery, QueriesSeeCollidersWhereCodeLeftThemWithoutWaitingForAStep)
     EXPECT_NEAR(hit->point.y, 4.5f, 1e-4f);
 }
 
+TEST_F(PhysicsQuery, AColliderSwitchedOnInTheFrameItsBodyMovedSitsWhereTheBodyNowIs) {
+    GameObject& ball = object("Ball", {0, 8});
+    ball.addComponent<Rigidbody2D>().setGravityScale(0);
+    auto& circle = ball.addComponent<CircleCollider2D>();
+    circle.setRadius(0.5f);
+    circle.setEnabled(false);
+    steps(1);
+    ball.transform().setPosition({-6, 8, 0});
+    circle.setEnabled(true);
+    EXPECT_EQ(physics.overlapPoint({-6, 8}), &circle);
+    EXPECT_EQ(physics.overlapPoint({-12, 8}), nullptr) << "not off by the move";
+}
+
 TEST_F(PhysicsQuery, APointFindsTheTopmostColliderThere) {
     GameObject& cover = wall("Cover", {3, 0}, {2, 2}, "Cover");
     Collider2D& coverCollider = *cover.getComponent<Collider2D>();

@@ -3,7 +3,9 @@
 #include "engine/Animator.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
-#include "game/care/bathroomLogic.hpp"
+#include "game/care/bathroom/bathroomLogic.hpp"
+#include "game/care/bathroom/moveDragTickTool.hpp"
+#include "game/care/bathroom/moveTooth.hpp"
 #include "game/care/kitchenLogic.hpp"
 #include "game/cloud/SocialAspectLogic.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
@@ -139,10 +141,13 @@ void CancelMiniGames::stopFoodGame() {
 }
 
 void CancelMiniGames::stopTickGame() {
+    if (bathroomLogicS && bathroomLogicS->moveDragTickToolS)
+        bathroomLogicS->moveDragTickToolS->onCanceGameTick();
     hideAll({&Ticks, &tickbaskets, &ticktool, &magnifyglass});
 }
 
 void CancelMiniGames::StopToothGame() {
+    if (bathroomLogicS && bathroomLogicS->moveToothS) bathroomLogicS->moveToothS->cancelGameToothy();
     call(bathroomLogicS, &bathroomLogic::cancelAllInvokeForReal);
     hideAll({&Mouth, &ToothBrush});
 }

@@ -3,6 +3,7 @@
 #include "engine/Camera.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 
@@ -26,6 +27,8 @@ void toyPicture::onDestroy() {
 void toyPicture::lateUpdate() {
     const engine::Camera* camera = cam ? cam.get() : engine::Camera::main();
     if (!picture || !camera) return;
+    if (followsSprite)
+        if (auto* sprite = getComponent<engine::SpriteRenderer>()) picture->setActive(sprite->enabled());
     engine::Transform& t = picture->transform();
     const engine::Vector3 screen = camera->worldToScreenPoint(transform().position());
     t.setPosition({screen.x, screen.y, 0});

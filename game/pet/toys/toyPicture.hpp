@@ -19,6 +19,8 @@ public:
     engine::Ref<engine::GameObject> picture;
     engine::Ref<engine::Camera> cam;
     engine::Vector2 size; // in this object's own units
+    // The picture also hides while the object's sprite is switched off (a tick not found yet).
+    bool followsSprite = false;
 
     void onEnable() override;
     void onDisable() override;

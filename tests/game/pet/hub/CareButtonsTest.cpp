@@ -1,6 +1,6 @@
 #include "tests/game/pet/hub/ButtonsFixture.hpp"
 
-#include "game/care/bathroomLogic.hpp"
+#include "game/care/bathroom/bathroomLogic.hpp"
 #include "game/care/kitchenLogic.hpp"
 
 #include <functional>

@@ -1,0 +1,13 @@
+#include "game/care/bathroom/returnCanDisableCollider.hpp"
+
+#include "game/care/bathroom/moveDragTickTool.hpp"
+
+namespace paw {
+
+void returnCanDisableCollider::countTickDROP() {
+    if (!countOnlyOnce) return;
+    ++moveDragTickTool::countTickDrop;
+    countOnlyOnce = false;
+}
+
+} // namespace paw

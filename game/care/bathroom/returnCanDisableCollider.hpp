@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// On each tick: its drop counts once per activation.
+class returnCanDisableCollider : public engine::Component {
+public:
+    bool countOnlyOnce = false;
+
+    void onEnable() override { countOnlyOnce = true; }
+    void countTickDROP();
+};
+
+} // namespace paw
