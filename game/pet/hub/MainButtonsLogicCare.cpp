@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
-#include "game/care/SleepLogic.hpp"
+#include "game/care/sleep/SleepLogic.hpp"
 #include "game/care/bathroomLogic.hpp"
 #include "game/care/kitchenLogic.hpp"
 #include "game/care/snackLogic.hpp"

@@ -1,6 +1,6 @@
 #include "game/shop/shelf/itemOnClickLogic.hpp"
 
-#include "game/care/SleepLogic.hpp"
+#include "game/care/sleep/SleepLogic.hpp"
 #include "game/care/bathroomLogic.hpp"
 #include "game/care/moveSponge.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
