@@ -54,7 +54,7 @@ constexpr Vector2 kWindowSize{240, 70}, kWindowAt{360, -180};
 constexpr Vector2 kSheepSize{200, 70}, kSheepAt{-330, 40};
 constexpr float kFade = 0.3f;
 constexpr Color kWindowColor{0.1f, 0.12f, 0.3f, 0.85f};
-constexpr Color kSheepColor{0.95f, 0.95f, 0.9f, 1};
+constexpr Color kSheepColor{0.35f, 0.45f, 0.75f, 1};
 
 std::shared_ptr<const engine::AnimatorController> itemTriggers() {
     engine::AnimatorController::Builder b;
