@@ -117,6 +117,12 @@ public:
     std::optional<std::map<std::string, std::string>> friendsDict;
     // TODO(cloud): not built yet
     static inline std::optional<std::map<std::string, std::string>> giftsRetrieve;
+    // Removes a received gift from the saved gift list.
+    // TODO(cloud): not built yet
+    void deleteNaughtyItemServerAndLocal(const std::string& /*key*/) {}
+    // Uploads the progress when an upload is due.
+    // TODO(cloud): not built yet
+    void saveProgressOnPause() {}
 };
 
 } // namespace paw

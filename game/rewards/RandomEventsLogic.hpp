@@ -43,6 +43,12 @@ public:
     // TODO(rewards): not built yet
     void showRewardGlobalDelayA(int rewardID, int /*rewardQuantityPass*/) { rewardAsked = rewardID; }
 
+    // The sheep-counting game of a sleep.
+    // TODO(rewards): not built yet
+    void countSheepsONfromSleep() {}
+    // TODO(rewards): not built yet
+    void onSheepGameSleepOFFlightsOFF() {}
+
     // The home's fun indicator, which carries showHaveFun.
     engine::Ref<engine::GameObject> showHaveFun_NOFF;
     // TODO(rewards): not built yet

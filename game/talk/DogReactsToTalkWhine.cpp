@@ -2,7 +2,7 @@
 #include "engine/Image.hpp"
 #include "engine/Random.hpp"
 #include "engine/Text.hpp"
-#include "game/care/disciplineTimeGames.hpp"
+#include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"

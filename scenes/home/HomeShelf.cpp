@@ -12,7 +12,7 @@
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
-#include "game/care/SleepLogic.hpp"
+#include "game/care/sleep/SleepLogic.hpp"
 #include "game/care/dropItemsLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"

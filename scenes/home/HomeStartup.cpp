@@ -15,7 +15,6 @@
 #include "engine/Transform.hpp"
 #include "engine/VideoSurface.hpp"
 #include "engine/World.hpp"
-#include "game/care/EndGamePoop.hpp"
 #include "game/care/statsLogic.hpp"
 #include "game/core/layout/screenFollow.hpp"
 #include "game/guide/tutorialLogic.hpp"
@@ -288,9 +287,6 @@ void buildHomeStartup(World& world, Transform& canvas, DogPlayLogic& pet) {
     pet.tutorialLogicS = world.findObjectOfType<tutorialLogic>();
 
     pet.plsRateUsObject = &hiddenWindow(world, "plsRateUsObject", canvas, "Do you like your pet? Rate us!");
-    GameObject& poop = hiddenWindow(world, "startPoopyGame", canvas, "Oops! Clean it up!");
-    poop.addComponent<EndGamePoop>();
-    pet.poopGameObject = &poop;
     pet.looGame_NOFF = &hiddenWindow(world, "looGame_NOFF", canvas, "A puddle! Mop it up!");
     // The room switcher waits hidden while the intro plays.
     if (SwitchHousesLogic* rooms = pet.switchHousesLogicS.get()) {

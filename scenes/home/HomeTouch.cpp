@@ -13,7 +13,6 @@
 #include "engine/PolygonCollider2D.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/World.hpp"
-#include "game/care/lightSwitchLogic.hpp"
 #include "game/care/statsLogic.hpp"
 #include "game/pet/boneLogic.hpp"
 #include "game/pet/catToyLogic.hpp"
@@ -159,17 +158,6 @@ void buildFun(engine::World& world, DogPlayLogic& pet, statsLogic& stats, Random
     events.showHaveFun_NOFF = &indicator;
 }
 
-void buildLightSwitch(MainButtonsLogic& hub, DogPlayLogic& pet, activateBreedTouch& rig) {
-    GameObject& button = *hub.lightSwitchBtn;
-    auto& light = button.addComponent<lightSwitchLogic>();
-    light.dogPlayLogicS = &pet;
-    light.activateBreedTouchS = &rig;
-    light.mainButtonsLogicS = &hub;
-    engine::Ref<lightSwitchLogic> ref = &light;
-    button.getComponent<engine::Button>()->onClick().addListener(light, [ref] { ref->onClick(); });
-    hub.lightSwitchLogicS = &light;
-    if (hub.switchHousesLogicS) hub.switchHousesLogicS->lightSwitchLogicS = &light;
-}
 } // namespace
 
 void buildHomeTouch(engine::World& world, MainButtonsLogic& hub, DogPlayLogic& pet, statsLogic& stats,
@@ -209,7 +197,6 @@ void buildHomeTouch(engine::World& world, MainButtonsLogic& hub, DogPlayLogic& p
 
     buildBulb(hub, talk);
     buildFun(world, pet, stats, events);
-    buildLightSwitch(hub, pet, rig);
     hub.BoneB_4->addComponent<boneLogic>().dogReactsToTalk = &talk;
     hub.CatB_4->addComponent<catToyLogic>().dogReactsToTalk = &talk;
 }

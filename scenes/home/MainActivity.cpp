@@ -3,10 +3,13 @@
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/AdOverlay.hpp"
+#include "scenes/home/HomeAccidents.hpp"
 #include "scenes/home/HomeApparelShop.hpp"
 #include "scenes/home/HomeBathroom.hpp"
+#include "scenes/home/HomeBedroom.hpp"
 #include "scenes/home/HomeButtons.hpp"
 #include "scenes/home/HomeDiploma.hpp"
+#include "scenes/home/HomeDiscipline.hpp"
 #include "scenes/home/HomeGarden.hpp"
 #include "scenes/home/HomeGuide.hpp"
 #include "scenes/home/HomeKitchen.hpp"
@@ -101,6 +104,9 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeBathroom(world, buttons, shelf, stats, talk);
     home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
     home::buildHomeDiploma(world, buttons);
+    home::buildHomeBedroom(world, canvas.transform(), buttons, shelf, stats);
+    home::buildHomeAccidents(world, buttons, coins);
+    home::buildHomeDiscipline(world, canvas.transform(), buttons, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }

@@ -194,7 +194,7 @@ public:
     int returnIntForCapture();
     void saveUnixTimeSleep();
     void resetUnixTimeSleep();
-    int getUnixTimeSleep();
+    std::int64_t getUnixTimeSleep();
 
     // ---- device checks, small operations, windows, ads (ReturnInfoNotices.cpp) ----
     static bool checkForInternet();
@@ -453,6 +453,12 @@ public:
     std::string convertDailyToStringWhine(int daily);
     void resetDayForMainPrize(std::string_view breed);
     void setRoutineState(int timeOfDayRuoutine, int DoneOrReset);
+    // 1 when today's routine n is done.
+    int getRoutineState(int timeOfDayRuoutine);
+    // The routine schedules of the reminders: 1 morning, 2 midday, 3 evening.
+    static int getScheduleOnOf(int schedule);
+    static int getScheduleTimeHours(int schedule);
+    static int getScheduleTimeMinutes(int schedule);
     void setWelcomeToTrue();
 
     // ---- the fortune teller's question store (ReturnInfoFortune.cpp) ----

@@ -190,6 +190,24 @@ void ReturnInfo::setRoutineState(int timeOfDayRuoutine, int DoneOrReset) {
     E3saveInt(keys::numbered(keys::routineDone, timeOfDayRuoutine), DoneOrReset);
 }
 
+int ReturnInfo::getRoutineState(int timeOfDayRuoutine) {
+    return E3getInt(keys::numbered(keys::routineDone, timeOfDayRuoutine), 0);
+}
+
+int ReturnInfo::getScheduleOnOf(int schedule) {
+    return device::preferences().getInt(keys::numbered(keys::scheduleOn, schedule), 1);
+}
+
+// Only a missing hour falls back to the default, so a routine can be set at midnight.
+int ReturnInfo::getScheduleTimeHours(int schedule) {
+    return device::preferences().getInt(keys::numbered(keys::scheduleTimeHours, schedule),
+                                        schedule == 1 ? 8 : 18);
+}
+
+int ReturnInfo::getScheduleTimeMinutes(int schedule) {
+    return device::preferences().getInt(keys::numbered(keys::scheduleTimeMinutes, schedule), 0);
+}
+
 void ReturnInfo::setWelcomeToTrue() {
     device::preferences().setInt(keys::welcome, 1);
 }

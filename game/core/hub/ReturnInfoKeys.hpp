@@ -37,7 +37,10 @@ inline constexpr std::string_view picture = "picture";
 inline constexpr std::string_view saveServer = "saveServer";
 inline constexpr std::string_view welcome = "welcome";
 inline constexpr std::string_view dailyIs = "dailyIs";
-inline constexpr std::string_view missedDiscipline = "missedDisc"; // + routine number
+inline constexpr std::string_view missedDiscipline = "missedDisc";             // + routine number
+inline constexpr std::string_view scheduleOn = "scheduleON";                   // + schedule number
+inline constexpr std::string_view scheduleTimeHours = "scheduleTimeHours";     // + schedule number
+inline constexpr std::string_view scheduleTimeMinutes = "scheduleTimeMinutes"; // + schedule number
 inline constexpr std::string_view signedIn = "SignedIn";
 
 // Save file: items and coins.

@@ -2,6 +2,7 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "platform/Clock.hpp"
 #include "platform/PreferenceStore.hpp"
+#include "platform/SaveFile.hpp"
 
 #include <algorithm>
 
@@ -113,15 +114,19 @@ int ReturnInfo::returnIntForCapture() {
 }
 
 void ReturnInfo::saveUnixTimeSleep() {
-    E3saveInt(keys::forBreed(keys::sleepStartedAt, getBreed), static_cast<int>(device::clock().utcSeconds()));
+    E3saveLong(keys::forBreed(keys::sleepStartedAt, getBreed), device::clock().utcSeconds());
 }
 
 void ReturnInfo::resetUnixTimeSleep() {
-    E3saveInt(keys::forBreed(keys::sleepStartedAt, getBreed), 0);
+    E3saveLong(keys::forBreed(keys::sleepStartedAt, getBreed), 0);
 }
 
-int ReturnInfo::getUnixTimeSleep() {
-    return E3getInt(keys::forBreed(keys::sleepStartedAt, getBreed), 0);
+std::int64_t ReturnInfo::getUnixTimeSleep() {
+    const std::string key = keys::forBreed(keys::sleepStartedAt, getBreed);
+    platform::SaveFile& save = device::saveFile();
+    // Older saves hold the start as a 32-bit int.
+    if (save.typeOf(key) == platform::SaveType::Int) return save.loadInt(key, 0);
+    return save.loadLong(key, 0);
 }
 
 } // namespace paw

@@ -1,7 +1,7 @@
 #include "game/core/lifecycle/timerLogic.hpp"
 
 #include "engine/Time.hpp"
-#include "game/care/showTimeLeft.hpp"
+#include "game/care/sleep/showTimeLeft.hpp"
 #include "game/care/statsLogic.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/DeviceAccess.hpp"

@@ -2,8 +2,8 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
-#include "game/care/SleepLogic.hpp"
 #include "game/care/bathroom/bathroomLogic.hpp"
+#include "game/care/sleep/SleepLogic.hpp"
 #include "game/care/kitchenLogic.hpp"
 #include "game/care/snackLogic.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"

@@ -4,7 +4,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
 #include "engine/World.hpp"
-#include "game/care/lightSwitchLogic.hpp"
+#include "game/care/sleep/lightSwitchLogic.hpp"
 #include "game/core/behaviours/objects/ObjectSwitches.hpp"
 #include "game/core/effects/ClipNames.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"

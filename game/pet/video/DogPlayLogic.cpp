@@ -4,7 +4,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Time.hpp"
 #include "engine/VideoSurface.hpp"
-#include "game/care/disciplineTimeGames.hpp"
+#include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/flow/onStartVideoShow.hpp"
 #include "game/core/hub/DeviceAccess.hpp"

@@ -161,7 +161,7 @@ public:
     int countFocus = 0;
     // An accident is waiting for the player.
     int poopyGameHave = 0;
-    // The poop game's object ("startPoopyGame"), shown while the player cleans up.
+    // The poop game's object (the trash bin, "trashbin"), shown while the player cleans up.
     engine::Ref<engine::GameObject> poopGameObject;
     // Care-loop flags of the care routines.
     bool foodWaterWaitLoop = false, toothBrushLoop = false, fleaLoop = false, showerLoop = false;

@@ -3,7 +3,7 @@
 #include "engine/Animator.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
-#include "game/care/disciplineTimeGames.hpp"
+#include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/pet/GardenLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"

@@ -1,7 +1,7 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 
 #include "engine/World.hpp"
-#include "game/care/SleepLogic.hpp"
+#include "game/care/sleep/SleepLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "platform/AudioSourceComponent.hpp"

@@ -1,8 +1,8 @@
 #include "game/shop/shelf/itemOnClickLogic.hpp"
 
-#include "game/care/SleepLogic.hpp"
 #include "game/care/bathroom/bathroomLogic.hpp"
 #include "game/care/bathroom/moveSponge.hpp"
+#include "game/care/sleep/SleepLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/GardenLogic.hpp"
 #include "game/pet/YourRoomLogic.hpp"

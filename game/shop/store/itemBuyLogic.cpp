@@ -4,7 +4,7 @@
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
-#include "game/care/SleepLogic.hpp"
+#include "game/care/sleep/SleepLogic.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"

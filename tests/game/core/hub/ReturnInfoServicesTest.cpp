@@ -93,7 +93,7 @@ TEST_F(HubFixture, TheSleepStampIsTheDeviceClockInUnixSecondsPerPet) {
     ReturnInfo& hub = startGame();
     game.clock().setUtcMilliseconds(1768478400999);
     hub.saveUnixTimeSleep();
-    EXPECT_EQ(save().loadInt("sleepStartedAtbordercolli"), 1768478400);
+    EXPECT_EQ(save().loadLong("sleepStartedAtbordercolli"), 1768478400);
     EXPECT_EQ(hub.getUnixTimeSleep(), 1768478400);
     hub.resetUnixTimeSleep();
     EXPECT_EQ(hub.getUnixTimeSleep(), 0);

@@ -3,7 +3,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Random.hpp"
 #include "engine/Text.hpp"
-#include "game/care/lightSwitchLogic.hpp"
+#include "game/care/sleep/lightSwitchLogic.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"

@@ -37,7 +37,7 @@ TEST(TouchRun, ThreeHeadTapsShowTheBulbAndTheLightPutsThePetToSleepOnItsPose) {
     EXPECT_FALSE(shownInDump(bedroom["objects"], "lightBulb")) << "the room change puts the bulb away";
 
     const auto asleep = run.runUntil(41);
-    EXPECT_TRUE(shownInDump(asleep["objects"], "sleepGeneral"));
+    EXPECT_FALSE(shownInDump(asleep["objects"], "sleepGeneral")) << "no poking in the dark";
     EXPECT_FALSE(shownInDump(asleep["objects"], "BorderCollie"));
     EXPECT_FALSE(shownInDump(asleep["objects"], "ShibaInu"));
     EXPECT_FALSE(shownInDump(asleep["objects"], "bodyTouchGeneral"));

@@ -1,7 +1,9 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
 #include "engine/World.hpp"
-#include "game/care/lightSwitchLogic.hpp"
+#include "game/care/sleep/lightSwitchLogic.hpp"
+#include "game/care/sleep/sleepWakeUpLogic.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 
 namespace paw::test {
@@ -41,8 +43,8 @@ TEST_P(Sleep, TheLightOffPlaysTheLeadInAndPausesOnThePose) {
     EXPECT_TRUE(asleepSaved());
     EXPECT_FALSE(pet->sleepStartVid);
     EXPECT_FALSE(voice().isPlaying());
-    // Touch is in its sleep mode while the pet sleeps in the dark.
-    EXPECT_TRUE(pet->activateBreedTouchS->sleepGeneral->activeSelf());
+    // No touch while the pet sleeps in the dark.
+    EXPECT_FALSE(pet->activateBreedTouchS->sleepGeneral->activeSelf());
     EXPECT_FALSE(pet->activateBreedTouchS->BorderCollie->activeSelf());
 }
 
@@ -80,12 +82,16 @@ TEST_F(Bedtime, AStartAsleepSeeksExactlyBeforeThePose) {
     EXPECT_LT(video().time(), 57.057091 + kFrame);
 }
 
-TEST_F(Bedtime, TheLightOnWakesThePetBackToIdleOnce) {
+TEST_F(Bedtime, APokeWithTheLightOnWakesThePetBackToIdleOnce) {
     toBedroom();
     ASSERT_TRUE(pressLight());
     runUntil([this] { return !video().isPlaying(); }, 3);
     game.advance(1);
     ASSERT_TRUE(pressLight());
+    EXPECT_TRUE(asleepSaved());
+    auto& poke = *pet->activateBreedTouchS->sleepGeneral->getComponent<sleepWakeUpLogic>();
+    for (int i = 0; i < 4 && asleepSaved(); ++i)
+        poke.wakeUp();
     EXPECT_FALSE(asleepSaved());
     EXPECT_FALSE(pet->getIsSleeping());
     EXPECT_TRUE(video().isPlaying());
@@ -108,6 +114,7 @@ TEST_F(Bedtime, TheLightStaysOnWhileThePetIsBusy) {
     ASSERT_TRUE(pressLight());
     EXPECT_FALSE(pet->getIsSleeping());
     EXPECT_EQ(ReturnInfo::Instance()->isLightOn(), 1);
+    EXPECT_TRUE(pet->callShowHideButtons->lightSwitchLogicS->failSound_NOFF->activeSelf()) << "the refusal";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "tests/game/shop/ShopFixture.hpp"
 
-#include "game/care/SleepLogic.hpp"
+#include "game/care/sleep/SleepLogic.hpp"
 #include "game/care/dropItemsLogic.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/shop/ItemTint.hpp"

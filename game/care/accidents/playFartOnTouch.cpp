@@ -1,0 +1,14 @@
+#include "game/care/accidents/playFartOnTouch.hpp"
+
+#include "engine/Random.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+namespace paw {
+
+void playFartOnTouch::playOnClickFarty() {
+    if (!sfx) return;
+    sfx->setPitch(engine::Random::range(lowestPitch, highestPitch));
+    sfx->play();
+}
+
+} // namespace paw

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::platform {
+class AudioSourceComponent;
+}
+
+namespace paw {
+
+// The poops' sound, a little different every time.
+class playFartOnTouch : public engine::Component {
+public:
+    static constexpr float lowestPitch = 0.7f, highestPitch = 2.0f;
+
+    engine::Ref<platform::AudioSourceComponent> sfx;
+
+    void playOnClickFarty();
+};
+
+} // namespace paw

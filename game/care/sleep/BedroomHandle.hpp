@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class GameObject;
+}
+
+namespace paw {
+
+// Shows or hides the bedroom's light objects.
+class BedroomHandle : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> LightEffect_NOFF, LightSwitch_NOFF;
+
+    void EnableBedroomRoom() { setShown(true); }
+    void DisableBedroomRoom() { setShown(false); }
+
+private:
+    void setShown(bool shown);
+};
+
+} // namespace paw

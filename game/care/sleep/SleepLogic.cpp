@@ -1,0 +1,90 @@
+#include "game/care/sleep/SleepLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "game/care/sleep/lightSwitchLogic.hpp"
+#include "game/care/sleep/showTimeLeft.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "platform/AudioSourceComponent.hpp"
+#include "platform/Clock.hpp"
+
+#include <algorithm>
+
+namespace paw {
+
+namespace {
+constexpr float kTick = 1;
+constexpr float kWakeDelay = 1;
+constexpr float kShibaSnore = 1.2f, kSnore = 1.05f;
+} // namespace
+
+void SleepLogic::start() {
+    takePictures();
+    originalPos = {};
+    takeSlideTargets();
+    if (snoreSound) snoreSound->setPitch(ReturnInfo::getBreed == breeds::shibaInu ? kShibaSnore : kSnore);
+}
+
+void SleepLogic::startSnoring() {
+    ReturnInfo* hub = ReturnInfo::Instance();
+    if (!hub) return;
+    sleepTimeStartedAt = hub->getUnixTimeSleep();
+    if (sleepTimeStartedAt == 0) {
+        hub->saveUnixTimeSleep();
+        sleepTimeStartedAt = device::clock().utcSeconds();
+    }
+    if (showTimeWind) showTimeWind->setActive(true);
+    cancelInvoke("showTimeTickingSleep");
+    invokeRepeating("showTimeTickingSleep", 0, kTick, [this] { showTimeTickingSleep(); });
+    if (snoreSound) snoreSound->play();
+}
+
+// The sleep follows the device clock: a pause or a closed app never lengthens it, and a clock set
+// back before the start counts as no sleep rather than a full one.
+void SleepLogic::showTimeTickingSleep() {
+    const std::int64_t length = std::max(secondsToCountFrom, 0);
+    secondsSaved = std::clamp<std::int64_t>(device::clock().utcSeconds() - sleepTimeStartedAt, 0, length);
+    const std::int64_t remaining = length - secondsSaved;
+    percentageSleep = length > 0 ? static_cast<float>(secondsSaved) / static_cast<float>(length) : 1.0f;
+    if (remaining <= 0) {
+        cancelInvoke("showTimeTickingSleep");
+        invoke("giveEnergySleptEnoughTime", kWakeDelay, [this] { giveEnergySleptEnoughTime(); });
+        return;
+    }
+    if (showTimeLeftS) showTimeLeftS->showTimeTextNewVersion(static_cast<int>(remaining));
+}
+
+void SleepLogic::onApplicationPause(bool paused) {
+    // Back in the app the read-out catches up at once.
+    if (!paused && isInvoking("showTimeTickingSleep")) showTimeTickingSleep();
+}
+
+void SleepLogic::stopsnoring() {
+    cancelInvoke("showTimeTickingSleep");
+    cancelInvoke("giveEnergySleptEnoughTime");
+    if (ReturnInfo* hub = ReturnInfo::Instance()) hub->resetUnixTimeSleep();
+    if (showTimeWind)
+        if (auto* anim = showTimeWind->getComponent<engine::Animator>()) anim->setTrigger("out");
+    setSheepOFF();
+    if (snoreSound) snoreSound->stop();
+}
+
+void SleepLogic::giveEnergySleptEnoughTime() {
+    cancelInvoke("giveEnergySleptEnoughTime");
+    if (lightSwitchLogicS) lightSwitchLogicS->onWakeUpPetFromEnoughSleep();
+}
+
+int SleepLogic::getBlankedMaskInt(int blanketMask) {
+    ReturnInfo* hub = ReturnInfo::Instance();
+    const bool blanket = blanketMask == 1;
+    const int chosen = hub ? hub->getlastItemSelected(blanket ? blanketShelf : maskShelf) : 0;
+    if (chosen != 0) return chosen;
+    return blanket ? firstBlanket : firstMask;
+}
+
+void SleepLogic::setSheepOFF() {
+    if (sheepGame_NOFF) sheepGame_NOFF->setActive(false);
+}
+
+} // namespace paw
