@@ -8,6 +8,7 @@
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
+#include "game/care/kitchenLogic.hpp"
 #include "game/guide/HelpSystem.hpp"
 #include "game/guide/TutorialSteps.hpp"
 #include "game/guide/TutorialStepsFood.hpp"
@@ -17,6 +18,7 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
+#include "game/pet/toys/toyPicture.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 
 #include <array>
@@ -150,6 +152,11 @@ void buildHomeGuide(engine::World& world, engine::Transform& canvas, MainButtons
         references.link("SwitchHouses_GLOBAL", &rooms->gameObject());
         references.link("RightHouse", rooms->right.get());
     }
+    // The food box the bag is filled in, as its picture shows it through the kitchen's camera.
+    if (kitchenLogic* kitchen = hub.kitchenLogicS.get(); kitchen && kitchen->foodBagSetItemsIn)
+        if (auto* look = kitchen->foodBagSetItemsIn->gameObject().getComponent<toyPicture>();
+            look && look->picture)
+            references.link("foodBagSetItemsIn_NOFF", look->picture.get());
     if (DogPlayLogic* pet = hub.dogPlayLogicS.get(); pet && pet->activateBreedTouchS)
         references.link("activateBreedTouchS", &pet->activateBreedTouchS->gameObject());
 

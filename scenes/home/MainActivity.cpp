@@ -93,8 +93,8 @@ void buildMainActivity(engine::World& world) {
     check.setEnabled(false);
     timer.timerLogicCheckAndSet = &check;
     home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
-    home::buildHomeGuide(world, canvas.transform(), buttons);
     home::buildHomeKitchen(world, buttons, shelf, stats, talk);
+    home::buildHomeGuide(world, canvas.transform(), buttons);
     home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
     home::buildHomeDiploma(world, buttons);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
