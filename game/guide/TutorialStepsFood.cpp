@@ -21,6 +21,8 @@ constexpr int foodNeedID = -2;
 constexpr float handDelay = 1;
 constexpr float handX = 0.55f, handY = -0.45f;
 constexpr float bagHandLife = 2.25f;
+// Where the home takes the click on the pet's wish (MainButtonsLogic::onHelperLogicClick).
+constexpr const char* wishButton = "helperObject";
 
 GameObject* firstShelfItem(const StartTutorial& t) {
     GameObject* shelf = t.need("SelectItemsGeneral");
@@ -51,13 +53,13 @@ std::span<const TutorialStep> foodTutorialSteps() {
                          },
                      .then = Then::after,
                      .seconds = 4},
-        // Waits for the cloud, which leads to the kitchen.
+        // Waits for the cloud's wish, which leads to the kitchen; the home takes it at its wish helper.
         TutorialStep{.number = 18,
                      .needs = {},
                      .actions =
                          [](StartTutorial& t) {
                              t.sayLine(8, false);
-                             t.findObjHandHelper("DogSayHolder", 0, 0.5f, 0.5f);
+                             t.findObjHandHelper(wishButton, 0, 0.5f, 0.5f);
                          }},
         // Waits for the food button in the pet's main loop.
         TutorialStep{.number = 19,

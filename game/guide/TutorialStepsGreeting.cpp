@@ -81,6 +81,8 @@ void showNamingWindow(StartTutorial& t) {
 }
 
 void nameSaid(StartTutorial& t) {
+    // The window has done its part once the name is given.
+    if (GameObject* window = t.need("NameYourPet_NOFF")) window->setActive(false);
     showBubble(true);
     const BetweenScenesSave* carried = BetweenScenesSave::Instance();
     const std::string name = carried ? carried->stringHolder : std::string();

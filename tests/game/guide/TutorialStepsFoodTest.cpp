@@ -34,7 +34,8 @@ TEST_F(FoodSteps, ThePetsWishTheFoodButtonThreeItemsAndTheShakenBagMakeTheMeal) 
     game.advance(1.1);
     EXPECT_EQ(zaruText(), texts().newTutorialSayZaru(language(), 9)) << "the hand at the food button";
     untilMainLoop();
-    hub().onClickFood();
+    ASSERT_TRUE(game.tap("FoodB_2"));
+    game.frame();
     ASSERT_EQ(step(), 20);
     game.advance(1.1);
     EXPECT_EQ(zaruText(), texts().newTutorialSayZaru(language(), 10));
