@@ -102,7 +102,9 @@ std::shared_ptr<const engine::AnimatorController> baseController(int breedIndex)
         .boolParameter("jump");
     for (const char* start : {"start", "start2", "backtostart"})
         b.transitionFromAny("Bcolli2").onTrigger(start);
-    b.transitionFromAny("jump").onTrigger("jump").transition("jump", "Bcolli2").atEnd();
+    // One kind of parameter per name: the bool "jump" rising starts the bounce and holds the
+    // motion sync off until the bounce's end clears it.
+    b.transitionFromAny("jump").when("jump", true).transition("jump", "Bcolli2").atEnd();
     b.transitionFromAny("neutral").onTrigger("neutral");
     return b.build();
 }

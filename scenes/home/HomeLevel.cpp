@@ -13,7 +13,6 @@
 #include "game/care/xpLogicGive.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 
 namespace paw::scenes::home {
@@ -64,9 +63,6 @@ void buildHomeLevel(World& world, Transform& canvas, coinAnimateGetCoinsLogic& c
     bar.dogPlayLogicS = buttons.dogPlayLogicS;
     bar.mainButtonsLogicS = &buttons;
     bar.switchHousesLogicS = buttons.switchHousesLogicS;
-    // The random events live beside the bar until their own part of the home is built.
-    if (!buttons.randomEventsS)
-        buttons.randomEventsS = &world.createObject("RandomEventsLogic").addComponent<RandomEventsLogic>();
     bar.randomEvents = buttons.randomEventsS;
 
     GameObject& coinsCanvas = coins.transform().parent()->gameObject();

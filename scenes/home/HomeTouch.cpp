@@ -176,6 +176,7 @@ void buildHomeTouch(engine::World& world, MainButtonsLogic& hub, DogPlayLogic& p
                     DogReactsToTalk& talk) {
     auto& events = world.createObject("RandomEventsLogic").addComponent<RandomEventsLogic>();
     pet.randomEventsLogicS = &events;
+    hub.randomEventsS = &events;
 
     auto& tracker = world.createObject("bodyTouchGeneral").addComponent<bodyTouchGeneral>();
     tracker.lightBulb = hub.lightBulb;

@@ -1,14 +1,12 @@
 // Draws the pet videos' frames from the game's segment tables: a cartoon dog on plain green, each
-// segment's action as a pose that starts and ends on the idle pose, a caption with the segment
-// names, frame and time, and a block strip with the frame number. Writes raw RGB frames to stdout
+// segment's action as a pose that starts and ends on the idle pose, and a block strip with the
+// frame number (tests read it back). Writes raw RGB frames to stdout
 // (tools/make-pet-videos encodes them), or the voice track as a WAV file.
 //
 //   pet-video frames BREED            (BREED: 0 for the first breed, 1 for the second)
 //   pet-video voice BREED OUT.wav
 
 #include "game/pet/video/DogVideoSegments.hpp"
-
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +21,6 @@ namespace {
 using namespace paw::petvideo;
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 struct Rgb {
     uint8_t r, g, b;
@@ -86,22 +83,6 @@ public:
                 const double e0 = edge(ax, ay, bx, by, x, y), e1 = edge(bx, by, qx, qy, x, y),
                              e2 = edge(qx, qy, ax, ay, x, y);
                 if ((e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0)) put(x, y, c);
-            }
-    }
-    // An ARGB8888 surface blended in at (x, y).
-    void blend(const SDL_Surface& s, int x0, int y0) {
-        for (int y = 0; y < s.h; ++y)
-            for (int x = 0; x < s.w; ++x) {
-                const int px = x0 + x, py = y0 + y;
-                if (px < 0 || py < 0 || px >= width || py >= height) continue;
-                const uint32_t v = static_cast<const uint32_t*>(s.pixels)[y * (s.pitch / 4) + x];
-                const double a = ((v >> 24) & 0xff) / 255.0;
-                if (a <= 0) continue;
-                uint8_t* p = &pixels_[(static_cast<size_t>(py) * width + px) * 3];
-                const uint8_t src[3] = {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
-                                        static_cast<uint8_t>(v)};
-                for (int k = 0; k < 3; ++k)
-                    p[k] = static_cast<uint8_t>(p[k] * (1 - a) + src[k] * a + 0.5);
             }
     }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
@@ -383,68 +364,17 @@ void drawMarker(Canvas& c, int frame) {
     }
 }
 
-std::string names(int frame, int breed) {
-    std::string line;
-    for (const SegmentRow& r : segments) {
-        const FramePair f = r.frames[static_cast<size_t>(breed)];
-        if (frame < f.start || frame > f.end) continue;
-        if (!line.empty()) line += " / ";
-        line += r.name;
-    }
-    return line.empty() ? "-" : line;
-}
-
-class Caption {
-public:
-    Caption() : font_(TTF_OpenFont(kFont, 16)) {}
-    ~Caption() {
-        if (font_) TTF_CloseFont(font_);
-    }
-    bool ok() const { return font_ != nullptr; }
-    void draw(Canvas& c, const std::string& text, int x, int y) {
-        SDL_Surface* s = TTF_RenderUTF8_Blended(font_, text.c_str(), {25, 25, 25, 255});
-        if (!s) return;
-        SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(s);
-        if (!argb) return;
-        c.blend(*argb, x, y);
-        SDL_FreeSurface(argb);
-    }
-
-private:
-    TTF_Font* font_;
-};
-
 int frames(int breed) {
-    if (TTF_Init() != 0) {
-        std::fprintf(stderr, "pet-video: no font engine (%s)\n", TTF_GetError());
-        return 1;
+    Canvas canvas;
+    const Look& look = kLooks[breed];
+    for (int f = 0; f < frameCounts[static_cast<size_t>(breed)]; ++f) {
+        canvas.clear(kGreen);
+        drawDog(canvas, look, poseAt(f, breed));
+        drawMarker(canvas, f);
+        if (std::fwrite(canvas.pixels().data(), 1, canvas.pixels().size(), stdout) != canvas.pixels().size())
+            return 1;
     }
-    int rc = 0;
-    {
-        Caption caption;
-        if (!caption.ok()) {
-            std::fprintf(stderr, "pet-video: cannot open %s\n", kFont);
-            rc = 1;
-        }
-        Canvas canvas;
-        const Look& look = kLooks[breed];
-        for (int f = 0; rc == 0 && f < frameCounts[static_cast<size_t>(breed)]; ++f) {
-            canvas.clear(kGreen);
-            drawDog(canvas, look, poseAt(f, breed));
-            caption.draw(canvas, names(f, breed), 10, 8);
-            char line[64];
-            std::snprintf(line, sizeof line, "frame %d  %.6f s", f,
-                          f * double(frameRateDenominator) / frameRateNumerator);
-            caption.draw(canvas, line, 10, 30);
-            drawMarker(canvas, f);
-            if (std::fwrite(canvas.pixels().data(), 1, canvas.pixels().size(), stdout) !=
-                canvas.pixels().size())
-                rc = 1;
-        }
-    }
-    TTF_Quit();
-    return rc;
+    return 0;
 }
 
 // A soft tone at every segment start, so the voice is heard to follow the video's seeks.

@@ -77,6 +77,12 @@ void apperalAnimator::baseTriggers(bool set, const char* trigger) {
     }
 }
 
+// A bounce not started yet is called off; the bases' "jump" is a bool, not a trigger.
+void apperalAnimator::cancelJump() {
+    for (engine::Animator* a : {hatsBaseAnimator.get(), glassesBaseAnimator.get()})
+        if (a) a->setBool("jump", false);
+}
+
 void apperalAnimator::synchronise(bool on) {
     for (setAnimatorForHatsBreed* s : {hatsUpdate.get(), glassesUpdate.get()})
         if (s) s->startUpdating = on;
@@ -98,21 +104,21 @@ void apperalAnimator::apperalUpStartAnimating() {
     upDownTriggers(true, "up");
     baseTriggers(true, "start");
     synchronise(true);
-    baseTriggers(false, "jump");
+    cancelJump();
 }
 
 void apperalAnimator::apperalDownStopAnimating() {
     cloudIn();
     upDownTriggers(false, "up");
     synchronise(false);
-    baseTriggers(false, "jump");
+    cancelJump();
     upDownTriggers(true, "down");
 }
 
 void apperalAnimator::apperalRestartOnSwitchHouses() {
     upDownTriggers(false, "up");
     upDownTriggers(false, "down");
-    baseTriggers(false, "jump");
+    cancelJump();
     if (!anyLayerActive()) return;
     cloudOn(false);
     synchronise(true);

@@ -48,6 +48,7 @@ private:
     void cloudIn();
     void upDownTriggers(bool set, const char* trigger);
     void baseTriggers(bool set, const char* trigger);
+    void cancelJump();
     void synchronise(bool on);
     void showWornLayers(int hat, int glasses);
 };

@@ -175,8 +175,8 @@ void DogPlayLogic::resetToMainNow(bool enableReactions) {
 
 // ---- apparel ----
 
+// The bases' "jump" is a bool: its rise is what starts the bounce.
 void DogPlayLogic::apperalItemOnHeadAndPoke() {
-    if (hatAnimatorBase) hatAnimatorBase->setTrigger("jump");
     for (engine::Animator* base : {hatAnimatorBase.get(), GlassesAnimatorBase.get()})
         if (base) base->setBool("jump", false);
     for (engine::Animator* base : {hatAnimatorBase.get(), GlassesAnimatorBase.get()})

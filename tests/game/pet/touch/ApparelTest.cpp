@@ -7,7 +7,6 @@
 #include "game/pet/touch/setAnimatorForHatsBreed.hpp"
 #include "game/pet/touch/setDogApperalOnStart.hpp"
 
-
 namespace paw::test {
 namespace {
 
@@ -103,16 +102,24 @@ TEST_F(Apparel, TheHeadMotionIsPutBackBeyondTheDriftButNotDuringAJumpOrDown) {
     game.frame();
     EXPECT_NEAR(base.normalizedTime(), expected(), 0.0016f + 1.0f / 620);
 
-    for (const char* held : {"jump", "down"}) {
-        SCOPED_TRACE(held);
-        base.setBool(held, true);
-        base.play("Bcolli2", expected() + 0.01f);
-        game.frame();
-        EXPECT_GT(base.normalizedTime() - expected(), 0.005f) << "left alone while held";
-        base.setBool(held, false);
-        game.frame();
-        EXPECT_NEAR(base.normalizedTime(), expected(), 0.0016f + 1.0f / 620);
-    }
+    base.setBool("down", true);
+    base.play("Bcolli2", expected() + 0.01f);
+    game.frame();
+    EXPECT_GT(base.normalizedTime() - expected(), 0.005f) << "left alone while down";
+    base.setBool("down", false);
+    game.frame();
+    EXPECT_NEAR(base.normalizedTime(), expected(), 0.0016f + 1.0f / 620);
+
+    // A poke bounces the hat, left alone meanwhile; the bounce's end puts it back in step.
+    pet->apperalItemOnHeadAndPoke();
+    game.frame();
+    EXPECT_EQ(base.currentStateName(), "jump");
+    game.advance(0.2f);
+    EXPECT_EQ(base.currentStateName(), "jump") << "the sync leaves a bounce alone";
+    game.advance(0.5f);
+    EXPECT_EQ(base.currentStateName(), "Bcolli2");
+    EXPECT_FALSE(base.getBool("jump"));
+    EXPECT_NEAR(base.normalizedTime(), expected(), 0.0016f + 1.0f / 620);
 }
 
 TEST_F(Apparel, ShowAgainRetriesUntilTheMainLoopAndHideCancelsIt) {
