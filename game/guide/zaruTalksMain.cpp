@@ -138,10 +138,19 @@ void zaruTalksMain::activation() {
     gameObject().setActive(true);
 }
 
+Vector3 zaruTalksMain::worldPointOf(const GameObject& target) {
+    const Vector3 p = target.transform().position();
+    engine::Canvas* canvas = engine::Canvas::rootOf(target);
+    engine::Camera* camera = engine::Camera::main();
+    if (!canvas || canvas->renderMode() != engine::Canvas::RenderMode::ScreenSpaceOverlay || !camera)
+        return p;
+    return camera->screenToWorldPoint({p.x, p.y, -camera->transform().position().z});
+}
+
 void zaruTalksMain::goToThisPositionWithOffset(GameObject* target, float offsetX, float offsetY, float time) {
     cancelInvoke(disableTimer);
     if (!target) return;
-    const Vector3 end = target->transform().position();
+    const Vector3 end = worldPointOf(*target);
     flyCharacter(characterPosition(), {end.x + offsetX, end.y + offsetY, end.z}, time);
 }
 

@@ -96,6 +96,9 @@ public:
     void emptyRefsCheck() {}
 
     // ---- tutorial link and skip controls (zaruTalksMainTutorial.cpp) ----
+    // Where an object is in the world; under an overlay canvas its position is in screen pixels.
+    static engine::Vector3 worldPointOf(const engine::GameObject& target);
+
     StartTutorial& startTutorialGet();
     bool checkIfTutorialIsRunning() const;
     void showSkipTutorialBtn();
