@@ -101,6 +101,8 @@ private:
     zaruTalksMain* zaru() const;
     void delayedHand(const std::string& name, float xChange, float yChange);
     void releaseHomeButtons();
+    engine::GameObject* handMark(engine::GameObject* target, float dx, float dy);
+    engine::Ref<engine::GameObject> handMark_;
     bool ended_ = false;
     static inline bool loggedNoTable_ = false;
 };

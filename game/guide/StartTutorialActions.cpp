@@ -2,6 +2,7 @@
 
 #include "engine/Animator.hpp"
 #include "engine/Button.hpp"
+#include "engine/Camera.hpp"
 #include "engine/Image.hpp"
 #include "engine/RectTransform.hpp"
 #include "engine/Transform.hpp"
@@ -72,10 +73,27 @@ void StartTutorial::owlTrigger(std::string_view trigger) {
 
 // ---- the hand ----
 
+// The screens' canvases cover every world sprite, so the hand shows on Zaru's canvas, above them, at a
+// mark standing where the target plus the offset is on the screen.
+GameObject* StartTutorial::handMark(GameObject* target, float dx, float dy) {
+    lerpingGlobal* global = lerpingGlobal::Instance();
+    GameObject* zaruCanvas = global ? global->zaruMainObject.get() : nullptr;
+    engine::Camera* camera = engine::Camera::main();
+    if (!target || !zaruCanvas || !camera) return nullptr;
+    if (!handMark_) handMark_ = &world().createUIObject("tutorialHandMark", &zaruCanvas->transform());
+    const engine::Vector3 at = zaruTalksMain::worldPointOf(*target) + engine::Vector3{dx, dy, 0};
+    const engine::Vector3 screen = camera->worldToScreenPoint(at);
+    handMark_->transform().setPosition({screen.x, screen.y, 0});
+    return handMark_.get();
+}
+
 void StartTutorial::objHandHelper(GameObject* target, float lifeSpan, float dx, float dy, bool flip) {
     lerpingGlobal* global = lerpingGlobal::Instance();
     if (!global) return;
-    global->showHandHelperIn(nullptr, target, false, lifeSpan, flip, true, dx, dy);
+    if (GameObject* mark = handMark(target, dx, dy))
+        global->showHandHelperIn(global->zaruMainObject.get(), mark, true, lifeSpan, flip, true, 0, 0);
+    else
+        global->showHandHelperIn(nullptr, target, false, lifeSpan, flip, true, dx, dy);
     cancelInvoke("showHandAttentionToZaru");
     invoke("showHandAttentionToZaru", attentionAfter, [this] { showHandAttentionToZaru(); });
 }

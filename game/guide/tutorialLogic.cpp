@@ -1,4 +1,5 @@
 #include "game/guide/tutorialLogic.hpp"
+#include "game/guide/zaruTalksMain.hpp"
 
 #include "engine/Animator.hpp"
 #include "engine/Button.hpp"
@@ -39,15 +40,6 @@ const Direction* direction(int leftRightDown) {
         {"right", -1, -1, 2},
     }};
     return leftRightDown >= 1 && leftRightDown <= 5 ? &table[leftRightDown - 1] : nullptr;
-}
-// Where the target is in the world; under an overlay canvas its position is in screen pixels.
-engine::Vector3 worldPointOf(const GameObject& target) {
-    const engine::Vector3 p = target.transform().position();
-    engine::Canvas* canvas = engine::Canvas::rootOf(target);
-    engine::Camera* camera = engine::Camera::main();
-    if (!canvas || canvas->renderMode() != engine::Canvas::RenderMode::ScreenSpaceOverlay || !camera)
-        return p;
-    return camera->screenToWorldPoint({p.x, p.y, -camera->transform().position().z});
 }
 } // namespace
 
@@ -92,7 +84,7 @@ void tutorialLogic::lerpToPositionHelper(GameObject* selectObject, int leftRight
 void tutorialLogic::lateUpdate() {
     if (movedToPositionTransform || !castedObject) return;
     currentLerpTime = std::min(currentLerpTime + engine::Time::deltaTime(), lerpTime);
-    const engine::Vector3 target = worldPointOf(*castedObject);
+    const engine::Vector3 target = zaruTalksMain::worldPointOf(*castedObject);
     endPos = {target.x + sizeX, target.y + sizeY, 0};
     const float f = std::clamp(currentLerpTime / lerpTime, 0.f, 1.f);
     transform().setPosition(startPos + (endPos - startPos) * f);

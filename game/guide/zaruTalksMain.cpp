@@ -4,6 +4,7 @@
 #include "engine/Camera.hpp"
 #include "engine/Canvas.hpp"
 #include "engine/RectTransform.hpp"
+#include "engine/Screen.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/VerticalLayoutGroup.hpp"
@@ -11,6 +12,9 @@
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/guide/starsController.hpp"
+
+#include <algorithm>
+#include <array>
 
 namespace paw {
 
@@ -30,7 +34,34 @@ void zaruTalksMain::onEnable() {
     zaruSetCameraSafety();
 }
 
+void zaruTalksMain::lateUpdate() {
+    keepBubbleOnScreen();
+}
+
 // ---- speech and look ----
+
+void zaruTalksMain::keepBubbleOnScreen() {
+    auto* bubble = textAnimy ? textAnimy->gameObject().getComponent<engine::RectTransform>() : nullptr;
+    auto* panel = textZaruSay ? textZaruSay->gameObject().getComponent<engine::RectTransform>() : nullptr;
+    if (!bubble || !panel || !onOverlay() || !bubble->gameObject().activeInHierarchy()) return;
+    if (!bubbleHome_) bubbleHome_ = bubble->anchoredPosition();
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    const Vector3 scale = bubble->parent() ? bubble->parent()->lossyScale() : Vector3::one();
+    if (scale.x == 0 || scale.y == 0) return;
+    auto corners = [panel] {
+        std::array<Vector3, 4> c;
+        panel->worldCorners(c.data());
+        return c;
+    };
+    bubble->setAnchoredPosition(*bubbleHome_);
+    if (corners()[2].x > width) bubble->setAnchoredPosition({-bubbleHome_->x, bubbleHome_->y});
+    const auto c = corners();
+    const float dx = std::max(0.f, -c[0].x) - std::max(0.f, c[2].x - width);
+    const float dy = std::max(0.f, -c[0].y) - std::max(0.f, c[2].y - height);
+    const engine::Vector2 at = bubble->anchoredPosition();
+    bubble->setAnchoredPosition({at.x + dx / scale.x, at.y + dy / scale.y});
+}
 
 void zaruTalksMain::zaruSaySomething(const std::string& say, bool starsSet) {
     if (lerpingGlobal* global = lerpingGlobal::Instance()) global->playOneShotSfx("owlybrrrr", sayVolume);
@@ -107,10 +138,19 @@ void zaruTalksMain::activation() {
     gameObject().setActive(true);
 }
 
+Vector3 zaruTalksMain::worldPointOf(const GameObject& target) {
+    const Vector3 p = target.transform().position();
+    engine::Canvas* canvas = engine::Canvas::rootOf(target);
+    engine::Camera* camera = engine::Camera::main();
+    if (!canvas || canvas->renderMode() != engine::Canvas::RenderMode::ScreenSpaceOverlay || !camera)
+        return p;
+    return camera->screenToWorldPoint({p.x, p.y, -camera->transform().position().z});
+}
+
 void zaruTalksMain::goToThisPositionWithOffset(GameObject* target, float offsetX, float offsetY, float time) {
     cancelInvoke(disableTimer);
     if (!target) return;
-    const Vector3 end = target->transform().position();
+    const Vector3 end = worldPointOf(*target);
     flyCharacter(characterPosition(), {end.x + offsetX, end.y + offsetY, end.z}, time);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/World.hpp"
 #include "game/guide/StartTutorial.hpp"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,7 @@ public:
     float zaruOutSpeed = 0.65f;
 
     void onEnable() override;
+    void lateUpdate() override;
 
     // ---- speech and look ----
     void zaruSaySomething(const std::string& say, bool starsSet);
@@ -94,6 +96,9 @@ public:
     void emptyRefsCheck() {}
 
     // ---- tutorial link and skip controls (zaruTalksMainTutorial.cpp) ----
+    // Where an object is in the world; under an overlay canvas its position is in screen pixels.
+    static engine::Vector3 worldPointOf(const engine::GameObject& target);
+
     StartTutorial& startTutorialGet();
     bool checkIfTutorialIsRunning() const;
     void showSkipTutorialBtn();
@@ -113,6 +118,9 @@ private:
     void flyCharacter(engine::Vector3 from, engine::Vector3 to, float time);
     void flyNextToUi(std::string_view objectName, float extraX, float extraY);
     std::string language() const;
+    // The bubble takes the side of Zaru that has room and stays inside the screen.
+    void keepBubbleOnScreen();
+    std::optional<engine::Vector2> bubbleHome_;
 };
 
 } // namespace paw

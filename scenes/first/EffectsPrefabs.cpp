@@ -201,11 +201,20 @@ GameObject& textShowWorldFab(World& world, Transform* parent) {
     return root;
 }
 
+namespace {
+// The stroking hand, squeezed and stretched as it rubs.
+engine::AnimationClip petStroke() {
+    return engine::AnimationClip("pet", 0.8f, true)
+        .scale({{0, engine::Vector3::one()}, {0.5f, {1.12f, 0.9f, 1}}, {1, engine::Vector3::one()}});
+}
+} // namespace
+
 GameObject& handHelperFab(World& world, Transform* parent) {
     // "out" (or "GoOut") plays the exit, at whose end the whole hand is hidden.
     static const auto controller = AnimatorController::Builder()
                                        .state("idle", 1, true)
                                        .state("click", 0.4f)
+                                       .state("pet", petStroke())
                                        .state("out", 0.3f)
                                        .state("gone", 0.01f)
                                        .onEnter([](engine::Animator& animator, const std::string&) {
@@ -216,6 +225,8 @@ GameObject& handHelperFab(World& world, Transform* parent) {
                                        .onTrigger("click")
                                        .transition("click", "idle")
                                        .atEnd()
+                                       .transitionFromAny("pet")
+                                       .onTrigger("pet")
                                        .transitionFromAny("out")
                                        .onTrigger("out")
                                        .transitionFromAny("out")

@@ -8,11 +8,18 @@
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
+#include "game/care/kitchenLogic.hpp"
 #include "game/guide/HelpSystem.hpp"
+#include "game/guide/TutorialSteps.hpp"
+#include "game/guide/TutorialStepsFood.hpp"
+#include "game/guide/TutorialStepsGreeting.hpp"
 #include "game/guide/referencesForTutorial.hpp"
 #include "game/guide/tutorialLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
+#include "game/pet/toys/toyPicture.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 
 #include <array>
 #include <string_view>
@@ -135,6 +142,27 @@ void buildHomeGuide(engine::World& world, engine::Transform& canvas, MainButtons
     references.link("FleeB_1", hub.FleeB_1.get());
     references.link("WaterB_1", hub.WaterB_1.get());
     references.link("SnackB_3", hub.SnackB_3.get());
+    if (engine::Transform* naming = canvas.find("NameYourPet_NOFF"))
+        references.link("NameYourPet_NOFF", &naming->gameObject());
+    references.link("TripleButtonSettings", hub.trippleButton.get());
+    references.link("cameraButton", hub.cameraBtn.get());
+    references.link("SpeakButton", hub.talkBtn.get());
+    references.link("ActivitiesButton", hub.activitesBtn.get());
+    if (SwitchHousesLogic* rooms = hub.switchHousesLogicS.get()) {
+        references.link("SwitchHouses_GLOBAL", &rooms->gameObject());
+        references.link("RightHouse", rooms->right.get());
+    }
+    // The food box the bag is filled in, as its picture shows it through the kitchen's camera.
+    if (kitchenLogic* kitchen = hub.kitchenLogicS.get(); kitchen && kitchen->foodBagSetItemsIn)
+        if (auto* look = kitchen->foodBagSetItemsIn->gameObject().getComponent<toyPicture>();
+            look && look->picture)
+            references.link("foodBagSetItemsIn_NOFF", look->picture.get());
+    if (DogPlayLogic* pet = hub.dogPlayLogicS.get(); pet && pet->activateBreedTouchS)
+        references.link("activateBreedTouchS", &pet->activateBreedTouchS->gameObject());
+
+    TutorialSteps::add(greetingTutorialSteps());
+    TutorialSteps::add(foodTutorialSteps());
+    TutorialSteps::addHandActions(foodTutorialHandActions());
 }
 
 } // namespace paw::scenes::home

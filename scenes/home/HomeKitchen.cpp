@@ -27,6 +27,7 @@
 #include "game/care/onAwakeCheckSnack.hpp"
 #include "game/care/snackLogic.hpp"
 #include "game/care/statsLogic.hpp"
+#include "game/guide/referencesForTutorial.hpp"
 #include "game/guide/tutorialLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
@@ -304,6 +305,8 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
 
     kitchen.delayToCall = kDelayToCall;
     kitchen.foodBagSetItemsIn = &boxAnim;
+    if (auto* references = world.findObjectOfType<referencesForTutorial>())
+        references->link("foodBagSetItemsIn_NOFF", &box);
     kitchen.waterCupSetItemsIn = &cupAnim;
     kitchen.bowlMain = &bowlAnim;
     kitchen.touchLayerFirstFood = &touchLayer(world, canvas.transform(), "touchLayerFirstFood", kitchen);

@@ -99,9 +99,10 @@ void buildMainActivity(engine::World& world) {
     timer.timerLogicCheckAndSet = &check;
     home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
     home::buildHomeSpeech(world, canvas.transform(), buttons, talk);
-    home::buildHomeGuide(world, canvas.transform(), buttons);
     home::buildHomeKitchen(world, buttons, shelf, stats, talk);
     home::buildHomeBathroom(world, buttons, shelf, stats, talk);
+    // After the kitchen: the guide links the food box's picture.
+    home::buildHomeGuide(world, canvas.transform(), buttons);
     home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
     home::buildHomeDiploma(world, buttons);
     home::buildHomeBedroom(world, canvas.transform(), buttons, shelf, stats);

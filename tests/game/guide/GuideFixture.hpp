@@ -16,9 +16,10 @@ namespace paw::test {
 struct GuideFixture : ShopFixture {
     std::vector<int> performed;
 
+    // Without the home's own tables, which its building installs.
     void SetUp() override {
-        TutorialSteps::clear();
         ShopFixture::SetUp();
+        TutorialSteps::clear();
     }
     void TearDown() override {
         TutorialSteps::clear();
