@@ -8,6 +8,7 @@
 #include "scenes/home/HomeDiploma.hpp"
 #include "scenes/home/HomeGarden.hpp"
 #include "scenes/home/HomeGuide.hpp"
+#include "scenes/home/HomeKidMode.hpp"
 #include "scenes/home/HomeKitchen.hpp"
 #include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
@@ -97,6 +98,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeKitchen(world, buttons, shelf, stats, talk);
     home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
     home::buildHomeDiploma(world, buttons);
+    home::buildHomeKidMode(world, canvas.transform(), buttons);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }
