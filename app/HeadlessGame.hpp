@@ -29,6 +29,9 @@ class SimulatedAdNetworkTwo;
 class SimulatedConsent;
 class HeadlessCloud;
 class HeadlessTextToSpeech;
+class ScriptedPermissions;
+class SimulatedReview;
+class SimulatedSurvey;
 } // namespace paw::platform
 
 namespace paw::app {
@@ -92,6 +95,10 @@ public:
     // Where the cloud's answers go, drained once a frame.
     const platform::PostToMain& postToMain() const { return postToMain_; }
     platform::HeadlessTextToSpeech& speech() { return *speech_; }
+    // The permission double; null with the desktop's, which grants everything.
+    platform::ScriptedPermissions* scriptedPermissions() { return permissions_; }
+    platform::SimulatedReview& review() { return *review_; }
+    platform::SimulatedSurvey& survey() { return *survey_; }
 
     // One frame of 1/60 s, and the device clock moves with it. A paused game is in the
     // background: the device's time passes, the game's does not, and input waits.
@@ -125,6 +132,9 @@ private:
     platform::HeadlessCloud* cloud_;
     platform::PostToMain postToMain_;
     platform::HeadlessTextToSpeech* speech_;
+    platform::ScriptedPermissions* permissions_ = nullptr;
+    platform::SimulatedReview* review_;
+    platform::SimulatedSurvey* survey_;
     std::unique_ptr<platform::Device> device_;
     // After the device, so it goes first: components may reach the device until they are gone.
     std::unique_ptr<engine::World> world_;

@@ -9,10 +9,13 @@
 #include "platform/ConsentService.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/DeviceInfo.hpp"
+#include "platform/PermissionService.hpp"
 #include "platform/PreferenceStore.hpp"
+#include "platform/ReviewService.hpp"
 #include "platform/SaveDatabase.hpp"
 #include "platform/SaveFile.hpp"
 #include "platform/ScreenCapture.hpp"
+#include "platform/SurveyService.hpp"
 #include "platform/TextToSpeech.hpp"
 #include "platform/cloud/Cloud.hpp"
 #include "platform/net/Downloads.hpp"
@@ -52,6 +55,9 @@ public:
     std::unique_ptr<ConsentService> consent;
     std::unique_ptr<Cloud> cloud;
     std::unique_ptr<TextToSpeech> speech;
+    std::unique_ptr<PermissionService> permissions;
+    std::unique_ptr<ReviewService> review;
+    std::unique_ptr<SurveyService> survey;
     // The same real transfers in the window, the headless run and the tests (against a local server).
     std::unique_ptr<Downloads> downloads = std::make_unique<Downloads>();
     // Set where nothing is drawn (tests, the headless run): every video then plays on the

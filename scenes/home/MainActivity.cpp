@@ -12,6 +12,7 @@
 #include "scenes/home/HomeKitchen.hpp"
 #include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
+#include "scenes/home/HomePlatform.hpp"
 #include "scenes/home/HomeRewards.hpp"
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
@@ -99,6 +100,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
     home::buildHomeDiploma(world, buttons);
     home::buildHomeKidMode(world, canvas.transform(), buttons);
+    home::buildHomePlatform(world, canvas.transform(), buttons, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }

@@ -10,9 +10,12 @@
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/HeadlessTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
+#include "platform/ScriptedPermissions.hpp"
 #include "platform/SimulatedAdNetworkOne.hpp"
 #include "platform/SimulatedAdNetworkTwo.hpp"
 #include "platform/SimulatedConsent.hpp"
+#include "platform/SimulatedReview.hpp"
+#include "platform/SimulatedSurvey.hpp"
 #include "platform/cloud/HeadlessCloud.hpp"
 
 #include <cstdint>
@@ -53,6 +56,9 @@ public:
     // The cloud double on a store in the temporary folder.
     platform::HeadlessCloud& cloud() { return game_->cloud(); }
     platform::HeadlessTextToSpeech& speech() { return game_->speech(); }
+    platform::ScriptedPermissions& permissions() { return *game_->scriptedPermissions(); }
+    platform::SimulatedReview& review() { return game_->review(); }
+    platform::SimulatedSurvey& survey() { return game_->survey(); }
     platform::SaveFile& saveFile() { return *device().saveFile; }
     platform::PreferenceStore& preferences() { return *device().preferences; }
     const std::filesystem::path& dataDir() const { return folder_.path(); }

@@ -16,6 +16,9 @@ class AdNetworkTwo;
 class ConsentService;
 class Cloud;
 class TextToSpeech;
+class PermissionService;
+class ReviewService;
+class SurveyService;
 class ScreenCapture;
 class VideoPlayer;
 struct VideoOptions;
@@ -36,6 +39,9 @@ platform::AdNetworkTwo& adsTwo();
 platform::ConsentService& consent();
 platform::Cloud& cloud();
 platform::TextToSpeech& speech();
+platform::PermissionService& permissions();
+platform::ReviewService& review();
+platform::SurveyService& survey();
 // A picture of the screen as drawn, for self-tests of the drawing.
 platform::ScreenCapture& screenCapture();
 // An http or https link in the browser; false (and nothing opened) for anything else.

@@ -195,6 +195,8 @@ public:
     void saveUnixTimeSleep();
     void resetUnixTimeSleep();
     int getUnixTimeSleep();
+    int completedPollsInt();
+    void saveCompletedPoll();
 
     // ---- device checks, small operations, windows, ads (ReturnInfoNotices.cpp) ----
     static bool checkForInternet();

@@ -2,6 +2,7 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "platform/Clock.hpp"
 #include "platform/PreferenceStore.hpp"
+#include "platform/SaveFile.hpp"
 
 #include <algorithm>
 
@@ -122,6 +123,14 @@ void ReturnInfo::resetUnixTimeSleep() {
 
 int ReturnInfo::getUnixTimeSleep() {
     return E3getInt(keys::forBreed(keys::sleepStartedAt, getBreed), 0);
+}
+
+int ReturnInfo::completedPollsInt() {
+    return device::saveFile().loadInt(keys::survey);
+}
+
+void ReturnInfo::saveCompletedPoll() {
+    device::saveFile().saveInt(keys::survey, completedPollsInt() + 1);
 }
 
 } // namespace paw
