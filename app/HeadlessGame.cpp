@@ -6,6 +6,7 @@
 #include "engine/World.hpp"
 #include "game/cloud/GiftItems.hpp"
 #include "platform/DesktopDeviceInfo.hpp"
+#include "platform/DesktopPermissions.hpp"
 #include "platform/Device.hpp"
 #include "platform/HeadlessAdScreen.hpp"
 #include "platform/HeadlessAnalytics.hpp"
@@ -14,9 +15,12 @@
 #include "platform/HeadlessTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/ScriptedSpeechRecognizer.hpp"
+#include "platform/ScriptedPermissions.hpp"
 #include "platform/SimulatedAdNetworkOne.hpp"
 #include "platform/SimulatedAdNetworkTwo.hpp"
 #include "platform/SimulatedConsent.hpp"
+#include "platform/SimulatedReview.hpp"
+#include "platform/SimulatedSurvey.hpp"
 #include "platform/StoreFlusher.hpp"
 #include "platform/cloud/CloudFolder.hpp"
 #include "platform/cloud/CloudPump.hpp"
@@ -81,6 +85,12 @@ HeadlessGame::HeadlessGame(const Config& config) {
     if (config.scriptedRecognizer)
         recognizer_ =
             &setService(device_->recognizer, std::make_unique<platform::ScriptedSpeechRecognizer>());
+    if (config.desktopDevice)
+        device_->permissions = std::make_unique<platform::DesktopPermissions>();
+    else
+        permissions_ = &setService(device_->permissions, std::make_unique<platform::ScriptedPermissions>());
+    review_ = &setService(device_->review, std::make_unique<platform::SimulatedReview>());
+    survey_ = &setService(device_->survey, std::make_unique<platform::SimulatedSurvey>());
     setAds(config);
     postToMain_ = [this](std::function<void()> action) {
         if (world_) world_->mainThread().enqueue(std::move(action));

@@ -30,6 +30,9 @@ class SimulatedConsent;
 class HeadlessCloud;
 class HeadlessTextToSpeech;
 class ScriptedSpeechRecognizer;
+class ScriptedPermissions;
+class SimulatedReview;
+class SimulatedSurvey;
 } // namespace paw::platform
 
 namespace paw::app {
@@ -97,6 +100,10 @@ public:
     platform::HeadlessTextToSpeech& speech() { return *speech_; }
     // Null unless the config asked for the scripted recogniser.
     platform::ScriptedSpeechRecognizer* recognizer() { return recognizer_; }
+    // The permission double; null with the desktop's, which grants everything.
+    platform::ScriptedPermissions* scriptedPermissions() { return permissions_; }
+    platform::SimulatedReview& review() { return *review_; }
+    platform::SimulatedSurvey& survey() { return *survey_; }
 
     // One frame of 1/60 s, and the device clock moves with it. A paused game is in the
     // background: the device's time passes, the game's does not, and input waits.
@@ -131,6 +138,9 @@ private:
     platform::PostToMain postToMain_;
     platform::HeadlessTextToSpeech* speech_;
     platform::ScriptedSpeechRecognizer* recognizer_ = nullptr;
+    platform::ScriptedPermissions* permissions_ = nullptr;
+    platform::SimulatedReview* review_;
+    platform::SimulatedSurvey* survey_;
     std::unique_ptr<platform::Device> device_;
     // After the device, so it goes first: components may reach the device until they are gone.
     std::unique_ptr<engine::World> world_;

@@ -9,11 +9,14 @@
 #include "platform/ConsentService.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/DeviceInfo.hpp"
+#include "platform/PermissionService.hpp"
 #include "platform/PreferenceStore.hpp"
+#include "platform/ReviewService.hpp"
 #include "platform/SaveDatabase.hpp"
 #include "platform/SaveFile.hpp"
 #include "platform/ScreenCapture.hpp"
 #include "platform/SpeechRecognizer.hpp"
+#include "platform/SurveyService.hpp"
 #include "platform/TextToSpeech.hpp"
 #include "platform/cloud/Cloud.hpp"
 #include "platform/net/Downloads.hpp"
@@ -55,6 +58,9 @@ public:
     std::unique_ptr<TextToSpeech> speech;
     // Null where nothing listens (no model for the language, no microphone).
     std::unique_ptr<SpeechRecognizer> recognizer;
+    std::unique_ptr<PermissionService> permissions;
+    std::unique_ptr<ReviewService> review;
+    std::unique_ptr<SurveyService> survey;
     // The same real transfers in the window, the headless run and the tests (against a local server).
     std::unique_ptr<Downloads> downloads = std::make_unique<Downloads>();
     // Set where nothing is drawn (tests, the headless run): every video then plays on the

@@ -1,22 +1,17 @@
 #pragma once
 
-namespace paw {
+#include <string_view>
 
-// The microphone permission.
-class AndroidPermissions {
-public:
-    // Granted on the desktop; a test may deny it.
-    static inline bool micGranted = true;
-    // How often the system was asked, for tests of who asks.
-    static inline int micRequests = 0;
+// The runtime permissions the game asks for: the microphone to talk to the pet and storage.
+namespace paw::AndroidPermissions {
 
-    // TODO(ads): not built yet
-    static bool getMicPermission() {
-        if (!micGranted) ++micRequests;
-        return micGranted;
-    }
-    // TODO(ads): not built yet
-    static bool getMicPermissionBoolOnly() { return micGranted; }
-};
+inline constexpr std::string_view microphone = "android.permission.RECORD_AUDIO";
+inline constexpr std::string_view storage = "android.permission.WRITE_EXTERNAL_STORAGE";
 
-} // namespace paw
+// Whether the microphone is granted; asks nothing.
+bool getMicPermissionBoolOnly();
+// True when granted; otherwise asks the player and returns false (the answer comes later).
+bool getMicPermission();
+bool getStoragePermission();
+
+} // namespace paw::AndroidPermissions

@@ -12,9 +12,11 @@
 #include "scenes/home/HomeDiscipline.hpp"
 #include "scenes/home/HomeGarden.hpp"
 #include "scenes/home/HomeGuide.hpp"
+#include "scenes/home/HomeKidMode.hpp"
 #include "scenes/home/HomeKitchen.hpp"
 #include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
+#include "scenes/home/HomePlatform.hpp"
 #include "scenes/home/HomeRewards.hpp"
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
@@ -108,6 +110,8 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeBedroom(world, canvas.transform(), buttons, shelf, stats);
     home::buildHomeAccidents(world, buttons, coins);
     home::buildHomeDiscipline(world, canvas.transform(), buttons, talk);
+    home::buildHomeKidMode(world, canvas.transform(), buttons);
+    home::buildHomePlatform(world, canvas.transform(), buttons, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }

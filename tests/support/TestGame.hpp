@@ -11,9 +11,12 @@
 #include "platform/HeadlessTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/ScriptedSpeechRecognizer.hpp"
+#include "platform/ScriptedPermissions.hpp"
 #include "platform/SimulatedAdNetworkOne.hpp"
 #include "platform/SimulatedAdNetworkTwo.hpp"
 #include "platform/SimulatedConsent.hpp"
+#include "platform/SimulatedReview.hpp"
+#include "platform/SimulatedSurvey.hpp"
 #include "platform/cloud/HeadlessCloud.hpp"
 
 #include <cstdint>
@@ -55,6 +58,9 @@ public:
     platform::HeadlessCloud& cloud() { return game_->cloud(); }
     platform::HeadlessTextToSpeech& speech() { return game_->speech(); }
     platform::ScriptedSpeechRecognizer& recognizer() { return *game_->recognizer(); }
+    platform::ScriptedPermissions& permissions() { return *game_->scriptedPermissions(); }
+    platform::SimulatedReview& review() { return game_->review(); }
+    platform::SimulatedSurvey& survey() { return game_->survey(); }
     platform::SaveFile& saveFile() { return *device().saveFile; }
     platform::PreferenceStore& preferences() { return *device().preferences; }
     const std::filesystem::path& dataDir() const { return folder_.path(); }

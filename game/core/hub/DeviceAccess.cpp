@@ -34,6 +34,15 @@ platform::AdNetworkOne& adsOne() {
 platform::AdNetworkTwo& adsTwo() {
     return *platform::Device::instance().adsTwo;
 }
+platform::PermissionService& permissions() {
+    return *platform::Device::instance().permissions;
+}
+platform::ReviewService& review() {
+    return *platform::Device::instance().review;
+}
+platform::SurveyService& survey() {
+    return *platform::Device::instance().survey;
+}
 platform::ConsentService& consent() {
     return *platform::Device::instance().consent;
 }

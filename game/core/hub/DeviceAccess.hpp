@@ -18,6 +18,9 @@ class ConsentService;
 class Cloud;
 class TextToSpeech;
 class SpeechRecognizer;
+class PermissionService;
+class ReviewService;
+class SurveyService;
 class ScreenCapture;
 class VideoPlayer;
 struct VideoOptions;
@@ -40,6 +43,9 @@ platform::Cloud& cloud();
 platform::TextToSpeech& speech();
 // Null where the device has no speech recogniser.
 platform::SpeechRecognizer* recognizer();
+platform::PermissionService& permissions();
+platform::ReviewService& review();
+platform::SurveyService& survey();
 // A picture of the screen as drawn, and what a camera draws into its own picture.
 platform::ScreenCapture& screenCapture();
 // The game's folder for files it writes for a moment.

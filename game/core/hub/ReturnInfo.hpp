@@ -195,6 +195,8 @@ public:
     void saveUnixTimeSleep();
     void resetUnixTimeSleep();
     std::int64_t getUnixTimeSleep();
+    int completedPollsInt();
+    void saveCompletedPoll();
 
     // ---- device checks, small operations, windows, ads (ReturnInfoNotices.cpp) ----
     static bool checkForInternet();

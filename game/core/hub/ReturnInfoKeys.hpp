@@ -28,6 +28,8 @@ inline constexpr std::string_view ageSet = "AgeSet";
 // Preference store.
 inline constexpr std::string_view versionCheck = "VersionCheck";
 inline constexpr std::string_view terms = "terms";
+// Completed paid surveys, in the save file.
+inline constexpr std::string_view survey = "survey";
 inline constexpr std::string_view firstRunDone = "once"; // + breed
 inline constexpr std::string_view oldEnough = "OldEnough";
 inline constexpr std::string_view userName = "UserName";

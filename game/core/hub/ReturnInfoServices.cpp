@@ -129,4 +129,12 @@ std::int64_t ReturnInfo::getUnixTimeSleep() {
     return save.loadLong(key, 0);
 }
 
+int ReturnInfo::completedPollsInt() {
+    return device::saveFile().loadInt(keys::survey);
+}
+
+void ReturnInfo::saveCompletedPoll() {
+    device::saveFile().saveInt(keys::survey, completedPollsInt() + 1);
+}
+
 } // namespace paw

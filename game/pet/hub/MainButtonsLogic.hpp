@@ -222,6 +222,8 @@ public:
     void onAchievementsClick();
     void onClickKidModeNew();
     void onClickKidModeExtra();
+    // The microphone is allowed again: the talk button takes presses.
+    void setBoolCanSpeakTrue();
     void onClickSocial();
     void onClickSocialNaughtySend();
     void onClickSocialFriendInvite();

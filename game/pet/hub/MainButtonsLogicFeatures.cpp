@@ -216,6 +216,11 @@ void MainButtonsLogic::onClickKidModeExtra() {
     onActionButtonClickHouses();
 }
 
+void MainButtonsLogic::setBoolCanSpeakTrue() {
+    buttonSwitch::setHitTesting(talkBtn.get(), true);
+    buttonSwitch::setPressHandling(talkBtn.get(), true);
+}
+
 void MainButtonsLogic::onClickSocial() {
     if (menuGuard()) onActionButtonClickHouses();
 }

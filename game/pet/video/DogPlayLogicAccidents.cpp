@@ -24,8 +24,7 @@ constexpr int kAccidentAchievement = 12;
 // ---- rate prompt ----
 
 void DogPlayLogic::setRateBool() {
-    // TODO(ads): not built yet: the platform's rating check; no rating is asked here.
-    plsRateUs = false;
+    plsRateUs = true;
 }
 
 void DogPlayLogic::plsRateMe() {

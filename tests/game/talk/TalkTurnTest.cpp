@@ -27,11 +27,8 @@ using Kind = platform::SpeechEvent::Kind;
 struct TalkTurn : StartupFixture {
     void SetUp() override {
         StartupFixture::SetUp();
-        AndroidPermissions::micGranted = true;
-        AndroidPermissions::micRequests = 0;
         SpeechRecognizerVexa::countyHint = 0;
     }
-    void TearDown() override { AndroidPermissions::micGranted = true; }
     void home() {
         reachHome(17);
         game.advance(1);
@@ -136,13 +133,13 @@ TEST_F(TalkTurn, TheBusyPetListensNot) {
 
 TEST_F(TalkTurn, WithoutTheMicrophoneTheFirstPressOnlyAsksAndTheNextShowsHowToAllowIt) {
     home();
-    AndroidPermissions::micGranted = false;
+    game.permissions().set(AndroidPermissions::microphone, false);
     press();
-    EXPECT_EQ(AndroidPermissions::micRequests, 1);
+    EXPECT_EQ(game.permissions().requestsOf(AndroidPermissions::microphone), 1);
     EXPECT_FALSE(shown("infoPermissionHow"));
     EXPECT_EQ(mic().starts, 0);
     press();
-    EXPECT_EQ(AndroidPermissions::micRequests, 2);
+    EXPECT_EQ(game.permissions().requestsOf(AndroidPermissions::microphone), 2);
     EXPECT_TRUE(shown("infoPermissionHow"));
 }
 
