@@ -37,8 +37,9 @@ constexpr Vector2 kLineSize{640, 50};
 constexpr engine::Color kWaitColor{0.1f, 0.1f, 0.15f, 0.7f};
 constexpr Vector2 kSurveyWindowSize{820, 560};
 constexpr Vector2 kSurveyOpenSize{150, 50};
-// In the top row, between the helper and the room's name.
-constexpr Vector2 kSurveyOpenAt{-250, 320};
+// In the top row, between the room's name and the coin counter (the garden's waiting pieces hold
+// the left of it).
+constexpr Vector2 kSurveyOpenAt{172, 331};
 constexpr Vector2 kTitleSize{200, 50};
 constexpr float kTitleY = 230;
 constexpr Vector2 kPrizesSize{760, 150};

@@ -31,7 +31,7 @@ TEST(KidModeRun, AReturningPlayerEntersKidModeAndFiveTapsBringTheHomeBack) {
     EXPECT_TRUE(shownInDump(kid["objects"], "enableKidModeCanvas"));
     EXPECT_TRUE(shownInDump(kid["objects"], "TopWallKIDZ_NOFF"));
     EXPECT_EQ(shownText(kid["objects"], "noticePro"), "Child mode running :)");
-    for (const char* hidden : {"ActionButton", "talkBtn", "cameraBtn", "dailyRewardBtn", "puzzleBtn"})
+    for (const char* hidden : {"ActionButton", "SpeakButton", "cameraBtn", "dailyRewardBtn", "puzzleBtn"})
         EXPECT_FALSE(shownInDump(kid["objects"], hidden)) << hidden;
 
     const auto counting = run.runUntil(35.8);
@@ -39,7 +39,7 @@ TEST(KidModeRun, AReturningPlayerEntersKidModeAndFiveTapsBringTheHomeBack) {
 
     const auto back = run.runUntil(36.5);
     EXPECT_FALSE(shownInDump(back["objects"], "enableKidModeCanvas"));
-    for (const char* button : {"ActionButton", "talkBtn", "cameraBtn", "dailyRewardBtn"})
+    for (const char* button : {"ActionButton", "SpeakButton", "cameraBtn", "dailyRewardBtn"})
         EXPECT_TRUE(shownInDump(back["objects"], button)) << button;
     EXPECT_TRUE(shownInDump(run.runUntil(39)["objects"], "puzzleBtn"));
 }
