@@ -39,14 +39,15 @@ public:
 
     // The model is English: other languages have no recogniser.
     bool existsOnDevice() const override;
+    // No partial results: a short phrase is often spotted inside a longer one before that ends,
+    // so the turn answers once, when the speaker stops.
     void startRecording(bool partialResults) override;
     bool isRecording() const override { return recording_; }
     void stopIfRecording() override;
     void tick(double seconds) override;
 
-    struct Decoder;
-
 private:
+    struct Decoder;
     struct Job {
         enum class Kind { start, audio, stop, quit } kind = Kind::stop;
         std::vector<short> samples = {};
