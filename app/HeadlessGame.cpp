@@ -5,6 +5,7 @@
 #include "engine/UiQuery.hpp"
 #include "engine/World.hpp"
 #include "game/cloud/GiftItems.hpp"
+#include "game/talk/TalkKeyphrases.hpp"
 #include "platform/DesktopDeviceInfo.hpp"
 #include "platform/DesktopPermissions.hpp"
 #include "platform/Device.hpp"
@@ -14,14 +15,17 @@
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/HeadlessTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
-#include "platform/ScriptedSpeechRecognizer.hpp"
+#include "platform/PocketSphinxRecognizer.hpp"
 #include "platform/ScriptedPermissions.hpp"
+#include "platform/ScriptedSpeechRecognizer.hpp"
+#include "platform/SdlMicrophone.hpp"
 #include "platform/SimulatedAdNetworkOne.hpp"
 #include "platform/SimulatedAdNetworkTwo.hpp"
 #include "platform/SimulatedConsent.hpp"
 #include "platform/SimulatedReview.hpp"
 #include "platform/SimulatedSurvey.hpp"
 #include "platform/StoreFlusher.hpp"
+#include "platform/WavMicrophone.hpp"
 #include "platform/cloud/CloudFolder.hpp"
 #include "platform/cloud/CloudPump.hpp"
 #include "platform/cloud/HeadlessCloud.hpp"
@@ -57,6 +61,18 @@ InputEvent event(InputEvent::Kind kind, engine::Vector2 position, std::string ke
     e.key = std::move(key);
     return e;
 }
+// The one model there is, English: other languages, and machines without a microphone, type.
+std::unique_ptr<platform::SpeechRecognizer> englishRecognizer(const HeadlessGame::Config& config,
+                                                              std::string_view language) {
+    if (language != "en") return nullptr;
+    std::unique_ptr<platform::MicrophoneStream> microphone;
+    if (config.microphone)
+        microphone = platform::WavMicrophone::load(*config.microphone);
+    else if (config.desktopDevice)
+        microphone = platform::SdlMicrophone::open();
+    if (!microphone) return nullptr;
+    return platform::PocketSphinxRecognizer::create(spokenKeyphrases(), std::move(microphone));
+}
 } // namespace
 
 HeadlessGame::HeadlessGame(const Config& config) {
@@ -85,6 +101,8 @@ HeadlessGame::HeadlessGame(const Config& config) {
     if (config.scriptedRecognizer)
         recognizer_ =
             &setService(device_->recognizer, std::make_unique<platform::ScriptedSpeechRecognizer>());
+    else
+        device_->recognizer = englishRecognizer(config, device_->info->language());
     if (config.desktopDevice)
         device_->permissions = std::make_unique<platform::DesktopPermissions>();
     else

@@ -69,8 +69,12 @@ public:
         std::string player;
         // The cloud's start-up check waits until the test answers it, instead of the store's own.
         bool holdCloudCheck = false;
-        // A recogniser that hears what the test says; off, the device has none.
+        // A recogniser that hears what the test says; off, the English recogniser listens where
+        // the language is English and a microphone is there (else the device has none).
         bool scriptedRecognizer = true;
+        // The microphone hears this sound file, on the game's clock; none: the desktop device's
+        // microphone, or none headless.
+        std::optional<std::filesystem::path> microphone = std::nullopt;
     };
 
     explicit HeadlessGame(const Config& config);

@@ -43,7 +43,8 @@ HeadlessGame::Config configFrom(const RunOptions& o) {
             .cloudDir = o.cloudDir,
             .player = o.player,
             .holdCloudCheck = false,
-            .scriptedRecognizer = false};
+            .scriptedRecognizer = false,
+            .microphone = o.microphone};
 }
 } // namespace
 

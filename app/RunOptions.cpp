@@ -76,6 +76,11 @@ const std::vector<ValuedOption>& valuedOptions() {
              o.screenshot = v;
              return std::string();
          }},
+        {"--microphone",
+         [](RunOptions& o, const std::string& v) {
+             o.microphone = v;
+             return std::string();
+         }},
         {"--ad-outcome",
          [](RunOptions& o, const std::string& v) {
              const auto outcome = platform::parseAdOutcome(v);
@@ -164,6 +169,10 @@ time zone (TZ, else the system's).
                       clock +<duration> (+30s, +90m, +2h, +1d); blank lines and # comments skipped
   --screenshot FILE   (window) at the end of the run, save its last frame to FILE as a PNG
   --offline           the device has no internet connection
+  --microphone FILE   the microphone hears the sound file FILE (WAV, Ogg), from its start at each
+                      press of the talk button, on the game's clock; English speech is then heard
+                      by the PocketSphinx recogniser (the window otherwise listens to the machine's
+                      microphone, the headless run has none)
   --ad-outcome O      how every ad goes: watched (default), closed-early, no-fill, fails-to-open,
                       never-answers, skipped or undetermined (the window lets you close an ad early)
   --consent C         the ad consent form: not-required (default), accept or decline (headless

@@ -27,6 +27,7 @@ struct RunOptions {
     std::optional<std::filesystem::path> script;
     std::optional<std::string> link; // received at launch, as if the game were opened through it
     std::optional<std::filesystem::path> screenshot; // the window's last frame, as a PNG
+    std::optional<std::filesystem::path> microphone; // a sound file the microphone hears
     std::string logLevel = "info";
     // How every simulated ad goes, and the consent form's region and headless answer.
     platform::AdOutcome adOutcome = platform::AdOutcome::Watched;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
 
@@ -47,9 +48,37 @@ void SdlAudio::fill(void* mixer, std::uint8_t* stream, int bytes) {
                                             bytes / static_cast<int>(sizeof(float) * AudioMixer::kChannels));
 }
 
-void SdlAudio::startRecording(float) {
-    if (!std::exchange(toldNoCapture_, true))
-        spdlog::warn("SdlAudio.startRecording: no microphone capture on this build");
+void SdlAudio::tick(double) {
+    mixer_->update();
+    if (!recorded_ || !microphone_) return;
+    const std::vector<short> heard = microphone_->take(0);
+    const size_t room = maxSamples_ - std::min(maxSamples_, recorded_->size());
+    recorded_->insert(recorded_->end(), heard.begin(),
+                      heard.begin() + static_cast<long>(std::min(room, heard.size())));
+    if (recorded_->size() >= maxSamples_) microphone_->stop();
+}
+
+void SdlAudio::startRecording(float maxSeconds) {
+    if (!std::exchange(triedMicrophone_, true)) microphone_ = SdlMicrophone::open();
+    recorded_.emplace();
+    maxSamples_ = static_cast<size_t>(std::max(0.0f, maxSeconds) * MicrophoneStream::kSampleRate);
+    if (microphone_) microphone_->start();
+}
+
+bool SdlAudio::isRecording() const {
+    return microphone_ && recorded_ && recorded_->size() < maxSamples_;
+}
+
+AudioClipPtr SdlAudio::stopRecording() {
+    if (!recorded_) return nullptr;
+    if (microphone_) microphone_->stop();
+    std::vector<float> samples;
+    samples.reserve(recorded_->size());
+    for (short s : *recorded_)
+        samples.push_back(static_cast<float>(s) / 32768.0f);
+    recorded_.reset();
+    return std::make_shared<const AudioClip>("Microphone", MicrophoneStream::kSampleRate, 1,
+                                             std::move(samples));
 }
 
 } // namespace paw::platform

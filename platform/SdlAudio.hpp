@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/AudioService.hpp"
+#include "platform/SdlMicrophone.hpp"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace paw::platform {
 
@@ -14,12 +17,12 @@ public:
     static std::unique_ptr<SdlAudio> open(std::filesystem::path assets);
     ~SdlAudio() override;
 
-    void tick(double) override { mixer_->update(); }
+    void tick(double) override;
 
-    // TODO(talk): microphone capture through SDL not built yet; nothing is recorded.
+    // The microphone opens at the first recording; without one, nothing is recorded.
     void startRecording(float maxSeconds) override;
-    bool isRecording() const override { return false; }
-    AudioClipPtr stopRecording() override { return nullptr; }
+    bool isRecording() const override;
+    AudioClipPtr stopRecording() override;
 
 private:
     explicit SdlAudio(std::filesystem::path assets) : AudioService(std::move(assets)) {}
@@ -28,7 +31,10 @@ private:
 
     std::uint32_t device_ = 0;
     bool subsystemStarted_ = false;
-    bool toldNoCapture_ = false;
+    std::unique_ptr<SdlMicrophone> microphone_;
+    bool triedMicrophone_ = false;
+    std::optional<std::vector<short>> recorded_; // empty while not recording
+    size_t maxSamples_ = 0;
 };
 
 } // namespace paw::platform

@@ -42,7 +42,9 @@ std::string shownText(const nlohmann::ordered_json& objects, std::string_view na
     return {};
 }
 
-ScriptedRun::ScriptedRun(const std::string& script, std::optional<std::int64_t> clockUtcMilliseconds) {
+ScriptedRun::ScriptedRun(const std::string& script, std::optional<std::int64_t> clockUtcMilliseconds,
+                         std::optional<std::filesystem::path> microphone)
+    : microphone_(std::move(microphone)) {
     launch(script, clockUtcMilliseconds);
 }
 
@@ -59,6 +61,7 @@ void ScriptedRun::launch(const std::string& script, std::optional<std::int64_t> 
     options.dataDir = temp_.path();
     options.seed = 1;
     options.clockUtcMilliseconds = clockUtcMilliseconds;
+    options.microphone = microphone_;
     const app::Script parsed = app::parseScript(script);
     EXPECT_TRUE(parsed.error.empty()) << parsed.error;
     runner_ = std::make_unique<app::HeadlessRunner>(options, parsed);

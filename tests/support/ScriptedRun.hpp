@@ -30,9 +30,11 @@ std::string shownText(const nlohmann::ordered_json& objects, std::string_view na
 // A headless game on a fresh data folder playing a script, read through its state dump.
 class ScriptedRun {
 public:
-    // None: the device clock starts at the real time.
+    // None: the device clock starts at the real time. With a microphone file, the English
+    // recogniser hears it, as with the runner's --microphone.
     explicit ScriptedRun(const std::string& script,
-                         std::optional<std::int64_t> clockUtcMilliseconds = std::nullopt);
+                         std::optional<std::int64_t> clockUtcMilliseconds = std::nullopt,
+                         std::optional<std::filesystem::path> microphone = std::nullopt);
     // Frames until the game clock reaches `seconds`, then the dump with the device's records.
     nlohmann::ordered_json runUntil(double seconds);
     // Quits this launch, so the stores save, and starts the next one on the same data folder: the
@@ -51,6 +53,7 @@ public:
 private:
     void launch(const std::string& script, std::optional<std::int64_t> clockUtcMilliseconds);
 
+    std::optional<std::filesystem::path> microphone_;
     TempFolder temp_;
     std::unique_ptr<app::HeadlessRunner> runner_;
 };
