@@ -55,9 +55,8 @@ void part(const ToyKit& kit, std::string name, engine::Transform& parent, Vector
 
 engine::BoxCollider2D& touchArea(GameObject& o, std::string_view tag, Vector2 size) {
     o.setTag(std::string(tag));
-    // Colliders are sized in world units, the play area is shrunk.
     auto& box = o.addComponent<engine::BoxCollider2D>();
-    box.setSize({size.x * kAreaScale, size.y * kAreaScale});
+    box.setSize(size);
     box.setIsTrigger(true);
     return box;
 }
