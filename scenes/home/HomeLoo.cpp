@@ -26,9 +26,9 @@ using engine::GameObject;
 using engine::Vector2;
 
 // The mop's play area (x -21 .. -4.8, y 1 .. 12.5 in its own units) shrunk onto the living room's
-// floor left of the pet; the mop rests at (4, 5) right of it.
+// floor left of the pet, clear of the buttons; the mop rests at (4, 5) right of it, by the pet.
 constexpr float kAreaScale = 0.3f;
-constexpr Vector2 kAreaAt{-1.2f, -4.4f};
+constexpr Vector2 kAreaAt{-0.8f, -3.3f};
 constexpr Vector2 kPuddleAt{-13, 6}, kPuddleSize{7, 1.6f};
 constexpr Vector2 kStickAt{0, -1.3f}, kStickSize{0.5f, 2.6f};
 constexpr Vector2 kHeadAt{0, -2.45f}, kHeadSize{3, 0.9f};
@@ -36,7 +36,7 @@ constexpr Vector2 kGripSize{3, 3.4f};
 // One stroke takes 15 of 255: eighteen strokes over the puddle, a sample every 0.2 s.
 constexpr int kMopSpeed = 15;
 constexpr float kMopRepeat = 0.2f;
-constexpr Color kPuddleColor{1, 1, 1, 1};
+constexpr Color kPuddleColor{0.95f, 0.85f, 0.3f, 1};
 constexpr Color kStickColor{0.6f, 0.42f, 0.22f, 1}, kHeadColor{0.35f, 0.55f, 0.8f, 1};
 
 std::shared_ptr<const engine::AnimatorController> mopStates() {

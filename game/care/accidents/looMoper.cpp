@@ -36,6 +36,14 @@ void looMoper::trigger(std::string_view name) {
     if (mopAnimy) mopAnimy->setTrigger(name);
 }
 
+// The picture is the puddle's own colour; only its alpha tells what is left.
+void looMoper::setPuddleAlpha(float alpha) {
+    if (!spriter) return;
+    engine::Color c = spriter->color();
+    c.a = alpha;
+    spriter->setColor(c);
+}
+
 void looMoper::showHideHelp(bool show) {
     if (show)
         drag.showHint(btnInstructionPetS.get());
@@ -50,7 +58,7 @@ void looMoper::onEnable() {
         if (dogReactsToTalkS) dogReactsToTalkS->poopcleanIt2();
     });
     mopCount = fullPuddle;
-    if (spriter) spriter->setColor(engine::Color::white());
+    setPuddleAlpha(1);
     if (mopAnimy) mopAnimy->resetTrigger("out");
     trigger("In");
     cancelInvoke("checkIfLocatedInDogC");
@@ -107,11 +115,7 @@ void looMoper::countMoping() {
         endGameMop();
         return;
     }
-    if (spriter) {
-        engine::Color c = spriter->color();
-        c.a = static_cast<float>(mopCount & 0xff) / fullPuddle;
-        spriter->setColor(c);
-    }
+    setPuddleAlpha(static_cast<float>(mopCount & 0xff) / fullPuddle);
 }
 
 void looMoper::grab() {

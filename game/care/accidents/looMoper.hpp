@@ -87,6 +87,7 @@ private:
     void release();
     void releaseLine();
     void trigger(std::string_view name);
+    void setPuddleAlpha(float alpha);
     // Whether the probe this far below the finger meets a collider, and if so, the loo area.
     std::optional<bool> probe(float below);
 };
