@@ -1,6 +1,7 @@
 #include "scenes/home/HomeAccidents.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/HomeLoo.hpp"
 #include "scenes/home/ToyParts.hpp"
 
 #include "engine/AnimationClip.hpp"
@@ -142,6 +143,7 @@ void buildHomeAccidents(engine::World& world, MainButtonsLogic& hub, coinAnimate
     if (GameObject* ghost = world.find("ghostWall"))
         game->catoJumpGwallScript = ghost->getComponent<catoJumpAndGhostWall>();
     pet.poopGameObject = &trash;
+    buildHomeLoo(kit, hub, coins);
 }
 
 } // namespace paw::scenes::home

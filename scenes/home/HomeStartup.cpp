@@ -287,7 +287,6 @@ void buildHomeStartup(World& world, Transform& canvas, DogPlayLogic& pet) {
     pet.tutorialLogicS = world.findObjectOfType<tutorialLogic>();
 
     pet.plsRateUsObject = &hiddenWindow(world, "plsRateUsObject", canvas, "Do you like your pet? Rate us!");
-    pet.looGame_NOFF = &hiddenWindow(world, "looGame_NOFF", canvas, "A puddle! Mop it up!");
     // The room switcher waits hidden while the intro plays.
     if (SwitchHousesLogic* rooms = pet.switchHousesLogicS.get()) {
         pet.switcherTable = &rooms->gameObject();

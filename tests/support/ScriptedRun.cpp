@@ -59,7 +59,7 @@ void ScriptedRun::launch(const std::string& script, std::optional<std::int64_t> 
     app::RunOptions options;
     options.headless = true;
     options.dataDir = temp_.path();
-    options.seed = 1;
+    options.seed = seed;
     options.clockUtcMilliseconds = clockUtcMilliseconds;
     options.microphone = microphone_;
     const app::Script parsed = app::parseScript(script);

@@ -47,6 +47,8 @@ public:
     void pastTheTutorial();
     // The day's welcome as the home finds it when it opens (every start sets it to 1); none leaves it.
     std::optional<int> welcomeAtHome;
+    // The shared random generator's seed at each launch from the next one on.
+    std::uint64_t seed = 1;
     // After the gate the home opens with the day's welcome; by then the pet idles again.
     static constexpr double homeIdleAt = 26;
 

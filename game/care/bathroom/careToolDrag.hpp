@@ -43,6 +43,9 @@ inline constexpr careTool showerHead{
     "ShowerHead", {0.5f, -0.5f}, false, 0, -4.5f, 12.5f, careTool::Rest::firstGrab, 0, "showerGameDoneOnce"};
 inline constexpr careTool sponge{
     "Sponge", {0, 0}, true, 0, -4.8f, 12.5f, careTool::Rest::firstGrab, 6, "showerGameDoneOnce"};
+// The loo mop of the home: its bounds are those of the loo game's own play area.
+inline constexpr careTool mop{"Sponge", {0, 0},          true, 0, -4.8f, 12.5f, careTool::Rest::firstGrab,
+                              8,        "looMopDoneOnce"};
 inline constexpr careTool toothBrush{"Tbrush", {0, 0}, true, 0, -4, 11, careTool::Rest::firstGrab, 5, ""};
 } // namespace careTools
 

@@ -61,5 +61,33 @@ TEST(CareCleanUpRun, TenPoopsDraggedIntoTheBinGiveElevenCoins) {
     EXPECT_EQ(std::stoi(shownText(clean["objects"], "coinsTxt")), coinsBefore + 11);
 }
 
+// The mop taken from its rest right of the puddle, then rubbed to and fro over it; the seed draws the
+// loo, not the poops, as the home opens.
+constexpr std::uint64_t kLooSeed = 6;
+std::string mopScript() {
+    std::string s = "at 27 drag /looGame_NOFF/broomA/broomGrip 10 -367,101";
+    for (int stroke = 0; stroke < 24; ++stroke)
+        s += stroke % 2 ? " -324,101" : " -410,101";
+    return s + "\nat 42 quit\n";
+}
+
+TEST(CareCleanUpRun, TheLooMoppedUpGivesElevenCoins) {
+    ScriptedRun run(firstRunGateScript() + "at 30 quit\n");
+    run.pastTheTutorial();
+    run.runUntil(30);
+    run.seed = kLooSeed;
+    run.relaunch(mopScript(), std::nullopt);
+    run.saveFile().saveInt("poopGame", 1);
+    const auto dirty = run.runUntil(26);
+    ASSERT_TRUE(shownInDump(dirty["objects"], "broomA"));
+    EXPECT_FALSE(shownInDump(dirty["objects"], "trashbin"));
+    const int coinsBefore = std::stoi(shownText(dirty["objects"], "coinsTxt"));
+    const auto clean = run.runUntil(41);
+    EXPECT_FALSE(shownInDump(clean["objects"], "looGame_NOFF"));
+    EXPECT_EQ(std::stoi(shownText(clean["objects"], "coinsTxt")), coinsBefore + 11);
+    EXPECT_EQ(run.saveFile().loadInt("looMopDoneOnce"), 1);
+    EXPECT_EQ(run.saveFile().loadInt("poopGame"), 0);
+}
+
 } // namespace
 } // namespace paw::test
