@@ -45,9 +45,6 @@ using engine::Vector2;
 // In front of the pet video (-10), behind the home's buttons; the kitchen's play area (-8) is
 // hidden while the bathroom plays.
 constexpr int kBathroomOrder = -7;
-// The play area the tools' bounds allow (x -21 .. -2, y 1 .. 12.5) and the camera that shows it.
-constexpr engine::Vector3 kCameraAt{-12.5f, 6.75f, -10};
-constexpr float kCameraSize = 6.25f;
 // The pet as the video shows it: its body and its mouth.
 constexpr Vector2 kBodyAt{-11.8f, 6.8f}, kBodySize{10, 6.8f};
 constexpr Vector2 kMouthAt{-8, 7.3f}, kMouthSize{2, 1};
@@ -239,16 +236,11 @@ void buildBrush(const Bathroom& b, CancelMiniGames* stopper, GameObject& mouth, 
 void buildHomeBathroom(engine::World& world, MainButtonsLogic& buttons, SelectItemsLogic& shelf,
                        statsLogic& stats, DogReactsToTalk& talk) {
     bathroomLogic& hub = *buttons.BathroomLogicS;
-    GameObject& canvas = ui::canvas(world, "BathroomGame", kBathroomOrder);
-    GameObject& camObject = world.createObject("BathroomCamera");
-    camObject.transform().setPosition(kCameraAt);
-    auto& cam = camObject.addComponent<engine::Camera>();
-    cam.setOrthographicSize(kCameraSize);
-    GameObject& rootObject = world.createObject("BathroomPlayArea");
+    const PlayArea area = playArea(world, "Bathroom", kBathroomOrder);
     Bathroom b{world,
-               ToyKit{world, canvas.transform()},
-               cam,
-               rootObject.transform(),
+               ToyKit{world, area.canvas.transform()},
+               area.cam,
+               area.root,
                hub,
                buttons,
                *buttons.dogPlayLogicS,

@@ -50,9 +50,6 @@ using engine::Vector2;
 
 // In front of the pet video (-10), behind the home's buttons.
 constexpr int kKitchenOrder = -8;
-// The kitchen's play area, as the jug's bounds see it, and the camera that shows it.
-constexpr engine::Vector3 kCameraAt{-12.5f, 6.75f, -10};
-constexpr float kCameraSize = 6.25f;
 constexpr Vector2 kBowlAt{-9.5f, 3.4f}, kBowlSize{3.2f, 0.4f};
 constexpr Vector2 kBowlMouthAt{-9.5f, 3.9f}, kBowlMouthSize{3, 0.5f};
 constexpr Vector2 kBoxAt{-18.5f, 3.6f}, kBoxSize{2.6f, 0.3f};
@@ -167,14 +164,9 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
                       DogReactsToTalk& talk) {
     kitchenLogic& kitchen = *hub.kitchenLogicS;
     DogPlayLogic& pet = *hub.dogPlayLogicS;
-    GameObject& canvas = ui::canvas(world, "KitchenGame", kKitchenOrder);
-    GameObject& camObject = world.createObject("KitchenCamera");
-    camObject.transform().setPosition(kCameraAt);
-    auto& cam = camObject.addComponent<engine::Camera>();
-    cam.setOrthographicSize(kCameraSize);
-    GameObject& rootObject = world.createObject("KitchenPlayArea");
-    Kitchen k{world, ToyKit{world, canvas.transform()}, &cam, &rootObject.transform()};
-    Transform& root = rootObject.transform();
+    const PlayArea area = playArea(world, "Kitchen", kKitchenOrder);
+    Kitchen k{world, ToyKit{world, area.canvas.transform()}, &area.cam, &area.root};
+    Transform& root = area.root;
 
     // The bowl: its floor holds what lands, the counter's trigger just above it counts.
     GameObject& bowl = solid(k, "bowlfoodwaterfull", "bowl", kBowlAt, kBowlSize, kBowlColor);
@@ -229,7 +221,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     bagLogic.countDropsBowlS = &water;
     bagLogic.kitchenLogicS = &kitchen;
     bagLogic.dogReactsToTalk = &talk;
-    bagLogic.cam = &cam;
+    bagLogic.cam = &area.cam;
     bagLogic.extraTravel = kExtraTravel;
     bagLogic.timeOutSfx = kTimeOutSfx;
 
@@ -261,7 +253,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     jugLogic.cupDropFab = waterDropFab(k);
     jugLogic.matchTransform = &anchor.transform();
     jugLogic.jugCollider = &jugCollider;
-    jugLogic.cam = &cam;
+    jugLogic.cam = &area.cam;
     jugLogic.jugSize = kJugSize;
 
     catoJumpAndGhostWall* smallPets = world.findObjectOfType<catoJumpAndGhostWall>();
@@ -309,8 +301,9 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
         references->link("foodBagSetItemsIn_NOFF", &box);
     kitchen.waterCupSetItemsIn = &cupAnim;
     kitchen.bowlMain = &bowlAnim;
-    kitchen.touchLayerFirstFood = &touchLayer(world, canvas.transform(), "touchLayerFirstFood", kitchen);
-    kitchen.touchLayerFirstWater = &touchLayer(world, canvas.transform(), "touchLayerFirstWater", kitchen);
+    kitchen.touchLayerFirstFood = &touchLayer(world, area.canvas.transform(), "touchLayerFirstFood", kitchen);
+    kitchen.touchLayerFirstWater =
+        &touchLayer(world, area.canvas.transform(), "touchLayerFirstWater", kitchen);
     kitchen.foodLogicS = &bagLogic;
     kitchen.waterDrinkLogicS = &jugLogic;
     kitchen.dropItemsLogicS = &drops;

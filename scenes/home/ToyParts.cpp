@@ -3,6 +3,7 @@
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/BoxCollider2D.hpp"
+#include "engine/Camera.hpp"
 #include "engine/CircleCollider2D.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/MouseRelay.hpp"
@@ -17,7 +18,19 @@ namespace paw::scenes::home {
 namespace {
 constexpr engine::Color kInk{0.15f, 0.15f, 0.2f, 1};
 constexpr int kCaptionSize = 13;
+// Both rooms' play areas lie at the same place of the world, seen the same way.
+constexpr engine::Vector3 kPlayCameraAt{-12.5f, 6.75f, -10};
+constexpr float kPlayCameraSize = 6.25f;
 } // namespace
+
+PlayArea playArea(engine::World& world, const std::string& room, int order) {
+    engine::GameObject& canvas = ui::canvas(world, room + "Game", order);
+    engine::GameObject& camObject = world.createObject(room + "Camera");
+    camObject.transform().setPosition(kPlayCameraAt);
+    auto& cam = camObject.addComponent<engine::Camera>();
+    cam.setOrthographicSize(kPlayCameraSize);
+    return {canvas, cam, world.createObject(room + "PlayArea").transform()};
+}
 
 engine::GameObject& worldObject(engine::World& world, std::string name, engine::Transform* parent,
                                 engine::Vector2 at) {
@@ -26,8 +39,8 @@ engine::GameObject& worldObject(engine::World& world, std::string name, engine::
     return o;
 }
 
-engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size, engine::Color color,
-                            const std::string& caption) {
+engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size,
+                            engine::Color color, const std::string& caption) {
     engine::GameObject& look = ui::withPanel(ui::box(kit.world, of.name(), kit.pictures, size, {}), color);
     ui::label(kit.world, "label", look.transform(), size, {0, 0}, kInk, kCaptionSize).setText(caption);
     look.setActive(false);
@@ -37,8 +50,9 @@ engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::V
     return look;
 }
 
-engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent, engine::Vector2 at,
-                             engine::Vector2 size, Shape shape, engine::Color color, float mass) {
+engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent,
+                             engine::Vector2 at, engine::Vector2 size, Shape shape, engine::Color color,
+                             float mass) {
     engine::GameObject& o = worldObject(kit.world, name, &parent, at);
     auto& body = o.addComponent<engine::Rigidbody2D>();
     body.setMass(mass);

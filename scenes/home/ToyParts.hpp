@@ -11,6 +11,7 @@ class RandomEventsLogic;
 } // namespace paw
 
 namespace paw::engine {
+class Camera;
 class GameObject;
 class Rigidbody2D;
 class Transform;
@@ -30,15 +31,26 @@ struct ToyKit {
 
 enum class Shape { Box, Circle };
 
+// A room's own play area (the kitchen's, the bathroom's): its screen canvas at that order, the
+// camera that shows the play area's world (x -21 .. -2, y 1 .. 12.5) and the area's root.
+struct PlayArea {
+    engine::GameObject& canvas;
+    engine::Camera& cam;
+    engine::Transform& root;
+};
+// "<room>Game", "<room>Camera" and "<room>PlayArea".
+PlayArea playArea(engine::World& world, const std::string& room, int order);
+
 // A plain world object at a local position.
 engine::GameObject& worldObject(engine::World& world, std::string name, engine::Transform* parent,
                                 engine::Vector2 at);
 // The labelled panel that shows an object on the screen canvas.
-engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size, engine::Color color,
-                            const std::string& caption);
+engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size,
+                            engine::Color color, const std::string& caption);
 // A dynamic body with one collider of that size and its picture.
-engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent, engine::Vector2 at,
-                             engine::Vector2 size, Shape shape, engine::Color color, float mass);
+engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent,
+                             engine::Vector2 at, engine::Vector2 size, Shape shape, engine::Color color,
+                             float mass);
 // A collider that stays where it is: floor, walls, the bag.
 engine::GameObject& wall(engine::World& world, std::string name, std::string tag, engine::Transform& parent,
                          engine::Vector2 at, engine::Vector2 size);
