@@ -189,25 +189,8 @@ void moveTooth::playShake(const std::string& clip) {
 }
 
 void moveTooth::shakeSounds() {
-    const engine::Vector3 at = transform().position();
-    if (at.x > historyX + extraTravel && !interpA) {
-        interpA = true;
-        interpB = false;
-        playShake(shakeEna);
-    } else if (at.x < historyX - extraTravel && !interpB) {
-        interpA = false;
-        interpB = true;
-        playShake(shakeDve);
-    }
-    if (at.y > historyY + extraTravel && !interpAy) {
-        interpAy = true;
-        interpBy = false;
-        playShake(shakeDve);
-    } else if (at.y < historyY - extraTravel && !interpBy) {
-        interpAy = false;
-        interpBy = true;
-        playShake(shakeEna);
-    }
+    turns.follow(transform().position(), historyX, historyY, extraTravel,
+                 [this](bool first) { playShake(first ? shakeEna : shakeDve); });
 }
 
 void moveTooth::endSequence() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/effects/ShakeTurns.hpp"
+
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
@@ -59,7 +61,7 @@ public:
     int countb = 0;
     bool isColided = false;
     int timeOutInt = 0;
-    bool interpA = false, interpB = false, interpAy = false, interpBy = false;
+    ShakeTurns turns;
     bool startOnce = false;
     bool stopOnce = true;
     int tutSelectConsCount = 0;

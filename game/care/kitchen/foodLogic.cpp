@@ -175,25 +175,8 @@ void foodLogic::playShake(const std::string& sound) {
 }
 
 void foodLogic::shakeSound() {
-    const engine::Vector3 at = foodBagParent->position();
-    if (at.x > historyX + extraTravel && !interpA) {
-        interpA = true;
-        interpB = false;
-        playShake(shakeEna);
-    } else if (at.x < historyX - extraTravel && !interpB) {
-        interpB = true;
-        interpA = false;
-        playShake(shakeDve);
-    }
-    if (at.y > historyY + extraTravel && !interpAy) {
-        interpAy = true;
-        interpBy = false;
-        playShake(shakeDve);
-    } else if (at.y < historyY - extraTravel && !interpBy) {
-        interpBy = true;
-        interpAy = false;
-        playShake(shakeEna);
-    }
+    turns.follow(foodBagParent->position(), historyX, historyY, extraTravel,
+                 [this](bool first) { playShake(first ? shakeEna : shakeDve); });
 }
 
 void foodLogic::lateUpdate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/core/effects/ShakeTurns.hpp"
+
 #include "engine/Component.hpp"
 #include "engine/Math.hpp"
 #include "engine/Ref.hpp"
@@ -53,7 +55,7 @@ public:
     int setHistoryCoord = 0;
     float sizeYdrop = 0;
     float random1 = 0, random2 = 0;
-    bool interpA = false, interpB = false, interpAy = false, interpBy = false;
+    ShakeTurns turns;
     int timeOutInt = 0;
     bool startLerping = false;
     float startTime = 0;
