@@ -31,6 +31,9 @@ public:
     // Progress of a cloud restore: each of its three steps adds 11.
     // TODO(cloud): not built yet
     static inline int restoreSuccess = 0;
+    // One prize-wheel spin a watched ad has paid for and the wheel has not used yet.
+    // TODO(cloud): not built yet
+    static inline bool spinReward = false;
     // Social status codes waiting for the social hub; 4 is a friend request from an invitation link.
     static inline std::vector<int> socialList;
 
