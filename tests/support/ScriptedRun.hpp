@@ -43,6 +43,8 @@ public:
     // Before the first frame: the stores, to prepare what the player has.
     platform::PreferenceStore& preferences();
     platform::SaveFile& saveFile();
+    // The run's data folder, where its files go.
+    const std::filesystem::path& dataDir() const { return temp_.path(); }
     // The player finished the first-run tutorial before: the home opens on the pet, not its intro.
     void pastTheTutorial();
     // The day's welcome as the home finds it when it opens (every start sets it to 1); none leaves it.
