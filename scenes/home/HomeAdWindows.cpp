@@ -17,7 +17,6 @@
 #include "game/care/EnergyBarLogic.hpp"
 #include "game/care/sleep/SleepLogic.hpp"
 #include "game/care/snackLogic.hpp"
-#include "game/core/flow/GameManager.hpp"
 #include "game/guide/tutorialLogic.hpp"
 #include "game/pet/YourRoomLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
