@@ -18,6 +18,9 @@ public:
 
     // TODO(rewards): not built yet
     void onNewDaySetRandomEvents() {}
+    // The running event gives way to the room colour offer.
+    // TODO(rewards): not built yet
+    void resetOnCollorBtn() { randomEventRunning = false; }
     // TODO(rewards): not built yet
     void setHasPickedAtLeastOneFlower() {}
     // TODO(rewards): not built yet

@@ -15,7 +15,6 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
-#include "game/ads/SnackAddWatchLogic.hpp"
 #include "game/care/btnInstructionPet.hpp"
 #include "game/care/dropItemsLogic.hpp"
 #include "game/care/kitchen/CountDropsBowl.hpp"
@@ -330,9 +329,6 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     auto& snack = world.createObject("snackLogic").addComponent<snackLogic>();
     snack.buttonsScript = &hub;
     snack.videoScriptCall = &pet;
-    snack.SnackAddWatchLogicS = world.findObjectOfType<SnackAddWatchLogic>();
-    if (!snack.SnackAddWatchLogicS)
-        snack.SnackAddWatchLogicS = &world.createObject("SnackAddWatch").addComponent<SnackAddWatchLogic>();
     hub.snackLogicS = &snack;
     if (hub.SnackB_3) {
         GameObject& mark = ui::withPanel(

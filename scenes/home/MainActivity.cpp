@@ -4,6 +4,7 @@
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/HomeAccidents.hpp"
+#include "scenes/home/HomeAdWindows.hpp"
 #include "scenes/home/HomeApparelShop.hpp"
 #include "scenes/home/HomeBathroom.hpp"
 #include "scenes/home/HomeBedroom.hpp"
@@ -118,6 +119,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomePlatform(world, canvas.transform(), buttons, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
+    home::buildHomeAdWindows(world, buttons, talk);
 }
 
 } // namespace paw::scenes

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HeadlessRunner.hpp"
+#include "platform/AdService.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,8 @@ public:
     std::optional<int> welcomeAtHome;
     // The shared random generator's seed at each launch from the next one on.
     std::uint64_t seed = 1;
+    // How every ad of this launch goes from now on, as with the runner's --ad-outcome.
+    void setAdOutcome(platform::AdOutcome outcome);
     // After the gate the home opens with the day's welcome; by then the pet idles again.
     static constexpr double homeIdleAt = 26;
 

@@ -106,7 +106,7 @@ TEST_F(CraneStaging, WithoutAFreeGameTheCraneAdOfferOpens) {
     saveFile().saveInt(keys::clawGamePlay, 0);
     staged();
     EXPECT_FALSE(stopper().isCraneGameRunning());
-    EXPECT_EQ(stopper().snackAddWatchLogicS->windowOpened, 2);
+    EXPECT_EQ(stopper().snackAddWatchLogicS->setSnackOrCrane, 2);
     EXPECT_TRUE(stopper().CanvasMain->activeSelf());
 }
 
