@@ -165,7 +165,9 @@ void buildHomeRecordRepeat(World& world, Transform& canvas, MainButtonsLogic& bu
                            DogReactsToTalk& talk) {
     if (!buttons.parrotGameB_7) return;
     GameObject& layer = ui::canvas(world, "ParrotCanvas", kParrotOrder, &canvas);
+    // Hidden from the start: the voice changer wakes when the parrot button shows its stage.
     GameObject& stage = ui::fill(world, "parrotGameStuff", layer.transform());
+    stage.setActive(false);
     Transform& on = stage.transform();
 
     // The talking mouth over the pet, on the glasses overlay.
@@ -202,7 +204,6 @@ void buildHomeRecordRepeat(World& world, Transform& canvas, MainButtonsLogic& bu
     logic.parrotLogicGet = &parrot;
     buttons.parrotMainLogic = &logic;
     if (buttons.cancelGames) buttons.cancelGames->parrotGameLogicS = &parrot;
-    stage.setActive(false);
 }
 
 } // namespace paw::scenes::home
