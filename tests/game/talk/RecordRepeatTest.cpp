@@ -7,6 +7,7 @@
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/AchievementsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/recordRepeatLogic.hpp"
 #include "platform/AudioMixer.hpp"
@@ -46,6 +47,9 @@ struct RecordRepeat : StartupFixture {
     }
     float master() { return mixer(platform::AudioMixer::kMasterVolume); }
     bool playing() { return logic().audioSource().isPlaying(); }
+    int recordPresses() {
+        return AchievementsLogic::instance->getIntegerAmountForAchivID(Logic::recordAchievement);
+    }
     std::string mouth() {
         return world().find("talkMouth")->getComponent<engine::Animator>()->currentStateName();
     }
@@ -116,6 +120,8 @@ TEST_F(RecordRepeat, ARecordingLeftAloneStopsAtFifteenSecondsAndPlaysAtOnce) {
 
 TEST_F(RecordRepeat, StoppedByHandItWaitsForPlayThenPlaysAsLongAndGivesTheVolumeBack) {
     open();
+    ASSERT_TRUE(AchievementsLogic::instance);
+    const int pressesBefore = recordPresses();
     tap("recBtn");
     game.advance(4 - 0.1);
     tap("recBtn");
@@ -123,6 +129,7 @@ TEST_F(RecordRepeat, StoppedByHandItWaitsForPlayThenPlaysAsLongAndGivesTheVolume
     EXPECT_EQ(master(), kSavedDb);
     game.advance(2);
     EXPECT_FALSE(playing()) << "nothing plays before the play press";
+    EXPECT_EQ(recordPresses(), pressesBefore + 2) << "both presses count";
     EXPECT_NEAR(logic().audioSource().clip()->length(), 4, 0.05);
 
     tap("pauseBtn");
@@ -174,6 +181,7 @@ TEST_F(RecordRepeat, WithoutThePermissionTheRecordButtonOnlyAsks) {
     EXPECT_FALSE(audio().isRecording());
     EXPECT_EQ(logic().countCLickRecord, 0);
     EXPECT_EQ(game.permissions().requestsOf(AndroidPermissions::microphone), 1);
+    EXPECT_EQ(recordPresses(), 0) << "a press without the permission does not count";
     EXPECT_EQ(master(), kSavedDb);
 }
 
