@@ -95,7 +95,10 @@ HeadlessGame::HeadlessGame(const Config& config) {
     }
     device_ = std::make_unique<platform::Device>(platform::DataFolder::resolve(config.dataDir),
                                                  std::move(clock), std::move(info));
-    device_->audio = std::make_unique<platform::HeadlessAudio>(device_->folder.assets());
+    auto audio = std::make_unique<platform::HeadlessAudio>(device_->folder.assets());
+    // What the recogniser hears is what a recording hears too.
+    if (config.microphone) audio->setMicrophoneInput(*config.microphone);
+    device_->audio = std::move(audio);
     analytics_ = &setService(device_->analytics, std::make_unique<platform::HeadlessAnalytics>());
     speech_ = &setService(device_->speech, std::make_unique<platform::HeadlessTextToSpeech>());
     if (config.scriptedRecognizer)

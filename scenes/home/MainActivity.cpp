@@ -19,6 +19,7 @@
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomePhoto.hpp"
 #include "scenes/home/HomePlatform.hpp"
+#include "scenes/home/HomeRecordRepeat.hpp"
 #include "scenes/home/HomeRewards.hpp"
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
@@ -117,6 +118,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeDiscipline(world, canvas.transform(), buttons, talk);
     home::buildHomeKidMode(world, canvas.transform(), buttons);
     home::buildHomePlatform(world, canvas.transform(), buttons, talk);
+    home::buildHomeRecordRepeat(world, canvas.transform(), buttons, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
     home::buildHomeAdWindows(world, buttons, talk);
