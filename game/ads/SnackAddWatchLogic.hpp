@@ -12,6 +12,8 @@ public:
     int windowOpened = 0;
     // TODO(ads): not built yet
     void setAddWindowLogic(int form) { windowOpened = form; }
+    // TODO(ads): not built yet
+    void afterCloseRewardedVideoOnlyResumeVideo() {}
 };
 
 } // namespace paw

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Ref.hpp"
 
 namespace paw {
+
+class randomEventsAddListener;
 
 // The watch-an-ad offer window: an ad or coins for a reward.
 class WatchAnAddLogic : public engine::Component {
@@ -12,6 +15,18 @@ public:
     int colorSetCalls = 0;
     // TODO(ads): not built yet
     void onWatchAddColorSet() { ++colorSetCalls; }
+
+    // The retry offer of the random events.
+    engine::Ref<randomEventsAddListener> randomEventsAddListenerS;
+    bool sleepIsOn = false;
+    // TODO(ads): not built yet
+    void onWatchAddRandomEventsSet() { gameObject().setActive(true); }
+    // TODO(ads): not built yet
+    void setSleepIsONoff(bool onOFF);
+    // TODO(ads): not built yet
+    void startSnoringAgain() {}
+    // TODO(ads): not built yet
+    void onClickWatchAddRandomE();
 };
 
 } // namespace paw

@@ -17,6 +17,7 @@
 #include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
 #include "scenes/home/HomePlatform.hpp"
+#include "scenes/home/HomeRandomEvents.hpp"
 #include "scenes/home/HomeRewards.hpp"
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
@@ -112,6 +113,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeDiscipline(world, canvas.transform(), buttons, talk);
     home::buildHomeKidMode(world, canvas.transform(), buttons);
     home::buildHomePlatform(world, canvas.transform(), buttons, talk);
+    home::buildHomeRandomEvents(world, buttons, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
 }
