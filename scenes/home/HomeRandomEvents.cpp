@@ -67,10 +67,11 @@ constexpr int kTimesToTry = 2;
 constexpr int kBallBounces = 7;
 constexpr float kMinBounceTime = 0.15f, kCountSpeed = 4, kBallSpeedLimit = 14, kBallBounce = 0.8f,
                 kBallFriction = 0.2f;
-constexpr Vector2 kPawSize{170, 170}, kDietSize{560, 230}, kOfferSize{560, 320};
-constexpr Color kPawColor{0.96f, 0.78f, 0.55f, 1}, kFlyColor{0.1f, 0.1f, 0.1f, 1},
+constexpr Vector2 kPawCorner{500, 60}, kPawSize{170, 170}, kDietSize{560, 230}, kOfferSize{560, 320};
+constexpr Color kPawColor{0.96f, 0.78f, 0.55f, 0.6f}, kFlyColor{0.1f, 0.1f, 0.1f, 1},
     kClockColor{0.35f, 0.7f, 0.4f, 1}, kFlashColor{1, 1, 1, 0.8f};
 constexpr int kFlyCount = 5;
+constexpr int kGamesOrder = 37;
 
 // "in" shows, "out" fades and hides the object.
 engine::Animator& inOut(GameObject& o) {
@@ -118,14 +119,18 @@ std::string extra(std::string_view (LanguageClassExtra::*text)(std::string_view,
 }
 
 FingerPawLogic& pawGame(World& world, Transform& in, RandomEventsLogic& events, DogPlayLogic* pet) {
-    GameObject& target = ui::pressable(world, "pawGame", in, kPawSize, {-377, -290}, kPawColor);
+    // The game's places for each breed are measured from this corner, which puts them on the
+    // pet's front paw in our picture.
+    GameObject& corner = ui::box(world, "pawCorner", in, {0, 0}, kPawCorner);
+    GameObject& target =
+        ui::pressable(world, "pawGame", corner.transform(), kPawSize, {-377, -290}, kPawColor);
     ui::withText(ui::fill(world, "caption", target.transform()), "Hold the paw!", 22);
     auto& paw = target.addComponent<FingerPawLogic>();
     paw.timesToTry = kTimesToTry;
     paw.pawy = &target;
     paw.fingerTukAnim = &inOut(target);
-    GameObject& track = ui::withPanel(ui::box(world, "clockTrack", target.transform(), {170, 22}, {0, -105}),
-                                      ui::kPaperColor);
+    GameObject& track =
+        ui::withPanel(ui::box(world, "clockTrack", target.transform(), {170, 22}, {0, 105}), ui::kPaperColor);
     GameObject& clock =
         ui::withPanel(ui::box(world, "animyClock", track.transform(), {170, 22}), kClockColor);
     paw.animyClock = &clockStates(clock, paw.timeToHoldFinger);
@@ -276,7 +281,6 @@ void wireHome(World& world, RandomEventsLogic& events, MainButtonsLogic& hub, Do
     if (DogPlayLogic* pet = hub.dogPlayLogicS.get()) events.BodyTouch = pet->touchDisable;
     if (SwitchHousesLogic* rooms = hub.switchHousesLogicS.get()) events.topWall = rooms->topWall;
     if (auto* quibbo = world.findObjectOfType<QuibboToyLogic>()) events.QuibboToy = &quibbo->gameObject();
-    if (GameObject* toys = world.find("YourRoomToysWorld")) events.toyHolder = toys;
     if (GameObject* envelope = world.find("envelopeWorldMessage_NOFF"))
         events.envelopeWorldMessage_NOFF = envelope;
 }
@@ -338,10 +342,12 @@ void ballGame(RandomEventsLogic& events, MainButtonsLogic& hub) {
 
 void buildHomeRandomEvents(World& world, MainButtonsLogic& hub, DogReactsToTalk& talk) {
     RandomEventsLogic& events = *hub.randomEventsS;
-    Transform& in = events.transform();
     wireHome(world, events, hub, talk);
-    if (engine::GameObject* rewards = in.childCount() > 0 ? &in.getChild(0)->gameObject() : nullptr)
+    Transform& holder = events.transform();
+    if (engine::GameObject* rewards = holder.childCount() > 0 ? &holder.getChild(0)->gameObject() : nullptr)
         events.eventInfoLogicS = rewards->getComponent<EventInfoLogic>();
+    // The games stay below the reward window that ends them.
+    Transform& in = ui::canvas(world, "RandomEventsGames", kGamesOrder).transform();
     GameObject& sponsor = world.createObject("sponsorshipLogic");
     auto& visits = sponsor.addComponent<sponsorshipLogic>();
     GameObject& plane = world.createObject("plane", &sponsor.transform());
@@ -370,7 +376,7 @@ void buildHomeRandomEvents(World& world, MainButtonsLogic& hub, DogReactsToTalk&
 
     engine::Ref<RandomEventsLogic> ref = &events;
     engine::Button& cancel =
-        ui::button(world, "CancelRandomEvent_NOFF", in, {80, 80}, {560, 290}, ui::kRowColor, "X", 32);
+        ui::button(world, "CancelRandomEvent_NOFF", in, {70, 70}, {440, 235}, ui::kRowColor, "X", 32);
     cancel.onClick().addListener(events, [ref] { ref->onCancelRandomEvent(); });
     cancel.gameObject().setActive(false);
     events.CancelRandomEvent_NOFF = &cancel.gameObject();

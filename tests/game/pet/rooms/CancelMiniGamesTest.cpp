@@ -127,6 +127,7 @@ TEST_F(CraneStaging, APrizeComesAfterTheHomeIsBack) {
     EXPECT_FALSE(stopper().isCraneGameRunning());
     game.advance(CancelMiniGames::cranePrizeDelay - CancelMiniGames::craneTransition);
     EXPECT_FALSE(rewardWindow().activeSelf());
+    ReturnInfo::Instance()->setCraneReward(42, 1, true);
     game.advance(1);
     EXPECT_TRUE(rewardWindow().activeSelf()) << "the events show the prize 1 s after they are asked";
 }
