@@ -5,7 +5,7 @@
 #include "game/care/sleep/SleepLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/rewards/randomEventsAddListener.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 

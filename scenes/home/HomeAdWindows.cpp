@@ -19,10 +19,12 @@
 #include "game/care/snackLogic.hpp"
 #include "game/guide/tutorialLogic.hpp"
 #include "game/pet/YourRoomLogic.hpp"
+#include "game/pet/ballChoice.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
+#include "game/rewards/randomEventsAddListener.hpp"
 #include "game/shop/store/BuyCoinsMoney.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/widgets/TranslateCurrentlyNoAds.hpp"
@@ -150,6 +152,7 @@ SnackAddWatchLogic& snackWindow(World& world, Transform& canvas, MainButtonsLogi
     offer.adsListener = &home;
     offer.noInternet = noInternet;
     if (snackLogic* snack = buttons.snackLogicS.get()) snack->SnackAddWatchLogicS = &offer;
+    if (auto* retry = firstOf<randomEventsAddListener>(world)) retry->afterRewardSnackCall = &offer;
     hidden(shown);
     return offer;
 }
@@ -180,10 +183,25 @@ void chanceWindow(World& world, Transform& canvas, MainButtonsLogic& buttons, Ga
                                   },
                                   ui::kGreenColor)
                                   .gameObject();
-    closes(world, shown, cornerOf(kWindowSize));
     offer.dogVideoLogic = buttons.dogPlayLogicS;
     offer.sleepLogicS = firstOf<SleepLogic>(world);
-    offer.randomEventsLogicS = firstOf<RandomEventsLogic>(world);
+    RandomEventsLogic* events = firstOf<RandomEventsLogic>(world);
+    offer.randomEventsLogicS = events;
+    // Closing the retry form gives the lost event up; the ball ends through its own cancel.
+    engine::Ref<ballChoice> balls = buttons.ballChoiceS;
+    closes(world, shown, cornerOf(kWindowSize)).onClick().addListener(offer, [&offer, events, balls] {
+        if (!events || !offer.watchAddRandomEventBtn || !offer.watchAddRandomEventBtn->activeSelf()) return;
+        const int id = events->gameIDpass;
+        if (balls && id >= RandomEventsLogic::ballGameID && id <= RandomEventsLogic::lastBallGameID)
+            balls->onCancelRandomEventBall();
+        else
+            events->onCancelWatchAdd();
+    });
+    if (events) events->watchAddChance_NOFF = &shown;
+    if (auto* retry = firstOf<randomEventsAddListener>(world)) {
+        offer.randEaddListener = retry;
+        retry->watchAnAddLogicS = &offer;
+    }
     offer.loadingAnAdd = loading;
     offer.noInternet_NOFF = noInternet;
     if (room) room->colorBuyWindow = &shown;

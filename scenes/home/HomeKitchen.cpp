@@ -33,7 +33,6 @@
 #include "game/pet/smallpets/catoJumpAndGhostWall.hpp"
 #include "game/pet/toys/toyPicture.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/BalancedDietLogic.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
@@ -311,10 +310,6 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     kitchen.tutorialLogicS = world.findObjectOfType<tutorialLogic>();
     kitchen.statsLogicS = &stats;
     kitchen.dogReactsToTalk = &talk;
-    GameObject& diet = world.createObject("balancedDietLogic");
-    kitchen.balancedDietLogic = &diet.addComponent<BalancedDietLogic>();
-    drops.balancedDietLogicS = kitchen.balancedDietLogic;
-    diet.setActive(false);
 
     if (CancelMiniGames* stopper = hub.cancelGames.get()) {
         stopper->cupwater = &cupPicture;

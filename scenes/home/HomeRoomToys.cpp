@@ -33,8 +33,8 @@
 #include "game/pet/toys/paperMillToy.hpp"
 #include "game/pet/toys/springLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
-#include "game/rewards/toyBallLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
+#include "game/rewards/events/toyBallLogic.hpp"
 
 namespace paw::scenes::home {
 
@@ -228,7 +228,8 @@ void kite(Toys& t) {
     picture(t.kit, look, {90, 90}, kToyColor, "kite");
 }
 
-GameObject& baloonTemplate(const ToyKit& kit, BaloonGenerator& maker, engine::World& world, Transform* parent) {
+GameObject& baloonTemplate(const ToyKit& kit, BaloonGenerator& maker, engine::World& world,
+                           Transform* parent) {
     GameObject& copy = worldObject(world, "baloon", parent, {});
     GameObject& body = worldObject(world, "baloonBody", &copy.transform(), {});
     body.setTag(std::string(baloonLogic::cloudsTag));

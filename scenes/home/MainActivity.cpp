@@ -20,6 +20,7 @@
 #include "scenes/home/HomePhoto.hpp"
 #include "scenes/home/HomePlatform.hpp"
 #include "scenes/home/HomeRecordRepeat.hpp"
+#include "scenes/home/HomeRandomEvents.hpp"
 #include "scenes/home/HomeRewards.hpp"
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
@@ -119,6 +120,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeKidMode(world, canvas.transform(), buttons);
     home::buildHomePlatform(world, canvas.transform(), buttons, talk);
     home::buildHomeRecordRepeat(world, canvas.transform(), buttons, talk);
+    home::buildHomeRandomEvents(world, buttons, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
     home::buildHomeAdWindows(world, buttons, talk);

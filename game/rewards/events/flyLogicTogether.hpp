@@ -3,6 +3,10 @@
 #include "engine/Component.hpp"
 #include "engine/Ref.hpp"
 
+namespace paw::engine {
+class Transform;
+}
+
 namespace paw {
 
 class RandomEventsLogic;
@@ -11,10 +15,13 @@ class RandomEventsLogic;
 class flyLogicTogether : public engine::Component {
 public:
     static constexpr int fliesEvent = 5;
+    static constexpr float flyHideAfter = 0.3f, groupHideAfter = 0.5f;
 
+    engine::Ref<engine::Transform> thisTransform;
     engine::Ref<RandomEventsLogic> randomEventsLogicS;
 
-    // TODO(rewards): not built yet
+    void FliesON();
+    void FliesOFF();
     void gameDone();
 };
 

@@ -1,11 +1,15 @@
 #include "engine/GameObject.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/showHaveFun.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/EventInfoLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 
 namespace paw {
 
 namespace {
+constexpr float kRewardAfter = 1;
+
 showHaveFun* shownFun(engine::GameObject* indicator) {
     if (!indicator) return nullptr;
     if (!indicator->activeSelf()) indicator->setActive(true);
@@ -25,6 +29,19 @@ void RandomEventsLogic::startFunUpOnTouchPettting() {
 void RandomEventsLogic::stopFunUpOnTouchPettting() {
     if (!showHaveFun_NOFF) return;
     if (auto* fun = showHaveFun_NOFF->getComponent<showHaveFun>()) fun->onHaveFunStopPetting();
+}
+
+void RandomEventsLogic::showRewardCraneGame(int rewardID, int rewardQuantityPass) {
+    if (mainButtonsLogicS) mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
+    invoke("showRewardCraneGame", kRewardAfter, [this, rewardID, rewardQuantityPass] {
+        if (eventInfoLogicS) eventInfoLogicS->showRewardPassReward(rewardID, rewardQuantityPass);
+    });
+}
+
+void RandomEventsLogic::showRewardGlobalDelayA(int rewardID, int rewardQuantityPass) {
+    invoke("showRewardGlobalDelayA", kRewardAfter, [this, rewardID, rewardQuantityPass] {
+        if (eventInfoLogicS) eventInfoLogicS->showRewardGlobal(rewardID, rewardQuantityPass);
+    });
 }
 
 } // namespace paw
