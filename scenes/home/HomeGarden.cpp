@@ -61,8 +61,9 @@ constexpr Vector2 kHandToolsAt{-80, 60};
 // The colliders held while a flower is carried: the pet's body and the bed's edge.
 constexpr Vector2 kPetBodySize{220, 300};
 // A new flower (x 0) stands right of the open shelf, the first visit's flower (x -3, 120 pixels to
-// the unit) left of it, both clear of the home's button columns.
-constexpr engine::Vector3 kFlowerOrigin{120, 0, 0};
+// the unit) left of it, both clear of the home's button columns; the soil line (y -1) lies high
+// enough that the garden's menu row, open on entry, leaves a flower's middle free.
+constexpr engine::Vector3 kFlowerOrigin{120, 30, 0};
 // The flowers and tools are drawn and pressed in front of the pet, which stands over the bed, and
 // behind the home's buttons and shelf.
 constexpr int kFrontOfPetOrder = -9;

@@ -145,8 +145,8 @@ TEST(GardenRun, ANewGardenerFinishesTheFirstVisitByScreenPixelsAlone) {
     std::string script;
     for (int i = 0; i < 6; ++i)
         script += fmt::format("at {:.1f} tap @940,640\n", 18 + 1.5 * i);
-    GardenerRun run(script + "at 48 tap @442,525\nat 49.5 tap @580,315\nat 51 drag @400,480 1 -40,0\n"
-                             "at 53 tap @640,640\nat 54.5 tap @360,480\nat 68 quit\n",
+    GardenerRun run(script + "at 48 tap @442,525\nat 49.5 tap @580,315\nat 51 drag @400,450 1 -40,0\n"
+                             "at 53 tap @640,640\nat 54.5 tap @360,450\nat 68 quit\n",
                     garden);
     const auto paid = run.runUntil(67.9);
     EXPECT_TRUE(interactableInDump(paid["objects"], "right"));
