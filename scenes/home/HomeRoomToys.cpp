@@ -228,7 +228,8 @@ void kite(Toys& t) {
     picture(t.kit, look, {90, 90}, kToyColor, "kite");
 }
 
-GameObject& baloonTemplate(const ToyKit& kit, BaloonGenerator& maker, engine::World& world, Transform* parent) {
+GameObject& baloonTemplate(const ToyKit& kit, BaloonGenerator& maker, engine::World& world,
+                           Transform* parent) {
     GameObject& copy = worldObject(world, "baloon", parent, {});
     GameObject& body = worldObject(world, "baloonBody", &copy.transform(), {});
     body.setTag(std::string(baloonLogic::cloudsTag));
