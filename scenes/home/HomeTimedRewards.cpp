@@ -35,6 +35,7 @@ constexpr Vector2 kWindowSize{720, 540};
 constexpr Vector2 kTileSize{84, 84};
 constexpr float kTileStep = 94;
 constexpr float kFadeSeconds = 0.3f;
+constexpr float kCardScale = 1.6f;
 constexpr Color kDayColor{0.98f, 0.85f, 0.55f, 1};
 constexpr Color kTextColor = ui::kBrownColor;
 
@@ -150,7 +151,10 @@ void sales(World& world, Transform& windows, MainButtonsLogic& buttons, DogReact
         ui::withPanel(ui::box(world, "Ribbon", in, {240, 50}, {0, 230}), ui::kBlueColor), "SALE!", 30);
     logic.percentOffTxt =
         &ui::label(world, "percentOffTxt", in, {160, 50}, {230, 230}, Color{0.8f, 0.1f, 0.1f, 1}, 34);
-    logic.itemOnSaleParent = &ui::box(world, "itemOnSaleParent", in, {120, 90}, {0, 140});
+    GameObject& onSale = ui::box(world, "itemOnSaleParent", in, {120, 90}, {0, 140});
+    // The shop's card, shown larger than in the shop.
+    onSale.transform().setLocalScale({kCardScale, kCardScale, 1});
+    logic.itemOnSaleParent = &onSale;
     logic.backingprice =
         &ui::withPanel(ui::box(world, "backingprice", in, {620, 110}, {0, 30}), ui::kPaperColor);
     logic.SalePriceTxt = &ui::label(world, "SalePriceTxt", in, {220, 40}, {-170, 55}, kTextColor, 24);

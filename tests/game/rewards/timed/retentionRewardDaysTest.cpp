@@ -90,3 +90,28 @@ TEST_F(Streak, WithoutServerTimeFourTapsCatchTimeAndTheFifthGivesUp) {
 
 } // namespace
 } // namespace paw::test
+
+namespace paw::test {
+namespace {
+
+TEST_F(Streak, TheServerDayOfTheYearIsCountedInUtc) {
+    EXPECT_EQ(CloudGet::convertUnixToDayOfTheYear(1'767'225'599'000), 365); // 2025-12-31 23:59:59
+    EXPECT_EQ(CloudGet::convertUnixToDayOfTheYear(1'767'225'600'000), 1);   // 2026-01-01 00:00:00
+    EXPECT_EQ(CloudGet::convertUnixToDayOfTheYear(1'797'760'800'000), 354); // 2026-12-20 10:00
+}
+
+TEST_F(Streak, ALevelsRewardCountsAsClaimedOnceAndFromLevelSixteenUpToThreeTimes) {
+    ReturnInfo& hub = *ReturnInfo::Instance();
+    EXPECT_FALSE(hub.hasClaimedRewardForLevel(5));
+    hub.setHasClaimedRewardForLevel(5);
+    EXPECT_TRUE(hub.hasClaimedRewardForLevel(5));
+    hub.setHasClaimedRewardForLevel(5);
+    EXPECT_FALSE(hub.hasClaimedRewardForLevel(5));
+    for (int claims = 1; claims <= 4; ++claims) {
+        hub.setHasClaimedRewardForLevel(16);
+        EXPECT_EQ(hub.hasClaimedRewardForLevel(16), claims <= 3) << claims;
+    }
+}
+
+} // namespace
+} // namespace paw::test
