@@ -38,7 +38,7 @@ constexpr float kSpinSpeed = 720;
 constexpr float kWheelRadius = 200;
 constexpr float kLabelRadius = 140;
 constexpr float kOutSeconds = 0.5f;
-constexpr Vector2 kSpinWheelBtnAt{440, -175};
+constexpr Vector2 kSpinWheelBtnAt{-560, -152};
 constexpr Color kWheelColor{0.98f, 0.85f, 0.55f, 1};
 // The coin wheel's amounts, as they are written on its labels.
 constexpr int kCoinT1 = 5, kCoinT5 = 50, kCoinT8 = 10, kCoinT10 = 15, kCoinT15 = 20, kCoinT35 = 30;
@@ -107,7 +107,7 @@ void adWheel(World& world, Transform& parent, MainButtonsLogic& buttons, DogReac
     window.setActive(false);
 
     // Opens the wheel; its button spins only what a watched ad or the daily spin allows.
-    GameObject& opener = hubButton(world, "spinWheelBtn", "Prize wheel", parent, {100, 70}, kSpinWheelBtnAt,
+    GameObject& opener = hubButton(world, "spinWheelBtn", "Prize wheel", parent, {120, 46}, kSpinWheelBtnAt,
                                    ui::kBlueColor, buttons, nullptr);
     engine::Ref<startPrizeRewardAdsGame> ref = &wheel;
     opener.getComponent<engine::Button>()->onClick().addListener(wheel, [ref] {
