@@ -9,12 +9,14 @@
 #include "game/cloud/GiftItems.hpp"
 #include "game/talk/TalkKeyphrases.hpp"
 #include "platform/DesktopDeviceInfo.hpp"
+#include "platform/DesktopNotifications.hpp"
 #include "platform/DesktopPermissions.hpp"
 #include "platform/Device.hpp"
 #include "platform/HeadlessAdScreen.hpp"
 #include "platform/HeadlessAnalytics.hpp"
 #include "platform/HeadlessAudio.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
+#include "platform/HeadlessNotifications.hpp"
 #include "platform/HeadlessTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
 #include "platform/PocketSphinxRecognizer.hpp"
@@ -127,6 +129,12 @@ HeadlessGame::HeadlessGame(const Config& config) {
         permissions_ = &setService(device_->permissions, std::make_unique<platform::ScriptedPermissions>());
     review_ = &setService(device_->review, std::make_unique<platform::SimulatedReview>());
     survey_ = &setService(device_->survey, std::make_unique<platform::SimulatedSurvey>());
+    if (config.desktopDevice)
+        device_->notifications =
+            std::make_unique<platform::DesktopNotifications>(*device_->database, device_->folder.assets());
+    else
+        notifications_ = &setService(device_->notifications,
+                                     std::make_unique<platform::HeadlessNotifications>(*device_->database));
     setAds(config);
     postToMain_ = [this](std::function<void()> action) {
         if (world_) world_->mainThread().enqueue(std::move(action));
@@ -194,6 +202,8 @@ void HeadlessGame::useCloud(std::unique_ptr<platform::Cloud> cloud) {
 
 void HeadlessGame::frame() {
     clock_->advance(kFrameSeconds);
+    // The device shows reminders whether the game is in front or not.
+    device_->notifications->tick(clock_->utcMilliseconds());
     if (world_->paused()) return;
     device_->audio->tick(kFrameSeconds);
     device_->speech->tick(kFrameSeconds);

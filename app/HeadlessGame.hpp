@@ -33,6 +33,7 @@ class ScriptedSpeechRecognizer;
 class ScriptedPermissions;
 class SimulatedReview;
 class SimulatedSurvey;
+class HeadlessNotifications;
 } // namespace paw::platform
 
 namespace paw::app {
@@ -108,6 +109,8 @@ public:
     platform::ScriptedPermissions* scriptedPermissions() { return permissions_; }
     platform::SimulatedReview& review() { return *review_; }
     platform::SimulatedSurvey& survey() { return *survey_; }
+    // The notification double; null with the desktop's notifications.
+    platform::HeadlessNotifications* notifications() { return notifications_; }
 
     // One frame of 1/60 s, and the device clock moves with it. A paused game is in the
     // background: the device's time passes, the game's does not, and input waits.
@@ -147,6 +150,7 @@ private:
     platform::ScriptedPermissions* permissions_ = nullptr;
     platform::SimulatedReview* review_;
     platform::SimulatedSurvey* survey_;
+    platform::HeadlessNotifications* notifications_ = nullptr;
     std::unique_ptr<platform::Device> device_;
     // After the device, so it goes first: components may reach the device until they are gone.
     std::unique_ptr<engine::World> world_;

@@ -69,6 +69,14 @@ void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& dev
         for (const auto& file : info->sharedFiles())
             shared.push_back(file.filename().string());
     state["shared"] = std::move(shared);
+    auto reminders = nlohmann::ordered_json::array();
+    if (device.notifications)
+        for (const auto& e : device.notifications->entries())
+            reminders.push_back({{"id", e.id},
+                                 {"title", e.notification.title},
+                                 {"fireUtcMilliseconds", e.notification.fireUtcMilliseconds},
+                                 {"displayed", e.displayed}});
+    state["notifications"] = std::move(reminders);
 }
 
 } // namespace paw::app

@@ -9,6 +9,7 @@
 #include "platform/ConsentService.hpp"
 #include "platform/DataFolder.hpp"
 #include "platform/DeviceInfo.hpp"
+#include "platform/LocalNotifications.hpp"
 #include "platform/PermissionService.hpp"
 #include "platform/PictureSprites.hpp"
 #include "platform/PreferenceStore.hpp"
@@ -62,6 +63,7 @@ public:
     std::unique_ptr<PermissionService> permissions;
     std::unique_ptr<ReviewService> review;
     std::unique_ptr<SurveyService> survey;
+    std::unique_ptr<LocalNotifications> notifications;
     // The same real transfers in the window, the headless run and the tests (against a local server).
     std::unique_ptr<Downloads> downloads = std::make_unique<Downloads>();
     // Set where nothing is drawn (tests, the headless run): every video then plays on the

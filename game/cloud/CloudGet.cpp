@@ -8,6 +8,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace paw {
@@ -60,6 +61,14 @@ void CloudGet::getCloudUnixTime() {
         unixTime = serverTime.nowMilliseconds();
         unixTimeGot = true;
     });
+}
+
+// TODO(cloud): not built yet
+int CloudGet::convertUnixToDayOfTheYear(std::int64_t unixMilliseconds) {
+    using namespace std::chrono;
+    const sys_days day = floor<days>(sys_time<milliseconds>(milliseconds(unixMilliseconds)));
+    const year_month_day date(day);
+    return static_cast<int>((day - sys_days(date.year() / January / 1)).count()) + 1;
 }
 
 void CloudGet::onSuccesCloudDependency() {

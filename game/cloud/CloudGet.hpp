@@ -68,6 +68,9 @@ public:
     // Clears unixTimeGot; the answer sets unixTime and unixTimeGot a frame later at the earliest.
     // TODO(cloud): not built yet
     void getCloudUnixTime();
+    // The UTC day of the year (1 on 1 January) of a Unix time in milliseconds.
+    // TODO(cloud): not built yet
+    static int convertUnixToDayOfTheYear(std::int64_t unixMilliseconds);
     // TODO(cloud): not built yet
     void checkOnlineStuffB() {}
     // The remote value "Ads": above 1 switches the second ad network on.

@@ -18,6 +18,7 @@
 #include "game/shop/apparel/setTextAmount.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 
+#include <optional>
 #include <string>
 
 namespace paw::scenes::home {
@@ -59,7 +60,7 @@ GameObject& whiteFlash(engine::World& world, engine::Transform& canvas) {
     return veil;
 }
 
-GameObject& card(engine::World& world, engine::Transform& grid, int item) {
+GameObject& cardBase(engine::World& world, engine::Transform& grid, int item) {
     const int index = item - 1;
     const Vector2 at{kColumnStep * static_cast<float>(index % kColumns - kColumns / 2),
                      kRowStep * static_cast<float>(1 - index / kColumns)};
@@ -71,21 +72,9 @@ GameObject& card(engine::World& world, engine::Transform& grid, int item) {
 }
 } // namespace
 
-void buildHomeApparelShop(engine::World& world, MainButtonsLogic& hub, coinAnimateGetCoinsLogic& coins) {
-    GameObject* shop = hub.buyStuffWindow.get();
-    // The pet routines wired the apparel models to the room switcher's dressing.
-    SwitchHousesLogic* rooms = hub.dogPlayLogicS ? hub.dogPlayLogicS->switchHousesLogicS.get() : nullptr;
-    setDogApperalOnStart* dressing = rooms ? rooms->setDogApperalS.get() : nullptr;
-    if (!shop || !dressing) return;
-    DogPlayLogic* pet = dressing->dogPlayLogic.get();
-    engine::Transform* petCanvas = dressing->Apperal1 ? dressing->Apperal1->transform().parent() : nullptr;
-    GameObject& veil = whiteFlash(world, petCanvas ? *petCanvas : shop->transform());
-    engine::Transform* closeAt = shop->transform().find("closeShopBtn");
-    GameObject* close = closeAt ? &closeAt->gameObject() : nullptr;
-
-    GameObject& grid = world.createUIObject("coinItems", &shop->transform());
-    for (int item = 1; item <= kCards; ++item) {
-        GameObject& c = card(world, grid.transform(), item);
+engine::Prefab ApparelCardWiring::card(int item) const {
+    return [wiring = *this, item](engine::World& world, engine::Transform* parent) -> GameObject& {
+        GameObject& c = cardBase(world, *parent, item);
         engine::Text& price =
             ui::label(world, "price", c.transform(), {50, 22}, {-8, -14}, ui::kInkColor, 15);
         price.gameObject().addComponent<setTextAmount>();
@@ -102,24 +91,45 @@ void buildHomeApparelShop(engine::World& world, MainButtonsLogic& hub, coinAnima
         auto& buy = c.addComponent<ItemBuyWithCoins>();
         buy.itemNumber = item;
         buy.apperalNumber = slotOf(item);
-        buy.coinAnimateGetCoinsLogicS = &coins;
-        buy.setCoinsText = coins.textToSetCoins;
+        buy.coinAnimateGetCoinsLogicS = wiring.coins;
+        buy.setCoinsText = wiring.coins ? wiring.coins->textToSetCoins : nullptr;
         buy.setItemTextPrice = &price;
         buy.coinsImage = &coin;
         buy.klukica = &check;
         buy.unlockAnimObject = &unlock;
-        buy.closeBtn = close;
-        buy.WhiteDogTrans = &veil;
-        buy.dogPlayLogic = pet;
+        buy.closeBtn = wiring.close;
+        buy.WhiteDogTrans = wiring.veil;
+        setDogApperalOnStart* dressing = wiring.dressing.get();
+        buy.dogPlayLogic = dressing ? dressing->dogPlayLogic : nullptr;
+        if (!dressing) return c;
         buy.apperal1 = dressing->Apperal1;
         buy.apperal2 = dressing->Apperal2;
-        buy.apperal1Animator = pet ? pet->hatAnimatorBase : nullptr;
+        buy.apperal1Animator = dressing->dogPlayLogic ? dressing->dogPlayLogic->hatAnimatorBase : nullptr;
         buy.Apperal1_BorderCollie = dressing->Apperal1_BorderCollie;
         buy.Apperal1_ShibaInu = dressing->Apperal1_ShibaInu;
         buy.Apperal2_BorderCollie = dressing->Apperal2_BorderCollie;
         buy.Apperal2_ShibaInu = dressing->Apperal2_ShibaInu;
         buy.PetsItems = dressing->PetsItems;
-    }
+        return c;
+    };
+}
+
+std::optional<ApparelCardWiring> buildHomeApparelShop(engine::World& world, MainButtonsLogic& hub,
+                                                      coinAnimateGetCoinsLogic& coins) {
+    GameObject* shop = hub.buyStuffWindow.get();
+    // The pet routines wired the apparel models to the room switcher's dressing.
+    SwitchHousesLogic* rooms = hub.dogPlayLogicS ? hub.dogPlayLogicS->switchHousesLogicS.get() : nullptr;
+    setDogApperalOnStart* dressing = rooms ? rooms->setDogApperalS.get() : nullptr;
+    if (!shop || !dressing) return std::nullopt;
+    engine::Transform* petCanvas = dressing->Apperal1 ? dressing->Apperal1->transform().parent() : nullptr;
+    GameObject& veil = whiteFlash(world, petCanvas ? *petCanvas : shop->transform());
+    engine::Transform* closeAt = shop->transform().find("closeShopBtn");
+    const ApparelCardWiring wiring{&coins, dressing, &veil, closeAt ? &closeAt->gameObject() : nullptr};
+
+    GameObject& grid = world.createUIObject("coinItems", &shop->transform());
+    for (int item = 1; item <= kCards; ++item)
+        wiring.card(item)(world, &grid.transform());
+    return wiring;
 }
 
 } // namespace paw::scenes::home

@@ -40,17 +40,6 @@ constexpr float kColumnTop = 235;
 constexpr float kColumnStep = 82;
 constexpr float kButtonFlash = 0.2f;
 
-// A state machine with one short state per trigger, each back to "idle" at its end.
-std::shared_ptr<const engine::AnimatorController> flashes(std::initializer_list<const char*> triggers) {
-    engine::AnimatorController::Builder b;
-    b.state("idle", 1, true);
-    for (const char* t : triggers)
-        b.state(t, kButtonFlash);
-    for (const char* t : triggers)
-        b.transitionFromAny(t).onTrigger(t).transition(t, "idle").atEnd();
-    return b.build();
-}
-
 // The action button: a click flash, the busy state while locked, "back" to normal.
 std::shared_ptr<const engine::AnimatorController> actionButtonStates() {
     engine::AnimatorController::Builder b;
@@ -114,6 +103,16 @@ Vector2 column(float x, int row) {
 }
 
 } // namespace
+
+std::shared_ptr<const engine::AnimatorController> flashes(std::initializer_list<const char*> triggers) {
+    engine::AnimatorController::Builder b;
+    b.state("idle", 1, true);
+    for (const char* t : triggers)
+        b.state(t, kButtonFlash);
+    for (const char* t : triggers)
+        b.transitionFromAny(t).onTrigger(t).transition(t, "idle").atEnd();
+    return b.build();
+}
 
 GameObject& hubButton(World& world, std::string name, std::string caption, Transform& parent, Vector2 size,
                       Vector2 at, Color color, Hub& hub, void (Hub::*press)()) {

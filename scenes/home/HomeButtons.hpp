@@ -2,6 +2,9 @@
 
 #include "engine/Math.hpp"
 
+#include <initializer_list>
+#include <memory>
+
 #include <string>
 
 namespace paw {
@@ -9,6 +12,7 @@ class MainButtonsLogic;
 }
 
 namespace paw::engine {
+class AnimatorController;
 class GameObject;
 class Transform;
 class World;
@@ -25,5 +29,8 @@ void buildRoomMenus(engine::World& world, MainButtonsLogic& hub, engine::Transfo
 engine::GameObject& hubButton(engine::World& world, std::string name, std::string caption,
                               engine::Transform& parent, engine::Vector2 size, engine::Vector2 at,
                               engine::Color color, MainButtonsLogic& hub, void (MainButtonsLogic::*press)());
+
+// A state machine with one short state per trigger, each back to "idle" at its end.
+std::shared_ptr<const engine::AnimatorController> flashes(std::initializer_list<const char*> triggers);
 
 } // namespace paw::scenes::home

@@ -30,6 +30,7 @@
 #include "scenes/home/HomeStartup.hpp"
 #include "scenes/home/HomeStats.hpp"
 #include "scenes/home/HomeTalk.hpp"
+#include "scenes/home/HomeTimedRewards.hpp"
 #include "scenes/home/HomeTouch.hpp"
 #include "scenes/home/HomeYourRoom.hpp"
 #include "scenes/home/SettingsWindow.hpp"
@@ -85,7 +86,7 @@ void buildMainActivity(engine::World& world) {
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
     home::buildHomeStore(world, buttons, shelf, coins);
     home::buildHomeLevel(world, canvas.transform(), coins, buttons, stats, talk);
-    home::buildHomeApparelShop(world, buttons, coins);
+    const auto apparelCards = home::buildHomeApparelShop(world, buttons, coins);
     home::buildHomeYourRoom(world, canvas.transform(), buttons, shelf, coins, talk);
     home::buildHomeStartup(world, canvas.transform(), *buttons.dogPlayLogicS);
     engine::GameObject& clocks = world.createObject("DayChecks");
@@ -112,6 +113,7 @@ void buildMainActivity(engine::World& world) {
     // After the kitchen: the guide links the food box's picture.
     home::buildHomeGuide(world, canvas.transform(), buttons);
     home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
+    home::buildHomeTimedRewards(world, canvas.transform(), buttons, talk, coins, apparelCards);
     home::buildHomeDiploma(world, buttons);
     home::buildHomeBedroom(world, canvas.transform(), buttons, shelf, stats);
     home::buildHomePhoto(world, canvas.transform(), buttons, talk);

@@ -8,10 +8,11 @@
 #include "platform/HeadlessAdScreen.hpp"
 #include "platform/HeadlessAnalytics.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
+#include "platform/HeadlessNotifications.hpp"
 #include "platform/HeadlessTextToSpeech.hpp"
 #include "platform/ManualClock.hpp"
-#include "platform/ScriptedSpeechRecognizer.hpp"
 #include "platform/ScriptedPermissions.hpp"
+#include "platform/ScriptedSpeechRecognizer.hpp"
 #include "platform/SimulatedAdNetworkOne.hpp"
 #include "platform/SimulatedAdNetworkTwo.hpp"
 #include "platform/SimulatedConsent.hpp"
@@ -61,6 +62,7 @@ public:
     platform::ScriptedPermissions& permissions() { return *game_->scriptedPermissions(); }
     platform::SimulatedReview& review() { return game_->review(); }
     platform::SimulatedSurvey& survey() { return game_->survey(); }
+    platform::HeadlessNotifications& notifications() { return *game_->notifications(); }
     platform::SaveFile& saveFile() { return *device().saveFile; }
     platform::PreferenceStore& preferences() { return *device().preferences; }
     const std::filesystem::path& dataDir() const { return folder_.path(); }

@@ -43,6 +43,10 @@ platform::ReviewService& review() {
 platform::SurveyService& survey() {
     return *platform::Device::instance().survey;
 }
+
+platform::LocalNotifications& notifications() {
+    return *platform::Device::instance().notifications;
+}
 platform::ConsentService& consent() {
     return *platform::Device::instance().consent;
 }

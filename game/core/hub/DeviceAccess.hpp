@@ -18,6 +18,7 @@ class ConsentService;
 class Cloud;
 class TextToSpeech;
 class SpeechRecognizer;
+class LocalNotifications;
 class PermissionService;
 class ReviewService;
 class SurveyService;
@@ -47,6 +48,7 @@ platform::SpeechRecognizer* recognizer();
 platform::PermissionService& permissions();
 platform::ReviewService& review();
 platform::SurveyService& survey();
+platform::LocalNotifications& notifications();
 // A picture of the screen as drawn, and what a camera draws into its own picture.
 platform::ScreenCapture& screenCapture();
 // The game's folder for files it writes for a moment.

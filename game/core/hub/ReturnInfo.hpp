@@ -397,6 +397,10 @@ public:
     void shelterXpAmountCatchRemove();
     void restoreShelterXpAmount();
     void setHasClaimedRewardForLevel(int level);
+    bool hasClaimedRewardForLevel(int level);
+    // The prize wheel's daily spin mark "dailySpin" (ReturnInfoShelter.cpp).
+    static void setDailyReward(int value);
+    static int doIhaveDailyReward();
     // The level-up opened the memories with a new one: "newmem" 1 until the map has shown it.
     void saveOpenMemoriesTrue();
     void saveOpenMemoriesFalse();
@@ -472,6 +476,8 @@ public:
     static int getScheduleOnOf(int schedule);
     static int getScheduleTimeHours(int schedule);
     static int getScheduleTimeMinutes(int schedule);
+    static void saveScheduleOnOf(int timeofDay, int onOff);
+    static void saveScheduleTime(int timeofDay, int hours, int minutes);
     void setWelcomeToTrue();
 
     // ---- the fortune teller's question store (ReturnInfoFortune.cpp) ----
@@ -518,6 +524,7 @@ public:
     void setVehicelLevelOneIfZero();
     void deleteMetersWalkedToday();
     void saveMissedDiscipline(int discipline, int hasMissed);
+    int getDisciplineMissed(int discipline);
 
     // ---- the bonus bubble and the rewards the whine system offers (ReturnInfoWhine.cpp) ----
     // A level was reached today by this breed (its come-back-tomorrow day).

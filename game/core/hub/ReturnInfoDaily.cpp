@@ -203,6 +203,17 @@ int ReturnInfo::getScheduleTimeMinutes(int schedule) {
     return device::preferences().getInt(keys::numbered(keys::scheduleTimeMinutes, schedule), 0);
 }
 
+void ReturnInfo::saveScheduleOnOf(int timeofDay, int onOff) {
+    device::preferences().setInt(keys::numbered(keys::scheduleOn, timeofDay), onOff);
+    device::preferences().save();
+}
+
+void ReturnInfo::saveScheduleTime(int timeofDay, int hours, int minutes) {
+    device::preferences().setInt(keys::numbered(keys::scheduleTimeHours, timeofDay), hours);
+    device::preferences().setInt(keys::numbered(keys::scheduleTimeMinutes, timeofDay), minutes);
+    device::preferences().save();
+}
+
 void ReturnInfo::setWelcomeToTrue() {
     device::preferences().setInt(keys::welcome, 1);
 }

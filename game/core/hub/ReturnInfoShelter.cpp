@@ -11,6 +11,10 @@ constexpr std::array<std::string_view, 2> kBreeds{breeds::borderCollie, breeds::
 // From this level on a pet is old enough to stay with its owner.
 constexpr int kShelterSparesLevel = 20;
 constexpr std::string_view kDailyClaimed = "DailyClaimed"; // + level, save file
+constexpr std::string_view kDailySpin = "dailySpin";       // save file
+// From this level on a level's reward may be claimed up to three times.
+constexpr int kRepeatClaimLevel = 16;
+constexpr int kRepeatClaims = 3;
 } // namespace
 
 void ReturnInfo::shelterXpAmountCatchRemove() {
@@ -44,6 +48,20 @@ void ReturnInfo::restoreShelterXpAmount() {
 void ReturnInfo::setHasClaimedRewardForLevel(int level) {
     const std::string key = keys::numbered(kDailyClaimed, level);
     E3saveInt(key, E3getInt(key, 0) + 1);
+}
+
+bool ReturnInfo::hasClaimedRewardForLevel(int level) {
+    const int claimed = E3getInt(keys::numbered(kDailyClaimed, level), 0);
+    if (level < kRepeatClaimLevel) return claimed == 1;
+    return claimed >= 1 && claimed <= kRepeatClaims;
+}
+
+void ReturnInfo::setDailyReward(int value) {
+    E3saveInt(kDailySpin, value);
+}
+
+int ReturnInfo::doIhaveDailyReward() {
+    return E3getInt(kDailySpin, 0);
 }
 
 void ReturnInfo::saveOpenMemoriesTrue() {

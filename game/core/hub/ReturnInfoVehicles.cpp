@@ -15,6 +15,10 @@ void ReturnInfo::deleteMetersWalkedToday() {
     E3saveInt(keys::metersToday, 0);
 }
 
+int ReturnInfo::getDisciplineMissed(int discipline) {
+    return device::preferences().getInt(keys::numbered(keys::missedDiscipline, discipline), 0);
+}
+
 void ReturnInfo::saveMissedDiscipline(int discipline, int hasMissed) {
     device::preferences().setInt(keys::numbered(keys::missedDiscipline, discipline), hasMissed);
     device::preferences().save();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// Kept on the wheel object; it has nothing to do.
+class startprizeRewardSpinBuyMore : public engine::Component {};
+
+} // namespace paw
