@@ -1,6 +1,7 @@
 #include "scenes/home/HomeKitchen.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/HomeSnackOffer.hpp"
 #include "scenes/home/ToyParts.hpp"
 
 #include "engine/Animator.hpp"
@@ -331,8 +332,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     snack.buttonsScript = &hub;
     snack.videoScriptCall = &pet;
     snack.SnackAddWatchLogicS = world.findObjectOfType<SnackAddWatchLogic>();
-    if (!snack.SnackAddWatchLogicS)
-        snack.SnackAddWatchLogicS = &world.createObject("SnackAddWatch").addComponent<SnackAddWatchLogic>();
+    if (!snack.SnackAddWatchLogicS) snack.SnackAddWatchLogicS = &buildHomeSnackOffer(world, hub);
     hub.snackLogicS = &snack;
     if (hub.SnackB_3) {
         GameObject& mark = ui::withPanel(

@@ -228,7 +228,8 @@ void kite(Toys& t) {
     picture(t.kit, look, {90, 90}, kToyColor, "kite");
 }
 
-GameObject& baloonTemplate(const ToyKit& kit, BaloonGenerator& maker, engine::World& world, Transform* parent) {
+GameObject& baloonTemplate(const ToyKit& kit, BaloonGenerator& maker, engine::World& world,
+                           Transform* parent) {
     GameObject& copy = worldObject(world, "baloon", parent, {});
     GameObject& body = worldObject(world, "baloonBody", &copy.transform(), {});
     body.setTag(std::string(baloonLogic::cloudsTag));
@@ -414,10 +415,17 @@ void balls(Toys& t, MainButtonsLogic& hub) {
         Rigidbody2D& ball =
             toyBody(t.kit, names[i], chooser.transform(), {0, 0}, {80, 80}, Shape::Circle,
                     {kBallColor.r, kBallColor.g * (1 - hue), kBallColor.b + hue * 0.6f, 1}, 0.5f);
-        ball.gameObject().addComponent<toyBallLogic>();
+        auto& game = ball.gameObject().addComponent<toyBallLogic>();
+        game.randomEventsLogicS = t.kit.events;
         ball.gameObject().setActive(false);
+        engine::Ref<toyBallLogic> pressed = &game;
         onPress(
-            ball.gameObject(), [ref] { ref->onTouchedBall(); }, [ref] { ref->onDropedBall(); });
+            ball.gameObject(),
+            [ref, pressed] {
+                if (pressed) pressed->OnDownPres();
+                ref->onTouchedBall();
+            },
+            [ref] { ref->onDropedBall(); });
         choice.*fields[i] = &ball.gameObject();
     }
     GameObject& grab = worldObject(t.kit.world, "moveForBall", &t.root, {});

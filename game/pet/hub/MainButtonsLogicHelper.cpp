@@ -8,11 +8,11 @@
 #include "game/core/effects/ClipNames.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/guide/tutorialLogic.hpp"
-#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/GardenLogic.hpp"
-#include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/ballChoice.hpp"
 #include "game/pet/hub/ButtonSwitches.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/widgets/translateTripleBtn.hpp"
@@ -39,7 +39,7 @@ constexpr int kFromRight = 1;
 constexpr int kFromLeft = 2;
 constexpr int kFromBelow = 3;
 // Tutorial steps at which the helper moves the tutorial between rooms.
-constexpr std::array kKitchenSteps{18, 39, 62};
+constexpr std::array kKitchenSteps{18, 47, 62};
 constexpr std::array kBathroomSteps{29, 41};
 constexpr int kYourRoomStep = 35;
 } // namespace
