@@ -143,8 +143,8 @@ void linkCareObjects(referencesForTutorial& references, MainButtonsLogic& hub) {
     if (bathroomLogic* bathroom = hub.BathroomLogicS.get(); bathroom && bathroom->moveToothS)
         references.link("toothbrush_NOFF", &bathroom->moveToothS->gameObject());
     if (ballChoice* balls = hub.ballChoiceS.get()) references.link("BallH", balls->BallH.get());
-    GameObject* shelfObject = references.get("SelectItemsGeneral");
-    auto* shelf = shelfObject ? shelfObject->getComponent<SelectItemsLogic>() : nullptr;
+    SelectItemsLogic* shelf = hub.kitchenLogicS ? hub.kitchenLogicS->selectItemsLogic.get() : nullptr;
+    if (shelf) references.link("SelectItemsGeneral", &shelf->gameObject());
     if (StoreGeneralLogic* store = shelf ? shelf->storeGeneralLogicS.get() : nullptr;
         store && store->storeDrinks_NOFF) {
         GameObject& drinks = *store->storeDrinks_NOFF;
