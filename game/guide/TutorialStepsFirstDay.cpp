@@ -20,8 +20,13 @@ namespace {
 constexpr float handDelay = 1, offerHandDelay = 4.5f, dayEndAdvance = 1.5f;
 constexpr int snackAdStep = 64;
 
+// The home holds the list's button back during the tutorial (not interactable): the steps that point
+// at it let it take the press.
 void enableButton(GameObject* object, bool on) {
-    if (auto* button = object ? object->getComponent<engine::Button>() : nullptr) button->setEnabled(on);
+    auto* button = object ? object->getComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->setEnabled(on);
+    button->setInteractable(on);
 }
 
 TutorialStep delayedHandStep(int number, const char* hand) {
