@@ -1,5 +1,7 @@
 #include "app/HeadlessGame.hpp"
 
+#include "app/ParseNumber.hpp"
+
 #include "engine/Random.hpp"
 #include "engine/Screen.hpp"
 #include "engine/UiQuery.hpp"
@@ -41,6 +43,19 @@ namespace paw::app {
 using engine::InputEvent;
 
 namespace {
+// "x,y": a pixel as a screenshot shows it, from its top-left corner; the input counts from the
+// bottom-left.
+std::optional<engine::Vector2> screenPixel(std::string_view s) {
+    const size_t comma = s.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    auto x = parseNumber<float>(s.substr(0, comma));
+    auto y = parseNumber<float>(s.substr(comma + 1));
+    const auto width = static_cast<float>(engine::Screen::width());
+    const auto height = static_cast<float>(engine::Screen::height());
+    if (!x || !y || !(*x >= 0 && *x < width) || !(*y >= 0 && *y < height)) return std::nullopt;
+    return engine::Vector2{*x, height - *y};
+}
+
 // The intro test card's length, for its clock-driven stand-in.
 constexpr double kIntroSeconds = 15;
 // Where the consent form's answer is kept, beside the save.
@@ -95,7 +110,10 @@ HeadlessGame::HeadlessGame(const Config& config) {
     }
     device_ = std::make_unique<platform::Device>(platform::DataFolder::resolve(config.dataDir),
                                                  std::move(clock), std::move(info));
-    device_->audio = std::make_unique<platform::HeadlessAudio>(device_->folder.assets());
+    auto audio = std::make_unique<platform::HeadlessAudio>(device_->folder.assets());
+    // What the recogniser hears is what a recording hears too.
+    if (config.microphone) audio->setMicrophoneInput(*config.microphone);
+    device_->audio = std::move(audio);
     analytics_ = &setService(device_->analytics, std::make_unique<platform::HeadlessAnalytics>());
     speech_ = &setService(device_->speech, std::make_unique<platform::HeadlessTextToSpeech>());
     if (config.scriptedRecognizer)
@@ -189,6 +207,12 @@ void HeadlessGame::frame() {
 
 std::optional<engine::Vector2> HeadlessGame::pressPoint(std::string_view operation,
                                                         std::string_view nameOrPath) const {
+    if (nameOrPath.starts_with(kScreenPixelMark)) {
+        std::optional<engine::Vector2> pixel = screenPixel(nameOrPath.substr(1));
+        if (!pixel)
+            spdlog::error("HeadlessGame.{}: '{}' is not a pixel such as @640,360", operation, nameOrPath);
+        return pixel;
+    }
     engine::GameObject* target = world_->find(nameOrPath);
     if (!target) {
         spdlog::error("HeadlessGame.{}: no active object '{}'", operation, nameOrPath);

@@ -115,8 +115,10 @@ public:
 
     // Input is fed one event a frame in the order given, so a press and its release, or a key's
     // down and up, land in separate frames as a person's would.
-    // A tap at the screen centre of the first active object of that name or "/A/B" path; false
-    // (and logged) when there is none.
+    // A tap at the screen centre of the first active object of that name or "/A/B" path, or at
+    // the pixel "@x,y" of a screenshot (from its top-left corner); false (and logged) when there is
+    // none. Drags and holds start at either too.
+    static constexpr std::string_view kScreenPixelMark = "@";
     bool tap(std::string_view nameOrPath);
     // A press there that moves through the offsets (screen pixels from the press) at an even pace
     // over `seconds`, one move a frame, then lifts at the last one.

@@ -19,7 +19,8 @@ struct ScriptAction {
     enum class Kind { Tap, Key, Text, Pause, Resume, Quit, Clock, Link, Drag, Hold };
     double at = 0; // seconds of run time
     Kind kind = Kind::Quit;
-    // tap, drag, hold: object name or path; key: key name; text: the string; link: the link
+    // tap, drag, hold: object name or path, or "@x,y" for a pixel of a screenshot; key: key
+    // name; text: the string; link: the link
     std::string argument;
     std::int64_t clockSeconds = 0;     // clock: how far the device clock moves
     double seconds = 0;                // drag, hold: how long the finger stays down

@@ -10,6 +10,7 @@
 #include "platform/Device.hpp"
 #include "platform/HeadlessDeviceInfo.hpp"
 #include "platform/HeadlessTextToSpeech.hpp"
+#include "platform/VoiceEffects.hpp"
 
 namespace paw::app {
 
@@ -52,6 +53,17 @@ void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& dev
         for (const auto& play : device.audio->mixer().history())
             sounds.push_back(play.clip);
     state["soundsPlayed"] = std::move(sounds);
+    auto mixer = nlohmann::ordered_json::object();
+    if (device.audio) {
+        const platform::AudioMixer& levels = device.audio->mixer();
+        const auto add = [&](std::string_view name) {
+            if (const auto value = levels.parameter(name)) mixer[std::string(name)] = *value;
+        };
+        add(platform::AudioMixer::kMasterVolume);
+        for (std::string_view name : platform::VoiceEffects::kNames)
+            add(name);
+    }
+    state["mixer"] = std::move(mixer);
     auto shared = nlohmann::ordered_json::array();
     if (const auto* info = dynamic_cast<const platform::HeadlessDeviceInfo*>(device.info.get()))
         for (const auto& file : info->sharedFiles())

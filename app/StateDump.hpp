@@ -18,8 +18,9 @@ namespace paw::app {
 // "waiting").
 nlohmann::ordered_json dumpState(const engine::World& world);
 // What the device heard: "spoken" (each line of the recording speech double, with its voice, rate,
-// pitch and volume), "soundsPlayed" (the clips the mixer started, in order) and "shared" (the names
-// of the files shared, in order).
+// pitch and volume), "soundsPlayed" (the clips the mixer started, in order), "mixer" (the master
+// level and the voice effects' parameters that were set, by name) and "shared" (the names of the
+// files shared, in order).
 void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& device);
 
 } // namespace paw::app

@@ -33,8 +33,8 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
                            std::optional<Script> script)
     : window_(std::move(window)), runner_(options, std::move(script)), input_(world()),
       painter_(window_->renderer(), runner_.game().device().folder.assets()), adScreen_(window_->renderer()),
-      screenshot_(options.screenshot), seconds_(options.seconds),
-      fixedFrames_(options.screenshot || options.script) {
+      surveyScreen_(window_->renderer(), runner_.game().survey()), screenshot_(options.screenshot),
+      seconds_(options.seconds), fixedFrames_(options.screenshot || options.script) {
     // The window is heard: the real output where a device opens (the boot put in the silent one).
     platform::Device& device = runner_.game().device();
     device.audio = platform::openAudio(device.folder.assets());
@@ -59,11 +59,14 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
 }
 
 void WindowRunner::pump() {
-    window_->pumpEvents(input_, [this](const SDL_Event& e) { return adScreen_.handle(e); });
+    window_->pumpEvents(
+        input_, [this](const SDL_Event& e) { return adScreen_.handle(e) || surveyScreen_.handle(e); });
 }
 
 void WindowRunner::paint() {
     painter_.paint(world());
+    // Surveys and ads, over the game.
+    surveyScreen_.paint();
     adScreen_.paint();
 }
 

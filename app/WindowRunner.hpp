@@ -7,6 +7,7 @@
 #include "platform/SdlAdScreen.hpp"
 #include "platform/SdlInput.hpp"
 #include "platform/SdlRenderer.hpp"
+#include "platform/SdlSurveyScreen.hpp"
 #include "platform/SdlWindow.hpp"
 
 #include <filesystem>
@@ -48,6 +49,7 @@ private:
     platform::SdlInput input_;
     platform::SdlRenderer painter_;
     platform::SdlAdScreen adScreen_;
+    platform::SdlSurveyScreen surveyScreen_;
     std::optional<std::filesystem::path> screenshot_;
     std::optional<double> seconds_;
     bool fixedFrames_;

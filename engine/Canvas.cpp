@@ -56,6 +56,12 @@ Canvas* Canvas::rootOf(const GameObject& object) {
     return root;
 }
 
+Canvas* Canvas::sortingOf(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (auto* c = o->getComponent<Canvas>(); c && c->enabled() && c->overrideSorting()) return c;
+    return rootOf(object);
+}
+
 Camera* Canvas::eventCamera() const {
     switch (renderMode_) {
     case RenderMode::ScreenSpaceOverlay:

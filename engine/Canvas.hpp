@@ -34,11 +34,20 @@ public:
     void setPlaneDistance(float distance);
 
     bool isRootCanvas() const;
+    // A canvas inside another that is drawn and hit-tested at its own sorting order, so part of a
+    // screen can stand in front of a canvas its root is behind. Positions still follow the root.
+    bool overrideSorting() const { return overrideSorting_; }
+    void setOverrideSorting(bool on) { overrideSorting_ = on; }
+    // Whether it orders its UI itself: a root, or a nested one that overrides the sorting.
+    bool sortsOnItsOwn() const { return isRootCanvas() || overrideSorting_; }
     // Fits a root screen-space canvas to the screen now; the event system calls it before hit-testing.
     void refresh();
 
     // The outermost canvas on or above an object: it decides how the object meets the screen.
     static Canvas* rootOf(const GameObject& object);
+    // The canvas on or above an object whose sorting order places it: the nearest enabled one that
+    // overrides the sorting, else the root.
+    static Canvas* sortingOf(const GameObject& object);
     // Screen pixels to the world space of this canvas's UI, and back.
     Vector3 screenToWorldPoint(Vector2 screen) const;
     Vector2 worldToScreenPoint(Vector3 world) const;
@@ -57,6 +66,7 @@ private:
     int sortingOrder_ = 0;
     float scaleFactor_ = 1;
     float planeDistance_ = 100;
+    bool overrideSorting_ = false;
     Ref<Camera> worldCamera_;
 };
 

@@ -21,7 +21,7 @@ bool hasRaycastTarget(const GameObject& o) {
 
 GameObject* UiRaycaster::topmostAt(World& world, Vector2 screenPoint) {
     GameObject* best = nullptr;
-    std::tuple<bool, int, size_t> bestKey;
+    std::tuple<bool, int, size_t, size_t> bestKey;
     size_t order = 0;
     world.forEachObject([&](GameObject& o) {
         ++order;
@@ -33,8 +33,10 @@ GameObject* UiRaycaster::topmostAt(World& world, Vector2 screenPoint) {
         Canvas* canvas = Canvas::rootOf(o);
         if (!canvas || !canvas->enabled()) return;
         if (!rt->containsWorldPoint(canvas->screenToWorldPoint(screenPoint).xy())) return;
-        std::tuple key{canvas->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay, canvas->sortingOrder(),
-                       order};
+        // As the painter draws: by sorting order, then by the sorting canvas's place, then in its tree.
+        Canvas* sorting = Canvas::sortingOf(o);
+        std::tuple key{canvas->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay,
+                       sorting->sortingOrder(), world.hierarchyOrder(sorting->gameObject()), order};
         if (!best || key > bestKey) best = &o, bestKey = key;
     });
     return best;

@@ -12,6 +12,8 @@ void AudioMixer::setParameter(std::string_view name, float value) {
     else
         parameters_.emplace(std::string(name), value);
     if (name == kMasterVolume) sendMasterGain();
+    if (const auto effect = VoiceEffects::byName(name))
+        post({.kind = AudioCommand::Kind::Effect, .parameter = *effect, .gain = value, .state = {}});
 }
 
 std::optional<float> AudioMixer::parameter(std::string_view name) const {
@@ -92,7 +94,16 @@ float AudioMixer::masterGain() const {
 }
 
 void AudioMixer::sendMasterGain() {
-    post({.kind = AudioCommand::Kind::Master, .gain = masterGain(), .state = {}});
+    post({.kind = AudioCommand::Kind::Master, .gain = masterGain(), .output = outputVolume_, .state = {}});
+}
+
+void AudioMixer::useEffects() {
+    if (effects_) return;
+    effects_ = std::make_unique<VoiceEffects>();
+    for (size_t i = 0; i < VoiceEffects::kNames.size(); ++i)
+        if (const auto value = parameter(VoiceEffects::kNames[i]))
+            effects_->set(static_cast<VoiceEffects::Parameter>(i), *value);
+    post({.kind = AudioCommand::Kind::Chain, .effects = effects_.get(), .state = {}});
 }
 
 AudioVoice& AudioMixer::addVoice(AudioVoice::Game game) {
@@ -139,7 +150,8 @@ void AudioMixer::recordStart(const AudioVoice& voice) {
     if (!historyEnabled_) return;
     const VoiceState& state = voice.game.state;
     history_.push_back({voice.game.clip->name(), time(), state.volume, state.pitch, voice.game.oneShot,
-                        parameters_.find(kMasterVolume)->second, state.volume * masterGain()});
+                        parameters_.find(kMasterVolume)->second,
+                        state.volume * (state.effects ? outputVolume_ : masterGain())});
 }
 
 void AudioMixer::takeReports() const {

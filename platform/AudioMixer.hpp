@@ -2,6 +2,7 @@
 
 #include "platform/AudioRenderer.hpp"
 #include "platform/AudioVoice.hpp"
+#include "platform/VoiceEffects.hpp"
 
 #include <cstdint>
 #include <deque>
@@ -22,7 +23,7 @@ struct AudioPlay {
     float pitch = 1;
     bool oneShot = false;
     float masterDb = 0;
-    float gain = 1; // volume times master level times output volume: what reaches the speakers
+    float gain = 1; // volume times master level (not for the effects sources) times output volume
 };
 
 // Mixes every playing voice into float stereo at 48 kHz. The game thread and the audio device's
@@ -35,9 +36,10 @@ struct AudioPlay {
 // on the game's side and go down with its next call.
 //
 // Levels: the named parameter "Volume" is the master level in decibels (-80 and below is silence);
-// the output volume (0..1) is a second, plain factor for muting around full-screen ads. Other
-// named parameters (the voice effects' pitch shift, ...) are kept for the game to read back but do
-// not change the sound.
+// the output volume (0..1) is a second, plain factor for muting around full-screen ads. The voice
+// effects' parameters (VoiceEffects::kNames) drive the chain that the sources set to play through
+// it take; those sources sit outside the master level, not outside the output volume. Other named
+// parameters are only kept for the game to read back.
 class AudioMixer {
 public:
     static constexpr std::string_view kMasterVolume = "Volume";
@@ -74,6 +76,9 @@ public:
 private:
     friend class AudioSource;
 
+    // Makes the effects chain at the first source that plays through it.
+    void useEffects();
+
     using Voices = std::vector<std::unique_ptr<AudioVoice>>;
     // Kept until the audio thread has taken in the command that let go of it.
     struct Retired {
@@ -104,6 +109,7 @@ private:
     mutable AudioReportQueue reports_;
     mutable bool oneShotsEnded_ = false;
     AudioRenderer renderer_;
+    std::unique_ptr<VoiceEffects> effects_;
 
     std::deque<AudioCommand> waiting_;
     Voices voices_;

@@ -1,5 +1,7 @@
 #include "platform/AudioRenderer.hpp"
 
+#include "platform/VoiceEffects.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,30 +16,57 @@ void AudioRenderer::take(AudioCommandQueue& commands) {
 }
 
 void AudioRenderer::render(float* out, int frames) {
-    std::fill(out, out + static_cast<size_t>(frames) * kChannels, 0.0f);
-    for (AudioVoice* v = first_; v; v = v->mix.next) {
-        VoiceState& voice = v->mix.state;
-        if (!voice.playing) continue;
-        const AudioClip& clip = *voice.clip;
-        const double step = static_cast<double>(clip.sampleRate()) / kSampleRate * voice.pitch;
-        const float gain = voice.volume * masterGain_;
-        for (int i = 0; i < frames && settle(v->mix); ++i) {
-            // Linear interpolation between neighbouring frames is all the resampling a game needs.
-            const long f0 = static_cast<long>(voice.position);
-            const long f1 = f0 + 1 < clip.frames() ? f0 + 1 : (voice.loop ? 0 : f0);
-            const float fraction = static_cast<float>(voice.position - static_cast<double>(f0));
-            for (int ch = 0; ch < kChannels; ++ch) {
-                const float a = clip.sample(f0, ch);
-                out[i * kChannels + ch] += (a + (clip.sample(f1, ch) - a) * fraction) * gain;
-            }
-            voice.position += step;
-        }
-        settle(v->mix);
-        v->mix.moved = true;
-    }
+    for (int done = 0; done < frames; done += kBlockFrames)
+        renderBlock(out + static_cast<size_t>(done) * kChannels, std::min(kBlockFrames, frames - done));
     for (float* s = out; s != out + static_cast<size_t>(frames) * kChannels; ++s)
         *s = std::clamp(*s, -1.0f, 1.0f);
     addTime(static_cast<double>(frames) / kSampleRate);
+}
+
+void AudioRenderer::renderBlock(float* out, int frames) {
+    std::fill(out, out + static_cast<size_t>(frames) * kChannels, 0.0f);
+    std::fill(effectsBlock_.begin(), effectsBlock_.end(), 0.0f);
+    bool effectsHeard = false;
+    for (AudioVoice* v = first_; v; v = v->mix.next) {
+        VoiceState& voice = v->mix.state;
+        if (!voice.playing) continue;
+        const bool effects = voice.effects && effects_;
+        effectsHeard = effectsHeard || effects;
+        mixVoice(v->mix, effects ? effectsBlock_.data() : out, frames,
+                 voice.volume * (voice.effects ? outputGain_ : masterGain_));
+    }
+    if (!effects_) return;
+    // After a quiet while the chain rests, and starts again from silence.
+    if (effectsHeard) {
+        if (effectsQuietFrames_ >= kEffectsTailFrames) effects_->clear();
+        effectsQuietFrames_ = 0;
+    } else if (effectsQuietFrames_ >= kEffectsTailFrames) {
+        return;
+    } else {
+        effectsQuietFrames_ += frames;
+    }
+    effects_->process(effectsBlock_.data(), frames);
+    for (size_t i = 0; i < static_cast<size_t>(frames) * kChannels; ++i)
+        out[i] += effectsBlock_[i];
+}
+
+void AudioRenderer::mixVoice(AudioVoice::Mix& mix, float* out, int frames, float gain) {
+    VoiceState& voice = mix.state;
+    const AudioClip& clip = *voice.clip;
+    const double step = static_cast<double>(clip.sampleRate()) / kSampleRate * voice.pitch;
+    for (int i = 0; i < frames && settle(mix); ++i) {
+        // Linear interpolation between neighbouring frames is all the resampling a game needs.
+        const long f0 = static_cast<long>(voice.position);
+        const long f1 = f0 + 1 < clip.frames() ? f0 + 1 : (voice.loop ? 0 : f0);
+        const float fraction = static_cast<float>(voice.position - static_cast<double>(f0));
+        for (int ch = 0; ch < kChannels; ++ch) {
+            const float a = clip.sample(f0, ch);
+            out[i * kChannels + ch] += (a + (clip.sample(f1, ch) - a) * fraction) * gain;
+        }
+        voice.position += step;
+    }
+    settle(mix);
+    mix.moved = true;
 }
 
 void AudioRenderer::advance(double seconds) {
@@ -68,6 +97,13 @@ void AudioRenderer::apply(const AudioCommand& command) {
     switch (command.kind) {
     case AudioCommand::Kind::Master:
         masterGain_ = command.gain;
+        outputGain_ = command.output;
+        return;
+    case AudioCommand::Kind::Effect:
+        if (effects_) effects_->set(static_cast<VoiceEffects::Parameter>(command.parameter), command.gain);
+        return;
+    case AudioCommand::Kind::Chain:
+        effects_ = command.effects;
         return;
     case AudioCommand::Kind::Remove:
         unlink(*command.voice);
@@ -81,6 +117,7 @@ void AudioRenderer::apply(const AudioCommand& command) {
         state.volume = asked.volume;
         state.pitch = asked.pitch;
         state.loop = asked.loop;
+        state.effects = asked.effects;
         break;
     }
     case AudioCommand::Kind::Transport: {

@@ -2,6 +2,7 @@
 
 #include "platform/AudioVoice.hpp"
 
+#include <array>
 #include <atomic>
 
 namespace paw::platform {
@@ -26,6 +27,14 @@ public:
     double time() const { return time_.load(std::memory_order_relaxed); }
 
 private:
+    // Frames mixed at once: the effects voices' block is on the stack of this size.
+    static constexpr int kBlockFrames = 256;
+    // Silence the effects keep sounding after their voices stop (the echo's repeats).
+    static constexpr int kEffectsTailFrames = 2 * kSampleRate;
+
+    void renderBlock(float* out, int frames);
+    // Adds the voice's next `frames` frames into `out` at `gain` and moves it on.
+    static void mixVoice(AudioVoice::Mix& voice, float* out, int frames, float gain);
     void apply(const AudioCommand& command);
     void link(AudioVoice& voice);
     void unlink(AudioVoice& voice);
@@ -36,6 +45,10 @@ private:
     AudioVoice* first_ = nullptr;
     AudioVoice* last_ = nullptr;
     float masterGain_ = 1;
+    float outputGain_ = 1;
+    VoiceEffects* effects_ = nullptr; // the mixer's
+    int effectsQuietFrames_ = kEffectsTailFrames;
+    std::array<float, static_cast<size_t>(kBlockFrames) * kChannels> effectsBlock_{};
     std::atomic<double> time_ = 0;
 };
 

@@ -4,10 +4,14 @@
 #include "platform/AudioClipLibrary.hpp"
 #include "platform/AudioMixer.hpp"
 #include "platform/AudioSource.hpp"
+#include "platform/MicrophoneStream.hpp"
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace paw::platform {
 
@@ -28,8 +32,16 @@ public:
     // Called once a frame with the frame's time.
     virtual void tick(double seconds) = 0;
 
-    // Records until stopped or until `maxSeconds` have been heard, whichever comes first.
-    virtual void startRecording(float maxSeconds) = 0;
+    // The microphones by name; recordings take the last one unless told otherwise.
+    virtual std::vector<std::string> microphoneDevices() const = 0;
+    // A microphone's lowest and highest sampling rates: every device is heard through a conversion
+    // to the one rate the recordings and the recogniser take.
+    std::pair<int, int> microphoneRates(std::string_view) const {
+        return {MicrophoneStream::kSampleRate, MicrophoneStream::kSampleRate};
+    }
+    // Records from `device` (empty: the default one) until stopped or until `maxSeconds` have been
+    // heard, whichever comes first.
+    virtual void startRecording(float maxSeconds, std::string_view device) = 0;
     virtual bool isRecording() const = 0;
     // What was heard since the start, as a clip; null when nothing was being recorded.
     virtual AudioClipPtr stopRecording() = 0;

@@ -102,6 +102,16 @@ float AudioSource::pitch() const {
     return voice_->game.state.pitch;
 }
 
+void AudioSource::setEffects(bool on) {
+    if (on) mixer_->useEffects();
+    voice_->game.state.effects = on;
+    mixer_->send(Kind::Levels, *voice_);
+}
+
+bool AudioSource::effects() const {
+    return voice_->game.state.effects;
+}
+
 void AudioSource::setTime(double seconds) {
     if (!voice_->game.clip) return;
     transport([&](VoiceState& state) {

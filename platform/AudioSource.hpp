@@ -41,6 +41,9 @@ public:
     // Playback-rate factor: 2 is an octave up and twice as fast; below 0 counts as 0.
     void setPitch(float pitch);
     float pitch() const;
+    // Plays through the mixer's voice effects, outside its master level, or back as any other.
+    void setEffects(bool on);
+    bool effects() const;
     // Seconds into the clip, kept within its length.
     void setTime(double seconds);
     double time() const;

@@ -7,6 +7,8 @@
 
 namespace paw::platform {
 
+class VoiceEffects;
+
 // How a voice plays. The game thread keeps what it last asked for, the audio thread what it hears.
 struct VoiceState {
     const AudioClip* clip = nullptr;
@@ -15,6 +17,8 @@ struct VoiceState {
     float pitch = 1; // playback-rate factor
     bool loop = false;
     bool playing = false;
+    // Through the voice effects and past the master level (the output volume still applies).
+    bool effects = false;
     // Counts the changes to playing or position the game asked for: a report that has not seen the
     // latest one is older than the game's own state.
     std::uint32_t asked = 0;
@@ -43,14 +47,19 @@ struct AudioCommand {
     enum class Kind : std::uint8_t {
         Add,       // starts mixing `voice` with all of `state`
         Remove,    // stops mixing `voice`: the game frees it once this is popped
-        Levels,    // volume, pitch and loop
+        Levels,    // volume, pitch, loop and effects
         Transport, // clip, playing, and the position when `seek`
-        Master,    // the gain over every voice
+        Master,    // `gain` over every voice, `output` the part of it that the effects voices take
+        Effect,    // sets the effects' `parameter` to `gain`
+        Chain,     // hands over the `effects` the effects voices play through
     };
     Kind kind = Kind::Levels;
     bool seek = false;
+    std::uint8_t parameter = 0;
     float gain = 1;
+    float output = 1;
     AudioVoice* voice = nullptr;
+    VoiceEffects* effects = nullptr;
     VoiceState state;
 };
 

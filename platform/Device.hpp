@@ -10,6 +10,7 @@
 #include "platform/DataFolder.hpp"
 #include "platform/DeviceInfo.hpp"
 #include "platform/PermissionService.hpp"
+#include "platform/PictureSprites.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "platform/ReviewService.hpp"
 #include "platform/SaveDatabase.hpp"
@@ -68,6 +69,8 @@ public:
     std::optional<ClockVideoSettings> clockVideos;
     // The window clears its headless flag, so its own drawing answers.
     ScreenCapture screenCapture;
+    // What the game shows of the pictures it makes while it runs.
+    PictureSprites pictures;
 };
 
 } // namespace paw::platform

@@ -13,7 +13,7 @@ void HeadlessAudio::tick(double seconds) {
     if (heard_ && seconds > 0) *heard_ = std::min(*heard_ + seconds, maxSeconds_);
 }
 
-void HeadlessAudio::startRecording(float maxSeconds) {
+void HeadlessAudio::startRecording(float maxSeconds, std::string_view) {
     heard_ = 0;
     maxSeconds_ = std::max(0.0f, maxSeconds);
 }

@@ -18,7 +18,8 @@ public:
     std::vector<AudioPlay> history() const { return mixer().history(); }
 
     void setMicrophoneInput(std::filesystem::path file) { microphoneInput_ = std::move(file); }
-    void startRecording(float maxSeconds) override;
+    std::vector<std::string> microphoneDevices() const override { return {kRecordingName}; }
+    void startRecording(float maxSeconds, std::string_view device) override;
     bool isRecording() const override;
     AudioClipPtr stopRecording() override;
 

@@ -27,6 +27,29 @@ std::optional<Screenshot> Screenshot::capture(SDL_Renderer* renderer, int width,
     return shot;
 }
 
+std::optional<Screenshot> Screenshot::load(const std::filesystem::path& file, std::string& error) {
+    SdlSurface decoded(IMG_Load(file.string().c_str()));
+    if (!decoded) {
+        error = IMG_GetError();
+        return std::nullopt;
+    }
+    std::optional<Screenshot> picture = fromSurface(decoded.get());
+    if (!picture) error = SDL_GetError();
+    return picture;
+}
+
+std::optional<Screenshot> Screenshot::fromSurface(SDL_Surface* surface) {
+    SdlSurface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
+    Screenshot picture(rgba->w, rgba->h);
+    const auto* rows = static_cast<const std::uint8_t*>(rgba->pixels);
+    const size_t row = 4 * size_t(rgba->w);
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(rows + size_t(y) * size_t(rgba->pitch), row,
+                    picture.rgba_.begin() + std::ptrdiff_t(y * row));
+    return picture;
+}
+
 Screenshot Screenshot::filled(int width, int height, std::array<std::uint8_t, 4> rgba) {
     Screenshot shot(std::max(width, 1), std::max(height, 1));
     for (size_t at = 0; at < shot.rgba_.size(); at += 4)

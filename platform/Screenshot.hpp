@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace paw::platform {
 
@@ -17,6 +19,10 @@ public:
     static std::optional<Screenshot> capture(SDL_Renderer* renderer);
     // The top-left `width` x `height` of the renderer's current target (a picture it draws into).
     static std::optional<Screenshot> capture(SDL_Renderer* renderer, int width, int height);
+
+    // A PNG or JPEG file decoded at its own size; nullopt, with the reason in `error`, when it is
+    // missing or cannot be decoded.
+    static std::optional<Screenshot> load(const std::filesystem::path& file, std::string& error);
 
     // One colour everywhere: a stand-in where nothing is drawn.
     static Screenshot filled(int width, int height, std::array<std::uint8_t, 4> rgba);
@@ -29,10 +35,15 @@ public:
     // R, G, B, A of the pixel `x` from the left and `y` from the top.
     std::array<std::uint8_t, 4> pixel(int x, int y) const;
     void setPixel(int x, int y, std::array<std::uint8_t, 4> rgba);
+    // Rows from the top, 4 bytes a pixel.
+    const std::uint8_t* rgba() const { return rgba_.data(); }
 
 private:
     Screenshot(int width, int height)
         : width_(width), height_(height), rgba_(4 * size_t(width) * size_t(height)) {}
+
+    // Pixels of any format, as R, G, B, A bytes; nullopt when SDL cannot convert them.
+    static std::optional<Screenshot> fromSurface(SDL_Surface* surface);
 
     int width_;
     int height_;

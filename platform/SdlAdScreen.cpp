@@ -1,6 +1,7 @@
 #include "platform/SdlAdScreen.hpp"
 
 #include "platform/SdlDraw.hpp"
+#include "platform/SdlOverlayParts.hpp"
 #include "platform/TextPainter.hpp"
 
 #include <spdlog/fmt/fmt.h>
@@ -36,18 +37,6 @@ Layout layoutOf(SDL_Renderer* renderer) {
             .decline = {fw / 2 + kMargin / 2, fh / 2 + 40, kButtonW, kButtonH}};
 }
 
-void button(SDL_Renderer* renderer, TextPainter& text, const SDL_FRect& box, const std::string& label,
-            SDL_Color color) {
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(renderer, &box);
-    text.drawCentred(label, box, 28, kLight);
-}
-
-bool inside(const SDL_FRect& r, int x, int y) {
-    const auto fx = static_cast<float>(x);
-    const auto fy = static_cast<float>(y);
-    return fx >= r.x && fx <= r.x + r.w && fy >= r.y && fy <= r.y + r.h;
-}
 } // namespace
 
 SdlAdScreen::SdlAdScreen(SDL_Renderer* renderer)
@@ -97,8 +86,8 @@ void SdlAdScreen::paint() {
         text_->drawCentred("Ads and your data", {panel.x, panel.y + 20, panel.w, 60}, 36, kDark);
         text_->drawCentred("May our ad partners use your data to choose the ads you see?",
                            {panel.x, panel.y + 90, panel.w, 50}, 20, kDark);
-        button(renderer_, *text_, at.accept, "Accept", kAcceptColor);
-        button(renderer_, *text_, at.decline, "Decline", kDeclineColor);
+        drawOverlayButton(renderer_, *text_, at.accept, "Accept", kAcceptColor);
+        drawOverlayButton(renderer_, *text_, at.decline, "Decline", kDeclineColor);
         return;
     }
     setDrawColor(renderer_, kCover);
@@ -112,37 +101,23 @@ void SdlAdScreen::paint() {
     const std::string countdown = ad_->rewarded ? fmt::format("Reward in {} s", seconds)
                                                 : fmt::format("The game goes on in {} s", seconds);
     text_->drawCentred(countdown, {0, fh / 2 + 20, fw, 60}, 36, kLight);
-    button(renderer_, *text_, at.close, "Close", kCloseColor);
+    drawOverlayButton(renderer_, *text_, at.close, "Close", kCloseColor);
 }
 
 bool SdlAdScreen::handle(const SDL_Event& event) {
     if (!showing()) return false;
-    switch (event.type) {
-    case SDL_MOUSEBUTTONUP: {
+    if (event.type == SDL_MOUSEBUTTONUP) {
         const Layout at = layoutOf(renderer_);
         const int x = event.button.x;
         const int y = event.button.y;
         if (form_) {
-            if (inside(at.accept, x, y) || inside(at.decline, x, y))
-                std::exchange(form_, nullptr)(inside(at.accept, x, y));
-        } else if (inside(at.close, x, y)) {
+            if (overlayHit(at.accept, x, y) || overlayHit(at.decline, x, y))
+                std::exchange(form_, nullptr)(overlayHit(at.accept, x, y));
+        } else if (overlayHit(at.close, x, y)) {
             endAd(left_ <= 0);
         }
-        return true;
     }
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEMOTION:
-    case SDL_MOUSEWHEEL:
-    case SDL_FINGERDOWN:
-    case SDL_FINGERUP:
-    case SDL_FINGERMOTION:
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-    case SDL_TEXTINPUT:
-        return true;
-    default:
-        return false;
-    }
+    return isOverlayInput(event);
 }
 
 } // namespace paw::platform

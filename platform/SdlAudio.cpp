@@ -58,8 +58,12 @@ void SdlAudio::tick(double) {
     if (recorded_->size() >= maxSamples_) microphone_->stop();
 }
 
-void SdlAudio::startRecording(float maxSeconds) {
-    if (!std::exchange(triedMicrophone_, true)) microphone_ = SdlMicrophone::open();
+void SdlAudio::startRecording(float maxSeconds, std::string_view device) {
+    if (openedMicrophone_ != device) {
+        microphone_.reset();
+        microphone_ = SdlMicrophone::open(std::string(device));
+        openedMicrophone_ = std::string(device);
+    }
     recorded_.emplace();
     maxSamples_ = static_cast<size_t>(std::max(0.0f, maxSeconds) * MicrophoneStream::kSampleRate);
     if (microphone_) microphone_->start();

@@ -19,8 +19,10 @@ public:
 
     void tick(double) override;
 
-    // The microphone opens at the first recording; without one, nothing is recorded.
-    void startRecording(float maxSeconds) override;
+    std::vector<std::string> microphoneDevices() const override { return SdlMicrophone::devices(); }
+    // The microphone opens at the first recording (again when another one is asked for); without
+    // one, nothing is recorded.
+    void startRecording(float maxSeconds, std::string_view device) override;
     bool isRecording() const override;
     AudioClipPtr stopRecording() override;
 
@@ -32,8 +34,8 @@ private:
     std::uint32_t device_ = 0;
     bool subsystemStarted_ = false;
     std::unique_ptr<SdlMicrophone> microphone_;
-    bool triedMicrophone_ = false;
-    std::optional<std::vector<short>> recorded_; // empty while not recording
+    std::optional<std::string> openedMicrophone_; // the device last tried
+    std::optional<std::vector<short>> recorded_;  // empty while not recording
     size_t maxSamples_ = 0;
 };
 

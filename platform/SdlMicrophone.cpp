@@ -23,7 +23,7 @@ std::vector<std::string> SdlMicrophone::devices() {
     return names;
 }
 
-std::unique_ptr<SdlMicrophone> SdlMicrophone::open() {
+std::unique_ptr<SdlMicrophone> SdlMicrophone::open(const std::string& device) {
     std::unique_ptr<SdlMicrophone> mic(new SdlMicrophone);
     mic->subsystemStarted_ = startAudio();
     SDL_AudioSpec want{};
@@ -33,7 +33,8 @@ std::unique_ptr<SdlMicrophone> SdlMicrophone::open() {
     want.samples = 512;
     want.callback = &SdlMicrophone::heard;
     want.userdata = mic.get();
-    if (mic->subsystemStarted_) mic->device_ = SDL_OpenAudioDevice(nullptr, 1, &want, nullptr, 0);
+    if (mic->subsystemStarted_)
+        mic->device_ = SDL_OpenAudioDevice(device.empty() ? nullptr : device.c_str(), 1, &want, nullptr, 0);
     if (mic->device_ == 0) {
         spdlog::info("SdlMicrophone.open: no microphone ({})", SDL_GetError());
         return nullptr;

@@ -16,8 +16,8 @@ class SdlMicrophone final : public MicrophoneStream {
 public:
     // The capture devices' names; empty without any.
     static std::vector<std::string> devices();
-    // Null, with a log line, when no capture device opens.
-    static std::unique_ptr<SdlMicrophone> open();
+    // Null, with a log line, when no capture device opens; an empty name is the default device.
+    static std::unique_ptr<SdlMicrophone> open(const std::string& device = {});
     ~SdlMicrophone() override;
 
     void start() override;

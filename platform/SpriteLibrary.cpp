@@ -1,5 +1,8 @@
 #include "platform/SpriteLibrary.hpp"
 
+#include "platform/Device.hpp"
+#include "platform/PictureSprites.hpp"
+
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
@@ -9,6 +12,7 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path asset
     : renderer_(renderer), assets_(std::move(assets)) {}
 
 SDL_Texture* SpriteLibrary::texture(const std::string& name) {
+    if (PictureSprites::isPictureName(name)) return picture(name);
     if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
     SdlTexture loaded;
     for (const std::filesystem::path& file :
@@ -21,6 +25,29 @@ SDL_Texture* SpriteLibrary::texture(const std::string& name) {
         break;
     }
     return textures_.emplace(name, std::move(loaded)).first->second.get();
+}
+
+SDL_Texture* SpriteLibrary::picture(const std::string& name) {
+    const PictureSprites* held = Device::exists() ? &Device::instance().pictures : nullptr;
+    const Screenshot* shown = held ? held->find(name) : nullptr;
+    if (!shown) {
+        pictures_.erase(name);
+        return nullptr;
+    }
+    Made& made = pictures_[name];
+    // Made once per version, so a picture that fails is not tried again every frame.
+    if (made.version == held->version(name)) return made.texture.get();
+    made.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         shown->width(), shown->height()));
+    if (!made.texture ||
+        SDL_UpdateTexture(made.texture.get(), nullptr, shown->rgba(), 4 * shown->width()) != 0) {
+        spdlog::warn("SpriteLibrary.picture: cannot make a texture of {} ({})", name, SDL_GetError());
+        made.texture.reset();
+    } else {
+        SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    made.version = held->version(name);
+    return made.texture.get();
 }
 
 } // namespace paw::platform

@@ -81,17 +81,25 @@ void UiPainter::paint(engine::World& world, int screenHeight, const engine::Came
         const engine::GameObject& o = canvas->gameObject();
         // An object's first canvas is the one that counts, as getComponent finds it.
         if (!canvas->enabled() || !o.activeInHierarchy() || o.getComponent<engine::Canvas>() != canvas ||
-            !canvas->isRootCanvas() || pictureOf(*canvas) != target)
+            !canvas->sortsOnItsOwn())
             continue;
-        bool overlay = canvas->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay;
-        sorted_.push_back({{overlay, canvas->sortingOrder(), world.hierarchyOrder(o)}, canvas});
+        // A nested canvas is placed on the screen by its root.
+        engine::Canvas* root = engine::Canvas::rootOf(o);
+        if (!root->enabled() || pictureOf(*root) != target) continue;
+        bool overlay = root->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay;
+        sorted_.push_back({{overlay, canvas->sortingOrder(), world.hierarchyOrder(o)}, {canvas, root}});
     }
     std::sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [key, canvas] : sorted_) {
+    for (const auto& [key, canvases] : sorted_) {
         // The screen may have changed size since the canvas last fitted itself.
-        canvas->refresh();
-        paintTree(canvas->gameObject(), *canvas, screenHeight);
+        canvases.second->refresh();
+        paintTree(canvases.first->gameObject(), *canvases.second, screenHeight);
     }
+}
+
+bool UiPainter::sortsApart(const engine::GameObject& object) {
+    auto* canvas = object.getComponent<engine::Canvas>();
+    return canvas && canvas->enabled() && canvas->overrideSorting() && !canvas->isRootCanvas();
 }
 
 void UiPainter::paintTree(const engine::GameObject& object, const engine::Canvas& canvas, int screenHeight) {
@@ -119,7 +127,7 @@ void UiPainter::paintTree(const engine::GameObject& object, const engine::Canvas
         }
     }
     for (size_t i = 0; i < object.childCount(); ++i)
-        paintTree(object.child(i), canvas, screenHeight);
+        if (!sortsApart(object.child(i))) paintTree(object.child(i), canvas, screenHeight);
 }
 
 void UiPainter::fill(const SDL_FRect& box, engine::Color color, engine::Color tint) {

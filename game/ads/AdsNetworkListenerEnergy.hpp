@@ -1,11 +1,28 @@
 #pragma once
 
-#include "engine/Component.hpp"
+#include "game/ads/listeners/AdListenerBase.hpp"
 
 namespace paw {
 
-// Hands the result of the rewarded energy ad to the energy offer while enabled.
-// TODO(ads): not built yet
-class AdsNetworkListenerEnergy : public engine::Component {};
+class EnergyBarLogic;
+
+// The home's second ad listener: the energy bar's energy, a wheel spin and the mischievous item
+// sent for a watched ad.
+class AdsNetworkListenerEnergy : public AdListenerBase {
+public:
+    static constexpr float switchOffDelay = 0.5f;
+
+    // ---- set in the scene ----
+    bool mainActivity = true;
+    engine::Ref<EnergyBarLogic> energyBarLogicS;
+    // Asks to watch the ad to its end.
+    engine::Ref<engine::GameObject> watchAddTillEnd;
+
+    void lateUpdate() override;
+    void handleRewardIfHave();
+
+private:
+    void resumeVideo();
+};
 
 } // namespace paw

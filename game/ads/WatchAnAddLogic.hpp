@@ -1,17 +1,52 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Ref.hpp"
+
+#include <string_view>
+
+namespace paw::engine {
+class Text;
+}
 
 namespace paw {
 
-// The watch-an-ad offer window: an ad or coins for a reward.
+class DogPlayLogic;
+class RandomEventsLogic;
+class SleepLogic;
+class randomEventsAddListener;
+
+// The home's offer window in two forms: another try of a lost random event for an ad, or the room
+// colour for coins or an ad.
 class WatchAnAddLogic : public engine::Component {
 public:
-    // The paint offer was set up, 0 before.
-    // TODO(ads): not built yet
-    int colorSetCalls = 0;
-    // TODO(ads): not built yet
-    void onWatchAddColorSet() { ++colorSetCalls; }
+    static constexpr int retryReward = -4;
+    static constexpr std::string_view retryPlacement = "random_event_tryagain";
+    static constexpr int colorPriceReward = 28;
+
+    // ---- set in the scene ----
+    engine::Ref<SleepLogic> sleepLogicS;
+    engine::Ref<randomEventsAddListener> randEaddListener;
+    engine::Ref<RandomEventsLogic> randomEventsLogicS;
+    engine::Ref<DogPlayLogic> dogVideoLogic;
+    engine::Ref<engine::Text> textTop, textBottom;
+    engine::Ref<engine::GameObject> ColorBtn, watchAddColorBtn, watchAddRandomEventBtn;
+    engine::Ref<engine::Text> colorPriceText;
+    engine::Ref<engine::GameObject> loadingAnAdd;
+    engine::Ref<engine::GameObject> noInternet_NOFF;
+
+    // The pet slept when the offer opened.
+    bool sleepIsOn = false;
+
+    void setSleepIsONoff(bool onOFF);
+    void startSnoringAgain();
+    void onWatchAddColorSet();
+    void onWatchAddRandomEventsSet();
+    void onClickWatchAddRandomE();
+
+private:
+    void setTexts(std::string_view top, std::string_view bottom);
 };
 
 } // namespace paw

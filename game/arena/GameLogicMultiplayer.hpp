@@ -23,6 +23,11 @@ public:
     std::string playerName;
     // TODO(arena): not built yet
     void changePlayerName(std::string name) { playerName = std::move(name); }
+    // The ad reward last handed over, 0 before any.
+    // TODO(arena): not built yet
+    int adsReward = 0;
+    // TODO(arena): not built yet
+    void onAdsReward(int reward) { adsReward = reward; }
 };
 
 } // namespace paw

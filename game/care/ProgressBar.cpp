@@ -9,7 +9,7 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "platform/Clock.hpp"
 #include "platform/RichText.hpp"

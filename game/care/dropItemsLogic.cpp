@@ -7,7 +7,7 @@
 #include "game/care/kitchenLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/BalancedDietLogic.hpp"
+#include "game/rewards/events/BalancedDietLogic.hpp"
 
 namespace paw {
 

@@ -12,7 +12,7 @@
 #include "game/guide/tutorialLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/BalancedDietLogic.hpp"
+#include "game/rewards/events/BalancedDietLogic.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 

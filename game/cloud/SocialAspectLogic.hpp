@@ -14,6 +14,8 @@ public:
     // TODO(cloud): not built yet
     void onSendNaughtyGiftBtnClick() {}
     // TODO(cloud): not built yet
+    void sendNaughtyItemNow() {}
+    // TODO(cloud): not built yet
     void onSendNewFriendInviteBtnClick() {}
     // TODO(cloud): not built yet
     void onSendGiftBtnClick() {}

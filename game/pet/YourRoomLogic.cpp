@@ -5,6 +5,7 @@
 #include "engine/Image.hpp"
 #include "game/ads/AdsNetwork.hpp"
 #include "game/ads/WatchAnAddLogic.hpp"
+#include "game/ads/listeners/AdsNetworkListener.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
@@ -152,7 +153,7 @@ void YourRoomLogic::onWatchAdd() {
         if (hub()) hub()->noInternetShow();
         return;
     }
-    if (adsListener) adsListener->setActive(true);
+    if (adsListener) adsListener->setEnabled(true);
     if (AdsNetwork::instance)
         AdsNetwork::instance->showRewardedVideoAd(paintAdReward, std::string(kPaintPlacement));
     if (dogVideoLogic) dogVideoLogic->pauseVideoPlayForAdds();

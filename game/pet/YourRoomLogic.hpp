@@ -17,6 +17,7 @@ namespace paw {
 class DogPlayLogic;
 class DogReactsToTalk;
 class MainButtonsLogic;
+class AdsNetworkListener;
 class SelectItemsLogic;
 class SwitchHousesLogic;
 class ballChoice;
@@ -42,7 +43,7 @@ public:
     engine::Ref<coinAnimateGetCoinsLogic> coinsAnimateSetText;
     engine::Ref<DogReactsToTalk> dogReactsToTalk;
     engine::Ref<DogPlayLogic> dogVideoLogic;
-    engine::Ref<engine::GameObject> adsListener;
+    engine::Ref<AdsNetworkListener> adsListener;
     engine::Ref<engine::GameObject> colorBuyWindow;
     engine::Ref<SelectItemsLogic> selectItemsLogic, selectItemsLogicS;
     engine::Ref<MainButtonsLogic> mainBtnsLogicS;

@@ -7,7 +7,7 @@
 #include "engine/Transform.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
-#include "game/rewards/toyBallLogic.hpp"
+#include "game/rewards/events/toyBallLogic.hpp"
 #include <spdlog/spdlog.h>
 
 namespace paw {

@@ -3,6 +3,7 @@
 #include "engine/Animator.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Random.hpp"
+#include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "game/ads/AdsNetwork.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
@@ -11,6 +12,7 @@
 #include "game/rewards/RewardKeys.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
+#include "game/texts/LanguageChangeClass.hpp"
 #include "platform/Clock.hpp"
 
 namespace paw {
@@ -73,6 +75,11 @@ void EventInfoLogic::showRewardTesting() {
 void EventInfoLogic::showFailed() {
     openPanels();
     say(kLineFailed);
+    // The window keeps the pet's line, which the pet's next words may cover.
+    ReturnInfo* hub = ReturnInfo::Instance();
+    if (failedText && hub && hub->languagechangeclass)
+        failedText->setText(std::string(
+            hub->languagechangeclass->dogSayRandomEvents(kLineFailed, ReturnInfo::getLanguageInfo)));
     setShown(failedShow, true);
     gameObject().setActive(true);
     closeAfter(2.5f);

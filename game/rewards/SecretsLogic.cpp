@@ -1,21 +1,43 @@
 #include "game/rewards/SecretsLogic.hpp"
 
-#include "game/core/hub/DeviceAccess.hpp"
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Text.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/core/hub/ReturnInfoKeys.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "game/texts/LanguageChangeClass.hpp"
 
 #include <string>
 
 namespace paw {
 
-// TODO(rewards): not built yet
 void SecretsLogic::secretsOnCall(std::string_view secretNumber) {
-    const std::string key = "secretA" + std::string(secretNumber);
-    if (device::preferences().getInt(key, 0) != 0) return;
-    device::preferences().setInt(key, 1);
-    ReturnInfo::E3saveInt(key, 1);
-    ReturnInfo::E3saveInt(keys::secretCount, ReturnInfo::E3getInt(keys::secretCount, 0) + 1);
+    ReturnInfo* info = ReturnInfo::Instance();
+    if (!info || info->secretlogic(secretNumber) != 1) return;
+    showBanner(info->getSecretNumber());
+}
+
+void SecretsLogic::showSecretUnlockedOnlyAnim() {
+    gameObject().setActive(true);
+    if (ReturnInfo* info = ReturnInfo::Instance()) showBanner(info->getSecretNumber() + 1);
+}
+
+void SecretsLogic::showBanner(int count) {
+    if (TextSecrets) TextSecrets->setActive(true);
+    if (animatorSecrets) {
+        animatorSecrets->setEnabled(true);
+        animatorSecrets->setTrigger("in");
+    }
+    ReturnInfo* info = ReturnInfo::Instance();
+    LanguageChangeClass* texts = info ? info->languagechangeclass.get() : nullptr;
+    auto* text = TextSecrets ? TextSecrets->getComponent<engine::Text>() : nullptr;
+    if (text && texts)
+        text->setText(std::string(texts->secretsunlocked(info->returnLanguage())) + ": " +
+                      std::to_string(count));
+    invoke("setUnactiveObjects", bannerSeconds, [this] { setUnactiveObjects(); });
+}
+
+void SecretsLogic::setUnactiveObjects() {
+    if (TextSecrets) TextSecrets->setActive(false);
 }
 
 } // namespace paw

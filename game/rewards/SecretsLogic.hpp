@@ -1,17 +1,34 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/Ref.hpp"
 
 #include <string_view>
 
+namespace paw::engine {
+class Animator;
+class GameObject;
+} // namespace paw::engine
+
 namespace paw {
 
-// The secrets banner and the unlocked secrets behind it.
+// The banner that announces a newly found secret with the new count of unlocked secrets.
 class SecretsLogic : public engine::Component {
 public:
-    // Unlocks a secret (its number as decimal text) the first time it is found.
-    // TODO(rewards): not built yet
+    static constexpr float bannerSeconds = 6;
+
+    // Set in the scene.
+    engine::Ref<engine::GameObject> TextSecrets;
+    engine::Ref<engine::Animator> animatorSecrets;
+
+    // Unlocks a secret (its number as decimal text) the first time it is found, with the banner.
     void secretsOnCall(std::string_view secretNumber);
+    // The banner for a bought secret, with the count its unlock is about to store.
+    void showSecretUnlockedOnlyAnim();
+    void setUnactiveObjects();
+
+private:
+    void showBanner(int count);
 };
 
 } // namespace paw

@@ -25,8 +25,7 @@
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/toys/toyPicture.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
-#include "game/rewards/flyLogicTogether.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "game/shop/shelf/itemOnClickLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
@@ -259,10 +258,6 @@ void buildHomeBathroom(engine::World& world, MainButtonsLogic& buttons, SelectIt
 
     hub.statsLogicS = &stats;
     hub.selectItemsLogic = &shelf;
-    GameObject& flies = world.createObject("flyLogicTogether");
-    hub.flyLogicS = &flies.addComponent<flyLogicTogether>();
-    hub.flyLogicS->randomEventsLogicS = buttons.randomEventsS;
-    flies.setActive(false);
     if (itemOnClickLogic* actions = shelf.itemOnClickLogicS.get()) {
         actions->bathroomLogicS = &hub;
         actions->moveSpongeS = hub.moveSpongeS;

@@ -5,6 +5,7 @@
 #include "engine/Animator.hpp"
 #include "engine/AnimatorControllerBuilder.hpp"
 #include "engine/BoxCollider2D.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/EdgeCollider2D.hpp"
 #include "engine/Image.hpp"
 #include "engine/RectTransform.hpp"
@@ -41,10 +42,12 @@ constexpr Color kBedColor{0.45f, 0.3f, 0.18f, 1};
 constexpr Color kNoFlowerColor{0.55f, 0.4f, 0.25f, 1};
 constexpr Color kToolColor{0.4f, 0.6f, 0.9f, 1};
 constexpr Color kHandleColor{1, 1, 1, 0.35f};
-// The bed, in garden pixels; the pet stands in the middle of it, where no flower may go.
+// The bed, in garden pixels. The pet stands on it left of the middle, and the item shelf opens
+// over its hind legs: no flower may go below the shelf, where an open one would hide it.
 constexpr Vector2 kBedSize{1280, 250};
 constexpr Vector2 kBedAt{0, -235};
-constexpr Vector2 kPetSpotSize{260, 250};
+constexpr Vector2 kPetSpotSize{230, 250};
+constexpr Vector2 kPetSpotAt{-60, kBedAt.y};
 // The butterflies' bounds: thick, so one placed beyond the screen is pushed back in.
 constexpr Vector2 kBelowSize{2400, 600};
 constexpr Vector2 kBelowAt{0, -410};
@@ -53,11 +56,17 @@ constexpr float kSideX = 930;
 constexpr Vector2 kAboveSize{2400, 600};
 constexpr Vector2 kAboveAt{0, 640};
 constexpr Vector2 kToolSize{120, 90};
-constexpr Vector2 kHandToolsAt{-320, 0};
+// The hand tools come in 500 pixels right of this, right of the pet's head.
+constexpr Vector2 kHandToolsAt{-80, 60};
 // The colliders held while a flower is carried: the pet's body and the bed's edge.
 constexpr Vector2 kPetBodySize{220, 300};
-// A flower's x 0 lies left of the pet, so a new flower is planted where it can be seen.
-constexpr engine::Vector3 kFlowerOrigin{-430, 0, 0};
+// A new flower (x 0) stands right of the open shelf, the first visit's flower (x -3, 120 pixels to
+// the unit) left of it, both clear of the home's button columns; the soil line (y -1) lies high
+// enough that the garden's menu row, open on entry, leaves a flower's middle free.
+constexpr engine::Vector3 kFlowerOrigin{120, 30, 0};
+// The flowers and tools are drawn and pressed in front of the pet, which stands over the bed, and
+// behind the home's buttons and shelf.
+constexpr int kFrontOfPetOrder = -9;
 
 GameObject& area(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
                  std::string tag) {
@@ -74,7 +83,7 @@ GameObject& shownArea(World& world, std::string name, Transform& parent, Vector2
 
 void buildBounds(World& world, Transform& garden) {
     shownArea(world, "Floor", garden, kBedSize, kBedAt, "Floor", kBedColor);
-    shownArea(world, "extra6", garden, kPetSpotSize, kBedAt, "extra6", kNoFlowerColor);
+    shownArea(world, "extra6", garden, kPetSpotSize, kPetSpotAt, "extra6", kNoFlowerColor);
     GameObject& bounds = world.createUIObject("ButterflyBounds", &garden);
     area(world, "below", bounds.transform(), kBelowSize, kBelowAt, "Floor").addComponent<butterCrashLogic>();
     area(world, "extra1", bounds.transform(), kSideSize, {-kSideX, 0}, "extra1");
@@ -143,11 +152,11 @@ GameObject& handTool(World& world, std::string name, Transform& garden, bool isS
 }
 
 void buildTools(World& world, GardenLogic& garden, Transform& canvas) {
-    garden.sprinkler1 = &tool(world, "sprinkler1", canvas, -450, 600, false);
-    garden.sprinkler2 = &tool(world, "sprinkler2", canvas, -300, 601, false);
-    garden.sprinkler3 = &tool(world, "sprinkler3", canvas, 300, 602, false);
-    garden.sprinkler4 = &tool(world, "sprinkler4", canvas, 450, 603, true);
-    // The hand tools come in right of the pet, clear of the right column of buttons.
+    // In a row above the flowers, over the pet's back, clear of the left column of buttons.
+    garden.sprinkler1 = &tool(world, "sprinkler1", canvas, -430, 600, false);
+    garden.sprinkler2 = &tool(world, "sprinkler2", canvas, -290, 601, false);
+    garden.sprinkler3 = &tool(world, "sprinkler3", canvas, -150, 602, false);
+    garden.sprinkler4 = &tool(world, "sprinkler4", canvas, 10, 603, true);
     Transform& hands = ui::box(world, "handTools", canvas, {0, 0}, kHandToolsAt).transform();
     garden.showel = &handTool(world, "showel", hands, true);
     garden.netcatch = &handTool(world, "netcatch", hands, false);
@@ -183,8 +192,11 @@ void buildHomeGarden(World& world, MainButtonsLogic& hub, SelectItemsLogic& shel
     Transform& space = rooms.Canvas_Garden->transform();
     auto& garden = rooms.Canvas_Garden->addComponent<GardenLogic>();
     buildBounds(world, space);
+    GameObject& front = ui::fill(world, "FrontOfPet", space);
+    front.addComponent<engine::Canvas>().setSortingOrder(kFrontOfPetOrder);
+    front.getComponent<engine::Canvas>()->setOverrideSorting(true);
 
-    GameObject& flowers = world.createUIObject("FlowerHolder", &space);
+    GameObject& flowers = world.createUIObject("FlowerHolder", &front.transform());
     flowers.transform().setLocalPosition(kFlowerOrigin);
     const GardenPrefabTies ties{&garden, &coins, &clock};
     garden.parentGet = &flowers.transform();
@@ -202,7 +214,7 @@ void buildHomeGarden(World& world, MainButtonsLogic& hub, SelectItemsLogic& shel
     butterflyTemplate(world, &butterflies.transform()).setActive(false);
 
     buildHeldColliders(world, garden, space);
-    buildTools(world, garden, space);
+    buildTools(world, garden, front.transform());
     buildFertiliserSelector(world, garden, shelf, space);
     buildGardenTutorial(world, garden, hub, shelf, coins);
 

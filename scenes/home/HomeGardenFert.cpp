@@ -6,6 +6,7 @@
 #include "engine/Animator.hpp"
 #include "engine/AnimatorControllerBuilder.hpp"
 #include "engine/Button.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
@@ -70,7 +71,9 @@ void press(World& world, std::string name, Transform& parent, Vector2 size, Vect
 } // namespace
 
 void buildFertiliserSelector(World& world, GardenLogic& garden, SelectItemsLogic& shelf, Transform& canvas) {
-    Transform& front = ui::canvas(world, "FertSelectorCanvas", kSelectorOrder, &canvas).transform();
+    GameObject& frontCanvas = ui::canvas(world, "FertSelectorCanvas", kSelectorOrder, &canvas);
+    frontCanvas.getComponent<engine::Canvas>()->setOverrideSorting(true);
+    Transform& front = frontCanvas.transform();
     GameObject& ribbon = ui::withPanel(ui::box(world, "ribbon", front, kRibbonSize, kRibbonAt), kRibbonColor);
     ribbon.setActive(false);
     garden.ribbon = &ribbon;

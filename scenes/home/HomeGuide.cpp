@@ -8,11 +8,9 @@
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
-#include "game/ads/SnackAddWatchLogic.hpp"
 #include "game/care/bathroom/bathroomLogic.hpp"
 #include "game/care/bathroom/moveTooth.hpp"
 #include "game/care/kitchenLogic.hpp"
-#include "game/care/snackLogic.hpp"
 #include "game/guide/HelpSystem.hpp"
 #include "game/guide/TutorialSteps.hpp"
 #include "game/guide/TutorialStepsCare.hpp"
@@ -136,7 +134,7 @@ void linkPicture(referencesForTutorial& references, std::string field, engine::A
         references.link(std::move(field), look->picture.get());
 }
 
-// What the teeth, ball, drinks and snack steps point at.
+// What the teeth, ball and drinks steps point at (the snack offer links its own, built later).
 void linkCareObjects(referencesForTutorial& references, MainButtonsLogic& hub) {
     references.link("ActionButtonNEW", hub.ActionButton.get());
     references.link("SevenDayRewardBtn", hub.dailyRewardBtn.get());
@@ -151,13 +149,6 @@ void linkCareObjects(referencesForTutorial& references, MainButtonsLogic& hub) {
         references.link("Store_Drinks_NOFF", &drinks);
         if (engine::Transform* close = drinks.transform().find("closeBtn"))
             references.link("CloseStoreDrinks", &close->gameObject());
-    }
-    if (SnackAddWatchLogic* offer = hub.snackLogicS ? hub.snackLogicS->SnackAddWatchLogicS.get() : nullptr) {
-        GameObject& window = offer->gameObject();
-        references.link("WatchAnAdd_NOFF", &window);
-        for (const char* button : {"YesAddsSnack", "BtnClose_Ads"})
-            if (engine::Transform* found = window.transform().find(button))
-                references.link(button, &found->gameObject());
     }
 }
 } // namespace

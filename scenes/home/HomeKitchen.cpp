@@ -1,7 +1,6 @@
 #include "scenes/home/HomeKitchen.hpp"
 
 #include "scenes/common/UiParts.hpp"
-#include "scenes/home/HomeSnackOffer.hpp"
 #include "scenes/home/ToyParts.hpp"
 
 #include "engine/Animator.hpp"
@@ -16,7 +15,6 @@
 #include "engine/SpriteRenderer.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
-#include "game/ads/SnackAddWatchLogic.hpp"
 #include "game/care/btnInstructionPet.hpp"
 #include "game/care/dropItemsLogic.hpp"
 #include "game/care/kitchen/CountDropsBowl.hpp"
@@ -35,7 +33,6 @@
 #include "game/pet/smallpets/catoJumpAndGhostWall.hpp"
 #include "game/pet/toys/toyPicture.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/BalancedDietLogic.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
@@ -313,10 +310,6 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     kitchen.tutorialLogicS = world.findObjectOfType<tutorialLogic>();
     kitchen.statsLogicS = &stats;
     kitchen.dogReactsToTalk = &talk;
-    GameObject& diet = world.createObject("balancedDietLogic");
-    kitchen.balancedDietLogic = &diet.addComponent<BalancedDietLogic>();
-    drops.balancedDietLogicS = kitchen.balancedDietLogic;
-    diet.setActive(false);
 
     if (CancelMiniGames* stopper = hub.cancelGames.get()) {
         stopper->cupwater = &cupPicture;
@@ -331,8 +324,6 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     auto& snack = world.createObject("snackLogic").addComponent<snackLogic>();
     snack.buttonsScript = &hub;
     snack.videoScriptCall = &pet;
-    snack.SnackAddWatchLogicS = world.findObjectOfType<SnackAddWatchLogic>();
-    if (!snack.SnackAddWatchLogicS) snack.SnackAddWatchLogicS = &buildHomeSnackOffer(world, hub);
     hub.snackLogicS = &snack;
     if (hub.SnackB_3) {
         GameObject& mark = ui::withPanel(

@@ -13,7 +13,9 @@
 #include "engine/RectTransform.hpp"
 #include "engine/Text.hpp"
 #include "engine/World.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/rewards/EventInfoLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
@@ -27,7 +29,6 @@ using engine::Transform;
 using engine::Vector2;
 using engine::World;
 
-constexpr int kRewardOrder = 38;
 constexpr Vector2 kTileSize{130, 130};
 
 // In, then shown until "out"; "wait" marks a window the player closes.
@@ -53,8 +54,10 @@ GameObject& rewardTile(World& world, Transform* parent) {
     return tile;
 }
 
-void rewardWindow(World& world, Transform& canvas, coinAnimateGetCoinsLogic& coins, DogReactsToTalk& talk) {
-    GameObject& events = ui::canvas(world, "Random Events", kRewardOrder, &canvas);
+void rewardWindow(World& world, MainButtonsLogic& buttons, coinAnimateGetCoinsLogic& coins,
+                  DogReactsToTalk& talk) {
+    // The events' canvas comes with the random events (HomeTouch.cpp).
+    GameObject& events = buttons.randomEventsS->gameObject();
     GameObject& window =
         ui::withPanel(ui::box(world, "RewardWindow", events.transform(), {640, 520}), ui::kCreamColor);
     window.getComponent<engine::Image>()->setRaycastTarget(true);
@@ -115,7 +118,7 @@ void rewardWindow(World& world, Transform& canvas, coinAnimateGetCoinsLogic& coi
 void buildHomeRewards(World& world, Transform& canvas, MainButtonsLogic& buttons, statsLogic& stats,
                       coinAnimateGetCoinsLogic& coins, DogReactsToTalk& talk) {
     buildHomeChecklist(world, canvas, buttons, stats);
-    rewardWindow(world, canvas, coins, talk);
+    rewardWindow(world, buttons, coins, talk);
 }
 
 } // namespace paw::scenes::home

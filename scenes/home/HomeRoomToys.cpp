@@ -33,8 +33,8 @@
 #include "game/pet/toys/paperMillToy.hpp"
 #include "game/pet/toys/springLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
-#include "game/rewards/toyBallLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
+#include "game/rewards/events/toyBallLogic.hpp"
 
 namespace paw::scenes::home {
 
@@ -415,17 +415,10 @@ void balls(Toys& t, MainButtonsLogic& hub) {
         Rigidbody2D& ball =
             toyBody(t.kit, names[i], chooser.transform(), {0, 0}, {80, 80}, Shape::Circle,
                     {kBallColor.r, kBallColor.g * (1 - hue), kBallColor.b + hue * 0.6f, 1}, 0.5f);
-        auto& game = ball.gameObject().addComponent<toyBallLogic>();
-        game.randomEventsLogicS = t.kit.events;
+        ball.gameObject().addComponent<toyBallLogic>();
         ball.gameObject().setActive(false);
-        engine::Ref<toyBallLogic> pressed = &game;
         onPress(
-            ball.gameObject(),
-            [ref, pressed] {
-                if (pressed) pressed->OnDownPres();
-                ref->onTouchedBall();
-            },
-            [ref] { ref->onDropedBall(); });
+            ball.gameObject(), [ref] { ref->onTouchedBall(); }, [ref] { ref->onDropedBall(); });
         choice.*fields[i] = &ball.gameObject();
     }
     GameObject& grab = worldObject(t.kit.world, "moveForBall", &t.root, {});

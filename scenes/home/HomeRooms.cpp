@@ -151,11 +151,37 @@ GameObject& arrow(World& world, std::string name, const char* glyph, float x, Tr
     return a;
 }
 
+// The root stays while the panel plays "out", so a pause after the visit still pays the like.
 GameObject& likeWindow(World& world, Transform* parent) {
-    GameObject& w = ui::withPanel(world.createUIObject("facebookLikeReward", parent), ui::kPaperColor);
-    w.addComponent<facebookLikeReward>();
-    ui::withText(ui::fill(world, "text", w.transform()), "Like us!", 30);
-    return w;
+    GameObject& root = world.createUIObject("facebookLikeReward", parent);
+    auto& like = root.addComponent<facebookLikeReward>();
+    GameObject& w =
+        ui::withPanel(ui::box(world, "likeWindow", root.transform(), {560, 420}), ui::kPaperColor);
+    w.getComponent<engine::Image>()->setRaycastTarget(true);
+    engine::AnimatorController::Builder b;
+    b.state("in",
+            engine::AnimationClip("in", 0.3f).scale({{0, {0.7f, 0.7f, 1}}, {1, engine::Vector3::one()}}))
+        .state("idle", 1, true)
+        .state("out", engine::AnimationClip("out", 0.3f).alpha({{0, 1}, {1, 0}}))
+        .deactivateAtEnd()
+        .transition("in", "idle")
+        .atEnd()
+        .transitionFromAny("out")
+        .onTrigger("out");
+    like.animy = &w.addComponent<engine::Animator>(b.build());
+    Transform& in = w.transform();
+    like.textTitle = &ui::label(world, "textTitle", in, {520, 60}, {0, 160}, ui::kInkColor, 34);
+    like.text1 = &ui::label(world, "text1", in, {480, 50}, {0, 80}, ui::kInkColor, 26);
+    like.text2 = &ui::label(world, "text2", in, {480, 50}, {0, 20}, ui::kInkColor, 26);
+    like.text3 = &ui::label(world, "text3", in, {480, 50}, {0, -40}, ui::kInkColor, 26);
+    engine::Ref<facebookLikeReward> ref = &like;
+    ui::button(world, "visitFacebook", in, {220, 70}, {-125, -150}, ui::kBlueColor, "Visit")
+        .onClick()
+        .addListener(like, [ref] { ref->onClickGoToFacebookAndLike(); });
+    ui::button(world, "closeFacebook", in, {220, 70}, {125, -150}, ui::kRowColor, "Close")
+        .onClick()
+        .addListener(like, [ref] { ref->onClickCancel(); });
+    return root;
 }
 
 void buildCancelGames(World& world, MainButtonsLogic& hub, Rooms& rooms, Transform& canvas) {

@@ -24,7 +24,7 @@
 #include "game/pet/touch/ideaLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/video/DogVideoSegments.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
 namespace paw::scenes::home {
@@ -40,6 +40,8 @@ constexpr float kWorldPerVideoPixel = 10.0f / petvideo::height;
 constexpr float kShakeSeconds = 0.3f;
 constexpr float kShakeScale = 1.08f;
 constexpr float kBulbFade = 0.3f;
+// Above the home, below the windows of the coins canvas.
+constexpr int kRandomEventsOrder = 38;
 constexpr Vector2 kBulbSize{90, 90};
 constexpr Vector2 kBulbAt{330, 250};
 constexpr engine::Color kBulbColor{1, 0.92f, 0.35f, 1};
@@ -162,7 +164,8 @@ void buildFun(engine::World& world, DogPlayLogic& pet, statsLogic& stats, Random
 
 void buildHomeTouch(engine::World& world, MainButtonsLogic& hub, DogPlayLogic& pet, statsLogic& stats,
                     DogReactsToTalk& talk) {
-    auto& events = world.createObject("RandomEventsLogic").addComponent<RandomEventsLogic>();
+    // The reward window is its first child (HomeRewards.cpp), the events' panels follow.
+    auto& events = ui::canvas(world, "Random Events", kRandomEventsOrder).addComponent<RandomEventsLogic>();
     pet.randomEventsLogicS = &events;
     hub.randomEventsS = &events;
 

@@ -13,7 +13,6 @@
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
-#include "game/ads/WatchAnAddLogic.hpp"
 #include "game/pet/ColorWheelControl.hpp"
 #include "game/pet/YourRoomLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
@@ -136,20 +135,6 @@ void buildHomeYourRoom(World& world, Transform& canvas, MainButtonsLogic& hub, S
     });
     panel.setActive(false);
     room.colorPick_NOFF = &panel;
-
-    GameObject& offer = ui::pressable(world, "colorBuyWindow", canvas, {560, 300}, {}, ui::kPaperColor);
-    ui::label(world, "title", offer.transform(), {520, 60}, {0, 100}, ui::kInkColor, 30)
-        .setText("Paint your room");
-    offer.addComponent<WatchAnAddLogic>();
-    button(world, "watchAdPaint", "Watch an ad", offer.transform(), {220, 70}, {-120, 0}, room,
-           [&room] { room.onWatchAdd(); });
-    button(world, "coinsPaint", "17 coins", offer.transform(), {220, 70}, {120, 0}, room,
-           [&room] { room.onBuyPaintWithCoins(); });
-    GameObject* offerPtr = &offer;
-    button(world, "closeColorBuy", "Close", offer.transform(), {160, 60}, {0, -100}, room,
-           [offerPtr] { offerPtr->setActive(false); });
-    offer.setActive(false);
-    room.colorBuyWindow = &offer;
 
     room.switchHouseLogicS = rooms;
     room.coinsAnimateSetText = &coins;

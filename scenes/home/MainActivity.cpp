@@ -4,6 +4,7 @@
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/AdOverlay.hpp"
 #include "scenes/home/HomeAccidents.hpp"
+#include "scenes/home/HomeAdWindows.hpp"
 #include "scenes/home/HomeApparelShop.hpp"
 #include "scenes/home/HomeBathroom.hpp"
 #include "scenes/home/HomeBedroom.hpp"
@@ -16,10 +17,14 @@
 #include "scenes/home/HomeKitchen.hpp"
 #include "scenes/home/HomeLevel.hpp"
 #include "scenes/home/HomePet.hpp"
+#include "scenes/home/HomePhoto.hpp"
 #include "scenes/home/HomePlatform.hpp"
+#include "scenes/home/HomeRecordRepeat.hpp"
+#include "scenes/home/HomeRandomEvents.hpp"
 #include "scenes/home/HomeRewards.hpp"
 #include "scenes/home/HomeRooms.hpp"
 #include "scenes/home/HomeRoutines.hpp"
+#include "scenes/home/HomeSecrets.hpp"
 #include "scenes/home/HomeShop.hpp"
 #include "scenes/home/HomeSpeech.hpp"
 #include "scenes/home/HomeStartup.hpp"
@@ -101,6 +106,7 @@ void buildMainActivity(engine::World& world) {
     timer.timerLogicCheckAndSet = &check;
     home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
     home::buildHomeSpeech(world, canvas.transform(), buttons, talk);
+    home::buildHomeSecrets(world, buttons, talk);
     home::buildHomeKitchen(world, buttons, shelf, stats, talk);
     home::buildHomeBathroom(world, buttons, shelf, stats, talk);
     // After the kitchen: the guide links the food box's picture.
@@ -108,12 +114,16 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
     home::buildHomeDiploma(world, buttons);
     home::buildHomeBedroom(world, canvas.transform(), buttons, shelf, stats);
+    home::buildHomePhoto(world, canvas.transform(), buttons, talk);
     home::buildHomeAccidents(world, buttons, coins);
     home::buildHomeDiscipline(world, canvas.transform(), buttons, talk);
     home::buildHomeKidMode(world, canvas.transform(), buttons);
     home::buildHomePlatform(world, canvas.transform(), buttons, talk);
+    home::buildHomeRecordRepeat(world, canvas.transform(), buttons, talk);
+    home::buildHomeRandomEvents(world, buttons, talk);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world));
     buildAdOverlay(world);
+    home::buildHomeAdWindows(world, buttons, talk);
 }
 
 } // namespace paw::scenes

@@ -1,6 +1,7 @@
 #include "scenes/memories/Memories.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/memories/MemoryWindows.hpp"
 
 #include "engine/AnimationClip.hpp"
 #include "engine/Animator.hpp"
@@ -171,7 +172,6 @@ void buildMemories(World& world) {
 
     engine::Text& lockedText = notice(world, "lockedNodeText", canvas.transform(), kNoticeAt);
     engine::Text& boxText = notice(world, "choicePopOut", canvas.transform(), kNoticeAt);
-    boxText.setText("Photo  ·  Diary  ·  Facts");
     GameObject& box = boxText.gameObject();
     box.addComponent<BoxChoiceOutLogic>();
     engine::Text& infoText = notice(world, "infoAboutPrize", canvas.transform(), kNoticeAt);
@@ -229,6 +229,7 @@ void buildMemories(World& world) {
     intent.prizefinalScript = &prizeInfo;
     intent.nodeLogicNewLevelS = &finalNode;
     intent.ControllerRainbow = &rainbows;
+    intent.scrollR = &scroll;
     prizeButton.onClick().addListener(intent, [&intent] { intent.setRainbow(); });
 
     check.stampReachedLevel20 = &stamp;
@@ -248,6 +249,8 @@ void buildMemories(World& world) {
         "Home");
     home.addComponent<engine::Button>().onClick().addListener(transitions,
                                                               [&transitions] { transitions.goToMain(); });
+    // Last, so the windows cover the map and its buttons.
+    buildMemoryWindows(world, canvas.transform(), box);
 }
 
 } // namespace paw::scenes

@@ -169,6 +169,30 @@ TEST_F(HeadlessRunnerTest, AHoldKeepsTheFingerStillForItsTime) {
         EXPECT_EQ(where, at) << frame;
 }
 
+TEST_F(HeadlessRunnerTest, APressAtAScreenshotPixelCountsItsRowsFromTheTop) {
+    HeadlessRunner runner(options(0.5), script("at 0 tap @640,360\nat 0.1 drag @100,50 0.05 0,-20"));
+    engine::World& world = runner.game().world();
+    auto& button = test::addButtonCanvas(world, "Play");
+    world.dontDestroyOnLoad(button.gameObject());
+    int clicks = 0;
+    button.onClick().addListener([&clicks] { ++clicks; });
+    auto& trail = button.gameObject().addComponent<FingerTrail>();
+    runner.run();
+    EXPECT_EQ(clicks, 1) << "the middle of the screen";
+    ASSERT_FALSE(trail.down.empty());
+    EXPECT_EQ(trail.down.back().second, (engine::Vector2{100, 720 - 50 - 20})) << "20 pixels down the screen";
+}
+
+TEST_F(HeadlessRunnerTest, APixelOffTheScreenOrMalformedIsLogged) {
+    test::CapturedLog log;
+    HeadlessRunner runner(options(0.2), script("at 0 tap @1280,10\nat 0 hold @x,1 1\nat 0 tap @5"));
+    runner.run();
+    for (const char* line : {"error HeadlessGame.tap: '@1280,10' is not a pixel such as @640,360",
+                             "error HeadlessGame.hold: '@x,1' is not a pixel such as @640,360",
+                             "error HeadlessGame.tap: '@5' is not a pixel such as @640,360"})
+        EXPECT_TRUE(log.contains(line)) << line << "\n" << log.text();
+}
+
 TEST_F(HeadlessRunnerTest, DragAndHoldOnAMissingObjectAreLogged) {
     test::CapturedLog log;
     HeadlessRunner runner(options(0.2), script("at 0 drag Nowhere 1 5,5\nat 0 hold Nowhere 1"));

@@ -122,4 +122,30 @@ TEST_F(UiCanvas, WorldCanvasIsHitThroughTheMainCameraAndBelowOverlays) {
     EXPECT_EQ(coverClicks, 1);
 }
 
+TEST_F(UiCanvas, ANestedCanvasThatOverridesTheSortingTakesPressesAtItsOwnOrder) {
+    GameObject& back = world.createUIObject("Back");
+    back.addComponent<Canvas>().setSortingOrder(-20);
+    GameObject& nested = world.createUIObject("Nested", &back.transform());
+    Canvas& nestedCanvas = nested.addComponent<Canvas>();
+    nestedCanvas.setSortingOrder(5);
+    GameObject& flower = world.createUIObject("Flower", &nested.transform());
+    flower.rectTransform()->setSizeDelta({100, 100});
+    flower.addComponent<Image>();
+    int flowerClicks = 0;
+    flower.addComponent<Button>().onClick().addListener([&] { ++flowerClicks; });
+    GameObject& cover = element("Cover", {0, 0, 1280, 720});
+    int coverClicks = 0;
+    cover.addComponent<Button>().onClick().addListener([&] { ++coverClicks; });
+
+    tap(flower);
+    EXPECT_EQ(coverClicks, 1) << "without the override the root's order counts";
+    nestedCanvas.setOverrideSorting(true);
+    tap(flower);
+    EXPECT_EQ(flowerClicks, 1);
+    EXPECT_EQ(Canvas::rootOf(flower), back.getComponent<Canvas>()) << "placed by its root all the same";
+    nestedCanvas.setSortingOrder(-1);
+    tap(flower);
+    EXPECT_EQ(coverClicks, 2) << "below the fixture's canvas at order 0";
+}
+
 } // namespace

@@ -105,7 +105,7 @@ TEST_F(AudioHeadlessTest, MicrophoneHearsTheNamedWavUntilStoppedOrFull) {
     };
     for (const Case c : {Case{5, 3, true, 0.75}, Case{1, 6, false, 1.0}, Case{5, 12, true, 2.0}}) {
         SCOPED_TRACE(testing::Message() << "max " << c.maxSeconds << ", " << c.ticks << " ticks");
-        audio_.startRecording(c.maxSeconds);
+        audio_.startRecording(c.maxSeconds, {});
         for (int i = 0; i < c.ticks; ++i)
             audio_.tick(0.25);
         EXPECT_EQ(audio_.isRecording(), c.stillRecording);
@@ -119,7 +119,7 @@ TEST_F(AudioHeadlessTest, MicrophoneHearsTheNamedWavUntilStoppedOrFull) {
 }
 
 TEST_F(AudioHeadlessTest, MicrophoneWithoutInputHearsSilence) {
-    audio_.startRecording(3);
+    audio_.startRecording(3, {});
     audio_.tick(0.5);
     const AudioClipPtr clip = audio_.stopRecording();
     ASSERT_NE(clip, nullptr);

@@ -59,7 +59,7 @@ TEST(SdlMicrophoneTest, RecordsWhatTheDiskDriverFeeds) {
     EXPECT_FALSE(SdlMicrophone::devices().empty());
     auto audio = SdlAudio::open(folder.path());
     ASSERT_TRUE(audio);
-    audio->startRecording(0.5f);
+    audio->startRecording(0.5f, {});
     // The device thread fills the clip as fast as the driver reads; tick collects it.
     for (int i = 0; i < 1'000'000 && audio->isRecording(); ++i) {
         audio->tick(0);

@@ -108,6 +108,34 @@ TEST_F(SdlRendererSprites, OverlayCanvasesStackBySortingOrder) {
     EXPECT_TRUE(nearRgb(rgbAt(shot(), {320, 180}), {0, 0, 255}));
 }
 
+TEST_F(SdlRendererSprites, ANestedCanvasThatOverridesTheSortingIsDrawnAtItsOwnOrder) {
+    auto canvas = [this](std::string name, int order, engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& o =
+            world->createUIObject(std::move(name), parent ? &parent->transform() : nullptr);
+        o.addComponent<engine::Canvas>().setSortingOrder(order);
+        o.rectTransform()->setAnchors({0, 0}, {1, 1});
+        return o;
+    };
+    auto panel = [this](engine::GameObject& on, float x, Color color) {
+        engine::GameObject& p = world->createUIObject("Panel", &on.transform());
+        p.rectTransform()->setSizeDelta({40, 40});
+        p.rectTransform()->setAnchoredPosition({x, 0});
+        p.addComponent<engine::Image>().setColor(color);
+    };
+    engine::GameObject& back = canvas("Back", -20, nullptr);
+    engine::GameObject& front = canvas("Front", -10, nullptr);
+    panel(front, 0, {1, 0, 0, 1});
+    panel(front, 100, {1, 0, 0, 1});
+    engine::GameObject& overriding = canvas("Overriding", -5, &back);
+    overriding.getComponent<engine::Canvas>()->setOverrideSorting(true);
+    panel(overriding, 0, {0, 0, 1, 1});
+    panel(canvas("Nested", -5, &back), 100, {0, 1, 0, 1});
+    frame();
+    Screenshot s = shot();
+    EXPECT_TRUE(nearRgb(rgbAt(s, {320, 180}), {0, 0, 255})) << "in front of the canvas its root is behind";
+    EXPECT_TRUE(nearRgb(rgbAt(s, {420, 180}), {255, 0, 0})) << "a plain nested canvas goes with its root";
+}
+
 TEST_F(SdlRendererSprites, ACameraWithATargetDrawsItsCanvasIntoAPictureOfThatSizeOnly) {
     engine::GameObject& holder = world->createObject("Cam");
     auto& cam = holder.addComponent<engine::Camera>();

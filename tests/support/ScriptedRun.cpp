@@ -5,6 +5,8 @@
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/PreferenceStore.hpp"
+#include "platform/SimulatedAdNetworkOne.hpp"
+#include "platform/SimulatedAdNetworkTwo.hpp"
 
 #include "app/Script.hpp"
 #include "app/StateDump.hpp"
@@ -80,6 +82,11 @@ platform::PreferenceStore& ScriptedRun::preferences() {
 
 platform::SaveFile& ScriptedRun::saveFile() {
     return *runner_->game().device().saveFile;
+}
+
+void ScriptedRun::setAdOutcome(platform::AdOutcome outcome) {
+    runner_->game().adsOne().script().setDefault(outcome);
+    runner_->game().adsTwo().script().setDefault(outcome);
 }
 
 void ScriptedRun::pastTheTutorial() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HeadlessRunner.hpp"
+#include "platform/AdService.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <nlohmann/json.hpp>
@@ -43,12 +44,16 @@ public:
     // Before the first frame: the stores, to prepare what the player has.
     platform::PreferenceStore& preferences();
     platform::SaveFile& saveFile();
+    // The run's data folder, where its files go.
+    const std::filesystem::path& dataDir() const { return temp_.path(); }
     // The player finished the first-run tutorial before: the home opens on the pet, not its intro.
     void pastTheTutorial();
     // The day's welcome as the home finds it when it opens (every start sets it to 1); none leaves it.
     std::optional<int> welcomeAtHome;
     // The shared random generator's seed at each launch from the next one on.
     std::uint64_t seed = 1;
+    // How every ad of this launch goes from now on, as with the runner's --ad-outcome.
+    void setAdOutcome(platform::AdOutcome outcome);
     // After the gate the home opens with the day's welcome; by then the pet idles again.
     static constexpr double homeIdleAt = 26;
 

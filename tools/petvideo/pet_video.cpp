@@ -1,10 +1,12 @@
 // Draws the pet videos' frames from the game's segment tables: a cartoon dog on plain green, each
 // segment's action as a pose that starts and ends on the idle pose, and a block strip with the
 // frame number (tests read it back). Writes raw RGB frames to stdout
-// (tools/make-pet-videos encodes them), or the voice track as a WAV file.
+// (tools/make-pet-videos encodes them), the voice track as a WAV file, or the nineteen memory
+// photos as raw RGB frames (tools/make-memory-photos titles them and writes them as JPEG).
 //
 //   pet-video frames BREED            (BREED: 0 for the first breed, 1 for the second)
 //   pet-video voice BREED OUT.wav
+//   pet-video photos BREED
 
 #include "game/pet/video/DogVideoSegments.hpp"
 
@@ -377,6 +379,29 @@ int frames(int breed) {
     return 0;
 }
 
+// A day of the pet's life: the pose in the middle of one of its actions, outdoors or at home
+// under a sky of the day, on grass or floor.
+int photos(int breed) {
+    constexpr int kDays = 19;
+    constexpr Rgb kSkies[] = {
+        {150, 200, 240}, {250, 190, 140}, {120, 160, 220}, {200, 170, 230}, {170, 220, 200}};
+    constexpr Rgb kGrounds[] = {{90, 170, 80}, {200, 170, 120}, {235, 235, 245}, {160, 120, 80}};
+    Canvas canvas;
+    const Look& look = kLooks[breed];
+    for (int day = 1; day <= kDays; ++day) {
+        const SegmentRow& row = segments[static_cast<size_t>(day * 7) % segments.size()];
+        const FramePair f = row.frames[static_cast<size_t>(breed)];
+        canvas.clear(kSkies[day % std::size(kSkies)]);
+        canvas.rect(0, 300, width, height, kGrounds[day % std::size(kGrounds)]);
+        // A sun or a lamp, moving along the days.
+        canvas.ellipse(60 + day * 28, 60, 28, 28, 0, {255, 230, 120});
+        drawDog(canvas, look, poseAt((f.start + f.end) / 2, breed));
+        if (std::fwrite(canvas.pixels().data(), 1, canvas.pixels().size(), stdout) != canvas.pixels().size())
+            return 1;
+    }
+    return 0;
+}
+
 // A soft tone at every segment start, so the voice is heard to follow the video's seeks.
 int voice(int breed, const char* out) {
     constexpr int kRate = 16000;
@@ -423,7 +448,9 @@ int main(int argc, char** argv) {
     if (breed == 0 || breed == 1) {
         if (mode == "frames" && argc == 3) return frames(breed);
         if (mode == "voice" && argc == 4) return voice(breed, argv[3]);
+        if (mode == "photos" && argc == 3) return photos(breed);
     }
-    std::fprintf(stderr, "usage: pet-video frames BREED | pet-video voice BREED OUT.wav\n");
+    std::fprintf(stderr,
+                 "usage: pet-video frames BREED | pet-video voice BREED OUT.wav | pet-video photos BREED\n");
     return 2;
 }

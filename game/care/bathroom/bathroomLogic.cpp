@@ -15,7 +15,7 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/flyLogicTogether.hpp"
+#include "game/rewards/events/flyLogicTogether.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 
 namespace paw {

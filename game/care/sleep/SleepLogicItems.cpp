@@ -11,7 +11,7 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/tutorialLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/shop/ItemTint.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "platform/SaveFile.hpp"

@@ -15,7 +15,7 @@
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "platform/AudioSourceComponent.hpp"
 

@@ -63,6 +63,15 @@ bool openLink(std::string_view url) {
 std::filesystem::path temporaryFolder() {
     return platform::Device::instance().folder.temporary();
 }
+std::filesystem::path picturesFolder() {
+    return platform::Device::instance().folder.pictures();
+}
+const std::filesystem::path& assetsFolder() {
+    return platform::Device::instance().folder.assets();
+}
+platform::PictureSprites& pictures() {
+    return platform::Device::instance().pictures;
+}
 bool shareFile(const std::filesystem::path& file) {
     return platform::Device::instance().info->shareFile(file);
 }

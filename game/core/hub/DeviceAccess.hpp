@@ -22,6 +22,7 @@ class PermissionService;
 class ReviewService;
 class SurveyService;
 class ScreenCapture;
+class PictureSprites;
 class VideoPlayer;
 struct VideoOptions;
 } // namespace paw::platform
@@ -50,6 +51,12 @@ platform::SurveyService& survey();
 platform::ScreenCapture& screenCapture();
 // The game's folder for files it writes for a moment.
 std::filesystem::path temporaryFolder();
+// The player's pictures folder, where the photos the player keeps go.
+std::filesystem::path picturesFolder();
+// The packaged assets.
+const std::filesystem::path& assetsFolder();
+// The pictures the game made while it runs, shown by sprite name.
+platform::PictureSprites& pictures();
 // A file the game wrote, opened with the desktop's opener; false (and nothing opened) for anything else.
 bool shareFile(const std::filesystem::path& file);
 // An http or https link in the browser; false (and nothing opened) for anything else.

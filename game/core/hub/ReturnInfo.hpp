@@ -397,7 +397,20 @@ public:
     void shelterXpAmountCatchRemove();
     void restoreShelterXpAmount();
     void setHasClaimedRewardForLevel(int level);
+    // The level-up opened the memories with a new one: "newmem" 1 until the map has shown it.
     void saveOpenMemoriesTrue();
+    void saveOpenMemoriesFalse();
+    bool getNewMemory();
+
+    // ---- secrets, numbered "1" to "24" (ReturnInfoSecrets.cpp) ----
+    // 1 when the secret was newly unlocked, after marking it in both stores and counting it.
+    int secretlogic(std::string_view secret);
+    // The same for a bought secret, which counts only when neither store has it yet.
+    void SecretSaveA(std::string_view secret);
+    int getSecretStateA(std::string_view secret);
+    void countSecret();
+    // The number of unlocked secrets: 0 in a new game. Reading it stores nothing.
+    int getSecretNumber();
     // TODO(core): not built yet
     bool puzzleGameVersionRewardClaimed() { return false; }
     // TODO(core): not built yet
@@ -442,8 +455,6 @@ public:
     bool dailyActivityDone(int statDaily);
     // Ticks off a need's daily activity when the stored need is above 44.
     void setDailyDoneNew(int statDaily);
-    // Unlocked secrets, at least 1.
-    int getSecretNumber();
     void saveSharedPrefInt(std::string_view dailyKey);
     int returnSavedStringPrefs(std::string_view dailyKey);
     void deleteDailyActivitesPerBreed(std::string_view breed);

@@ -87,11 +87,6 @@ void ReturnInfo::setDailyDoneNew(int statDaily) {
     if (AchievementsLogic::instance) AchievementsLogic::instance->onToDoListChange(statDaily, 1);
 }
 
-int ReturnInfo::getSecretNumber() {
-    if (!device::saveFile().exists(keys::secretCount)) E3saveInt(keys::secretCount, 1);
-    return std::max(E3getInt(keys::secretCount, 1), 1);
-}
-
 void ReturnInfo::saveSharedPrefInt(std::string_view dailyKey) {
     const auto* action = findTodoAction(dailyKey);
     if (!action) return;

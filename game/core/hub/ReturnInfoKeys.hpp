@@ -95,6 +95,8 @@ inline constexpr std::string_view savedDayDaily = "savedDayDaily";
 inline constexpr std::string_view dailyBonus = "dailyBonus";
 inline constexpr std::string_view routineDone = "RoutineDone"; // + routine number
 inline constexpr std::string_view secretCount = "secretCount";
+// Followed by the secret's number.
+inline constexpr std::string_view secretA = "secretA";
 
 // Save file: flags, time stamps and settings of the hub's services.
 inline constexpr std::string_view sleepStartedAt = "sleepStartedAt"; // + breed

@@ -50,4 +50,12 @@ void ReturnInfo::saveOpenMemoriesTrue() {
     device::preferences().setInt(keys::newmem, 1);
 }
 
+void ReturnInfo::saveOpenMemoriesFalse() {
+    device::preferences().setInt(keys::newmem, 0);
+}
+
+bool ReturnInfo::getNewMemory() {
+    return device::preferences().getInt(keys::newmem, 0) == 1;
+}
+
 } // namespace paw

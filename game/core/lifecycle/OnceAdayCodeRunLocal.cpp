@@ -11,7 +11,7 @@
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/rewards/ClipBoardLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/widgets/translateAcitivtesList.hpp"
 #include "platform/Clock.hpp"

@@ -13,7 +13,7 @@
 #include "game/pet/hub/ButtonSwitches.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/widgets/translateTripleBtn.hpp"
 

@@ -13,7 +13,7 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/texts/widgets/translateAcitivtesList.hpp"
 
 #include <spdlog/spdlog.h>

@@ -23,7 +23,7 @@
 #include "game/pet/touch/bodyTouchGeneral.hpp"
 #include "game/pet/touch/setDogApperalOnStart.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/shop/store/StoreGeneralLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/SpeechRecognizerVexa.hpp"

@@ -5,7 +5,7 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/touch/petTouch.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 
 namespace paw {
 

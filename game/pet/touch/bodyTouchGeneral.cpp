@@ -10,7 +10,7 @@
 #include "game/pet/touch/petTouch.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/video/DogVideoSegments.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 
 #include <cmath>
 

@@ -15,7 +15,7 @@
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
 #include "game/pet/video/DogVideoSegments.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "platform/AudioSourceComponent.hpp"
 #include "platform/VideoEvent.hpp"

@@ -10,7 +10,7 @@
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "platform/AudioSourceComponent.hpp"
 #include "platform/VideoPlayer.hpp"

@@ -9,7 +9,7 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/shop/store/BuyCoinsMoney.hpp"
 #include "game/shop/store/StoreGeneralLogic.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
@@ -73,8 +73,8 @@ void EarnOrBuyCoins::refuse(bool busyText) {
     lerpingGlobal* effects = lerpingGlobal::Instance();
     if (!effects) return;
     effects->playOneShotSfx("farty", 1);
-    effects->showText(busyText ? "Your pet is busy!" : "Your pet is sleeping!", 3, 13, 0.7f, 1.5f, 2, 1, 5, "",
-                      {0, 0, 0}, false, 0, 1.5f);
+    effects->showText(busyText ? "Your pet is busy!" : "Your pet is sleeping!", 3, 13, 0.7f, 1.5f, 2, 1, 5,
+                      "", {0, 0, 0}, false, 0, 1.5f);
 }
 
 void EarnOrBuyCoins::onEarnCoinsClick() {

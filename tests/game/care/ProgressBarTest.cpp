@@ -5,7 +5,7 @@
 #include "game/care/boughtXpToGive.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "platform/PreferenceStore.hpp"
 #include "platform/RichText.hpp"
 

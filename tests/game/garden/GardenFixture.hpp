@@ -46,6 +46,12 @@ struct GardenFixture : RoomsFixture {
         game.frame();
     }
     engine::Vector2 screenOf(const engine::GameObject& o) { return engine::UiQuery::screenCenterOf(o); }
+    // The flower button as the player presses it: the shelf opens and the garden's menu row, which
+    // stands over the bed, closes in 0.35 s.
+    void pressFlowerButton() {
+        garden().onFlowerBtnClick();
+        game.advance(0.5);
+    }
 };
 
 } // namespace paw::test

@@ -2,7 +2,7 @@
 
 #include "engine/Rigidbody2D.hpp"
 #include "game/cloud/CloudGet.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
 #include <cmath>

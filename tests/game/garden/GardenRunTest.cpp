@@ -134,5 +134,26 @@ TEST(GardenRun, ANewGardenerWaitsOutTheCatAndTheFirstHarvestFreesTheArrows) {
     EXPECT_EQ(shownText(paid["objects"], "coinsTxt"), "103") << "3 coins of a level-1 flower";
 }
 
+// The same first visit as a player sees it, by the pixels of a screenshot alone: the arrow, the
+// flower button in the garden's menu, the shelf's picture, the flower where the hand points (left
+// of the open shelf), dragged a little, the action button and the flower at its new place.
+TEST(GardenRun, ANewGardenerFinishesTheFirstVisitByScreenPixelsAlone) {
+    Garden garden;
+    garden.flowers.clear();
+    garden.stock.clear();
+    garden.harvested = false;
+    std::string script;
+    for (int i = 0; i < 6; ++i)
+        script += fmt::format("at {:.1f} tap @940,640\n", 18 + 1.5 * i);
+    GardenerRun run(script + "at 48 tap @442,525\nat 49.5 tap @580,315\nat 51 drag @400,450 1 -40,0\n"
+                             "at 53 tap @640,640\nat 54.5 tap @360,450\nat 68 quit\n",
+                    garden);
+    const auto paid = run.runUntil(67.9);
+    EXPECT_TRUE(interactableInDump(paid["objects"], "right"));
+    EXPECT_EQ(shownText(paid["objects"], "coinsTxt"), "103");
+    ASSERT_EQ(ReturnInfo::flowersHave.size(), 1u);
+    EXPECT_NEAR(ReturnInfo::flowersHave[0][2], -3 - 40.0f / 120, 1e-3) << "let go 40 pixels left";
+}
+
 } // namespace
 } // namespace paw::test

@@ -64,7 +64,7 @@ TEST_F(GardenFixture, AFlowerDroppedWhereNoFlowerMayStandFallsToTheSoil) {
     harvested();
     ReturnInfo::flowersHave = {{0, 304, 0, -1, 1, 1}};
     switchTo(kGarden);
-    garden().onFlowerBtnClick();
+    pressFlowerButton();
     floweTouchLogic& flower = newestFlower();
     auto* look = flower.colorMaterial.get();
     const engine::Vector2 grab = screenOf(flower.gameObject());
@@ -98,7 +98,7 @@ TEST_F(GardenFixture, AFlowerDroppedOnTheBedStaysWhereItWasLet) {
     harvested();
     ReturnInfo::flowersHave = {{0, 304, 1, -1, 1, 1}};
     switchTo(kGarden);
-    garden().onFlowerBtnClick();
+    pressFlowerButton();
     floweTouchLogic& flower = newestFlower();
     const engine::Vector2 grab = screenOf(flower.gameObject());
     pointer(Kind::PointerDown, grab);

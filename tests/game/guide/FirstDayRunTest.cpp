@@ -25,7 +25,7 @@ TEST(FirstDayRun, ANewPlayerEndsTheFirstDayInTheMemoriesAndComesBackThere) {
     EXPECT_TRUE(shownInDump(store["objects"], "storeDrinks_NOFF")) << "the drinks store";
     const auto offer = run.runUntil(245.2);
     EXPECT_EQ(tutorialStep(), 64);
-    EXPECT_TRUE(shownInDump(offer["objects"], "WatchAnAdd_NOFF")) << "the snack offer";
+    EXPECT_TRUE(shownInDump(offer["objects"], "snackAddWatch_NOFF")) << "the snack offer";
     EXPECT_TRUE(shownInDump(offer["objects"], "handHelper(Clone)")) << "the hand points at its yes";
     const auto memories = run.runUntil(290);
     ASSERT_EQ(memories["scene"], "Memories");

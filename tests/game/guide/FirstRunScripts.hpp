@@ -63,7 +63,7 @@ inline std::string firstDayTutorialScript() {
         script += shake % 2 ? " -144,0" : " -76,0";
     // The daily list, then the snack.
     return script + "\nat 226 tap activitesBtn\nat 233 tap Close_BtnClip\nat 236 tap helperObject\n"
-                    "at 239 tap SnackB_3\nat 246 tap YesAddsSnack\n";
+                    "at 239 tap SnackB_3\nat 246 tap AdWindowsCanvas/snackAddWatch_NOFF/yesBtn\n";
 }
 
 } // namespace paw::test

@@ -2,8 +2,9 @@
 
 #include "engine/World.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
+#include "game/guide/StartTutorial.hpp"
 #include "game/pet/ballChoice.hpp"
-#include "game/rewards/toyBallLogic.hpp"
+#include "game/rewards/events/toyBallLogic.hpp"
 
 namespace paw::test {
 namespace {
@@ -64,6 +65,8 @@ TEST_F(CareSteps, TheCareButtonsStepsTopTheStockUpToThree) {
 }
 
 TEST_F(CareSteps, TheBallRaisesFunInTheTutorialOnlyFromItsStepAndStep38CompletesTheFunDaily) {
+    // The ball knows the tutorial by its saved state: a player still in it.
+    game.preferences().setInt(StartTutorial::doneKey, 0);
     tutorialAt(35);
     const int before = fun();
     ball().OnDownPres();

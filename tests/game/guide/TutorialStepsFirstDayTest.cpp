@@ -1,24 +1,32 @@
 #include "tests/game/guide/TutorialStepsFixture.hpp"
 
+#include "tests/game/ads/listeners/HomeAdsFixture.hpp"
+
 #include "engine/Button.hpp"
 #include "engine/World.hpp"
-#include "game/ads/AdsNetworkListener.hpp"
 #include "game/ads/SnackAddWatchLogic.hpp"
+#include "game/ads/listeners/AdsNetworkListener.hpp"
 #include "game/care/snackLogic.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/rewards/AchievementsLogic.hpp"
+#include "platform/AdService.hpp"
 
 namespace paw::test {
 namespace {
 
 constexpr int kEnergy = 3;
+using platform::AdOutcome;
 
 struct FirstDaySteps : TutorialStepsFixture {
     engine::GameObject& dailyList() { return *world().find("ToDoListCanvas_NOFF"); }
     SnackAddWatchLogic& offer() { return *hub().snackLogicS->SnackAddWatchLogicS; }
-    AdsNetworkListener& listener() { return *offer().listener; }
+    AdsNetworkListener& listener() { return *offer().adsListener; }
+    int snacksEaten() {
+        return AchievementsLogic::instance->getIntegerAmountForAchivID(HomeAdsFixture::kSnackAchievement);
+    }
     // At 63 with the snack button tapped and the offer on screen, its hand on the yes button.
     void untilTheOffer() {
         tutorialAt(61);
@@ -32,7 +40,8 @@ struct FirstDaySteps : TutorialStepsFixture {
         game.frame();
         ASSERT_EQ(step(), 64);
         game.advance(5.6);
-        ASSERT_TRUE(offer().window->activeInHierarchy()) << "the offer comes 4.5 s after the snack button";
+        ASSERT_TRUE(offer().gameObject().activeInHierarchy())
+            << "the offer comes 4.5 s after the snack button";
         EXPECT_EQ(zaruText(), texts().newTutorialSayZaru(language(), 13)) << "the hand at the yes button";
     }
     int energy() { return BetweenScenesSave::Instance()->getStatPetValue(kEnergy); }
@@ -59,42 +68,50 @@ TEST_F(FirstDaySteps, TheDailyListOpensAtItsStepAndClosesOnlyOnceZaruShowsTheClo
     EXPECT_EQ(zaruText(), texts().newTutorialSayZaru(language(), 22)) << "the pet deserves a snack";
 }
 
-TEST_F(FirstDaySteps, TheSnackOffersYesGivesTheSnackAndTheTutorialGoesOnWhetherOrNotAnAdCame) {
+struct SnackAdCase {
+    AdOutcome outcome;
+    int snackErrors; // the tutorial's report of a snack without an ad
+};
+
+struct FirstDaySnackAd : FirstDaySteps, testing::WithParamInterface<SnackAdCase> {};
+
+// The offer's yes asks the real ad network; whatever its ad does, the tutorial's snack comes once.
+TEST_P(FirstDaySnackAd, TheOffersYesGivesOneSnackAndStep65WhateverTheAdDoes) {
+    game.adsOne().script().setDefault(GetParam().outcome);
+    info().setHasSnack(0);
+    const int eatenBefore = snacksEaten();
     untilTheOffer();
-    const int before = energy();
-    ASSERT_TRUE(game.tap("YesAddsSnack"));
-    game.frame();
-    EXPECT_FALSE(offer().window->activeInHierarchy());
-    game.advance(0.3);
+    ASSERT_TRUE(game.tap("AdWindowsCanvas/snackAddWatch_NOFF/yesBtn"));
+    EXPECT_FALSE(offer().gameObject().activeSelf());
+    runUntil([&] { return listener().isInvoking("delayedTutorialPositions"); }, 5);
     EXPECT_EQ(zaruText(), texts().newTutorialSayZaru(language(), 5));
+    EXPECT_EQ(game.preferences().getInt("snacks", 0), 1) << "one snack";
+    game.advance(0.3);
     EXPECT_EQ(step(), 64);
-    game.advance(0.1);
-    EXPECT_EQ(step(), 65) << "0.35 s after the snack";
-    runUntil([&] { return energy() > before; }, 10);
-    EXPECT_GE(energy(), 50) << "the pet ate the snack";
-    EXPECT_EQ(analyticsCount("MainTutorialSnackError_Android"), 1);
+    game.advance(0.06);
+    EXPECT_EQ(step(), 65) << "0.35 s after the ad";
+    runUntil([&] { return snacksEaten() > eatenBefore; }, 30);
+    game.advance(5);
+    EXPECT_EQ(snacksEaten(), eatenBefore + 1) << "the pet ate it, once";
+    EXPECT_EQ(analyticsCount("MainTutorialSnackError_Android"), GetParam().snackErrors);
 }
 
-TEST_F(FirstDaySteps, AnAdEarnedOrNotBringsTheSnackAndStep65) {
-    for (bool rewarded : {true, false}) {
-        SCOPED_TRACE(rewarded);
-        info().setHasSnack(0);
-        tutorialAt(63);
-        machine().tutorialPositions(64);
-        game.advance(1.1);
-        ASSERT_EQ(zaruText(), texts().newTutorialSayZaru(language(), 47)) << "the pet looks excited";
-        listener().onSnackAdEnded(rewarded);
-        game.advance(0.3);
-        EXPECT_EQ(zaruText(), texts().newTutorialSayZaru(language(), 5));
-        EXPECT_EQ(step(), 64);
-        game.advance(0.1);
-        EXPECT_EQ(step(), 65);
-        EXPECT_TRUE(info().canGiveSnack() || hub().dogPlayLogicS->isInvoking("delaySnackDo") ||
-                    hub().dogPlayLogicS->isInvoking("SnackXp"))
-            << "the snack is given";
-    }
+std::string outcomeName(const testing::TestParamInfo<SnackAdCase>& info) {
+    static constexpr const char* names[] = {"Rewarded", "Failed", "NoneReady"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, FirstDaySnackAd,
+                         testing::Values(SnackAdCase{AdOutcome::Watched, 0},
+                                         SnackAdCase{AdOutcome::ClosedEarly, 1},
+                                         SnackAdCase{AdOutcome::NoFill, 1}),
+                         outcomeName);
+
+TEST_F(FirstDaySteps, TheSnackAdsEndAfterStep64DoesNotMoveTheTutorial) {
     tutorialAt(65);
-    listener().onSnackAdEnded(true);
+    offer().setAddWindowLogic(SnackAddWatchLogic::snackMode);
+    offer().onYesButtonClick();
+    runUntil([&] { return game.preferences().getInt("snacks", 0) == 1; }, 5);
     game.advance(0.4);
     EXPECT_EQ(step(), 65) << "only step 64 goes on";
 }
@@ -121,7 +138,7 @@ TEST_F(FirstDaySteps, TheSnackEmptiesTheDailyListWhoseRewardBringsLevelTwoAndThe
     carried.setPetStatSolo(kEnergy, 30);
     ASSERT_EQ(info().getdailyActivitesNewSize(), 1) << "only energy is left";
     untilTheOffer();
-    ASSERT_TRUE(game.tap("YesAddsSnack"));
+    ASSERT_TRUE(game.tap("AdWindowsCanvas/snackAddWatch_NOFF/yesBtn"));
     runUntil([&] { return info().getdailyActivitesNewSize() == 0; }, 15);
     runUntil([&] { return info().currentLevelGet() == 2; }, 15);
     EXPECT_GE(info().getCurrentXpInt(), 250) << "the daily list's reward at level 1";

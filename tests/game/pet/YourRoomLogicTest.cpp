@@ -3,6 +3,7 @@
 #include "engine/Button.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
+#include "engine/Text.hpp"
 #include "game/ads/WatchAnAddLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/YourRoomLogic.hpp"
@@ -53,7 +54,11 @@ TEST_F(YourRoom, TheFirstPaintIsFreeAndTheNextShowsTheOffer) {
     room().onColorBtnClick();
     EXPECT_FALSE(room().colorPick_NOFF->activeSelf());
     EXPECT_TRUE(room().colorBuyWindow->activeSelf());
-    EXPECT_EQ(room().colorBuyWindow->getComponent<WatchAnAddLogic>()->colorSetCalls, 1);
+    const WatchAnAddLogic& offer = *room().colorBuyWindow->getComponent<WatchAnAddLogic>();
+    EXPECT_TRUE(offer.watchAddColorBtn->activeSelf()) << "the offer in its colour form";
+    EXPECT_FALSE(offer.watchAddRandomEventBtn->activeSelf());
+    EXPECT_EQ(offer.textTop->text(), "Out of color!");
+    EXPECT_EQ(offer.colorPriceText->text(), "17");
 
     coins(16);
     room().onBuyPaintWithCoins();

@@ -4,7 +4,7 @@
 #include "engine/Random.hpp"
 #include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "platform/Clock.hpp"
 #include "platform/PreferenceStore.hpp"

@@ -2,9 +2,9 @@
 
 #include "engine/GameObject.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
-#include "game/rewards/flyLogicTogether.hpp"
+#include "game/rewards/events/flyLogicTogether.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 
 #include <functional>
@@ -80,10 +80,10 @@ TEST_F(BathroomHub, StoppingEverythingBeforeTheShelfKeepsItClosed) {
 }
 
 TEST_F(BathroomHub, AShowerOfTheFliesEventWinsItAndOneFromTheButtonReportsNothing) {
-    RandomEventsLogic& events = *bath->flyLogicS->randomEventsLogicS;
+    engine::GameObject& rewards = game.world().find("Random Events")->child(0);
     bath->onShowerBtnClicked();
     bath->onEndGameSetStast();
-    EXPECT_EQ(events.lastEventResult.id, 0) << "no flies show";
+    EXPECT_FALSE(rewards.activeSelf()) << "no flies show";
 
     bath->flyLogicS->gameObject().setActive(true);
     bath->onShowerBtnRandomClicked();
@@ -91,9 +91,8 @@ TEST_F(BathroomHub, AShowerOfTheFliesEventWinsItAndOneFromTheButtonReportsNothin
     carried().statsValueHolder[6] = 7;
     bath->onEndGameSetStast();
     EXPECT_EQ(stored(6), 57);
-    EXPECT_EQ(events.lastEventResult.id, flyLogicTogether::fliesEvent);
-    EXPECT_EQ(events.lastEventResult.difficulty, 0);
-    EXPECT_TRUE(events.lastEventResult.won);
+    EXPECT_TRUE(rewards.activeSelf()) << "the flies' shower won the event";
+    EXPECT_EQ(game.saveFile().loadInt(keys::randomDone), 1);
     bath->onEndGameSetStast();
     EXPECT_EQ(stored(6), 57) << "the gains were cleared once applied";
 }

@@ -34,7 +34,7 @@ TEST_F(SnackTest, WithoutASnackThePetBegsAndTheOfferOpens) {
     snackLogic& snack = *game.world().findObjectOfType<snackLogic>();
     hub().setHasSnack(0);
     snack.onSnackClick();
-    EXPECT_EQ(snack.SnackAddWatchLogicS->windowOpened, 1);
+    EXPECT_EQ(snack.SnackAddWatchLogicS->setSnackOrCrane, 1);
     EXPECT_EQ(ReturnInfo::E3getInt(snackLogic::snackGivenKey, 0), 0);
 }
 

@@ -4,7 +4,8 @@
 #include "game/ads/SnackAddWatchLogic.hpp"
 #include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
 #include "game/minigames/boxBuilderGame.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
+#include "game/rewards/events/flyLogicTogether.hpp"
 
 namespace paw::test {
 namespace {
@@ -20,6 +21,7 @@ struct ActivityStopper : RoomsFixture {
             stopper().randomEventsLogicS = &world().createObject("events").addComponent<RandomEventsLogic>();
         return *stopper().randomEventsLogicS;
     }
+    engine::GameObject& rewardWindow() { return world().find("Random Events")->child(0); }
 };
 
 TEST_F(ActivityStopper, TheItemsOfAnInterruptedActivityGoBack) {
@@ -55,10 +57,11 @@ TEST_F(ActivityStopper, TheFliesEventKeepsTheShowerPieces) {
     engine::GameObject& shower = piece("SHOWER_GAME");
     engine::GameObject& sponge = piece("sponge", true, &shower.transform());
     stopper().SHOWER_GAME = &shower;
-    events().showerEventRunning = true;
+    engine::GameObject& flies = piece("flies");
+    events().flies = &flies.addComponent<flyLogicTogether>();
     stopper().StopAllGames();
     EXPECT_TRUE(sponge.activeSelf());
-    events().showerEventRunning = false;
+    flies.setActive(false);
     stopper().StopAllGames();
     EXPECT_FALSE(sponge.activeSelf());
     EXPECT_TRUE(shower.activeSelf()) << "the game object itself stays shown";
@@ -106,7 +109,7 @@ TEST_F(CraneStaging, WithoutAFreeGameTheCraneAdOfferOpens) {
     saveFile().saveInt(keys::clawGamePlay, 0);
     staged();
     EXPECT_FALSE(stopper().isCraneGameRunning());
-    EXPECT_EQ(stopper().snackAddWatchLogicS->windowOpened, 2);
+    EXPECT_EQ(stopper().snackAddWatchLogicS->setSnackOrCrane, 2);
     EXPECT_TRUE(stopper().CanvasMain->activeSelf());
 }
 
@@ -122,16 +125,18 @@ TEST_F(CraneStaging, APrizeComesAfterTheHomeIsBack) {
     EXPECT_TRUE(walls[2]->activeSelf());
     EXPECT_TRUE(stopper().CanvasMain->activeSelf());
     EXPECT_FALSE(stopper().isCraneGameRunning());
-    EXPECT_EQ(events().rewardAsked, 0);
     game.advance(CancelMiniGames::cranePrizeDelay - CancelMiniGames::craneTransition);
-    EXPECT_EQ(events().rewardAsked, 42) << "the prize window is asked for 0.61 s after the end";
+    EXPECT_FALSE(rewardWindow().activeSelf());
+    ReturnInfo::Instance()->setCraneReward(42, 1, true);
+    game.advance(1);
+    EXPECT_TRUE(rewardWindow().activeSelf()) << "the events show the prize 1 s after they are asked";
 }
 
 TEST_F(CraneStaging, NoPrizeNoWindow) {
     staged();
     stopper().stopCraneGame(42, 3, false);
     game.advance(2);
-    EXPECT_EQ(events().rewardAsked, 0);
+    EXPECT_FALSE(rewardWindow().activeSelf());
     EXPECT_TRUE(walls[0]->activeSelf());
 }
 

@@ -10,7 +10,7 @@
 #include "game/pet/showHaveFun.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/touch/bodyTouchGeneral.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 
 namespace paw::test {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Transform.hpp"
 #include "game/pet/ballChoice.hpp"
-#include "game/rewards/toyBallLogic.hpp"
+#include "game/rewards/events/toyBallLogic.hpp"
 
 #include <set>
 
@@ -88,9 +88,12 @@ TEST_F(Balls, TheEventNeverUsesTheDefaultBallAndItsEndFlipsTheSameToggle) {
         EXPECT_TRUE(info.activeSelf());
     }
     EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
-    const int restarts =
-        balls[static_cast<size_t>(*seen.begin() - 1)]->getComponent<toyBallLogic>()->restartsAsked;
-    EXPECT_GT(restarts, 0) << "a restart also starts a fresh game";
+    for (GameObject* b : balls)
+        b->getComponent<toyBallLogic>()->onceDo2 = true;
+    choice->restartBallGame();
+    const toyBallLogic& game = *balls[static_cast<size_t>(shown().front() - 1)]->getComponent<toyBallLogic>();
+    EXPECT_FALSE(game.onceDo2) << "a restart also starts a fresh game";
+    EXPECT_GE(game.timesYouCanTry, 4);
 
     choice->enableBallToyAfterRandom();
     EXPECT_EQ(shown(), std::vector<int>{8}) << "from the show state the default ball comes out";

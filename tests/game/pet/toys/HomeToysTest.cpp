@@ -13,7 +13,7 @@
 #include "game/pet/toys/onTouchUFO.hpp"
 #include "game/pet/toys/paperMillToy.hpp"
 #include "game/pet/toys/springLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "platform/AudioSourceComponent.hpp"
 
 namespace paw::test {

@@ -1,7 +1,7 @@
 #include "tests/game/shop/ShopFixture.hpp"
 
 #include "game/pet/hub/MainButtonsLogic.hpp"
-#include "game/rewards/RandomEventsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/shop/store/EarnOrBuyCoins.hpp"
 
 namespace paw::test {

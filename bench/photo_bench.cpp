@@ -1,0 +1,69 @@
+// The photos: a memory's 1920 x 1080 JPEG decoded into the picture its sprite shows, and one
+// frame of the screen read back from the renderer and written as the PNG the player keeps.
+#include "platform/PictureSprites.hpp"
+#include "platform/Screenshot.hpp"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using paw::platform::PictureSprites;
+using paw::platform::Screenshot;
+
+void BM_DecodeMemoryPhotoIntoSprite(benchmark::State& state) {
+    const std::filesystem::path photo =
+        std::filesystem::path(PAW_SOURCE_ASSETS) / "Memories" / "border12.jpg";
+    PictureSprites pictures;
+    for (auto _ : state) {
+        std::string error;
+        auto decoded = Screenshot::load(photo, error);
+        if (!decoded) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        pictures.put("picture:memoryPhoto", std::move(*decoded));
+        benchmark::DoNotOptimize(pictures.find("picture:memoryPhoto"));
+    }
+}
+BENCHMARK(BM_DecodeMemoryPhotoIntoSprite)->Unit(benchmark::kMillisecond);
+
+void BM_CaptureFrameAndWritePng(benchmark::State& state) {
+    constexpr int kWidth = 1920, kHeight = 1080;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    // A room-like frame: a wall, a floor and a few panels.
+    SDL_SetRenderDrawColor(renderer, 235, 220, 190, 255);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawColor(renderer, 160, 120, 80, 255);
+    const SDL_Rect floor{0, 800, kWidth, 280};
+    SDL_RenderFillRect(renderer, &floor);
+    for (int i = 0; i < 12; ++i) {
+        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(20 * i), 90, static_cast<Uint8>(200 - 15 * i),
+                               255);
+        const SDL_Rect panel{100 + 140 * i, 200 + 30 * (i % 4), 110, 260};
+        SDL_RenderFillRect(renderer, &panel);
+    }
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "pawville-photo-bench.png";
+    for (auto _ : state) {
+        auto shot = Screenshot::capture(renderer);
+        if (!shot || !shot->savePng(file)) {
+            state.SkipWithError("cannot capture or write the frame");
+            break;
+        }
+    }
+    std::filesystem::remove(file);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+BENCHMARK(BM_CaptureFrameAndWritePng)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,22 @@
+#include "game/ads/offers/AdOffer.hpp"
+
+#include "engine/GameObject.hpp"
+#include "game/ads/AdsNetwork.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+
+#include <string>
+
+namespace paw::adOffer {
+
+bool request(engine::Component* listener, int reward, std::string_view placement,
+             engine::GameObject* noInternet) {
+    if (!ReturnInfo::checkForInternet()) {
+        if (noInternet) noInternet->setActive(true);
+        return false;
+    }
+    if (listener) listener->setEnabled(true);
+    if (AdsNetwork::instance) AdsNetwork::instance->showRewardedVideoAd(reward, std::string(placement));
+    return true;
+}
+
+} // namespace paw::adOffer

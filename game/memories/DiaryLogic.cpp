@@ -1,0 +1,40 @@
+#include "game/memories/DiaryLogic.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/Text.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/guide/StartTutorial.hpp"
+#include "game/memories/DiaryStrings.hpp"
+#include "game/memories/nodeLogic.hpp"
+#include "game/rewards/RewardsTutorial.hpp"
+#include "game/texts/LanguageChangeClass.hpp"
+
+namespace paw {
+
+void DiaryLogic::setStuffOnStart() {
+    ReturnInfo* info = ReturnInfo::Instance();
+    currentLevel = info ? info->currentLevelGet() : 1;
+    getLanguage = info ? info->returnLanguage() : std::string();
+    breed = ReturnInfo::getBreed;
+}
+
+void DiaryLogic::diaryOnClick() {
+    if (Diary) Diary->setActive(true);
+    nodeClicked = nodeLogic::nodeclicked;
+    if (diaryStrings) {
+        dayText = std::string(diaryStrings->diarytitle(getLanguage)) + "#" + std::to_string(nodeClicked);
+        diaryText = std::string(diaryStrings->diarycontent(breed, getLanguage, nodeClicked)) + "\n\n" +
+                    std::string(tipLabel) + diaryStrings->tipsfordiary(getLanguage, nodeClicked, breed);
+    }
+    if (DayText) DayText->setText(dayText);
+    if (DiaryText) DiaryText->setText(diaryText);
+    ReturnInfo* info = ReturnInfo::Instance();
+    LanguageChangeClass* texts = info ? info->languagechangeclass.get() : nullptr;
+    if (DiaryNameTxt && texts)
+        DiaryNameTxt->setText(std::string(texts->diaryOfName(getLanguage)) + "\n" +
+                              info->returnBreedNameForBreed(breed));
+    if (rewardsTutorial::runningAt({tutorialOpenStep}))
+        rewardsTutorial::get()->tutorialPositions(tutorialOpenStep + 1);
+}
+
+} // namespace paw

@@ -1,0 +1,15 @@
+#include "game/memories/closeMemoryPhoto.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "game/memories/TutorialClose.hpp"
+
+namespace paw {
+
+void closeMemoryPhoto::closeMemoryOnClick() {
+    if (!tutorialAllowsClose(tutorialCloseStep)) return;
+    if (auto* animator = backMemPhoto ? backMemPhoto->getComponent<engine::Animator>() : nullptr)
+        animator->setTrigger("Out");
+}
+
+} // namespace paw

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// The cup game.
+class cupGameLogic : public engine::Component {
+public:
+    // The cup game asked for its interstitial.
+    // TODO(minigames): not built yet
+    static inline bool interstitialShowA = false;
+};
+
+} // namespace paw

@@ -1,0 +1,113 @@
+#include "game/rewards/events/FingerPawLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/RectTransform.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
+
+namespace paw {
+
+namespace {
+constexpr engine::Vector2 kPawBorderCollie{-377, -290}, kPawShibaInu{-386, -230};
+constexpr float kHandOffsetX = -0.65f, kHandOffsetY = -0.45f;
+
+void hideHand() {
+    if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->hideHandHelper();
+}
+} // namespace
+
+void FingerPawLogic::trigger(const engine::Ref<engine::Animator>& animator, const char* name) {
+    if (animator) animator->setTrigger(name);
+}
+
+void FingerPawLogic::onEnable() {
+    invoke("showHandHelperIn", handAfter, [this] {
+        if (lerpingGlobal* effects = lerpingGlobal::Instance())
+            effects->showHandHelperIn(nullptr, pawy.get(), false, 0, true, true, kHandOffsetX, kHandOffsetY);
+    });
+    if (pawy && pawy->rectTransform()) {
+        if (ReturnInfo::getBreed == breeds::borderCollie)
+            pawy->rectTransform()->setAnchoredPosition(kPawBorderCollie);
+        if (ReturnInfo::getBreed == breeds::shibaInu)
+            pawy->rectTransform()->setAnchoredPosition(kPawShibaInu);
+    }
+    gameHasEnded = false;
+    fingerTakesTouch = true;
+    if (animyClock) {
+        animyClock->gameObject().setActive(true);
+        animyClock->setTrigger("in");
+    }
+    timesOFF = 0;
+}
+
+void FingerPawLogic::onTouch() {
+    if (gameHasEnded || !fingerTakesTouch) return;
+    if (dogPlayLogicS) dogPlayLogicS->CommandReactionPaw();
+    cancelInvoke("winThisGame");
+    invoke("winThisGame", timeToHoldFinger, [this] { winThisGame(); });
+    trigger(animyClock, "touch");
+}
+
+void FingerPawLogic::backToLoop(bool reactions) {
+    cancelInvoke("resetToMainNow");
+    invoke("resetToMainNow", backToLoopAfter, [this, reactions] {
+        if (dogPlayLogicS) dogPlayLogicS->resetToMainNow(reactions);
+    });
+}
+
+void FingerPawLogic::hideIn(float seconds) {
+    invoke("hideGame", seconds, [this] { gameObject().setActive(false); });
+}
+
+void FingerPawLogic::onTouchOFF() {
+    if (gameHasEnded || !isInvoking("winThisGame")) return;
+    cancelInvoke("winThisGame");
+    cancelInvoke("fingerBack");
+    if (flashIt) flashIt->setActive(true);
+    if (timesOFF < timesToTry) {
+        trigger(animyClock, "zero");
+        ++timesOFF;
+        backToLoop(timesOFF >= timesToTry);
+        fingerTakesTouch = false;
+        trigger(fingerTukAnim, "out");
+        invoke("fingerBack", fingerBackAfter, [this] {
+            fingerTakesTouch = true;
+            trigger(fingerTukAnim, "in");
+        });
+        return;
+    }
+    lose();
+    backToLoop(true);
+    trigger(animyClock, "out");
+}
+
+void FingerPawLogic::lose() {
+    gameHasEnded = true;
+    hideHand();
+    if (randomEventsLogicS) randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::pawEvent, 0, false);
+    trigger(fingerTukAnim, "out");
+    hideIn(hideAfter);
+}
+
+void FingerPawLogic::winThisGame() {
+    gameHasEnded = true;
+    cancelInvoke("fingerBack");
+    trigger(fingerTukAnim, "out");
+    invoke("reportWin", hideAfter, [this] {
+        hideHand();
+        if (randomEventsLogicS)
+            randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::pawEvent, 0, true);
+    });
+    hideIn(hideAfterWin);
+}
+
+void FingerPawLogic::disableThisGame() {
+    if (gameHasEnded) return;
+    lose();
+}
+
+} // namespace paw

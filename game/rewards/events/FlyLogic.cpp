@@ -1,0 +1,17 @@
+#include "game/rewards/events/FlyLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Random.hpp"
+
+namespace paw {
+
+void FlyLogic::onEnable() {
+    if (!animator) return;
+    animator->setTrigger("in");
+    cancelInvoke("flight");
+    invoke("flight", engine::Random::range(flightAfterMin, flightAfterMax), [this] {
+        if (animator) animator->setTrigger(animSet == 1 ? "1" : animSet == 2 ? "2" : "3");
+    });
+}
+
+} // namespace paw

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class Animator;
+}
+
+namespace paw {
+
+// One fly of the flies event: flies in, then after a moment loops one of three flights.
+class FlyLogic : public engine::Component {
+public:
+    static constexpr float flightAfterMin = 0.15f, flightAfterMax = 1.5f;
+
+    int animSet = 1;
+    engine::Ref<engine::Animator> animator;
+
+    void onEnable() override;
+};
+
+} // namespace paw

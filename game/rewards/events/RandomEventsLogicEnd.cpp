@@ -1,0 +1,252 @@
+#include "game/rewards/events/RandomEventsLogic.hpp"
+
+#include "engine/Image.hpp"
+#include "game/care/kitchenLogic.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/minigames/SheepCountSleep.hpp"
+#include "game/minigames/SnailsLogic.hpp"
+#include "game/pet/ballChoice.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/touch/bodyTouchGeneral.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/EventInfoLogic.hpp"
+#include "game/rewards/events/BalancedDietLogic.hpp"
+#include "game/rewards/events/FingerPawLogic.hpp"
+#include "game/rewards/events/RandomEventKeys.hpp"
+#include "game/rewards/events/ShownSteps.hpp"
+#include "game/rewards/events/flyLogicTogether.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "platform/PreferenceStore.hpp"
+
+namespace paw {
+
+using events::setShown;
+using events::shown;
+
+namespace {
+constexpr int kOutdoors = 6, kGarden = 7;
+constexpr float kWhineCheckEvery = 4, kWhineAfter = 6, kApparelAfterFood = 1.5f, kSheepHideAfter = 0.3f;
+constexpr int kCakeItem = 124;
+constexpr int kStage2From = 14, kStage1From = 7, kStage3From = 30;
+} // namespace
+
+void RandomEventsLogic::openReward() {
+    if (eventInfoLogicS) eventInfoLogicS->showRewardRandomEvents();
+}
+
+void RandomEventsLogic::openFailed() {
+    if (eventInfoLogicS) eventInfoLogicS->showFailed();
+}
+
+void RandomEventsLogic::arrowsAndJigsaw() {
+    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
+    if (puzzleButton_NOFF) puzzleButton_NOFF->setRaycastTarget(true);
+}
+
+void RandomEventsLogic::endCommon() {
+    randomEventRunning = false;
+    setShown(cameraBtn, true);
+    setShown(actionButton, true);
+    showRemembered(taskBtn, wasTaskBtnOn);
+    setShown(CancelRandomEvent_NOFF, false);
+    arrowsAndJigsaw();
+}
+
+void RandomEventsLogic::showButtonsBack() {
+    showRemembered(lightSwitchBtn, lightWasOn);
+    showRemembered(sevenDayBtn, sevenDayWasOn);
+    showRemembered(saleBtn, saleWasOn);
+    showRemembered(helperFirstTime, hintWasOn);
+    showRemembered(puzzleGameBtn, puzzleWasOn);
+}
+
+void RandomEventsLogic::whineWhenBackInLoop() {
+    cancelInvoke("whineWhenBackInLoop");
+    invokeRepeating("whineWhenBackInLoop", kWhineCheckEvery, kWhineCheckEvery, [this] {
+        if (!dogPlayLogicS || (!dogPlayLogicS->isInMainLoop() && !dogPlayLogicS->isInGardenLoop())) return;
+        cancelInvoke("whineWhenBackInLoop");
+        if (dogReactsToTalkS) dogReactsToTalkS->delayedWhineSystem(kWhineAfter);
+    });
+}
+
+void RandomEventsLogic::randomEventEndGeneral() {
+    endCommon();
+    ReturnInfo::E3saveInt(keys::randomDone, 1);
+    setShown(talkBtn, true);
+    petTouch(true);
+    showButtonsBack();
+    whineWhenBackInLoop();
+    const int room = switchHousesLogicS ? switchHousesLogicS->getHousePosition() : 1;
+    if (dogPlayLogicS) {
+        if (room != kOutdoors && room != kGarden) dogPlayLogicS->backToStartAperalAnimRandomEvents();
+        dogPlayLogicS->setCalledSleepToFalseFixRandomE();
+    }
+}
+
+void RandomEventsLogic::randomEventEndDiet() {
+    endCommon();
+    ReturnInfo::E3saveInt(keys::randomDone, 1);
+    showButtonsBack();
+    whineWhenBackInLoop();
+    if (dogPlayLogicS) {
+        invoke("backToStartAperalAnimRandomEvents", dogPlayLogicS->getFoodLenghtDelay() + kApparelAfterFood,
+               [this] {
+                   if (dogPlayLogicS) dogPlayLogicS->backToStartAperalAnimRandomEvents();
+               });
+        dogPlayLogicS->setCalledSleepToFalseFixRandomE();
+    }
+}
+
+void RandomEventsLogic::randomEventEndSheepSleep() {
+    endCommon();
+    ReturnInfo::E3saveInt(keys::randomDone, 1);
+}
+
+void RandomEventsLogic::randomEventEndAnniversery() {
+    endCommon();
+    showButtonsBack();
+    if (dogReactsToTalkS) dogReactsToTalkS->delayedWhineSystem(kWhineAfter);
+    if (dogPlayLogicS) dogPlayLogicS->restartApperalPuzzle();
+}
+
+void RandomEventsLogic::aniverseryOFF() {
+    randomEventRunning = false;
+    randomEventEndAnniversery();
+    setShown(anniversaryPanel, false);
+    // Every stage the counter has passed is done, so a missed one does not come back each day.
+    const int d = thisDayAniversery;
+    auto& prefs = device::preferences();
+    const std::string& breed = ReturnInfo::getBreed;
+    if (d >= kStage1From) prefs.setInt(keys::forBreed(keys::obletnica1Done, breed), 1);
+    if (d >= kStage2From) prefs.setInt(keys::forBreed(keys::obletnica2Done, breed), 1);
+    if (d >= kStage3From) prefs.setInt(keys::forBreed(keys::obletnica3Done, breed), 1);
+    prefs.save();
+    if (ReturnInfo* hub = ReturnInfo::Instance()) hub->itemStockSet(kCakeItem, 1);
+}
+
+void RandomEventsLogic::ballGameOff() {
+    setShown(QuibboToy, true);
+    openFailed();
+    randomEventEndGeneral();
+    setShown(topWall, false);
+    setShown(toyHolder, false);
+    petTouch(true);
+    if (ballChoiceS) ballChoiceS->enableBallToyAfterRandom();
+}
+
+void RandomEventsLogic::sheepStuffHide() {
+    if (bodyTouchGeneralS) bodyTouchGeneralS->callThisToResetTouch();
+    if (sheepCountSleepS) sheepCountSleepS->gameObject().setActive(false);
+}
+
+void RandomEventsLogic::countSheepsOFF() {
+    if (sheepCountSleepS) sheepCountSleepS->bucketOff();
+    randomEventEndGeneral();
+    invoke("sheepStuffHide", kSheepHideAfter, [this] { sheepStuffHide(); });
+}
+
+void RandomEventsLogic::snailGardenOFF(bool won) {
+    if (snailsLogicS) snailsLogicS->destroyAllSnails();
+    randomEventEndGeneral();
+    flowerCollidersOn();
+    if (won)
+        openReward();
+    else
+        openFailed();
+    if (snailsLogicS) snailsLogicS->onSnailOFFactivate();
+}
+
+void RandomEventsLogic::fliesOut() {
+    if (flies) flies->FliesOFF();
+}
+
+void RandomEventsLogic::pawEnd() {
+    setShown(toyHolder, true);
+    randomEventEndGeneral();
+}
+
+void RandomEventsLogic::dietEnd() {
+    randomEventEndDiet();
+    setShown(dietPanel, false);
+}
+
+void RandomEventsLogic::onRandomEventWinFail(int id, int adaptiveValue, bool won) {
+    switch (id) {
+    case ballEvent:
+        if (!won) return adaptiveLearningOnGameFailedDo();
+        onEndGameSaveDifficultyFactor(ballGameID, adaptiveValue);
+        openReward();
+        randomEventEndGeneral();
+        setShown(topWall, false);
+        setShown(toyHolder, false);
+        petTouch(true);
+        if (ballChoiceS) ballChoiceS->enableBallToyAfterRandom();
+        setShown(QuibboToy, true);
+        return;
+    case pawEvent:
+        pawEnd();
+        if (dogPlayLogicS) dogPlayLogicS->resetToMain();
+        return won ? openReward() : openFailed();
+    case sheepEvent:
+        if (!won) return adaptiveLearningOnGameFailedDo();
+        if (sheepCountSleepS) sheepCountSleepS->bucketOff();
+        randomEventEndGeneral();
+        invoke("sheepStuffHide", kSheepHideAfter, [this] { sheepStuffHide(); });
+        openReward();
+        arrowsAndJigsaw();
+        petTouch(true);
+        return;
+    case dietEvent:
+        dietEnd();
+        arrowsAndJigsaw();
+        return won ? openReward() : openFailed();
+    case fliesEvent:
+        randomEventEndGeneral();
+        openReward();
+        fliesOut();
+        return;
+    case snailsEvent:
+        if (!won) return adaptiveLearningOnGameFailedDo();
+        snailGardenOFF(true);
+        return;
+    default:
+        return;
+    }
+}
+
+void RandomEventsLogic::onCancelRandomEvent() {
+    if (shown(sheepSleepGamey_NOFF)) {
+        onSheepGameSleepOFF(false);
+    } else if (isRandomEventShowerRunning()) {
+        openReward();
+        randomEventEndGeneral();
+        fliesOut();
+    } else if (pawGame && pawGame->gameObject().activeInHierarchy()) {
+        pawGame->gameObject().setActive(false);
+        pawEnd();
+    } else if (shown(dietPanel)) {
+        dietEnd();
+    } else if (snailsLogicS && snailsLogicS->gameObject().activeInHierarchy()) {
+        snailGardenOFF(false);
+    } else if (shown(ballSet)) {
+        ballGameOff();
+    }
+    setShown(CancelRandomEvent_NOFF, false);
+}
+
+void RandomEventsLogic::cancelBalancedDiet() {
+    if (!dogPlayLogicS || !dogPlayLogicS->getfoodWaterWaitLoopBool()) return;
+    setShown(dietPanel, false);
+    if (kitchenLogicS) {
+        kitchenLogicS->hideBowl();
+        kitchenLogicS->stopAllGames();
+    }
+    dogPlayLogicS->stopLoopingVideoGoFromWaitFoodToMain();
+    randomEventEndDiet();
+    arrowsAndJigsaw();
+    openFailed();
+}
+
+} // namespace paw

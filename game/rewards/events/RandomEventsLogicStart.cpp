@@ -1,0 +1,213 @@
+#include "game/rewards/events/RandomEventsLogic.hpp"
+
+#include "engine/Collider2D.hpp"
+#include "game/ads/WatchAnAddLogic.hpp"
+#include "game/care/bathroom/bathroomLogic.hpp"
+#include "game/care/kitchenLogic.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/minigames/SheepCountSleep.hpp"
+#include "game/minigames/SnailsLogic.hpp"
+#include "game/pet/ballChoice.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/events/BalancedDietLogic.hpp"
+#include "game/rewards/events/FingerPawLogic.hpp"
+#include "game/rewards/events/ShownSteps.hpp"
+#include "game/rewards/events/flyLogicTogether.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+namespace paw {
+
+using events::setShown;
+using events::shown;
+
+namespace {
+constexpr float kRoomAfter = 4.5f, kPawAfter = 4.0f, kGameAfter = 0.35f, kCakeFor = 13.0f;
+constexpr int kLineBall = 1, kLineSheep = 2, kLineDiet = 3, kLineFlies = 4, kLineSnails = 5, kLinePaw = 6,
+              kLineAnniversary = 7, kLineCake = 12;
+constexpr int kFirstSponge = 200, kLastSponge = 205, kGivenSponge = 202;
+
+void collidersOn(engine::GameObject* holder, bool on) {
+    if (!holder) return;
+    for (auto* c : holder->getComponentsInChildren<engine::Collider2D>(true))
+        c->setEnabled(on);
+}
+} // namespace
+
+void RandomEventsLogic::say(int line) {
+    if (dogReactsToTalkS) dogReactsToTalkS->randomEventsSay(line);
+}
+
+void RandomEventsLogic::petTouch(bool on) {
+    setShown(BodyTouch, on);
+}
+
+void RandomEventsLogic::hideSubButtons() {
+    if (mainButtonsLogicS) mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
+}
+
+void RandomEventsLogic::roomStep(void (SwitchHousesLogic::*room)()) {
+    if (!switchHousesLogicS) return;
+    switchHousesLogicS->showOnlyTransitionNice();
+    (switchHousesLogicS.get()->*room)();
+    // The way out of the event, for a player who does not want to play it.
+    setShown(CancelRandomEvent_NOFF, true);
+}
+
+void RandomEventsLogic::hideRemembering(const ObjectRef& object, bool& was) {
+    // Remembered only when shown, so a second call during the same start does not forget it.
+    if (shown(object)) was = true;
+    setShown(object, false);
+}
+
+void RandomEventsLogic::showRemembered(const ObjectRef& object, bool& was) {
+    if (was) setShown(object, true);
+    was = false;
+}
+
+void RandomEventsLogic::prepareForRandomGameGeneral() {
+    for (const ObjectRef* o : {&talkBtn, &cameraBtn, &actionButton})
+        setShown(*o, false);
+    hideRemembering(helperFirstTime, hintWasOn);
+    hideRemembering(taskBtn, wasTaskBtnOn);
+    hideRemembering(puzzleGameBtn, puzzleWasOn);
+    hideRemembering(lightSwitchBtn, lightWasOn);
+    hideRemembering(sevenDayBtn, sevenDayWasOn);
+    hideRemembering(saleBtn, saleWasOn);
+    petTouch(false);
+    lockArrows();
+    if (dogPlayLogicS) dogPlayLogicS->apperalItemDownRandom();
+    randomEventRunning = true;
+}
+
+void RandomEventsLogic::ballGameOn() {
+    hideSubButtons();
+    prepareForRandomGameGeneral();
+    if (dogPlayLogicS) dogPlayLogicS->CommandReactionVoiceRandom();
+    say(kLineBall);
+    invoke("ballGameOn2", kRoomAfter, [this] {
+        if (toyHolder)
+            for (size_t i = 0; i < toyHolder->childCount(); ++i)
+                toyHolder->child(i).setActive(false);
+        setShown(QuibboToy, false);
+        setShown(ballSet, true);
+        roomStep(&SwitchHousesLogic::youRoomSetRandomEvenets);
+        setShown(topWall, true);
+        setShown(toyHolder, true);
+        if (ballChoiceS) ballChoiceS->restartBallGame();
+        petTouch(false);
+    });
+}
+
+void RandomEventsLogic::pawGameOn() {
+    hideSubButtons();
+    prepareForRandomGameGeneral();
+    if (dogPlayLogicS) dogPlayLogicS->CommandReactionRollRandom();
+    say(kLinePaw);
+    if (shown(toyHolder)) setShown(toyHolder, false);
+    invoke("pawGameON_2", kPawAfter, [this] {
+        if (pawGame) pawGame->gameObject().setActive(true);
+        setShown(CancelRandomEvent_NOFF, true);
+    });
+}
+
+void RandomEventsLogic::countSheepsON() {
+    hideSubButtons();
+    prepareForRandomGameGeneral();
+    if (watchAddChance_NOFF)
+        if (auto* offer = watchAddChance_NOFF->getComponent<WatchAnAddLogic>()) offer->setSleepIsONoff(false);
+    sheepGameFromSleep = false;
+    petTouch(false);
+    if (dogPlayLogicS) dogPlayLogicS->CommandReactionVoiceRandom();
+    say(kLineSheep);
+    invoke("countSheepsON2", kRoomAfter, [this] {
+        roomStep(&SwitchHousesLogic::bedRoomSetOnSheep);
+        if (sheepCountSleepS) {
+            sheepCountSleepS->gameObject().setActive(true);
+            sheepCountSleepS->setGameRandomEvents();
+        }
+    });
+}
+
+void RandomEventsLogic::balancedDietON(int meat, int vegetable, int fruit) {
+    hideSubButtons();
+    prepareForRandomGameGeneral();
+    if (balancedDietLogicS) balancedDietLogicS->setFood(meat, vegetable, fruit);
+    if (dogPlayLogicS) dogPlayLogicS->CommandReactionVoiceRandom();
+    say(kLineDiet);
+    invoke("balancedDietON2", kRoomAfter, [this] {
+        roomStep(&SwitchHousesLogic::kitchenSetRandEvents);
+        prepareForRandomGameGeneral();
+        setShown(dietPanel, true);
+        if (mainButtonsLogicS) mainButtonsLogicS->hideAllButtons();
+        invoke("balancedDietON3", kGameAfter, [this] {
+            prepareForRandomGameGeneral();
+            if (kitchenLogicS) kitchenLogicS->onFoodBtnClickRandomEvents();
+        });
+    });
+}
+
+void RandomEventsLogic::fliesON() {
+    hideSubButtons();
+    prepareForRandomGameGeneral();
+    if (ReturnInfo* hub = ReturnInfo::Instance()) {
+        int sponges = 0;
+        for (int id = kFirstSponge; id <= kLastSponge; ++id)
+            sponges += hub->itemStockGet(id);
+        if (sponges <= 0) hub->itemStockSet(kGivenSponge, 1);
+    }
+    if (flies) flies->FliesON();
+    if (dogPlayLogicS) dogPlayLogicS->CommandReactionVoiceRandom();
+    say(kLineFlies);
+    invoke("fliesON2", kRoomAfter, [this] {
+        roomStep(&SwitchHousesLogic::bathroomSetRandomEvents);
+        if (mainButtonsLogicS) mainButtonsLogicS->hideAllButtons();
+        invoke("fliesON3", kGameAfter, [this] {
+            if (bathroomLogicS) bathroomLogicS->onShowerBtnRandomClicked();
+        });
+    });
+}
+
+void RandomEventsLogic::snailGardenON() {
+    hideSubButtons();
+    prepareForRandomGameGeneral();
+    if (dogPlayLogicS) dogPlayLogicS->CommandReactionVoiceRandom();
+    say(kLineSnails);
+    invoke("snailGardenON2", kRoomAfter, [this] {
+        roomStep(&SwitchHousesLogic::gardenSetRandomEvents);
+        collidersOn(flowerHolder.get(), false);
+        invoke("snailGardenON3", kGameAfter, [this] {
+            if (mainButtonsLogicS) mainButtonsLogicS->hideAllButtons();
+            if (snailsLogicS) {
+                snailsLogicS->gameObject().setActive(true);
+                snailsLogicS->restartGame();
+            }
+        });
+    });
+}
+
+void RandomEventsLogic::aniverseryON() {
+    if (mainButtonsLogicS) mainButtonsLogicS->hideAllButtonsRandomEventAnniversery();
+    prepareForRandomGameGeneral();
+    if (dogPlayLogicS) dogPlayLogicS->CommandReactionVoiceRandom();
+    say(kLineAnniversary);
+    invoke("aniverseryON2", kRoomAfter, [this] {
+        if (switchHousesLogicS) {
+            switchHousesLogicS->showOnlyTransitionNice();
+            switchHousesLogicS->livingRoomSetWithoutButtonsPresentation();
+        }
+        if (dogPlayLogicS) dogPlayLogicS->willYouBuyReaction(0);
+        say(kLineCake);
+        if (cakeSound) cakeSound->play();
+        setShown(anniversaryPanel, true);
+        invoke("aniverseryOFF", kCakeFor, [this] { aniverseryOFF(); });
+    });
+}
+
+void RandomEventsLogic::flowerCollidersOn() {
+    collidersOn(flowerHolder.get(), true);
+}
+
+} // namespace paw

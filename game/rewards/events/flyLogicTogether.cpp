@@ -1,0 +1,37 @@
+#include "game/rewards/events/flyLogicTogether.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Transform.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
+
+namespace paw {
+
+namespace {
+template <class Fn> void eachFly(engine::Transform* group, Fn fn) {
+    if (!group) return;
+    for (engine::Transform* fly : group->children())
+        fn(fly->gameObject());
+}
+} // namespace
+
+void flyLogicTogether::FliesON() {
+    cancelInvoke();
+    gameObject().setActive(true);
+    eachFly(thisTransform.get(), [](engine::GameObject& fly) { fly.setActive(true); });
+}
+
+void flyLogicTogether::FliesOFF() {
+    eachFly(thisTransform.get(), [](engine::GameObject& fly) {
+        if (auto* animator = fly.getComponent<engine::Animator>()) animator->setTrigger("out");
+    });
+    invoke("hideFlies", flyHideAfter,
+           [this] { eachFly(thisTransform.get(), [](engine::GameObject& fly) { fly.setActive(false); }); });
+    invoke("hideGroup", groupHideAfter, [this] { gameObject().setActive(false); });
+}
+
+void flyLogicTogether::gameDone() {
+    if (randomEventsLogicS) randomEventsLogicS->onRandomEventWinFail(fliesEvent, 0, true);
+}
+
+} // namespace paw

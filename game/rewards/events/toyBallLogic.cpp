@@ -1,0 +1,175 @@
+#include "game/rewards/events/toyBallLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Collider2D.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Random.hpp"
+#include "engine/Rigidbody2D.hpp"
+#include "engine/Text.hpp"
+#include "engine/Time.hpp"
+#include "engine/Transform.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
+#include "game/guide/StartTutorial.hpp"
+#include "game/pet/toys/ToyDrag.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
+#include "game/rewards/events/ShownSteps.hpp"
+#include "platform/AudioSourceComponent.hpp"
+#include "platform/PreferenceStore.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace paw {
+
+namespace {
+constexpr int kTutorialStepForFun = 35;
+// Adaptive game id and bounce pitch of balls 1..7.
+constexpr int kGameIds[] = {3, 4, 5, 6, 7, 8, 9};
+constexpr float kPitches[] = {1.0f, 1.5f, 1.3f, 0.9f, 0.6f, 1.4f, 1.7f};
+
+bool tutorialAllowsFun() {
+    if (device::preferences().getInt(StartTutorial::doneKey) == 1) return true;
+    const StartTutorial* tutorial = StartTutorial::current();
+    return !tutorial || tutorial->getTutorialPosition() > kTutorialStepForFun;
+}
+} // namespace
+
+engine::Vector2 toyBallLogic::limitVelocity(engine::Vector2 velocity, float limit) {
+    return {std::clamp(velocity.x, -limit, limit), std::clamp(velocity.y, -limit, limit)};
+}
+
+void toyBallLogic::onEnable() {
+    onceDo3 = false;
+    setUp();
+    if (ballMover) ballMover->setActive(true);
+}
+
+void toyBallLogic::restartBallGame() {
+    setUp();
+}
+
+void toyBallLogic::setUp() {
+    timesYouCanTry = timesToTryOnStart = bouncesPerTry = numberOfBouncesToAchieve = scoreIs = countBounces =
+        0;
+    timeOnStart = engine::Time::time();
+    isBeingHeld = countBouncesBool = onceDo2 = false;
+    toyDrag::ignorePet(collider.get(), activateBreedTouchS.get());
+    gameObject().transform().setLocalPosition({0, 0, gameObject().transform().localPosition().z});
+    material.friction = friction;
+    material.bounciness = bounce;
+    if (collider) collider->setMaterial(material);
+    setBallSpecifics();
+}
+
+void toyBallLogic::setBallSpecifics() {
+    if (idBall >= 1 && idBall <= 7) {
+        gameIDball = kGameIds[idBall - 1];
+        if (bounceSound) bounceSound->setPitch(kPitches[idBall - 1]);
+        if (randomEventsLogicS) randomEventsLogicS->gameIDpass = gameIDball;
+    } else {
+        gameIDball = RandomEventsLogic::ballGameID;
+    }
+    adaptiveDifficulty = randomEventsLogicS
+                             ? randomEventsLogicS->getAdaptiveDifficultyLevel(RandomEventsLogic::ballGameID)
+                             : 0;
+    timesYouCanTry = timesToTryOnStart = engine::Random::range(4, 9);
+    bouncesPerTry = timesToBounceInOneTryMax + adaptiveDifficulty;
+    if (bouncesPerTry <= leastBounces - 1) {
+        bouncesPerTry = leastBounces;
+        adaptiveDifficulty = 0;
+    }
+    numberOfBouncesToAchieve = timesYouCanTry * bouncesPerTry + engine::Random::range(-5, 9);
+    scoreIs = numberOfBouncesToAchieve;
+    if (bouncesText) bouncesText->setText(std::to_string(scoreIs));
+    showThrows();
+}
+
+void toyBallLogic::showThrows() {
+    if (throwsText) throwsText->setText(std::to_string(std::max(timesYouCanTry, 0)));
+}
+
+void toyBallLogic::OnDownPres() {
+    if (tutorialAllowsFun() && randomEventsLogicS) randomEventsLogicS->startFunUpOnTouch(ballToyID);
+    if (timesYouCanTry <= 0 && isRandomEvent) return;
+    countBouncesBool = false;
+    isBeingHeld = true;
+    timeOnStart = engine::Time::time();
+}
+
+void toyBallLogic::OnUpPres() {
+    if (!isBeingHeld) return;
+    --timesYouCanTry;
+    const bool last = timesYouCanTry <= 0;
+    if (last && isRandomEvent && ballMover) ballMover->setActive(false);
+    showThrows();
+    if (throwsText)
+        if (auto* animator = throwsText->gameObject().getComponent<engine::Animator>())
+            animator->setTrigger("bounce");
+    countBouncesBool = true;
+    timeOnStart = engine::Time::time();
+    isBeingHeld = false;
+    if (last && isRandomEvent) {
+        cancelInvoke("checkWhenBallStops");
+        invokeRepeating("checkWhenBallStops", restCheckEvery, restCheckEvery,
+                        [this] { checkWhenBallStops(); });
+    }
+}
+
+void toyBallLogic::onCollisionEnter2D(const engine::Collision2D&) {
+    const bool fast = magnitudeRigidy > maxMagnitudeToCount;
+    if (fast && bounceSound) bounceSound->play();
+    const float now = engine::Time::time();
+    if (isRandomEvent && now - timeOnStart > minBouncCountTime && countBouncesBool && !onceDo2) {
+        if (fast) ++countBounces;
+        if (scoreIs > 0) scoreIs = numberOfBouncesToAchieve - countBounces;
+        if (bouncesText) bouncesText->setText(std::to_string(std::max(scoreIs, 0)));
+        if (scoreIs <= 0 && !isBeingHeld && !onceDo3) youHaveWon();
+    }
+    timeOnStart = now;
+}
+
+void toyBallLogic::fixedUpdate() {
+    if (!body) return;
+    const engine::Vector2 v = body->velocity();
+    magnitudeRigidy = v.x * v.x + v.y * v.y;
+    if (std::abs(v.x) > maxForce || std::abs(v.y) > maxForce) body->setVelocity(limitVelocity(v, maxForce));
+}
+
+void toyBallLogic::checkWhenBallStops() {
+    if (onceDo2) return cancelInvoke("checkWhenBallStops");
+    if (magnitudeRigidy >= maxMagnitudeToCount) return;
+    cancelInvoke("checkWhenBallStops");
+    if (scoreIs > 0)
+        youHaveFailed();
+    else
+        youHaveWon();
+}
+
+void toyBallLogic::endGame() {
+    onceDo2 = true;
+    isRandomEvent = false;
+    timesYouCanTry = endedThrows;
+    cancelInvoke("checkWhenBallStops");
+}
+
+void toyBallLogic::youHaveWon() {
+    onceDo3 = true;
+    gameObject().setActive(false);
+    endGame();
+    if (randomEventsLogicS) randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::ballEvent, 3, true);
+}
+
+void toyBallLogic::youHaveFailed() {
+    endGame();
+    if (randomEventsLogicS) randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::ballEvent, 3, false);
+}
+
+void toyBallLogic::onCancelGameBAllRandomDo() {
+    endGame();
+    if (!randomEventsLogicS) return;
+    randomEventsLogicS->onCancelWatchAdd();
+    events::setShown(randomEventsLogicS->watchAddChance_NOFF, false);
+}
+
+} // namespace paw

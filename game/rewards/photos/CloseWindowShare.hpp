@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class Animator;
+}
+
+namespace paw {
+
+// The close button of a share window.
+class CloseWindowShare : public engine::Component {
+public:
+    engine::Ref<engine::Animator> shareWindow; // set in the scene
+
+    // The pet takes touches again and the window goes out.
+    void onCloseShareWindowCLick();
+};
+
+} // namespace paw

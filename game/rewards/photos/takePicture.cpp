@@ -1,0 +1,217 @@
+#include "game/rewards/photos/takePicture.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Button.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/Mathf.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/Screen.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/talk/saySuperPopularOnFocus.hpp"
+#include "platform/PictureSprites.hpp"
+#include "platform/ScreenCapture.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace paw {
+
+namespace {
+constexpr int kWideScreen = 1280;
+constexpr float kWideShrink = 2.6f, kMiddleShrink = 1.3f;
+// The one screen shape whose frame sits apart.
+constexpr int kShiftedHeight = 535;
+constexpr engine::Vector2 kShiftedAt{550, 235};
+
+void show(engine::GameObject* object, bool on) {
+    if (object) object->setActive(on);
+}
+
+// A colour channel as a picture stores it: 0..1 in steps of 1/255.
+float toByteStep(float channel) {
+    return engine::Mathf::round(engine::Mathf::clamp01(channel) * 255) / 255;
+}
+} // namespace
+
+engine::Vector2 takePicture::captureFrame(int width, int height) {
+    const auto w = static_cast<float>(width), h = static_cast<float>(height);
+    if (width > kWideScreen) return {w / kWideShrink, h / kWideShrink};
+    if (width < kWideScreen) return {w, h};
+    return {w / kMiddleShrink, h / kMiddleShrink};
+}
+
+int takePicture::frameHeight(int width, int height) {
+    return engine::Mathf::roundToInt(frameWidth / (static_cast<float>(width) / static_cast<float>(height)));
+}
+
+void takePicture::callThisToStartScreensShot() {
+    fixActionButtonLockScript();
+    doOnce = true;
+    if (cameraButton) cameraButton->setInteractable(false);
+    if (scaleRect) scaleRect->setSizeDelta(captureFrame(engine::Screen::width(), engine::Screen::height()));
+    show(flashImage.get(), true);
+    invoke("doItWithDelay", flashSeconds, [this] { doItWithDelay(); });
+}
+
+void takePicture::doItWithDelay() {
+    saveScreenToLocal();
+    flashSetAndPrepare();
+}
+
+void takePicture::saveScreenToLocal() {
+    ReturnInfo* info = ReturnInfo::Instance();
+    if (info) info->dailyBonusSetDone(bonusTask);
+    hideEverythingForCapture();
+    const int number = info ? info->returnIntForCapture() : 1;
+    startSequence(captureFrameAtEnd(std::string(numberedPicture) + std::to_string(number) + ".png"));
+}
+
+// The screen is read once this frame, with the interface gone, is drawn.
+engine::Sequence takePicture::captureFrameAtEnd(std::string numbered) {
+    platform::ScreenCapture& capture = device::screenCapture();
+    capture.request();
+    co_await engine::waitUntil([&capture] { return capture.answered(); });
+    if (!capture.picture()) {
+        spdlog::error("takePicture.saveScreenToLocal: no picture of the screen");
+        co_return;
+    }
+    capture.picture()->savePng(device::picturesFolder() / numbered);
+    if (!doOnce) co_return;
+    doOnce = false;
+    captured = capture.picture();
+    device::pictures().put(photoSprite, *captured);
+    if (image) image->setSprite(std::string(photoSprite));
+    invoke("resizeNow", resizeDelay, [this] { resizeNow(); });
+    const std::filesystem::path shared = device::temporaryFolder() / sharedPicture;
+    if (captured->savePng(shared)) passPath = shared.string();
+    // Off and on again, so every photo gets its line.
+    if (enableSayPopScript) {
+        enableSayPopScript->setEnabled(false);
+        enableSayPopScript->setEnabled(true);
+    }
+}
+
+void takePicture::flashSetAndPrepare() {
+    invoke("goInAnimation", windowDelay, [this] { goInAnimation(); });
+}
+
+void takePicture::hideEverythingForCapture() {
+    show(bottomWallXtra.get(), true);
+    if (takePictureCamera) takePictureCamera->gameObject().setActive(true);
+    if (canvasForImageShare) canvasForImageShare->setWorldCamera(takePictureCamera.get());
+    EnableShareImageAndText();
+    show(shareStuffImages.get(), true);
+    if (CanvasMain) CanvasMain->setEnabled(false);
+    if (DogSayCloudCanvas) DogSayCloudCanvas->setEnabled(false);
+    if (trashBinHide && trashBinHide->activeSelf()) {
+        trashBinHide->setActive(false);
+        didHappen = true;
+    }
+}
+
+void takePicture::showBackEverythingForCapture() {
+    show(bottomWallXtra.get(), false);
+    DisableAfterShareImageAndText();
+    show(shareStuffImages.get(), false);
+    if (CanvasMain) CanvasMain->setEnabled(true);
+    if (DogSayCloudCanvas) DogSayCloudCanvas->setEnabled(true);
+    if (didHappen) show(trashBinHide.get(), true);
+    didHappen = false;
+    if (canvasForImageShare) canvasForImageShare->setWorldCamera(myCamera.get());
+    if (takePictureCamera) takePictureCamera->gameObject().setActive(false);
+}
+
+void takePicture::EnableShareImageAndText() {
+    setForShotRoom();
+    for (engine::GameObject* o : {text2Hide.get(), text3Hide.get(), imageBackHide.get()})
+        show(o, true);
+}
+
+void takePicture::DisableAfterShareImageAndText() {
+    setForShotRoomBack();
+    for (engine::GameObject* o : {text2Hide.get(), text3Hide.get(), imageBackHide.get()})
+        show(o, false);
+}
+
+void takePicture::roomCanvasesTo(engine::Camera* camera) {
+    for (engine::Canvas* canvas : {roomCanvas.get(), toyYourRoomCanvas.get(), bedroomCanvas.get()})
+        if (canvas) canvas->setWorldCamera(camera);
+}
+
+void takePicture::setForShotRoom() {
+    if (buttonsCript) buttonsCript->setActionBtnToResetNew();
+    roomCanvasesTo(takePictureCamera.get());
+    if (videoCamera) {
+        const engine::Color c = videoCamera->backgroundColor();
+        if (backgroundSprite) {
+            backgroundSprite->gameObject().setActive(true);
+            backgroundSprite->setColor({toByteStep(c.r), toByteStep(c.g), toByteStep(c.b), toByteStep(c.a)});
+        }
+        if (takePictureCamera) takePictureCamera->setBackgroundColor(c);
+    }
+    if (clockShow && clockShow->activeSelf()) {
+        sleepTimeActive = true;
+        clockShow->setActive(false);
+        show(switchLights.get(), false);
+    }
+    if (bucketSheep && bucketSheep->activeSelf()) {
+        bucketSheepOn = true;
+        bucketSheep->setActive(false);
+    }
+}
+
+void takePicture::setForShotRoomBack() {
+    if (backgroundSprite) backgroundSprite->gameObject().setActive(false);
+    roomCanvasesTo(myCamera.get());
+    if (sleepTimeActive) {
+        show(clockShow.get(), true);
+        show(switchLights.get(), true);
+    }
+    if (bucketSheepOn) show(bucketSheep.get(), true);
+    sleepTimeActive = bucketSheepOn = false;
+}
+
+void takePicture::goInAnimation() {
+    showBackEverythingForCapture();
+    show(flashImage.get(), false);
+    show(activateThis.get(), true);
+    if (windowAnimator) windowAnimator->setTrigger("in");
+    DisableAfterShareImageAndText();
+}
+
+void takePicture::resizeNow() {
+    if (!scaleRect) return;
+    const int n = frameHeight(engine::Screen::width(), engine::Screen::height());
+    if (n == kShiftedHeight) {
+        const engine::Vector3 at = scaleRect->localPosition();
+        scaleRect->setLocalPosition({kShiftedAt.x, kShiftedAt.y, at.z});
+    }
+    scaleRect->setSizeDelta({frameWidth, static_cast<float>(n)});
+}
+
+void takePicture::onShareBtnClickDo() {
+    if (passPath.empty()) return;
+    device::shareFile(passPath);
+}
+
+void takePicture::closeButtonCallThis() {
+    ReturnInfo::canReact = true;
+    if (windowAnimator) windowAnimator->setTrigger("out");
+    invoke("endThis", endDelay, [this] { endThis(); });
+}
+
+void takePicture::endThis() {
+    captured.reset();
+    device::pictures().remove(photoSprite);
+    if (cameraButton) cameraButton->setInteractable(true);
+}
+
+void takePicture::fixActionButtonLockScript() {
+    if (buttonsCript) buttonsCript->actionButtonLockFix();
+}
+
+} // namespace paw

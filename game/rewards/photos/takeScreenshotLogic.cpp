@@ -1,0 +1,21 @@
+#include "game/rewards/photos/takeScreenshotLogic.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/photos/takePicture.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+namespace paw {
+
+void takeScreenshotLogic::takeScreenshot() {
+    if (DogPlayLogic::tutorialRunning) return;
+    if (lerpingGlobal* global = lerpingGlobal::Instance()) global->hideHandHelperNow();
+    if (engine::GameObject* hand = world().find(oldTutorialHand)) hand->setActive(false);
+    if (CanvasApperalAndStuff) CanvasApperalAndStuff->setActive(true);
+    if (takePictureScript) takePictureScript->callThisToStartScreensShot();
+    if (audioPlayIt) audioPlayIt->play();
+}
+
+} // namespace paw

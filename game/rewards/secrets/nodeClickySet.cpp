@@ -1,0 +1,20 @@
+#include "game/rewards/secrets/nodeClickySet.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/Transform.hpp"
+
+namespace paw {
+
+void nodeClickySet::setClickable(bool on) {
+    if (!nodes) return;
+    for (size_t i = 0; i < nodes->childCount(); ++i)
+        if (auto* image = nodes->getChild(i)->gameObject().getComponent<engine::Image>())
+            image->setRaycastTarget(on);
+}
+
+void nodeClickyOffOnEnable::onEnable() {
+    if (clickyScript) clickyScript->setNodesNOTclickable();
+}
+
+} // namespace paw

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Component.hpp"
+#include "engine/Ref.hpp"
+
+namespace paw::engine {
+class Transform;
+}
+
+namespace paw {
+
+// Whether the secrets map's nodes take touches: not while a secret window is open.
+class nodeClickySet : public engine::Component {
+public:
+    engine::Ref<engine::Transform> nodes; // set in the scene: the nodes' container
+
+    void setNodesNOTclickable() { setClickable(false); }
+    void setNodesClickable() { setClickable(true); }
+
+private:
+    void setClickable(bool on);
+};
+
+// On each secret window: the map's nodes stop taking touches while it is open.
+class nodeClickyOffOnEnable : public engine::Component {
+public:
+    engine::Ref<nodeClickySet> clickyScript; // set in the scene
+    void onEnable() override;
+};
+
+} // namespace paw

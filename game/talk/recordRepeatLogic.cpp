@@ -1,0 +1,270 @@
+#include "game/talk/recordRepeatLogic.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Slider.hpp"
+#include "engine/Time.hpp"
+#include "game/ads/AndroidPermissions.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
+#include "game/core/settings/volumeSettingsDo.hpp"
+#include "game/minigames/parrotGameLogic.hpp"
+#include "game/rewards/AchievementsLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "platform/AudioMixer.hpp"
+#include "platform/AudioService.hpp"
+#include "platform/AudioSource.hpp"
+
+#include <cmath>
+#include <initializer_list>
+#include <tuple>
+#include <vector>
+
+namespace paw {
+
+namespace {
+constexpr const char* kStopRecordingAndPlay = "stopRecordingAndPlay";
+constexpr const char* kStopAudioPlayback = "stopAudioPlayback";
+constexpr const char* kAutoStopAndPlay = "autoStopAndPlay";
+
+void resetTriggers(engine::Animator* animator, std::initializer_list<const char*> triggers) {
+    if (!animator) return;
+    for (const char* trigger : triggers)
+        animator->resetTrigger(trigger);
+}
+
+void setTrigger(engine::Animator* animator, const char* trigger) {
+    if (animator) animator->setTrigger(trigger);
+}
+
+// A slider at its minimum switches its effect off.
+bool atMinimum(const engine::Slider& slider) {
+    return slider.value() == slider.minValue();
+}
+} // namespace
+
+recordRepeatLogic::recordRepeatLogic() = default;
+recordRepeatLogic::~recordRepeatLogic() = default;
+
+platform::AudioSource& recordRepeatLogic::audioSource() {
+    if (!audioSource_) {
+        audioSource_ = device::audio().createSource();
+        audioSource_->setEffects(true);
+    }
+    return *audioSource_;
+}
+
+void recordRepeatLogic::awake() {
+    audioSource();
+}
+
+void recordRepeatLogic::start() {
+    const std::vector<std::string> devices = device::audio().microphoneDevices();
+    micDevice = devices.empty() ? std::string() : devices.back();
+    std::tie(getCapabilityMin, getCapabilityMax) = device::audio().microphoneRates(micDevice);
+}
+
+void recordRepeatLogic::onEnable() {
+    resetAllMixerStuff();
+    if (DogReactsToTalk* talk = dogReactsScript.get()) {
+        talk->stopWhineSystem();
+        talk->exclusiveStopWhine();
+        talk->sayParrotGameStart();
+    }
+    resetTriggers(pauseBtn.get(), {"in", "pause", "play", "hide"});
+    resetTriggers(recBtn.get(), {"rec", "normal"});
+    setTrigger(glassesBaseAnimator.get(), "start");
+}
+
+void recordRepeatLogic::onDisable() {
+    engine::Animator* glasses = glassesBaseAnimator.get();
+    if (!glasses) return;
+    resetTriggers(glasses, {"start2", "backtostart", "neutral"});
+    glasses->setBool("jump", false);
+    glasses->setBool("down", false);
+    glasses->setTrigger("start");
+    // Rebinding: the overlay is back in its first state at the next opening.
+    glasses->setController(glasses->controller());
+}
+
+void recordRepeatLogic::update() {
+    if (!startCount) return;
+    recordingTime += engine::Time::deltaTime();
+    recordingTimeSeconds = std::fmod(recordingTime, 60.0f) - startTime;
+}
+
+void recordRepeatLogic::setMixer(std::string_view name, float value) {
+    if (audioMixer) audioMixer->setParameter(name, value);
+}
+
+void recordRepeatLogic::resetAllMixerStuff() {
+    // The sliders' own handlers run first; the reset's values are the ones that stay.
+    if (engine::Slider* s = sliderFx5.get()) s->setValue(2);
+    setMixer(pitch, 2);
+    if (engine::Slider* s = sliderFx4.get()) s->setValue(s->minValue());
+    setMixer(robotMix, 0);
+    if (engine::Slider* s = sliderFx3.get()) s->setValue(s->minValue());
+    setMixer(flangerWet, 0);
+    setMixer(flangerDry, 1.2f);
+    if (engine::Slider* s = sliderFx2.get()) s->setValue(s->minValue());
+    setMixer(echoWet, 0);
+    setMixer(echoDry, 1.5f);
+}
+
+void recordRepeatLogic::setPitchSlider() {
+    if (sliderFx5) setMixer(pitch, sliderFx5->value());
+}
+
+void recordRepeatLogic::setRoboVoiceSlider() {
+    if (!sliderFx4) return;
+    setMixer(robotDelay, sliderFx4->value());
+    setMixer(robotFeedback, 0.9f);
+    setMixer(robotMix, atMinimum(*sliderFx4) ? 0 : 1);
+}
+
+void recordRepeatLogic::setFlangyVoiceFunny() {
+    if (!sliderFx3) return;
+    const bool off = atMinimum(*sliderFx3);
+    setMixer(flanger, sliderFx3->value());
+    setMixer(flangerWet, off ? 0 : 1);
+    setMixer(flangerDry, off ? 1 : 0);
+}
+
+void recordRepeatLogic::setEchoVoiceSlider() {
+    if (!sliderFx2) return;
+    const bool off = atMinimum(*sliderFx2);
+    setMixer(echoDelay, sliderFx2->value());
+    setMixer(echoWet, off ? 0 : 0.5f);
+    setMixer(echoDry, off ? 1 : 0.5f);
+}
+
+void recordRepeatLogic::onClickBtnMixer() {
+    if (MIXER_NOFF) MIXER_NOFF->setActive(!MIXER_NOFF->activeSelf());
+}
+
+void recordRepeatLogic::setDefaultFxValues() {
+    if (!sliderFx5) return;
+    sliderFx5->setMinValue(1);
+    sliderFx5->setMaxValue(200);
+    sliderFx5->setValue(100);
+}
+
+void recordRepeatLogic::startCountNow() {
+    startTime = std::fmod(engine::Time::deltaTime(), 60.0f);
+    recordingTime = 0;
+    recordingTimeSeconds = 0;
+    startCount = true;
+}
+
+void recordRepeatLogic::stopCountNow() {
+    startCount = false;
+}
+
+void recordRepeatLogic::cancelTimers() {
+    for (const char* timer : {kStopRecordingAndPlay, kStopAudioPlayback, kAutoStopAndPlay})
+        cancelInvoke(timer);
+}
+
+void recordRepeatLogic::startRecordingAudioTalk() {
+    if (!AndroidPermissions::getMicPermission()) return;
+    startRecordingReal();
+}
+
+void recordRepeatLogic::startRecordingReal() {
+    if (countCLickRecord == 0) {
+        countCLickRecord = 1;
+        cancelTimers();
+        startCountNow();
+        setWhenRecordingOrPlayback();
+        resetTriggers(pauseBtn.get(), {"in", "pause", "play"});
+        setTrigger(pauseBtn.get(), "hide");
+        setTrigger(recBtn.get(), "rec");
+        invoke(kAutoStopAndPlay, static_cast<float>(recordingLength), [this] { autoStopAndPlay(); });
+        if (parrotLogicGet) parrotLogicGet->stopTalkingSetAnimation();
+        device::audio().startRecording(static_cast<float>(recordingLength), micDevice);
+    } else {
+        cancelTimers();
+        stopCountNow();
+        resetTriggers(pauseBtn.get(), {"in", "pause", "play", "hide"});
+        setTrigger(pauseBtn.get(), "in");
+        setTrigger(recBtn.get(), "normal");
+        takeRecording();
+        countCLickRecord = 0;
+        if (volumeSetCall) volumeSetCall->setVolumeBackSaved();
+    }
+    if (AchievementsLogic::instance) AchievementsLogic::instance->onCheckAchievement(recordAchievement);
+}
+
+void recordRepeatLogic::takeRecording() {
+    if (platform::AudioClipPtr clip = device::audio().stopRecording()) audioSource().setClip(std::move(clip));
+}
+
+void recordRepeatLogic::setWhenRecordingOrPlayback() {
+    if (dogReactsScript) dogReactsScript->prepareEverythingForListening();
+    if (volumeSetCall) volumeSetCall->setGeneralVolume(quietDb);
+}
+
+void recordRepeatLogic::autoStopAndPlay() {
+    cancelTimers();
+    countCLickRecord = 0;
+    setTrigger(recBtn.get(), "normal");
+    setTrigger(pauseBtn.get(), "in");
+    setTrigger(pauseBtn.get(), "pause");
+    countCLickPlay = 0;
+    stopCountNow();
+    // The microphone has stopped at the recording's length: what it heard is the clip.
+    takeRecording();
+    stopRecordingAndPlay();
+}
+
+void recordRepeatLogic::stopRecordingAndPlay() {
+    platform::AudioSource& source = audioSource();
+    if (countCLickPlay == 0) {
+        countCLickPlay = 1;
+        setWhenRecordingOrPlayback();
+        setTrigger(pauseBtn.get(), "pause");
+        if (parrotLogicGet) parrotLogicGet->startTalkingSetAnimation();
+        source.setTime(0);
+        source.stop();
+        source.play();
+        cancelInvoke(kStopAudioPlayback);
+        invoke(kStopAudioPlayback, recordingTimeSeconds, [this] { stopAudioPlayback(); });
+    } else {
+        countCLickPlay = 0;
+        cancelInvoke(kStopAudioPlayback);
+        setTrigger(pauseBtn.get(), "play");
+        if (parrotLogicGet) parrotLogicGet->stopTalkingSetAnimation();
+        source.stop();
+        if (volumeSetCall) volumeSetCall->setVolumeBackSaved();
+    }
+}
+
+void recordRepeatLogic::stopAudioPlayback() {
+    cancelInvoke(kStopAudioPlayback);
+    countCLickPlay = 0;
+    setTrigger(pauseBtn.get(), "play");
+    audioSource().stop();
+    if (parrotLogicGet) parrotLogicGet->stopTalkingSetAnimation();
+    // Every end of playback gives the player's volume back; left at -60 dB the whole game would
+    // stay hushed after the voice.
+    if (volumeSetCall) volumeSetCall->setVolumeBackSaved();
+}
+
+void recordRepeatLogic::onClosedParrotCall() {
+    cancelTimers();
+    if (parrotLogicGet) parrotLogicGet->stopTalkingSetAnimation();
+    countCLickPlay = 0;
+    setTrigger(pauseBtn.get(), "play");
+    audioSource().stop();
+    takeRecording();
+    // Closed while recording, the record button is idle again: the next press records.
+    countCLickRecord = 0;
+    stopCountNow();
+    resetTriggers(recBtn.get(), {"rec", "normal"});
+    if (volumeSetCall) volumeSetCall->setVolumeBackSaved();
+}
+
+void recordRepeatLogic::setWhenNeutral() {
+    if (volumeSetCall) volumeSetCall->setVolumeBackSaved();
+}
+
+} // namespace paw

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Component.hpp"
+
+namespace paw {
+
+// A vehicle level's end panel.
+class EndLogic : public engine::Component {
+public:
+    // The level end was reached.
+    // TODO(vehicle): not built yet
+    static inline bool hasRechedEnd = false;
+    // What the panel was last asked to show: -1 before any, 0 the double reward, 1 an extra life.
+    // TODO(vehicle): not built yet
+    int rewardsAnimation = -1;
+    // TODO(vehicle): not built yet
+    int interstitialEnds = 0, xpDoubled = 0;
+    // TODO(vehicle): not built yet
+    void AfterRewardsAnimationChange(int pos) { rewardsAnimation = pos; }
+    // TODO(vehicle): not built yet
+    void afterInterstitalEndUi() { ++interstitialEnds; }
+    // TODO(vehicle): not built yet
+    void showXpDoubleOnAds() { ++xpDoubled; }
+};
+
+} // namespace paw

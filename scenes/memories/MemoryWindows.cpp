@@ -1,0 +1,131 @@
+#include "scenes/memories/MemoryWindows.hpp"
+
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/AnimationClip.hpp"
+#include "engine/Animator.hpp"
+#include "engine/AnimatorControllerBuilder.hpp"
+#include "engine/Button.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Image.hpp"
+#include "engine/Text.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+#include "game/memories/DiaryLogic.hpp"
+#include "game/memories/DiaryStrings.hpp"
+#include "game/memories/PhotoLogic.hpp"
+#include "game/memories/TitleAdventuresTranslate.hpp"
+#include "game/memories/closeDiary.hpp"
+#include "game/memories/closeMemoryPhoto.hpp"
+
+namespace paw::scenes {
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::World;
+
+constexpr float kFade = 0.25f;
+constexpr Color kPhotoBack{0.08f, 0.08f, 0.12f, 0.94f};
+constexpr Color kChoiceColor{0.3f, 0.45f, 0.7f, 1};
+constexpr Color kDiaryInk{0.3f, 0.2f, 0.1f, 1};
+constexpr Vector2 kCloseSize{180, 60};
+constexpr Vector2 kChoiceSize{180, 56};
+// The photo keeps the photos' 16:9.
+constexpr Vector2 kPhotoSize{1024, 576};
+
+// "In" fades the window in, "Out" fades it out and puts it away.
+std::shared_ptr<const engine::AnimatorController> windowMoves() {
+    static const auto controller = [] {
+        engine::AnimatorController::Builder b;
+        b.state("idle", engine::AnimationClip("idle", 1, true).alpha({{0, 1}}))
+            .state("In", engine::AnimationClip("In", kFade).alpha({{0, 0}, {1, 1}}))
+            .state("Out", engine::AnimationClip("Out", kFade).alpha({{0, 1}, {1, 0}}))
+            .deactivateAtEnd()
+            .transitionFromAny("In")
+            .onTrigger("In")
+            .transition("In", "idle")
+            .atEnd()
+            .transitionFromAny("Out")
+            .onTrigger("Out");
+        return b.build();
+    }();
+    return controller;
+}
+
+GameObject& window(World& world, std::string name, Transform& canvas, Color color) {
+    GameObject& w = ui::withPanel(ui::fill(world, std::move(name), canvas), color);
+    w.getComponent<engine::Image>()->setRaycastTarget(true);
+    w.addComponent<engine::Animator>(windowMoves());
+    w.setActive(false);
+    return w;
+}
+
+engine::Button& closeButton(World& world, std::string name, Transform& parent) {
+    return ui::button(world, std::move(name), parent, kCloseSize, {520, -310}, ui::kBlueColor, "Close", 26);
+}
+
+// A choice of the memory's box: it closes the box and opens its window.
+template <class Open>
+void choice(World& world, GameObject& box, std::string name, std::string caption, float x, Open open) {
+    engine::Button& b =
+        ui::button(world, std::move(name), box.transform(), kChoiceSize, {x, 0}, kChoiceColor, caption, 24);
+    b.onClick().addListener(box, [&box, open] {
+        box.setActive(false);
+        open();
+    });
+}
+
+PhotoLogic& photoWindow(World& world, Transform& canvas) {
+    GameObject& back = window(world, "backMemPhoto", canvas, kPhotoBack);
+    // Active from the scene's start, like the diary's: its photo requests end with the scene.
+    auto& photo = world.createObject("PhotoLogic").addComponent<PhotoLogic>();
+    photo.backMemPhoto = &back;
+    photo.textSetTitleMem =
+        &ui::label(world, "textSetTitleMem", back.transform(), {900, 60}, {0, 320}, Color::white(), 36);
+    GameObject& holder = ui::box(world, "memoryPhoto", back.transform(), kPhotoSize, {0, 0});
+    photo.memoryPhoto = &holder;
+    GameObject& image = ui::withPanel(ui::fill(world, "memoryImage", holder.transform()), Color::white());
+    photo.memoryImage = image.getComponent<engine::Image>();
+    image.setActive(false);
+    auto& close = back.addComponent<closeMemoryPhoto>();
+    close.backMemPhoto = &back;
+    closeButton(world, "closeMemoryPhotoBtn", back.transform()).onClick().addListener(close, [&close] {
+        close.closeMemoryOnClick();
+    });
+    return photo;
+}
+
+DiaryLogic& diaryWindow(World& world, Transform& canvas) {
+    GameObject& page = window(world, "Diary", canvas, ui::kPaperColor);
+    // Active from the scene's start, so it has the language and breed before the first page.
+    GameObject& logic = world.createObject("DiaryLogic");
+    auto& diary = logic.addComponent<DiaryLogic>();
+    diary.Diary = &page;
+    diary.diaryStrings = &logic.addComponent<DiaryStrings>();
+    Transform& t = page.transform();
+    diary.DayText = &ui::label(world, "DayText", t, {400, 60}, {-300, 280}, kDiaryInk, 40);
+    diary.DiaryNameTxt = &ui::label(world, "DiaryNameTxt", t, {400, 90}, {300, 270}, kDiaryInk, 26);
+    diary.DiaryText = &ui::label(world, "DiaryText", t, {1000, 420}, {0, -10}, kDiaryInk, 30);
+    auto& close = page.addComponent<closeDiary>();
+    close.Diary = &page;
+    closeButton(world, "closeDiaryBtn", t).onClick().addListener(close, [&close] {
+        close.closeDiaryOnClick();
+    });
+    return diary;
+}
+} // namespace
+
+void buildMemoryWindows(World& world, Transform& canvas, GameObject& choiceBox) {
+    auto& title = canvas.gameObject().addComponent<TitleAdventuresTranslate>();
+    title.textTitleSet = &ui::label(world, "memoriesTitle", canvas, {400, 60}, {0, 310}, ui::kInkColor, 40);
+    PhotoLogic& photo = photoWindow(world, canvas);
+    DiaryLogic& diary = diaryWindow(world, canvas);
+    choice(world, choiceBox, "photoChoice", "Photo", -150, [&photo] { photo.showImagePhotoOnClick(); });
+    choice(world, choiceBox, "diaryChoice", "Diary", 150, [&diary] { diary.diaryOnClick(); });
+}
+
+} // namespace paw::scenes

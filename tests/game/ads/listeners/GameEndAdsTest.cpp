@@ -1,0 +1,76 @@
+#include "tests/game/ads/listeners/AdMembersFixture.hpp"
+
+#include "game/ads/AdsNetOneInterstitial.hpp"
+#include "game/ads/listeners/AdsNetworkListenerCup.hpp"
+#include "game/ads/listeners/AdsNetworkListenerPuzzle.hpp"
+#include "game/ads/listeners/interstitialListenerSpin.hpp"
+#include "game/minigames/EndLogicCup.hpp"
+#include "game/minigames/GAME.hpp"
+#include "game/vehicle/RealWalkLogic.hpp"
+#include "platform/PreferenceStore.hpp"
+
+#include <gtest/gtest.h>
+
+namespace paw::test {
+namespace {
+
+TEST_F(AdMembersFixture, TheCupListenerDoublesTheCupCoinsOrTurnsOnZarusCollectorOnTheWalk) {
+    auto& cupEnd = object<EndLogicCup>("EndLogicCup");
+    auto& walk = object<RealWalkLogic>("RealWalkLogic");
+    auto& listener = object<AdsNetworkListenerCup>("cupListener");
+    listener.endLogicCup = &cupEnd;
+    listener.realWalkLogic = &walk;
+    game.frame();
+    adOver(4);
+    game.frame();
+    EXPECT_EQ(cupEnd.adRewardsGiven, 1);
+    EXPECT_FALSE(walk.coinCollector);
+    listener.realWalkGame = true;
+    adOver(4);
+    game.frame();
+    EXPECT_TRUE(walk.coinCollector);
+    EXPECT_EQ(cupEnd.adRewardsGiven, 1);
+    EXPECT_EQ(AdsNetwork::rewardGet, 0);
+}
+
+TEST_F(AdMembersFixture, TheJigsawListenerGivesTheRewardAgainAndRestsAtOnce) {
+    auto& jigsaw = object<GAME>("GAME");
+    auto& listener = object<AdsNetworkListenerPuzzle>("puzzleListener");
+    listener.gameS = &jigsaw;
+    game.frame();
+    adOver(4);
+    game.frame();
+    EXPECT_EQ(jigsaw.adRewards, 1);
+    EXPECT_FALSE(listener.enabled());
+    listener.setEnabled(true);
+    adOver(1);
+    game.frame();
+    EXPECT_EQ(game.preferences().getInt("snacks", 0), 1) << "a snack in the home";
+}
+
+TEST_F(AdMembersFixture, TheWheelsInterstitialListenerActsOnceOnEachCode) {
+    auto& loading = world().createObject("loading");
+    auto& noAds = world().createObject("noAds");
+    auto& offer = world().createObject("watchOffer");
+    noAds.setActive(false);
+    auto& listener = object<interstitialListenerSpin>("spinListener");
+    listener.loadingObject = &loading;
+    listener.noAdsObject = &noAds;
+    listener.watchOffer = &offer;
+    game.frame();
+    AdsNetOneInterstitial::interstPos = 3;
+    game.frame();
+    EXPECT_FALSE(loading.activeSelf());
+    EXPECT_TRUE(noAds.activeSelf());
+    EXPECT_FALSE(offer.activeSelf());
+    EXPECT_EQ(AdsNetOneInterstitial::interstPos, 0);
+    AdsNetOneInterstitial::interstPos = 3;
+    loading.setActive(true);
+    game.frame();
+    EXPECT_TRUE(loading.activeSelf()) << "once per enabling";
+    EXPECT_EQ(AdsNetOneInterstitial::interstPos, 3);
+    AdsNetOneInterstitial::interstPos = 0;
+}
+
+} // namespace
+} // namespace paw::test

@@ -1,0 +1,206 @@
+#include "tests/game/memories/MemoriesFixture.hpp"
+#include "tests/support/CapturedLog.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Image.hpp"
+#include "game/guide/StartTutorial.hpp"
+#include "game/memories/DiaryLogic.hpp"
+#include "game/memories/PhotoLogic.hpp"
+#include "game/memories/closeMemoryPhoto.hpp"
+#include "game/pet/breed/DownloadLogic.hpp"
+#include "platform/Device.hpp"
+
+#include <filesystem>
+
+namespace paw::test {
+namespace {
+
+// A memory's photo and diary windows, opened from the map of a returning player at level 20.
+struct MemoryWindowsTest : MemoriesFixture {
+    void SetUp() override {
+        MemoriesFixture::SetUp();
+        setLevel(20);
+    }
+    PhotoLogic* photoLogic = nullptr;
+    void openMap() {
+        open();
+        photoLogic = game.world().findObjectOfType<PhotoLogic>();
+        ASSERT_NE(photoLogic, nullptr);
+    }
+    void closePhoto() {
+        ASSERT_TRUE(game.tap("closeMemoryPhotoBtn"));
+        game.advance(0.5);
+    }
+    // The node's choice box, then its photo.
+    void openPhoto(int number) {
+        nodeLogic::nodeclicked = number;
+        node(1).choicePopOut->setActive(true);
+        ASSERT_TRUE(game.tap("photoChoice"));
+    }
+    engine::Image& memoryImage() { return *photoLogic->memoryImage; }
+    bool imageShown() { return memoryImage().gameObject().activeInHierarchy(); }
+    const platform::Screenshot* shownPicture() {
+        return imageShown() ? game.device().pictures.find(memoryImage().sprite()) : nullptr;
+    }
+    // The second breed unpacked into `folder`, as its download leaves it.
+    void secondBreedIn(const std::filesystem::path& folder) {
+        ReturnInfo::getBreed = breeds::shibaInu;
+        game.saveFile().saveString(DownloadLogic::videoPathKey, (folder / "shibainumain").string());
+    }
+    static std::filesystem::path servedPhoto(int node) {
+        char name[16];
+        std::snprintf(name, sizeof name, "mem%02d.jpg", node);
+        return std::filesystem::path(PAW_SOURCE_ASSETS) / "Served" / name;
+    }
+};
+
+TEST_F(MemoryWindowsTest, TheFirstBreedsPhotoIsAPackagedAssetThatArrivesOnALaterFrame) {
+    EXPECT_EQ(PhotoLogic::packagedPhotoName(12), "border12.jpg");
+    openMap();
+    openPhoto(12);
+    EXPECT_TRUE(shown("backMemPhoto"));
+    EXPECT_EQ(caption("textSetTitleMem"), "Autumn playtime");
+    EXPECT_FALSE(imageShown()) << "not read yet";
+    game.frame();
+    game.frame();
+    const platform::Screenshot* picture = shownPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 1920);
+    EXPECT_EQ(picture->height(), 1080);
+}
+
+TEST_F(MemoryWindowsTest, ARequestOutlivingItsSceneIsDropped) {
+    openMap();
+    openPhoto(3);
+    // The scene going before the photo came.
+    photoLogic->gameObject().setActive(false);
+    game.frame();
+    game.frame();
+    EXPECT_EQ(game.device().pictures.find(PhotoLogic::photoSprite), nullptr);
+}
+
+TEST_F(MemoryWindowsTest, TheSecondBreedReadsItsPhotoBesideItsVideoAtOnce) {
+    TempFolder folder;
+    std::filesystem::copy_file(servedPhoto(5), folder.path() / "mem05.jpg");
+    secondBreedIn(folder.path());
+    openMap();
+    openPhoto(5);
+    const platform::Screenshot* picture = shownPicture();
+    ASSERT_NE(picture, nullptr) << "shown in the same frame";
+    EXPECT_EQ(picture->width(), 1920);
+    EXPECT_EQ(photoLogic->LoadThis, PhotoLogic::photoSprite);
+}
+
+TEST_F(MemoryWindowsTest, AMissingPhotoOrAShortPathLeavesThePhotoAreaEmptyAndIsLogged) {
+    TempFolder folder;
+    ReturnInfo::getBreed = breeds::shibaInu;
+    openMap();
+    const std::string paths[] = {(folder.path() / "shibainumain").string(), "", "shibainumain"};
+    for (const std::string& path : paths) {
+        game.saveFile().saveString(DownloadLogic::videoPathKey, path);
+        CapturedLog log;
+        openPhoto(7);
+        EXPECT_TRUE(shown("backMemPhoto")) << path;
+        EXPECT_FALSE(caption("textSetTitleMem").empty()) << path;
+        EXPECT_FALSE(imageShown()) << path;
+        EXPECT_TRUE(log.contains("PhotoLogic.")) << path;
+        closePhoto();
+    }
+    // A packaged photo that is not there.
+    CapturedLog log;
+    EXPECT_FALSE(PhotoLogic::imageSetRuvo(folder.path() / "border1.jpg"));
+    EXPECT_TRUE(log.contains("PhotoLogic.imageSetRuvo: cannot read the photo"));
+}
+
+TEST_F(MemoryWindowsTest, NodeTwentyShowsItsTitleAndNoPhoto) {
+    openMap();
+    openPhoto(20);
+    game.advance(0.5);
+    EXPECT_TRUE(shown("backMemPhoto"));
+    EXPECT_FALSE(caption("textSetTitleMem").empty());
+    EXPECT_FALSE(imageShown());
+    closePhoto();
+    // The second breed shows the image with whatever it held.
+    ReturnInfo::getBreed = breeds::shibaInu;
+    openPhoto(20);
+    EXPECT_TRUE(imageShown());
+    EXPECT_TRUE(photoLogic->LoadThis.empty()) << "nothing read on the first opening";
+}
+
+TEST_F(MemoryWindowsTest, DuringTheTutorialThePhotoMovesItOnAndClosesOnlyAtItsStep) {
+    openMap();
+    StartTutorial& tutorial = *StartTutorial::current();
+    DogPlayLogic::tutorialRunning = true;
+    tutorial.position = 76;
+    openPhoto(1);
+    EXPECT_EQ(tutorial.position, 77);
+    ASSERT_TRUE(game.tap("closeMemoryPhotoBtn"));
+    game.advance(0.5);
+    EXPECT_TRUE(shown("backMemPhoto")) << "not at step 77";
+    tutorial.position = 78;
+    ASSERT_TRUE(game.tap("closeMemoryPhotoBtn"));
+    EXPECT_EQ(tutorial.position, 79);
+    game.advance(0.5);
+    EXPECT_FALSE(shown("backMemPhoto"));
+}
+
+TEST_F(MemoryWindowsTest, TheDiaryPageShowsTheDayTheEntryTheTipAndWhoseDiaryItIs) {
+    openMap();
+    nodeLogic::nodeclicked = 5;
+    node(1).choicePopOut->setActive(true);
+    ASSERT_TRUE(game.tap("diaryChoice"));
+    EXPECT_TRUE(shown("Diary"));
+    EXPECT_EQ(caption("DayText"), "Day#5");
+    EXPECT_EQ(caption("DiaryText"),
+              "The new plan: light on my feet, start at 11 pm, no barking.\n\nTipy Tip: "
+              "I was thinking a lot about how to get rich lately... Hmm...");
+    EXPECT_EQ(caption("DiaryNameTxt"), "Diary of:\nZevi");
+    ASSERT_TRUE(game.tap("closeDiaryBtn"));
+    game.advance(0.5);
+    EXPECT_FALSE(shown("Diary"));
+
+    nodeLogic::nodeclicked = 20;
+    node(1).choicePopOut->setActive(true);
+    ASSERT_TRUE(game.tap("diaryChoice"));
+    EXPECT_EQ(caption("DayText"), "Day#20");
+    EXPECT_EQ(caption("DiaryText"), "Day\n\nTipy Tip: Day");
+}
+
+TEST_F(MemoryWindowsTest, TheDiaryTakesTheLanguageOncePerVisit) {
+    openMap();
+    auto& diary = *game.world().findObjectOfType<DiaryLogic>();
+    EXPECT_EQ(diary.getLanguage, "USA");
+    diary.getLanguage = "KLINGON";
+    nodeLogic::nodeclicked = 3;
+    diary.diaryOnClick();
+    EXPECT_EQ(caption("DayText"), "Day#3");
+    EXPECT_EQ(caption("DiaryText"), "Day\n\nTipy Tip: Day");
+}
+
+TEST_F(MemoryWindowsTest, DuringTheTutorialTheDiaryMovesItOnAndClosesOnlyAtItsStep) {
+    openMap();
+    StartTutorial& tutorial = *StartTutorial::current();
+    DogPlayLogic::tutorialRunning = true;
+    tutorial.position = 79;
+    nodeLogic::nodeclicked = 1;
+    node(1).choicePopOut->setActive(true);
+    ASSERT_TRUE(game.tap("diaryChoice"));
+    EXPECT_EQ(tutorial.position, 80);
+    ASSERT_TRUE(game.tap("closeDiaryBtn"));
+    game.advance(0.5);
+    EXPECT_TRUE(shown("Diary"));
+    tutorial.position = 81;
+    ASSERT_TRUE(game.tap("closeDiaryBtn"));
+    EXPECT_EQ(tutorial.position, 82);
+    game.advance(0.5);
+    EXPECT_FALSE(shown("Diary"));
+}
+
+TEST_F(MemoryWindowsTest, TheMapsTitleIsInThePlayersLanguage) {
+    openMap();
+    EXPECT_EQ(caption("memoriesTitle"), "Memories");
+}
+
+} // namespace
+} // namespace paw::test

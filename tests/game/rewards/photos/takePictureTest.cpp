@@ -1,0 +1,154 @@
+#include "tests/game/care/HomePanelFixture.hpp"
+
+#include "engine/Button.hpp"
+#include "engine/Camera.hpp"
+#include "engine/Canvas.hpp"
+#include "engine/RectTransform.hpp"
+#include "engine/Screen.hpp"
+#include "game/care/sleep/SleepLogic.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/photos/takePicture.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "platform/Device.hpp"
+#include "platform/HeadlessDeviceInfo.hpp"
+#include "platform/PreferenceStore.hpp"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace paw::test {
+namespace {
+
+// The camera button of a returning player's home.
+struct TakePictureTest : HomePanelFixture {
+    takePicture* photo = nullptr;
+    void SetUp() override {
+        HomePanelFixture::SetUp();
+        photo = game.world().findObjectOfType<takePicture>();
+        ASSERT_NE(photo, nullptr);
+    }
+    void TearDown() override {
+        DogPlayLogic::tutorialRunning = false;
+        engine::Screen::setSize(1280, 720);
+        HomePanelFixture::TearDown();
+    }
+    std::filesystem::path pictures() { return game.device().folder.pictures(); }
+    int picturesKept() {
+        const auto files = std::filesystem::directory_iterator(pictures());
+        return static_cast<int>(std::distance(begin(files), end(files)));
+    }
+    engine::Vector2 frame() { return photo->scaleRect->sizeDelta(); }
+    // The line the pet says, before its cloud shows it.
+    std::string said() { return game.world().findObjectOfType<DogReactsToTalk>()->say; }
+};
+
+TEST_F(TakePictureTest, OnePressKeepsOneNumberedPictureCompletesTheTaskAndThePetSaysItsLine) {
+    hub().dailyActivitesNew.clear();
+    hub().dailyBonusHolderOneDay = {14};
+    ASSERT_TRUE(game.tap("cameraBtn"));
+    EXPECT_TRUE(photo->flashImage->activeSelf());
+    EXPECT_FALSE(photo->cameraButton->interactable());
+    game.advance(0.5);
+    EXPECT_TRUE(std::filesystem::exists(pictures() / "Pawville_1.png"));
+    EXPECT_EQ(picturesKept(), 1);
+    EXPECT_EQ(game.preferences().getInt("picture"), 1);
+    EXPECT_TRUE(hub().dailyBonusHolderOneDay.empty()) << "task 14 done";
+    EXPECT_EQ(photo->passPath, (game.device().folder.temporary() / "Pawville.png").string());
+    EXPECT_TRUE(std::filesystem::exists(photo->passPath));
+    EXPECT_EQ(said().find("superstar"), std::string::npos) << "not before 0.5 s";
+    game.advance(0.6);
+    EXPECT_NE(said().find("superstar"), std::string::npos) << said();
+    EXPECT_TRUE(game.find("photoWindow")->activeInHierarchy());
+    EXPECT_FALSE(photo->flashImage->activeSelf());
+
+    ASSERT_TRUE(game.tap("sharePhotoBtn"));
+    ASSERT_EQ(game.deviceInfo().sharedFiles().size(), 1u);
+    EXPECT_EQ(game.deviceInfo().sharedFiles().front(), photo->passPath);
+
+    ReturnInfo::canReact = false;
+    ASSERT_TRUE(game.tap("closePhotoBtn"));
+    EXPECT_TRUE(ReturnInfo::canReact);
+    game.advance(0.9);
+    EXPECT_FALSE(photo->cameraButton->interactable()) << "1 s after the close";
+    game.advance(0.2);
+    EXPECT_TRUE(photo->cameraButton->interactable());
+    EXPECT_FALSE(photo->captured);
+
+    ASSERT_TRUE(game.tap("cameraBtn"));
+    game.advance(1.2);
+    EXPECT_TRUE(std::filesystem::exists(pictures() / "Pawville_2.png"));
+    EXPECT_EQ(picturesKept(), 2);
+    EXPECT_EQ(game.preferences().getInt("picture"), 2);
+}
+
+TEST_F(TakePictureTest, TheFrameFollowsTheScreensShape) {
+    struct Case {
+        int w, h;
+        engine::Vector2 capturing;
+        int after;
+    };
+    const Case cases[] = {{1920, 1080, {738.46f, 415.38f}, 619},
+                          {1280, 720, {984.62f, 553.85f}, 619},
+                          {1000, 600, {1000, 600}, 660},
+                          {2220, 1080, {853.85f, 415.38f}, 535}};
+    for (const Case& c : cases) {
+        engine::Screen::setSize(c.w, c.h);
+        photo->scaleRect->setLocalPosition({0, 0, 3});
+        photo->callThisToStartScreensShot();
+        EXPECT_NEAR(frame().x, c.capturing.x, 0.01) << c.w;
+        EXPECT_NEAR(frame().y, c.capturing.y, 0.01) << c.w;
+        game.advance(1.2);
+        EXPECT_EQ(frame(), (engine::Vector2{1100, static_cast<float>(c.after)})) << c.w;
+        const engine::Vector3 at = photo->scaleRect->localPosition();
+        EXPECT_EQ(at, (c.after == 535 ? engine::Vector3{550, 235, 3} : engine::Vector3{0, 0, 3})) << c.w;
+        photo->closeButtonCallThis();
+        game.advance(1.1);
+    }
+}
+
+TEST_F(TakePictureTest, TheSleepClockLightSwitchAndBucketAreHiddenForTheShotAndBackAfter) {
+    SleepLogic& sleep = *game.world().findObjectOfType<MainButtonsLogic>()->sleepLogicS;
+    engine::GameObject* shownAtNight[] = {sleep.showTimeWind.get(), photo->switchLights.get(),
+                                          sleep.sheepGame_NOFF.get()};
+    for (engine::GameObject* o : shownAtNight)
+        o->setActive(true);
+    ASSERT_TRUE(game.tap("cameraBtn"));
+    game.advance(0.5);
+    for (engine::GameObject* o : shownAtNight)
+        EXPECT_FALSE(o->activeSelf()) << o->name();
+    EXPECT_FALSE(photo->CanvasMain->enabled()) << "the interface is not in the picture";
+    EXPECT_EQ(photo->roomCanvas->worldCamera(), photo->takePictureCamera.get());
+    game.advance(0.6);
+    for (engine::GameObject* o : shownAtNight)
+        EXPECT_TRUE(o->activeSelf()) << o->name();
+    EXPECT_TRUE(photo->CanvasMain->enabled());
+    EXPECT_EQ(photo->roomCanvas->worldCamera(), photo->myCamera.get());
+    EXPECT_FALSE(photo->takePictureCamera->gameObject().activeSelf());
+}
+
+TEST_F(TakePictureTest, DuringTheTutorialThePressDoesNothing) {
+    DogPlayLogic::tutorialRunning = true;
+    ASSERT_TRUE(game.tap("cameraBtn"));
+    game.advance(1.5);
+    EXPECT_FALSE(photo->flashImage->activeSelf());
+    EXPECT_FALSE(std::filesystem::exists(pictures()) && picturesKept() > 0);
+    EXPECT_EQ(game.preferences().getInt("picture"), 0);
+}
+
+TEST_F(TakePictureTest, ShareWithoutAPictureDoesNothingAndASecondCaptureIsIgnored) {
+    photo->onShareBtnClickDo();
+    EXPECT_TRUE(game.deviceInfo().sharedFiles().empty());
+    ASSERT_TRUE(game.tap("cameraBtn"));
+    game.advance(0.5);
+    const std::string kept = photo->passPath;
+    std::filesystem::remove(kept);
+    photo->saveScreenToLocal();
+    game.advance(0.1);
+    EXPECT_FALSE(std::filesystem::exists(kept)) << "the frame capture ran once";
+    EXPECT_TRUE(std::filesystem::exists(pictures() / "Pawville_2.png"))
+        << "the numbered picture still counts";
+}
+
+} // namespace
+} // namespace paw::test

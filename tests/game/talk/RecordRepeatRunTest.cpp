@@ -1,0 +1,71 @@
+#include "tests/platform/SpokenPhrase.hpp"
+#include "tests/support/ScriptedRun.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include "game/talk/recordRepeatLogic.hpp"
+#include "platform/AudioMixer.hpp"
+#include "platform/SaveFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace paw::test {
+namespace {
+
+// The XP a player of the first breed has at the start of level 7, where the parrot game unlocks.
+constexpr int kLevelSevenXp = 2000;
+
+// Two seconds of a hummed tone, as the microphone hears it.
+platform::AudioClip hum() {
+    constexpr int kRate = 16000;
+    std::vector<float> s(2 * kRate);
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] =
+            0.3f * static_cast<float>(std::sin(2 * std::numbers::pi * 220 * static_cast<double>(i) / kRate));
+    return platform::AudioClip("hum", kRate, 1, std::move(s));
+}
+
+// The caption of a shown button in the dump.
+std::string captionOf(const nlohmann::ordered_json& objects, std::string_view button) {
+    for (const auto& o : objects) {
+        if (o["active"] != true) continue;
+        if (o["name"] == button)
+            for (const auto& child : o["children"])
+                if (child["name"] == "Label" && child.contains("text")) return child["text"];
+        if (std::string text = captionOf(o["children"], button); !text.empty()) return text;
+    }
+    return {};
+}
+
+TEST(RecordRepeatRun, ARecordingLeftAloneForFifteenSecondsPlaysBackByItselfPitchedUp) {
+    TempFolder folder("record-repeat");
+    const auto wav = folder.path() / "hum.wav";
+    ASSERT_TRUE(writePcmWav(wav, hum()));
+    ScriptedRun run(firstRunGateScript() +
+                        "at 26 tap ActionButton\nat 27 tap parrotGameB_7\nat 28 tap recBtn\nat 46 quit\n",
+                    std::nullopt, wav);
+    run.pastTheTutorial();
+    run.saveFile().saveInt("currentxpbordercolli", kLevelSevenXp);
+
+    const auto recording = run.runUntil(28.5);
+    ASSERT_TRUE(shownInDump(recording["objects"], "parrotGameStuff")) << "the parrot game is open";
+    EXPECT_EQ(captionOf(recording["objects"], "recBtn"), "Stop");
+    EXPECT_EQ(recording["mixer"][std::string(platform::AudioMixer::kMasterVolume)],
+              recordRepeatLogic::quietDb);
+    EXPECT_EQ(recording["mixer"][std::string(recordRepeatLogic::pitch)], 2);
+
+    const auto played = run.runUntil(28.2 + recordRepeatLogic::recordingLength + 0.5);
+    const auto& sounds = played["soundsPlayed"];
+    EXPECT_NE(std::find(sounds.begin(), sounds.end(), "Microphone"), sounds.end()) << sounds.dump();
+    EXPECT_EQ(captionOf(played["objects"], "recBtn"), "Record");
+    EXPECT_EQ(captionOf(played["objects"], "pauseBtn"), "Stop") << "playing: the next press stops it";
+    EXPECT_EQ(played["mixer"][std::string(recordRepeatLogic::pitch)], 2);
+    EXPECT_EQ(played["mixer"][std::string(platform::AudioMixer::kMasterVolume)], recordRepeatLogic::quietDb);
+}
+
+} // namespace
+} // namespace paw::test

@@ -1,0 +1,236 @@
+#include "tests/game/core/flow/StartupFixture.hpp"
+#include "tests/game/talk/TalkFixture.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/Slider.hpp"
+#include "game/ads/AndroidPermissions.hpp"
+#include "game/core/settings/volumeSettingsDo.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/AchievementsLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "game/talk/recordRepeatLogic.hpp"
+#include "platform/AudioMixer.hpp"
+#include "platform/AudioService.hpp"
+#include "platform/AudioSource.hpp"
+#include "scenes/home/HomeRecordRepeat.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace paw::test {
+namespace {
+
+using Logic = recordRepeatLogic;
+namespace ranges = scenes::home::recordRepeatRanges;
+
+// A returning player past level 7 in the home, the parrot game one tap away; the player's saved
+// volume is -6 dB, so that a restored level tells from the game's default.
+struct RecordRepeat : StartupFixture {
+    static constexpr float kSavedDb = -6;
+
+    void SetUp() override {
+        StartupFixture::SetUp();
+        game.preferences().setFloat(keys::volume, kSavedDb);
+        reachHome();
+        runUntil([this] { return hub().dogPlayLogicS && hub().dogPlayLogicS->isInMainLoop(); }, 3);
+        game.advance(DogPlayLogic::followUpDelay + kSlack);
+        ReturnInfo::Instance()->E3saveInt("featureState7", 1);
+    }
+    void TearDown() override { DogPlayLogic::tutorialRunning = false; }
+
+    MainButtonsLogic& hub() { return *world().findObjectOfType<MainButtonsLogic>(); }
+    Logic& logic() { return *hub().parrotMainLogic; }
+    platform::AudioService& audio() { return *game.device().audio; }
+    float mixer(std::string_view name) {
+        return audio().mixer().parameter(name).value_or(std::numeric_limits<float>::quiet_NaN());
+    }
+    float master() { return mixer(platform::AudioMixer::kMasterVolume); }
+    bool playing() { return logic().audioSource().isPlaying(); }
+    int recordPresses() {
+        return AchievementsLogic::instance->getIntegerAmountForAchivID(Logic::recordAchievement);
+    }
+    std::string mouth() {
+        return world().find("talkMouth")->getComponent<engine::Animator>()->currentStateName();
+    }
+    void tap(std::string_view name) {
+        ASSERT_TRUE(game.tap(name)) << name;
+        game.advance(0.1);
+    }
+    void open() {
+        // The home's menu, where the parrot button is: a press after a closing may only settle it.
+        for (int press = 0; press < 3 && !world().find("parrotGameB_7"); ++press) {
+            tap("ActionButton");
+            game.advance(0.5);
+        }
+        tap("parrotGameB_7");
+        ASSERT_TRUE(world().find("parrotGameStuff")) << "the parrot's stage is shown";
+    }
+    // As the room change and the hub's closing of its games do it.
+    void close() {
+        hub().onActionButtonClick();
+        game.advance(1);
+    }
+    void expectReset() {
+        EXPECT_EQ(mixer(Logic::pitch), 2);
+        EXPECT_EQ(mixer(Logic::robotMix), 0);
+        EXPECT_EQ(mixer(Logic::flangerWet), 0);
+        EXPECT_FLOAT_EQ(mixer(Logic::flangerDry), 1.2f);
+        EXPECT_EQ(mixer(Logic::echoWet), 0);
+        EXPECT_FLOAT_EQ(mixer(Logic::echoDry), 1.5f);
+        EXPECT_EQ(logic().sliderFx5->value(), 2);
+        EXPECT_EQ(logic().sliderFx2->value(), ranges::echo.min);
+    }
+};
+
+TEST_F(RecordRepeat, OpeningResetsTheEffectsStopsTheWhiningAndSaysTheParrotLine) {
+    open();
+    expectReset();
+    DogReactsToTalk& talk = *logic().dogReactsScript;
+    EXPECT_FALSE(talk.whineEnabled);
+    EXPECT_FALSE(talk.isInvoking("WhineSystem"));
+    // The cloud takes the line a moment later.
+    game.advance(0.5);
+    EXPECT_TRUE(isLineOf("parrotGameStart", game.text("DogSayText"))) << game.text("DogSayText");
+
+    logic().sliderFx5->setValue(1);
+    logic().sliderFx2->setValue(ranges::echo.max);
+    logic().sliderFx3->setValue(ranges::flanger.max);
+    close();
+    open();
+    expectReset();
+}
+
+TEST_F(RecordRepeat, ARecordingLeftAloneStopsAtFifteenSecondsAndPlaysAtOnce) {
+    open();
+    tap("recBtn");
+    EXPECT_TRUE(audio().isRecording());
+    EXPECT_EQ(master(), Logic::quietDb);
+    game.advance(Logic::recordingLength - 0.5);
+    EXPECT_EQ(logic().countCLickRecord, 1);
+    EXPECT_FALSE(playing());
+    game.advance(0.6);
+    EXPECT_EQ(logic().countCLickRecord, 0);
+    EXPECT_EQ(logic().countCLickPlay, 1);
+    EXPECT_TRUE(playing()) << "the recording plays by itself";
+    EXPECT_NEAR(logic().audioSource().clip()->length(), Logic::recordingLength, 0.1);
+    EXPECT_EQ(master(), Logic::quietDb);
+    EXPECT_EQ(mouth(), "talk");
+}
+
+TEST_F(RecordRepeat, StoppedByHandItWaitsForPlayThenPlaysAsLongAndGivesTheVolumeBack) {
+    open();
+    ASSERT_TRUE(AchievementsLogic::instance);
+    const int pressesBefore = recordPresses();
+    tap("recBtn");
+    game.advance(4 - 0.1);
+    tap("recBtn");
+    EXPECT_FALSE(audio().isRecording());
+    EXPECT_EQ(master(), kSavedDb);
+    game.advance(2);
+    EXPECT_FALSE(playing()) << "nothing plays before the play press";
+    EXPECT_EQ(recordPresses(), pressesBefore + 2) << "both presses count";
+    EXPECT_NEAR(logic().audioSource().clip()->length(), 4, 0.05);
+
+    tap("pauseBtn");
+    EXPECT_TRUE(playing());
+    EXPECT_EQ(master(), Logic::quietDb);
+    EXPECT_EQ(mouth(), "talk");
+    game.advance(3.7);
+    EXPECT_TRUE(playing());
+    game.advance(0.3);
+    EXPECT_FALSE(playing()) << "stopped after the measured time";
+    EXPECT_EQ(logic().countCLickPlay, 0);
+    EXPECT_EQ(mouth(), "still");
+    EXPECT_EQ(master(), kSavedDb) << "the end of playback gives the player's volume back";
+}
+
+TEST_F(RecordRepeat, ASecondPlayPressStopsThePlaybackAndGivesTheVolumeBack) {
+    open();
+    tap("recBtn");
+    game.advance(3);
+    tap("recBtn");
+    tap("pauseBtn");
+    game.advance(1);
+    ASSERT_TRUE(playing());
+    tap("pauseBtn");
+    EXPECT_FALSE(playing());
+    EXPECT_EQ(master(), kSavedDb);
+    EXPECT_FALSE(logic().isInvoking("stopAudioPlayback"));
+}
+
+TEST_F(RecordRepeat, ClosingWhileRecordingEndsTheMicrophoneAndTheNextPressRecords) {
+    open();
+    tap("recBtn");
+    game.advance(3);
+    close();
+    EXPECT_FALSE(audio().isRecording());
+    EXPECT_EQ(master(), kSavedDb);
+    EXPECT_FALSE(logic().isInvoking("autoStopAndPlay"));
+
+    open();
+    tap("recBtn");
+    EXPECT_TRUE(audio().isRecording()) << "a new recording, not the stop path";
+    EXPECT_EQ(logic().countCLickRecord, 1);
+}
+
+TEST_F(RecordRepeat, WithoutThePermissionTheRecordButtonOnlyAsks) {
+    game.permissions().set(AndroidPermissions::microphone, false);
+    open();
+    tap("recBtn");
+    EXPECT_FALSE(audio().isRecording());
+    EXPECT_EQ(logic().countCLickRecord, 0);
+    EXPECT_EQ(game.permissions().requestsOf(AndroidPermissions::microphone), 1);
+    EXPECT_EQ(recordPresses(), 0) << "a press without the permission does not count";
+    EXPECT_EQ(master(), kSavedDb);
+}
+
+struct SliderCase {
+    const char* name;
+    engine::Ref<engine::Slider> Logic::*slider;
+    float value;
+    std::vector<std::pair<std::string_view, float>> expected;
+};
+
+TEST_F(RecordRepeat, EachSliderSetsItsEffectsParameters) {
+    const SliderCase cases[] = {
+        {"pitch", &Logic::sliderFx5, 1.5f, {{Logic::pitch, 1.5f}}},
+        {"echo at its minimum",
+         &Logic::sliderFx2,
+         ranges::echo.min,
+         {{Logic::echoWet, 0}, {Logic::echoDry, 1}}},
+        {"echo above it",
+         &Logic::sliderFx2,
+         300,
+         {{Logic::echoDelay, 300}, {Logic::echoWet, 0.5f}, {Logic::echoDry, 0.5f}}},
+        {"robot above its minimum",
+         &Logic::sliderFx4,
+         12,
+         {{Logic::robotDelay, 12}, {Logic::robotFeedback, 0.9f}, {Logic::robotMix, 1}}},
+        {"robot at its minimum", &Logic::sliderFx4, ranges::robot.min, {{Logic::robotMix, 0}}},
+        {"flanger above its minimum",
+         &Logic::sliderFx3,
+         2,
+         {{Logic::flanger, 2}, {Logic::flangerWet, 1}, {Logic::flangerDry, 0}}},
+        {"flanger at its minimum",
+         &Logic::sliderFx3,
+         ranges::flanger.min,
+         {{Logic::flangerWet, 0}, {Logic::flangerDry, 1}}},
+    };
+    open();
+    tap("EffectsBtn");
+    ASSERT_TRUE(world().find("MIXER_NOFF")) << "the effects panel is shown";
+    for (const SliderCase& c : cases) {
+        engine::Slider& slider = *(logic().*c.slider);
+        // Away first, so that the value below is a change.
+        slider.setValue(slider.value() == slider.maxValue() ? slider.minValue() : slider.maxValue());
+        slider.setValue(c.value);
+        for (const auto& [name, value] : c.expected)
+            EXPECT_FLOAT_EQ(mixer(name), value) << c.name << ": " << name;
+    }
+    tap("EffectsBtn");
+    EXPECT_FALSE(world().find("MIXER_NOFF")) << "a second press hides it";
+}
+
+} // namespace
+} // namespace paw::test
