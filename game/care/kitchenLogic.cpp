@@ -86,13 +86,20 @@ void kitchenLogic::scheduleHelpHand() {
     invoke("showHelpHand", helpHandDelay, [this] { showHelpHand(); });
 }
 
+void kitchenLogic::openDropArea() {
+    if (!dropItemsLogicS) return;
+    dropItemsLogicS->gameObject().setActive(true);
+    // The area stays enabled between the tutorial's meal and drinks: each game counts its own items.
+    dropItemsLogicS->countAddItemsTutorial = 0;
+}
+
 void kitchenLogic::presentItemsChoiceFood() {
     scheduleHelpHand();
     if (foodLogicS) {
         foodLogicS->startFoodGameOne();
         foodLogicS->gameObject().setActive(true);
     }
-    if (dropItemsLogicS) dropItemsLogicS->gameObject().setActive(true);
+    openDropArea();
     if (foodBagSetItemsIn) {
         foodBagSetItemsIn->gameObject().setActive(true);
         foodBagSetItemsIn->setTrigger("in");
@@ -107,7 +114,7 @@ void kitchenLogic::presentItemsChoiceWater() {
         waterDrinkLogicS->StartGameWaterDrink();
         waterDrinkLogicS->gameObject().setActive(true);
     }
-    if (dropItemsLogicS) dropItemsLogicS->gameObject().setActive(true);
+    openDropArea();
     if (waterCupSetItemsIn) waterCupSetItemsIn->gameObject().setActive(true);
     if (selectItemsLogic)
         selectItemsLogic->setShowSelectItemCorrect(firstItem(drinkStore, defaultDrink), drinkStore);

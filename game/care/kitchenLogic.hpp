@@ -76,6 +76,7 @@ private:
     void startActivity();
     void presentItemsChoiceFood();
     void presentItemsChoiceWater();
+    void openDropArea();
     void setTriggerInOnClick();
     void scheduleHelpHand();
     void showHelpHand();

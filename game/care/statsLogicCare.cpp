@@ -63,7 +63,8 @@ void statsLogic::incrementFunStatUpToys(int /*toy*/) {
     };
     if (!hub->dailyActivityDone(kFun)) lowFunTest();
     if (DogPlayLogic::tutorialRunning)
-        if (StartTutorial* tutorial = world().findObjectOfType<StartTutorial>()) {
+        // The machine travels with Zaru, who may be hidden at that moment.
+        if (StartTutorial* tutorial = StartTutorial::current()) {
             if (tutorial->position == 36 || tutorial->position == 37) {
                 tutorial->tutorialPositions(0);
             } else if (tutorial->position == 38) {

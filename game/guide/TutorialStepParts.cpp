@@ -60,4 +60,51 @@ void cancelPending(StartTutorial& tutorial) {
     tutorial.stopAllSequences();
 }
 
+void petWishes(const StartTutorial& tutorial, int wishID) {
+    if (DogReactsToTalk* voice = petVoice(tutorial)) voice->whineSystemTutorialLearn(wishID);
+}
+
+void wishStep(StartTutorial& tutorial, int wishID, float zaruX, float zaruY, int line, bool flies) {
+    petWishes(tutorial, wishID);
+    tutorial.findObjHandHelper(wishButton, 0, 0.5f, 0.5f);
+    if (flies) tutorial.owlTrigger("fly");
+    tutorial.flyTo("DogSayHolder", zaruX, zaruY, 0.5f);
+    tutorial.sayLine(line, false);
+}
+
+engine::GameObject* firstShelfItem(const StartTutorial& tutorial) {
+    engine::GameObject* shelf = tutorial.need("SelectItemsGeneral");
+    return shelf && shelf->childCount() > 0 ? &shelf->child(0) : nullptr;
+}
+
+void toTheShelf(StartTutorial& tutorial) {
+    engine::GameObject* item = firstShelfItem(tutorial);
+    if (zaruTalksMain* zaru = guide()) zaru->goToThisPositionWithOffsetTutorial(item, -4.45f, -2, 0.5f);
+    handAt(tutorial, item, handX, handY);
+}
+
+void starAndHappy(StartTutorial& tutorial) {
+    tutorial.oneStar();
+    tutorial.owlTrigger("happy");
+}
+
+TutorialStep starStep(int number, TutorialStep::Then then, float seconds) {
+    return {.number = number, .needs = {}, .actions = starAndHappy, .then = then, .seconds = seconds};
+}
+
+void pourStep(StartTutorial& tutorial, std::string_view holder, int line) {
+    constexpr float holderHandLife = 2.25f;
+    tutorial.flyTo("ActivitiesButton", 3, -0.5f, 0.5f);
+    tutorial.owlTrigger("fly");
+    tutorial.sayLine(line, true);
+    tutorial.findObjHandHelper(holder, holderHandLife, handX, handY);
+    tutorial.starsRowInPlace(3);
+}
+
+void pouredStep(StartTutorial& tutorial) {
+    tutorial.delayTutorialPosition(1, 0);
+    starAndHappy(tutorial);
+    tutorial.moveBy(0, -4.7f, 0.25f);
+}
+
 } // namespace paw::tutorialParts

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "game/guide/StartTutorial.hpp"
+#include "game/guide/TutorialSteps.hpp"
 
 #include <string_view>
 
@@ -26,5 +27,29 @@ engine::GameObject* headArea(const StartTutorial& tutorial);
 engine::GameObject* bodyArea(const StartTutorial& tutorial);
 // Every pending timer and step sequence of the machine, gone.
 void cancelPending(StartTutorial& tutorial);
+
+// The wishes the pet learns to ask for through its speech cloud.
+namespace wish {
+constexpr int toothBrushID = 1, fleeHealthID = 3, play = 5, snackGiveID = -3, foodNeedID = -2,
+              waterNeedID = -1;
+} // namespace wish
+// Where the home takes the click on the pet's wish (MainButtonsLogic::onHelperLogicClick).
+inline constexpr std::string_view wishButton = "helperObject";
+constexpr float handX = 0.55f, handY = -0.45f;
+
+void petWishes(const StartTutorial& tutorial, int wishID);
+// The pet asks through its cloud and Zaru points at it: the step that waits for the cloud's click.
+void wishStep(StartTutorial& tutorial, int wishID, float zaruX, float zaruY, int line, bool flies = true);
+// The item shelf's first slot; null without the shelf or before it has slots.
+engine::GameObject* firstShelfItem(const StartTutorial& tutorial);
+// Zaru at the shelf's first slot, the hand on it.
+void toTheShelf(StartTutorial& tutorial);
+void starAndHappy(StartTutorial& tutorial);
+// A step that lights a star and lets Zaru cheer, then waits or goes on as `then` says.
+TutorialStep starStep(int number, TutorialStep::Then then = TutorialStep::Then::waits, float seconds = 0);
+// The pouring into the bowl, with the hand a moment on the filled `holder`.
+void pourStep(StartTutorial& tutorial, std::string_view holder, int line);
+// The last pour: Zaru cheers and moves down out of the bowl's way; the next step a second later.
+void pouredStep(StartTutorial& tutorial);
 
 } // namespace paw::tutorialParts

@@ -4,6 +4,7 @@
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/Button.hpp"
+#include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
@@ -17,6 +18,7 @@
 #include "game/care/EnergyBarLogic.hpp"
 #include "game/care/sleep/SleepLogic.hpp"
 #include "game/care/snackLogic.hpp"
+#include "game/guide/referencesForTutorial.hpp"
 #include "game/guide/tutorialLogic.hpp"
 #include "game/pet/YourRoomLogic.hpp"
 #include "game/pet/ballChoice.hpp"
@@ -45,7 +47,10 @@ using engine::World;
 
 // Above the home's windows, under the ad overlay.
 constexpr int kWindowsOrder = 45;
+// The snack offer sits below the guide (40), so the tutorial's hand shows over the button it points at.
+constexpr int kSnackOfferOrder = 39;
 constexpr Vector2 kWindowSize{600, 380};
+constexpr Vector2 kSnackWindowAt{0, -150};
 constexpr Vector2 kNoticeSize{620, 260};
 constexpr Vector2 kTextSize{560, 90};
 constexpr Vector2 kPictureSize{120, 120};
@@ -82,8 +87,8 @@ GameObject& hidden(GameObject& object) {
     return object;
 }
 
-GameObject& window(World& world, std::string name, Transform& parent, Vector2 size) {
-    return ui::pressable(world, std::move(name), parent, size, {}, ui::kPaperColor);
+GameObject& window(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at = {}) {
+    return ui::pressable(world, std::move(name), parent, size, at, ui::kPaperColor);
 }
 
 engine::Button& press(World& world, std::string name, Transform& parent, Vector2 at, std::string caption,
@@ -127,7 +132,8 @@ GameObject& watchTillEndNotice(World& world, Transform& canvas) {
 
 SnackAddWatchLogic& snackWindow(World& world, Transform& canvas, MainButtonsLogic& buttons,
                                 AdsNetworkListener& home, GameObject* noInternet) {
-    GameObject& shown = window(world, "snackAddWatch_NOFF", canvas, kWindowSize);
+    // Low on the screen: the pet's face stays in sight, and the tutorial's Zaru flies in above it.
+    GameObject& shown = window(world, "snackAddWatch_NOFF", canvas, kWindowSize, kSnackWindowAt);
     auto& offer = shown.addComponent<SnackAddWatchLogic>();
     Transform& in = shown.transform();
     offer.addText = &ui::label(world, "snackQuestion", in, kTextSize, {0, 120}, ui::kInkColor, 30);
@@ -153,6 +159,12 @@ SnackAddWatchLogic& snackWindow(World& world, Transform& canvas, MainButtonsLogi
     offer.noInternet = noInternet;
     if (snackLogic* snack = buttons.snackLogicS.get()) snack->SnackAddWatchLogicS = &offer;
     if (auto* retry = firstOf<randomEventsAddListener>(world)) retry->afterRewardSnackCall = &offer;
+    // The tutorial's snack step points at the offer and its buttons.
+    if (auto* references = firstOf<referencesForTutorial>(world)) {
+        references->link("WatchAnAdd_NOFF", &shown);
+        references->link("YesAddsSnack", &yes.gameObject());
+        references->link("BtnClose_Ads", &offer.closeYesAddButton->gameObject());
+    }
     hidden(shown);
     return offer;
 }
@@ -275,7 +287,9 @@ void buildHomeAdWindows(World& world, MainButtonsLogic& buttons, DogReactsToTalk
             energy->energyBarLogicS = firstOf<EnergyBarLogic>(world);
         }
 
-    home.snackAddWatchLogic = &snackWindow(world, at, buttons, home, noInternet);
+    GameObject& snackCanvas = ui::canvas(world, "SnackOfferCanvas", kSnackOfferOrder, &at);
+    snackCanvas.getComponent<engine::Canvas>()->setOverrideSorting(true);
+    home.snackAddWatchLogic = &snackWindow(world, snackCanvas.transform(), buttons, home, noInternet);
     chanceWindow(world, at, buttons, loading, noInternet);
     if (SwitchHousesLogic* rooms = buttons.switchHousesLogicS.get())
         if (GameObject* sprites = rooms->YourRoomSprites.get())

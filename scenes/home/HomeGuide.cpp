@@ -8,18 +8,26 @@
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
+#include "game/care/bathroom/bathroomLogic.hpp"
+#include "game/care/bathroom/moveTooth.hpp"
 #include "game/care/kitchenLogic.hpp"
 #include "game/guide/HelpSystem.hpp"
 #include "game/guide/TutorialSteps.hpp"
+#include "game/guide/TutorialStepsCare.hpp"
+#include "game/guide/TutorialStepsDrinks.hpp"
+#include "game/guide/TutorialStepsFirstDay.hpp"
 #include "game/guide/TutorialStepsFood.hpp"
 #include "game/guide/TutorialStepsGreeting.hpp"
 #include "game/guide/referencesForTutorial.hpp"
 #include "game/guide/tutorialLogic.hpp"
+#include "game/pet/ballChoice.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/toys/toyPicture.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
+#include "game/shop/shelf/SelectItemsLogic.hpp"
+#include "game/shop/store/StoreGeneralLogic.hpp"
 
 #include <array>
 #include <string_view>
@@ -119,6 +127,30 @@ tutorialLogic& buildHand(engine::World& world, MainButtonsLogic& hub) {
         if (*button) hand.lockedButtons.push_back(*button);
     return hand;
 }
+
+void linkPicture(referencesForTutorial& references, std::string field, engine::Animator* holder) {
+    if (!holder) return;
+    if (auto* look = holder->gameObject().getComponent<toyPicture>(); look && look->picture)
+        references.link(std::move(field), look->picture.get());
+}
+
+// What the teeth, ball and drinks steps point at (the snack offer links its own, built later).
+void linkCareObjects(referencesForTutorial& references, MainButtonsLogic& hub) {
+    references.link("ActionButtonNEW", hub.ActionButton.get());
+    references.link("SevenDayRewardBtn", hub.dailyRewardBtn.get());
+    if (bathroomLogic* bathroom = hub.BathroomLogicS.get(); bathroom && bathroom->moveToothS)
+        references.link("toothbrush_NOFF", &bathroom->moveToothS->gameObject());
+    if (ballChoice* balls = hub.ballChoiceS.get()) references.link("BallH", balls->BallH.get());
+    SelectItemsLogic* shelf = hub.kitchenLogicS ? hub.kitchenLogicS->selectItemsLogic.get() : nullptr;
+    if (shelf) references.link("SelectItemsGeneral", &shelf->gameObject());
+    if (StoreGeneralLogic* store = shelf ? shelf->storeGeneralLogicS.get() : nullptr;
+        store && store->storeDrinks_NOFF) {
+        GameObject& drinks = *store->storeDrinks_NOFF;
+        references.link("Store_Drinks_NOFF", &drinks);
+        if (engine::Transform* close = drinks.transform().find("closeBtn"))
+            references.link("CloseStoreDrinks", &close->gameObject());
+    }
+}
 } // namespace
 
 void buildHomeGuide(engine::World& world, engine::Transform& canvas, MainButtonsLogic& hub) {
@@ -152,17 +184,25 @@ void buildHomeGuide(engine::World& world, engine::Transform& canvas, MainButtons
         references.link("SwitchHouses_GLOBAL", &rooms->gameObject());
         references.link("RightHouse", rooms->right.get());
     }
-    // The food box the bag is filled in, as its picture shows it through the kitchen's camera.
-    if (kitchenLogic* kitchen = hub.kitchenLogicS.get(); kitchen && kitchen->foodBagSetItemsIn)
-        if (auto* look = kitchen->foodBagSetItemsIn->gameObject().getComponent<toyPicture>();
-            look && look->picture)
-            references.link("foodBagSetItemsIn_NOFF", look->picture.get());
+    // The food box and the drink cup the bag and the jar are filled in, as their pictures show them
+    // through the kitchen's camera.
+    if (kitchenLogic* kitchen = hub.kitchenLogicS.get()) {
+        linkPicture(references, "foodBagSetItemsIn_NOFF", kitchen->foodBagSetItemsIn.get());
+        linkPicture(references, "waterSetItemsIn_NOFF", kitchen->waterCupSetItemsIn.get());
+    }
+    linkCareObjects(references, hub);
     if (DogPlayLogic* pet = hub.dogPlayLogicS.get(); pet && pet->activateBreedTouchS)
         references.link("activateBreedTouchS", &pet->activateBreedTouchS->gameObject());
 
     TutorialSteps::add(greetingTutorialSteps());
     TutorialSteps::add(foodTutorialSteps());
     TutorialSteps::addHandActions(foodTutorialHandActions());
+    TutorialSteps::add(careTutorialSteps());
+    TutorialSteps::addHandActions(careTutorialHandActions());
+    TutorialSteps::add(drinksTutorialSteps());
+    TutorialSteps::addHandActions(drinksTutorialHandActions());
+    TutorialSteps::add(firstDayTutorialSteps());
+    TutorialSteps::addHandActions(firstDayTutorialHandActions());
 }
 
 } // namespace paw::scenes::home

@@ -39,7 +39,7 @@ constexpr int kFromRight = 1;
 constexpr int kFromLeft = 2;
 constexpr int kFromBelow = 3;
 // Tutorial steps at which the helper moves the tutorial between rooms.
-constexpr std::array kKitchenSteps{18, 39, 62};
+constexpr std::array kKitchenSteps{18, 47, 62};
 constexpr std::array kBathroomSteps{29, 41};
 constexpr int kYourRoomStep = 35;
 } // namespace

@@ -7,6 +7,9 @@
 #include "engine/Transform.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/guide/TutorialStepParts.hpp"
+#include "game/guide/TutorialStepsCare.hpp"
+#include "game/guide/TutorialStepsDrinks.hpp"
+#include "game/guide/TutorialStepsFirstDay.hpp"
 #include "game/guide/TutorialStepsFood.hpp"
 #include "game/guide/TutorialStepsGreeting.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
@@ -24,6 +27,15 @@ struct TutorialStepsFixture : GuideFixture {
         TutorialSteps::add(greetingTutorialSteps());
         TutorialSteps::add(foodTutorialSteps());
         TutorialSteps::addHandActions(foodTutorialHandActions());
+        TutorialSteps::add(careTutorialSteps());
+        TutorialSteps::addHandActions(careTutorialHandActions());
+        TutorialSteps::add(drinksTutorialSteps());
+        TutorialSteps::addHandActions(drinksTutorialHandActions());
+        TutorialSteps::add(firstDayTutorialSteps());
+        TutorialSteps::addHandActions(firstDayTutorialHandActions());
+    }
+    void untilMainLoop() {
+        runUntil([this] { return pet().isInMainLoop(); }, 10);
     }
     MainButtonsLogic& hub() { return *world().findObjectOfType<MainButtonsLogic>(); }
     DogPlayLogic& pet() { return *world().findObjectOfType<DogPlayLogic>(); }

@@ -13,9 +13,6 @@ struct FoodSteps : TutorialStepsFixture {
         return ReturnInfo::itemStockGetStatic(61) + ReturnInfo::itemStockGetStatic(81) +
                ReturnInfo::itemStockGetStatic(100);
     }
-    void untilMainLoop() {
-        runUntil([this] { return pet().isInMainLoop(); }, 10);
-    }
 };
 
 TEST_F(FoodSteps, ThePetsWishTheFoodButtonThreeItemsAndTheShakenBagMakeTheMeal) {

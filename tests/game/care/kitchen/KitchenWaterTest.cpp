@@ -2,6 +2,7 @@
 
 #include "engine/Rigidbody2D.hpp"
 #include "game/care/kitchen/waterDropLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 
 namespace paw::test {
 
@@ -29,6 +30,25 @@ TEST_F(KitchenWaterTest, TheJugPoursOnlyOnceADrinkIsIn) {
     EXPECT_EQ(childrenOf(jug().ParentWater), 1u) << "the first drop 0.3 s after the grab";
     game.advance(0.5);
     EXPECT_NEAR(static_cast<double>(childrenOf(jug().ParentWater)), 11, 1) << "then one every 0.05 s";
+}
+
+TEST_F(KitchenWaterTest, InTheTutorialTheThirdDrinkAfterTheMealStartsTheDrink) {
+    DogPlayLogic::tutorialRunning = true;
+    openFood();
+    for (int item = 0; item < 3; ++item)
+        drops().dropThisItem(61, kitchenLogic::foodStore);
+    game.frame();
+    kitchen->stopFoodGameFromFoodLogic();
+    game.advance(2);
+    openWater();
+    for (int drink = 0; drink < 2; ++drink)
+        drops().dropThisItem(40, kitchenLogic::drinkStore);
+    game.frame();
+    EXPECT_FALSE(jug().startWaterGame) << "the tutorial pours after three drinks";
+    drops().dropThisItem(40, kitchenLogic::drinkStore);
+    game.frame();
+    EXPECT_TRUE(jug().startWaterGame) << "the meal's items are not counted again";
+    DogPlayLogic::tutorialRunning = false;
 }
 
 TEST_F(KitchenWaterTest, AJugLetGoOffThePlayAreaGoesHome) {

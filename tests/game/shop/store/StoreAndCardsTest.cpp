@@ -81,7 +81,7 @@ TEST_F(Store, DuringTheTutorialCloseWorksOnlyAtItsStepAndBackNever) {
     tutorialStep() = 507;
     page(store().storeDrinks_NOFF).onClickClose();
     EXPECT_FALSE(store().storeDrinks_NOFF->activeSelf());
-    EXPECT_EQ(tutorialStep(), 508);
+    EXPECT_EQ(tutorialStep(), 49) << "to 508, which sets the counter back for the drinks from the shelf";
 }
 
 TEST_F(Store, TooFewCoinsBuyNothing) {
