@@ -71,9 +71,11 @@ constexpr float kCatAngle = 90, kCatAngle2 = 90;
 // The kite is light and catches the wind; its rock is heavy enough to stay on the floor in a gust.
 constexpr float kKiteForce = 2.5f, kKiteMass = 0.2f, kKiteGravity = 0.25f, kKiteDamping = 1;
 constexpr float kRockMass = 3, kKiteString = 2.6f; // world units from the rock's top to the kite's foot
-// The UFO sinks slowly; one rocket lifts its side, both lift it all.
-constexpr float kUfoY = 20, kUfoGravity = 0.3f, kRocketMass = 0.2f;
-constexpr float kUfoThrust = 4, kUfoMaxVelocity = 3;
+// The UFO hovers in the open left of the pet and sinks slowly; both rockets lift it, one alone tips
+// it over gently enough to be caught with the other.
+constexpr Vector2 kUfoAt{-420, 60};
+constexpr float kUfoGravity = 0.1f, kRocketMass = 0.2f, kUfoSpinDamping = 3;
+constexpr float kUfoThrust = 1.5f, kUfoMaxVelocity = 2;
 
 struct Toys {
     ToyKit& kit;
@@ -235,7 +237,7 @@ void spring(Toys& t) {
 void kite(Toys& t) {
     GameObject& root = toyRoot(t, &Room::toy_8kite, "toy_8kite", 160);
     Rigidbody2D& rock =
-        toyBody(t.kit, "kiteRock", root.transform(), {0, -50}, {60, 50}, Shape::Box, kPartColor, kRockMass);
+        toyBody(t.kit, "kiteRock", root.transform(), {0, -50}, {90, 50}, Shape::Box, kPartColor, kRockMass);
     Rigidbody2D& kite = toyBody(t.kit, "kite", root.transform(), {0, kKiteString * 100 - 25}, {90, 90},
                                 Shape::Box, kToyColor, kKiteMass);
     kite.setGravityScale(kKiteGravity);
@@ -383,11 +385,12 @@ Rigidbody2D& rocket(Toys& t, Transform& root, Rigidbody2D& ufo, const char* name
 }
 
 void ufo(Toys& t) {
-    GameObject& root = toyRoot(t, &Room::toy_11ufo, "toy_11ufo", 580);
-    root.transform().setLocalPosition({580, kUfoY, 0});
+    GameObject& root = toyRoot(t, &Room::toy_11ufo, "toy_11ufo", kUfoAt.x);
+    root.transform().setLocalPosition({kUfoAt.x, kUfoAt.y, 0});
     Rigidbody2D& body = toyBody(t.kit, "ufoBody", root.transform(), {}, {120, 45}, Shape::Box, kToyColor, 1);
     body.setGravityScale(kUfoGravity);
     body.setLinearDamping(1);
+    body.setAngularDamping(kUfoSpinDamping);
     auto& carry = toy<onTouchUFO>(t, body);
     engine::Ref<onTouchUFO> carried = &carry;
     onPress(
