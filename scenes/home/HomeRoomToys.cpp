@@ -236,16 +236,18 @@ void spring(Toys& t) {
 
 void kite(Toys& t) {
     GameObject& root = toyRoot(t, &Room::toy_8kite, "toy_8kite", 160);
+    constexpr Vector2 rockAt{0, -50}, rockSize{90, 50};
+    const float rockTop = rockAt.y + rockSize.y / 2;
     Rigidbody2D& rock =
-        toyBody(t.kit, "kiteRock", root.transform(), {0, -50}, {90, 50}, Shape::Box, kPartColor, kRockMass);
-    Rigidbody2D& kite = toyBody(t.kit, "kite", root.transform(), {0, kKiteString * 100 - 25}, {90, 90},
+        toyBody(t.kit, "kiteRock", root.transform(), rockAt, rockSize, Shape::Box, kPartColor, kRockMass);
+    Rigidbody2D& kite = toyBody(t.kit, "kite", root.transform(), {0, rockTop + kKiteString / kUnit}, {90, 90},
                                 Shape::Box, kToyColor, kKiteMass);
     kite.setGravityScale(kKiteGravity);
     kite.setLinearDamping(kKiteDamping);
     // The string: the kite's foot is pinned to the top of the rock, so it swings about it.
     auto& string = rock.gameObject().addComponent<engine::HingeJoint2D>();
     string.setConnectedBody(&kite);
-    string.setAnchor({0, 0.25f});
+    string.setAnchor({0, rockSize.y / 2 * kUnit});
     string.setConnectedAnchor({0, -kKiteString});
     auto& k = root.addComponent<kiteLogic>();
     k.force = kKiteForce;
