@@ -10,6 +10,7 @@
 #include "engine/CircleCollider2D.hpp"
 #include "engine/FixedJoint2D.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/HingeJoint2D.hpp"
 #include "engine/ParticleSystem.hpp"
 #include "engine/Rigidbody2D.hpp"
 #include "engine/Text.hpp"
@@ -34,7 +35,10 @@
 #include "game/pet/toys/springLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
+#include "game/rewards/events/UfoLogic.hpp"
+#include "game/rewards/events/kiteLogic.hpp"
 #include "game/rewards/events/toyBallLogic.hpp"
+#include "platform/AudioSourceComponent.hpp"
 
 namespace paw::scenes::home {
 
@@ -64,6 +68,14 @@ constexpr float kMouthForce = 60, kMouthSpin = 0;
 constexpr float kSpringForce = 350, kSpringDelay = 0.1f, kSpringAngleAllowed = 30, kSpringTurnRate = 180;
 constexpr int kCatColliderFor = 3, kCatLivesFor = 5;
 constexpr float kCatAngle = 90, kCatAngle2 = 90;
+// The kite is light and catches the wind; its rock is heavy enough to stay on the floor in a gust.
+constexpr float kKiteForce = 2.5f, kKiteMass = 0.2f, kKiteGravity = 0.25f, kKiteDamping = 1;
+constexpr float kRockMass = 3, kKiteString = 2.6f; // world units from the rock's top to the kite's foot
+// The UFO hovers in the open left of the pet and sinks slowly; both rockets lift it, one alone tips
+// it over gently enough to be caught with the other.
+constexpr Vector2 kUfoAt{-420, 60};
+constexpr float kUfoGravity = 0.1f, kRocketMass = 0.2f, kUfoSpinDamping = 3;
+constexpr float kUfoThrust = 1.5f, kUfoMaxVelocity = 2;
 
 struct Toys {
     ToyKit& kit;
@@ -224,8 +236,33 @@ void spring(Toys& t) {
 
 void kite(Toys& t) {
     GameObject& root = toyRoot(t, &Room::toy_8kite, "toy_8kite", 160);
-    GameObject& look = worldObject(t.kit.world, "kite", &root.transform(), {0, 300});
-    picture(t.kit, look, {90, 90}, kToyColor, "kite");
+    constexpr Vector2 rockAt{0, -50}, rockSize{90, 50};
+    const float rockTop = rockAt.y + rockSize.y / 2;
+    Rigidbody2D& rock =
+        toyBody(t.kit, "kiteRock", root.transform(), rockAt, rockSize, Shape::Box, kPartColor, kRockMass);
+    Rigidbody2D& kite = toyBody(t.kit, "kite", root.transform(), {0, rockTop + kKiteString / kUnit}, {90, 90},
+                                Shape::Box, kToyColor, kKiteMass);
+    kite.setGravityScale(kKiteGravity);
+    kite.setLinearDamping(kKiteDamping);
+    // The string: the kite's foot is pinned to the top of the rock, so it swings about it.
+    auto& string = rock.gameObject().addComponent<engine::HingeJoint2D>();
+    string.setConnectedBody(&kite);
+    string.setAnchor({0, rockSize.y / 2 * kUnit});
+    string.setConnectedAnchor({0, -kKiteString});
+    auto& k = root.addComponent<kiteLogic>();
+    k.force = kKiteForce;
+    k.kiteBody = &kite;
+    k.rockBody = &rock;
+    k.kiteCollider = colliderOf(kite);
+    k.rockCollider = colliderOf(rock);
+    k.cam = t.cam;
+    k.headBodyTouchS = t.kit.rig;
+    k.randomEventsLogicS = t.kit.events;
+    engine::Ref<kiteLogic> ref = &k;
+    onPress(
+        rock.gameObject(), [ref] { ref->onRockDown(); }, [ref] { ref->onRockUp(); });
+    onPress(
+        kite.gameObject(), [ref] { ref->onKiteDown(); }, [ref] { ref->onKiteUp(); });
 }
 
 GameObject& baloonTemplate(const ToyKit& kit, BaloonGenerator& maker, engine::World& world,
@@ -331,16 +368,49 @@ void balerina(Toys& t) {
         body, [ref] { ref->onTouchDown(); }, [ref] { ref->onTouchUp(); });
 }
 
+Rigidbody2D& rocket(Toys& t, Transform& root, Rigidbody2D& ufo, const char* name, float x,
+                    engine::Ref<engine::ParticleSystem>& fire) {
+    Rigidbody2D& body = toyBody(t.kit, name, root, {x, -15}, {30, 50}, Shape::Box, kPartColor, kRocketMass);
+    body.setGravityScale(kUfoGravity);
+    body.gameObject().addComponent<engine::FixedJoint2D>().setConnectedBody(&ufo);
+    engine::ParticleSystem::Settings s;
+    s.startLifetime = 0.35f;
+    s.startSpeed = 1.5f;
+    s.startSize = 0.12f;
+    s.startColor = {1, 0.6f, 0.2f, 1};
+    s.rateOverTime = 40;
+    s.gravityModifier = 0.3f;
+    s.playOnAwake = false;
+    fire = &worldObject(t.kit.world, std::string(name) + "Fire", &body.transform(), {0, -30})
+                .addComponent<engine::ParticleSystem>(s);
+    return body;
+}
+
 void ufo(Toys& t) {
-    GameObject& root = toyRoot(t, &Room::toy_11ufo, "toy_11ufo", 580);
-    Rigidbody2D& body =
-        toyBody(t.kit, "ufoBody", root.transform(), {0, 250}, {120, 45}, Shape::Box, kToyColor, 1);
-    body.setGravityScale(0);
+    GameObject& root = toyRoot(t, &Room::toy_11ufo, "toy_11ufo", kUfoAt.x);
+    root.transform().setLocalPosition({kUfoAt.x, kUfoAt.y, 0});
+    Rigidbody2D& body = toyBody(t.kit, "ufoBody", root.transform(), {}, {120, 45}, Shape::Box, kToyColor, 1);
+    body.setGravityScale(kUfoGravity);
     body.setLinearDamping(1);
-    auto& u = toy<onTouchUFO>(t, body);
-    engine::Ref<onTouchUFO> ref = &u;
+    body.setAngularDamping(kUfoSpinDamping);
+    auto& carry = toy<onTouchUFO>(t, body);
+    engine::Ref<onTouchUFO> carried = &carry;
     onPress(
-        body.gameObject(), [ref] { ref->onTouchDown(); }, [ref] { ref->onTouchUp(); });
+        body.gameObject(), [carried] { carried->onTouchDown(); }, [carried] { carried->onTouchUp(); });
+    auto& u = root.addComponent<UfoLogic>();
+    u.forceThrust = kUfoThrust;
+    u.maxVelocity = kUfoMaxVelocity;
+    u.ufoBody = &body;
+    u.rocketL = &rocket(t, root.transform(), body, "rocketL", -75, u.emitterL);
+    u.rocketR = &rocket(t, root.transform(), body, "rocketR", 75, u.emitterR);
+    u.rocketSound = &root.addComponent<platform::AudioSourceComponent>();
+    u.headBodyTouchS = t.kit.rig;
+    u.randomEventsLogicS = t.kit.events;
+    engine::Ref<UfoLogic> ref = &u;
+    onPress(
+        u.rocketL->gameObject(), [ref] { ref->onLeftDown(); }, [ref] { ref->onLeftUp(); });
+    onPress(
+        u.rocketR->gameObject(), [ref] { ref->onRightDown(); }, [ref] { ref->onRightUp(); });
 }
 
 GameObject& catTemplate(const ToyKit& kit, engine::World& world, Transform* parent) {

@@ -11,6 +11,7 @@
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace paw::toyDrag {
@@ -40,6 +41,15 @@ void ignorePet(engine::Collider2D* collider, const activateBreedTouch* rig) {
     engine::PhysicsWorld2D& physics = collider->world().physics();
     for (engine::Collider2D* pet : {rig->headColiderGet(), rig->bodyColiderGet()})
         if (pet) physics.ignoreCollision(*collider, *pet);
+}
+
+engine::Vector2 limitVelocity(engine::Vector2 velocity, float limit) {
+    return {std::clamp(velocity.x, -limit, limit), std::clamp(velocity.y, -limit, limit)};
+}
+
+void limitSpeed(engine::Rigidbody2D& body, float limit) {
+    const engine::Vector2 v = body.velocity();
+    if (std::abs(v.x) > limit || std::abs(v.y) > limit) body.setVelocity(limitVelocity(v, limit));
 }
 
 void funUp(RandomEventsLogic* events, int toyID) {

@@ -29,6 +29,11 @@ void moveBody(engine::Rigidbody2D& body, engine::Vector2 target);
 void follow(engine::Rigidbody2D* body, const engine::Camera* cam, engine::Vector2& mousePos);
 // The collider no longer touches the pet's head and body colliders.
 void ignorePet(engine::Collider2D* collider, const activateBreedTouch* rig);
+// Each velocity component kept within -limit..limit with its own sign, so a toy that is too fast
+// keeps its direction of flight.
+engine::Vector2 limitVelocity(engine::Vector2 velocity, float limit);
+// The body's velocity brought within the limit when it is over.
+void limitSpeed(engine::Rigidbody2D& body, float limit);
 void funUp(RandomEventsLogic* events, int toyID);
 // A z angle shifted into 0 to 360.
 float angle360(float degrees);

@@ -12,8 +12,6 @@
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
 
-#include <algorithm>
-
 namespace paw {
 
 namespace {
@@ -34,10 +32,6 @@ void moveThisRigidBodyOnTouch::onEnable() {
 
 void moveThisRigidBodyOnTouch::delaySet() {
     if (ignorePetsHeadBodyColl && headBodyTouchS) toyDrag::ignorePet(colider.get(), headBodyTouchS.get());
-}
-
-engine::Vector2 moveThisRigidBodyOnTouch::limitSpeed(engine::Vector2 velocity, float limit) {
-    return {std::clamp(velocity.x, -limit, limit), std::clamp(velocity.y, -limit, limit)};
 }
 
 void moveThisRigidBodyOnTouch::pickUp(engine::Vector2 at) {
@@ -82,7 +76,7 @@ void moveThisRigidBodyOnTouch::fixedUpdate() {
         fixedToBallJoint->setConnectedAnchor({});
     }
     if (moveForBall) toyDrag::moveBody(*moveForBall, toyDrag::dragTarget(cam.get()));
-    if (rigidy) rigidy->setVelocity(limitSpeed(rigidy->velocity(), maxForce));
+    if (rigidy) toyDrag::limitSpeed(*rigidy, maxForce);
 }
 
 } // namespace paw

@@ -53,9 +53,6 @@ public:
     void fixedUpdate() override;
     void delaySet();
 
-    // Each velocity component kept within -limit..limit, so the direction of flight stays.
-    static engine::Vector2 limitSpeed(engine::Vector2 velocity, float limit);
-
 private:
     void pickUp(engine::Vector2 at);
     void letGo();

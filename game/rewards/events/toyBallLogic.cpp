@@ -17,7 +17,6 @@
 #include "platform/PreferenceStore.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace paw {
@@ -34,10 +33,6 @@ bool tutorialAllowsFun() {
     return !tutorial || tutorial->getTutorialPosition() > kTutorialStepForFun;
 }
 } // namespace
-
-engine::Vector2 toyBallLogic::limitVelocity(engine::Vector2 velocity, float limit) {
-    return {std::clamp(velocity.x, -limit, limit), std::clamp(velocity.y, -limit, limit)};
-}
 
 void toyBallLogic::onEnable() {
     onceDo3 = false;
@@ -133,7 +128,7 @@ void toyBallLogic::fixedUpdate() {
     if (!body) return;
     const engine::Vector2 v = body->velocity();
     magnitudeRigidy = v.x * v.x + v.y * v.y;
-    if (std::abs(v.x) > maxForce || std::abs(v.y) > maxForce) body->setVelocity(limitVelocity(v, maxForce));
+    toyDrag::limitSpeed(*body, maxForce);
 }
 
 void toyBallLogic::checkWhenBallStops() {

@@ -73,8 +73,6 @@ public:
     void restartBallGame();
     void onCancelGameBAllRandomDo();
     void checkWhenBallStops();
-    // Each velocity component kept within the limit, with its own sign.
-    static engine::Vector2 limitVelocity(engine::Vector2 velocity, float limit);
 
 private:
     void setUp();

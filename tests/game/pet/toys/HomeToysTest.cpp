@@ -3,13 +3,13 @@
 #include "engine/Camera.hpp"
 #include "engine/CircleCollider2D.hpp"
 #include "engine/Transform.hpp"
+#include "game/pet/toys/ToyDrag.hpp"
 #include "game/pet/toys/balerinaLogic.hpp"
 #include "game/pet/toys/boxingGlove.hpp"
 #include "game/pet/toys/cannonToy.hpp"
 #include "game/pet/toys/catoBoomLogic.hpp"
 #include "game/pet/toys/horseRock.hpp"
 #include "game/pet/toys/mouthToy.hpp"
-#include "game/pet/toys/moveThisRigidBodyOnTouch.hpp"
 #include "game/pet/toys/onTouchUFO.hpp"
 #include "game/pet/toys/paperMillToy.hpp"
 #include "game/pet/toys/springLogic.hpp"
@@ -218,7 +218,7 @@ TEST(ThrowSpeed, EachComponentIsLimitedAndTheDirectionKept) {
     for (Case c :
          {Case{{-1200, 300}, {-800, 300}}, Case{{-900, -900}, {-800, -800}}, Case{{500, 1000}, {500, 800}},
           Case{{100, -50}, {100, -50}}, Case{{800, -800}, {800, -800}}}) {
-        EXPECT_EQ(moveThisRigidBodyOnTouch::limitSpeed(c.in, 800), c.out) << c.in.x << "," << c.in.y;
+        EXPECT_EQ(toyDrag::limitVelocity(c.in, 800), c.out) << c.in.x << "," << c.in.y;
     }
 }
 

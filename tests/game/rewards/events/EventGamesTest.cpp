@@ -195,8 +195,6 @@ TEST_F(Ball, AWinLeavesTheBallDifficultyAtFiveAndALossWithAWatchedAdLowersItByTh
 }
 
 TEST_F(Ball, ATooFastBallKeepsItsDirection) {
-    EXPECT_EQ(toyBallLogic::limitVelocity({-20, 30}, 14), (engine::Vector2{-14, 14}));
-    EXPECT_EQ(toyBallLogic::limitVelocity({3, -40}, 14), (engine::Vector2{3, -14}));
     start();
     ball().body->setVelocity({-50, -60});
     ball().fixedUpdate();

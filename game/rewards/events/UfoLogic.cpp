@@ -1,0 +1,107 @@
+#include "game/rewards/events/UfoLogic.hpp"
+
+#include "engine/Collider2D.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Input.hpp"
+#include "engine/ParticleSystem.hpp"
+#include "engine/Rigidbody2D.hpp"
+#include "engine/Transform.hpp"
+#include "engine/World.hpp"
+#include "game/pet/toys/ToyDrag.hpp"
+#include "platform/AudioSourceComponent.hpp"
+
+namespace paw {
+
+namespace {
+engine::Vector2 localAt(const engine::Rigidbody2D& body) {
+    return body.transform().localPosition().xy();
+}
+
+// Back upright and at rest at that local point.
+void place(engine::Rigidbody2D* body, engine::Vector2 at) {
+    if (!body) return;
+    engine::Transform& t = body->transform();
+    t.setLocalPosition({at.x, at.y, t.localPosition().z});
+    t.setLocalRotationZ(0);
+    body->setVelocity({});
+    body->setAngularVelocity(0);
+}
+
+void thrust(engine::Rigidbody2D* rocket, bool firing, float force) {
+    if (firing && rocket) rocket->addForce(toyDrag::inBodyFrame(*rocket, {0, force}));
+}
+} // namespace
+
+void UfoLogic::awake() {
+    if (!ufoBody) return;
+    const engine::Vector2 home = localAt(*ufoBody);
+    if (rocketL) rocketLAt = localAt(*rocketL) - home;
+    if (rocketR) rocketRAt = localAt(*rocketR) - home;
+}
+
+void UfoLogic::onEnable() {
+    place(ufoBody.get(), {});
+    place(rocketL.get(), rocketLAt);
+    place(rocketR.get(), rocketRAt);
+    for (engine::Rigidbody2D* body : {ufoBody.get(), rocketL.get(), rocketR.get()})
+        if (body)
+            toyDrag::ignorePet(body->gameObject().getComponent<engine::Collider2D>(), headBodyTouchS.get());
+    forceL = forceR = false;
+    for (engine::ParticleSystem* emitter : {emitterL.get(), emitterR.get()})
+        if (emitter) emitter->stop();
+    if (rocketSound) rocketSound->stop();
+}
+
+// A held key keeps its rocket firing; letting go stops it once.
+void UfoLogic::keys(std::string_view key, bool firing, void (UfoLogic::*down)(), void (UfoLogic::*up)()) {
+    const engine::Input& input = world().input();
+    if ((input.getKey(key) || input.getKeyDown(key)) && !firing) (this->*down)();
+    if (input.getKeyUp(key)) (this->*up)();
+}
+
+void UfoLogic::update() {
+    keys(leftShiftKey, forceL, &UfoLogic::onLeftDown, &UfoLogic::onLeftUp);
+    keys(rightShiftKey, forceR, &UfoLogic::onRightDown, &UfoLogic::onRightUp);
+}
+
+void UfoLogic::fixedUpdate() {
+    thrust(rocketL.get(), forceL, forceThrust);
+    thrust(rocketR.get(), forceR, forceThrust);
+    if (ufoBody) toyDrag::limitSpeed(*ufoBody, maxVelocity);
+}
+
+void UfoLogic::fire(engine::ParticleSystem* emitter, bool& firing) {
+    if (rocketSound) rocketSound->play();
+    if (emitter) emitter->play();
+    firing = true;
+}
+
+// The UFO stops spinning when a rocket goes out, and that rocket loses its push at once.
+void UfoLogic::stop(engine::Rigidbody2D* rocket, engine::ParticleSystem* emitter, bool& firing) {
+    if (rocketSound) rocketSound->stop();
+    for (engine::Rigidbody2D* body : {ufoBody.get(), rocketL.get(), rocketR.get()})
+        if (body) body->setAngularVelocity(0);
+    if (emitter) emitter->stop();
+    if (rocket) rocket->setVelocity({});
+    firing = false;
+}
+
+void UfoLogic::onLeftDown() {
+    toyDrag::funUp(randomEventsLogicS.get(), toyID);
+    fire(emitterL.get(), forceL);
+}
+
+void UfoLogic::onLeftUp() {
+    toyDrag::funUp(randomEventsLogicS.get(), toyID);
+    stop(rocketL.get(), emitterL.get(), forceL);
+}
+
+void UfoLogic::onRightDown() {
+    fire(emitterR.get(), forceR);
+}
+
+void UfoLogic::onRightUp() {
+    stop(rocketR.get(), emitterR.get(), forceR);
+}
+
+} // namespace paw
