@@ -13,11 +13,7 @@
 #include "game/care/kitchenLogic.hpp"
 #include "game/guide/HelpSystem.hpp"
 #include "game/guide/TutorialSteps.hpp"
-#include "game/guide/TutorialStepsCare.hpp"
-#include "game/guide/TutorialStepsDrinks.hpp"
-#include "game/guide/TutorialStepsFirstDay.hpp"
-#include "game/guide/TutorialStepsFood.hpp"
-#include "game/guide/TutorialStepsGreeting.hpp"
+#include "game/guide/TutorialStepsHome.hpp"
 #include "game/guide/referencesForTutorial.hpp"
 #include "game/guide/tutorialLogic.hpp"
 #include "game/pet/ballChoice.hpp"
@@ -194,15 +190,7 @@ void buildHomeGuide(engine::World& world, engine::Transform& canvas, MainButtons
     if (DogPlayLogic* pet = hub.dogPlayLogicS.get(); pet && pet->activateBreedTouchS)
         references.link("activateBreedTouchS", &pet->activateBreedTouchS->gameObject());
 
-    TutorialSteps::add(greetingTutorialSteps());
-    TutorialSteps::add(foodTutorialSteps());
-    TutorialSteps::addHandActions(foodTutorialHandActions());
-    TutorialSteps::add(careTutorialSteps());
-    TutorialSteps::addHandActions(careTutorialHandActions());
-    TutorialSteps::add(drinksTutorialSteps());
-    TutorialSteps::addHandActions(drinksTutorialHandActions());
-    TutorialSteps::add(firstDayTutorialSteps());
-    TutorialSteps::addHandActions(firstDayTutorialHandActions());
+    addHomeTutorialSteps();
 }
 
 } // namespace paw::scenes::home

@@ -7,11 +7,7 @@
 #include "engine/Transform.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/guide/TutorialStepParts.hpp"
-#include "game/guide/TutorialStepsCare.hpp"
-#include "game/guide/TutorialStepsDrinks.hpp"
-#include "game/guide/TutorialStepsFirstDay.hpp"
-#include "game/guide/TutorialStepsFood.hpp"
-#include "game/guide/TutorialStepsGreeting.hpp"
+#include "game/guide/TutorialStepsHome.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
@@ -24,15 +20,7 @@ namespace paw::test {
 struct TutorialStepsFixture : GuideFixture {
     void SetUp() override {
         GuideFixture::SetUp();
-        TutorialSteps::add(greetingTutorialSteps());
-        TutorialSteps::add(foodTutorialSteps());
-        TutorialSteps::addHandActions(foodTutorialHandActions());
-        TutorialSteps::add(careTutorialSteps());
-        TutorialSteps::addHandActions(careTutorialHandActions());
-        TutorialSteps::add(drinksTutorialSteps());
-        TutorialSteps::addHandActions(drinksTutorialHandActions());
-        TutorialSteps::add(firstDayTutorialSteps());
-        TutorialSteps::addHandActions(firstDayTutorialHandActions());
+        addHomeTutorialSteps();
     }
     void untilMainLoop() {
         runUntil([this] { return pet().isInMainLoop(); }, 10);

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace paw {
+
+// Installs the home's step tables and hand actions, from the greeting to the first day's end.
+void addHomeTutorialSteps();
+
+} // namespace paw
