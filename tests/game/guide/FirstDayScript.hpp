@@ -8,16 +8,20 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace paw::test {
 
 // The whole first day of a new player as a runner script, kept beside these tests: the gate, the
-// first-run tutorial to the memories and back home to its farewell. Shorter runs stop part-way.
+// first-run tutorial to the memories and back home to its farewell.
+inline std::filesystem::path firstDayScriptFile() {
+    return std::filesystem::path(PAW_SOURCE_ASSETS).parent_path() / "tests" / "game" / "guide" /
+           "first_day.script";
+}
+
 inline std::string firstDayScript() {
-    const auto file = std::filesystem::path(PAW_SOURCE_ASSETS).parent_path() / "tests" / "game" / "guide" /
-                      "first_day.script";
-    std::ifstream in(file);
-    EXPECT_TRUE(in) << "cannot read " << file;
+    std::ifstream in(firstDayScriptFile());
+    EXPECT_TRUE(in) << "cannot read " << firstDayScriptFile();
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -35,5 +39,15 @@ inline std::string firstDayScriptBefore(double seconds) {
     }
     return kept;
 }
+
+// The device clock the whole day starts at: a morning, so that the day's times of day stay the same.
+inline constexpr std::string_view firstDayClock = "2026-12-28T08:00:00Z";
+// Game seconds by which the day's tutorial has ended.
+inline constexpr int firstDayEnds = 440;
+
+// The home's buttons the tutorial holds back (by object name); its end lets every one go.
+inline constexpr std::string_view heldBackHomeButtons[] = {
+    "talkBtn", "activitesBtn", "cameraBtn", "coinsBtn", "CoinsAnimate", "lightSwitchBtn", "trippleButton",
+    "dailyRewardBtn", "salesRewardBtn", "ActionButton", "ShopBtnT", "MemoriesBtnT", "DogChoiceBtnT"};
 
 } // namespace paw::test
