@@ -1,12 +1,39 @@
 #pragma once
 
 #include "engine/Component.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Ref.hpp"
+#include "engine/World.hpp"
+
+#include <string_view>
 
 namespace paw {
 
-// The social hub.
+// The social hub, on the home's object "SocialAspect_NON". It drives the friends-screen tutorial
+// with a step counter of its own (SocialAspectLogic.cpp); Zaru's part of each step is the guide's.
 class SocialAspectLogic : public engine::Component {
 public:
+    static constexpr std::string_view objectName = "SocialAspect_NON";
+    // Preference: 1 once the friends tutorial reached its step 8.
+    static constexpr std::string_view socialTutorialKey = "socialTutorial";
+    static constexpr std::string_view starterTimer = "socialTutorialStarter";
+
+    // The tutorial's overlay template; its first child tells what an invited friend has to do.
+    engine::Prefab tutorialGeneralFab;
+    // The friends tutorial's step, 0 while idle.
+    int currentTutPosition = 0;
+    bool socialTutorialRunning = false;
+    engine::Ref<engine::GameObject> socialTutorialObject;
+
+    // 0 moves to the next step, another number to that step.
+    void socialTutorial(int forcePosition);
+    // Sets a forced step at once, then runs it (or the next step) after `delay`.
+    void socialTutorialStarter(float delay, int forcePosition);
+    // Every activity stop: a running friends tutorial ends, Zaru leaves.
+    void safetySocialTutorialCancel();
+    // The add-friend button; the preview window it opens is not built yet.
+    void onSendNewFriendInviteBtnClick();
+
     // TODO(cloud): not built yet
     static inline SocialAspectLogic* instance = nullptr;
     // TODO(cloud): not built yet
@@ -16,17 +43,11 @@ public:
     // TODO(cloud): not built yet
     void sendNaughtyItemNow() {}
     // TODO(cloud): not built yet
-    void onSendNewFriendInviteBtnClick() {}
-    // TODO(cloud): not built yet
     void onSendGiftBtnClick() {}
     // TODO(cloud): not built yet
     void onSendWalkInviteBtnClick() {}
     // TODO(cloud): not built yet
     void setSignedInHouseSign() {}
-    // TODO(cloud): not built yet
-    void safetySocialTutorialCancel() {}
-    // TODO(cloud): not built yet
-    void socialTutorial(int /*step*/) {}
     // TODO(cloud): not built yet
     void onSwitchHouseSetItemsSocialWdelay() {}
     // TODO(cloud): not built yet
@@ -35,6 +56,10 @@ public:
     void deletePreviewWindow() {}
     // TODO(cloud): not built yet
     void onEndTutorialCheckIfFriendInvite() {}
+
+private:
+    bool gateOpen(bool closingRun) const;
+    void createTutorialOverlay();
 };
 
 } // namespace paw

@@ -94,6 +94,10 @@ public:
     void skipTutorialLogic();
     void stopTutorial();
 
+    // ---- the friends-screen tutorial (StartTutorialSocial.cpp) ----
+    // Zaru's part of the friends hub's step `position`; the hub keeps its own counter.
+    void startTutorialSocial(int position, engine::GameObject* passObject);
+
 private:
     bool bindReferences();
     void performStep(int step);

@@ -26,6 +26,7 @@
 #include "scenes/home/HomeRoutines.hpp"
 #include "scenes/home/HomeSecrets.hpp"
 #include "scenes/home/HomeShop.hpp"
+#include "scenes/home/HomeSocial.hpp"
 #include "scenes/home/HomeSpeech.hpp"
 #include "scenes/home/HomeStartup.hpp"
 #include "scenes/home/HomeStats.hpp"
@@ -75,6 +76,7 @@ void buildMainActivity(engine::World& world) {
     MainButtonsLogic& buttons = home::buildHomeButtons(world, canvas.transform());
     DogReactsToTalk& talk = buildHomeTalk(world, canvas.transform(), buttons);
     home::buildHomeRooms(world, canvas.transform(), buttons);
+    home::buildHomeSocial(world, buttons);
     buildHomePet(world, canvas, buttons, talk);
     home::connectHomeRooms(world, buttons, *buttons.dogPlayLogicS);
     home::buildHomeRoutines(world, buttons);
