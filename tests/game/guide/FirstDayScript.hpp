@@ -3,6 +3,7 @@
 #include "tests/support/ScriptedRun.hpp"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -43,11 +44,28 @@ inline std::string firstDayScriptBefore(double seconds) {
 // The device clock the whole day starts at: a morning, so that the day's times of day stay the same.
 inline constexpr std::string_view firstDayClock = "2026-12-28T08:00:00Z";
 // Game seconds by which the day's tutorial has ended.
-inline constexpr int firstDayEnds = 440;
+inline constexpr int firstDayEnds = 400;
 
-// The home's buttons the tutorial holds back (by object name); its end lets every one go.
-inline constexpr std::string_view heldBackHomeButtons[] = {
-    "talkBtn", "activitesBtn", "cameraBtn", "coinsBtn", "CoinsAnimate", "lightSwitchBtn", "trippleButton",
-    "dailyRewardBtn", "salesRewardBtn", "ActionButton", "ShopBtnT", "MemoriesBtnT", "DogChoiceBtnT"};
+// The first object of that name anywhere in a dump, shown or not.
+inline const nlohmann::ordered_json* findInDump(const nlohmann::ordered_json& objects, std::string_view name) {
+    for (const auto& o : objects) {
+        if (o["name"] == name) return &o;
+        if (const auto* found = findInDump(o["children"], name)) return found;
+    }
+    return nullptr;
+}
+
+// The home's buttons the tutorial holds back, by object name: with the tutorial over, each takes
+// touches and reacts again.
+inline void expectTheHomeButtonsFree(const nlohmann::ordered_json& objects) {
+    for (std::string_view name :
+         {"talkBtn", "activitesBtn", "cameraBtn", "coinsBtn", "CoinsAnimate", "lightSwitchBtn", "trippleButton",
+          "dailyRewardBtn", "salesRewardBtn", "ActionButton", "ShopBtnT", "MemoriesBtnT", "DogChoiceBtnT"}) {
+        const nlohmann::ordered_json* button = findInDump(objects, name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->contains("takesTouches")) << name << " takes touches";
+        EXPECT_NE(button->value("interactable", true), false) << name << " reacts";
+    }
+}
 
 } // namespace paw::test
