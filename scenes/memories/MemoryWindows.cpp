@@ -12,12 +12,14 @@
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
+#include "game/core/behaviours/input/closeChoice.hpp"
 #include "game/memories/DiaryLogic.hpp"
 #include "game/memories/DiaryStrings.hpp"
 #include "game/memories/PhotoLogic.hpp"
 #include "game/memories/TitleAdventuresTranslate.hpp"
 #include "game/memories/closeDiary.hpp"
 #include "game/memories/closeMemoryPhoto.hpp"
+#include "game/minigames/factsLogic.hpp"
 
 namespace paw::scenes {
 
@@ -34,6 +36,8 @@ constexpr Color kChoiceColor{0.3f, 0.45f, 0.7f, 1};
 constexpr Color kDiaryInk{0.3f, 0.2f, 0.1f, 1};
 constexpr Vector2 kCloseSize{180, 60};
 constexpr Vector2 kChoiceSize{180, 56};
+// The box's choices and its close button, in a row from the left.
+constexpr float kChoiceStart = -315, kChoiceGap = 210;
 // The photo keeps the photos' 16:9.
 constexpr Vector2 kPhotoSize{1024, 576};
 
@@ -68,15 +72,23 @@ engine::Button& closeButton(World& world, std::string name, Transform& parent) {
     return ui::button(world, std::move(name), parent, kCloseSize, {520, -310}, ui::kBlueColor, "Close", 26);
 }
 
-// A choice of the memory's box: it closes the box and opens its window.
+// A choice of the memory's box opens its window over the box, which is there again once the window
+// closes.
 template <class Open>
 void choice(World& world, GameObject& box, std::string name, std::string caption, float x, Open open) {
-    engine::Button& b =
-        ui::button(world, std::move(name), box.transform(), kChoiceSize, {x, 0}, kChoiceColor, caption, 24);
-    b.onClick().addListener(box, [&box, open] {
-        box.setActive(false);
-        open();
-    });
+    ui::button(world, std::move(name), box.transform(), kChoiceSize, {x, 0}, kChoiceColor, caption, 24)
+        .onClick()
+        .addListener(box, open);
+}
+
+void choiceBoxClose(World& world, GameObject& box) {
+    box.addComponent<engine::Animator>(windowMoves());
+    auto& close = box.addComponent<closeChoice>();
+    close.ChoicePopOut = &box;
+    ui::button(world, "closechoice", box.transform(), kChoiceSize, {kChoiceStart + 3 * kChoiceGap, 0},
+               ui::kBlueColor, "Close", 24)
+        .onClick()
+        .addListener(close, [&close] { close.CloseChoicesOnClick(); });
 }
 
 PhotoLogic& photoWindow(World& world, Transform& canvas) {
@@ -93,7 +105,7 @@ PhotoLogic& photoWindow(World& world, Transform& canvas) {
     image.setActive(false);
     auto& close = back.addComponent<closeMemoryPhoto>();
     close.backMemPhoto = &back;
-    closeButton(world, "closeMemoryPhotoBtn", back.transform()).onClick().addListener(close, [&close] {
+    closeButton(world, "closePhoto", back.transform()).onClick().addListener(close, [&close] {
         close.closeMemoryOnClick();
     });
     return photo;
@@ -112,10 +124,21 @@ DiaryLogic& diaryWindow(World& world, Transform& canvas) {
     diary.DiaryText = &ui::label(world, "DiaryText", t, {1000, 420}, {0, -10}, kDiaryInk, 30);
     auto& close = page.addComponent<closeDiary>();
     close.Diary = &page;
-    closeButton(world, "closeDiaryBtn", t).onClick().addListener(close, [&close] {
-        close.closeDiaryOnClick();
-    });
+    closeButton(world, "closeDiary", t).onClick().addListener(close, [&close] { close.closeDiaryOnClick(); });
     return diary;
+}
+
+// The breed's fact of the memory; its texts come each time it opens.
+GameObject& factsWindow(World& world, Transform& canvas) {
+    GameObject& page = window(world, "Facts", canvas, ui::kPaperColor);
+    Transform& t = page.transform();
+    auto& facts = page.addComponent<factsLogic>();
+    facts.titleText = &ui::label(world, "factsTitle", t, {900, 110}, {0, 240}, kDiaryInk, 40);
+    facts.factsText = &ui::label(world, "factsText", t, {1000, 360}, {0, -40}, kDiaryInk, 32);
+    auto& close = page.addComponent<closeDiary>();
+    close.Diary = &page;
+    closeButton(world, "closeFacts", t).onClick().addListener(close, [&close] { close.closeFactsOnClick(); });
+    return page;
 }
 } // namespace
 
@@ -124,8 +147,14 @@ void buildMemoryWindows(World& world, Transform& canvas, GameObject& choiceBox) 
     title.textTitleSet = &ui::label(world, "memoriesTitle", canvas, {400, 60}, {0, 310}, ui::kInkColor, 40);
     PhotoLogic& photo = photoWindow(world, canvas);
     DiaryLogic& diary = diaryWindow(world, canvas);
-    choice(world, choiceBox, "photoChoice", "Photo", -150, [&photo] { photo.showImagePhotoOnClick(); });
-    choice(world, choiceBox, "diaryChoice", "Diary", 150, [&diary] { diary.diaryOnClick(); });
+    GameObject& facts = factsWindow(world, canvas);
+    choice(world, choiceBox, "ChoicePhoto", "Photo", kChoiceStart,
+           [&photo] { photo.showImagePhotoOnClick(); });
+    choice(world, choiceBox, "ChoiceDiary", "Diary", kChoiceStart + kChoiceGap,
+           [&diary] { diary.diaryOnClick(); });
+    choice(world, choiceBox, "ChoiceFact", "Fact", kChoiceStart + 2 * kChoiceGap,
+           [&facts] { facts.setActive(true); });
+    choiceBoxClose(world, choiceBox);
 }
 
 } // namespace paw::scenes
