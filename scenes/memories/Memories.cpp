@@ -48,7 +48,8 @@ constexpr Color kBoxColor{1, 1, 1, 0.95f};
 constexpr Color kTextColor{0.15f, 0.15f, 0.2f, 1};
 constexpr Vector2 kNodeSize{74, 74};
 constexpr Vector2 kPanelSize{620, 120};
-constexpr Vector2 kChoiceBoxSize{900, 120};
+// Right of the tutorial's skip button at the bottom left.
+constexpr Vector2 kChoiceBoxSize{900, 270}, kChoiceBoxAt{110, -215};
 constexpr Vector2 kNoticeAt{0, -290};
 constexpr float kMarkerPivotY = -0.7f;
 
@@ -182,7 +183,7 @@ void buildMemories(World& world) {
     engine::Text& lockedText = notice(world, "lockedNodeText", canvas.transform(), kNoticeAt);
     // The memory's choices close only by the box's own close button.
     GameObject& box =
-        panel(world, "choicePopOut", canvas.transform(), kChoiceBoxSize, kNoticeAt).gameObject();
+        panel(world, "choicePopOut", canvas.transform(), kChoiceBoxSize, kChoiceBoxAt).gameObject();
     box.addComponent<BoxChoiceOutLogic>();
     engine::Text& infoText = notice(world, "infoAboutPrize", canvas.transform(), kNoticeAt);
     infoText.setFontSize(20);

@@ -36,8 +36,12 @@ constexpr Color kChoiceColor{0.3f, 0.45f, 0.7f, 1};
 constexpr Color kDiaryInk{0.3f, 0.2f, 0.1f, 1};
 constexpr Vector2 kCloseSize{180, 60};
 constexpr Vector2 kChoiceSize{180, 56};
-// The box's choices and its close button, in a row from the left.
-constexpr float kChoiceStart = -315, kChoiceGap = 210;
+// The choices in a row high in the box, so the tutorial's hand below them stays on the screen; the box's
+// close button low at its right, so Zaru, sent up and left of it, keeps the speech bubble on the screen.
+constexpr float kChoiceStart = -310, kChoiceGap = 210, kChoiceRowY = 75;
+constexpr Vector2 kChoiceCloseAt{330, -63}, kChoiceCloseSize{150, 56};
+// At the right, clear of Zaru and its speech beside the open window, the hand under it on the screen.
+constexpr Vector2 kCloseAt{460, -20};
 // The photo keeps the photos' 16:9.
 constexpr Vector2 kPhotoSize{1024, 576};
 
@@ -69,14 +73,15 @@ GameObject& window(World& world, std::string name, Transform& canvas, Color colo
 }
 
 engine::Button& closeButton(World& world, std::string name, Transform& parent) {
-    return ui::button(world, std::move(name), parent, kCloseSize, {520, -310}, ui::kBlueColor, "Close", 26);
+    return ui::button(world, std::move(name), parent, kCloseSize, kCloseAt, ui::kBlueColor, "Close", 26);
 }
 
 // A choice of the memory's box opens its window over the box, which is there again once the window
 // closes.
 template <class Open>
 void choice(World& world, GameObject& box, std::string name, std::string caption, float x, Open open) {
-    ui::button(world, std::move(name), box.transform(), kChoiceSize, {x, 0}, kChoiceColor, caption, 24)
+    ui::button(world, std::move(name), box.transform(), kChoiceSize, {x, kChoiceRowY}, kChoiceColor, caption,
+               24)
         .onClick()
         .addListener(box, open);
 }
@@ -85,8 +90,8 @@ void choiceBoxClose(World& world, GameObject& box) {
     box.addComponent<engine::Animator>(windowMoves());
     auto& close = box.addComponent<closeChoice>();
     close.ChoicePopOut = &box;
-    ui::button(world, "closechoice", box.transform(), kChoiceSize, {kChoiceStart + 3 * kChoiceGap, 0},
-               ui::kBlueColor, "Close", 24)
+    ui::button(world, "closechoice", box.transform(), kChoiceCloseSize, kChoiceCloseAt, ui::kBlueColor,
+               "Close", 24)
         .onClick()
         .addListener(close, [&close] { close.CloseChoicesOnClick(); });
 }
@@ -119,9 +124,11 @@ DiaryLogic& diaryWindow(World& world, Transform& canvas) {
     diary.Diary = &page;
     diary.diaryStrings = &logic.addComponent<DiaryStrings>();
     Transform& t = page.transform();
+    // The page's middle and top right are where Zaru and its speech stand while the diary is open, the
+    // bottom left the tutorial's skip button.
     diary.DayText = &ui::label(world, "DayText", t, {400, 60}, {-300, 280}, kDiaryInk, 40);
-    diary.DiaryNameTxt = &ui::label(world, "DiaryNameTxt", t, {400, 90}, {300, 270}, kDiaryInk, 26);
-    diary.DiaryText = &ui::label(world, "DiaryText", t, {1000, 420}, {0, -10}, kDiaryInk, 30);
+    diary.DiaryNameTxt = &ui::label(world, "DiaryNameTxt", t, {400, 90}, {-300, 180}, kDiaryInk, 26);
+    diary.DiaryText = &ui::label(world, "DiaryText", t, {940, 230}, {150, -235}, kDiaryInk, 30);
     auto& close = page.addComponent<closeDiary>();
     close.Diary = &page;
     closeButton(world, "closeDiary", t).onClick().addListener(close, [&close] { close.closeDiaryOnClick(); });
@@ -134,7 +141,8 @@ GameObject& factsWindow(World& world, Transform& canvas) {
     Transform& t = page.transform();
     auto& facts = page.addComponent<factsLogic>();
     facts.titleText = &ui::label(world, "factsTitle", t, {900, 110}, {0, 240}, kDiaryInk, 40);
-    facts.factsText = &ui::label(world, "factsText", t, {1000, 360}, {0, -40}, kDiaryInk, 32);
+    // Below Zaru's speech, between the tutorial's skip button and Zaru while the facts are open.
+    facts.factsText = &ui::label(world, "factsText", t, {660, 250}, {-10, -215}, kDiaryInk, 32);
     auto& close = page.addComponent<closeDiary>();
     close.Diary = &page;
     closeButton(world, "closeFacts", t).onClick().addListener(close, [&close] { close.closeFactsOnClick(); });
