@@ -9,8 +9,6 @@
 #include "platform/HeadlessAnalytics.hpp"
 #include "platform/PreferenceStore.hpp"
 
-#include <cmath>
-
 namespace paw::test {
 namespace {
 
@@ -41,18 +39,18 @@ struct TutorialStepsMemories : MemoriesTutorialFixture {
         return std::string(info.languageClassExtra->newTutorialSayZaru(info.returnLanguage(), number));
     }
     int litStars() { return lerpingGlobal::Instance()->starsControllerS()->activatedStars; }
-    // The hand, arrived, points at the object with the offset of the step (in the world's units).
-    void handAt(std::string_view name, float dx, float dy) {
-        constexpr float pixelsPerUnit = 72, near = 2;
-        engine::GameObject* hand = lerpingGlobal::Instance()->handHelper.get();
-        ASSERT_TRUE(hand && hand->activeInHierarchy()) << name;
-        const engine::Vector3 from = hand->transform().position() - game.find(name)->transform().position();
-        EXPECT_NEAR(from.x, dx * pixelsPerUnit, near) << name;
-        EXPECT_NEAR(from.y, dy * pixelsPerUnit, near) << name;
-    }
     bool handShown() {
         engine::GameObject* hand = lerpingGlobal::Instance()->handHelper.get();
         return hand && hand->activeInHierarchy();
+    }
+    // The hand, arrived, points at the object with the offset of the step (in the world's units).
+    void handAt(std::string_view name, float dx, float dy) {
+        constexpr float pixelsPerUnit = 72, near = 2;
+        ASSERT_TRUE(handShown()) << name;
+        const engine::Vector3 from = lerpingGlobal::Instance()->handHelper->transform().position() -
+                                     game.find(name)->transform().position();
+        EXPECT_NEAR(from.x, dx * pixelsPerUnit, near) << name;
+        EXPECT_NEAR(from.y, dy * pixelsPerUnit, near) << name;
     }
     bool takesTouches(std::string_view name) {
         return game.find(name)->getComponent<engine::Image>()->raycastTarget();
