@@ -40,12 +40,14 @@ constexpr float kRightColumn = 560;
 constexpr float kColumnTop = 235;
 constexpr float kColumnStep = 82;
 constexpr float kButtonFlash = 0.2f;
-// The menu's window stands left of its button, its entries in a column with the close below.
-constexpr Vector2 kMenuSize{150, 420};
-constexpr Vector2 kMenuCloseSize{70, 60};
-constexpr float kMenuBeside = 140;
+// The menu's window stands left of its button, below Zaru's speech, its entries two by two with the
+// close below them.
+constexpr Vector2 kMenuSize{290, 260};
+constexpr Vector2 kMenuCloseSize{70, 50};
+constexpr float kMenuBeside = 215;
 constexpr float kMenuY = -60;
-constexpr float kMenuMargin = 10;
+constexpr float kMenuColumn = 70;
+constexpr float kMenuTop = 85;
 
 // The action button: a click flash, the busy state while locked, "back" to normal.
 std::shared_ptr<const engine::AnimatorController> actionButtonStates() {
@@ -119,12 +121,15 @@ void buildMenuWindow(World& world, Hub& hub, Transform& canvas) {
     GameObject& w = hidden(ui::pressable(world, "WindowSlideInTripple_NOFF", canvas, kMenuSize,
                                          {kRightColumn - kMenuBeside, kMenuY}, ui::kPaperColor));
     ui::withFade(w, kButtonFlash, true);
-    float y = kMenuSize.y / 2 - kFixedSize.y / 2 - kMenuMargin;
+    int slot = 0;
     for (auto [name, field] :
          {std::pair{"ShopBtnT", &Hub::ShopBtnT}, std::pair{"MemoriesBtnT", &Hub::MemoriesBtnT},
           std::pair{"DogChoiceBtnT", &Hub::DogChoiceBtnT}, std::pair{"SettingsBtnT", &Hub::SettingsBtnT}}) {
-        hub.*field = &hubButton(world, name, name, w.transform(), kFixedSize, {0, y}, ui::kBlueColor, hub, nullptr);
-        y -= kColumnStep;
+        const Vector2 at{slot % 2 ? kMenuColumn : -kMenuColumn,
+                         kMenuTop - kColumnStep * static_cast<float>(slot / 2)};
+        hub.*field =
+            &hubButton(world, name, name, w.transform(), kFixedSize, at, ui::kBlueColor, hub, nullptr);
+        ++slot;
     }
     // The breed choice and the memories, through the scene manager.
     for (auto [entry, scene] : {std::pair{&hub.DogChoiceBtnT, GameManager::sceneName::BreedChoice},
@@ -136,11 +141,10 @@ void buildMenuWindow(World& world, Hub& hub, Transform& canvas) {
     menu.WindowSlideInTripple_NOFF = &w;
     menu.shopBtn = captionOf(hub.ShopBtnT.get());
     menu.settingsBtn = captionOf(hub.SettingsBtnT.get());
-    hub.trippleButton->getComponent<engine::Button>()->onClick().addListener(menu, [&menu] {
-        menu.onClickTripleBtn();
-    });
-    GameObject& close = hubButton(world, "CloseBtnTripple", "X", w.transform(), kMenuCloseSize, {0, y},
-                                  ui::kGreenColor, hub, nullptr);
+    hub.trippleButton->getComponent<engine::Button>()->onClick().addListener(
+        menu, [&menu] { menu.onClickTripleBtn(); });
+    GameObject& close = hubButton(world, "CloseBtnTripple", "X", w.transform(), kMenuCloseSize,
+                                  {0, kMenuTop - 2 * kColumnStep}, ui::kGreenColor, hub, nullptr);
     close.getComponent<engine::Button>()->onClick().addListener(menu, [&menu] { menu.onCloseBtnClick(); });
 }
 } // namespace

@@ -148,13 +148,16 @@ void linkCareObjects(referencesForTutorial& references, MainButtonsLogic& hub) {
             references.link("CloseStoreDrinks", &close->gameObject());
     }
 }
-// What the farewell steps and the end use: the video pet and its touch area, its speech cloud and the
+// What the farewell steps and the end use: the video pet and its touch areas, its speech cloud and the
 // menu window's close.
-void linkFarewellObjects(referencesForTutorial& references, MainButtonsLogic& hub, engine::Transform& canvas) {
+void linkFarewellObjects(referencesForTutorial& references, MainButtonsLogic& hub,
+                         engine::Transform& canvas) {
     if (DogPlayLogic* pet = hub.dogPlayLogicS.get()) {
         references.link("Video_LOGIC", &pet->gameObject());
-        if (engine::Transform* touch = pet->transform().find("ChooseBreedHeadBody"))
-            references.link("ChooseBreedHeadBody", &touch->gameObject());
+        // The touch rig holding the head and body areas stands on the pet, where Zaru flies to talk
+        // about it.
+        if (pet->activateBreedTouchS)
+            references.link("ChooseBreedHeadBody", &pet->activateBreedTouchS->gameObject());
     }
     if (engine::Transform* cloud = canvas.find("DogSayHolder"))
         references.link("DogSayHolder", &cloud->gameObject());

@@ -90,8 +90,8 @@ TEST_F(FarewellSteps, TheMenuOpensOnlyAt108WithItsEntriesHeldBackAndClosesOnlyAt
     ASSERT_EQ(step(), 109);
     EXPECT_TRUE(menuWindow().activeInHierarchy());
     EXPECT_EQ(zaruText(), extraLine(2));
-    for (engine::GameObject* entry : {hub().ShopBtnT.get(), hub().MemoriesBtnT.get(), hub().DogChoiceBtnT.get(),
-                                      hub().SettingsBtnT.get()})
+    for (engine::GameObject* entry : {hub().ShopBtnT.get(), hub().MemoriesBtnT.get(),
+                                      hub().DogChoiceBtnT.get(), hub().SettingsBtnT.get()})
         EXPECT_FALSE(takesTouches(entry)) << entry->name();
     ASSERT_TRUE(game.tap("CloseBtnTripple"));
     game.advance(0.5);
@@ -123,7 +123,8 @@ TEST_F(FarewellSteps, TheLastCoinsReachTheBalanceAndTheEndReleasesTheHome) {
     runUntil([&] { return !DogPlayLogic::tutorialRunning; }, 5);
     EXPECT_EQ(floatingText(), texts().tutorialInteractiveExtra(language(), 4));
     game.advance(8);
-    EXPECT_EQ(info().getCoinNumber(), before + 3 + 11 + 3 + 11 + 2) << "and one for each of the two other stars";
+    EXPECT_EQ(info().getCoinNumber(), before + 3 + 11 + 3 + 11 + 2)
+        << "and one for each of the two other stars";
     EXPECT_EQ(game.preferences().getInt(StartTutorial::doneKey, 0), 1);
     EXPECT_EQ(game.saveFile().loadInt(StartTutorial::checkpointKey), 0);
     EXPECT_EQ(analyticsCount("MainTutorialFinished_Android"), 1);
