@@ -143,7 +143,7 @@ void StartTutorial::onEndTutorial(bool showText) {
     if (engine::GameObject* onCreate = need("OnCreate"))
         if (auto* puzzle = onCreate->getComponent<puzzleCheckLogic>()) puzzle->showPuzzleIfCanNoDelay();
     if (engine::GameObject* coins = need("CoinsAnimate")) {
-        // Held back since the return from the memories; nothing else lets it take touches again.
+        // The tutorial held it back; nothing else lets it take touches again.
         ObjDisImgRay(coins, true);
         if (auto* counter = coins->getComponent<coinAnimateGetCoinsLogic>()) counter->updateCoinAmount();
     }

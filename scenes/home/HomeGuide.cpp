@@ -148,6 +148,7 @@ void linkCareObjects(referencesForTutorial& references, MainButtonsLogic& hub) {
             references.link("CloseStoreDrinks", &close->gameObject());
     }
 }
+
 // What the farewell steps and the end use: the video pet and its touch areas, its speech cloud and the
 // menu window's close.
 void linkFarewellObjects(referencesForTutorial& references, MainButtonsLogic& hub,
