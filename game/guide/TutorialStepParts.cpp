@@ -1,5 +1,6 @@
 #include "game/guide/TutorialStepParts.hpp"
 
+#include "engine/Button.hpp"
 #include "engine/Collider2D.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/guide/zaruTalksMain.hpp"
@@ -90,6 +91,22 @@ void starAndHappy(StartTutorial& tutorial) {
 
 TutorialStep starStep(int number, TutorialStep::Then then, float seconds) {
     return {.number = number, .needs = {}, .actions = starAndHappy, .then = then, .seconds = seconds};
+}
+
+void enableButton(engine::GameObject* object, bool on) {
+    auto* button = object ? object->getComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->setEnabled(on);
+    button->setInteractable(on);
+}
+
+void toTheDailyList(StartTutorial& tutorial, bool stars) {
+    engine::GameObject* activities = tutorial.need("ActivitiesButton");
+    enableButton(activities, true);
+    tutorial.ObjDisImgRay(activities, true);
+    tutorial.flyTo("ActivitiesButton", 2.85f, -0.5f, 0.5f);
+    handAt(tutorial, activities, 1, -0.75f);
+    tutorial.sayLine(13, stars);
 }
 
 void pourStep(StartTutorial& tutorial, std::string_view holder, int line) {

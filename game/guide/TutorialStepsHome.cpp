@@ -3,6 +3,7 @@
 #include "game/guide/TutorialSteps.hpp"
 #include "game/guide/TutorialStepsCare.hpp"
 #include "game/guide/TutorialStepsDrinks.hpp"
+#include "game/guide/TutorialStepsFarewell.hpp"
 #include "game/guide/TutorialStepsFirstDay.hpp"
 #include "game/guide/TutorialStepsFood.hpp"
 #include "game/guide/TutorialStepsGreeting.hpp"
@@ -19,6 +20,7 @@ void addHomeTutorialSteps() {
     TutorialSteps::addHandActions(drinksTutorialHandActions());
     TutorialSteps::add(firstDayTutorialSteps());
     TutorialSteps::addHandActions(firstDayTutorialHandActions());
+    TutorialSteps::add(farewellTutorialSteps());
 }
 
 } // namespace paw
