@@ -6,6 +6,7 @@
 #include "game/guide/TutorialStepsFirstDay.hpp"
 #include "game/guide/TutorialStepsFood.hpp"
 #include "game/guide/TutorialStepsGreeting.hpp"
+#include "game/guide/TutorialStepsSleep.hpp"
 
 namespace paw {
 
@@ -19,6 +20,7 @@ void addHomeTutorialSteps() {
     TutorialSteps::addHandActions(drinksTutorialHandActions());
     TutorialSteps::add(firstDayTutorialSteps());
     TutorialSteps::addHandActions(firstDayTutorialHandActions());
+    TutorialSteps::add(sleepTutorialSteps());
 }
 
 } // namespace paw
