@@ -20,10 +20,14 @@ namespace {
 constexpr float starsScale = 0.5f;
 constexpr int wakeUpCoins = 3;
 constexpr float switchHandX = -0.75f, switchHandY = -0.25f;
+// Zaru above the room sign stays whole on the screen, and the skip button keeps clear of it, of the
+// hand at the light switch and of the pet.
+constexpr float aboveTheSign = 7.3f;
+constexpr float skipX = 315, skipY = -330;
 
 void backHome(StartTutorial& t) {
     t.safetyStatsDo();
-    t.skipBtnPosition(3, 875, -80);
+    t.skipBtnPosition(3, skipX, skipY);
     lockTheHome(t);
     DogPlayLogic::tutorialRunning = true;
     if (DogReactsToTalk* voice = petVoice(t)) voice->thisTutMadeMeTiredSay();
@@ -32,7 +36,7 @@ void backHome(StartTutorial& t) {
 }
 
 void zaruAtTheSign(StartTutorial& t) {
-    t.flyTo("RightHouse", 0.5f, 7.5f, 0.7f);
+    t.flyTo("RightHouse", 0.5f, aboveTheSign, 0.7f);
 }
 
 void handAtTheSwitch(StartTutorial& t) {

@@ -3,6 +3,7 @@
 #include "engine/Button.hpp"
 #include "engine/Camera.hpp"
 #include "engine/Image.hpp"
+#include "engine/Screen.hpp"
 #include "engine/World.hpp"
 #include "game/care/sleep/lightSwitchLogic.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
@@ -91,6 +92,16 @@ TEST_F(SleepSteps, BackFromTheMemoriesThePetStartRaisesLowNeedsHoldsTheButtonsAn
     EXPECT_FALSE(takesTouches(rooms().right.get())) << "the way stays in the bedroom";
     game.advance(1.05);
     EXPECT_EQ(step(), 90);
+    // The stars row shows over the home: on Zaru's canvas, within the screen.
+    game.advance(1);
+    EXPECT_EQ(&stars().transform().root(), &zaru().transform().root());
+    EXPECT_NE(stars().starBackings[0]->getComponent<engine::Image>(), nullptr) << "drawn with the canvas";
+    EXPECT_TRUE(stars().stars[0]->activeInHierarchy()) << "the bedroom's star";
+    const engine::Vector3 row = stars().transform().position();
+    EXPECT_GT(row.x, 0);
+    EXPECT_LT(row.x, engine::Screen::width());
+    EXPECT_GT(row.y, 0);
+    EXPECT_LT(row.y, engine::Screen::height());
 }
 
 // Lights out only for an idle pet; lights on; three pokes, the third wakes the pet; the coins reach
