@@ -1,9 +1,13 @@
 #include "game/guide/TutorialStepParts.hpp"
 
+#include "engine/Animator.hpp"
 #include "engine/Button.hpp"
 #include "engine/Collider2D.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/guide/zaruTalksMain.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
@@ -59,6 +63,26 @@ engine::GameObject* bodyArea(const StartTutorial& tutorial) {
 void cancelPending(StartTutorial& tutorial) {
     tutorial.cancelInvoke();
     tutorial.stopAllSequences();
+}
+
+void lockTheHome(StartTutorial& t) {
+    if (engine::GameObject* hubObject = t.need("ButtonsScript"))
+        if (auto* hub = hubObject->getComponent<MainButtonsLogic>()) {
+            if (hub->btnMainAnim) hub->btnMainAnim->setBool(MainButtonsLogic::stopClicks, true);
+            hub->setActionBtnClickable(false);
+        }
+    if (engine::GameObject* hand = t.need("TUTORIAL_Hand"); hand && hand->childCount() > 0)
+        if (auto* sprite = hand->child(0).getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);
+    for (std::string_view name :
+         {"TripleButtonSettings", "cameraButton", "SpeakButton", "ActivitiesButton", "CoinsAnimate"})
+        t.ObjDisImgRay(t.need(name), false);
+    if (engine::GameObject* activities = t.need("ActivitiesButton"))
+        if (auto* button = activities->getComponent<engine::Button>()) button->setEnabled(false);
+}
+
+SwitchHousesLogic* roomSwitch(const StartTutorial& t) {
+    engine::GameObject* rooms = t.need("SwitchHouses_GLOBAL");
+    return rooms ? rooms->getComponent<SwitchHousesLogic>() : nullptr;
 }
 
 void petWishes(const StartTutorial& tutorial, int wishID) {

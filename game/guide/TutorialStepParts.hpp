@@ -8,6 +8,7 @@
 
 namespace paw {
 class DogReactsToTalk;
+class SwitchHousesLogic;
 class zaruTalksMain;
 } // namespace paw
 
@@ -27,6 +28,10 @@ engine::GameObject* headArea(const StartTutorial& tutorial);
 engine::GameObject* bodyArea(const StartTutorial& tutorial);
 // Every pending timer and step sequence of the machine, gone.
 void cancelPending(StartTutorial& tutorial);
+// The home screen keeps still while Zaru talks: only the pet and what the steps point at take touches.
+void lockTheHome(StartTutorial& tutorial);
+// The room switcher; null when the home has none.
+SwitchHousesLogic* roomSwitch(const StartTutorial& tutorial);
 
 // The wishes the pet learns to ask for through its speech cloud.
 namespace wish {

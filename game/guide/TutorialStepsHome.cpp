@@ -7,6 +7,7 @@
 #include "game/guide/TutorialStepsFirstDay.hpp"
 #include "game/guide/TutorialStepsFood.hpp"
 #include "game/guide/TutorialStepsGreeting.hpp"
+#include "game/guide/TutorialStepsSleep.hpp"
 
 namespace paw {
 
@@ -20,6 +21,7 @@ void addHomeTutorialSteps() {
     TutorialSteps::addHandActions(drinksTutorialHandActions());
     TutorialSteps::add(firstDayTutorialSteps());
     TutorialSteps::addHandActions(firstDayTutorialHandActions());
+    TutorialSteps::add(sleepTutorialSteps());
     TutorialSteps::add(farewellTutorialSteps());
 }
 

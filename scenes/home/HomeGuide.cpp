@@ -196,6 +196,7 @@ void buildHomeGuide(engine::World& world, engine::Transform& canvas, MainButtons
     references.link("cameraButton", hub.cameraBtn.get());
     references.link("SpeakButton", hub.talkBtn.get());
     references.link("ActivitiesButton", hub.activitesBtn.get());
+    references.link("LightSwitch", hub.lightSwitchBtn.get());
     if (SwitchHousesLogic* rooms = hub.switchHousesLogicS.get()) {
         references.link("SwitchHouses_GLOBAL", &rooms->gameObject());
         references.link("RightHouse", rooms->right.get());
