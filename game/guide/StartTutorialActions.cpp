@@ -181,7 +181,7 @@ void StartTutorial::starsRowAtZaru(int count, float scale) {
     starsController* row = stars();
     zaruTalksMain* guide = zaru();
     if (!row || !guide) return;
-    row->setStarsModeTutorial(count, scale, guide->getPosForStars(), false, false);
+    row->setStarsModeTutorial(count, scale * guide->canvasUnit(), guide->getPosForStars(), false, false);
     if (guide->textAnimy) row->setStarsParent(&guide->textAnimy->transform());
 }
 

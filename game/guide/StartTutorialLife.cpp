@@ -142,8 +142,11 @@ void StartTutorial::onEndTutorial(bool showText) {
     releaseHomeButtons();
     if (engine::GameObject* onCreate = need("OnCreate"))
         if (auto* puzzle = onCreate->getComponent<puzzleCheckLogic>()) puzzle->showPuzzleIfCanNoDelay();
-    if (engine::GameObject* coins = need("CoinsAnimate"))
+    if (engine::GameObject* coins = need("CoinsAnimate")) {
+        // The tutorial held it back; nothing else lets it take touches again.
+        ObjDisImgRay(coins, true);
         if (auto* counter = coins->getComponent<coinAnimateGetCoinsLogic>()) counter->updateCoinAmount();
+    }
     device::saveFile().saveInt(checkpointKey, 0);
     if (GameManager::getCurrentScene() == homeScene && canShowFriendsIfThereAre &&
         SocialAspectLogic::instance)

@@ -1,8 +1,13 @@
 #include "game/guide/TutorialStepParts.hpp"
 
+#include "engine/Animator.hpp"
+#include "engine/Button.hpp"
 #include "engine/Collider2D.hpp"
+#include "engine/SpriteRenderer.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/guide/zaruTalksMain.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
@@ -60,6 +65,26 @@ void cancelPending(StartTutorial& tutorial) {
     tutorial.stopAllSequences();
 }
 
+void lockTheHome(StartTutorial& t) {
+    if (engine::GameObject* hubObject = t.need("ButtonsScript"))
+        if (auto* hub = hubObject->getComponent<MainButtonsLogic>()) {
+            if (hub->btnMainAnim) hub->btnMainAnim->setBool(MainButtonsLogic::stopClicks, true);
+            hub->setActionBtnClickable(false);
+        }
+    if (engine::GameObject* hand = t.need("TUTORIAL_Hand"); hand && hand->childCount() > 0)
+        if (auto* sprite = hand->child(0).getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);
+    for (std::string_view name :
+         {"TripleButtonSettings", "cameraButton", "SpeakButton", "ActivitiesButton", "CoinsAnimate"})
+        t.ObjDisImgRay(t.need(name), false);
+    if (engine::GameObject* activities = t.need("ActivitiesButton"))
+        if (auto* button = activities->getComponent<engine::Button>()) button->setEnabled(false);
+}
+
+SwitchHousesLogic* roomSwitch(const StartTutorial& t) {
+    engine::GameObject* rooms = t.need("SwitchHouses_GLOBAL");
+    return rooms ? rooms->getComponent<SwitchHousesLogic>() : nullptr;
+}
+
 void petWishes(const StartTutorial& tutorial, int wishID) {
     if (DogReactsToTalk* voice = petVoice(tutorial)) voice->whineSystemTutorialLearn(wishID);
 }
@@ -90,6 +115,22 @@ void starAndHappy(StartTutorial& tutorial) {
 
 TutorialStep starStep(int number, TutorialStep::Then then, float seconds) {
     return {.number = number, .needs = {}, .actions = starAndHappy, .then = then, .seconds = seconds};
+}
+
+void enableButton(engine::GameObject* object, bool on) {
+    auto* button = object ? object->getComponent<engine::Button>() : nullptr;
+    if (!button) return;
+    button->setEnabled(on);
+    button->setInteractable(on);
+}
+
+void toTheDailyList(StartTutorial& tutorial, bool stars) {
+    engine::GameObject* activities = tutorial.need("ActivitiesButton");
+    enableButton(activities, true);
+    tutorial.ObjDisImgRay(activities, true);
+    tutorial.flyTo("ActivitiesButton", 2.85f, -0.5f, 0.5f);
+    handAt(tutorial, activities, 1, -0.75f);
+    tutorial.sayLine(13, stars);
 }
 
 void pourStep(StartTutorial& tutorial, std::string_view holder, int line) {

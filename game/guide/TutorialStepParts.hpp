@@ -8,6 +8,7 @@
 
 namespace paw {
 class DogReactsToTalk;
+class SwitchHousesLogic;
 class zaruTalksMain;
 } // namespace paw
 
@@ -27,6 +28,10 @@ engine::GameObject* headArea(const StartTutorial& tutorial);
 engine::GameObject* bodyArea(const StartTutorial& tutorial);
 // Every pending timer and step sequence of the machine, gone.
 void cancelPending(StartTutorial& tutorial);
+// The home screen keeps still while Zaru talks: only the pet and what the steps point at take touches.
+void lockTheHome(StartTutorial& tutorial);
+// The room switcher; null when the home has none.
+SwitchHousesLogic* roomSwitch(const StartTutorial& tutorial);
 
 // The wishes the pet learns to ask for through its speech cloud.
 namespace wish {
@@ -45,8 +50,13 @@ engine::GameObject* firstShelfItem(const StartTutorial& tutorial);
 // Zaru at the shelf's first slot, the hand on it.
 void toTheShelf(StartTutorial& tutorial);
 void starAndHappy(StartTutorial& tutorial);
+// A button enabled and interactable, or neither (nothing without a button).
+void enableButton(engine::GameObject* object, bool on);
 // A step that lights a star and lets Zaru cheer, then waits or goes on as `then` says.
 TutorialStep starStep(int number, TutorialStep::Then then = TutorialStep::Then::waits, float seconds = 0);
+// The home holds the daily list's button back during the tutorial: Zaru and the hand show it and it
+// takes the press (a row of stars under the bubble or none).
+void toTheDailyList(StartTutorial& tutorial, bool stars);
 // The pouring into the bowl, with the hand a moment on the filled `holder`.
 void pourStep(StartTutorial& tutorial, std::string_view holder, int line);
 // The last pour: Zaru cheers and moves down out of the bowl's way; the next step a second later.

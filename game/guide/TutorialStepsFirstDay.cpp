@@ -1,6 +1,5 @@
 #include "game/guide/TutorialStepsFirstDay.hpp"
 
-#include "engine/Button.hpp"
 #include "engine/GameObject.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -20,15 +19,6 @@ namespace {
 constexpr float handDelay = 1, offerHandDelay = 4.5f, dayEndAdvance = 1.5f;
 constexpr int snackAdStep = 64;
 
-// The home holds the list's button back during the tutorial (not interactable): the steps that point
-// at it let it take the press.
-void enableButton(GameObject* object, bool on) {
-    auto* button = object ? object->getComponent<engine::Button>() : nullptr;
-    if (!button) return;
-    button->setEnabled(on);
-    button->setInteractable(on);
-}
-
 TutorialStep delayedHandStep(int number, const char* hand) {
     return {.number = number, .needs = {}, .actions = [hand](StartTutorial& t) {
                 t.delayedShowHandHelper(hand, handDelay, 0, 0);
@@ -41,15 +31,7 @@ std::span<const TutorialStep> firstDayTutorialSteps() {
         // Waits for the daily list opened.
         TutorialStep{.number = 58,
                      .needs = {"ActivitiesButton"},
-                     .actions =
-                         [](StartTutorial& t) {
-                             GameObject* activities = t.need("ActivitiesButton");
-                             enableButton(activities, true);
-                             t.ObjDisImgRay(activities, true);
-                             t.flyTo("ActivitiesButton", 2.85f, -0.5f, 0.5f);
-                             handAt(t, activities, 1, -0.75f);
-                             t.sayLine(13, false);
-                         }},
+                     .actions = [](StartTutorial& t) { toTheDailyList(t, false); }},
         // The list stays open while Zaru explains it.
         TutorialStep{.number = 59,
                      .needs = {},

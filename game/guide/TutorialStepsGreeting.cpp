@@ -1,9 +1,6 @@
 #include "game/guide/TutorialStepsGreeting.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Button.hpp"
 #include "engine/RectTransform.hpp"
-#include "engine/SpriteRenderer.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
 #include "game/care/ProgressBar.hpp"
@@ -14,7 +11,6 @@
 #include "game/guide/StartTutorial.hpp"
 #include "game/guide/TutorialStepParts.hpp"
 #include "game/guide/zaruTalksMain.hpp"
-#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 
@@ -46,27 +42,6 @@ std::string_view namePetLine(const StartTutorial& t, int line) {
 bool introducingNewPet() {
     BetweenScenesSave* carried = BetweenScenesSave::Instance();
     return carried && carried->newPetIntroShow;
-}
-
-SwitchHousesLogic* roomSwitch(const StartTutorial& t) {
-    GameObject* rooms = t.need("SwitchHouses_GLOBAL");
-    return rooms ? rooms->getComponent<SwitchHousesLogic>() : nullptr;
-}
-
-// The home screen keeps still while Zaru talks: only the pet and what the steps point at take touches.
-void lockTheHome(StartTutorial& t) {
-    if (GameObject* hubObject = t.need("ButtonsScript"))
-        if (auto* hub = hubObject->getComponent<MainButtonsLogic>()) {
-            if (hub->btnMainAnim) hub->btnMainAnim->setBool(MainButtonsLogic::stopClicks, true);
-            hub->setActionBtnClickable(false);
-        }
-    if (GameObject* hand = t.need("TUTORIAL_Hand"); hand && hand->childCount() > 0)
-        if (auto* sprite = hand->child(0).getComponent<engine::SpriteRenderer>()) sprite->setEnabled(false);
-    for (std::string_view name :
-         {"TripleButtonSettings", "cameraButton", "SpeakButton", "ActivitiesButton", "CoinsAnimate"})
-        t.ObjDisImgRay(t.need(name), false);
-    if (GameObject* activities = t.need("ActivitiesButton"))
-        if (auto* button = activities->getComponent<engine::Button>()) button->setEnabled(false);
 }
 
 // The home's naming window comes up on the coin counter's canvas, above the home's buttons.

@@ -3,9 +3,11 @@
 #include "game/guide/TutorialSteps.hpp"
 #include "game/guide/TutorialStepsCare.hpp"
 #include "game/guide/TutorialStepsDrinks.hpp"
+#include "game/guide/TutorialStepsFarewell.hpp"
 #include "game/guide/TutorialStepsFirstDay.hpp"
 #include "game/guide/TutorialStepsFood.hpp"
 #include "game/guide/TutorialStepsGreeting.hpp"
+#include "game/guide/TutorialStepsSleep.hpp"
 
 namespace paw {
 
@@ -19,6 +21,8 @@ void addHomeTutorialSteps() {
     TutorialSteps::addHandActions(drinksTutorialHandActions());
     TutorialSteps::add(firstDayTutorialSteps());
     TutorialSteps::addHandActions(firstDayTutorialHandActions());
+    TutorialSteps::add(sleepTutorialSteps());
+    TutorialSteps::add(farewellTutorialSteps());
 }
 
 } // namespace paw

@@ -2,7 +2,7 @@
 
 namespace paw {
 
-// Installs the home's step tables and hand actions, from the greeting to the first day's end.
+// Installs the home's step tables and hand actions, from the greeting to the farewell.
 void addHomeTutorialSteps();
 
 } // namespace paw

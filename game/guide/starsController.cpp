@@ -128,7 +128,8 @@ engine::Sequence starsController::sendCoins(engine::Ref<GameObject> star, int co
         lerpingGlobal* global = lerpingGlobal::Instance();
         if (!star || !fab || !global) continue;
         global->playOneShotSfx("coinPickUp", coinVolume);
-        GameObject& coin = global->world().instantiate(fab);
+        // On the star's canvas, where it shows on its way to the counter.
+        GameObject& coin = global->world().instantiate(fab, &star->transform().root());
         coin.transform().setPosition(star->transform().position());
         global->startSequence(flyCoin(&coin, lerpDelay));
     }

@@ -88,7 +88,11 @@ void zaruTalksMain::setTextBottomForStars(bool starsArePresent) {
 Vector3 zaruTalksMain::getPosForStars() const {
     if (!textAnimy) return {};
     const Vector3 position = fromCanvas(textAnimy->transform().position());
-    return {position.x, position.y - starsBelowBubble, 0};
+    return toCanvas({position.x, position.y - starsBelowBubble, 0});
+}
+
+float zaruTalksMain::canvasUnit() const {
+    return toCanvas({1, 0, 0}).x - toCanvas({}).x;
 }
 
 void zaruTalksMain::zaruShowHideText(bool show) {

@@ -52,7 +52,11 @@ public:
     // ---- speech and look ----
     void zaruSaySomething(const std::string& say, bool starsSet);
     void setTextBottomForStars(bool starsArePresent);
+    // Below the bubble, in the units of Zaru's canvas, where the stars row goes.
     engine::Vector3 getPosForStars() const;
+    // One world unit in the units of Zaru's canvas (1 off the overlay): the stars row is sized in
+    // world units.
+    float canvasUnit() const;
     void zaruShowHideText(bool show);
     void zaruAnimySetTrigger(std::string_view trigger);
 

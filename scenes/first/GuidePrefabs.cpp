@@ -8,7 +8,6 @@
 #include "engine/Canvas.hpp"
 #include "engine/Image.hpp"
 #include "engine/RectTransform.hpp"
-#include "engine/SpriteRenderer.hpp"
 #include "engine/Text.hpp"
 #include "engine/VerticalLayoutGroup.hpp"
 #include "engine/World.hpp"
@@ -109,18 +108,25 @@ GameObject& tutorialFab(World& world, Transform* parent) {
 } // namespace
 
 GameObject& starsFab(World& world, Transform* parent) {
-    GameObject& root = world.createObject("starsGlobal", parent);
+    // Drawn on Zaru's canvas under the bubble, over every screen; sized in world units, which the row's
+    // scale turns into the canvas's.
+    GameObject& root = world.createUIObject("starsGlobal", parent);
     auto& row = root.addComponent<starsController>();
     row.animy = &root.addComponent<engine::Animator>(starsRowController());
     row.coinFab = prefabs::coinFab;
+    auto image = [&world](std::string name, Transform& under, std::string_view sprite) -> GameObject& {
+        GameObject& object = world.createUIObject(std::move(name), &under);
+        object.rectTransform()->setSizeDelta({1, 1});
+        auto& picture = object.addComponent<engine::Image>();
+        picture.setSprite(std::string(sprite));
+        // The row never takes a press meant for the home under it.
+        picture.setRaycastTarget(false);
+        return object;
+    };
     for (int i = 0; i < starsController::slots; ++i) {
-        GameObject& slot = world.createObject("star" + std::to_string(i + 1) + "backing", &root.transform());
+        GameObject& slot = image("star" + std::to_string(i + 1) + "backing", root.transform(), "starSlot");
         slot.transform().setLocalScale({slotSize, slotSize, 1});
-        slot.addComponent<engine::SpriteRenderer>().setSprite("starSlot");
-        auto& lit = world.createObject("star" + std::to_string(i + 1), &slot.transform())
-                        .addComponent<engine::SpriteRenderer>();
-        lit.setSprite("star");
-        lit.setSortingOrder(1);
+        image("star" + std::to_string(i + 1), slot.transform(), "star");
     }
     return root;
 }
@@ -142,6 +148,8 @@ GameObject& zaruMainFab(World& world, Transform* parent) {
     GameObject& bubble = ui::box(world, "textbg", owl.transform(), bubbleSize, {380, 240});
     auto& layout = bubble.addComponent<engine::VerticalLayoutGroup>();
     layout.setPadding({20, 20, 380, 335});
+    // The stars row stacks centred under the words.
+    layout.setChildAlignment(engine::TextAnchor::UpperCenter);
     zaru.textbg = &layout;
     zaru.textAnimy = &bubble.addComponent<engine::Animator>(triggersOnly({"say"}));
     GameObject& said =

@@ -15,6 +15,7 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/lockedFeature.hpp"
+#include "game/texts/widgets/translateTripleBtn.hpp"
 
 namespace paw::scenes::home {
 
@@ -39,6 +40,14 @@ constexpr float kRightColumn = 560;
 constexpr float kColumnTop = 235;
 constexpr float kColumnStep = 82;
 constexpr float kButtonFlash = 0.2f;
+// The menu's window stands left of its button, below Zaru's speech, its entries two by two with the
+// close below them.
+constexpr Vector2 kMenuSize{290, 260};
+constexpr Vector2 kMenuCloseSize{70, 50};
+constexpr float kMenuBeside = 215;
+constexpr float kMenuY = -60;
+constexpr float kMenuColumn = 70;
+constexpr float kMenuTop = 85;
 
 // The action button: a click flash, the busy state while locked, "back" to normal.
 std::shared_ptr<const engine::AnimatorController> actionButtonStates() {
@@ -102,6 +111,42 @@ Vector2 column(float x, int row) {
     return {x, kColumnTop - kColumnStep * static_cast<float>(row)};
 }
 
+engine::Text* captionOf(const GameObject* button) {
+    Transform* caption = button ? button->transform().find("caption") : nullptr;
+    return caption ? caption->gameObject().getComponent<engine::Text>() : nullptr;
+}
+
+// The menu button's window slides in beside it with the menu's entries and a close button.
+void buildMenuWindow(World& world, Hub& hub, Transform& canvas) {
+    GameObject& w = hidden(ui::pressable(world, "WindowSlideInTripple_NOFF", canvas, kMenuSize,
+                                         {kRightColumn - kMenuBeside, kMenuY}, ui::kPaperColor));
+    ui::withFade(w, kButtonFlash, true);
+    int slot = 0;
+    for (auto [name, field] :
+         {std::pair{"ShopBtnT", &Hub::ShopBtnT}, std::pair{"MemoriesBtnT", &Hub::MemoriesBtnT},
+          std::pair{"DogChoiceBtnT", &Hub::DogChoiceBtnT}, std::pair{"SettingsBtnT", &Hub::SettingsBtnT}}) {
+        const Vector2 at{slot % 2 ? kMenuColumn : -kMenuColumn,
+                         kMenuTop - kColumnStep * static_cast<float>(slot / 2)};
+        hub.*field =
+            &hubButton(world, name, name, w.transform(), kFixedSize, at, ui::kBlueColor, hub, nullptr);
+        ++slot;
+    }
+    // The breed choice and the memories, through the scene manager.
+    for (auto [entry, scene] : {std::pair{&hub.DogChoiceBtnT, GameManager::sceneName::BreedChoice},
+                                std::pair{&hub.MemoriesBtnT, GameManager::sceneName::Memories}})
+        (*entry)->getComponent<engine::Button>()->onClick().addListener(hub, [scene] {
+            if (GameManager* manager = GameManager::Instance()) manager->goToScene(static_cast<int>(scene));
+        });
+    auto& menu = hub.trippleButton->addComponent<translateTripleBtn>();
+    menu.WindowSlideInTripple_NOFF = &w;
+    menu.shopBtn = captionOf(hub.ShopBtnT.get());
+    menu.settingsBtn = captionOf(hub.SettingsBtnT.get());
+    hub.trippleButton->getComponent<engine::Button>()->onClick().addListener(
+        menu, [&menu] { menu.onClickTripleBtn(); });
+    GameObject& close = hubButton(world, "CloseBtnTripple", "X", w.transform(), kMenuCloseSize,
+                                  {0, kMenuTop - 2 * kColumnStep}, ui::kGreenColor, hub, nullptr);
+    close.getComponent<engine::Button>()->onClick().addListener(menu, [&menu] { menu.onCloseBtnClick(); });
+}
 } // namespace
 
 std::shared_ptr<const engine::AnimatorController> flashes(std::initializer_list<const char*> triggers) {
@@ -163,26 +208,7 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
         &ui::withPanel(ui::box(world, "talkBubbleDog", canvas, {200, 90}, {-330, 140}), ui::kPaperColor);
     hub.talkBubbleDog->getComponent<engine::Image>()->setRaycastTarget(true);
 
-    // The triple menu's entries wait folded under their button.
-    Transform& triple = hub.trippleButton->transform();
-    for (auto [name, field] :
-         {std::pair{"ShopBtnT", &Hub::ShopBtnT}, std::pair{"MemoriesBtnT", &Hub::MemoriesBtnT},
-          std::pair{"DogChoiceBtnT", &Hub::DogChoiceBtnT}, std::pair{"SettingsBtnT", &Hub::SettingsBtnT}})
-        hub.*field = &hidden(hubButton(world, name, name, triple, kFixedSize,
-                                       {-130, -kColumnStep * static_cast<float>(triple.childCount() - 1)},
-                                       ui::kBlueColor, hub, nullptr));
-    // The breed choice and the memories, through the scene manager.
-    for (auto [entry, scene] : {std::pair{&hub.DogChoiceBtnT, GameManager::sceneName::BreedChoice},
-                                std::pair{&hub.MemoriesBtnT, GameManager::sceneName::Memories}})
-        (*entry)->getComponent<engine::Button>()->onClick().addListener(hub, [scene] {
-            if (GameManager* manager = GameManager::Instance()) manager->goToScene(static_cast<int>(scene));
-        });
-    // The menu unfolds and folds its entries.
-    hub.trippleButton->getComponent<engine::Button>()->onClick().addListener(hub, [&hub] {
-        for (Hub::ObjectRef* entry :
-             {&hub.ShopBtnT, &hub.MemoriesBtnT, &hub.DogChoiceBtnT, &hub.SettingsBtnT})
-            if (*entry) (*entry)->setActive(!(*entry)->activeSelf());
-    });
+    buildMenuWindow(world, hub, canvas);
 
     // The wish helper with its ribbon and the hands that point.
     GameObject& helper = hubButton(world, "helperObject", "Help!", canvas, {110, 110}, {-440, 250},

@@ -144,7 +144,7 @@ void lines(World& world, Board& board, statsLogic& stats) {
     }
 
     l.titleBonus =
-        &ui::label(world, "titleBonus", board.in, {600, 50}, {0, kBonusFirstY + 50}, ui::kBrownColor, 30);
+        &ui::label(world, "TitleBonus", board.in, {600, 50}, {0, kBonusFirstY + 50}, ui::kBrownColor, 30);
     const std::array<Ref<engine::Text> translateAcitivtesList::*, 4> bonusTexts{
         &translateAcitivtesList::bonusChA, &translateAcitivtesList::bonusChB,
         &translateAcitivtesList::bonusChC, &translateAcitivtesList::bonusChD};

@@ -73,6 +73,9 @@ void buildHomeDiscipline(engine::World& world, engine::Transform& canvas, MainBu
     pet.disciplineTimeGamesS = &routines;
     talk.disciplineTimeGameS = &routines;
     if (hub.switchHousesLogicS) hub.switchHousesLogicS->disciplineTimeGamesS = &routines;
+    // The walk schedule the tutorial shows (HomeSchedule.cpp).
+    if (engine::Transform* schedule = canvas.find("TimedRewards/Schedule_NOFF"))
+        routines.Schedule_NOFF = &schedule->gameObject();
 }
 
 } // namespace paw::scenes::home

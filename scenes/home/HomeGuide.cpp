@@ -24,6 +24,7 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "game/shop/store/StoreGeneralLogic.hpp"
+#include "game/texts/widgets/translateTripleBtn.hpp"
 
 #include <array>
 #include <string_view>
@@ -147,6 +148,25 @@ void linkCareObjects(referencesForTutorial& references, MainButtonsLogic& hub) {
             references.link("CloseStoreDrinks", &close->gameObject());
     }
 }
+
+// What the farewell steps and the end use: the video pet and its touch areas, its speech cloud and the
+// menu window's close.
+void linkFarewellObjects(referencesForTutorial& references, MainButtonsLogic& hub,
+                         engine::Transform& canvas) {
+    if (DogPlayLogic* pet = hub.dogPlayLogicS.get()) {
+        references.link("Video_LOGIC", &pet->gameObject());
+        // The touch rig holding the head and body areas stands on the pet, where Zaru flies to talk
+        // about it.
+        if (pet->activateBreedTouchS)
+            references.link("ChooseBreedHeadBody", &pet->activateBreedTouchS->gameObject());
+    }
+    if (engine::Transform* cloud = canvas.find("DogSayHolder"))
+        references.link("DogSayHolder", &cloud->gameObject());
+    auto* menu = hub.trippleButton ? hub.trippleButton->getComponent<translateTripleBtn>() : nullptr;
+    if (menu && menu->WindowSlideInTripple_NOFF)
+        if (engine::Transform* close = menu->WindowSlideInTripple_NOFF->transform().find("CloseBtnTripple"))
+            references.link("CloseBtnTripple", &close->gameObject());
+}
 } // namespace
 
 void buildHomeGuide(engine::World& world, engine::Transform& canvas, MainButtonsLogic& hub) {
@@ -176,6 +196,7 @@ void buildHomeGuide(engine::World& world, engine::Transform& canvas, MainButtons
     references.link("cameraButton", hub.cameraBtn.get());
     references.link("SpeakButton", hub.talkBtn.get());
     references.link("ActivitiesButton", hub.activitesBtn.get());
+    references.link("LightSwitch", hub.lightSwitchBtn.get());
     if (SwitchHousesLogic* rooms = hub.switchHousesLogicS.get()) {
         references.link("SwitchHouses_GLOBAL", &rooms->gameObject());
         references.link("RightHouse", rooms->right.get());
@@ -187,6 +208,7 @@ void buildHomeGuide(engine::World& world, engine::Transform& canvas, MainButtons
         linkPicture(references, "waterSetItemsIn_NOFF", kitchen->waterCupSetItemsIn.get());
     }
     linkCareObjects(references, hub);
+    linkFarewellObjects(references, hub, canvas);
     if (DogPlayLogic* pet = hub.dogPlayLogicS.get(); pet && pet->activateBreedTouchS)
         references.link("activateBreedTouchS", &pet->activateBreedTouchS->gameObject());
 

@@ -48,6 +48,8 @@ constexpr Color kBoxColor{1, 1, 1, 0.95f};
 constexpr Color kTextColor{0.15f, 0.15f, 0.2f, 1};
 constexpr Vector2 kNodeSize{74, 74};
 constexpr Vector2 kPanelSize{620, 120};
+// Right of the tutorial's skip button at the bottom left.
+constexpr Vector2 kChoiceBoxSize{900, 270}, kChoiceBoxAt{110, -215};
 constexpr Vector2 kNoticeAt{0, -290};
 constexpr float kMarkerPivotY = -0.7f;
 
@@ -64,14 +66,22 @@ Vector2 pathPoint(int index) {
             30 + 120.0f * std::sin(static_cast<float>(index) * 0.8f)};
 }
 
-// A panel with its text that opens on a tap and closes on the next one.
-engine::Text& notice(World& world, std::string name, Transform& parent, Vector2 at) {
-    GameObject& panel =
-        ui::withText(ui::pressable(world, std::move(name), parent, kPanelSize, at, kBoxColor), "", 24);
-    auto& text = *panel.getComponent<engine::Text>();
+// A hidden panel with its text, taking the touches that land on it.
+engine::Text& panel(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
+    GameObject& object =
+        ui::withText(ui::pressable(world, std::move(name), parent, size, at, kBoxColor), "", 24);
+    auto& text = *object.getComponent<engine::Text>();
     text.setColor(kTextColor);
-    panel.addComponent<engine::Button>().onClick().addListener(panel, [&panel] { panel.setActive(false); });
-    panel.setActive(false);
+    object.setActive(false);
+    return text;
+}
+
+// A panel that opens on a tap and closes on the next one.
+engine::Text& notice(World& world, std::string name, Transform& parent, Vector2 at) {
+    engine::Text& text = panel(world, std::move(name), parent, kPanelSize, at);
+    GameObject& object = text.gameObject();
+    object.addComponent<engine::Button>().onClick().addListener(object,
+                                                                [&object] { object.setActive(false); });
     return text;
 }
 
@@ -171,8 +181,9 @@ void buildMemories(World& world) {
     }
 
     engine::Text& lockedText = notice(world, "lockedNodeText", canvas.transform(), kNoticeAt);
-    engine::Text& boxText = notice(world, "choicePopOut", canvas.transform(), kNoticeAt);
-    GameObject& box = boxText.gameObject();
+    // The memory's choices close only by the box's own close button.
+    GameObject& box =
+        panel(world, "choicePopOut", canvas.transform(), kChoiceBoxSize, kChoiceBoxAt).gameObject();
     box.addComponent<BoxChoiceOutLogic>();
     engine::Text& infoText = notice(world, "infoAboutPrize", canvas.transform(), kNoticeAt);
     infoText.setFontSize(20);

@@ -12,12 +12,14 @@
 #include "engine/Text.hpp"
 #include "engine/Transform.hpp"
 #include "engine/World.hpp"
+#include "game/core/behaviours/input/closeChoice.hpp"
 #include "game/memories/DiaryLogic.hpp"
 #include "game/memories/DiaryStrings.hpp"
 #include "game/memories/PhotoLogic.hpp"
 #include "game/memories/TitleAdventuresTranslate.hpp"
 #include "game/memories/closeDiary.hpp"
 #include "game/memories/closeMemoryPhoto.hpp"
+#include "game/minigames/factsLogic.hpp"
 
 namespace paw::scenes {
 
@@ -34,6 +36,12 @@ constexpr Color kChoiceColor{0.3f, 0.45f, 0.7f, 1};
 constexpr Color kDiaryInk{0.3f, 0.2f, 0.1f, 1};
 constexpr Vector2 kCloseSize{180, 60};
 constexpr Vector2 kChoiceSize{180, 56};
+// The choices in a row high in the box, so the tutorial's hand below them stays on the screen; the box's
+// close button low at its right, so Zaru, sent up and left of it, keeps the speech bubble on the screen.
+constexpr float kChoiceStart = -310, kChoiceGap = 210, kChoiceRowY = 75;
+constexpr Vector2 kChoiceCloseAt{330, -63}, kChoiceCloseSize{150, 56};
+// At the right, clear of Zaru and its speech beside the open window, the hand under it on the screen.
+constexpr Vector2 kCloseAt{460, -20};
 // The photo keeps the photos' 16:9.
 constexpr Vector2 kPhotoSize{1024, 576};
 
@@ -65,18 +73,27 @@ GameObject& window(World& world, std::string name, Transform& canvas, Color colo
 }
 
 engine::Button& closeButton(World& world, std::string name, Transform& parent) {
-    return ui::button(world, std::move(name), parent, kCloseSize, {520, -310}, ui::kBlueColor, "Close", 26);
+    return ui::button(world, std::move(name), parent, kCloseSize, kCloseAt, ui::kBlueColor, "Close", 26);
 }
 
-// A choice of the memory's box: it closes the box and opens its window.
+// A choice of the memory's box opens its window over the box, which is there again once the window
+// closes.
 template <class Open>
 void choice(World& world, GameObject& box, std::string name, std::string caption, float x, Open open) {
-    engine::Button& b =
-        ui::button(world, std::move(name), box.transform(), kChoiceSize, {x, 0}, kChoiceColor, caption, 24);
-    b.onClick().addListener(box, [&box, open] {
-        box.setActive(false);
-        open();
-    });
+    ui::button(world, std::move(name), box.transform(), kChoiceSize, {x, kChoiceRowY}, kChoiceColor, caption,
+               24)
+        .onClick()
+        .addListener(box, open);
+}
+
+void choiceBoxClose(World& world, GameObject& box) {
+    box.addComponent<engine::Animator>(windowMoves());
+    auto& close = box.addComponent<closeChoice>();
+    close.ChoicePopOut = &box;
+    ui::button(world, "closechoice", box.transform(), kChoiceCloseSize, kChoiceCloseAt, ui::kBlueColor,
+               "Close", 24)
+        .onClick()
+        .addListener(close, [&close] { close.CloseChoicesOnClick(); });
 }
 
 PhotoLogic& photoWindow(World& world, Transform& canvas) {
@@ -93,7 +110,7 @@ PhotoLogic& photoWindow(World& world, Transform& canvas) {
     image.setActive(false);
     auto& close = back.addComponent<closeMemoryPhoto>();
     close.backMemPhoto = &back;
-    closeButton(world, "closeMemoryPhotoBtn", back.transform()).onClick().addListener(close, [&close] {
+    closeButton(world, "closePhoto", back.transform()).onClick().addListener(close, [&close] {
         close.closeMemoryOnClick();
     });
     return photo;
@@ -107,15 +124,29 @@ DiaryLogic& diaryWindow(World& world, Transform& canvas) {
     diary.Diary = &page;
     diary.diaryStrings = &logic.addComponent<DiaryStrings>();
     Transform& t = page.transform();
+    // The page's middle and top right are where Zaru and its speech stand while the diary is open, the
+    // bottom left the tutorial's skip button.
     diary.DayText = &ui::label(world, "DayText", t, {400, 60}, {-300, 280}, kDiaryInk, 40);
-    diary.DiaryNameTxt = &ui::label(world, "DiaryNameTxt", t, {400, 90}, {300, 270}, kDiaryInk, 26);
-    diary.DiaryText = &ui::label(world, "DiaryText", t, {1000, 420}, {0, -10}, kDiaryInk, 30);
+    diary.DiaryNameTxt = &ui::label(world, "DiaryNameTxt", t, {400, 90}, {-300, 180}, kDiaryInk, 26);
+    diary.DiaryText = &ui::label(world, "DiaryText", t, {940, 230}, {150, -235}, kDiaryInk, 30);
     auto& close = page.addComponent<closeDiary>();
     close.Diary = &page;
-    closeButton(world, "closeDiaryBtn", t).onClick().addListener(close, [&close] {
-        close.closeDiaryOnClick();
-    });
+    closeButton(world, "closeDiary", t).onClick().addListener(close, [&close] { close.closeDiaryOnClick(); });
     return diary;
+}
+
+// The breed's fact of the memory; its texts come each time it opens.
+GameObject& factsWindow(World& world, Transform& canvas) {
+    GameObject& page = window(world, "Facts", canvas, ui::kPaperColor);
+    Transform& t = page.transform();
+    auto& facts = page.addComponent<factsLogic>();
+    facts.titleText = &ui::label(world, "factsTitle", t, {900, 110}, {0, 240}, kDiaryInk, 40);
+    // Below Zaru's speech, between the tutorial's skip button and Zaru while the facts are open.
+    facts.factsText = &ui::label(world, "factsText", t, {660, 250}, {-10, -215}, kDiaryInk, 32);
+    auto& close = page.addComponent<closeDiary>();
+    close.Diary = &page;
+    closeButton(world, "closeFacts", t).onClick().addListener(close, [&close] { close.closeFactsOnClick(); });
+    return page;
 }
 } // namespace
 
@@ -124,8 +155,14 @@ void buildMemoryWindows(World& world, Transform& canvas, GameObject& choiceBox) 
     title.textTitleSet = &ui::label(world, "memoriesTitle", canvas, {400, 60}, {0, 310}, ui::kInkColor, 40);
     PhotoLogic& photo = photoWindow(world, canvas);
     DiaryLogic& diary = diaryWindow(world, canvas);
-    choice(world, choiceBox, "photoChoice", "Photo", -150, [&photo] { photo.showImagePhotoOnClick(); });
-    choice(world, choiceBox, "diaryChoice", "Diary", 150, [&diary] { diary.diaryOnClick(); });
+    GameObject& facts = factsWindow(world, canvas);
+    choice(world, choiceBox, "ChoicePhoto", "Photo", kChoiceStart,
+           [&photo] { photo.showImagePhotoOnClick(); });
+    choice(world, choiceBox, "ChoiceDiary", "Diary", kChoiceStart + kChoiceGap,
+           [&diary] { diary.diaryOnClick(); });
+    choice(world, choiceBox, "ChoiceFact", "Fact", kChoiceStart + 2 * kChoiceGap,
+           [&facts] { facts.setActive(true); });
+    choiceBoxClose(world, choiceBox);
 }
 
 } // namespace paw::scenes

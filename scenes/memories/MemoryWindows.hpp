@@ -8,7 +8,8 @@ class World;
 
 namespace paw::scenes {
 
-// A memory's photo and diary windows, opened from the memory's choice box, and the map's title.
+// A memory's choice box with its choices and close button, the photo, diary and facts windows it opens,
+// and the map's title.
 void buildMemoryWindows(engine::World& world, engine::Transform& canvas, engine::GameObject& choiceBox);
 
 } // namespace paw::scenes

@@ -2,6 +2,7 @@
 
 #include "engine/Animator.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/World.hpp"
 #include "game/core/hub/PersistentService.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
@@ -24,7 +25,13 @@ void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
 } // namespace
 
 void apperalAnimator::awake() {
-    claimInstance(instance, *this);
+    // One per home scene, ending with it: kept across a scene load it would keep the old pet's
+    // object alive and remove the pet of the home opened again.
+    if (instance && instance != this) {
+        world().destroy(gameObject());
+        return;
+    }
+    instance = this;
 }
 
 void apperalAnimator::onDestroy() {

@@ -10,6 +10,8 @@ namespace paw::test {
 namespace {
 
 constexpr int kLevelSevenXp = 2000; // where level 7 starts
+// Early in the morning, before any care routine is missed: the home opened again starts no accident.
+constexpr std::int64_t kMorning = 1768453200000; // 2026-01-15 05:00 UTC
 
 // The first shown object of that name in a dump.
 const nlohmann::ordered_json* shownObject(const nlohmann::ordered_json& objects, std::string_view name) {
@@ -37,7 +39,7 @@ std::string script() {
 }
 
 TEST(MemoriesRun, AReturningPlayerWalksTheMapAndNamesTheDiploma) {
-    ScriptedRun run(script());
+    ScriptedRun run(script(), kMorning);
     run.pastTheTutorial();
     run.saveFile().saveInt("currentxpbordercolli", kLevelSevenXp);
     const auto map = run.runUntil(31.4);

@@ -29,14 +29,14 @@ struct MemoryWindowsTest : MemoriesFixture {
         ASSERT_NE(photoLogic, nullptr);
     }
     void closePhoto() {
-        ASSERT_TRUE(game.tap("closeMemoryPhotoBtn"));
+        ASSERT_TRUE(game.tap("closePhoto"));
         game.advance(0.5);
     }
     // The node's choice box, then its photo.
     void openPhoto(int number) {
         nodeLogic::nodeclicked = number;
         node(1).choicePopOut->setActive(true);
-        ASSERT_TRUE(game.tap("photoChoice"));
+        ASSERT_TRUE(game.tap("ChoicePhoto"));
     }
     engine::Image& memoryImage() { return *photoLogic->memoryImage; }
     bool imageShown() { return memoryImage().gameObject().activeInHierarchy(); }
@@ -135,11 +135,11 @@ TEST_F(MemoryWindowsTest, DuringTheTutorialThePhotoMovesItOnAndClosesOnlyAtItsSt
     tutorial.position = 76;
     openPhoto(1);
     EXPECT_EQ(tutorial.position, 77);
-    ASSERT_TRUE(game.tap("closeMemoryPhotoBtn"));
+    ASSERT_TRUE(game.tap("closePhoto"));
     game.advance(0.5);
     EXPECT_TRUE(shown("backMemPhoto")) << "not at step 77";
     tutorial.position = 78;
-    ASSERT_TRUE(game.tap("closeMemoryPhotoBtn"));
+    ASSERT_TRUE(game.tap("closePhoto"));
     EXPECT_EQ(tutorial.position, 79);
     game.advance(0.5);
     EXPECT_FALSE(shown("backMemPhoto"));
@@ -149,20 +149,20 @@ TEST_F(MemoryWindowsTest, TheDiaryPageShowsTheDayTheEntryTheTipAndWhoseDiaryItIs
     openMap();
     nodeLogic::nodeclicked = 5;
     node(1).choicePopOut->setActive(true);
-    ASSERT_TRUE(game.tap("diaryChoice"));
+    ASSERT_TRUE(game.tap("ChoiceDiary"));
     EXPECT_TRUE(shown("Diary"));
     EXPECT_EQ(caption("DayText"), "Day#5");
     EXPECT_EQ(caption("DiaryText"),
               "The new plan: light on my feet, start at 11 pm, no barking.\n\nTipy Tip: "
               "I was thinking a lot about how to get rich lately... Hmm...");
     EXPECT_EQ(caption("DiaryNameTxt"), "Diary of:\nZevi");
-    ASSERT_TRUE(game.tap("closeDiaryBtn"));
+    ASSERT_TRUE(game.tap("closeDiary"));
     game.advance(0.5);
     EXPECT_FALSE(shown("Diary"));
 
     nodeLogic::nodeclicked = 20;
     node(1).choicePopOut->setActive(true);
-    ASSERT_TRUE(game.tap("diaryChoice"));
+    ASSERT_TRUE(game.tap("ChoiceDiary"));
     EXPECT_EQ(caption("DayText"), "Day#20");
     EXPECT_EQ(caption("DiaryText"), "Day\n\nTipy Tip: Day");
 }
@@ -185,16 +185,72 @@ TEST_F(MemoryWindowsTest, DuringTheTutorialTheDiaryMovesItOnAndClosesOnlyAtItsSt
     tutorial.position = 79;
     nodeLogic::nodeclicked = 1;
     node(1).choicePopOut->setActive(true);
-    ASSERT_TRUE(game.tap("diaryChoice"));
+    ASSERT_TRUE(game.tap("ChoiceDiary"));
     EXPECT_EQ(tutorial.position, 80);
-    ASSERT_TRUE(game.tap("closeDiaryBtn"));
+    ASSERT_TRUE(game.tap("closeDiary"));
     game.advance(0.5);
     EXPECT_TRUE(shown("Diary"));
     tutorial.position = 81;
-    ASSERT_TRUE(game.tap("closeDiaryBtn"));
+    ASSERT_TRUE(game.tap("closeDiary"));
     EXPECT_EQ(tutorial.position, 82);
     game.advance(0.5);
     EXPECT_FALSE(shown("Diary"));
+}
+
+TEST_F(MemoryWindowsTest, TheChoiceBoxStaysBehindItsWindowsAndClosesByItsOwnButton) {
+    openMap();
+    ASSERT_TRUE(game.tap("level4"));
+    ASSERT_TRUE(shown("choicePopOut"));
+    ASSERT_TRUE(game.tap("ChoicePhoto"));
+    closePhoto();
+    EXPECT_TRUE(shown("choicePopOut")) << "back to the memory's other choices";
+    ASSERT_TRUE(game.tap("choicePopOut"));
+    EXPECT_TRUE(shown("choicePopOut")) << "a tap beside the choices leaves it";
+    ASSERT_TRUE(game.tap("closechoice"));
+    game.advance(0.5);
+    EXPECT_FALSE(shown("choicePopOut"));
+}
+
+TEST_F(MemoryWindowsTest, TheFactsWindowTellsTheBreedsFactOfTheNode) {
+    openMap();
+    ASSERT_TRUE(game.tap("level5"));
+    ASSERT_TRUE(game.tap("ChoiceFact"));
+    EXPECT_TRUE(shown("Facts"));
+    EXPECT_EQ(caption("factsTitle"), "Fact about your pet #5\n Border Collie");
+    EXPECT_EQ(caption("factsText"),
+              "Border Collies are used for police work, narcotics and bomb detection and "
+              "for search and rescue missions. They also make good guide dogs for the blind.");
+    ASSERT_TRUE(game.tap("closeFacts"));
+    game.advance(0.5);
+    EXPECT_FALSE(shown("Facts"));
+    // Each opening reads the node and the breed again.
+    ReturnInfo::getBreed = breeds::shibaInu;
+    ASSERT_TRUE(game.tap("level2"));
+    ASSERT_TRUE(game.tap("ChoiceFact"));
+    EXPECT_EQ(caption("factsTitle"), "Fact about your pet #2\n Shiba Inu");
+}
+
+// Opened at each step from 81 to 84, then closed: only 82 goes on when it opens, only 84 when it closes.
+TEST_F(MemoryWindowsTest, DuringTheTutorialTheFactsMoveItOnOnceAndCloseOnlyAtTheirStep) {
+    struct Case {
+        int at, afterOpening, afterClosing;
+    };
+    openMap();
+    StartTutorial& tutorial = *StartTutorial::current();
+    DogPlayLogic::tutorialRunning = true;
+    nodeLogic::nodeclicked = 1;
+    node(1).choicePopOut->setActive(true);
+    for (Case c : {Case{81, 81, 81}, Case{82, 83, 83}, Case{83, 83, 83}, Case{84, 84, 85}}) {
+        tutorial.position = c.at;
+        ASSERT_TRUE(game.tap("ChoiceFact"));
+        EXPECT_EQ(tutorial.position, c.afterOpening) << c.at;
+        EXPECT_EQ(caption("factsTitle"), "Fact about your pet #1\n Border Collie") << c.at;
+        ASSERT_TRUE(game.tap("closeFacts"));
+        game.advance(0.5);
+        EXPECT_EQ(tutorial.position, c.afterClosing) << c.at;
+        EXPECT_EQ(shown("Facts"), c.at != 84) << c.at;
+        if (engine::GameObject* facts = game.find("Facts")) facts->setActive(false);
+    }
 }
 
 TEST_F(MemoryWindowsTest, TheMapsTitleIsInThePlayersLanguage) {

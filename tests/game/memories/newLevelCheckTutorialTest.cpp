@@ -1,39 +1,20 @@
-#include "tests/game/memories/MemoriesFixture.hpp"
+#include "tests/game/memories/MemoriesTutorialFixture.hpp"
 
 #include "engine/Animator.hpp"
 #include "engine/Image.hpp"
 #include "engine/Screen.hpp"
-#include "game/guide/StartTutorial.hpp"
 #include "game/memories/newLevelCheck.hpp"
 #include "platform/HeadlessAnalytics.hpp"
 
 namespace paw::test {
 namespace {
 
-// The first-run tutorial reaches the map at its step 68 (as the first level-up, or a resumed run).
-struct MemoriesTutorialTest : MemoriesFixture {
-    StartTutorial& machine() { return *StartTutorial::current(); }
-    int step() { return machine().position; }
-    void openInTheTutorial() {
-        DogPlayLogic::tutorialRunning = true;
-        machine().position = 68;
-        open();
-        for (int frame = 0; frame < 10 && step() != 69; ++frame)
-            game.frame();
-    }
+struct MemoriesTutorialTest : MemoriesTutorialFixture {
     bool onScreen(std::string_view name) {
         const engine::Vector3 at = game.find(name)->transform().position();
         return at.x > 0 && at.x < static_cast<float>(engine::Screen::width());
     }
     std::string prizePicture() { return game.find("finalPrize")->getComponent<engine::Image>()->sprite(); }
-    // Seconds until the tutorial stands at `to`, at most `limit`; -1 when it never gets there.
-    double secondsUntilStep(int to, double limit) {
-        for (double waited = 0; waited <= limit; waited += 0.05) {
-            if (step() == to) return waited;
-            game.advance(0.05);
-        }
-        return -1;
-    }
 };
 
 TEST_F(MemoriesTutorialTest, TheShowOpensEveryNodeShowsThePrizesAndClosesThemAgain) {

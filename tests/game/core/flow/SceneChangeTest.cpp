@@ -84,7 +84,10 @@ TEST_F(SceneChange, OnlyTheChangesToTheMinigamesSaveTheCarriedState) {
     landIn(sceneNames::Memories);
     hub.itemsDictionary[60] = 9;
     carried.statsPet[1] = 11;
-    goAndLand(id(S::MainActivity), sceneNames::MainActivity);
+    // At the load, before the home's own start (its garden saves the stock with its flowers).
+    const int homeLoads = loadsOf(sceneNames::MainActivity);
+    manager().goToScene(id(S::MainActivity));
+    runUntil([&] { return loadsOf(sceneNames::MainActivity) > homeLoads; }, 5);
     EXPECT_EQ(savedStock(), 5);
     EXPECT_EQ(savedFood(), 77);
 }
@@ -130,15 +133,20 @@ TEST_F(SceneChange, TheOtherLoadersShowTheOverlayAndSaveNothing) {
                  {&GameManager::goToRealWalkFromMain, sceneNames::WalkReal},
                  {&GameManager::goToMainFromRealWalk, sceneNames::MainActivity},
                  {&GameManager::goToQuibboFromMain, sceneNames::Quibbo}};
+    const auto savedStock = [&] { return game.saveFile().loadIntIntMap("itemStock")[60]; };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
+        // The home's own start saves the stock with its garden's flowers; the change saves nothing.
+        const int saved = savedStock();
         ReturnInfo::Instance()->itemsDictionary[60] += 1;
         const double asked = now();
+        const int loaded = loadsOf(c.scene);
         (manager().*c.load)();
         EXPECT_TRUE(overlay().activeSelf());
+        runUntil([&] { return loadsOf(c.scene) > loaded; }, 5);
+        EXPECT_EQ(savedStock(), saved);
         landIn(c.scene);
         EXPECT_NEAR(lastLoadOf(c.scene) - asked, GameManager::loadDelay, kSlack);
-        EXPECT_EQ(game.saveFile().loadIntIntMap("itemStock")[60], 0);
     }
 }
 

@@ -47,7 +47,9 @@ TEST(StartupRun, ANewPlayerTapsTheGiftBoxOpenAndThePetIdles) {
     EXPECT_FALSE(shownInDump(opened["objects"], "look")) << "the opened box is gone";
     const int frame = petFrame(opened["objects"]);
     EXPECT_GE(frame, 6);
-    EXPECT_LE(frame, 1073) << "the pet welcomes its new owner or idles";
+    constexpr int headTouchFrom = 1285, headTouchTo = 1311;
+    EXPECT_TRUE(frame <= 1073 || (frame >= headTouchFrom && frame <= headTouchTo))
+        << "the pet welcomes its new owner, idles or shows the tutorial's head touch: " << frame;
 }
 
 // A returning player: the home opens with the welcome, which is then marked said.

@@ -18,8 +18,8 @@ constexpr int kLevelSevenXp = 2000; // where level 7 starts
 std::string script() {
     return firstRunGateScript() + "at 27 tap cameraBtn\nat 29.5 tap sharePhotoBtn\nat 30 tap closePhotoBtn\n"
                                   "at 32 tap trippleButton\nat 33 tap MemoriesBtnT\n"
-                                  "at 38 tap level3\nat 39 tap photoChoice\nat 41 tap closeMemoryPhotoBtn\n"
-                                  "at 42 tap level3\nat 43 tap diaryChoice\n";
+                                  "at 38 tap level3\nat 39 tap ChoicePhoto\nat 41 tap closePhoto\n"
+                                  "at 42 tap level3\nat 43 tap ChoiceDiary\n";
 }
 
 TEST(PhotoRun, AReturningPlayerPhotographsThePetAndOpensAMemorysPhotoAndDiary) {
