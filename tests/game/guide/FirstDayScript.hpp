@@ -59,8 +59,9 @@ inline const nlohmann::ordered_json* findInDump(const nlohmann::ordered_json& ob
 // touches and reacts again.
 inline void expectTheHomeButtonsFree(const nlohmann::ordered_json& objects) {
     for (std::string_view name :
-         {"talkBtn", "activitesBtn", "cameraBtn", "coinsBtn", "CoinsAnimate", "lightSwitchBtn", "trippleButton",
-          "dailyRewardBtn", "salesRewardBtn", "ActionButton", "ShopBtnT", "MemoriesBtnT", "DogChoiceBtnT"}) {
+         {"SpeakButton", "activitesBtn", "cameraBtn", "coinsBtn", "CoinsAnimate", "lightSwitchBtn", "trippleButton",
+          "dailyRewardBtn", "salesRewardBtn", "ActionButton", "ShopBtnT", "MemoriesBtnT", "DogChoiceBtnT",
+          "SettingsBtnT", "left", "right"}) {
         const nlohmann::ordered_json* button = findInDump(objects, name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_FALSE(button->contains("takesTouches")) << name << " takes touches";
