@@ -39,11 +39,11 @@ int runGame(std::vector<std::string> args, const std::filesystem::path& out) {
 TEST(FirstDayProgram, TheHeadlessRunnerPlaysTheWholeFirstDayFromTheScriptFile) {
     TempFolder temp;
     const auto dump = temp / "dump.json";
-    const int code = runGame({"--headless", "--data-dir", (temp / "data").string(), "--script",
-                              firstDayScriptFile().string(), "--seconds", std::to_string(firstDayEnds),
-                              "--seed", "1", "--clock", std::string(firstDayClock), "--dump-state",
-                              "--log-level", "off"},
-                             dump);
+    const int code =
+        runGame({"--headless", "--data-dir", (temp / "data").string(), "--script",
+                 firstDayScriptFile().string(), "--seconds", std::to_string(firstDayEnds), "--seed", "1",
+                 "--clock", std::string(firstDayClock), "--dump-state", "--log-level", "off"},
+                dump);
     ASSERT_EQ(code, 0);
     std::ifstream in(dump);
     const auto state = nlohmann::ordered_json::parse(in, nullptr, false);

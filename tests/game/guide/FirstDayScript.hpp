@@ -47,7 +47,8 @@ inline constexpr std::string_view firstDayClock = "2026-12-28T08:00:00Z";
 inline constexpr int firstDayEnds = 400;
 
 // The first object of that name anywhere in a dump, shown or not.
-inline const nlohmann::ordered_json* findInDump(const nlohmann::ordered_json& objects, std::string_view name) {
+inline const nlohmann::ordered_json* findInDump(const nlohmann::ordered_json& objects,
+                                                std::string_view name) {
     for (const auto& o : objects) {
         if (o["name"] == name) return &o;
         if (const auto* found = findInDump(o["children"], name)) return found;
@@ -59,9 +60,9 @@ inline const nlohmann::ordered_json* findInDump(const nlohmann::ordered_json& ob
 // touches and reacts again.
 inline void expectTheHomeButtonsFree(const nlohmann::ordered_json& objects) {
     for (std::string_view name :
-         {"SpeakButton", "activitesBtn", "cameraBtn", "coinsBtn", "CoinsAnimate", "lightSwitchBtn", "trippleButton",
-          "dailyRewardBtn", "salesRewardBtn", "ActionButton", "ShopBtnT", "MemoriesBtnT", "DogChoiceBtnT",
-          "SettingsBtnT", "left", "right"}) {
+         {"SpeakButton", "activitesBtn", "cameraBtn", "coinsBtn", "CoinsAnimate", "lightSwitchBtn",
+          "trippleButton", "dailyRewardBtn", "salesRewardBtn", "ActionButton", "ShopBtnT", "MemoriesBtnT",
+          "DogChoiceBtnT", "SettingsBtnT", "left", "right"}) {
         const nlohmann::ordered_json* button = findInDump(objects, name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_FALSE(button->contains("takesTouches")) << name << " takes touches";

@@ -22,6 +22,8 @@ constexpr int kStarCoinsToTheDrinks = 30, kStarCoinsAtTheDrinks = 10;
 // ... and back home 8 at the bedroom (3 coins for the last star), 15 at the daily list's extras (3 and
 // 11 for two of them), 3 for the walk schedule and 12 at the menu (11 for its second star).
 constexpr int kStarCoinsAtTheBedroom = 8, kStarCoinsAfterTheBedroom = 30;
+constexpr int kHomeStarCoins =
+    kStarCoinsToTheDrinks + kStarCoinsAtTheDrinks + kStarCoinsAtTheBedroom + kStarCoinsAfterTheBedroom;
 // Water's price, the fifth value of ReturnInfo::getItemsStats(40), paid three times in the drinks store.
 constexpr int kWaterPrice = 27;
 constexpr int kWatersBought = 3;
@@ -120,8 +122,7 @@ TEST_F(WholeFirstDayRun, ANewPlayerPlaysTheWholeFirstDay) {
     EXPECT_EQ(run.preferences().getInt(StartTutorial::doneKey), 1);
     EXPECT_EQ(run.saveFile().loadInt(StartTutorial::checkpointKey), 0);
     expectTheHomeButtonsFree(end["objects"]);
-    expectBalance(end, kFirstRunCoins + kStarCoinsToTheDrinks + kStarCoinsAtTheDrinks + kStarCoinsAtTheBedroom +
-                           kStarCoinsAfterTheBedroom + topUp - kWatersBought * kWaterPrice + kRewardCoins);
+    expectBalance(end, kFirstRunCoins + kHomeStarCoins - kWatersBought * kWaterPrice + topUp + kRewardCoins);
 }
 
 } // namespace
