@@ -165,8 +165,11 @@ time zone (TZ, else the system's).
   --seconds S         quit after S seconds of game time (default: when the script quits, else 10;
                       a real-time window stays until it is closed)
   --script FILE       play FILE: one action a line, "at <seconds> <action>", actions being
-                      tap <object name or /path>, key <key>, text <string>, pause, resume, quit,
-                      clock +<duration> (+30s, +90m, +2h, +1d); blank lines and # comments skipped
+                      tap <object name or /path or @x,y>, drag <object> <seconds> <dx,dy>...
+                      (the finger's moves from where it pressed, in pixels, y up),
+                      hold <object> <seconds>, key <key>, text <string>, pause, resume, quit,
+                      clock +<duration> (+30s, +90m, +2h, +1d), link <url>; blank lines and
+                      # comments skipped
   --screenshot FILE   (window) at the end of the run, save its last frame to FILE as a PNG
   --offline           the device has no internet connection
   --microphone FILE   the microphone hears the sound file FILE (WAV, Ogg), from its start at each

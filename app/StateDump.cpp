@@ -21,8 +21,11 @@ nlohmann::ordered_json dumpObject(const engine::GameObject& o) {
     if (auto* selectable = o.getComponent<engine::Selectable>())
         node["interactable"] = selectable->interactable();
     if (auto* slider = o.getComponent<engine::Slider>()) node["value"] = slider->value();
-    if (auto* image = o.getComponent<engine::Image>(); image && !image->activeSprite().empty())
-        node["sprite"] = image->activeSprite();
+    if (auto* image = o.getComponent<engine::Image>()) {
+        if (!image->activeSprite().empty()) node["sprite"] = image->activeSprite();
+        // Only the exception is written, so that the usual dump stays short.
+        if (!image->raycastTarget()) node["takesTouches"] = false;
+    }
     if (auto* video = o.getComponent<engine::VideoSurface>()) node["videoFrame"] = video->shownFrame();
     node["children"] = nlohmann::ordered_json::array();
     for (size_t i = 0; i < o.childCount(); ++i)

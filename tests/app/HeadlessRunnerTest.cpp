@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.hpp"
 
+#include "engine/Image.hpp"
 #include "engine/Input.hpp"
 #include "engine/Time.hpp"
 #include "engine/UiQuery.hpp"
@@ -73,6 +74,7 @@ TEST_F(HeadlessRunnerTest, DumpStateShowsTheSceneAndItsObjects) {
     auto& button = test::addButtonCanvas(runner.game().world(), "Play");
     runner.game().world().dontDestroyOnLoad(button.gameObject());
     button.setInteractable(false);
+    button.gameObject().getComponent<engine::Image>()->setRaycastTarget(false);
     button.gameObject().child(0).setActive(false);
     runner.run();
     ASSERT_EQ(runner.finish(out), 0);
@@ -83,7 +85,7 @@ TEST_F(HeadlessRunnerTest, DumpStateShowsTheSceneAndItsObjects) {
                                [](const nlohmann::json& o) { return o["name"] == "Canvas"; });
     ASSERT_NE(canvas, state["objects"].end()) << state.dump();
     EXPECT_EQ(*canvas, nlohmann::json::parse(R"({"name": "Canvas", "active": true, "children": [
-        {"name": "Play", "active": true, "interactable": false, "children": [
+        {"name": "Play", "active": true, "interactable": false, "takesTouches": false, "children": [
             {"name": "Label", "active": false, "text": "Play", "children": []}]}]})"));
 }
 

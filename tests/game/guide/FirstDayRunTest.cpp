@@ -1,4 +1,4 @@
-#include "tests/game/guide/FirstRunScripts.hpp"
+#include "tests/game/guide/FirstDayScript.hpp"
 
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/guide/StartTutorial.hpp"
@@ -19,7 +19,7 @@ int tutorialStep() {
 // A new player through the first day: the level-up it ends with opens the memories; coming back, the
 // home sends the player to the memories again from the checkpoint.
 TEST(FirstDayRun, ANewPlayerEndsTheFirstDayInTheMemoriesAndComesBackThere) {
-    ScriptedRun run(firstDayTutorialScript());
+    ScriptedRun run(firstDayScript());
     const auto store = run.runUntil(197.5);
     EXPECT_EQ(tutorialStep(), 503);
     EXPECT_TRUE(shownInDump(store["objects"], "storeDrinks_NOFF")) << "the drinks store";
@@ -43,7 +43,7 @@ TEST(FirstDayRun, ANewPlayerEndsTheFirstDayInTheMemoriesAndComesBackThere) {
 // Closed before the checkpoint, the tutorial starts again from its greeting; the first-run stock comes
 // once.
 TEST(FirstDayRun, APlayerWhoLeavesAtTheSnackStartsTheTutorialAgain) {
-    ScriptedRun run(firstDayTutorialScript());
+    ScriptedRun run(firstDayScript());
     run.runUntil(240);
     ASSERT_EQ(tutorialStep(), 64);
     const auto stockOf = [&run] {
@@ -51,12 +51,7 @@ TEST(FirstDayRun, APlayerWhoLeavesAtTheSnackStartsTheTutorialAgain) {
         return std::map<int, int>(saved.begin(), saved.end());
     };
     const std::map<int, int> stockBefore = stockOf();
-    std::string again = firstRunGateScript();
-    for (double at : {40.0, 40.5, 41.0, 41.5})
-        again += fmt::format("at {} tap NewPetGiftBox(Clone)\n", at);
-    for (int press = 0; press < 5; ++press)
-        again += fmt::format("at {} tap giftBox\n", 61 + 0.5 * press);
-    run.relaunch(again, std::nullopt);
+    run.relaunch(firstDayScriptBefore(65), std::nullopt);
     run.runUntil(70);
     EXPECT_EQ(run.saveFile().loadInt(StartTutorial::checkpointKey), 0);
     EXPECT_EQ(run.saveFile().loadInt("tutorialTimesStarted"), 2);

@@ -1,4 +1,4 @@
-#include "tests/game/guide/FirstRunScripts.hpp"
+#include "tests/game/guide/FirstDayScript.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace paw::test {
 namespace {
 
 TEST(FirstRunTutorialRun, ANewPlayerNamesTouchesAndFeedsThePetWithZaru) {
-    ScriptedRun run(firstRunTutorialScript() + "at 134 quit\n");
+    ScriptedRun run(firstDayScript() + "at 134 quit\n");
     const auto greeted = run.runUntil(58);
     ASSERT_EQ(greeted["scene"], "MainActivity");
     EXPECT_TRUE(shownInDump(greeted["objects"], "Zaru"));

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "tests/support/ScriptedRun.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+namespace paw::test {
+
+// The whole first day of a new player as a runner script, kept beside these tests: the gate, the
+// first-run tutorial to the memories and back home to its farewell.
+inline std::filesystem::path firstDayScriptFile() {
+    return std::filesystem::path(PAW_SOURCE_ASSETS).parent_path() / "tests" / "game" / "guide" /
+           "first_day.script";
+}
+
+inline std::string firstDayScript() {
+    std::ifstream in(firstDayScriptFile());
+    EXPECT_TRUE(in) << "cannot read " << firstDayScriptFile();
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The day's lines timed before `seconds`, for a player who comes back and replays its start.
+inline std::string firstDayScriptBefore(double seconds) {
+    std::istringstream day(firstDayScript());
+    std::string kept, line;
+    while (std::getline(day, line)) {
+        std::istringstream words(line);
+        std::string at;
+        double time = 0;
+        if (words >> at >> time && at == "at" && time < seconds) kept += line + '\n';
+    }
+    return kept;
+}
+
+// The device clock the whole day starts at: a morning, so that the day's times of day stay the same.
+inline constexpr std::string_view firstDayClock = "2026-12-28T08:00:00Z";
+// Game seconds by which the day's tutorial has ended.
+inline constexpr int firstDayEnds = 400;
+
+// The first object of that name anywhere in a dump, shown or not.
+inline const nlohmann::ordered_json* findInDump(const nlohmann::ordered_json& objects,
+                                                std::string_view name) {
+    for (const auto& o : objects) {
+        if (o["name"] == name) return &o;
+        if (const auto* found = findInDump(o["children"], name)) return found;
+    }
+    return nullptr;
+}
+
+// The home's buttons the tutorial holds back, by object name: with the tutorial over, each takes
+// touches and reacts again.
+inline void expectTheHomeButtonsFree(const nlohmann::ordered_json& objects) {
+    for (std::string_view name :
+         {"SpeakButton", "activitesBtn", "cameraBtn", "coinsBtn", "CoinsAnimate", "lightSwitchBtn",
+          "trippleButton", "dailyRewardBtn", "salesRewardBtn", "ActionButton", "ShopBtnT", "MemoriesBtnT",
+          "DogChoiceBtnT", "SettingsBtnT", "left", "right"}) {
+        const nlohmann::ordered_json* button = findInDump(objects, name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->contains("takesTouches")) << name << " takes touches";
+        EXPECT_NE(button->value("interactable", true), false) << name << " reacts";
+    }
+}
+
+} // namespace paw::test
