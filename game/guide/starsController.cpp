@@ -2,11 +2,8 @@
 
 #include "engine/Animator.hpp"
 #include "engine/Image.hpp"
-#include "engine/SpriteRenderer.hpp"
 #include "engine/Transform.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/core/flow/GameManager.hpp"
-#include "game/shop/coinAnimateGetCoinsLogic.hpp"
 
 #include <string>
 
@@ -16,11 +13,9 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-constexpr int homeScene = 3;
 constexpr float litScale = 0.8f;
 constexpr float hideDelay = 1;
 constexpr float coinsStart = 0.5f;
-constexpr float coinFlight = 0.7f;
 constexpr float starVolume = 0.5f;
 constexpr float coinVolume = 0.45f;
 constexpr engine::Color slotTint{41 / 255.f, 41 / 255.f, 41 / 255.f, 130 / 255.f};
@@ -41,7 +36,6 @@ std::array<float, starsController::slots> slotLayout(int count) {
 
 void tint(GameObject& slot, engine::Color colour) {
     if (auto* image = slot.getComponent<engine::Image>()) image->setColor(colour);
-    if (auto* sprite = slot.getComponent<engine::SpriteRenderer>()) sprite->setColor(colour);
 }
 } // namespace
 
@@ -128,25 +122,9 @@ engine::Sequence starsController::sendCoins(engine::Ref<GameObject> star, int co
         lerpingGlobal* global = lerpingGlobal::Instance();
         if (!star || !fab || !global) continue;
         global->playOneShotSfx("coinPickUp", coinVolume);
-        // On the star's canvas, where it shows on its way to the counter.
-        GameObject& coin = global->world().instantiate(fab, &star->transform().root());
-        coin.transform().setPosition(star->transform().position());
-        global->startSequence(flyCoin(&coin, lerpDelay));
+        // Sized and flown as every other coin, on the effects overlay: it lands even when Zaru leaves first.
+        global->launchCoin(fab, *star, lerpDelay);
     }
-}
-
-engine::Sequence starsController::flyCoin(engine::Ref<GameObject> coin, float lerpDelay) {
-    co_await engine::wait(lerpDelay);
-    if (!coin) co_return;
-    lerpingGlobal* global = lerpingGlobal::Instance();
-    GameObject* counter = global ? global->world().find(effectNames::coinCounter) : nullptr;
-    if (GameManager::getCurrentScene() == homeScene && counter) {
-        global->startLerpingNewObjectDestroy(coin.get(), coin->transform().position(),
-                                             counter->transform().position(), 0, 0, coinFlight);
-        if (auto* coins = counter->getComponent<coinAnimateGetCoinsLogic>()) coins->delayedCoinSetStars();
-        co_return;
-    }
-    if (auto* animator = coin->getComponent<engine::Animator>()) animator->setTrigger("out");
 }
 
 void starsController::setStarsParent(engine::Transform* parent) {

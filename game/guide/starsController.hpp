@@ -50,7 +50,6 @@ private:
     void enterRow();
     static engine::Sequence sendCoins(engine::Ref<engine::GameObject> star, int coinsAmount,
                                       engine::Prefab fab, float gap, float lerpDelay);
-    static engine::Sequence flyCoin(engine::Ref<engine::GameObject> coin, float lerpDelay);
 };
 
 } // namespace paw

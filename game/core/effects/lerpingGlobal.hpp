@@ -126,6 +126,9 @@ public:
     void rpgStatShowAndSave(int statID, float delayA);
     // The coin balance is the caller's to change.
     void showCoinsLerp(engine::Transform* transformCoinStart, int Amount, float delay);
+    // One coin from the template on the effects overlay, over `start` as it is seen on screen; after
+    // `lerpDelay` it flies to the coin counter in the home, which adds it, or else only plays "out".
+    void launchCoin(const engine::Prefab& fab, const engine::GameObject& start, float lerpDelay);
     void showAttentionSfx(float scale, engine::Transform* startPosition, engine::Transform* endPosition,
                           float time, bool destroyLerp);
     void showAttentionSfxOffesetStart(float scale, engine::Transform* startPosition,
@@ -189,7 +192,7 @@ public:
 private:
     lerpObject* newMotion(bool following);
     engine::Sequence coinFlight(engine::Ref<engine::Transform> start, float wait);
-    engine::Sequence coinLanding(engine::Ref<engine::GameObject> coin);
+    engine::Sequence coinLanding(engine::Ref<engine::GameObject> coin, float lerpDelay);
     // Where a coin on the effects overlay stands over an object, UI or world.
     engine::Vector3 coinPlaceOf(const engine::GameObject& target) const;
     engine::Sequence attentionOut(engine::Ref<engine::GameObject> effect, float wait);

@@ -131,13 +131,17 @@ engine::Sequence lerpingGlobal::coinFlight(engine::Ref<Transform> start, float w
     playOneShotSfx(sfx::coinPickUp, 0.45f);
     // The place it should fly from went with its scene: nothing to show.
     if (!start || !coinFab) co_return;
+    launchCoin(coinFab, start->gameObject(), delayCoinsLerp);
+}
+
+void lerpingGlobal::launchCoin(const engine::Prefab& fab, const GameObject& start, float lerpDelay) {
     // Coins fly on the effects overlay, above every canvas, from where the start is seen on screen.
     enableCanvas();
     Transform* layer = canvasRpgStatsGlobal_NOFF ? &canvasRpgStatsGlobal_NOFF->transform() : nullptr;
-    GameObject& coin = world().instantiate(coinFab, layer);
+    GameObject& coin = world().instantiate(fab, layer);
     coin.transform().setLocalScale({kSmallCoin, kSmallCoin, kSmallCoin});
-    coin.transform().setPosition(coinPlaceOf(start->gameObject()));
-    startSequence(coinLanding(&coin));
+    coin.transform().setPosition(coinPlaceOf(start));
+    startSequence(coinLanding(&coin, lerpDelay));
 }
 
 Vector3 lerpingGlobal::coinPlaceOf(const GameObject& target) const {
@@ -145,8 +149,8 @@ Vector3 lerpingGlobal::coinPlaceOf(const GameObject& target) const {
     return canvasRpgStatsGlobal_Canvas->screenToWorldPoint(engine::UiQuery::screenCenterOf(target));
 }
 
-engine::Sequence lerpingGlobal::coinLanding(engine::Ref<GameObject> coin) {
-    co_await engine::wait(delayCoinsLerp);
+engine::Sequence lerpingGlobal::coinLanding(engine::Ref<GameObject> coin, float lerpDelay) {
+    co_await engine::wait(lerpDelay);
     if (!coin) co_return;
     if (GameManager::getCurrentScene() != static_cast<int>(GameManager::sceneName::MainActivity)) {
         setTrigger(coin.get(), "out");
