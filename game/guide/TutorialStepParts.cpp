@@ -5,11 +5,14 @@
 #include "engine/Collider2D.hpp"
 #include "engine/SpriteRenderer.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
+#include "game/guide/GuideTexts.hpp"
 #include "game/guide/zaruTalksMain.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
+
+#include <string>
 
 namespace paw::tutorialParts {
 
@@ -146,6 +149,42 @@ void pouredStep(StartTutorial& tutorial) {
     tutorial.delayTutorialPosition(1, 0);
     starAndHappy(tutorial);
     tutorial.moveBy(0, -4.7f, 0.25f);
+}
+
+std::array<TutorialStep, 8> bowlSteps(int first, std::string_view holder, int pourLine, float cheerSeconds) {
+    using Then = TutorialStep::Then;
+    const std::string filled(holder);
+    return {
+        starStep(first),
+        starStep(first + 1),
+        starStep(first + 2, Then::after, 1),
+        // Waits for the drops in the bowl.
+        TutorialStep{.number = first + 3,
+                     .needs = {},
+                     .actions = [filled, pourLine](StartTutorial& t) { pourStep(t, filled, pourLine); }},
+        starStep(first + 4),
+        starStep(first + 5),
+        TutorialStep{.number = first + 6, .needs = {}, .actions = pouredStep},
+        TutorialStep{.number = first + 7,
+                     .needs = {},
+                     .actions =
+                         [](StartTutorial& t) {
+                             t.owlTrigger("happy");
+                             t.sayLine(5, false);
+                         },
+                     .then = Then::after,
+                     .seconds = cheerSeconds},
+    };
+}
+
+std::vector<TutorialStep> joined(std::vector<TutorialStep> rows, std::span<const TutorialStep> more) {
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+}
+
+void sayExtra(StartTutorial& tutorial, int line) {
+    const auto* texts = guideTexts::extra();
+    tutorial.zaruSay(texts ? texts->zaruTutorialSayExtra(tutorial.language, line) : std::string_view(), true);
 }
 
 } // namespace paw::tutorialParts

@@ -4,7 +4,10 @@
 #include "game/guide/StartTutorial.hpp"
 #include "game/guide/TutorialSteps.hpp"
 
+#include <array>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace paw {
 class DogReactsToTalk;
@@ -61,5 +64,13 @@ void toTheDailyList(StartTutorial& tutorial, bool stars);
 void pourStep(StartTutorial& tutorial, std::string_view holder, int line);
 // The last pour: Zaru cheers and moves down out of the bowl's way; the next step a second later.
 void pouredStep(StartTutorial& tutorial);
+// The bowl's eight steps from `first`: three items from the shelf, the pouring into the bowl from the
+// filled `holder` with Zaru's line `pourLine`, three stars for the drops, then Zaru cheers and the
+// next step follows `cheerSeconds` later.
+std::array<TutorialStep, 8> bowlSteps(int first, std::string_view holder, int pourLine, float cheerSeconds);
+// A phase's own rows followed by `more`.
+std::vector<TutorialStep> joined(std::vector<TutorialStep> rows, std::span<const TutorialStep> more);
+// Zaru says line `line` of the tutorial's extra texts, with the stars row.
+void sayExtra(StartTutorial& tutorial, int line);
 
 } // namespace paw::tutorialParts

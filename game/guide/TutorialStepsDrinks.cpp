@@ -3,7 +3,6 @@
 #include "engine/GameObject.hpp"
 #include "engine/Transform.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/GuideTexts.hpp"
 #include "game/guide/StartTutorial.hpp"
 #include "game/guide/TutorialStepParts.hpp"
 #include "game/guide/zaruTalksMain.hpp"
@@ -21,11 +20,6 @@ namespace {
 constexpr int firstDrink = 40, lastDrink = 45, water = 40, watersToBuy = 3;
 constexpr int storeStep = 500, backOnTheLine = 49;
 constexpr float handDelay = 1;
-
-void sayExtra(StartTutorial& t, int line) {
-    const auto* texts = guideTexts::extra();
-    t.zaruSay(texts ? texts->zaruTutorialSayExtra(t.language, line) : std::string_view(), true);
-}
 
 // The player starts the drinks from an empty stock, with coins enough for three waters.
 void emptyTheDrinks() {
@@ -51,106 +45,89 @@ void starHappyTwice(StartTutorial& t) {
 } // namespace
 
 std::span<const TutorialStep> drinksTutorialSteps() {
-    static const std::array<TutorialStep, 20> rows{
-        // Waits for the cloud, which leads to the kitchen.
-        TutorialStep{
-            .number = 47,
-            .needs = {"DogSayHolder"},
-            .actions = [](StartTutorial& t) { wishStep(t, wish::waterNeedID, 1.25f, -1.5f, 19, false); }},
-        // Waits for the water button.
-        TutorialStep{.number = 48,
-                     .needs = {},
-                     .actions =
-                         [](StartTutorial& t) {
-                             emptyTheDrinks();
-                             t.delayedShowHandHelper("48", handDelay, handX, handY);
-                         }},
-        TutorialStep{.number = 49,
-                     .needs = {},
-                     .actions = [](StartTutorial& t) { t.hideHand(); },
-                     .then = Then::after,
-                     .seconds = 1.5f,
-                     .to = storeStep},
-        TutorialStep{.number = 500,
-                     .needs = {"SelectItemsGeneral"},
-                     .actions =
-                         [](StartTutorial& t) {
-                             sayExtra(t, 3);
-                             if (zaruTalksMain* zaru = guide())
-                                 zaru->goToThisPositionWithOffsetTutorial(firstShelfItem(t), -4.45f, -2,
-                                                                          0.5f);
-                         },
-                     .then = Then::after,
-                     .seconds = 3},
-        // Waits for the click on the empty shelf, which opens the store.
-        TutorialStep{.number = 501,
-                     .needs = {"SelectItemsGeneral"},
-                     .actions =
-                         [](StartTutorial& t) {
-                             sayExtra(t, 4);
-                             t.starsRowInPlace(1);
-                             handAt(t, firstShelfItem(t), handX, handY);
-                         }},
-        starStep(502, Then::after, 1),
-        // Waits for the waters bought.
-        TutorialStep{.number = 503,
-                     .needs = {"Store_Drinks_NOFF"},
-                     .actions =
-                         [](StartTutorial& t) {
-                             sayExtra(t, 5);
-                             t.starsRowInPlace(3);
-                             t.flyTo("Store_Drinks_NOFF", -3.25f, -1.5f, 0.5f);
-                             handAt(t, waterOffer(t), handX, handY);
-                         }},
-        starStep(504),
-        starStep(505),
-        TutorialStep{.number = 506,
-                     .needs = {},
-                     .actions =
-                         [](StartTutorial& t) {
-                             starHappyTwice(t);
-                             t.sayLine(5, true);
-                         },
-                     .then = Then::after,
-                     .seconds = 1.5f},
-        // Waits for the store's close, which jumps to 508.
-        TutorialStep{.number = 507,
-                     .needs = {},
-                     .actions =
-                         [](StartTutorial& t) {
-                             t.findObjHandHelper("CloseStoreDrinks", 0, 0.5f, -0.5f);
-                             t.sayLine(13, true);
-                         }},
-        // Back on the main line: the drinks taken from the shelf advance 50 to 52.
-        TutorialStep{.number = 508,
-                     .needs = {"SelectItemsGeneral"},
-                     .actions =
-                         [](StartTutorial& t) {
-                             t.sayLine(20, true);
-                             t.starsRowInPlace(3);
-                             toTheShelf(t);
-                             t.position = backOnTheLine;
-                         }},
-        starStep(50),
-        starStep(51),
-        starStep(52, Then::after, 1),
-        // Waits for the drops in the bowl.
-        TutorialStep{.number = 53,
-                     .needs = {},
-                     .actions = [](StartTutorial& t) { pourStep(t, "waterSetItemsIn_NOFF", 21); }},
-        starStep(54),
-        starStep(55),
-        TutorialStep{.number = 56, .needs = {}, .actions = pouredStep},
-        TutorialStep{.number = 57,
-                     .needs = {},
-                     .actions =
-                         [](StartTutorial& t) {
-                             t.owlTrigger("happy");
-                             t.sayLine(5, false);
-                         },
-                     .then = Then::after,
-                     .seconds = 5},
-    };
+    static const std::vector<TutorialStep> rows = joined(
+        {
+            // Waits for the cloud, which leads to the kitchen.
+            TutorialStep{
+                .number = 47,
+                .needs = {"DogSayHolder"},
+                .actions = [](StartTutorial& t) { wishStep(t, wish::waterNeedID, 1.25f, -1.5f, 19, false); }},
+            // Waits for the water button.
+            TutorialStep{.number = 48,
+                         .needs = {},
+                         .actions =
+                             [](StartTutorial& t) {
+                                 emptyTheDrinks();
+                                 t.delayedShowHandHelper("48", handDelay, handX, handY);
+                             }},
+            TutorialStep{.number = 49,
+                         .needs = {},
+                         .actions = [](StartTutorial& t) { t.hideHand(); },
+                         .then = Then::after,
+                         .seconds = 1.5f,
+                         .to = storeStep},
+            TutorialStep{.number = 500,
+                         .needs = {"SelectItemsGeneral"},
+                         .actions =
+                             [](StartTutorial& t) {
+                                 sayExtra(t, 3);
+                                 if (zaruTalksMain* zaru = guide())
+                                     zaru->goToThisPositionWithOffsetTutorial(firstShelfItem(t), -4.45f, -2,
+                                                                              0.5f);
+                             },
+                         .then = Then::after,
+                         .seconds = 3},
+            // Waits for the click on the empty shelf, which opens the store.
+            TutorialStep{.number = 501,
+                         .needs = {"SelectItemsGeneral"},
+                         .actions =
+                             [](StartTutorial& t) {
+                                 sayExtra(t, 4);
+                                 t.starsRowInPlace(1);
+                                 handAt(t, firstShelfItem(t), handX, handY);
+                             }},
+            starStep(502, Then::after, 1),
+            // Waits for the waters bought.
+            TutorialStep{.number = 503,
+                         .needs = {"Store_Drinks_NOFF"},
+                         .actions =
+                             [](StartTutorial& t) {
+                                 sayExtra(t, 5);
+                                 t.starsRowInPlace(3);
+                                 t.flyTo("Store_Drinks_NOFF", -3.25f, -1.5f, 0.5f);
+                                 handAt(t, waterOffer(t), handX, handY);
+                             }},
+            starStep(504),
+            starStep(505),
+            TutorialStep{.number = 506,
+                         .needs = {},
+                         .actions =
+                             [](StartTutorial& t) {
+                                 starHappyTwice(t);
+                                 t.sayLine(5, true);
+                             },
+                         .then = Then::after,
+                         .seconds = 1.5f},
+            // Waits for the store's close, which jumps to 508.
+            TutorialStep{.number = 507,
+                         .needs = {},
+                         .actions =
+                             [](StartTutorial& t) {
+                                 t.findObjHandHelper("CloseStoreDrinks", 0, 0.5f, -0.5f);
+                                 t.sayLine(13, true);
+                             }},
+            // Back on the main line: the drinks taken from the shelf advance 50 to 52.
+            TutorialStep{.number = 508,
+                         .needs = {"SelectItemsGeneral"},
+                         .actions =
+                             [](StartTutorial& t) {
+                                 t.sayLine(20, true);
+                                 t.starsRowInPlace(3);
+                                 toTheShelf(t);
+                                 t.position = backOnTheLine;
+                             }},
+        },
+        bowlSteps(50, "waterSetItemsIn_NOFF", 21, 5));
     return rows;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/GameObject.hpp"
 #include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/guide/GuideTexts.hpp"
 #include "game/guide/StartTutorial.hpp"
 #include "game/guide/TutorialStepParts.hpp"
 #include "game/guide/zaruTalksMain.hpp"
@@ -22,11 +21,6 @@ using namespace tutorialParts;
 namespace {
 constexpr float listCloseAttention = 0.5f;
 constexpr float musicFade = 2;
-
-void sayExtra(StartTutorial& t, int line) {
-    const auto* texts = guideTexts::extra();
-    t.zaruSay(texts ? texts->zaruTutorialSayExtra(t.language, line) : std::string_view(), true);
-}
 
 MainButtonsLogic* buttonHub(const StartTutorial& t) {
     GameObject* hub = t.need("ButtonsScript");

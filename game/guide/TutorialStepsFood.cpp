@@ -16,58 +16,42 @@ constexpr float handDelay = 1;
 } // namespace
 
 std::span<const TutorialStep> foodTutorialSteps() {
-    static const std::array<TutorialStep, 12> rows{
-        TutorialStep{.number = 17,
-                     .needs = {"DogSayHolder"},
-                     .actions =
-                         [](StartTutorial& t) {
-                             petWishes(t, wish::foodNeedID);
-                             t.owlTrigger("fly");
-                             t.flyTo("DogSayHolder", 0, -1.2f, 0.5f);
-                             t.sayLine(7, false);
-                         },
-                     .then = Then::after,
-                     .seconds = 4},
-        // Waits for the cloud's wish, which leads to the kitchen; the home takes it at its wish helper.
-        TutorialStep{.number = 18,
-                     .needs = {},
-                     .actions =
-                         [](StartTutorial& t) {
-                             t.sayLine(8, false);
-                             t.findObjHandHelper(wishButton, 0, 0.5f, 0.5f);
-                         }},
-        // Waits for the food button in the pet's main loop.
-        TutorialStep{.number = 19,
-                     .needs = {},
-                     .actions =
-                         [](StartTutorial& t) {
-                             t.delayedShowHandHelper("FoodB_2", handDelay, 0, 0);
-                             if (ReturnInfo* info = ReturnInfo::Instance()) info->safetyDefaultFoodAndCoins();
-                         }},
-        // Waits for the first item dropped from the shelf.
-        TutorialStep{.number = 20,
-                     .needs = {},
-                     .actions = [](StartTutorial& t) { t.delayedShowHandHelper("20", handDelay, 0, 0); }},
-        starStep(21),
-        starStep(22),
-        starStep(23, Then::after, 1),
-        // Waits for the drops in the bowl.
-        TutorialStep{.number = 24,
-                     .needs = {},
-                     .actions = [](StartTutorial& t) { pourStep(t, "foodBagSetItemsIn_NOFF", 11); }},
-        starStep(25),
-        starStep(26),
-        TutorialStep{.number = 27, .needs = {}, .actions = pouredStep},
-        TutorialStep{.number = 28,
-                     .needs = {},
-                     .actions =
-                         [](StartTutorial& t) {
-                             t.owlTrigger("happy");
-                             t.sayLine(5, false);
-                         },
-                     .then = Then::after,
-                     .seconds = 3},
-    };
+    static const std::vector<TutorialStep> rows = joined(
+        {
+            TutorialStep{.number = 17,
+                         .needs = {"DogSayHolder"},
+                         .actions =
+                             [](StartTutorial& t) {
+                                 petWishes(t, wish::foodNeedID);
+                                 t.owlTrigger("fly");
+                                 t.flyTo("DogSayHolder", 0, -1.2f, 0.5f);
+                                 t.sayLine(7, false);
+                             },
+                         .then = Then::after,
+                         .seconds = 4},
+            // Waits for the cloud's wish, which leads to the kitchen; the home takes it at its wish helper.
+            TutorialStep{.number = 18,
+                         .needs = {},
+                         .actions =
+                             [](StartTutorial& t) {
+                                 t.sayLine(8, false);
+                                 t.findObjHandHelper(wishButton, 0, 0.5f, 0.5f);
+                             }},
+            // Waits for the food button in the pet's main loop.
+            TutorialStep{.number = 19,
+                         .needs = {},
+                         .actions =
+                             [](StartTutorial& t) {
+                                 t.delayedShowHandHelper("FoodB_2", handDelay, 0, 0);
+                                 if (ReturnInfo* info = ReturnInfo::Instance())
+                                     info->safetyDefaultFoodAndCoins();
+                             }},
+            // Waits for the first item dropped from the shelf.
+            TutorialStep{.number = 20,
+                         .needs = {},
+                         .actions = [](StartTutorial& t) { t.delayedShowHandHelper("20", handDelay, 0, 0); }},
+        },
+        bowlSteps(21, "foodBagSetItemsIn_NOFF", 11, 3));
     return rows;
 }
 

@@ -59,18 +59,18 @@ GameObject& withText(GameObject& object, std::string text, int fontSize) {
     return object;
 }
 
-engine::Animator& withFade(GameObject& object, float seconds, bool deactivateAfterOut) {
+engine::Animator& withFade(GameObject& object, float seconds, bool deactivateAfterOut, FadeNames names) {
     AnimatorController::Builder b;
     b.state("idle", AnimationClip("idle", 1, true).alpha({{0, 1}}))
-        .state("in", AnimationClip("in", seconds).alpha({{0, 0}, {1, 1}}))
-        .state("out", AnimationClip("out", seconds).alpha({{0, 1}, {1, 0}}));
+        .state(names.in, AnimationClip(names.in, seconds).alpha({{0, 0}, {1, 1}}))
+        .state(names.out, AnimationClip(names.out, seconds).alpha({{0, 1}, {1, 0}}));
     if (deactivateAfterOut) b.deactivateAtEnd();
-    b.transitionFromAny("in")
-        .onTrigger("in")
-        .transition("in", "idle")
+    b.transitionFromAny(names.in)
+        .onTrigger(names.in)
+        .transition(names.in, "idle")
         .atEnd()
-        .transitionFromAny("out")
-        .onTrigger("out");
+        .transitionFromAny(names.out)
+        .onTrigger(names.out);
     return object.addComponent<engine::Animator>(b.build());
 }
 

@@ -39,8 +39,14 @@ engine::GameObject& pressable(engine::World& world, std::string name, engine::Tr
 engine::Button& button(engine::World& world, std::string name, engine::Transform& parent,
                        engine::Vector2 size, engine::Vector2 at, engine::Color color, std::string caption,
                        int fontSize = 24);
+// The triggers (and states) of a fade.
+struct FadeNames {
+    const char* in = "in";
+    const char* out = "out";
+};
 // Fades in on "in" and out on "out"; the out can end by deactivating its object.
-engine::Animator& withFade(engine::GameObject& object, float seconds, bool deactivateAfterOut);
+engine::Animator& withFade(engine::GameObject& object, float seconds, bool deactivateAfterOut,
+                           FadeNames names = {});
 engine::GameObject& mainCamera(engine::World& world);
 // A level bar: a slider from 0 whose fill follows its value, swelling on "bounce".
 engine::Slider& levelBar(engine::World& world, std::string name, engine::Transform& parent,

@@ -41,6 +41,7 @@ constexpr Vector2 kLeftMiddle{0, 0.5f};
 constexpr Vector2 kTopLeft{0, 1};
 constexpr Color kHeartColor{0.9f, 0.3f, 0.4f, 1};
 constexpr float kDayCardSeconds = 6.5f;
+constexpr float kBannerFade = 0.3f;
 const Vector2 kHomeDayCardAt{190, -110};
 // Beside the pet, where the pet's replies show it.
 constexpr Vector2 kHeartAt{170, 60};
@@ -59,17 +60,6 @@ std::shared_ptr<const AnimatorController> cardMoves() {
         .atEnd()
         .transitionFromAny("out")
         .onTrigger("out");
-    return b.build();
-}
-
-// "Out" hides the banner's panel.
-std::shared_ptr<const AnimatorController> bannerMoves() {
-    AnimatorController::Builder b;
-    b.state("idle", AnimationClip("idle", 1, true).alpha({{0, 1}}))
-        .state("Out", AnimationClip("Out", 0.3f).alpha({{0, 1}, {1, 0}}))
-        .deactivateAtEnd()
-        .transitionFromAny("Out")
-        .onTrigger("Out");
     return b.build();
 }
 
@@ -144,7 +134,8 @@ void banner(World& world, Transform& canvas, ProgressBar& bar) {
     GameObject& holder = ui::box(world, "SomethingNew", canvas, {560, 150}, {0, 200});
     GameObject& panel =
         ui::withPanel(ui::fill(world, "SomethingNewPanel", holder.transform()), ui::kGoldColor);
-    panel.addComponent<engine::Animator>(bannerMoves());
+    // "Out" hides the banner's panel.
+    ui::withFade(panel, kBannerFade, true, {"In", "Out"});
     bar.DayCompletedTxt =
         &ui::label(world, "DayCompletedTxt", panel.transform(), {540, 50}, {0, 40}, ui::kInkColor, 30);
     bar.LevelCompletedText =

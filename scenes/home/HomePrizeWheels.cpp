@@ -43,15 +43,9 @@ constexpr Color kWheelColor{0.98f, 0.85f, 0.55f, 1};
 // The coin wheel's amounts, as they are written on its labels.
 constexpr int kCoinT1 = 5, kCoinT5 = 50, kCoinT8 = 10, kCoinT10 = 15, kCoinT15 = 20, kCoinT35 = 30;
 
-// Shown until "Out" slides it away.
+// Shown until "Out" fades it away.
 engine::Animator& outAnimator(GameObject& window) {
-    engine::AnimatorController::Builder b;
-    b.state("idle", engine::AnimationClip("idle", 1, true))
-        .state("Out", engine::AnimationClip("Out", kOutSeconds).alpha({{0, 1}, {1, 0}}))
-        .deactivateAtEnd()
-        .transitionFromAny("Out")
-        .onTrigger("Out");
-    return window.addComponent<engine::Animator>(b.build());
+    return ui::withFade(window, kOutSeconds, true, {"In", "Out"});
 }
 
 // A label on the board at the sector the board's snap angle brings under the pointer.

@@ -3,9 +3,7 @@
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
-#include "engine/AnimationClip.hpp"
 #include "engine/Animator.hpp"
-#include "engine/AnimatorControllerBuilder.hpp"
 #include "engine/Button.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Image.hpp"
@@ -45,29 +43,13 @@ constexpr Vector2 kCloseAt{460, -20};
 // The photo keeps the photos' 16:9.
 constexpr Vector2 kPhotoSize{1024, 576};
 
-// "In" fades the window in, "Out" fades it out and puts it away.
-std::shared_ptr<const engine::AnimatorController> windowMoves() {
-    static const auto controller = [] {
-        engine::AnimatorController::Builder b;
-        b.state("idle", engine::AnimationClip("idle", 1, true).alpha({{0, 1}}))
-            .state("In", engine::AnimationClip("In", kFade).alpha({{0, 0}, {1, 1}}))
-            .state("Out", engine::AnimationClip("Out", kFade).alpha({{0, 1}, {1, 0}}))
-            .deactivateAtEnd()
-            .transitionFromAny("In")
-            .onTrigger("In")
-            .transition("In", "idle")
-            .atEnd()
-            .transitionFromAny("Out")
-            .onTrigger("Out");
-        return b.build();
-    }();
-    return controller;
-}
+// "In" fades a window in, "Out" fades it out and puts it away.
+constexpr ui::FadeNames kWindowFade{"In", "Out"};
 
 GameObject& window(World& world, std::string name, Transform& canvas, Color color) {
     GameObject& w = ui::withPanel(ui::fill(world, std::move(name), canvas), color);
     w.getComponent<engine::Image>()->setRaycastTarget(true);
-    w.addComponent<engine::Animator>(windowMoves());
+    ui::withFade(w, kFade, true, kWindowFade);
     w.setActive(false);
     return w;
 }
@@ -87,7 +69,7 @@ void choice(World& world, GameObject& box, std::string name, std::string caption
 }
 
 void choiceBoxClose(World& world, GameObject& box) {
-    box.addComponent<engine::Animator>(windowMoves());
+    ui::withFade(box, kFade, true, kWindowFade);
     auto& close = box.addComponent<closeChoice>();
     close.ChoicePopOut = &box;
     ui::button(world, "closechoice", box.transform(), kChoiceCloseSize, kChoiceCloseAt, ui::kBlueColor,
