@@ -26,11 +26,7 @@ public:
     static constexpr double kNoSpeechSeconds = 5;
     static constexpr double kLongestTurnSeconds = 10;
 
-    // A phrase to listen for, lower case, and how sure the decoder must be (1e-1 strict, 1e-40 lax).
-    struct Keyphrase {
-        std::string text;
-        double threshold;
-    };
+    using Keyphrase = SpeechKeyphrase;
     // Null, with a log line, when the model is missing or none of the phrases is in its dictionary.
     static std::unique_ptr<PocketSphinxRecognizer> create(const std::vector<Keyphrase>& phrases,
                                                           std::unique_ptr<MicrophoneStream> microphone,

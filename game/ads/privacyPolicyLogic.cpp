@@ -6,7 +6,6 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/Device.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -48,7 +47,7 @@ size_t characterCount(std::string_view text) {
 }
 
 std::string readResource(std::string_view name) {
-    const auto path = platform::Device::instance().folder.assets() / kFolder / (std::string(name) + ".txt");
+    const auto path = device::assetsFolder() / kFolder / (std::string(name) + ".txt");
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         spdlog::error("privacyPolicyLogic.setOnStartRead: cannot read '{}'", path.string());

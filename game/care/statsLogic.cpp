@@ -5,7 +5,7 @@
 #include "engine/Slider.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/rewards/ClipBoardLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"

@@ -4,7 +4,6 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/PersistentService.hpp"
 #include "platform/Analytics.hpp"
-#include "platform/Device.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -115,11 +114,11 @@ void CloudGet::enableAnalytics() {
 }
 
 std::string CloudGet::getPathForImageFileSponsorshipA() const {
-    return (platform::Device::instance().folder.data() / kSponsorPicture).string();
+    return (device::dataFolder() / kSponsorPicture).string();
 }
 
 std::string CloudGet::pathForLocalDownloadedFilesGeneral(std::string_view name) {
-    return (platform::Device::instance().folder.data() / name).string();
+    return (device::dataFolder() / name).string();
 }
 
 bool CloudGet::fileExists(const std::string& fileFullPath) const {

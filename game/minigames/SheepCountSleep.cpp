@@ -2,7 +2,7 @@
 
 #include "engine/Animator.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 
 namespace paw {

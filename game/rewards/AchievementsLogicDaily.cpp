@@ -13,7 +13,7 @@
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/LanguageChangeClass.hpp"

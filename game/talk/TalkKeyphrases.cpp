@@ -2,7 +2,7 @@
 
 namespace paw {
 
-std::vector<platform::PocketSphinxRecognizer::Keyphrase> spokenKeyphrases() {
+std::vector<platform::SpeechKeyphrase> spokenKeyphrases() {
     // Single words must be clear to count; long phrases are unlikely by chance, so they pass lower.
     return {
         {"i love you", 1e-10},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PocketSphinxRecognizer.hpp"
+#include "platform/SpeechRecognizer.hpp"
 
 #include <vector>
 
@@ -10,6 +10,6 @@ namespace paw {
 // say whole, each with how sure the decoder must be. The thresholds keep sentences outside the
 // list on the miss path; phrases that matched everyday speech ("who are you" in any "... you")
 // are left to the typed box.
-std::vector<platform::PocketSphinxRecognizer::Keyphrase> spokenKeyphrases();
+std::vector<platform::SpeechKeyphrase> spokenKeyphrases();
 
 } // namespace paw

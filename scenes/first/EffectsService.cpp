@@ -10,7 +10,7 @@
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "platform/AudioSourceComponent.hpp"
-#include "platform/Device.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
 
 namespace paw::scenes {
 
@@ -44,8 +44,7 @@ void buildLerpingGlobal(engine::World& world) {
     service.audioManipulatorSfx = &sfxPlayer;
 
     auto& volume = root.addComponent<volumeSettingsDo>();
-    if (platform::Device::exists() && platform::Device::instance().audio)
-        volume.generalVolume = &platform::Device::instance().audio->mixer();
+    volume.generalVolume = device::mixer();
 
     engine::GameObject& effects = world.createObject("showSfxEffect", &root.transform());
     auto& spawner = effects.addComponent<showSfxEffect>();

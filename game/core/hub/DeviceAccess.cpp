@@ -1,5 +1,6 @@
 #include "game/core/hub/DeviceAccess.hpp"
 
+#include "platform/AudioService.hpp"
 #include "platform/Device.hpp"
 #include "platform/VideoFactory.hpp"
 
@@ -63,6 +64,16 @@ platform::SpeechRecognizer* recognizer() {
 }
 bool openLink(std::string_view url) {
     return platform::Device::instance().info->openLink(url);
+}
+platform::Downloads& downloads() {
+    return *platform::Device::instance().downloads;
+}
+platform::AudioMixer* mixer() {
+    if (!platform::Device::exists() || !platform::Device::instance().audio) return nullptr;
+    return &platform::Device::instance().audio->mixer();
+}
+const std::filesystem::path& dataFolder() {
+    return platform::Device::instance().folder.data();
 }
 std::filesystem::path temporaryFolder() {
     return platform::Device::instance().folder.temporary();

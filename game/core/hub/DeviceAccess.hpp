@@ -26,6 +26,8 @@ class ScreenCapture;
 class PictureSprites;
 class VideoPlayer;
 struct VideoOptions;
+class Downloads;
+class AudioMixer;
 } // namespace paw::platform
 
 // The one place where game code reaches the device: the two stores, the clock, the device
@@ -51,6 +53,12 @@ platform::SurveyService& survey();
 platform::LocalNotifications& notifications();
 // A picture of the screen as drawn, and what a camera draws into its own picture.
 platform::ScreenCapture& screenCapture();
+// Downloads over http(s) on the device's worker.
+platform::Downloads& downloads();
+// The master mixer; null where the device has no sound.
+platform::AudioMixer* mixer();
+// The data folder, where the save database and what the game downloads live.
+const std::filesystem::path& dataFolder();
 // The game's folder for files it writes for a moment.
 std::filesystem::path temporaryFolder();
 // The player's pictures folder, where the photos the player keeps go.

@@ -4,7 +4,8 @@
 #include "engine/World.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "platform/Device.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
+#include "platform/net/Downloads.hpp"
 #include "platform/net/ZipExtract.hpp"
 
 #include <spdlog/spdlog.h>
@@ -63,7 +64,7 @@ void DownloadLogic::startDownloadBramzo() {
         else
             failedDownload = true;
     };
-    cloudStorage = platform::Device::instance().downloads->download(std::move(request));
+    cloudStorage = device::downloads().download(std::move(request));
 }
 
 void DownloadLogic::DecompressShibaInuCall() {

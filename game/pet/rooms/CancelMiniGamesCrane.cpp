@@ -7,7 +7,7 @@
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/minigames/boxBuilderGame.hpp"
 #include "game/pet/hub/ButtonSwitches.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"

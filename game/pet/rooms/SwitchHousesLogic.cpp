@@ -13,7 +13,7 @@
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/guide/HelpSystem.hpp"
 #include "game/guide/zaruTalksMain.hpp"
 #include "game/pet/hub/ButtonSwitches.hpp"

@@ -3,7 +3,7 @@
 #include "engine/Text.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "platform/PreferenceStore.hpp"
 

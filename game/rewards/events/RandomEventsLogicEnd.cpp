@@ -4,7 +4,7 @@
 #include "game/care/kitchenLogic.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/minigames/SheepCountSleep.hpp"
 #include "game/minigames/SnailsLogic.hpp"
 #include "game/pet/ballChoice.hpp"

@@ -3,7 +3,7 @@
 #include "game/ads/WatchAnAddLogic.hpp"
 #include "game/care/EnergyBarLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/minigames/SheepCountSleep.hpp"
 #include "game/rewards/EventInfoLogic.hpp"
 #include "game/rewards/events/ShownSteps.hpp"

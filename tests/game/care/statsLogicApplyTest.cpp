@@ -1,6 +1,6 @@
 #include "tests/game/care/HomePanelFixture.hpp"
 
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/rewards/ClipBoardLogic.hpp"
 
 namespace paw::test {

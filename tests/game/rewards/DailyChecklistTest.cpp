@@ -4,7 +4,7 @@
 #include "engine/Button.hpp"
 #include "engine/Image.hpp"
 #include "game/care/statsLogic.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/rewards/ClipBoardLogic.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/rewards/events/flyLogicTogether.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"

@@ -2,7 +2,7 @@
 
 #include "tests/game/core/flow/StartupFixture.hpp"
 
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "platform/Clock.hpp"
 
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "engine/Camera.hpp"
 #include "game/ads/SnackAddWatchLogic.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/minigames/boxBuilderGame.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/rewards/events/flyLogicTogether.hpp"

@@ -7,7 +7,7 @@
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/guide/HelpSystem.hpp"
 #include "game/pet/rooms/SwitchHousesInEditor.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"

@@ -5,7 +5,7 @@
 #include "game/ads/AdsNetwork.hpp"
 #include "game/care/bathroom/bathroomLogic.hpp"
 #include "game/care/kitchenLogic.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/pet/ballChoice.hpp"
 #include "game/rewards/events/BalancedDietLogic.hpp"
 #include "game/rewards/events/FingerPawLogic.hpp"

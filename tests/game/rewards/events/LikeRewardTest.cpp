@@ -2,7 +2,7 @@
 
 #include "engine/World.hpp"
 #include "game/core/flow/WebLinks.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/rewards/facebookLikeReward.hpp"
 

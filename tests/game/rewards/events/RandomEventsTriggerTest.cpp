@@ -1,6 +1,6 @@
 #include "tests/game/rewards/events/EventsFixture.hpp"
 
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/rewards/events/RandomEventKeys.hpp"
 #include "game/rewards/sponsorshipLogic.hpp"

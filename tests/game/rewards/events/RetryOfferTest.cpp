@@ -2,7 +2,7 @@
 
 #include "game/ads/AdsNetwork.hpp"
 #include "game/cloud/CloudGet.hpp"
-#include "game/core/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "game/core/lifecycle/DayKeys.hpp"
 #include "game/minigames/SheepCountSleep.hpp"
 #include "game/minigames/SnailsLogic.hpp"
 #include "game/rewards/randomEventsAddListener.hpp"
