@@ -5,7 +5,7 @@
 #include "app/Script.hpp"
 #include "app/WindowRunner.hpp"
 
-#include "engine/Log.hpp"
+#include "engine/math/Log.hpp"
 
 #include <fstream>
 #include <iterator>

@@ -1,8 +1,8 @@
 #include "app/DesktopCloud.hpp"
 
 #include "game/cloud/GiftItems.hpp"
-#include "platform/Device.hpp"
-#include "platform/SystemClock.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/SystemClock.hpp"
 #include "platform/cloud/CloudFolder.hpp"
 #include "platform/cloud/EmbeddedCloud.hpp"
 #include "platform/cloud/RemoteCloud.hpp"

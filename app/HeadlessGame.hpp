@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Input.hpp"
-#include "platform/AdService.hpp"
+#include "engine/objects/Input.hpp"
+#include "platform/ads/AdService.hpp"
 #include "platform/cloud/Cloud.hpp"
 
 #include <cstdint>

@@ -3,11 +3,11 @@
 #include "app/DesktopCloud.hpp"
 #include "app/StateDump.hpp"
 
-#include "engine/World.hpp"
-#include "platform/DesktopDeviceInfo.hpp"
-#include "platform/Device.hpp"
-#include "platform/ManualClock.hpp"
-#include "platform/SystemClock.hpp"
+#include "engine/objects/World.hpp"
+#include "platform/device/DesktopDeviceInfo.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/ManualClock.hpp"
+#include "platform/device/SystemClock.hpp"
 
 #include <spdlog/spdlog.h>
 

@@ -2,7 +2,7 @@
 
 #include "app/ParseNumber.hpp"
 
-#include "platform/Clock.hpp"
+#include "platform/device/Clock.hpp"
 
 #include <spdlog/fmt/fmt.h>
 

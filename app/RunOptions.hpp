@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/AdService.hpp"
+#include "platform/ads/AdService.hpp"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,16 +1,16 @@
 #include "app/StateDump.hpp"
 
-#include "engine/Image.hpp"
-#include "engine/Selectable.hpp"
-#include "engine/Slider.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
-#include "engine/VideoSurface.hpp"
-#include "engine/World.hpp"
-#include "platform/Device.hpp"
-#include "platform/HeadlessDeviceInfo.hpp"
-#include "platform/HeadlessTextToSpeech.hpp"
-#include "platform/VoiceEffects.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Selectable.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/ui/VideoSurface.hpp"
+#include "engine/objects/World.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/HeadlessDeviceInfo.hpp"
+#include "platform/speech/HeadlessTextToSpeech.hpp"
+#include "platform/audio/VoiceEffects.hpp"
 
 namespace paw::app {
 

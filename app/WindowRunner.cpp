@@ -2,13 +2,13 @@
 
 #include "app/DesktopCloud.hpp"
 
-#include "engine/World.hpp"
-#include "platform/AudioFactory.hpp"
-#include "platform/Device.hpp"
-#include "platform/EspeakTextToSpeech.hpp"
-#include "platform/ManualClock.hpp"
-#include "platform/Screenshot.hpp"
-#include "platform/SystemClock.hpp"
+#include "engine/objects/World.hpp"
+#include "platform/audio/AudioFactory.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/speech/EspeakTextToSpeech.hpp"
+#include "platform/device/ManualClock.hpp"
+#include "platform/window/Screenshot.hpp"
+#include "platform/device/SystemClock.hpp"
 
 #include <algorithm>
 #include <chrono>

@@ -4,11 +4,11 @@
 #include "app/RunOptions.hpp"
 #include "app/Script.hpp"
 
-#include "platform/SdlAdScreen.hpp"
-#include "platform/SdlInput.hpp"
-#include "platform/SdlRenderer.hpp"
-#include "platform/SdlSurveyScreen.hpp"
-#include "platform/SdlWindow.hpp"
+#include "platform/ads/SdlAdScreen.hpp"
+#include "platform/window/SdlInput.hpp"
+#include "platform/window/SdlRenderer.hpp"
+#include "platform/ads/SdlSurveyScreen.hpp"
+#include "platform/window/SdlWindow.hpp"
 
 #include <filesystem>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/HeadlessRunner.hpp"
-#include "platform/Device.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <filesystem>
 #include <functional>

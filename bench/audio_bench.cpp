@@ -1,8 +1,8 @@
 // What the game thread pays to start sounds: a source's play and isPlaying, and a one-shot. The
 // mix that takes the commands in runs every 256 calls on the same thread, so its share is counted
 // too; nothing waits on a lock either way.
-#include "platform/AudioMixer.hpp"
-#include "platform/AudioSource.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/AudioSource.hpp"
 
 #include <benchmark/benchmark.h>
 

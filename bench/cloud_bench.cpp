@@ -1,6 +1,6 @@
 // The embedded cloud between two games: how long a write in one process takes to reach a listener
 // in the other, and what the change poller costs a game that is doing nothing.
-#include "engine/MainThreadQueue.hpp"
+#include "engine/objects/MainThreadQueue.hpp"
 #include "platform/cloud/CoreGameService.hpp"
 #include "platform/cloud/EmbeddedCloud.hpp"
 #include "platform/cloud/GameService.hpp"

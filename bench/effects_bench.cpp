@@ -1,5 +1,5 @@
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "scenes/first/EffectsPrefabs.hpp"
 

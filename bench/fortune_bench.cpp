@@ -1,6 +1,6 @@
 #include "app/HeadlessRunner.hpp"
 #include "bench/ReturningPlayer.hpp"
-#include "engine/Log.hpp"
+#include "engine/math/Log.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 
 #include <benchmark/benchmark.h>

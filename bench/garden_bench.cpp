@@ -1,13 +1,13 @@
 #include "app/HeadlessRunner.hpp"
 #include "bench/ReturningPlayer.hpp"
-#include "engine/Log.hpp"
-#include "engine/World.hpp"
+#include "engine/math/Log.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
-#include "platform/Device.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // there, and whether ticking through the idle loop and the bone segment with the green key keeps
 // up with the video's 23.976 frames a second.
 #include "game/pet/video/DogVideoSegments.hpp"
-#include "platform/FfmpegDecoder.hpp"
-#include "platform/FfmpegVideoPlayer.hpp"
-#include "platform/VideoKey.hpp"
+#include "platform/video/FfmpegDecoder.hpp"
+#include "platform/video/FfmpegVideoPlayer.hpp"
+#include "platform/video/VideoKey.hpp"
 
 #include <benchmark/benchmark.h>
 

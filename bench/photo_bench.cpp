@@ -1,7 +1,7 @@
 // The photos: a memory's 1920 x 1080 JPEG decoded into the picture its sprite shows, and one
 // frame of the screen read back from the renderer and written as the PNG the player keeps.
-#include "platform/PictureSprites.hpp"
-#include "platform/Screenshot.hpp"
+#include "platform/window/PictureSprites.hpp"
+#include "platform/window/Screenshot.hpp"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>

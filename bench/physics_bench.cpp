@@ -1,9 +1,9 @@
-#include "engine/BoxCollider2D.hpp"
-#include "engine/CircleCollider2D.hpp"
-#include "engine/PhysicsWorld2D.hpp"
-#include "engine/Rigidbody2D.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 
 #include <benchmark/benchmark.h>
 

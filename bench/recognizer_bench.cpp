@@ -1,7 +1,7 @@
 #include "game/talk/TalkKeyphrases.hpp"
-#include "platform/EspeakSynth.hpp"
-#include "platform/PocketSphinxRecognizer.hpp"
-#include "platform/WavMicrophone.hpp"
+#include "platform/speech/EspeakSynth.hpp"
+#include "platform/speech/PocketSphinxRecognizer.hpp"
+#include "platform/audio/WavMicrophone.hpp"
 
 #include <benchmark/benchmark.h>
 

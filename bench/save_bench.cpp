@@ -1,8 +1,8 @@
 // Save file and preference store costs on a real database file in the temporary folder.
-#include "platform/PreferenceStore.hpp"
-#include "platform/SaveBatch.hpp"
-#include "platform/SaveDatabase.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveBatch.hpp"
+#include "platform/save/SaveDatabase.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>

@@ -1,7 +1,7 @@
-#include "engine/Camera.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/RectTransform.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/objects/World.hpp"
 
 #include <benchmark/benchmark.h>
 

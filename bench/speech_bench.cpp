@@ -1,8 +1,8 @@
 // The pet's voice: espeak-ng on a 120-character line (to its first audio and to its end), and what
 // speakNow costs the main thread with the real backend synthesising behind it.
-#include "platform/EspeakSynth.hpp"
-#include "platform/EspeakTextToSpeech.hpp"
-#include "platform/HeadlessAudio.hpp"
+#include "platform/speech/EspeakSynth.hpp"
+#include "platform/speech/EspeakTextToSpeech.hpp"
+#include "platform/audio/HeadlessAudio.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // What the voice changer costs the audio thread: the whole chain, every effect on, over one device
 // buffer of 1024 stereo frames at 48 kHz (21.3 ms of sound), so the time per iteration reads
 // against that budget.
-#include "platform/AudioRenderer.hpp"
-#include "platform/VoiceEffects.hpp"
+#include "platform/audio/AudioRenderer.hpp"
+#include "platform/audio/VoiceEffects.hpp"
 
 #include <benchmark/benchmark.h>
 

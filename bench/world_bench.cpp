@@ -1,4 +1,4 @@
-#include "engine/World.hpp"
+#include "engine/objects/World.hpp"
 
 #include <benchmark/benchmark.h>
 

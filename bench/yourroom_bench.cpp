@@ -1,15 +1,15 @@
 #include "app/HeadlessRunner.hpp"
 #include "bench/ReturningPlayer.hpp"
-#include "engine/Log.hpp"
-#include "engine/PhysicsWorld2D.hpp"
-#include "engine/World.hpp"
+#include "engine/math/Log.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/pet/YourRoomLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/toys/BaloonGenerator.hpp"
-#include "platform/Device.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // rows inserted into a valid database. Either way every key is then read with every type, and the
 // rest is also decoded directly as every type. Nothing may crash, leak, hang or throw, and a value
 // that decodes must encode back to exactly the same bytes.
-#include "platform/PreferenceStore.hpp"
-#include "platform/SaveDatabase.hpp"
-#include "platform/SaveEncoding.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveDatabase.hpp"
+#include "platform/save/SaveEncoding.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <spdlog/spdlog.h>
 

@@ -6,7 +6,7 @@
 #include "scenes/memories/Memories.hpp"
 #include "scenes/splash/SplashyFirstAsyncA.hpp"
 
-#include "engine/World.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 
 #include <string>
@@ -16,7 +16,7 @@ namespace paw::scenes {
 void registerScenes(engine::World& world) {
     world.registerScene(std::string(sceneNames::SplashyFirstAsyncB), buildSplashyFirstAsyncB);
     world.registerScene(std::string(sceneNames::SplashyFirstAsyncA), buildSplashyFirstAsyncA);
-    world.registerScene(std::string(sceneNames::MainActivity), buildMainActivity);
+    world.registerScene(std::string(sceneNames::MainActivity), home::buildMainActivity);
     world.registerScene(std::string(sceneNames::Memories), buildMemories);
     world.registerScene(std::string(sceneNames::BreedChoice), buildBreedChoice);
 }

@@ -3,7 +3,8 @@
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/PersistentService.hpp"
-#include "platform/Analytics.hpp"
+#include "platform/cloud/Analytics.hpp"
+#include "platform/cloud/Cloud.hpp"
 
 #include <spdlog/spdlog.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.hpp"
+#include "engine/objects/Component.hpp"
 #include "game/cloud/ServerTimeSource.hpp"
-#include "platform/ConsentService.hpp"
+#include "platform/ads/ConsentService.hpp"
 
 #include <cstdint>
 #include <map>

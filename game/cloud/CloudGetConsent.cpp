@@ -1,4 +1,4 @@
-#include "game/ads/AdsNetOne.hpp"
+#include "game/ads/networks/AdsNetOne.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"

@@ -1,7 +1,7 @@
 #include "game/cloud/ServerTimeSource.hpp"
 
 #include "game/core/hub/DeviceAccess.hpp"
-#include "platform/Clock.hpp"
+#include "platform/device/Clock.hpp"
 
 namespace paw {
 

@@ -1,13 +1,13 @@
 #include "game/cloud/SocialAspectLogic.hpp"
 
-#include "engine/Transform.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
-#include "game/guide/StartTutorial.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <spdlog/spdlog.h>
 

@@ -1,8 +1,8 @@
 #include "game/garden/FlowerLogicSet.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Image.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/garden/floweTouchLogic.hpp"
 

@@ -1,11 +1,11 @@
 #include "game/garden/GardenPointer.hpp"
 
-#include "engine/Canvas.hpp"
-#include "engine/Collider2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/PhysicsWorld2D.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 
 namespace paw::gardenPointer {
 

@@ -1,9 +1,9 @@
 #include "game/garden/butLogicSet.hpp"
 
-#include "engine/Collider2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Rigidbody2D.hpp"
-#include "engine/Transform.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/behaviours/contacts/ContactTags.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 

@@ -1,9 +1,9 @@
 #include "game/garden/flowerSelectLogicFert.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Image.hpp"
-#include "engine/Time.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/objects/Time.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/garden/FlowerLogicSet.hpp"
 #include "game/garden/floweTouchLogic.hpp"

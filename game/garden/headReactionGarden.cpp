@@ -1,6 +1,6 @@
 #include "game/garden/headReactionGarden.hpp"
 
-#include "engine/World.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/garden/GardenPointer.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"

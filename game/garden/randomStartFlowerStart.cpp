@@ -1,7 +1,7 @@
 #include "game/garden/randomStartFlowerStart.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Random.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/math/Random.hpp"
 
 namespace paw {
 

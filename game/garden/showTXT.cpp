@@ -1,7 +1,7 @@
 #include "game/garden/showTXT.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Text.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace paw {
 

@@ -1,9 +1,9 @@
 #include "game/garden/simpleMoveItem.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Collider2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/RectTransform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/garden/GardenPointer.hpp"
 #include "game/garden/floweTouchLogic.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/garden/sprinklerLogicTouch.hpp"
 
-#include "engine/Transform.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/garden/GardenPointer.hpp"
 #include "game/pet/GardenLogic.hpp"

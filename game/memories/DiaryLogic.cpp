@@ -1,9 +1,9 @@
 #include "game/memories/DiaryLogic.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/memories/DiaryStrings.hpp"
 #include "game/memories/nodeLogic.hpp"
 #include "game/rewards/RewardsTutorial.hpp"

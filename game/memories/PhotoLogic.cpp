@@ -1,18 +1,18 @@
 #include "game/memories/PhotoLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/memories/nodeLogic.hpp"
 #include "game/pet/breed/DownloadLogic.hpp"
 #include "game/rewards/RewardsTutorial.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
-#include "platform/PictureSprites.hpp"
+#include "platform/window/PictureSprites.hpp"
 
 #include <spdlog/spdlog.h>
 

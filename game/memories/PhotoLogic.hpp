@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/Ref.hpp"
-#include "engine/Sequence.hpp"
-#include "platform/Screenshot.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/objects/Ref.hpp"
+#include "engine/objects/Sequence.hpp"
+#include "platform/window/Screenshot.hpp"
 
 #include <filesystem>
 #include <optional>

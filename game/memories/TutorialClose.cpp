@@ -1,6 +1,6 @@
 #include "game/memories/TutorialClose.hpp"
 
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/rewards/RewardsTutorial.hpp"
 
 namespace paw {

@@ -1,7 +1,7 @@
 #include "game/memories/closeDiary.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/memories/TutorialClose.hpp"
 
 namespace paw {

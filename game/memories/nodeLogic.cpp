@@ -1,18 +1,18 @@
 #include "game/memories/nodeLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/behaviours/sound/showSfxEffect.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/minigames/BoxChoiceOutLogic.hpp"
 #include "game/rewards/RewardsTutorial.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
 #include "game/memories/nodeLogicNewLevel.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/flow/SceneTransitions.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/memories/nodeLogic.hpp"

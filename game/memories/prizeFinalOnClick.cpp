@@ -1,9 +1,9 @@
 #include "game/memories/prizeFinalOnClick.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/memories/nodeLogicNewLevel.hpp"
 #include "game/texts/LanguageChangeClass.hpp"

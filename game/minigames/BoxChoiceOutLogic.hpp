@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/objects/GameObject.hpp"
 
 namespace paw {
 

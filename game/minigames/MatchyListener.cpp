@@ -1,6 +1,6 @@
 #include "game/minigames/MatchyListener.hpp"
 
-#include "game/ads/AdsNetwork.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/ads/listeners/AdsNetworkListenerMatchy.hpp"
 
 namespace paw {

@@ -1,6 +1,6 @@
 #include "game/minigames/SheepCountSleep.hpp"
 
-#include "engine/Animator.hpp"
+#include "engine/animation/Animator.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"

@@ -1,6 +1,6 @@
 #include "game/minigames/SnailsLogic.hpp"
 
-#include "engine/GameObject.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 
 namespace paw {

@@ -1,8 +1,8 @@
 #include "game/minigames/factsLogic.hpp"
 
-#include "engine/Text.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/memories/nodeLogic.hpp"
 #include "game/rewards/RewardsTutorial.hpp"
 #include "game/texts/LanguageChangeClass.hpp"

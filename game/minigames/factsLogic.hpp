@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/Ref.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/objects/Ref.hpp"
 
 namespace paw::engine {
 class Text;

@@ -1,7 +1,7 @@
 #include "game/minigames/parrotGameLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/talk/recordRepeatLogic.hpp"
 
 namespace paw {

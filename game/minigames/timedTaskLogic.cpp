@@ -3,7 +3,7 @@
 #include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/lifecycle/SingletonClassLifecycle.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/SaveFile.hpp"
 
 namespace paw {
 

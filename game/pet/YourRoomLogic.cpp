@@ -1,10 +1,10 @@
 #include "game/pet/YourRoomLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "game/ads/AdsNetwork.hpp"
-#include "game/ads/WatchAnAddLogic.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
+#include "game/ads/offers/WatchAnAddLogic.hpp"
 #include "game/ads/listeners/AdsNetworkListener.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -17,7 +17,7 @@
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 namespace paw {
 

@@ -1,11 +1,11 @@
 #include "game/pet/baloonLogic.hpp"
 
-#include "engine/Collider2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/PhysicsWorld2D.hpp"
-#include "engine/Rigidbody2D.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/pet/toys/BaloonGenerator.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
 

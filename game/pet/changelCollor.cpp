@@ -1,8 +1,8 @@
 #include "game/pet/changelCollor.hpp"
 
-#include "engine/SpriteRenderer.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "game/pet/colorSetBackLogic.hpp"
 
-#include "engine/Slider.hpp"
-#include "engine/SpriteRenderer.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
 
 #include <cmath>
 #include <cstdint>

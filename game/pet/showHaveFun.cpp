@@ -1,9 +1,9 @@
 #include "game/pet/showHaveFun.hpp"
 
-#include "engine/ParticleSystem.hpp"
-#include "engine/Random.hpp"
-#include "engine/Time.hpp"
-#include "game/care/statsLogic.hpp"
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/objects/Time.hpp"
+#include "game/care/needs/statsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "game/rewards/AchievementsLogic.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Log.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/math/Log.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -11,7 +11,7 @@
 #include "game/rewards/RewardKeys.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/SaveFile.hpp"
 
 namespace paw {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/OrderedMap.hpp"
-#include "engine/Ref.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/math/OrderedMap.hpp"
+#include "engine/objects/Ref.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/hub/PersistentService.hpp"
 
 #include <array>

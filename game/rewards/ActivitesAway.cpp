@@ -1,13 +1,13 @@
 #include "game/rewards/ActivitesAway.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Button.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/core/effects/ClipNames.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/rewards/RewardsTutorial.hpp"
-#include "game/texts/widgets/translateAcitivtesList.hpp"
+#include "game/texts/widgets/home/translateAcitivtesList.hpp"
 
 namespace paw {
 

@@ -1,17 +1,17 @@
 #include "game/rewards/ClipBoardLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Button.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "game/care/ProgressBar.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/care/progress/ProgressBar.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/ActivitesAway.hpp"
 #include "game/rewards/RewardsTutorial.hpp"
-#include "platform/Clock.hpp"
+#include "platform/device/Clock.hpp"
 
 namespace paw {
 

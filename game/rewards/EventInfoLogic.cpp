@@ -1,11 +1,11 @@
 #include "game/rewards/EventInfoLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Random.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -13,7 +13,7 @@
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
-#include "platform/Clock.hpp"
+#include "platform/device/Clock.hpp"
 
 namespace paw {
 

@@ -1,15 +1,15 @@
 #include "game/rewards/EventInfoLogic.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "engine/Random.hpp"
-#include "engine/Text.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/rewards/RewardKeys.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/vehicle/coinWalkLogic.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "game/rewards/RewardsTutorial.hpp"
 
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 
 #include <algorithm>

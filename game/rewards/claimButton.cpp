@@ -1,6 +1,6 @@
 #include "game/rewards/claimButton.hpp"
 
-#include "engine/Animator.hpp"
+#include "engine/animation/Animator.hpp"
 
 namespace paw {
 

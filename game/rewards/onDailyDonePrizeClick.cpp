@@ -1,11 +1,11 @@
 #include "game/rewards/onDailyDonePrizeClick.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "game/care/ProgressBar.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "game/care/progress/ProgressBar.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "platform/Clock.hpp"
+#include "platform/device/Clock.hpp"
 
 namespace paw {
 

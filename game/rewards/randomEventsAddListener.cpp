@@ -1,9 +1,9 @@
 #include "game/rewards/randomEventsAddListener.hpp"
 
-#include "engine/GameObject.hpp"
-#include "game/ads/AdsNetwork.hpp"
-#include "game/ads/SnackAddWatchLogic.hpp"
-#include "game/ads/WatchAnAddLogic.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
+#include "game/ads/offers/SnackAddWatchLogic.hpp"
+#include "game/ads/offers/WatchAnAddLogic.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"

@@ -1,15 +1,15 @@
 #include "game/rewards/setDayShow.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/tutorialLogic.hpp"
+#include "game/guide/tutorial/tutorialLogic.hpp"
 #include "game/rewards/RewardKeys.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/Clock.hpp"
+#include "platform/device/Clock.hpp"
 
 #include <algorithm>
 

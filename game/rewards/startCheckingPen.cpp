@@ -1,6 +1,6 @@
 #include "game/rewards/startCheckingPen.hpp"
 
-#include "engine/Animator.hpp"
+#include "engine/animation/Animator.hpp"
 #include "game/rewards/penCheckerBridge.hpp"
 
 namespace paw {

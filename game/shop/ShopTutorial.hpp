@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 
 namespace paw::shop {
 

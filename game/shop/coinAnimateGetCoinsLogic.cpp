@@ -1,9 +1,9 @@
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Text.hpp"
-#include "engine/Time.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Time.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"

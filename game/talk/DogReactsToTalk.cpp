@@ -1,14 +1,14 @@
 #include "game/talk/DogReactsToTalk.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Text.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/talk/speakerCrossPlatform.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/AudioSourceComponent.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 namespace paw {
 

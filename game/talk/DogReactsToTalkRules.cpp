@@ -1,7 +1,7 @@
-#include "engine/GameObject.hpp"
-#include "engine/Random.hpp"
-#include "engine/TextCase.hpp"
-#include "game/ads/setPlatform.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/math/TextCase.hpp"
+#include "game/ads/device/setPlatform.hpp"
 #include "game/care/progress/loveYouClickLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
@@ -12,7 +12,7 @@
 #include "game/talk/speakerCrossPlatform.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/RichText.hpp"
+#include "platform/window/RichText.hpp"
 
 #include <algorithm>
 #include <array>

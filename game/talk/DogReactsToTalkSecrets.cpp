@@ -1,4 +1,4 @@
-#include "engine/GameObject.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/rewards/SecretsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/TalkReply.hpp"

@@ -1,7 +1,7 @@
-#include "engine/Animator.hpp"
-#include "engine/Image.hpp"
-#include "engine/Random.hpp"
-#include "engine/Text.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
@@ -15,8 +15,8 @@
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/Clock.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/device/Clock.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <algorithm>
 #include <array>

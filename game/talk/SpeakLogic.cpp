@@ -1,10 +1,10 @@
 #include "game/talk/SpeakLogic.hpp"
 
-#include "engine/World.hpp"
-#include "game/ads/AndroidPermissions.hpp"
+#include "engine/objects/World.hpp"
+#include "game/ads/device/AndroidPermissions.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/SpeechRecognizerVexa.hpp"

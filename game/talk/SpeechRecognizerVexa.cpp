@@ -1,7 +1,7 @@
 #include "game/talk/SpeechRecognizerVexa.hpp"
 
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -13,8 +13,8 @@
 #include "game/talk/SpeakLogic.hpp"
 #include "game/talk/speakerCrossPlatform.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
-#include "platform/DeviceInfo.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/device/DeviceInfo.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/SpeechRecognizer.hpp"
+#include "platform/speech/SpeechRecognizer.hpp"
 
 #include <vector>
 

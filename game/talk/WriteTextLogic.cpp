@@ -1,9 +1,9 @@
 #include "game/talk/WriteTextLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Input.hpp"
-#include "engine/InputField.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/objects/World.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 

@@ -1,18 +1,18 @@
 #include "game/talk/recordRepeatLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Slider.hpp"
-#include "engine/Time.hpp"
-#include "game/ads/AndroidPermissions.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/objects/Time.hpp"
+#include "game/ads/device/AndroidPermissions.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/minigames/parrotGameLogic.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/AudioMixer.hpp"
-#include "platform/AudioService.hpp"
-#include "platform/AudioSource.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/AudioService.hpp"
+#include "platform/audio/AudioSource.hpp"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/Ref.hpp"
-#include "platform/VoiceEffects.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/objects/Ref.hpp"
+#include "platform/audio/VoiceEffects.hpp"
 
 #include <memory>
 #include <string>

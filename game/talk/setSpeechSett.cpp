@@ -1,6 +1,6 @@
 #include "game/talk/setSpeechSett.hpp"
 
-#include "engine/Slider.hpp"
+#include "engine/ui/Slider.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 
 namespace paw {

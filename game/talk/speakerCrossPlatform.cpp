@@ -1,15 +1,15 @@
 #include "game/talk/speakerCrossPlatform.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Slider.hpp"
-#include "engine/Text.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
-#include "platform/AudioSourceComponent.hpp"
-#include "platform/DeviceInfo.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+#include "platform/device/DeviceInfo.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/Ref.hpp"
-#include "engine/Toggle.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/objects/Ref.hpp"
+#include "engine/ui/Toggle.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 
 namespace paw {

@@ -1,10 +1,10 @@
 #include "game/talk/voiceLogicSwitch.hpp"
 
-#include "engine/Toggle.hpp"
+#include "engine/ui/Toggle.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 namespace paw {
 

@@ -1,8 +1,8 @@
 #include "game/texts/DropDownRuvo.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/texts/LanguageCodes.hpp"

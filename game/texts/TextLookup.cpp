@@ -1,6 +1,6 @@
 #include "game/texts/TextLookup.hpp"
 
-#include "engine/Random.hpp"
+#include "engine/math/Random.hpp"
 #include "game/texts/LanguageCodes.hpp"
 
 #include <algorithm>

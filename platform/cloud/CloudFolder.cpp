@@ -1,6 +1,6 @@
 #include "platform/cloud/CloudFolder.hpp"
 
-#include "platform/DataFolder.hpp"
+#include "platform/save/DataFolder.hpp"
 
 namespace paw::platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/EnvLookup.hpp"
+#include "platform/device/EnvLookup.hpp"
 
 #include <filesystem>
 #include <optional>

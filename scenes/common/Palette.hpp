@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Math.hpp"
+#include "engine/math/Math.hpp"
 
 // The few colours every window and button of the game shares, so they stay one look.
 namespace paw::scenes::ui {

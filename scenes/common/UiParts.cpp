@@ -1,16 +1,16 @@
 #include "scenes/common/UiParts.hpp"
 
-#include "engine/AnimationClip.hpp"
-#include "engine/Animator.hpp"
-#include "engine/AnimatorControllerBuilder.hpp"
-#include "engine/Button.hpp"
-#include "engine/Camera.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/Image.hpp"
-#include "engine/RectTransform.hpp"
-#include "engine/Slider.hpp"
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/AnimationClip.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
 
 namespace paw::scenes::ui {
 

@@ -2,14 +2,14 @@
 
 #include "scenes/first/EffectsPrefabs.hpp"
 
-#include "engine/Canvas.hpp"
-#include "engine/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/behaviours/sound/showSfxEffect.hpp"
 #include "game/core/effects/AudioManipulatorSfx.hpp"
 #include "game/core/effects/audioManipulator.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 
 namespace paw::scenes {

@@ -2,19 +2,19 @@
 
 #include "scenes/common/UiParts.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/AnimatorControllerBuilder.hpp"
-#include "engine/Button.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/Image.hpp"
-#include "engine/RectTransform.hpp"
-#include "engine/Text.hpp"
-#include "engine/VerticalLayoutGroup.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/VerticalLayoutGroup.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/guide/skipTutorial.hpp"
-#include "game/guide/starsController.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/tutorial/skipTutorial.hpp"
+#include "game/guide/zaru/starsController.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 
 #include <memory>
 #include <string>

@@ -2,10 +2,10 @@
 
 #include "scenes/common/UiParts.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 
 namespace paw::scenes {

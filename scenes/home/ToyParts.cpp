@@ -2,15 +2,15 @@
 
 #include "scenes/common/UiParts.hpp"
 
-#include "engine/BoxCollider2D.hpp"
-#include "engine/Camera.hpp"
-#include "engine/CircleCollider2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/MouseRelay.hpp"
-#include "engine/Rigidbody2D.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/MouseRelay.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/pet/toys/toyPicture.hpp"
 
 namespace paw::scenes::home {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Math.hpp"
+#include "engine/math/Math.hpp"
 
 #include <functional>
 #include <string>

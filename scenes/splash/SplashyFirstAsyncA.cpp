@@ -4,15 +4,15 @@
 #include "scenes/common/UiParts.hpp"
 #include "scenes/splash/GateWindows.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Button.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
-#include "engine/VideoSurface.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/VideoSurface.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
-#include "game/core/flow/LoadingLogic.hpp"
-#include "game/core/flow/extraSafetyStart.hpp"
+#include "game/top/flow/LoadingLogic.hpp"
+#include "game/top/flow/extraSafetyStart.hpp"
 #include "game/core/flow/splashyLogicNew.hpp"
 
 namespace paw::scenes {

@@ -1,6 +1,6 @@
 #include "tests/support/TestGame.hpp"
 
-#include "engine/Time.hpp"
+#include "engine/objects/Time.hpp"
 #include "tests/app/UiProbe.hpp"
 #include "tests/support/CapturedLog.hpp"
 

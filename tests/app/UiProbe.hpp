@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/Button.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
-#include "engine/Time.hpp"
-#include "engine/World.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Time.hpp"
+#include "engine/objects/World.hpp"
 
 #include <cstdint>
 #include <string>

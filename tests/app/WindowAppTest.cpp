@@ -1,7 +1,7 @@
 #include "app/App.hpp"
 #include "tests/app/RunApp.hpp"
 
-#include "tests/platform/SoftwareRendering.hpp"
+#include "tests/platform/window/SoftwareRendering.hpp"
 #include "tests/support/ScopedEnv.hpp"
 #include "tests/support/TempFolder.hpp"
 

@@ -3,7 +3,7 @@
 #include "cloud/Snapshot.hpp"
 #include "cloud/Store.hpp"
 #include "cloud/Tree.hpp"
-#include "engine/MainThreadQueue.hpp"
+#include "engine/objects/MainThreadQueue.hpp"
 #include "platform/cloud/CoreCloud.hpp"
 
 #include <atomic>

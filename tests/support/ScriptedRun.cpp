@@ -1,16 +1,16 @@
 #include "tests/support/ScriptedRun.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/SimulatedAdNetworkOne.hpp"
-#include "platform/SimulatedAdNetworkTwo.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/ads/SimulatedAdNetworkOne.hpp"
+#include "platform/ads/SimulatedAdNetworkTwo.hpp"
 
 #include "app/Script.hpp"
 #include "app/StateDump.hpp"
-#include "platform/Device.hpp"
+#include "platform/device/Device.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/HeadlessRunner.hpp"
-#include "platform/AdService.hpp"
+#include "platform/ads/AdService.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <nlohmann/json.hpp>

@@ -1,13 +1,13 @@
 #include "tests/support/TestGame.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "platform/AudioMixer.hpp"
-#include "platform/AudioService.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/AudioService.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <gtest/gtest.h>
 

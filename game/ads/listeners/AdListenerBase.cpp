@@ -1,9 +1,9 @@
 #include "game/ads/listeners/AdListenerBase.hpp"
 
-#include "game/ads/AdsNetwork.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
-#include "game/texts/widgets/TranslateCurrentlyNoAds.hpp"
+#include "game/texts/widgets/ads/TranslateCurrentlyNoAds.hpp"
 
 #include <string>
 

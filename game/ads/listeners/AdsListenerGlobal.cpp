@@ -1,7 +1,7 @@
 #include "game/ads/listeners/AdsListenerGlobal.hpp"
 
-#include "engine/Text.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/arena/GameLogicMultiplayer.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"

@@ -1,10 +1,10 @@
 #include "game/ads/listeners/AdsNetworkListener.hpp"
 
-#include "game/ads/AdsNetwork.hpp"
-#include "game/ads/SnackAddWatchLogic.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
+#include "game/ads/offers/SnackAddWatchLogic.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/minigames/toiletLogic.hpp"
 #include "game/pet/YourRoomLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"

@@ -1,13 +1,13 @@
 #include "game/ads/listeners/AdsNetworkListenerCup.hpp"
 
-#include "engine/Transform.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "engine/objects/Transform.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/minigames/EndLogicCup.hpp"
 #include "game/minigames/cupGameLogic.hpp"
 #include "game/vehicle/RealWalkLogic.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

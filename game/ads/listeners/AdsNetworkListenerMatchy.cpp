@@ -1,13 +1,13 @@
 #include "game/ads/listeners/AdsNetworkListenerMatchy.hpp"
 
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/minigames/InitScript.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
-#include "platform/AudioService.hpp"
+#include "platform/audio/AudioService.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/ads/listeners/AdsNetworkListenerPuzzle.hpp"
 
-#include "engine/World.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "engine/objects/World.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/minigames/GAME.hpp"

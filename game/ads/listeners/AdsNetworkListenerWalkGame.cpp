@@ -1,10 +1,10 @@
 #include "game/ads/listeners/AdsNetworkListenerWalkGame.hpp"
 
-#include "engine/World.hpp"
-#include "game/ads/AdsNetOneInterstitial.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "engine/objects/World.hpp"
+#include "game/ads/networks/AdsNetOneInterstitial.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/ads/offers/RewardedVideoAddWalk.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

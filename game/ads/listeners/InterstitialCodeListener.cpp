@@ -1,6 +1,6 @@
 #include "game/ads/listeners/InterstitialCodeListener.hpp"
 
-#include "game/ads/AdsNetOneInterstitial.hpp"
+#include "game/ads/networks/AdsNetOneInterstitial.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/ads/offers/AdOffer.hpp"
 
-#include "engine/GameObject.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 
 #include <string>

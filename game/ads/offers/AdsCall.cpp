@@ -1,10 +1,10 @@
 #include "game/ads/offers/AdsCall.hpp"
 
-#include "engine/World.hpp"
-#include "game/ads/AdsNetOne.hpp"
-#include "game/ads/AdsNetOneInterstitial.hpp"
-#include "game/ads/AdsNetTwo.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "engine/objects/World.hpp"
+#include "game/ads/networks/AdsNetOne.hpp"
+#include "game/ads/networks/AdsNetOneInterstitial.hpp"
+#include "game/ads/networks/AdsNetTwo.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 
 namespace paw {
 

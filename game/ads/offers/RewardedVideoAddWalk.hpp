@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Ref.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Ref.hpp"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "game/ads/offers/WatchAddWalk.hpp"
 
-#include "engine/World.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "engine/objects/World.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/ads/offers/RewardedVideoAddWalk.hpp"
 
 namespace paw {

@@ -1,6 +1,6 @@
 #include "game/ads/offers/preLoadAdsNetOne.hpp"
 
-#include "game/ads/AdsNetOne.hpp"
+#include "game/ads/networks/AdsNetOne.hpp"
 
 namespace paw {
 

@@ -1,9 +1,9 @@
 #include "game/ads/offers/safetyAds.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/ads/listeners/AdsNetworkListener.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/ads/offers/showInterstitialAddLogic.hpp"
 
-#include "engine/World.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "engine/objects/World.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/ads/listeners/AdsNetworkListenerWalkGame.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/vehicle/EndLogic.hpp"

@@ -1,11 +1,11 @@
 #include "game/ads/offers/watcRewardedAddCupGame.hpp"
 
-#include "engine/Animator.hpp"
+#include "engine/animation/Animator.hpp"
 #include "game/ads/listeners/AdsNetworkListenerCup.hpp"
 #include "game/ads/offers/AdOffer.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

@@ -1,6 +1,6 @@
 #include "game/ads/offers/watchAddYesPuzzle.hpp"
 
-#include "engine/Text.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/ads/listeners/AdsNetworkListenerPuzzle.hpp"
 #include "game/ads/offers/AdOffer.hpp"
 #include "game/core/hub/ReturnInfo.hpp"

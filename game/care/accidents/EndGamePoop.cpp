@@ -1,10 +1,10 @@
 #include "game/care/accidents/EndGamePoop.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/BoxCollider2D.hpp"
-#include "engine/Collision2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/care/accidents/poopPickUp.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
@@ -15,8 +15,8 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/AudioSourceComponent.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+#include "platform/save/SaveFile.hpp"
 
 namespace paw {
 

@@ -1,7 +1,7 @@
 #include "game/care/accidents/playFartOnTouch.hpp"
 
-#include "engine/Random.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "engine/math/Random.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

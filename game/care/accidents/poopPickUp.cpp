@@ -1,18 +1,18 @@
 #include "game/care/accidents/poopPickUp.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/BoxCollider2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "engine/Random.hpp"
-#include "engine/Rigidbody2D.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/care/accidents/EndGamePoop.hpp"
 #include "game/care/accidents/playFartOnTouch.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 #include <algorithm>
 

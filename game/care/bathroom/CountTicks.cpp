@@ -1,8 +1,8 @@
 #include "game/care/bathroom/CountTicks.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Collider2D.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/care/bathroom/moveDragTick.hpp"
 
 namespace paw {

@@ -2,14 +2,14 @@
 
 #include "game/care/bathroom/careParts.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/World.hpp"
 #include "game/care/bathroom/FleaLogic.hpp"
 #include "game/care/bathroom/moveDragTick.hpp"
 #include "game/care/bathroom/moveDragTickTool.hpp"
 #include "game/care/bathroom/moveSponge.hpp"
 #include "game/care/bathroom/moveTooth.hpp"
-#include "game/care/statsLogic.hpp"
+#include "game/care/needs/statsLogic.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"

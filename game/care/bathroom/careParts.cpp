@@ -1,8 +1,8 @@
 #include "game/care/bathroom/careParts.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/BoxCollider2D.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 
 namespace paw::careParts {

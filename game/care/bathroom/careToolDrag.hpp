@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Math.hpp"
-#include "engine/Ref.hpp"
+#include "engine/math/Math.hpp"
+#include "engine/objects/Ref.hpp"
 
 #include <string_view>
 

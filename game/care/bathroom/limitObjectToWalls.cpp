@@ -1,8 +1,8 @@
 #include "game/care/bathroom/limitObjectToWalls.hpp"
 
-#include "engine/Collider2D.hpp"
-#include "engine/Collision2D.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/care/bathroom/moveDragTick.hpp"
 #include "game/care/bathroom/moveDragTickTool.hpp"
 

@@ -1,12 +1,12 @@
 #include "game/care/bathroom/moveShower.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/BoxCollider2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Random.hpp"
-#include "engine/Screen.hpp"
-#include "engine/SpriteRenderer.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/objects/Screen.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/care/bathroom/bathroomLogic.hpp"
 #include "game/care/bathroom/careParts.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
@@ -15,7 +15,7 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "game/care/bathroom/tickDropPlaySOund.hpp"
 
-#include "engine/FixedJoint2D.hpp"
+#include "engine/physics/FixedJoint2D.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 
 namespace paw {

@@ -1,18 +1,18 @@
 #include "game/care/kitchen/waterDrinkLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/BoxCollider2D.hpp"
-#include "engine/Camera.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/PhysicsWorld2D.hpp"
-#include "engine/SpriteRenderer.hpp"
-#include "engine/Time.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
+#include "engine/objects/Time.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/care/kitchen/CountDropsBowl.hpp"
 #include "game/care/kitchen/countFood.hpp"
-#include "game/care/kitchenLogic.hpp"
+#include "game/care/kitchen/kitchenLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "game/care/kitchen/waterDropLogic.hpp"
 
-#include "engine/Collider2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Rigidbody2D.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 
 namespace paw {
 

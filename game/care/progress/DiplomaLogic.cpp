@@ -1,18 +1,18 @@
 #include "game/care/progress/DiplomaLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Camera.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
-#include "game/care/petStatsRpgShow.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/care/progress/petStatsRpgShow.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/RichText.hpp"
-#include "platform/ScreenCapture.hpp"
+#include "platform/window/RichText.hpp"
+#include "platform/window/ScreenCapture.hpp"
 
 #include <spdlog/spdlog.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Canvas.hpp"
-#include "engine/Component.hpp"
-#include "engine/Ref.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/objects/Ref.hpp"
 
 #include <array>
 #include <string>

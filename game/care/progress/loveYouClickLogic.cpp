@@ -1,7 +1,7 @@
 #include "game/care/progress/loveYouClickLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "game/care/ProgressBar.hpp"
+#include "engine/animation/Animator.hpp"
+#include "game/care/progress/ProgressBar.hpp"
 
 namespace paw {
 

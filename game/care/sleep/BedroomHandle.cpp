@@ -1,6 +1,6 @@
 #include "game/care/sleep/BedroomHandle.hpp"
 
-#include "engine/GameObject.hpp"
+#include "engine/objects/GameObject.hpp"
 
 namespace paw {
 

@@ -1,13 +1,13 @@
 #include "game/care/sleep/SleepLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/care/sleep/lightSwitchLogic.hpp"
 #include "game/care/sleep/showTimeLeft.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "platform/AudioSourceComponent.hpp"
-#include "platform/Clock.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+#include "platform/device/Clock.hpp"
 
 #include <algorithm>
 

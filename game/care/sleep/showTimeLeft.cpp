@@ -1,6 +1,6 @@
 #include "game/care/sleep/showTimeLeft.hpp"
 
-#include "engine/Text.hpp"
+#include "engine/ui/Text.hpp"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/Ref.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/objects/Ref.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "game/core/effects/audioManipulator.hpp"
 
-#include "engine/Mathf.hpp"
-#include "engine/Time.hpp"
+#include "engine/math/Mathf.hpp"
+#include "engine/objects/Time.hpp"
 
 #include <algorithm>
 

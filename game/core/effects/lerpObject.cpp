@@ -1,8 +1,8 @@
 #include "game/core/effects/lerpObject.hpp"
 
-#include "engine/Mathf.hpp"
-#include "engine/Time.hpp"
-#include "engine/World.hpp"
+#include "engine/math/Mathf.hpp"
+#include "engine/objects/Time.hpp"
+#include "engine/objects/World.hpp"
 
 namespace paw {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/Math.hpp"
-#include "engine/Ref.hpp"
-#include "engine/Transform.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/math/Math.hpp"
+#include "engine/objects/Ref.hpp"
+#include "engine/objects/Transform.hpp"
 
 namespace paw {
 

@@ -1,9 +1,9 @@
 #include "game/core/effects/lerpingGlobal.hpp"
 
-#include "engine/Camera.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/RectTransform.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/effects/lerpObject.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/PersistentService.hpp"

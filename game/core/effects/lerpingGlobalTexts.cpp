@@ -1,8 +1,8 @@
 #include "game/core/effects/lerpingGlobal.hpp"
 
-#include "engine/Canvas.hpp"
-#include "engine/Screen.hpp"
-#include "engine/Transform.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/objects/Screen.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/effects/textInfoShow.hpp"
 #include "game/core/effects/textInfoWorldShow.hpp"
 

@@ -1,10 +1,10 @@
 #include "game/core/effects/textInfoShow.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Camera.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 
 namespace paw {
 

@@ -1,8 +1,8 @@
 #include "game/core/effects/textInfoWorldShow.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 
 namespace paw {
 

@@ -1,9 +1,9 @@
 #include "game/core/effects/textPopupBase.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Random.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 
 #include <string>
 

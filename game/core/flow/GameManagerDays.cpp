@@ -1,8 +1,8 @@
 #include "game/core/flow/GameManager.hpp"
 
 #include "game/core/hub/DeviceAccess.hpp"
-#include "platform/Clock.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/device/Clock.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "platform/SaveFile.hpp"
+#include "engine/objects/Component.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "game/core/hub/DeviceAccess.hpp"
 
-#include "platform/AudioService.hpp"
-#include "platform/Device.hpp"
-#include "platform/VideoFactory.hpp"
+#include "platform/audio/AudioService.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/video/VideoFactory.hpp"
 
 #include <filesystem>
 

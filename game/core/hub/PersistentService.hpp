@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/objects/World.hpp"
 
 namespace paw {
 

@@ -1,11 +1,11 @@
 #include "game/core/hub/ReturnInfo.hpp"
 
-#include "engine/World.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/PersistentService.hpp"
-#include "platform/DeviceInfo.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/device/DeviceInfo.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/Ref.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/objects/Ref.hpp"
 #include "game/core/hub/ItemIds.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <spdlog/spdlog.h>
 

@@ -1,4 +1,4 @@
-#include "engine/Mathf.hpp"
+#include "engine/math/Mathf.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 
 #include <array>

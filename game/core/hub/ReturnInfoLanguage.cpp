@@ -1,7 +1,7 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "platform/DeviceInfo.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/device/DeviceInfo.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/SaveFile.hpp"
 
 namespace paw {
 

@@ -1,8 +1,8 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "platform/Clock.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/device/Clock.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "game/core/hub/SaveToEncy.hpp"
 
 #include "game/core/hub/DeviceAccess.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/SaveFile.hpp"
 
 namespace paw {
 

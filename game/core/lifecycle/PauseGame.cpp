@@ -1,6 +1,6 @@
 #include "game/core/lifecycle/PauseGame.hpp"
 
-#include "engine/Time.hpp"
+#include "engine/objects/Time.hpp"
 
 namespace paw {
 

@@ -1,12 +1,12 @@
 #include "game/core/lifecycle/SingletonClassLifecycle.hpp"
 
-#include "engine/World.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/PersistentService.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "platform/Clock.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/device/Clock.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <spdlog/spdlog.h>
 

@@ -1,6 +1,6 @@
 #include "game/core/settings/VsyncOff.hpp"
 
-#include "engine/Screen.hpp"
+#include "engine/objects/Screen.hpp"
 
 namespace paw {
 

@@ -1,7 +1,7 @@
 #include "game/core/settings/physics2dSetting.hpp"
 
-#include "engine/PhysicsWorld2D.hpp"
-#include "engine/World.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
+#include "engine/objects/World.hpp"
 
 namespace paw {
 

@@ -1,7 +1,7 @@
 #include "game/core/settings/sliderShowValue.hpp"
 
-#include "engine/Slider.hpp"
-#include "engine/Text.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
 
 #include <array>
 #include <charconv>

@@ -1,8 +1,8 @@
 #include "game/core/settings/stateSet.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

@@ -1,7 +1,7 @@
 #include "game/core/settings/turnMusicOnOff.hpp"
 
-#include "engine/GameObject.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

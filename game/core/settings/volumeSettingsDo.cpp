@@ -4,8 +4,8 @@
 #include "game/core/effects/audioManipulator.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
-#include "platform/AudioMixer.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <spdlog/spdlog.h>
 

@@ -1,9 +1,9 @@
 #include "game/guide/help/featureTryLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"

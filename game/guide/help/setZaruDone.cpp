@@ -1,7 +1,7 @@
 #include "game/guide/help/setZaruDone.hpp"
 
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/GuideTexts.hpp"

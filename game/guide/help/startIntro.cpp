@@ -1,12 +1,12 @@
 #include "game/guide/help/startIntro.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Text.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/guide/GuideTexts.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 namespace paw {
 

@@ -1,6 +1,6 @@
 #include "game/guide/talkers/ZaruAnimationHooks.hpp"
 
-#include "engine/Animator.hpp"
+#include "engine/animation/Animator.hpp"
 
 namespace paw {
 

@@ -1,10 +1,10 @@
 #include "game/guide/talkers/ZaruTalksAboutPets.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Text.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/guide/GuideTexts.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 #include <array>
 

@@ -1,12 +1,12 @@
 #include "game/guide/talkers/ZaruTalksMatchy.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Random.hpp"
-#include "engine/Text.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/guide/GuideTexts.hpp"
-#include "platform/AudioSourceComponent.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 namespace paw {
 

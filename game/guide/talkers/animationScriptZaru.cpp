@@ -1,8 +1,8 @@
 #include "game/guide/talkers/animationScriptZaru.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/PointerEvent.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/PointerEvent.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 
 namespace paw {

@@ -1,6 +1,6 @@
 #include "game/guide/talkers/zaruDailyLogic.hpp"
 
-#include "engine/Text.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/GuideTexts.hpp"
 #include "game/rewards/listenerErrorClockyScript.hpp"

@@ -1,6 +1,6 @@
 #include "game/guide/talkers/zaruTalksAdventure.hpp"
 
-#include "engine/Text.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/behaviours/sound/callPlayOnClick.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/guide/GuideTexts.hpp"

@@ -1,12 +1,12 @@
 #include "game/pet/breed/DogChoiceBreedLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Mathf.hpp"
-#include "engine/ParticleSystem.hpp"
-#include "engine/Text.hpp"
-#include "engine/Time.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/math/Mathf.hpp"
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Time.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/flow/SceneTransitions.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
@@ -16,8 +16,8 @@
 #include "game/pet/breed/freeShibaHow.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
-#include "game/texts/widgets/translateButtonLogic.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "game/texts/widgets/home/translateButtonLogic.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

@@ -1,7 +1,7 @@
 #include "game/pet/breed/DownloadLogic.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/World.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/DeviceAccess.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Component.hpp"
+#include "engine/objects/Component.hpp"
 
 #include <atomic>
 #include <cstdint>

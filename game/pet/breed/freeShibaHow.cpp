@@ -1,6 +1,6 @@
 #include "game/pet/breed/freeShibaHow.hpp"
 
-#include "engine/GameObject.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"

@@ -1,7 +1,7 @@
 #include "game/pet/breed/progressDownloadLogic.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Slider.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Slider.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"

@@ -1,8 +1,8 @@
 #include "game/pet/hub/ButtonSwitches.hpp"
 
-#include "engine/Button.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace paw::buttonSwitch {
 

@@ -1,13 +1,13 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/behaviours/objects/ObjectSwitches.hpp"
 #include "game/core/effects/ClipNames.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/guide/tutorialLogic.hpp"
+#include "game/guide/tutorial/tutorialLogic.hpp"
 #include "game/pet/GardenLogic.hpp"
 #include "game/pet/ballChoice.hpp"
 #include "game/pet/hub/ButtonSwitches.hpp"
@@ -15,7 +15,7 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "game/texts/widgets/translateTripleBtn.hpp"
+#include "game/texts/widgets/home/translateTripleBtn.hpp"
 
 #include <algorithm>
 #include <array>

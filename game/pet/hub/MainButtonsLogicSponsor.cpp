@@ -1,11 +1,11 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/cloud/CloudGet.hpp"
-#include "platform/ImageFile.hpp"
+#include "platform/window/ImageFile.hpp"
 #include <spdlog/spdlog.h>
 
 #include <cmath>

@@ -1,15 +1,15 @@
 #include "game/pet/newpet/applyButtonFirstLogic.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Input.hpp"
-#include "engine/InputField.hpp"
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/pet/newpet/nameBoxShared.hpp"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "game/pet/newpet/inputGetString.hpp"
 
-#include "engine/Input.hpp"
-#include "engine/Random.hpp"
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
 #include "game/arena/GameLogicMultiplayer.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/newpet/applyButtonFirstLogic.hpp"

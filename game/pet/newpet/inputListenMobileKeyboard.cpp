@@ -1,9 +1,9 @@
 #include "game/pet/newpet/inputListenMobileKeyboard.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Input.hpp"
-#include "engine/InputField.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/objects/World.hpp"
 #include "game/pet/newpet/nameBoxShared.hpp"
 
 #include <spdlog/spdlog.h>

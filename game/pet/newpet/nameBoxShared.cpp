@@ -1,9 +1,9 @@
 #include "game/pet/newpet/nameBoxShared.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Component.hpp"
-#include "engine/Input.hpp"
-#include "engine/InputField.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/ui/InputField.hpp"
 #include "game/core/flow/GameManager.hpp"
 
 namespace paw::nameBox {

@@ -1,7 +1,7 @@
 #include "game/pet/road/catoMessagePickup.hpp"
 
-#include "engine/Collider2D.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/GameObject.hpp"
 
 namespace paw {
 

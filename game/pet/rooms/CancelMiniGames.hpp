@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/Math.hpp"
-#include "engine/Ref.hpp"
-#include "engine/Sequence.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/math/Math.hpp"
+#include "engine/objects/Ref.hpp"
+#include "engine/objects/Sequence.hpp"
+#include "engine/objects/World.hpp"
 
 #include <string_view>
 

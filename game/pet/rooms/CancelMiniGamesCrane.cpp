@@ -1,9 +1,9 @@
 #include "game/pet/rooms/CancelMiniGames.hpp"
 
-#include "engine/Camera.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Transform.hpp"
-#include "game/ads/SnackAddWatchLogic.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
+#include "game/ads/offers/SnackAddWatchLogic.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -14,7 +14,7 @@
 #include "game/pet/touch/apperalAnimator.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
-#include "game/texts/widgets/translateAcitivtesList.hpp"
+#include "game/texts/widgets/home/translateAcitivtesList.hpp"
 
 #include <spdlog/spdlog.h>
 

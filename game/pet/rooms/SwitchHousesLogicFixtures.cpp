@@ -1,9 +1,9 @@
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Transform.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

@@ -1,8 +1,8 @@
 #include "game/pet/smallpets/catoJumpAndGhostWall.hpp"
 
-#include "engine/BoxCollider2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Transform.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/pet/smallpets/moveCato.hpp"
 
 namespace paw {

@@ -1,8 +1,8 @@
 #include "game/pet/touch/apperalAnimator.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/hub/PersistentService.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"

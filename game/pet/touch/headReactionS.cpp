@@ -1,6 +1,6 @@
 #include "game/pet/touch/headReactionS.hpp"
 
-#include "engine/World.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/behaviours/input/TouchPoint.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/touch/bodyReaction.hpp"

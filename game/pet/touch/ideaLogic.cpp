@@ -1,6 +1,6 @@
 #include "game/pet/touch/ideaLogic.hpp"
 
-#include "engine/Animator.hpp"
+#include "engine/animation/Animator.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
 namespace paw {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Animator.hpp"
-#include "engine/Collider2D.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/GameObject.hpp"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "game/pet/touch/setDogApperalOnStart.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Transform.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/video/DogVideoSegments.hpp"
 

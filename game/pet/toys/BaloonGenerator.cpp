@@ -1,16 +1,16 @@
 #include "game/pet/toys/BaloonGenerator.hpp"
 
-#include "engine/Collider2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Graphic.hpp"
-#include "engine/PhysicsWorld2D.hpp"
-#include "engine/Random.hpp"
-#include "engine/Rigidbody2D.hpp"
-#include "engine/Transform.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/pet/baloonLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 #include <array>
 

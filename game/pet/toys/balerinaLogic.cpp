@@ -1,14 +1,14 @@
 #include "game/pet/toys/balerinaLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Collider2D.hpp"
-#include "engine/Collision2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Random.hpp"
-#include "engine/Rigidbody2D.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

@@ -1,9 +1,9 @@
 #include "game/pet/toys/bubbleToy.hpp"
 
-#include "engine/ParticleSystem.hpp"
-#include "engine/Transform.hpp"
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

@@ -1,9 +1,9 @@
 #include "game/pet/toys/catoBoomLogic.hpp"
 
-#include "engine/Collider2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/World.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/World.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

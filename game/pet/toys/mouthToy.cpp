@@ -1,12 +1,12 @@
 #include "game/pet/toys/mouthToy.hpp"
 
-#include "engine/Collision2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Random.hpp"
-#include "engine/Rigidbody2D.hpp"
-#include "engine/Transform.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

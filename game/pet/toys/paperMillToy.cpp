@@ -1,10 +1,10 @@
 #include "game/pet/toys/paperMillToy.hpp"
 
-#include "engine/Random.hpp"
-#include "engine/Rigidbody2D.hpp"
-#include "engine/Time.hpp"
-#include "engine/Transform.hpp"
-#include "engine/WheelJoint2D.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/objects/Time.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/physics/WheelJoint2D.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
 
 namespace paw {

@@ -1,11 +1,11 @@
 #include "game/pet/toys/toyPicture.hpp"
 
-#include "engine/Camera.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/RectTransform.hpp"
-#include "engine/SpriteRenderer.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 
 #include <cmath>
 

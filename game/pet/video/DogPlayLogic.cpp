@@ -1,9 +1,9 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Time.hpp"
-#include "engine/VideoSurface.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Time.hpp"
+#include "engine/ui/VideoSurface.hpp"
 #include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/flow/onStartVideoShow.hpp"
@@ -17,9 +17,9 @@
 #include "game/pet/video/DogVideoSegments.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/AudioSourceComponent.hpp"
-#include "platform/VideoEvent.hpp"
-#include "platform/VideoPlayer.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+#include "platform/video/VideoEvent.hpp"
+#include "platform/video/VideoPlayer.hpp"
 
 #include <spdlog/spdlog.h>
 

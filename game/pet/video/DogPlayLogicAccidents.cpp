@@ -1,16 +1,16 @@
-#include "engine/GameObject.hpp"
-#include "engine/Random.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/math/Random.hpp"
 #include "game/care/accidents/EndGamePoop.hpp"
 #include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/tutorialLogic.hpp"
+#include "game/guide/tutorial/tutorialLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/SaveFile.hpp"
 
 namespace paw {
 

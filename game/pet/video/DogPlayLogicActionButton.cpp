@@ -1,9 +1,9 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Button.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/talk/DogReactsToTalk.hpp"

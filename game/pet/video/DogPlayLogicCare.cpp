@@ -1,16 +1,16 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/core/layout/ScaleSprite.hpp"
+#include "game/core/layout/screen/ScaleSprite.hpp"
 #include "game/core/lifecycle/SingletonClassLifecycle.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/video/DogVideoSegments.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/VideoPlayer.hpp"
+#include "platform/video/VideoPlayer.hpp"
 
 namespace paw {
 

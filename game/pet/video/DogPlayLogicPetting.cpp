@@ -1,8 +1,8 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 
-#include "engine/Random.hpp"
+#include "engine/math/Random.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
 namespace paw {

@@ -1,8 +1,8 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Random.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/math/Random.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
 #include "game/pet/video/DogVideoSegments.hpp"

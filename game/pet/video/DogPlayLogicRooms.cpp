@@ -1,8 +1,8 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/World.hpp"
 #include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/pet/GardenLogic.hpp"
@@ -12,8 +12,8 @@
 #include "game/pet/touch/apperalAnimator.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/AudioSourceComponent.hpp"
-#include "platform/VideoPlayer.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+#include "platform/video/VideoPlayer.hpp"
 
 namespace paw {
 

@@ -1,11 +1,11 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 
-#include "engine/World.hpp"
+#include "engine/objects/World.hpp"
 #include "game/care/sleep/SleepLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/AudioSourceComponent.hpp"
-#include "platform/VideoPlayer.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+#include "platform/video/VideoPlayer.hpp"
 
 namespace paw {
 

@@ -1,9 +1,9 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 
-#include "engine/Mathf.hpp"
-#include "engine/World.hpp"
-#include "game/care/ProgressBar.hpp"
-#include "game/care/statsLogic.hpp"
+#include "engine/math/Mathf.hpp"
+#include "engine/objects/World.hpp"
+#include "game/care/progress/ProgressBar.hpp"
+#include "game/care/needs/statsLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/core/lifecycle/SingletonClassLifecycle.hpp"

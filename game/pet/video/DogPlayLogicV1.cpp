@@ -1,11 +1,11 @@
 #include "game/pet/video/DogPlayLogicV1.hpp"
 
-#include "engine/Time.hpp"
+#include "engine/objects/Time.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/video/DogVideoSegments.hpp"
-#include "platform/VideoEvent.hpp"
-#include "platform/VideoPlayer.hpp"
+#include "platform/video/VideoEvent.hpp"
+#include "platform/video/VideoPlayer.hpp"
 
 #include <spdlog/spdlog.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/Sequence.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/objects/Sequence.hpp"
 
 #include <memory>
 #include <string_view>

@@ -1,11 +1,11 @@
 #include "game/rewards/events/AniverseryLogic.hpp"
 
-#include "engine/Text.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 namespace paw {
 

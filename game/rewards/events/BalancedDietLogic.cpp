@@ -1,13 +1,13 @@
 #include "game/rewards/events/BalancedDietLogic.hpp"
 
-#include "engine/Button.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/rewards/events/RandomEventsLogic.hpp"
 
-#include "engine/Image.hpp"
-#include "engine/Random.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/math/Random.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
@@ -14,8 +14,8 @@
 #include "game/rewards/events/ShownSteps.hpp"
 #include "game/rewards/events/flyLogicTogether.hpp"
 #include "game/rewards/sponsorshipLogic.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "game/rewards/events/RandomEventsLogic.hpp"
 
-#include "engine/Image.hpp"
-#include "game/care/kitchenLogic.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/care/kitchen/kitchenLogic.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
@@ -18,7 +18,7 @@
 #include "game/rewards/events/ShownSteps.hpp"
 #include "game/rewards/events/flyLogicTogether.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 namespace paw {
 

@@ -1,4 +1,4 @@
-#include "engine/GameObject.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/showHaveFun.hpp"

@@ -1,6 +1,6 @@
 #include "game/rewards/events/RandomEventsLogic.hpp"
 
-#include "game/ads/WatchAnAddLogic.hpp"
+#include "game/ads/offers/WatchAnAddLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/minigames/SheepCountSleep.hpp"
 #include "game/minigames/SnailsLogic.hpp"

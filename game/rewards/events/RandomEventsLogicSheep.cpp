@@ -1,7 +1,7 @@
 #include "game/rewards/events/RandomEventsLogic.hpp"
 
-#include "game/ads/WatchAnAddLogic.hpp"
-#include "game/care/EnergyBarLogic.hpp"
+#include "game/ads/offers/WatchAnAddLogic.hpp"
+#include "game/care/needs/EnergyBarLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
 #include "game/minigames/SheepCountSleep.hpp"

@@ -1,9 +1,9 @@
 #include "game/rewards/events/RandomEventsLogic.hpp"
 
-#include "engine/Collider2D.hpp"
-#include "game/ads/WatchAnAddLogic.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "game/ads/offers/WatchAnAddLogic.hpp"
 #include "game/care/bathroom/bathroomLogic.hpp"
-#include "game/care/kitchenLogic.hpp"
+#include "game/care/kitchen/kitchenLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/minigames/SheepCountSleep.hpp"
 #include "game/minigames/SnailsLogic.hpp"
@@ -16,7 +16,7 @@
 #include "game/rewards/events/ShownSteps.hpp"
 #include "game/rewards/events/flyLogicTogether.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

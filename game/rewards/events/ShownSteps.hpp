@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/GameObject.hpp"
-#include "engine/Ref.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Ref.hpp"
 
 // Show and hide steps on scene references that may be missing.
 namespace paw::events {

@@ -1,14 +1,14 @@
 #include "game/rewards/events/UfoLogic.hpp"
 
-#include "engine/Collider2D.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Input.hpp"
-#include "engine/ParticleSystem.hpp"
-#include "engine/Rigidbody2D.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

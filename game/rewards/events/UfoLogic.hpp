@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/Math.hpp"
-#include "engine/Ref.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/math/Math.hpp"
+#include "engine/objects/Ref.hpp"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "game/rewards/events/kiteLogic.hpp"
 
-#include "engine/Random.hpp"
-#include "engine/Rigidbody2D.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
 
 namespace paw {

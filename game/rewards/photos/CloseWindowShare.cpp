@@ -1,6 +1,6 @@
 #include "game/rewards/photos/CloseWindowShare.hpp"
 
-#include "engine/Animator.hpp"
+#include "engine/animation/Animator.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 
 namespace paw {

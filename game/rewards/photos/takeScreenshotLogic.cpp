@@ -1,11 +1,11 @@
 #include "game/rewards/photos/takeScreenshotLogic.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/photos/takePicture.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

@@ -4,13 +4,13 @@
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/rewards/EventInfoLogic.hpp"
 #include "game/rewards/RewardKeys.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/Clock.hpp"
-#include "platform/LocalNotifications.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/device/Clock.hpp"
+#include "platform/notifications/LocalNotifications.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <tuple>
 

@@ -1,18 +1,18 @@
 #include "game/rewards/reminders/SelectorLogicSchedule.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Text.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/StartTutorial.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/reminders/NotificationChannel.hpp"
 #include "game/rewards/reminders/selectHourLerp.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/AudioSourceComponent.hpp"
-#include "platform/Clock.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+#include "platform/device/Clock.hpp"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "game/rewards/reminders/selectHourLerp.hpp"
 
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/rewards/reminders/NotificationChannel.hpp"
 

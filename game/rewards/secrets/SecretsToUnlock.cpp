@@ -1,6 +1,6 @@
 #include "game/rewards/secrets/SecretsToUnlock.hpp"
 
-#include "engine/Text.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/rewards/secrets/nodeClickySet.hpp"
 #include "game/texts/LanguageClassExtra.hpp"

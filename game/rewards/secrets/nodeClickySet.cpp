@@ -1,8 +1,8 @@
 #include "game/rewards/secrets/nodeClickySet.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "engine/Transform.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/objects/Transform.hpp"
 
 namespace paw {
 

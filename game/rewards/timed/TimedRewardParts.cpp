@@ -1,13 +1,13 @@
 #include "game/rewards/timed/TimedRewardParts.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Button.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
-#include "platform/Clock.hpp"
+#include "platform/device/Clock.hpp"
 
 namespace paw::timedReward {
 

@@ -1,11 +1,11 @@
 #include "game/rewards/wheels/PrizeWheelParts.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 #include <spdlog/spdlog.h>
 

@@ -1,8 +1,8 @@
 #include "game/rewards/wheels/StartPrizeGame.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Time.hpp"
-#include "engine/Transform.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Time.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/rewards/wheels/closePrize.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 

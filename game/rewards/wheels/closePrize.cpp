@@ -1,7 +1,7 @@
 #include "game/rewards/wheels/closePrize.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
 
 namespace paw {
 

@@ -1,7 +1,7 @@
 #include "game/shop/apparel/setTextAmount.hpp"
 
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/shop/apparel/ItemBuyWithCoins.hpp"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "game/shop/coins/coinTabletHack.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/RectTransform.hpp"
-#include "game/core/layout/ScreenShape.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/core/layout/screen/ScreenShape.hpp"
 
 namespace paw {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/layout/ScreenRatioComponent.hpp"
+#include "game/core/layout/screen/ScreenRatioComponent.hpp"
 
 namespace paw {
 

@@ -1,6 +1,6 @@
 #include "game/shop/coins/setCoinsAmountOnstart.hpp"
 
-#include "engine/Text.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 
 #include <string>

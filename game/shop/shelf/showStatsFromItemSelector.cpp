@@ -1,10 +1,10 @@
 #include "game/shop/shelf/showStatsFromItemSelector.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Image.hpp"
-#include "engine/RectTransform.hpp"
-#include "engine/Slider.hpp"
-#include "engine/Text.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 
 #include <algorithm>

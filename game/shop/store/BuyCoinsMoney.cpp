@@ -1,7 +1,7 @@
 #include "game/shop/store/BuyCoinsMoney.hpp"
 
-#include "engine/Animator.hpp"
-#include "game/ads/WatchInterstitialAddYes.hpp"
+#include "engine/animation/Animator.hpp"
+#include "game/ads/offers/WatchInterstitialAddYes.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/shop/store/StoreGeneralLogic.hpp"
 
-#include "engine/GameObject.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 

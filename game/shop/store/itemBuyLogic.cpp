@@ -1,9 +1,9 @@
 #include "game/shop/store/itemBuyLogic.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
 #include "game/care/sleep/SleepLogic.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"

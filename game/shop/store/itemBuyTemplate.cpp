@@ -1,9 +1,9 @@
 #include "game/shop/store/itemBuyTemplate.hpp"
 
-#include "engine/Image.hpp"
-#include "engine/RectTransform.hpp"
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/shop/ItemTint.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/shop/store/setStoreSpecifics.hpp"
 
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/shop/ShopTutorial.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"

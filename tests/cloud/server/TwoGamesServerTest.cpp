@@ -2,9 +2,9 @@
 // folder, on one server. (One game a process: the device is the process's.)
 #include "app/DesktopCloud.hpp"
 #include "app/HeadlessGame.hpp"
-#include "engine/MainThreadQueue.hpp"
-#include "engine/World.hpp"
-#include "platform/Device.hpp"
+#include "engine/objects/MainThreadQueue.hpp"
+#include "engine/objects/World.hpp"
+#include "platform/device/Device.hpp"
 #include "platform/cloud/GameService.hpp"
 #include "platform/cloud/RemoteCloud.hpp"
 #include "tests/support/PgCluster.hpp"

@@ -2,11 +2,11 @@
 
 #include "tests/game/core/flow/StartupFixture.hpp"
 
-#include "game/ads/AdsNetOne.hpp"
-#include "game/ads/AdsNetOneInterstitial.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "game/ads/networks/AdsNetOne.hpp"
+#include "game/ads/networks/AdsNetOneInterstitial.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/cloud/CloudGet.hpp"
-#include "platform/AudioService.hpp"
+#include "platform/audio/AudioService.hpp"
 
 #include <algorithm>
 #include <string>

@@ -2,9 +2,9 @@
 
 #include "tests/game/pet/rooms/RoomsFixture.hpp"
 
-#include "engine/Collider2D.hpp"
-#include "engine/Input.hpp"
-#include "engine/UiQuery.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/ui/UiQuery.hpp"
 #include "game/garden/FlowerLogicSet.hpp"
 #include "game/garden/floweTouchLogic.hpp"
 #include "game/pet/GardenLogic.hpp"

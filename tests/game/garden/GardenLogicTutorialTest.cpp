@@ -1,6 +1,6 @@
 #include "tests/game/garden/GardenFixture.hpp"
 
-#include "engine/Rigidbody2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"

@@ -4,14 +4,14 @@
 #include "app/HeadlessRunner.hpp"
 #include "app/Script.hpp"
 #include "app/StateDump.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/World.hpp"
 
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/SaveDatabase.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveDatabase.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/game/garden/GardenFixture.hpp"
 
-#include "engine/BoxCollider2D.hpp"
-#include "engine/Rigidbody2D.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "game/garden/butLogicSet.hpp"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "tests/game/garden/GardenFixture.hpp"
 
-#include "engine/Image.hpp"
+#include "engine/ui/Image.hpp"
 
 namespace paw::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "tests/game/garden/GardenFixture.hpp"
 
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/garden/flowerSelectLogicFert.hpp"
 #include "game/garden/showTXT.hpp"
 

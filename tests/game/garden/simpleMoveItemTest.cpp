@@ -1,7 +1,7 @@
 #include "tests/game/garden/GardenFixture.hpp"
 
-#include "engine/RectTransform.hpp"
-#include "engine/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/garden/butLogicSet.hpp"
 #include "game/garden/simpleMoveItem.hpp"
 

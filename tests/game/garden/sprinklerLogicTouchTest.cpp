@@ -1,6 +1,6 @@
 #include "tests/game/garden/GardenFixture.hpp"
 
-#include "engine/Transform.hpp"
+#include "engine/objects/Transform.hpp"
 
 namespace paw::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "tests/game/guide/FirstDayScript.hpp"
 
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "game/guide/StartTutorial.hpp"
-#include "platform/SaveFile.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "tests/game/shop/ShopFixture.hpp"
 
-#include "game/guide/StartTutorial.hpp"
-#include "game/guide/TutorialSteps.hpp"
-#include "game/guide/referencesForTutorial.hpp"
-#include "game/guide/starsController.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
+#include "game/guide/steps/TutorialSteps.hpp"
+#include "game/guide/tutorial/referencesForTutorial.hpp"
+#include "game/guide/zaru/starsController.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 
 #include <vector>
 

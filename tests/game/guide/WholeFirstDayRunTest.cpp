@@ -1,10 +1,10 @@
 #include "tests/game/guide/FirstDayScript.hpp"
 
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "game/guide/StartTutorial.hpp"
-#include "platform/Clock.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/SaveFile.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
+#include "platform/device/Clock.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "tests/game/memories/MemoriesFixture.hpp"
 
-#include "engine/RectTransform.hpp"
-#include "engine/ScrollRect.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "game/rewards/goToMemoriesOnNewLevel.hpp"
 
 namespace paw::test {

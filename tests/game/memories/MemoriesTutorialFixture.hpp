@@ -2,7 +2,7 @@
 
 #include "tests/game/memories/MemoriesFixture.hpp"
 
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 
 namespace paw::test {
 

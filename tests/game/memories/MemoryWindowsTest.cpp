@@ -2,14 +2,14 @@
 #include "tests/support/CapturedLog.hpp"
 #include "tests/support/TempFolder.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Image.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/memories/DiaryLogic.hpp"
 #include "game/memories/PhotoLogic.hpp"
 #include "game/memories/closeMemoryPhoto.hpp"
 #include "game/pet/breed/DownloadLogic.hpp"
-#include "platform/Device.hpp"
+#include "platform/device/Device.hpp"
 
 #include <filesystem>
 

@@ -1,10 +1,10 @@
 #include "tests/game/memories/MemoriesTutorialFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Image.hpp"
-#include "engine/Screen.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/objects/Screen.hpp"
 #include "game/memories/newLevelCheck.hpp"
-#include "platform/HeadlessAnalytics.hpp"
+#include "platform/cloud/HeadlessAnalytics.hpp"
 
 namespace paw::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "tests/game/memories/MemoriesFixture.hpp"
 
-#include "engine/Image.hpp"
-#include "engine/Screen.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/objects/Screen.hpp"
 #include "game/memories/nodeLogicNewLevel.hpp"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #include "tests/game/memories/MemoriesFixture.hpp"
 
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/guide/StartTutorial.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/memories/nodeLogic.hpp"
 
 namespace paw::test {

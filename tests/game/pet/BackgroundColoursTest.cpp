@@ -1,11 +1,11 @@
 #include "tests/support/TestGame.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Slider.hpp"
-#include "engine/SpriteRenderer.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
 #include "game/pet/changelCollor.hpp"
 #include "game/pet/colorSetBackLogic.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <gtest/gtest.h>
 

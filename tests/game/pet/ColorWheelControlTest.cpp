@@ -1,8 +1,8 @@
 #include "tests/support/TestGame.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "engine/RectTransform.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/arena/GameLogicMultiplayer.hpp"
 #include "game/pet/ColorWheelControl.hpp"
 #include "game/pet/YourRoomLogic.hpp"

@@ -1,18 +1,18 @@
 #include "tests/game/core/flow/StartupFixture.hpp"
 
-#include "engine/Button.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
-#include "game/ads/WatchAnAddLogic.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/ads/offers/WatchAnAddLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/YourRoomLogic.hpp"
 #include "game/pet/ballChoice.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
-#include "platform/HeadlessDeviceInfo.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/device/HeadlessDeviceInfo.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveFile.hpp"
 
 namespace paw::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/game/pet/touch/TouchFixture.hpp"
 
-#include "engine/Random.hpp"
+#include "engine/math/Random.hpp"
 
 namespace paw::test {
 namespace {

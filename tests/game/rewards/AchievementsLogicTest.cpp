@@ -1,8 +1,8 @@
 #include "tests/support/CapturedLog.hpp"
 #include "tests/support/TestGame.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/rewards/AchievementTable.hpp"

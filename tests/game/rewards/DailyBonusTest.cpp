@@ -1,6 +1,6 @@
 #include "tests/game/care/HomePanelFixture.hpp"
 
-#include "engine/Image.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "tests/game/care/HomePanelFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Button.hpp"
-#include "engine/Image.hpp"
-#include "game/care/statsLogic.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/care/needs/statsLogic.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/rewards/ClipBoardLogic.hpp"

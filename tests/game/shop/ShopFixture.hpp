@@ -2,21 +2,21 @@
 
 #include "tests/game/core/flow/StartupFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/effects/textInfoShow.hpp"
 #include "game/core/effects/textInfoWorldShow.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "game/shop/store/StoreGeneralLogic.hpp"
-#include "platform/AudioMixer.hpp"
-#include "platform/AudioService.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/AudioService.hpp"
 
 #include <string>
 #include <string_view>

@@ -4,8 +4,8 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/shop/lockedFeature.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveFile.hpp"
 
 namespace paw::test {
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/game/talk/TalkFixture.hpp"
 
-#include "engine/Image.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 

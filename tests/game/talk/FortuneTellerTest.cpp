@@ -1,6 +1,6 @@
 #include "tests/game/talk/TalkFixture.hpp"
 
-#include "engine/Transform.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/talk/FortuneLogic.hpp"
 #include "game/talk/SpeechRecognizerVexa.hpp"

@@ -1,13 +1,13 @@
 #include "tests/game/core/flow/StartupFixture.hpp"
 
-#include "engine/Text.hpp"
-#include "engine/Toggle.hpp"
-#include "engine/Transform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/speakerCrossPlatform.hpp"
 #include "game/talk/voiceLogicSwitch.hpp"
-#include "platform/DeviceInfo.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/device/DeviceInfo.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "tests/platform/SpokenPhrase.hpp"
+#include "tests/platform/speech/SpokenPhrase.hpp"
 #include "tests/support/ScriptedRun.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include "game/talk/recordRepeatLogic.hpp"
-#include "platform/AudioMixer.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
 #include "tests/game/core/flow/StartupFixture.hpp"
 #include "tests/game/talk/TalkFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Slider.hpp"
-#include "game/ads/AndroidPermissions.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Slider.hpp"
+#include "game/ads/device/AndroidPermissions.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/recordRepeatLogic.hpp"
-#include "platform/AudioMixer.hpp"
-#include "platform/AudioService.hpp"
-#include "platform/AudioSource.hpp"
-#include "scenes/home/HomeRecordRepeat.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/AudioService.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "scenes/home/pet/HomeRecordRepeat.hpp"
 
 #include <cmath>
 #include <limits>

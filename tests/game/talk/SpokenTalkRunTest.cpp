@@ -1,9 +1,9 @@
 #include "tests/game/talk/TalkFixture.hpp"
-#include "tests/platform/SpokenPhrase.hpp"
+#include "tests/platform/speech/SpokenPhrase.hpp"
 #include "tests/support/ScriptedRun.hpp"
 #include "tests/support/TempFolder.hpp"
 
-#include "platform/PocketSphinxRecognizer.hpp"
+#include "platform/speech/PocketSphinxRecognizer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 
 #include "tests/support/TestGame.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/AnimatorControllerBuilder.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
@@ -14,7 +14,7 @@
 #include "game/talk/speakerCrossPlatform.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "tests/game/core/flow/StartupFixture.hpp"
 #include "tests/game/talk/TalkFixture.hpp"
 
-#include "engine/Transform.hpp"
-#include "game/ads/AndroidPermissions.hpp"
+#include "engine/objects/Transform.hpp"
+#include "game/ads/device/AndroidPermissions.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
@@ -14,7 +14,7 @@
 #include "game/talk/WriteTextLogic.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/AudioMixer.hpp"
+#include "platform/audio/AudioMixer.hpp"
 
 #include <algorithm>
 

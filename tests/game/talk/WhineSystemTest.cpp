@@ -1,13 +1,13 @@
 #include "tests/game/talk/TalkFixture.hpp"
 
-#include "engine/Image.hpp"
-#include "engine/Random.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/math/Random.hpp"
 #include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
-#include "platform/Clock.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/device/Clock.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <set>
 

@@ -1,7 +1,7 @@
 #include "tests/game/talk/TalkFixture.hpp"
 
 #include "game/core/hub/DeviceAccess.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 namespace paw::test {
 namespace {

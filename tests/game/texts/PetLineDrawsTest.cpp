@@ -1,4 +1,4 @@
-#include "engine/Random.hpp"
+#include "engine/math/Random.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageCodes.hpp"

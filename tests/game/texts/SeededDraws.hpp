@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Random.hpp"
+#include "engine/math/Random.hpp"
 
 #include <cstdint>
 

@@ -1,5 +1,5 @@
 #include "game/texts/TextLookup.hpp"
-#include "engine/Random.hpp"
+#include "engine/math/Random.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 

@@ -2,14 +2,14 @@
 
 #include "tests/support/TestGame.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/AnimatorController.hpp"
-#include "engine/AnimatorControllerBuilder.hpp"
-#include "engine/Camera.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorController.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/core/behaviours/animation/AnimationResources.hpp"
 
-#include "engine/AnimatorController.hpp"
+#include "engine/animation/AnimatorController.hpp"
 
 #include <spdlog/spdlog.h>
 

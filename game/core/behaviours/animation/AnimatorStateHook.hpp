@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/AnimatorControllerBuilder.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
 
 #include <memory>
 #include <string>

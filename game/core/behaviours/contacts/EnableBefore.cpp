@@ -1,6 +1,6 @@
 #include "game/core/behaviours/contacts/EnableBefore.hpp"
 
-#include "engine/Collider2D.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "game/core/behaviours/contacts/ContactTags.hpp"
 #include "game/core/behaviours/objects/ObjectSwitches.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/core/behaviours/contacts/onCollisionDestroy.hpp"
 
-#include "engine/Collision2D.hpp"
-#include "engine/World.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/objects/World.hpp"
 
 namespace paw {
 

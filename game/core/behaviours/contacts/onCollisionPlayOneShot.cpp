@@ -1,6 +1,6 @@
 #include "game/core/behaviours/contacts/onCollisionPlayOneShot.hpp"
 
-#include "engine/Rigidbody2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "game/core/behaviours/contacts/playAudioOnCollision.hpp"
 
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

@@ -1,7 +1,7 @@
 #include "game/core/behaviours/input/PickAndDrag.hpp"
 
-#include "engine/Collider2D.hpp"
-#include "engine/Transform.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/behaviours/input/TouchPoint.hpp"
 
 namespace paw {

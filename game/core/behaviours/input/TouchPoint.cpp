@@ -1,8 +1,8 @@
 #include "game/core/behaviours/input/TouchPoint.hpp"
 
-#include "engine/Camera.hpp"
-#include "engine/PhysicsWorld2D.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
+#include "engine/objects/World.hpp"
 
 namespace paw::touchPoint {
 

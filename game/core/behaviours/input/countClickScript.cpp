@@ -1,7 +1,7 @@
 #include "game/core/behaviours/input/countClickScript.hpp"
 
 #include "game/core/hub/DeviceAccess.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 namespace paw {
 

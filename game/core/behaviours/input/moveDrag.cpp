@@ -1,8 +1,8 @@
 #include "game/core/behaviours/input/moveDrag.hpp"
 
-#include "engine/SpriteRenderer.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/behaviours/input/TouchPoint.hpp"
 
 #include <spdlog/spdlog.h>

@@ -1,7 +1,7 @@
 #include "game/core/behaviours/input/moveDragWithInitialStart.hpp"
 
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/behaviours/input/TouchPoint.hpp"
 
 namespace paw {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.hpp"
-#include "engine/Math.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/math/Math.hpp"
 
 namespace paw {
 

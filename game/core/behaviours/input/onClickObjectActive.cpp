@@ -1,6 +1,6 @@
 #include "game/core/behaviours/input/onClickObjectActive.hpp"
 
-#include "engine/GameObject.hpp"
+#include "engine/objects/GameObject.hpp"
 
 namespace paw {
 

@@ -1,7 +1,7 @@
 #include "game/core/behaviours/input/onTouchCollider.hpp"
 
-#include "engine/Collider2D.hpp"
-#include "engine/World.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/behaviours/input/TouchPoint.hpp"
 
 #include <spdlog/spdlog.h>

@@ -1,6 +1,6 @@
 #include "game/core/behaviours/input/scriptMoveBackScroll.hpp"
 
-#include "engine/RectTransform.hpp"
+#include "engine/ui/RectTransform.hpp"
 
 namespace paw {
 

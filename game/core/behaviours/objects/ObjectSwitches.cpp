@@ -1,7 +1,7 @@
 #include "game/core/behaviours/objects/ObjectSwitches.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
 
 namespace paw::objectSwitch {
 

@@ -1,6 +1,6 @@
 #include "game/core/behaviours/sound/playDelayedSoundOnStart.hpp"
 
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

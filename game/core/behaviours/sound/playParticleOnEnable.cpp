@@ -1,6 +1,6 @@
 #include "game/core/behaviours/sound/playParticleOnEnable.hpp"
 
-#include "engine/ParticleSystem.hpp"
+#include "engine/particles/ParticleSystem.hpp"
 
 namespace paw {
 

@@ -1,7 +1,7 @@
 #include "game/core/behaviours/sound/showSfxEffect.hpp"
 
-#include "engine/Transform.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "engine/objects/Transform.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {
 

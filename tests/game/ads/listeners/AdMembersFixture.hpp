@@ -2,8 +2,8 @@
 
 #include "tests/game/core/flow/StartupFixture.hpp"
 
-#include "engine/GameObject.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "tests/game/ads/listeners/AdMembersFixture.hpp"
 
-#include "engine/Text.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/ads/listeners/AdsNetworkListenerMatchy.hpp"
 #include "game/minigames/InitScript.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"

@@ -1,10 +1,10 @@
 #include "tests/game/ads/listeners/HomeAdsFixture.hpp"
 
-#include "engine/Button.hpp"
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/ads/offers/safetyAds.hpp"
-#include "platform/AdService.hpp"
+#include "platform/ads/AdService.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "tests/game/ads/listeners/AdMembersFixture.hpp"
 
-#include "game/ads/AdsNetOneInterstitial.hpp"
+#include "game/ads/networks/AdsNetOneInterstitial.hpp"
 #include "game/ads/listeners/AdsNetworkListenerCup.hpp"
 #include "game/ads/listeners/AdsNetworkListenerPuzzle.hpp"
 #include "game/ads/listeners/interstitialListenerSpin.hpp"
 #include "game/minigames/EndLogicCup.hpp"
 #include "game/minigames/GAME.hpp"
 #include "game/vehicle/RealWalkLogic.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <gtest/gtest.h>
 

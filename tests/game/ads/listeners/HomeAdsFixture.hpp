@@ -2,14 +2,14 @@
 
 #include "tests/game/ads/AdsFixture.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Transform.hpp"
-#include "game/ads/SnackAddWatchLogic.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
+#include "game/ads/offers/SnackAddWatchLogic.hpp"
 #include "game/ads/listeners/AdsNetworkListener.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include "tests/game/ads/listeners/AdMembersFixture.hpp"
 
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/ads/listeners/AdsListenerGlobal.hpp"
 #include "game/ads/offers/watchAnAdWithReward.hpp"
 #include "game/arena/GameLogicMultiplayer.hpp"

@@ -1,7 +1,7 @@
 #include "tests/support/ScriptedRun.hpp"
 
-#include "platform/AdService.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/ads/AdService.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <gtest/gtest.h>
 

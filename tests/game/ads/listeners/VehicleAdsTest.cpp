@@ -1,6 +1,6 @@
 #include "tests/game/ads/listeners/AdMembersFixture.hpp"
 
-#include "engine/Transform.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/ads/listeners/AdsNetworkListenerWalkGame.hpp"
 #include "game/ads/offers/RewardedVideoAddWalk.hpp"
 #include "game/ads/offers/WatchAddWalk.hpp"

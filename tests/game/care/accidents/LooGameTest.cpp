@@ -1,11 +1,11 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
-#include "engine/Camera.hpp"
-#include "engine/Image.hpp"
-#include "engine/Input.hpp"
-#include "engine/Transform.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/care/accidents/looMoper.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/SaveFile.hpp"
 
 namespace paw::test {
 namespace {

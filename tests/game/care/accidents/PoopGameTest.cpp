@@ -1,15 +1,15 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
-#include "engine/BoxCollider2D.hpp"
-#include "engine/Camera.hpp"
-#include "engine/Input.hpp"
-#include "engine/Transform.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/care/accidents/EndGamePoop.hpp"
 #include "game/care/accidents/poopPickUp.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <set>
 

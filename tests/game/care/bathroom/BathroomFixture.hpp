@@ -2,8 +2,8 @@
 
 #include "tests/game/care/HomePanelFixture.hpp"
 
-#include "engine/Camera.hpp"
-#include "engine/Input.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/Input.hpp"
 #include "game/care/bathroom/FleaLogic.hpp"
 #include "game/care/bathroom/bathroomLogic.hpp"
 #include "game/care/bathroom/moveDragTick.hpp"

@@ -1,6 +1,6 @@
 #include "tests/game/care/bathroom/BathroomFixture.hpp"
 
-#include "engine/GameObject.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"

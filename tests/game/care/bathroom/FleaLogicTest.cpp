@@ -1,6 +1,6 @@
 #include "tests/game/care/bathroom/BathroomFixture.hpp"
 
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/ShopTutorial.hpp"

@@ -1,8 +1,8 @@
 #include "tests/game/care/bathroom/BathroomFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 
 namespace paw::test {

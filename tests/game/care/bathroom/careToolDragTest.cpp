@@ -1,7 +1,7 @@
 #include "tests/game/care/bathroom/BathroomFixture.hpp"
 
-#include "engine/Screen.hpp"
-#include "engine/Transform.hpp"
+#include "engine/objects/Screen.hpp"
+#include "engine/objects/Transform.hpp"
 
 namespace paw::test {
 

@@ -1,9 +1,9 @@
 #include "tests/game/care/bathroom/BathroomFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Transform.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/ShopTutorial.hpp"

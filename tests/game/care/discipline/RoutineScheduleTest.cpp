@@ -1,12 +1,12 @@
 #include "tests/game/care/HomePanelFixture.hpp"
 
-#include "engine/Random.hpp"
+#include "engine/math/Random.hpp"
 #include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/lifecycle/SingletonClassLifecycle.hpp"
 #include "game/minigames/timedTaskLogic.hpp"
-#include "platform/Clock.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/device/Clock.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveFile.hpp"
 
 namespace paw::test {
 namespace {

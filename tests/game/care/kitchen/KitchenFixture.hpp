@@ -2,15 +2,15 @@
 
 #include "tests/game/care/HomePanelFixture.hpp"
 
-#include "engine/Camera.hpp"
-#include "engine/CircleCollider2D.hpp"
-#include "engine/Input.hpp"
-#include "game/care/dropItemsLogic.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/objects/Input.hpp"
+#include "game/care/kitchen/dropItemsLogic.hpp"
 #include "game/care/kitchen/CountDropsBowl.hpp"
 #include "game/care/kitchen/countFood.hpp"
 #include "game/care/kitchen/foodLogic.hpp"
 #include "game/care/kitchen/waterDrinkLogic.hpp"
-#include "game/care/kitchenLogic.hpp"
+#include "game/care/kitchen/kitchenLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 
 namespace paw::test {

@@ -1,6 +1,6 @@
 #include "tests/game/care/kitchen/KitchenFixture.hpp"
 
-#include "game/care/btnInstructionPet.hpp"
+#include "game/care/needs/btnInstructionPet.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 
 namespace paw::test {

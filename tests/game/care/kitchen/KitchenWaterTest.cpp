@@ -1,6 +1,6 @@
 #include "tests/game/care/kitchen/KitchenFixture.hpp"
 
-#include "engine/Rigidbody2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "game/care/kitchen/waterDropLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 

@@ -1,14 +1,14 @@
 #include "tests/game/care/kitchen/KitchenFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/AnimatorControllerBuilder.hpp"
-#include "engine/Image.hpp"
-#include "game/ads/SnackAddWatchLogic.hpp"
-#include "game/care/btnInstructionPet.hpp"
-#include "game/care/onAwakeCheckSnack.hpp"
-#include "game/care/snackLogic.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/ads/offers/SnackAddWatchLogic.hpp"
+#include "game/care/needs/btnInstructionPet.hpp"
+#include "game/care/kitchen/onAwakeCheckSnack.hpp"
+#include "game/care/kitchen/snackLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 namespace paw::test {
 

@@ -1,14 +1,14 @@
 #include "tests/game/memories/MemoriesFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Camera.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/InputField.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/InputField.hpp"
 #include "game/care/progress/DiplomaLogic.hpp"
 #include "game/care/progress/writeAnswer.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/RichText.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/window/RichText.hpp"
 
 #include <fstream>
 #include <iterator>

@@ -1,11 +1,11 @@
 #include "tests/support/CapturedLog.hpp"
 #include "tests/support/TestGame.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Input.hpp"
-#include "engine/InputField.hpp"
-#include "engine/Text.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/World.hpp"
 #include "game/care/progress/writeAnswer.hpp"
 
 #include <gtest/gtest.h>

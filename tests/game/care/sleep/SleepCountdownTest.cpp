@@ -2,7 +2,7 @@
 
 #include "game/care/sleep/showTimeLeft.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
-#include "platform/Clock.hpp"
+#include "platform/device/Clock.hpp"
 
 namespace paw::test {
 namespace {

@@ -2,17 +2,17 @@
 
 #include "tests/game/pet/video/PetFixture.hpp"
 
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/care/sleep/SleepLogic.hpp"
 #include "game/care/sleep/lightSwitchLogic.hpp"
 #include "game/care/sleep/sleepWakeUpLogic.hpp"
-#include "game/care/statsLogic.hpp"
+#include "game/care/needs/statsLogic.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <array>
 #include <string>

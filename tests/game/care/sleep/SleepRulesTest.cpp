@@ -1,9 +1,9 @@
 #include "tests/game/care/sleep/SleepFixture.hpp"
 
-#include "engine/Random.hpp"
-#include "game/care/btnInstructionPet.hpp"
+#include "engine/math/Random.hpp"
+#include "game/care/needs/btnInstructionPet.hpp"
 #include "game/guide/GuideTexts.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/shop/ItemTint.hpp"
 

@@ -2,18 +2,18 @@
 
 #include "tests/support/TestGame.hpp"
 
-#include "engine/AnimatorControllerBuilder.hpp"
-#include "engine/Camera.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Input.hpp"
-#include "engine/Time.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/objects/Time.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/lifecycle/onLifecycleEvents.hpp"
 #include "game/pet/GardenLogic.hpp"
 #include "game/vehicle/Player_Wheel_Motor_V2.hpp"
-#include "platform/AudioMixer.hpp"
+#include "platform/audio/AudioMixer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Every clip name the game plays has a sound in the packaged assets (the placeholder-sound tool
 // makes one for each name it finds in the clip-name header).
 #include "game/core/effects/ClipNames.hpp"
-#include "platform/AudioClipLibrary.hpp"
+#include "platform/audio/AudioClipLibrary.hpp"
 #include "tests/support/CapturedLog.hpp"
 
 #include <gtest/gtest.h>

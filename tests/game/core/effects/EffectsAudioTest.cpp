@@ -3,7 +3,7 @@
 #include "game/core/effects/ClipNames.hpp"
 #include "game/core/effects/audioManipulator.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 namespace paw::test {
 namespace {

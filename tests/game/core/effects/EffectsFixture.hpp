@@ -2,14 +2,14 @@
 
 #include "tests/support/TestGame.hpp"
 
-#include "engine/Camera.hpp"
-#include "engine/Time.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/Time.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/effects/lerpObject.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/flow/GameManager.hpp"
-#include "platform/AudioMixer.hpp"
+#include "platform/audio/AudioMixer.hpp"
 
 #include <gtest/gtest.h>
 

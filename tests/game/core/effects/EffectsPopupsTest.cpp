@@ -1,18 +1,18 @@
 #include "tests/game/core/effects/EffectsFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/RectTransform.hpp"
-#include "engine/Screen.hpp"
-#include "engine/Text.hpp"
-#include "engine/UiQuery.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/objects/Screen.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiQuery.hpp"
 #include "game/core/effects/ClipNames.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
-#include "platform/AudioSourceComponent.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "tests/game/core/effects/EffectsFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/Random.hpp"
-#include "engine/Screen.hpp"
-#include "engine/Text.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/objects/Screen.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/effects/textInfoShow.hpp"
 #include "scenes/first/EffectsPrefabs.hpp"
 

@@ -1,8 +1,8 @@
 #include "app/HeadlessRunner.hpp"
 #include "tests/support/TempFolder.hpp"
 
-#include "platform/Device.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

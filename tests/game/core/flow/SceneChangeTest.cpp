@@ -2,19 +2,19 @@
 #include "tests/game/core/flow/StartupFixture.hpp"
 #include "tests/support/CapturedLog.hpp"
 
-#include "engine/Text.hpp"
-#include "game/ads/AdsNetwork.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/effects/lerpObject.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/core/flow/NoInternetNotice.hpp"
+#include "game/top/flow/NoInternetNotice.hpp"
 #include "game/core/flow/SceneTransitions.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/lifecycle/SingletonClassLifecycle.hpp"
 #include "game/texts/DropDownRuvo.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveFile.hpp"
 
 namespace paw::test {
 namespace {

@@ -1,9 +1,9 @@
 #include "tests/game/core/flow/StartupFixture.hpp"
 #include "tests/support/CapturedLog.hpp"
 
-#include "engine/Image.hpp"
-#include "engine/RectTransform.hpp"
-#include "engine/Text.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/cloud/CloudGet.hpp"
 
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "tests/support/TestGame.hpp"
 
-#include "engine/Time.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/Time.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/flow/splashyLogicNew.hpp"
 #include "game/core/hub/ReturnInfo.hpp"

@@ -1,13 +1,13 @@
 #include "tests/game/core/flow/StartupFixture.hpp"
 
-#include "engine/Text.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/cloud/CloudGet.hpp"
-#include "game/core/flow/LoadingSplashSceneFirst.hpp"
+#include "game/top/flow/LoadingSplashSceneFirst.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/AdService.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/VideoPlayer.hpp"
+#include "platform/ads/AdService.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/video/VideoPlayer.hpp"
 
 namespace paw::test {
 namespace {

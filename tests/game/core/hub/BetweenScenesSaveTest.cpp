@@ -1,9 +1,9 @@
 #include "tests/game/core/hub/HubFixture.hpp"
 #include "tests/support/CapturedLog.hpp"
 
-#include "engine/World.hpp"
-#include "game/ads/handleAdsiOS.hpp"
-#include "platform/AudioService.hpp"
+#include "engine/objects/World.hpp"
+#include "game/ads/networks/handleAdsiOS.hpp"
+#include "platform/audio/AudioService.hpp"
 
 #include <ostream>
 

@@ -1,6 +1,6 @@
 #include "tests/game/core/hub/HubFixture.hpp"
 
-#include "engine/Random.hpp"
+#include "engine/math/Random.hpp"
 
 #include <algorithm>
 #include <set>

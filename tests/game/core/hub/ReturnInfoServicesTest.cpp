@@ -1,8 +1,8 @@
 #include "tests/game/core/hub/HubFixture.hpp"
 
-#include "engine/Screen.hpp"
-#include "engine/World.hpp"
-#include "platform/HeadlessDeviceInfo.hpp"
+#include "engine/objects/Screen.hpp"
+#include "engine/objects/World.hpp"
+#include "platform/device/HeadlessDeviceInfo.hpp"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "tests/game/core/hub/HubFixture.hpp"
 
-#include "engine/World.hpp"
-#include "platform/DeviceInfo.hpp"
+#include "engine/objects/World.hpp"
+#include "platform/device/DeviceInfo.hpp"
 
 #include <string>
 #include <vector>

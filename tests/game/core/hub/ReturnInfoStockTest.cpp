@@ -1,10 +1,10 @@
 #include "tests/game/core/hub/HubFixture.hpp"
 
-#include "engine/Text.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/effects/textInfoShow.hpp"
-#include "platform/AudioMixer.hpp"
-#include "platform/AudioService.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/AudioService.hpp"
 
 #include <vector>
 

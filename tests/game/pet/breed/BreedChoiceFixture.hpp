@@ -2,16 +2,16 @@
 
 #include "tests/support/TestGame.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/breed/DogChoiceBreedLogic.hpp"
 #include "game/pet/breed/DownloadLogic.hpp"
-#include "game/texts/widgets/translateButtonLogic.hpp"
+#include "game/texts/widgets/home/translateButtonLogic.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "tests/support/ScriptedRun.hpp"
 
-#include "platform/SaveFile.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "tests/game/pet/breed/BreedChoiceFixture.hpp"
 
-#include "engine/Animator.hpp"
+#include "engine/animation/Animator.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/pet/breed/freeShibaHow.hpp"
-#include "platform/HeadlessDeviceInfo.hpp"
+#include "platform/device/HeadlessDeviceInfo.hpp"
 
 #include <fstream>
 

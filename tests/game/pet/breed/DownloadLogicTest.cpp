@@ -3,7 +3,7 @@
 #include "tests/support/TempFolder.hpp"
 #include "tests/support/ZipMaker.hpp"
 
-#include "engine/Slider.hpp"
+#include "engine/ui/Slider.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "platform/net/Downloads.hpp"
 

@@ -1,7 +1,7 @@
 #include "tests/game/pet/hub/ButtonsFixture.hpp"
 
-#include "platform/AudioMixer.hpp"
-#include "platform/AudioService.hpp"
+#include "platform/audio/AudioMixer.hpp"
+#include "platform/audio/AudioService.hpp"
 
 #include <functional>
 

@@ -2,12 +2,12 @@
 
 #include "tests/game/core/flow/StartupFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Button.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Image.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 

@@ -1,7 +1,7 @@
 #include "tests/game/pet/hub/ButtonsFixture.hpp"
 
 #include "game/care/bathroom/bathroomLogic.hpp"
-#include "game/care/kitchenLogic.hpp"
+#include "game/care/kitchen/kitchenLogic.hpp"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "tests/game/pet/hub/ButtonsFixture.hpp"
 
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/cloud/CloudGet.hpp"
 
 #include <fstream>

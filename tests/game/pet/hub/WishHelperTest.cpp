@@ -1,8 +1,8 @@
 #include "tests/game/pet/hub/ButtonsFixture.hpp"
 
-#include "engine/AnimatorControllerBuilder.hpp"
-#include "engine/Transform.hpp"
-#include "game/guide/tutorialLogic.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/objects/Transform.hpp"
+#include "game/guide/tutorial/tutorialLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 

@@ -1,15 +1,15 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/InputField.hpp"
-#include "engine/Transform.hpp"
-#include "engine/Text.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/effects/textInfoShow.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "game/guide/StartTutorial.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/pet/newpet/applyButtonFirstLogic.hpp"
 
 namespace paw::test {

@@ -1,9 +1,9 @@
 #include "tests/support/TestGame.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Input.hpp"
-#include "engine/Random.hpp"
-#include "engine/Text.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/arena/GameLogicMultiplayer.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"

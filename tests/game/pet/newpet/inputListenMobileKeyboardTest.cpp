@@ -1,7 +1,7 @@
 #include "tests/support/TestGame.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Input.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Input.hpp"
 #include "game/pet/newpet/inputListenMobileKeyboard.hpp"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/newpet/onBoxClicky.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "tests/game/pet/rooms/RoomsFixture.hpp"
 
-#include "engine/Camera.hpp"
-#include "game/ads/SnackAddWatchLogic.hpp"
+#include "engine/objects/Camera.hpp"
+#include "game/ads/offers/SnackAddWatchLogic.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
 #include "game/minigames/boxBuilderGame.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"

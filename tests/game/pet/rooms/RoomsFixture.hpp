@@ -2,14 +2,14 @@
 
 #include "tests/game/pet/hub/ButtonsFixture.hpp"
 
-#include "engine/Image.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
-#include "scenes/home/HomeRooms.hpp"
+#include "scenes/home/rooms/HomeRooms.hpp"
 
 #include <string>
 

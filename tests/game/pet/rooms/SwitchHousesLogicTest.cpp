@@ -1,20 +1,20 @@
 #include "tests/game/pet/rooms/RoomsFixture.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Random.hpp"
-#include "engine/Text.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/care/sleep/lightSwitchLogic.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
-#include "game/guide/HelpSystem.hpp"
+#include "game/guide/help/HelpSystem.hpp"
 #include "game/pet/rooms/SwitchHousesInEditor.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
 #include "game/shop/store/StoreGeneralLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 #include "tests/game/pet/toys/ToyFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/AnimatorControllerBuilder.hpp"
-#include "engine/CircleCollider2D.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/pet/smallpets/catoJumpAndGhostWall.hpp"
 #include "game/pet/smallpets/moveCato.hpp"
 #include "game/pet/smallpets/movePetOnTouch.hpp"

@@ -1,7 +1,7 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
 #include "game/pet/touch/setAnimatorForHatsBreed.hpp"

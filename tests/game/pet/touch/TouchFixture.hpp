@@ -2,11 +2,11 @@
 
 #include "tests/game/pet/video/PetFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Camera.hpp"
-#include "engine/Input.hpp"
-#include "engine/World.hpp"
-#include "game/care/statsLogic.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/objects/World.hpp"
+#include "game/care/needs/statsLogic.hpp"
 #include "game/pet/showHaveFun.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/touch/bodyTouchGeneral.hpp"

@@ -1,9 +1,9 @@
 #include "tests/game/pet/touch/TouchFixture.hpp"
 
-#include "engine/AnimatorControllerBuilder.hpp"
-#include "engine/BoxCollider2D.hpp"
-#include "engine/Image.hpp"
-#include "engine/Transform.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/touch/bodyReaction.hpp"
 #include "game/pet/touch/headReactionS.hpp"

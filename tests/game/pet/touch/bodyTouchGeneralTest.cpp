@@ -1,10 +1,10 @@
 #include "tests/game/pet/touch/TouchFixture.hpp"
 
-#include "engine/BoxCollider2D.hpp"
-#include "engine/Image.hpp"
-#include "engine/Transform.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 
 namespace paw::test {

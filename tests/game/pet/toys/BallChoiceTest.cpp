@@ -1,6 +1,6 @@
 #include "tests/game/pet/toys/ToyFixture.hpp"
 
-#include "engine/Transform.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/pet/ballChoice.hpp"
 #include "game/rewards/events/toyBallLogic.hpp"
 

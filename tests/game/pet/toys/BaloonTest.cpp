@@ -1,7 +1,7 @@
 #include "tests/game/pet/toys/ToyFixture.hpp"
 
-#include "engine/CircleCollider2D.hpp"
-#include "engine/SpriteRenderer.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
 #include "game/pet/baloonLogic.hpp"
 #include "game/pet/toys/BaloonGenerator.hpp"
 

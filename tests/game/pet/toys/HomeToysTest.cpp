@@ -1,8 +1,8 @@
 #include "tests/game/pet/toys/ToyFixture.hpp"
 
-#include "engine/Camera.hpp"
-#include "engine/CircleCollider2D.hpp"
-#include "engine/Transform.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
 #include "game/pet/toys/balerinaLogic.hpp"
 #include "game/pet/toys/boxingGlove.hpp"
@@ -14,7 +14,7 @@
 #include "game/pet/toys/paperMillToy.hpp"
 #include "game/pet/toys/springLogic.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw::test {
 namespace {

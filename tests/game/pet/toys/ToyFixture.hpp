@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tests/engine/PhysicsFixture.hpp"
+#include "tests/engine/physics/PhysicsFixture.hpp"
 
-#include "engine/Camera.hpp"
-#include "engine/Collision2D.hpp"
-#include "engine/Random.hpp"
-#include "engine/Time.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/physics/Collision2D.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/objects/Time.hpp"
 
 namespace paw::test {
 

@@ -1,8 +1,8 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
-#include "engine/Button.hpp"
-#include "engine/Image.hpp"
-#include "game/care/kitchenLogic.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "game/care/kitchen/kitchenLogic.hpp"
 #include "game/core/lifecycle/SingletonClassLifecycle.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 

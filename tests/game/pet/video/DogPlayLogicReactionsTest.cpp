@@ -1,8 +1,8 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
-#include "engine/Random.hpp"
+#include "engine/math/Random.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
 #include "game/pet/touch/setAnimatorForHatsBreed.hpp"
 #include "game/rewards/AchievementsLogic.hpp"

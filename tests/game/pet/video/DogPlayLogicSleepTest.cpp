@@ -1,6 +1,6 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
-#include "engine/World.hpp"
+#include "engine/objects/World.hpp"
 #include "game/care/sleep/lightSwitchLogic.hpp"
 #include "game/care/sleep/sleepWakeUpLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"

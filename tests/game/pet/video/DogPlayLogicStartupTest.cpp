@@ -1,13 +1,13 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
-#include "engine/Animator.hpp"
-#include "engine/Camera.hpp"
-#include "engine/Random.hpp"
-#include "engine/Rigidbody2D.hpp"
-#include "engine/Transform.hpp"
-#include "engine/VideoSurface.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/ui/VideoSurface.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "game/guide/StartTutorial.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/pet/newpet/newPetOnClickBox.hpp"
 
 namespace paw::test {

@@ -2,7 +2,7 @@
 
 #include "app/StateDump.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
-#include "platform/AudioSourceComponent.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 #include <functional>
 

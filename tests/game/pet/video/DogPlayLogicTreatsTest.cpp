@@ -1,7 +1,7 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
-#include "engine/World.hpp"
-#include "game/care/statsLogic.hpp"
+#include "engine/objects/World.hpp"
+#include "game/care/needs/statsLogic.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/boneLogic.hpp"
@@ -10,7 +10,7 @@
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
-#include "platform/HeadlessDeviceInfo.hpp"
+#include "platform/device/HeadlessDeviceInfo.hpp"
 
 namespace paw::test {
 namespace {

@@ -1,8 +1,8 @@
 #include "tests/support/TestGame.hpp"
 
-#include "engine/Time.hpp"
+#include "engine/objects/Time.hpp"
 #include "game/pet/video/DogPlayLogicV1.hpp"
-#include "platform/VideoPlayer.hpp"
+#include "platform/video/VideoPlayer.hpp"
 
 #include <gtest/gtest.h>
 

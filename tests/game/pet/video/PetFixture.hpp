@@ -2,12 +2,12 @@
 
 #include "tests/game/core/flow/StartupFixture.hpp"
 
-#include "engine/GameObject.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "platform/AudioSourceComponent.hpp"
-#include "platform/VideoPlayer.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+#include "platform/video/VideoPlayer.hpp"
 
 #include <fstream>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/video/DogVideoSegments.hpp"
-#include "platform/FfmpegVideoPlayer.hpp"
+#include "platform/video/FfmpegVideoPlayer.hpp"
 
 #include <gtest/gtest.h>
 

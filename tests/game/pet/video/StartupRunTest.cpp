@@ -1,7 +1,7 @@
 #include "tests/support/ScriptedRun.hpp"
 
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 #include "tests/game/pet/video/PetFixture.hpp"
 
-#include "engine/Camera.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/RectTransform.hpp"
-#include "engine/Screen.hpp"
-#include "engine/Transform.hpp"
-#include "engine/VideoSurface.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/objects/Screen.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/ui/VideoSurface.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/video/scaleObjectToFullScreenVid.hpp"
-#include "platform/HeadlessAnalytics.hpp"
-#include "platform/HeadlessDeviceInfo.hpp"
-#include "platform/Screenshot.hpp"
+#include "platform/cloud/HeadlessAnalytics.hpp"
+#include "platform/device/HeadlessDeviceInfo.hpp"
+#include "platform/window/Screenshot.hpp"
 
 namespace paw::test {
 namespace {

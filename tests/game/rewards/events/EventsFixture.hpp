@@ -2,8 +2,8 @@
 
 #include "tests/game/ads/AdsFixture.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/EventInfoLogic.hpp"

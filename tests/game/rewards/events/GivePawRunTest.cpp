@@ -1,7 +1,7 @@
 #include "tests/support/ScriptedRun.hpp"
 
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <gtest/gtest.h>
 

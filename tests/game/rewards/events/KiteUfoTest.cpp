@@ -1,7 +1,7 @@
 #include "tests/game/pet/toys/ToyFixture.hpp"
 
-#include "engine/FixedJoint2D.hpp"
-#include "engine/ParticleSystem.hpp"
+#include "engine/physics/FixedJoint2D.hpp"
+#include "engine/particles/ParticleSystem.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/rewards/events/UfoLogic.hpp"
 #include "game/rewards/events/kiteLogic.hpp"

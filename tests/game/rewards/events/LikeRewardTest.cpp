@@ -1,6 +1,6 @@
 #include "tests/game/rewards/events/EventsFixture.hpp"
 
-#include "engine/World.hpp"
+#include "engine/objects/World.hpp"
 #include "game/core/flow/WebLinks.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"

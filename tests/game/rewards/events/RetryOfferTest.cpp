@@ -1,6 +1,6 @@
 #include "tests/game/rewards/events/EventsFixture.hpp"
 
-#include "game/ads/AdsNetwork.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
 #include "game/minigames/SheepCountSleep.hpp"

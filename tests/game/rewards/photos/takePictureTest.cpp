@@ -1,18 +1,18 @@
 #include "tests/game/care/HomePanelFixture.hpp"
 
-#include "engine/Button.hpp"
-#include "engine/Camera.hpp"
-#include "engine/Canvas.hpp"
-#include "engine/RectTransform.hpp"
-#include "engine/Screen.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/objects/Screen.hpp"
 #include "game/care/sleep/SleepLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/photos/takePicture.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/Device.hpp"
-#include "platform/HeadlessDeviceInfo.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/device/Device.hpp"
+#include "platform/device/HeadlessDeviceInfo.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,8 +3,8 @@
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/rewards/RewardKeys.hpp"
 #include "game/rewards/reminders/NotificationChannel.hpp"
-#include "platform/Clock.hpp"
-#include "platform/HeadlessNotifications.hpp"
+#include "platform/device/Clock.hpp"
+#include "platform/notifications/HeadlessNotifications.hpp"
 
 #include <algorithm>
 #include <vector>

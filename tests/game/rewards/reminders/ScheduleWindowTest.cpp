@@ -1,11 +1,11 @@
 #include "tests/game/rewards/timed/TimedRewardsFixture.hpp"
 
-#include "game/guide/StartTutorial.hpp"
-#include "game/guide/zaruTalksMain.hpp"
+#include "game/guide/tutorial/StartTutorial.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/reminders/SelectorLogicSchedule.hpp"
 #include "game/rewards/reminders/selectHourLerp.hpp"
-#include "platform/HeadlessNotifications.hpp"
+#include "platform/notifications/HeadlessNotifications.hpp"
 
 namespace paw::test {
 namespace {

@@ -1,13 +1,13 @@
 #include "tests/game/care/HomePanelFixture.hpp"
 
-#include "engine/Image.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/minigames/buySecretLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/rewards/SecretsLogic.hpp"
 #include "game/rewards/secrets/nodeSecretLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
-#include "platform/PreferenceStore.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveFile.hpp"
 
 namespace paw::test {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "tests/game/ads/AdsFixture.hpp"
 
-#include "engine/GameObject.hpp"
-#include "engine/Text.hpp"
-#include "engine/Transform.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/effects/textInfoShow.hpp"

@@ -1,6 +1,6 @@
 #include "tests/game/rewards/timed/TimedRewardsFixture.hpp"
 
-#include "engine/Random.hpp"
+#include "engine/math/Random.hpp"
 #include "game/rewards/timed/salesRewardDays.hpp"
 #include "game/shop/apparel/ItemBuyWithCoins.hpp"
 

@@ -1,6 +1,6 @@
 #include "tests/game/rewards/timed/TimedRewardsFixture.hpp"
 
-#include "engine/Random.hpp"
+#include "engine/math/Random.hpp"
 #include "game/rewards/wheels/StartPrizeGame.hpp"
 #include "game/rewards/wheels/startPrizeRewardAdsGame.hpp"
 

@@ -1,14 +1,14 @@
 #include "tests/game/shop/ShopFixture.hpp"
 
-#include "engine/Camera.hpp"
-#include "engine/Input.hpp"
-#include "engine/Transform.hpp"
-#include "engine/UiQuery.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/ui/UiQuery.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/shop/apparel/ItemBuyWithCoins.hpp"
 #include "game/shop/apparel/setTextAmount.hpp"
-#include "platform/PreferenceStore.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <algorithm>
 

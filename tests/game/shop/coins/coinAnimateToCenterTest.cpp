@@ -1,6 +1,6 @@
 #include "tests/game/shop/ShopFixture.hpp"
 
-#include "engine/Transform.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/shop/coins/coinAnimateToCenter.hpp"
 
 namespace paw::test {

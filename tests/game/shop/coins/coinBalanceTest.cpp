@@ -1,10 +1,10 @@
 #include "tests/game/shop/ShopFixture.hpp"
 
-#include "engine/AnimatorControllerBuilder.hpp"
-#include "engine/RectTransform.hpp"
-#include "engine/Screen.hpp"
-#include "engine/Transform.hpp"
-#include "engine/World.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/objects/Screen.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "game/shop/coins/coinTabletHack.hpp"
 #include "game/shop/coins/setCoinsAmountOnstart.hpp"
 

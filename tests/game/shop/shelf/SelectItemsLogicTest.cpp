@@ -1,7 +1,7 @@
 #include "tests/game/shop/ShopFixture.hpp"
 
 #include "game/care/sleep/SleepLogic.hpp"
-#include "game/care/dropItemsLogic.hpp"
+#include "game/care/kitchen/dropItemsLogic.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/shop/ItemTint.hpp"
 

@@ -1,8 +1,8 @@
 #include "tests/game/shop/ShopFixture.hpp"
 
-#include "engine/RectTransform.hpp"
-#include "engine/Slider.hpp"
-#include "engine/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/shop/shelf/showStatsFromItemSelector.hpp"
 

@@ -2,8 +2,8 @@
 
 #include "game/shop/store/itemBuyLogic.hpp"
 #include "game/shop/store/setStoreSpecifics.hpp"
-#include "platform/HeadlessAnalytics.hpp"
-#include "platform/SaveFile.hpp"
+#include "platform/cloud/HeadlessAnalytics.hpp"
+#include "platform/save/SaveFile.hpp"
 
 namespace paw::test {
 namespace {

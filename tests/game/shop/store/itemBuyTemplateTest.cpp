@@ -1,7 +1,7 @@
 #include "tests/game/shop/ShopFixture.hpp"
 
-#include "engine/RectTransform.hpp"
-#include "engine/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/objects/Transform.hpp"
 #include "game/shop/store/itemBuyTemplate.hpp"
 
 namespace paw::test {

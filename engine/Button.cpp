@@ -1,9 +1,0 @@
-#include "engine/Button.hpp"
-
-namespace paw::engine {
-
-void Button::onPointerClick(const PointerEvent&) {
-    if (interactable() && isActiveAndEnabled()) onClick_.invoke();
-}
-
-} // namespace paw::engine

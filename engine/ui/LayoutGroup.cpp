@@ -1,0 +1,44 @@
+#include "engine/ui/LayoutGroup.hpp"
+
+#include "engine/ui/RectTransform.hpp"
+
+#include <vector>
+
+namespace paw::engine {
+
+void LayoutGroup::layout() {
+    RectTransform* self = gameObject().rectTransform();
+    if (!self) return;
+    std::vector<RectTransform*> children;
+    for (Transform* t : self->children())
+        if (auto* rt = t->gameObject().rectTransform(); rt && t->gameObject().activeSelf())
+            children.push_back(rt);
+
+    Rect area = self->rect();
+    // Distances from the top-left corner, y growing downwards.
+    Vector2 inner{area.width - padding_.left - padding_.right, area.height - padding_.top - padding_.bottom};
+    Vector2 align{static_cast<float>(static_cast<int>(childAlignment_) % 3) / 2,
+                  static_cast<float>(static_cast<int>(childAlignment_) / 3) / 2};
+    std::vector<Vector2> sizes;
+    float total = 0;
+    for (RectTransform* rt : children) {
+        Rect r = rt->rect();
+        sizes.push_back({r.width, r.height});
+        total += (vertical_ ? r.height : r.width) + (sizes.size() > 1 ? spacing_ : 0);
+    }
+    float along =
+        vertical_ ? padding_.top + (inner.y - total) * align.y : padding_.left + (inner.x - total) * align.x;
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform& rt = *children[i];
+        Vector2 s = sizes[i];
+        Vector2 topLeft = vertical_ ? Vector2{padding_.left + (inner.x - s.x) * align.x, along}
+                                    : Vector2{along, padding_.top + (inner.y - s.y) * align.y};
+        along += (vertical_ ? s.y : s.x) + spacing_;
+        rt.setAnchors({0, 1}, {0, 1});
+        rt.setSizeDelta(s);
+        Vector2 pivot = rt.pivot();
+        rt.setAnchoredPosition({topLeft.x + pivot.x * s.x, -(topLeft.y + (1 - pivot.y) * s.y)});
+    }
+}
+
+} // namespace paw::engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/objects/Component.hpp"
+#include "engine/ui/TextAnchor.hpp"
+
+namespace paw::engine {
+
+// Lines up the active children of its rectangle one after the other, keeping their sizes. Each
+// child is anchored to the top-left corner. Runs after every update, or on demand.
+class LayoutGroup : public Component {
+public:
+    struct Padding {
+        float left = 0, right = 0, top = 0, bottom = 0;
+    };
+
+    float spacing() const { return spacing_; }
+    void setSpacing(float s) { spacing_ = s; }
+    Padding padding() const { return padding_; }
+    void setPadding(Padding p) { padding_ = p; }
+    // Where the row (or column) sits inside the padded rectangle.
+    TextAnchor childAlignment() const { return childAlignment_; }
+    void setChildAlignment(TextAnchor a) { childAlignment_ = a; }
+
+    void layout();
+    void lateUpdate() override { layout(); }
+
+protected:
+    explicit LayoutGroup(bool vertical) : vertical_(vertical) {}
+
+private:
+    bool vertical_;
+    float spacing_ = 0;
+    Padding padding_;
+    TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+};
+
+} // namespace paw::engine

@@ -1,0 +1,57 @@
+#include "game/ads/gate/KidModeLogic.hpp"
+
+#include "engine/objects/GameObject.hpp"
+#include "game/minigames/puzzleCheckLogic.hpp"
+#include "game/pet/hub/ButtonSwitches.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+
+namespace paw {
+
+using buttonSwitch::isShown;
+using buttonSwitch::setShown;
+
+void KidModeLogic::enterSteps() {
+    if (MainButtonsLogic* hub = buttonsLogic.get()) {
+        hub->onClickKidModeExtra();
+        hub->onClickSelectMiniGame();
+    }
+    buttonSwitch::call(puzzleShowScript, &puzzleCheckLogic::kidModeHidePuzzle);
+}
+
+void KidModeLogic::onClickKidMode() {
+    enterSteps();
+    setShown(enableKidModeCanvas.get(), true);
+    setShown(cloudSay.get(), false);
+    setShown(canvasDisable2.get(), false);
+    setShown(canvasDisable3.get(), false);
+    hideMainCanStuff(false);
+    setShown(topWallKidz.get(), true);
+    setShown(SevenDayRewardBtn.get(), false);
+    wasSponsorshipOn = isShown(Sponsorship_NOFF.get());
+    setShown(Sponsorship_NOFF.get(), false);
+}
+
+void KidModeLogic::hideAll() {
+    enterSteps();
+    setShown(canvasDisable2.get(), false);
+    setShown(canvasDisable3.get(), false);
+}
+
+void KidModeLogic::backToNormalLogic() {
+    setShown(SevenDayRewardBtn.get(), true);
+    setShown(topWallKidz.get(), false);
+    buttonSwitch::call(puzzleShowScript, &puzzleCheckLogic::showAfterKidLogicPuzzle);
+    setShown(enableKidModeCanvas.get(), false);
+    setShown(cloudSay.get(), true);
+    // The third canvas is left hidden, as the mode always left it.
+    setShown(canvasDisable2.get(), true);
+    hideMainCanStuff(true);
+    if (wasSponsorshipOn) setShown(Sponsorship_NOFF.get(), true);
+}
+
+void KidModeLogic::hideMainCanStuff(bool show) {
+    for (const ObjectRef* object : {&badgeMain, &cameraMain, &switchHousesMain})
+        setShown(object->get(), show);
+}
+
+} // namespace paw

@@ -1,0 +1,19 @@
+#include "game/ads/networks/handleAdsiOS.hpp"
+
+#include "engine/objects/GameObject.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+
+namespace paw {
+
+void handleAdsiOS::handleOnAdStart() {
+    if (loadingAdd_NOFF) loadingAdd_NOFF->setActive(true);
+    if (showSkipAdd) showSkipAdd->setActive(false);
+    if (dogPlayLogicS) dogPlayLogicS->pauseVideoPlayForAdds();
+}
+
+void handleAdsiOS::handleOnAdEnd() {
+    if (dogPlayLogicS) dogPlayLogicS->resumeVideoPlayForAdds();
+    if (loadingAdd_NOFF) loadingAdd_NOFF->setActive(false);
+}
+
+} // namespace paw

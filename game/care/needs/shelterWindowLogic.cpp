@@ -1,0 +1,39 @@
+#include "game/care/needs/shelterWindowLogic.hpp"
+
+#include "engine/animation/Animator.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/care/progress/ProgressBar.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/texts/LanguageClassExtra.hpp"
+
+namespace paw {
+
+void shelterWindowLogic::onEnable() {
+    ReturnInfo* info = ReturnInfo::Instance();
+    if (info && info->languageClassExtra) {
+        const std::string language = info->returnLanguage();
+        if (textMain) textMain->setText(std::string(info->languageClassExtra->shelterInfo(language)));
+        if (textInfoPay)
+            textInfoPay->setText(std::string(info->languageClassExtra->shelterInfoPayOrThis(language)));
+    }
+    if (textCoins) textCoins->setText(std::to_string(fineAmount));
+    cancelInvoke("refreshXp");
+    invoke("refreshXp", refreshDelay, [this] {
+        if (xpLogicSetXp) xpLogicSetXp->refreshXpBar();
+    });
+}
+
+void shelterWindowLogic::onClickPayFine() {
+    ReturnInfo* info = ReturnInfo::Instance();
+    if (!info) return;
+    if (info->getCoinNumber() < fineAmount) {
+        info->showBuyMoreCoinsMain();
+        return;
+    }
+    info->coinHandler("-", fineAmount);
+    info->restoreShelterXpAmount();
+    if (animatorWindow) animatorWindow->setTrigger("out");
+    if (xpLogicSetXp) xpLogicSetXp->refreshXpBar();
+}
+
+} // namespace paw

@@ -1,0 +1,11 @@
+#include "game/core/behaviours/animation/playback/setAnimatorOff.hpp"
+
+#include "engine/animation/Animator.hpp"
+
+namespace paw {
+
+void setAnimatorOff::onStateExit(engine::Animator& animator) {
+    animator.setEnabled(false);
+}
+
+} // namespace paw

@@ -1,9 +1,0 @@
-#include "game/core/behaviours/objects/scriptDisableObjectCall.hpp"
-
-namespace paw {
-
-void scriptDisableObjectCall::disableObjectWithDelay() {
-    invoke("disableObject", delay, [this] { disableObject(); });
-}
-
-} // namespace paw

@@ -1,0 +1,15 @@
+#include "game/core/layout/screen/scaleTransition.hpp"
+
+#include "engine/ui/RectTransform.hpp"
+#include "engine/objects/Screen.hpp"
+
+namespace paw {
+
+void scaleTransition::start() {
+    if (!recty) return;
+    using Axis = engine::RectTransform::Axis;
+    recty->setSizeWithCurrentAnchors(Axis::Horizontal, static_cast<float>(engine::Screen::width()));
+    recty->setSizeWithCurrentAnchors(Axis::Vertical, static_cast<float>(engine::Screen::height()));
+}
+
+} // namespace paw

@@ -1,0 +1,274 @@
+#include "game/guide/zaru/zaruTalksMain.hpp"
+
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/objects/Screen.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/ui/VerticalLayoutGroup.hpp"
+#include "game/core/effects/lerpObject.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/guide/zaru/starsController.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace paw {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+constexpr int homeScene = 3;
+constexpr float comeToCenterTime = 2;
+constexpr float forceDisableDelay = 0.5f;
+constexpr float sayVolume = 0.6f;
+constexpr float starsBelowBubble = 0.8f;
+} // namespace
+
+void zaruTalksMain::onEnable() {
+    cancelInvoke(disableTimer);
+    zaruSetCameraSafety();
+}
+
+void zaruTalksMain::lateUpdate() {
+    keepBubbleOnScreen();
+}
+
+// ---- speech and look ----
+
+void zaruTalksMain::keepBubbleOnScreen() {
+    auto* bubble = textAnimy ? textAnimy->gameObject().getComponent<engine::RectTransform>() : nullptr;
+    auto* panel = textZaruSay ? textZaruSay->gameObject().getComponent<engine::RectTransform>() : nullptr;
+    if (!bubble || !panel || !onOverlay() || !bubble->gameObject().activeInHierarchy()) return;
+    if (!bubbleHome_) bubbleHome_ = bubble->anchoredPosition();
+    const float width = static_cast<float>(engine::Screen::width());
+    const float height = static_cast<float>(engine::Screen::height());
+    const Vector3 scale = bubble->parent() ? bubble->parent()->lossyScale() : Vector3::one();
+    if (scale.x == 0 || scale.y == 0) return;
+    auto corners = [panel] {
+        std::array<Vector3, 4> c;
+        panel->worldCorners(c.data());
+        return c;
+    };
+    bubble->setAnchoredPosition(*bubbleHome_);
+    if (corners()[2].x > width) bubble->setAnchoredPosition({-bubbleHome_->x, bubbleHome_->y});
+    const auto c = corners();
+    const float dx = std::max(0.f, -c[0].x) - std::max(0.f, c[2].x - width);
+    const float dy = std::max(0.f, -c[0].y) - std::max(0.f, c[2].y - height);
+    const engine::Vector2 at = bubble->anchoredPosition();
+    bubble->setAnchoredPosition({at.x + dx / scale.x, at.y + dy / scale.y});
+}
+
+void zaruTalksMain::zaruSaySomething(const std::string& say, bool starsSet) {
+    if (lerpingGlobal* global = lerpingGlobal::Instance()) global->playOneShotSfx("owlybrrrr", sayVolume);
+    if (textZaruSay) textZaruSay->setText(say);
+    if (textAnimy) textAnimy->setTrigger("say");
+    setTextBottomForStars(starsSet);
+}
+
+void zaruTalksMain::setTextBottomForStars(bool starsArePresent) {
+    if (textbg) {
+        engine::LayoutGroup::Padding padding = textbg->padding();
+        if (starsArePresent) {
+            padding.bottom = starsBottomPadding;
+        } else {
+            padding.top = plainTopPadding;
+            padding.bottom = plainBottomPadding;
+        }
+        textbg->setPadding(padding);
+    }
+    if (lerpingGlobal* global = lerpingGlobal::Instance())
+        if (starsController* stars = global->starsControllerS()) stars->forceShowHideStars(starsArePresent);
+}
+
+Vector3 zaruTalksMain::getPosForStars() const {
+    if (!textAnimy) return {};
+    const Vector3 position = fromCanvas(textAnimy->transform().position());
+    return toCanvas({position.x, position.y - starsBelowBubble, 0});
+}
+
+float zaruTalksMain::canvasUnit() const {
+    return toCanvas({1, 0, 0}).x - toCanvas({}).x;
+}
+
+void zaruTalksMain::zaruShowHideText(bool show) {
+    if (textAnimy) textAnimy->gameObject().setActive(show);
+}
+
+void zaruTalksMain::zaruAnimySetTrigger(std::string_view trigger) {
+    if (zaruAnimy) zaruAnimy->setTrigger(trigger);
+}
+
+// ---- flights ----
+
+bool zaruTalksMain::onOverlay() const {
+    return zaruCanvas && zaruCanvas->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay &&
+           engine::Camera::main();
+}
+
+// Zaru thinks in world units; on an overlay canvas the owl sits in screen pixels.
+Vector3 zaruTalksMain::toCanvas(Vector3 world) const {
+    if (!onOverlay()) return world;
+    const Vector3 screen = engine::Camera::main()->worldToScreenPoint(world);
+    return {screen.x, screen.y, 0};
+}
+
+Vector3 zaruTalksMain::fromCanvas(Vector3 position) const {
+    if (!onOverlay()) return position;
+    const Vector3 world = engine::Camera::main()->screenToWorldPoint({position.x, position.y, 0});
+    return {world.x, world.y, 0};
+}
+
+Vector3 zaruTalksMain::characterPosition() const {
+    return zaruCharacter ? fromCanvas(zaruCharacter->transform().position()) : Vector3{};
+}
+
+void zaruTalksMain::flyCharacter(Vector3 from, Vector3 to, float time) {
+    lerpingGlobal* global = lerpingGlobal::Instance();
+    if (!global || !zaruCharacter) return;
+    // A new flight replaces the one under way, so an exit cannot carry Zaru off after it.
+    for (lerpObject* motion : global->gameObject().getComponentsInChildren<lerpObject>(true))
+        if (motion->objectToMove.get() == zaruCharacter.get()) world().destroy(motion->gameObject());
+    global->startLerpingNewObject(zaruCharacter.get(), toCanvas(from), toCanvas(to), 0, 0, time);
+}
+
+void zaruTalksMain::activation() {
+    cancelInvoke(disableTimer);
+    zaruSetCameraSafety();
+    gameObject().setActive(true);
+}
+
+Vector3 zaruTalksMain::worldPointOf(const GameObject& target) {
+    const Vector3 p = target.transform().position();
+    engine::Canvas* canvas = engine::Canvas::rootOf(target);
+    engine::Camera* camera = engine::Camera::main();
+    if (!canvas || canvas->renderMode() != engine::Canvas::RenderMode::ScreenSpaceOverlay || !camera)
+        return p;
+    return camera->screenToWorldPoint({p.x, p.y, -camera->transform().position().z});
+}
+
+void zaruTalksMain::goToThisPositionWithOffset(GameObject* target, float offsetX, float offsetY, float time) {
+    cancelInvoke(disableTimer);
+    if (!target) return;
+    const Vector3 end = worldPointOf(*target);
+    flyCharacter(characterPosition(), {end.x + offsetX, end.y + offsetY, end.z}, time);
+}
+
+void zaruTalksMain::goToThisPositionWithOffsetTutorial(GameObject* target, float offsetX, float offsetY,
+                                                       float time) {
+    activation();
+    goToThisPositionWithOffset(target, offsetX, offsetY, time);
+}
+
+void zaruTalksMain::goToThisPositionVector(float x, float y, float z, float time) {
+    cancelInvoke(disableTimer);
+    flyCharacter(characterPosition(), {x, y, z}, time);
+}
+
+void zaruTalksMain::goToThisUiObject(GameObject* ui, int positionA, int positionB) {
+    constexpr float uiFlight = 0.35f;
+    goToThisUiObjectWithExtraXY(ui, positionA, positionB, 0, 0, uiFlight);
+}
+
+void zaruTalksMain::goToThisUiObjectWithExtraXY(GameObject* ui, int positionA, int positionB, float extraX,
+                                                float extraY, float time) {
+    cancelInvoke(disableTimer);
+    lerpingGlobal* global = lerpingGlobal::Instance();
+    auto* rect = ui ? ui->getComponent<engine::RectTransform>() : nullptr;
+    if (!global || !rect || !zaruCanvas) return;
+    const Vector3 end =
+        global->convertUiToWorldValues(*zaruCanvas, *rect, static_cast<lerpingGlobal::uiPositions>(positionA),
+                                       static_cast<lerpingGlobal::uiPositions>(positionB), extraX, extraY);
+    goToThisPositionVector(end.x, end.y, end.z, time);
+}
+
+void zaruTalksMain::goToThisUiObjectWithExtraXYtutorial(GameObject* ui, int positionA, int positionB,
+                                                        float extraX, float extraY, float time) {
+    activation();
+    goToThisUiObjectWithExtraXY(ui, positionA, positionB, extraX, extraY, time);
+}
+
+void zaruTalksMain::moveRelativeFromCurrentPositionTutorial(float relativeX, float relativeY, float time) {
+    activation();
+    const Vector3 from = characterPosition();
+    flyCharacter(from, {from.x + relativeX, from.y + relativeY, from.z}, time);
+}
+
+void zaruTalksMain::goToThisPosition(GameObject* target, float offsetX, float offsetY, float time) {
+    cancelInvoke(disableTimer);
+    if (!target || !zaruCharacter) return;
+    const Vector3 end = target->transform().position();
+    // From the owl's own place, as the guide's older flights did.
+    flyCharacter(fromCanvas(zaruCharacter->transform().localPosition()),
+                 {end.x + offsetX, end.y + offsetY, end.z}, time);
+}
+
+void zaruTalksMain::goToThisPositionTutorial(GameObject* target, float offsetX, float offsetY, float time) {
+    activation();
+    goToThisPosition(target, offsetX, offsetY, time);
+}
+
+void zaruTalksMain::findObjZaruGoToPosition(std::string_view objectName, float offsetX, float offsetY,
+                                            float time) {
+    if (GameObject* target = world().find(objectName))
+        goToThisPositionWithOffsetTutorial(target, offsetX, offsetY, time);
+}
+
+void zaruTalksMain::zaruComeToCenter() {
+    cancelInvoke(disableTimer);
+    lerpingGlobal* global = lerpingGlobal::Instance();
+    if (!global || !zaruCharacter) return;
+    global->startLerpingNewObjectLocalPosition(
+        zaruCharacter.get(), zaruCharacter->transform().localPosition(), {}, 0, 0, comeToCenterTime);
+}
+
+void zaruTalksMain::zaruGoOut() {
+    cancelInvoke(disableTimer);
+    flyCharacter(characterPosition(), zaruMoveOutOfScreen, zaruOutSpeed);
+}
+
+void zaruTalksMain::zaruGoOutAndDisable() {
+    if (!zaruCharacter) return;
+    flyCharacter(characterPosition(), zaruMoveOutOfScreen, zaruOutSpeed);
+    cancelInvoke(disableTimer);
+    invoke(std::string(disableTimer), zaruOutSpeed, [this] { disableObject(); });
+}
+
+// ---- show, hide and reset ----
+
+void zaruTalksMain::zaruSetCameraSafety() {
+    if (!zaruCanvas || zaruCanvas->worldCamera()) return;
+    if (GameManager::getCurrentScene() == homeScene) {
+        if (GameObject* overlay = world().find(effectNames::overlayCamera))
+            zaruCanvas->setWorldCamera(overlay->getComponent<engine::Camera>());
+        return;
+    }
+    zaruCanvas->setWorldCamera(engine::Camera::main());
+}
+
+void zaruTalksMain::zaruForceDisable() {
+    cancelInvoke("delayedForceDisable");
+    invoke("delayedForceDisable", forceDisableDelay, [this] { delayedForceDisable(); });
+}
+
+void zaruTalksMain::delayedForceDisable() {
+    if (zaruCanvas && zaruCanvas->gameObject().activeSelf()) zaruCanvas->gameObject().setActive(false);
+}
+
+void zaruTalksMain::zaruCancelInvokesResetOnBegin() {
+    if (zaruAnimy)
+        for (std::string_view trigger : {"outNOW", "outMid", "out"})
+            zaruAnimy->resetTrigger(trigger);
+    cancelInvoke("delayedForceDisable");
+    cancelInvoke(disableTimer);
+}
+
+void zaruTalksMain::disableObject() {
+    gameObject().setActive(false);
+}
+
+} // namespace paw

@@ -1,0 +1,167 @@
+#include "platform/save/PreferenceStore.hpp"
+
+#include "platform/save/SaveDatabase.hpp"
+#include "platform/save/SaveEncoding.hpp"
+
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
+
+namespace paw::platform {
+
+namespace {
+
+constexpr std::string_view kCreate =
+    "CREATE TABLE IF NOT EXISTS preferences ("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value BLOB NOT NULL)";
+constexpr std::string_view kSelectAll = "SELECT key, type, value FROM preferences";
+constexpr std::string_view kUpsert =
+    "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)";
+constexpr std::string_view kDelete = "DELETE FROM preferences WHERE key = ?1";
+constexpr std::string_view kClear = "DELETE FROM preferences";
+
+// Variant index -> stored type, in the order of PreferenceStore::Value.
+constexpr SaveType kTypes[] = {SaveType::Int, SaveType::Float, SaveType::String};
+
+std::string_view typeName(std::size_t index) {
+    return saveTypeName(static_cast<std::int64_t>(kTypes[index]));
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(SaveDatabase& db) : db_(db) {
+    if (!db_.exec(kCreate)) {
+        spdlog::error("PreferenceStore: cannot create table '{}': {}", kTable, db_.lastError());
+        return;
+    }
+    auto q = db_.query(kSelectAll);
+    while (q.next()) {
+        const std::string key(q.columnText(0));
+        const std::int64_t tag = q.columnType(1) == SQLITE_INTEGER ? q.columnInt64(1) : 0;
+        const auto bytes = q.columnBlob(2);
+        const char* why = nullptr;
+        if (tag == static_cast<std::int64_t>(SaveType::Int)) {
+            std::int32_t v;
+            if (!(why = encoding::decode(bytes, v))) values_.insert_or_assign(key, v);
+        } else if (tag == static_cast<std::int64_t>(SaveType::Float)) {
+            float v;
+            if (!(why = encoding::decode(bytes, v))) values_.insert_or_assign(key, v);
+        } else if (tag == static_cast<std::int64_t>(SaveType::String)) {
+            std::string v;
+            if (!(why = encoding::decode(bytes, v))) values_.insert_or_assign(key, std::move(v));
+        } else {
+            why = "unknown type";
+        }
+        if (why) spdlog::error("PreferenceStore: key '{}' skipped: {} (type {})", key, why, tag);
+    }
+    if (q.failed()) spdlog::error("PreferenceStore: cannot read '{}': {}", kTable, q.error());
+}
+
+const PreferenceStore::Value* PreferenceStore::lookup(std::string_view op, std::string_view key,
+                                                      std::size_t wanted) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return nullptr;
+    if (it->second.index() != wanted) {
+        spdlog::error("PreferenceStore.{}: key '{}' holds type {}, not {}", op, key,
+                      typeName(it->second.index()), typeName(wanted));
+        return nullptr;
+    }
+    return &it->second;
+}
+
+std::int32_t PreferenceStore::getInt(std::string_view key, std::int32_t defaultValue) const {
+    const Value* v = lookup("getInt", key, 0);
+    return v ? std::get<0>(*v) : defaultValue;
+}
+
+float PreferenceStore::getFloat(std::string_view key, float defaultValue) const {
+    const Value* v = lookup("getFloat", key, 1);
+    return v ? std::get<1>(*v) : defaultValue;
+}
+
+std::string PreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
+    const Value* v = lookup("getString", key, 2);
+    return v ? std::get<2>(*v) : std::string(defaultValue);
+}
+
+void PreferenceStore::set(std::string_view key, Value value) {
+    values_.insert_or_assign(std::string(key), std::move(value));
+    dirty_.emplace(key);
+}
+
+void PreferenceStore::setInt(std::string_view key, std::int32_t value) {
+    set(key, value);
+}
+void PreferenceStore::setFloat(std::string_view key, float value) {
+    set(key, value);
+}
+void PreferenceStore::setString(std::string_view key, std::string_view value) {
+    set(key, std::string(value));
+}
+
+bool PreferenceStore::hasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+void PreferenceStore::deleteKey(std::string_view key) {
+    if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
+    dirty_.emplace(key);
+}
+
+void PreferenceStore::deleteAll() {
+    values_.clear();
+    dirty_.clear();
+    clearPending_ = true;
+}
+
+bool PreferenceStore::save() {
+    if (!hasUnsavedChanges()) return true;
+    // Inside a save batch the changes wait for the caller's save after it: committing them here
+    // would tie them to the batch's fate.
+    if (db_.inTransaction()) {
+        spdlog::debug("PreferenceStore.save: kept for after the open save batch");
+        return false;
+    }
+    SaveDatabase::Transaction tx(db_);
+    if (!tx.active()) {
+        spdlog::error("PreferenceStore.save: cannot begin: {}", db_.lastError());
+        return false;
+    }
+    if (clearPending_ && !db_.exec(kClear)) {
+        spdlog::error("PreferenceStore.save: cannot empty '{}': {}", kTable, db_.lastError());
+        return false;
+    }
+    for (const std::string& key : dirty_) {
+        auto it = values_.find(key);
+        if (it == values_.end()) {
+            auto q = db_.query(kDelete);
+            q.bind(1, key);
+            if (!q.run()) {
+                spdlog::error("PreferenceStore.save: key '{}' not deleted: {}", key, q.error());
+                return false;
+            }
+            continue;
+        }
+        const encoding::Bytes bytes =
+            std::visit([](const auto& v) { return encoding::encode(v); }, it->second);
+        if (bytes.empty()) {
+            spdlog::error("PreferenceStore.save: key '{}' not saved: the value is over {} bytes", key,
+                          encoding::kMaxEncodedBytes);
+            return false;
+        }
+        auto q = db_.query(kUpsert);
+        q.bind(1, key).bind(2, static_cast<std::int64_t>(kTypes[it->second.index()])).bindBlob(3, bytes);
+        if (!q.run()) {
+            spdlog::error("PreferenceStore.save: key '{}' not saved: {}", key, q.error());
+            return false;
+        }
+    }
+    if (!tx.commit()) {
+        spdlog::error("PreferenceStore.save: cannot commit: {}", db_.lastError());
+        return false;
+    }
+    dirty_.clear();
+    clearPending_ = false;
+    return true;
+}
+
+} // namespace paw::platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/video/FfmpegDecoder.hpp"
+#include "platform/video/VideoPlayer.hpp"
+
+#include <chrono>
+#include <filesystem>
+
+namespace paw::platform {
+
+// Plays a video file through FFmpeg. Decoding runs on the decoder's thread; tick hands over the
+// frame due at the player's time. A missing or unreadable file ends in the Error event.
+class FfmpegVideoPlayer final : public VideoPlayer {
+public:
+    explicit FfmpegVideoPlayer(std::filesystem::path file, const VideoOptions& options = {});
+
+    int currentFrame() const override;
+    int width() const override { return shown_.width; }
+    int height() const override { return shown_.height; }
+    const uint8_t* rgba() const override { return shown_.rgba.empty() ? nullptr : shown_.rgba.data(); }
+    // Time of the picture on show, -1 before the first.
+    double frameTime() const { return shown_.time; }
+
+    // Blocks until the next tick can show the frame due at the player's time (or the decoder has
+    // failed or ended); false on timeout. Tests use it instead of waiting on the wall clock.
+    bool waitForFrame(std::chrono::milliseconds timeout) { return decoder_.waitForFrame(timeout); }
+
+protected:
+    void prepare() override;
+    void seekTo(double seconds) override { decoder_.seek(seconds); }
+    void present() override;
+
+private:
+    std::filesystem::path file_;
+    FfmpegDecoder decoder_;
+    VideoFrame shown_;
+};
+
+} // namespace paw::platform

@@ -1,0 +1,82 @@
+#include "platform/window/Screenshot.hpp"
+
+#include "platform/window/SdlHandles.hpp"
+
+#include <SDL_image.h>
+#include <algorithm>
+#include <spdlog/spdlog.h>
+
+namespace paw::platform {
+
+std::optional<Screenshot> Screenshot::capture(SDL_Renderer* renderer) {
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
+        spdlog::error("Screenshot.capture: no picture to read ({})", SDL_GetError());
+        return std::nullopt;
+    }
+    return capture(renderer, width, height);
+}
+
+std::optional<Screenshot> Screenshot::capture(SDL_Renderer* renderer, int width, int height) {
+    Screenshot shot(width, height);
+    const SDL_Rect area{0, 0, width, height};
+    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, shot.rgba_.data(), 4 * width) != 0) {
+        spdlog::error("Screenshot.capture: cannot read the frame back ({})", SDL_GetError());
+        return std::nullopt;
+    }
+    return shot;
+}
+
+std::optional<Screenshot> Screenshot::load(const std::filesystem::path& file, std::string& error) {
+    SdlSurface decoded(IMG_Load(file.string().c_str()));
+    if (!decoded) {
+        error = IMG_GetError();
+        return std::nullopt;
+    }
+    std::optional<Screenshot> picture = fromSurface(decoded.get());
+    if (!picture) error = SDL_GetError();
+    return picture;
+}
+
+std::optional<Screenshot> Screenshot::fromSurface(SDL_Surface* surface) {
+    SdlSurface rgba(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0) return std::nullopt;
+    Screenshot picture(rgba->w, rgba->h);
+    const auto* rows = static_cast<const std::uint8_t*>(rgba->pixels);
+    const size_t row = 4 * size_t(rgba->w);
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(rows + size_t(y) * size_t(rgba->pitch), row,
+                    picture.rgba_.begin() + std::ptrdiff_t(y * row));
+    return picture;
+}
+
+Screenshot Screenshot::filled(int width, int height, std::array<std::uint8_t, 4> rgba) {
+    Screenshot shot(std::max(width, 1), std::max(height, 1));
+    for (size_t at = 0; at < shot.rgba_.size(); at += 4)
+        std::copy(rgba.begin(), rgba.end(), shot.rgba_.begin() + static_cast<std::ptrdiff_t>(at));
+    return shot;
+}
+
+bool Screenshot::savePng(const std::filesystem::path& file) const {
+    // The surface only borrows the pixels; the PNG is written before they go.
+    SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_.data()), width_,
+                                                          height_, 32, 4 * width_, SDL_PIXELFORMAT_RGBA32));
+    if (!surface || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
+        spdlog::error("Screenshot.savePng: cannot write {} ({})", file.string(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::array<std::uint8_t, 4> Screenshot::pixel(int x, int y) const {
+    const size_t at = 4 * (size_t(y) * size_t(width_) + size_t(x));
+    return {rgba_.at(at), rgba_.at(at + 1), rgba_.at(at + 2), rgba_.at(at + 3)};
+}
+
+void Screenshot::setPixel(int x, int y, std::array<std::uint8_t, 4> rgba) {
+    const size_t at = 4 * (size_t(y) * size_t(width_) + size_t(x));
+    for (size_t i = 0; i < 4; ++i)
+        rgba_.at(at + i) = rgba[i];
+}
+
+} // namespace paw::platform

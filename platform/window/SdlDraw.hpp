@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/math/Math.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace paw::platform {
+
+// Small conversions between the engine's values and SDL's drawing calls.
+
+inline Uint8 colorByte(float channel) {
+    return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+inline engine::Color tinted(engine::Color c, engine::Color tint) {
+    return {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a};
+}
+
+inline void setDrawColor(SDL_Renderer* renderer, engine::Color c) {
+    SDL_SetRenderDrawColor(renderer, colorByte(c.r), colorByte(c.g), colorByte(c.b), colorByte(c.a));
+}
+
+inline void setTextureTint(SDL_Texture* texture, engine::Color c) {
+    SDL_SetTextureColorMod(texture, colorByte(c.r), colorByte(c.g), colorByte(c.b));
+    SDL_SetTextureAlphaMod(texture, colorByte(c.a));
+}
+
+// Screen points run from the bottom-left, SDL's pixels from the top-left.
+inline SDL_FRect sdlRect(engine::Vector2 lo, engine::Vector2 hi, int screenHeight) {
+    return {lo.x, static_cast<float>(screenHeight) - hi.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+} // namespace paw::platform

@@ -1,0 +1,92 @@
+#include "platform/window/SdlRenderer.hpp"
+
+#include "engine/objects/Camera.hpp"
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/objects/World.hpp"
+#include "platform/window/SdlDraw.hpp"
+#include "platform/window/SdlHandles.hpp"
+#include "platform/window/SpritePainter.hpp"
+#include "platform/window/TextPainter.hpp"
+#include "platform/window/UiPainter.hpp"
+#include "platform/video/VideoTextures.hpp"
+#include "platform/window/WorldPainter.hpp"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace paw::platform {
+
+struct SdlRenderer::Painters {
+    Painters(SDL_Renderer* renderer, std::filesystem::path assets)
+        : texts(renderer), sprites(renderer, std::move(assets), texts), videos(renderer),
+          world(sprites, videos), ui(renderer, sprites, texts, videos) {}
+
+    TextPainter texts;
+    SpritePainter sprites;
+    VideoTextures videos;
+    WorldPainter world;
+    UiPainter ui;
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assets)
+    : renderer_(renderer), painters_(std::make_unique<Painters>(renderer, std::move(assets))) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::paint(engine::World& world) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
+    SDL_RenderClear(renderer_);
+    painters_->videos.prune();
+    painters_->world.paint(world, height);
+    painters_->ui.paint(world, height);
+    paintParticles(world, height);
+}
+
+std::optional<Screenshot> SdlRenderer::paintCamera(engine::World& world, const engine::Camera& camera) {
+    const auto& target = camera.targetTexture();
+    if (!target || target->width <= 0 || target->height <= 0) {
+        spdlog::error("SdlRenderer.paintCamera: the camera has no picture to draw into");
+        return std::nullopt;
+    }
+    SdlTexture picture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                         target->width, target->height));
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (!picture || SDL_SetRenderTarget(renderer_, picture.get()) != 0) {
+        spdlog::error("SdlRenderer.paintCamera: cannot draw into a picture ({})", SDL_GetError());
+        return std::nullopt;
+    }
+    const bool solid = camera.clearFlags() == engine::Camera::ClearFlags::SolidColor;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    setDrawColor(renderer_, solid ? camera.backgroundColor() : engine::Color::clear());
+    SDL_RenderClear(renderer_);
+    painters_->ui.paint(world, target->height, &camera);
+    std::optional<Screenshot> shot = Screenshot::capture(renderer_, target->width, target->height);
+    SDL_SetRenderTarget(renderer_, previous);
+    return shot;
+}
+
+// Particles are small squares over everything, fading as they age.
+void SdlRenderer::paintParticles(const engine::World& world, int screenHeight) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || camera->orthographicSize() <= 0) return;
+    const float pixelsPerUnit = static_cast<float>(screenHeight) / (2 * camera->orthographicSize());
+    for (const engine::ParticleSystem* system : world.findObjectsOfType<engine::ParticleSystem>()) {
+        for (const engine::ParticleSystem::Particle& p : system->particles()) {
+            const engine::Vector3 at = camera->worldToScreenPoint(p.position);
+            const float side = p.size * pixelsPerUnit;
+            const float left = p.lifetime > 0 ? 1 - p.age / p.lifetime : 0;
+            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(p.color.r * 255),
+                                   static_cast<Uint8>(p.color.g * 255), static_cast<Uint8>(p.color.b * 255),
+                                   static_cast<Uint8>(std::clamp(p.color.a * left, 0.0f, 1.0f) * 255));
+            const SDL_FRect box{at.x - side / 2, static_cast<float>(screenHeight) - at.y - side / 2, side,
+                                side};
+            SDL_RenderFillRectF(renderer_, &box);
+        }
+    }
+}
+
+} // namespace paw::platform

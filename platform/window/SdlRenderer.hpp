@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/window/Screenshot.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+struct SDL_Renderer;
+
+namespace paw::engine {
+class Camera;
+class World;
+} // namespace paw::engine
+
+namespace paw::platform {
+
+// Draws the world into an SDL renderer: the sprites through the main camera, then the canvases
+// on top. Images come from the packaged assets; what has no image is drawn as a labelled panel.
+class SdlRenderer {
+public:
+    // The renderer must outlive this.
+    SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assets);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // One whole frame, not yet presented.
+    void paint(engine::World& world);
+    // What a camera with a target draws into it now: the canvases pointed at it, over its
+    // background colour (or transparent when it clears depth only). The screen's frame is left as it
+    // was. None, logged, without a target or when the picture cannot be drawn.
+    std::optional<Screenshot> paintCamera(engine::World& world, const engine::Camera& camera);
+
+private:
+    void paintParticles(const engine::World& world, int screenHeight);
+    struct Painters;
+    SDL_Renderer* renderer_;
+    std::unique_ptr<Painters> painters_;
+};
+
+} // namespace paw::platform

@@ -1,0 +1,102 @@
+#include "platform/window/SdlWindow.hpp"
+
+#include "platform/window/SdlInput.hpp"
+
+#include "engine/objects/Screen.hpp"
+
+#include <SDL.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace paw::platform {
+
+namespace {
+bool sameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+} // namespace
+
+bool SdlWindow::showsWindows(std::string_view driver, std::string_view requested) {
+    if (!sameName(driver, "offscreen") && !sameName(driver, "dummy")) return true;
+    while (!requested.empty()) {
+        size_t comma = requested.find(',');
+        if (sameName(requested.substr(0, comma), driver)) return true;
+        requested = comma == std::string_view::npos ? std::string_view() : requested.substr(comma + 1);
+    }
+    return false;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const Settings& settings, std::string& whyNot) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        whyNot = SDL_GetError();
+        return nullptr;
+    }
+    // From here the destructor ends the video subsystem, whatever fails.
+    std::unique_ptr<SdlWindow> w(new SdlWindow);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!showsWindows(driver ? driver : "", requested ? requested : "")) {
+        whyNot = std::string("only SDL's ") + (driver ? driver : "") + " video driver started";
+        return nullptr;
+    }
+    w->window_ =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.width, settings.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (w->window_)
+        w->renderer_ =
+            SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (w->window_ && !w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->renderer_) {
+        whyNot = SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w->renderer_, &info);
+    spdlog::info("SdlWindow.open: {}x{} on {} with the {} renderer", settings.width, settings.height, driver,
+                 info.name);
+    SDL_StartTextInput();
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) {
+        SDL_StopTextInput();
+        SDL_DestroyWindow(window_);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+SdlViewport SdlWindow::viewport() const {
+    SdlViewport v;
+    SDL_GetWindowSize(window_, &v.windowWidth, &v.windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &v.drawableWidth, &v.drawableHeight);
+    return v;
+}
+
+void SdlWindow::syncScreen() const {
+    SdlViewport v = viewport();
+    if (v.drawableWidth > 0 && v.drawableHeight > 0)
+        engine::Screen::setSize(v.drawableWidth, v.drawableHeight);
+}
+
+void SdlWindow::pumpEvents(SdlInput& input, const std::function<bool(const SDL_Event&)>& takenFirst) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            syncScreen();
+            input.setViewport(viewport());
+        }
+        if (takenFirst && takenFirst(e)) continue;
+        input.handle(e);
+    }
+}
+
+void SdlWindow::present() {
+    SDL_RenderPresent(renderer_);
+}
+
+} // namespace paw::platform

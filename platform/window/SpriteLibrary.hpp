@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/window/SdlHandles.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace paw::platform {
+
+// Sprite images from the packaged assets, each loaded on first use and kept, as are the names
+// that have no file, so the disk is asked once per name.
+class SpriteLibrary {
+public:
+    SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path assets);
+
+    // <assets>/Sprites/<name>.png, else <assets>/<name>.png; null when neither loads. A picture
+    // name (PictureSprites) is the device's picture of that name, made again when it changed.
+    SDL_Texture* texture(const std::string& name);
+
+private:
+    SDL_Texture* picture(const std::string& name);
+
+    struct Made {
+        SdlTexture texture;
+        std::uint64_t version = 0;
+    };
+    std::map<std::string, Made, std::less<>> pictures_;
+    SDL_Renderer* renderer_;
+    std::filesystem::path assets_;
+    std::map<std::string, SdlTexture, std::less<>> textures_;
+};
+
+} // namespace paw::platform

@@ -1,0 +1,116 @@
+#include "platform/window/SpritePainter.hpp"
+
+#include "platform/window/SdlDraw.hpp"
+#include "platform/window/TextPainter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace paw::platform {
+
+namespace {
+constexpr int kLabelPixels = 11;
+
+std::uint32_t fnv1a(std::string_view s) {
+    std::uint32_t h = 2166136261u;
+    for (unsigned char c : s)
+        h = (h ^ c) * 16777619u;
+    return h;
+}
+
+engine::Color fromHsv(float hueDegrees, float s, float v) {
+    float c = v * s;
+    float h = hueDegrees / 60.0f;
+    float x = c * (1 - std::abs(std::fmod(h, 2.0f) - 1));
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(h) % 6) {
+    case 0:
+        r = c, g = x;
+        break;
+    case 1:
+        r = x, g = c;
+        break;
+    case 2:
+        g = c, b = x;
+        break;
+    case 3:
+        g = x, b = c;
+        break;
+    case 4:
+        r = x, b = c;
+        break;
+    default:
+        r = c, b = x;
+        break;
+    }
+    float m = v - c;
+    return {r + m, g + m, b + m, 1};
+}
+
+float luminance(engine::Color c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+} // namespace
+
+SpritePainter::SpritePainter(SDL_Renderer* renderer, std::filesystem::path assets, TextPainter& labels)
+    : renderer_(renderer), library_(renderer, std::move(assets)), labels_(labels) {}
+
+engine::Color SpritePainter::panelColor(std::string_view name) {
+    std::uint32_t h = fnv1a(name);
+    // Mid saturation and brightness, so a white or black name reads on every panel.
+    return fromHsv(static_cast<float>(h % 360), 0.45f + static_cast<float>((h >> 9) % 30) / 100.0f,
+                   0.45f + static_cast<float>((h >> 17) % 35) / 100.0f);
+}
+
+void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const Look& look) {
+    const float fill = std::clamp(look.fill, 0.0f, 1.0f);
+    SDL_FRect shown = box;
+    if (look.vertical) {
+        shown.h = box.h * fill;
+        shown.y = box.y + box.h - shown.h;
+    } else {
+        shown.w = box.w * fill;
+    }
+    if (shown.w <= 0 || shown.h <= 0) return;
+
+    SDL_Texture* texture = sprite.empty() ? nullptr : library_.texture(sprite);
+    if (!texture) {
+        drawPanel(sprite, shown, look.color);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    // The same part of the image as of the box.
+    SDL_Rect source{0, 0, w, h};
+    if (look.vertical) {
+        source.h = static_cast<int>(std::lround(static_cast<float>(h) * fill));
+        source.y = h - source.h;
+    } else {
+        source.w = static_cast<int>(std::lround(static_cast<float>(w) * fill));
+    }
+    auto flip = static_cast<SDL_RendererFlip>((look.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                              (look.flipY ? SDL_FLIP_VERTICAL : 0));
+    setTextureTint(texture, look.color);
+    SDL_RenderCopyExF(renderer_, texture, &source, &shown, 0, nullptr, flip);
+}
+
+void SpritePainter::drawPanel(const std::string& sprite, const SDL_FRect& box, engine::Color color) {
+    if (sprite.empty()) {
+        setDrawColor(renderer_, color);
+        SDL_RenderFillRectF(renderer_, &box);
+        return;
+    }
+    engine::Color panel = tinted(panelColor(sprite), color);
+    setDrawColor(renderer_, panel);
+    SDL_RenderFillRectF(renderer_, &box);
+    // A darker edge keeps neighbouring panels apart.
+    setDrawColor(renderer_, {panel.r * 0.6f, panel.g * 0.6f, panel.b * 0.6f, panel.a});
+    SDL_RenderDrawRectF(renderer_, &box);
+    if (box.h < kLabelPixels + 2 || box.w < kLabelPixels) return;
+    engine::Color ink = luminance(panel) > 0.55f ? engine::Color::black() : engine::Color::white();
+    ink.a = panel.a;
+    labels_.drawCentred(sprite, box, kLabelPixels, ink);
+}
+
+} // namespace paw::platform

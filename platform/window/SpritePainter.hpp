@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/window/SpriteLibrary.hpp"
+
+#include "engine/math/Math.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace paw::platform {
+
+class TextPainter;
+
+// Draws a sprite by name: its image where the assets have one, otherwise a panel in a colour
+// of its own with the name written small on it, so every object can be seen and told apart.
+// An empty name is a plain box in the colour.
+class SpritePainter {
+public:
+    struct Look {
+        engine::Color color = engine::Color::white();
+        float fill = 1; // the shown part, from the left or, vertically, from the bottom
+        bool vertical = false;
+        bool flipX = false;
+        bool flipY = false;
+    };
+
+    SpritePainter(SDL_Renderer* renderer, std::filesystem::path assets, TextPainter& labels);
+
+    void draw(const std::string& sprite, const SDL_FRect& box, const Look& look);
+
+    // The same colour for the same name on every run.
+    static engine::Color panelColor(std::string_view name);
+
+private:
+    void drawPanel(const std::string& sprite, const SDL_FRect& box, engine::Color color);
+
+    SDL_Renderer* renderer_;
+    SpriteLibrary library_;
+    TextPainter& labels_;
+};
+
+} // namespace paw::platform

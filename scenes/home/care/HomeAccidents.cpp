@@ -1,0 +1,149 @@
+#include "scenes/home/care/HomeAccidents.hpp"
+
+#include "scenes/common/UiParts.hpp"
+#include "scenes/home/care/HomeLoo.hpp"
+#include "scenes/home/ToyParts.hpp"
+
+#include "engine/animation/AnimationClip.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
+#include "game/care/accidents/EndGamePoop.hpp"
+#include "game/care/accidents/playFartOnTouch.hpp"
+#include "game/care/accidents/poopPickUp.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/smallpets/catoJumpAndGhostWall.hpp"
+#include "game/pet/toys/toyPicture.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/shop/coinAnimateGetCoinsLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+
+#include <vector>
+
+namespace paw::scenes::home {
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Vector2;
+
+// In front of the pet video (-10), behind the home's buttons.
+constexpr int kPicturesOrder = -8;
+// Left of the pet, as the main camera sees the living room, clear of the home's buttons: the bin,
+// and the poops in two rows between the bin and the pet's tail.
+constexpr Vector2 kBinAt{-6.2f, -1.6f}, kBinSize{1.2f, 1.2f};
+constexpr Vector2 kOpeningAt{0, 0}, kOpeningSize{1.1f, 1};
+constexpr Vector2 kDropAt{-6.2f, 3};
+constexpr Vector2 kFloorAt{-5.3f, -2.35f}, kFloorSize{3.8f, 0.3f};
+constexpr float kPoopSize = 0.4f;
+constexpr float kFirstPoopX = -4.95f, kPoopStep = 0.25f;
+constexpr float kLowerRow = -2, kUpperRow = -1.58f;
+constexpr int kPerRow = 5;
+constexpr float kOutLength = 0.5f;
+constexpr Color kBinColor{0.35f, 0.55f, 0.4f, 1};
+constexpr Color kPoopColor{0.45f, 0.28f, 0.12f, 1};
+
+std::shared_ptr<const engine::AnimatorController> binStates() {
+    engine::AnimatorController::Builder b;
+    b.state("idle", 1, true).state("out", kOutLength).deactivateAtEnd();
+    b.transitionFromAny("out").onTrigger("Out");
+    b.trigger("pethit");
+    return b.build();
+}
+
+std::shared_ptr<const engine::AnimatorController> poopStates(bool squashes) {
+    engine::AnimatorController::Builder b;
+    b.state("idle", 1, true);
+    b.boolParameter("start");
+    if (squashes) b.trigger("squash");
+    return b.build();
+}
+
+GameObject& bin(const ToyKit& kit, engine::Transform& root, EndGamePoop*& game) {
+    GameObject& trash = worldObject(kit.world, std::string(EndGamePoop::objectName), &root, kBinAt);
+    // The poops and gifts find the bin by its name, not its picture.
+    picture(kit, trash, kBinSize, kBinColor, "trash bin").setName("trashbinPicture");
+    trash.addComponent<engine::Animator>(binStates());
+    GameObject& opening = worldObject(kit.world, "poopDropOpening", &trash.transform(), kOpeningAt);
+    opening.setTag(std::string(EndGamePoop::dropTag));
+    auto& mouth = opening.addComponent<engine::BoxCollider2D>();
+    mouth.setSize(kOpeningSize);
+    mouth.setIsTrigger(true);
+    // The floor the poops lie on comes and goes with the bin.
+    GameObject& floor =
+        wall(kit.world, "poopFloor", "Untagged", trash.transform(), kFloorAt - kBinAt, kFloorSize);
+    floor.addComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Static);
+    game = &trash.addComponent<EndGamePoop>();
+    game->playWinSfx = &trash.addComponent<platform::AudioSourceComponent>();
+    trash.setActive(false);
+    return trash;
+}
+
+poopPickUp& poop(const ToyKit& kit, engine::Transform& root, int i, EndGamePoop& game, GameObject& trash,
+                 engine::Transform& drop) {
+    const Vector2 at{kFirstPoopX + kPoopStep * static_cast<float>(i % kPerRow),
+                     i < kPerRow ? kLowerRow : kUpperRow};
+    GameObject& holder = worldObject(kit.world, "poop" + std::to_string(i + 1), &root, at);
+    holder.addComponent<engine::Animator>(poopStates(false));
+    GameObject& o = worldObject(kit.world, "poopy", &holder.transform(), {});
+    o.setTag(std::string(poopPickUp::poopTag));
+    // It stays where it lies until the finger lets it go.
+    auto& body = o.addComponent<engine::Rigidbody2D>();
+    body.setMass(0.2f);
+    body.setConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    o.addComponent<engine::BoxCollider2D>().setSize({kPoopSize, kPoopSize});
+    GameObject& look = picture(kit, o, {kPoopSize, kPoopSize}, kPoopColor, "poop");
+    auto& logic = o.addComponent<poopPickUp>();
+    logic.getPoopDropPos = &drop;
+    logic.endGamePoop = &game;
+    logic.trashyBin = &trash;
+    logic.poopAnimator = &o.addComponent<engine::Animator>(poopStates(true));
+    logic.poopySpritey = look.getComponent<engine::Image>();
+    logic.playWee = &o.addComponent<platform::AudioSourceComponent>();
+    auto& fart = o.addComponent<playFartOnTouch>();
+    fart.sfx = &o.addComponent<platform::AudioSourceComponent>();
+    logic.fartOnTouchCall = &fart;
+    holder.setActive(false);
+    return logic;
+}
+} // namespace
+
+void buildHomeAccidents(engine::World& world, MainButtonsLogic& hub, coinAnimateGetCoinsLogic& coins) {
+    DogPlayLogic& pet = *hub.dogPlayLogicS;
+    GameObject& canvas = ui::canvas(world, "AccidentPictures", kPicturesOrder);
+    const ToyKit kit{world, canvas.transform()};
+    engine::Transform& root = world.createObject("AccidentPlayArea").transform();
+
+    EndGamePoop* game = nullptr;
+    GameObject& trash = bin(kit, root, game);
+    engine::Transform& drop = worldObject(world, "poopDropPos", &root, kDropAt).transform();
+    std::vector<engine::Collider2D*> colliders;
+    for (int i = 0; i < EndGamePoop::poops; ++i) {
+        poopPickUp& p = poop(kit, root, i, *game, trash, drop);
+        game->poop[static_cast<size_t>(i)] = &p.transform().parent()->gameObject();
+        colliders.push_back(p.gameObject().getComponent<engine::BoxCollider2D>());
+    }
+    // The poops lie side by side without pushing each other off the floor.
+    for (size_t a = 0; a < colliders.size(); ++a)
+        for (size_t b = a + 1; b < colliders.size(); ++b)
+            world.physics().ignoreCollision(*colliders[a], *colliders[b]);
+
+    game->coinAnimateGetCoinsLogicS = &coins;
+    game->switchHousesLogic = hub.switchHousesLogicS;
+    game->dogPlayLogicS = &pet;
+    game->mainButtonsLogic = &hub;
+    game->dogReactsToTalk = pet.dogReactsToTalkS;
+    if (GameObject* ghost = world.find("ghostWall"))
+        game->catoJumpGwallScript = ghost->getComponent<catoJumpAndGhostWall>();
+    pet.poopGameObject = &trash;
+    buildHomeLoo(kit, hub, coins);
+}
+
+} // namespace paw::scenes::home

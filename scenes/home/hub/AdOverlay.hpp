@@ -1,0 +1,12 @@
+#pragma once
+
+namespace paw::engine {
+class World;
+}
+
+namespace paw::scenes::home {
+
+// The home's cover while a full-screen ad loads or shows, and the second ad network's switch.
+void buildAdOverlay(engine::World& world);
+
+} // namespace paw::scenes::home

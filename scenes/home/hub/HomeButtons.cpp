@@ -1,0 +1,301 @@
+#include "scenes/home/hub/HomeButtons.hpp"
+
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/shop/lockedFeature.hpp"
+#include "game/texts/widgets/home/translateTripleBtn.hpp"
+
+namespace paw::scenes::home {
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::World;
+using Hub = MainButtonsLogic;
+
+constexpr Color kActionColor{0.93f, 0.55f, 0.2f, 1};
+constexpr Color kHelperColor{0.85f, 0.3f, 0.35f, 1};
+constexpr Color kRibbonColor{0.95f, 0.8f, 0.2f, 0.8f};
+constexpr Vector2 kActionSize{150, 150};
+constexpr Vector2 kActionAt{0, -280};
+constexpr Vector2 kFixedSize{120, 70};
+constexpr Vector2 kWindowSize{640, 380};
+constexpr Vector2 kCloseSize{200, 64};
+constexpr float kLeftColumn = -560;
+constexpr float kRightColumn = 560;
+constexpr float kColumnTop = 235;
+constexpr float kColumnStep = 82;
+constexpr float kButtonFlash = 0.2f;
+// The menu's window stands left of its button, below Zaru's speech, its entries two by two with the
+// close below them.
+constexpr Vector2 kMenuSize{290, 260};
+constexpr Vector2 kMenuCloseSize{70, 50};
+constexpr float kMenuBeside = 215;
+constexpr float kMenuY = -60;
+constexpr float kMenuColumn = 70;
+constexpr float kMenuTop = 85;
+
+// The action button: a click flash, the busy state while locked, "back" to normal.
+std::shared_ptr<const engine::AnimatorController> actionButtonStates() {
+    engine::AnimatorController::Builder b;
+    b.boolParameter(std::string(Hub::busy));
+    // Back from busy the button shows its own sprite again; the pet's back arrow stays.
+    b.state("idle", 1, true).onEnter([](engine::Animator& a, const std::string&) {
+        auto* image = a.gameObject().getComponent<engine::Image>();
+        if (image && image->overrideSprite() == Hub::busyicon) image->setOverrideSprite("");
+    });
+    b.state("click", kButtonFlash).state("BUSY", 1, true);
+    b.transitionFromAny("click").onTrigger("click").transition("click", "idle").atEnd();
+    b.transitionFromAny("BUSY").onTrigger("BUSY");
+    b.transitionFromAny("idle").onTrigger("back");
+    return b.build();
+}
+
+GameObject& hidden(GameObject& object) {
+    object.setActive(false);
+    return object;
+}
+
+GameObject& window(World& world, std::string name, std::string title, Transform& parent) {
+    GameObject& w = ui::pressable(world, std::move(name), parent, kWindowSize, {}, ui::kPaperColor);
+    ui::label(world, "title", w.transform(), {600, 70}, {0, 130}, ui::kInkColor, 36)
+        .setText(std::move(title));
+    return w;
+}
+
+// A close button that hides its window.
+void closes(World& world, GameObject& w) {
+    GameObject& close = ui::withText(
+        ui::pressable(world, "closeBtn", w.transform(), kCloseSize, {0, -130}, ui::kBlueColor), "Close");
+    close.addComponent<engine::Button>().onClick().addListener(w, [&w] { w.setActive(false); });
+}
+
+// The locked-feature window: the level that opens the feature, or its price in coins.
+GameObject& buildLockedWindow(World& world, Transform& canvas) {
+    GameObject& locked =
+        hidden(ui::pressable(world, "LockedFeature_NOFF", canvas, kWindowSize, {}, ui::kPaperColor));
+    auto& window = locked.addComponent<lockedFeature>();
+    Transform& t = locked.transform();
+    window.animy = &ui::withFade(locked, kButtonFlash, true);
+    window.LockedText = &ui::label(world, "LockedText", t, {600, 60}, {0, 140}, ui::kInkColor, 36);
+    window.ReachLvlTxt = &ui::label(world, "ReachLvlTxt", t, {400, 44}, {0, 75}, ui::kInkColor, 28);
+    window.lvlTxt = &ui::label(world, "lvlTxt", t, {120, 44}, {-200, 10}, ui::kInkColor, 34);
+    window.OrTxt = &ui::label(world, "OrTxt", t, {120, 44}, {0, 10}, ui::kInkColor, 28);
+    window.coinsIntTxt = &ui::label(world, "coinsIntTxt", t, {160, 44}, {200, 10}, ui::kInkColor, 30);
+    GameObject& buy = ui::withText(
+        ui::pressable(world, "buyWithCoinsBtn", t, kCloseSize, {150, -120}, kActionColor), "Buy", 24);
+    buy.addComponent<engine::Button>().onClick().addListener(window,
+                                                             [&window] { window.onClickBuyWithCoins(); });
+    GameObject& close = ui::withText(
+        ui::pressable(world, "closeBtn", t, kCloseSize, {-150, -120}, ui::kBlueColor), "Close", 24);
+    close.addComponent<engine::Button>().onClick().addListener(window,
+                                                               [&window] { window.onClickCloseBtn(); });
+    return locked;
+}
+
+Vector2 column(float x, int row) {
+    return {x, kColumnTop - kColumnStep * static_cast<float>(row)};
+}
+
+engine::Text* captionOf(const GameObject* button) {
+    Transform* caption = button ? button->transform().find("caption") : nullptr;
+    return caption ? caption->gameObject().getComponent<engine::Text>() : nullptr;
+}
+
+// The menu button's window slides in beside it with the menu's entries and a close button.
+void buildMenuWindow(World& world, Hub& hub, Transform& canvas) {
+    GameObject& w = hidden(ui::pressable(world, "WindowSlideInTripple_NOFF", canvas, kMenuSize,
+                                         {kRightColumn - kMenuBeside, kMenuY}, ui::kPaperColor));
+    ui::withFade(w, kButtonFlash, true);
+    int slot = 0;
+    for (auto [name, field] :
+         {std::pair{"ShopBtnT", &Hub::ShopBtnT}, std::pair{"MemoriesBtnT", &Hub::MemoriesBtnT},
+          std::pair{"DogChoiceBtnT", &Hub::DogChoiceBtnT}, std::pair{"SettingsBtnT", &Hub::SettingsBtnT}}) {
+        const Vector2 at{slot % 2 ? kMenuColumn : -kMenuColumn,
+                         kMenuTop - kColumnStep * static_cast<float>(slot / 2)};
+        hub.*field =
+            &hubButton(world, name, name, w.transform(), kFixedSize, at, ui::kBlueColor, hub, nullptr);
+        ++slot;
+    }
+    // The breed choice and the memories, through the scene manager.
+    for (auto [entry, scene] : {std::pair{&hub.DogChoiceBtnT, GameManager::sceneName::BreedChoice},
+                                std::pair{&hub.MemoriesBtnT, GameManager::sceneName::Memories}})
+        (*entry)->getComponent<engine::Button>()->onClick().addListener(hub, [scene] {
+            if (GameManager* manager = GameManager::Instance()) manager->goToScene(static_cast<int>(scene));
+        });
+    auto& menu = hub.trippleButton->addComponent<translateTripleBtn>();
+    menu.WindowSlideInTripple_NOFF = &w;
+    menu.shopBtn = captionOf(hub.ShopBtnT.get());
+    menu.settingsBtn = captionOf(hub.SettingsBtnT.get());
+    hub.trippleButton->getComponent<engine::Button>()->onClick().addListener(
+        menu, [&menu] { menu.onClickTripleBtn(); });
+    GameObject& close = hubButton(world, "CloseBtnTripple", "X", w.transform(), kMenuCloseSize,
+                                  {0, kMenuTop - 2 * kColumnStep}, ui::kGreenColor, hub, nullptr);
+    close.getComponent<engine::Button>()->onClick().addListener(menu, [&menu] { menu.onCloseBtnClick(); });
+}
+} // namespace
+
+std::shared_ptr<const engine::AnimatorController> flashes(std::initializer_list<const char*> triggers) {
+    engine::AnimatorController::Builder b;
+    b.state("idle", 1, true);
+    for (const char* t : triggers)
+        b.state(t, kButtonFlash);
+    for (const char* t : triggers)
+        b.transitionFromAny(t).onTrigger(t).transition(t, "idle").atEnd();
+    return b.build();
+}
+
+GameObject& hubButton(World& world, std::string name, std::string caption, Transform& parent, Vector2 size,
+                      Vector2 at, Color color, Hub& hub, void (Hub::*press)()) {
+    GameObject& b = ui::pressable(world, std::move(name), parent, size, at, color);
+    ui::withText(ui::fill(world, "caption", b.transform()), std::move(caption), 20);
+    auto& button = b.addComponent<engine::Button>();
+    if (press) button.onClick().addListener(hub, [&hub, press] { (hub.*press)(); });
+    return b;
+}
+
+MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
+    Hub& hub = world.createObject(std::string(sceneObjects::ButtonsScript)).addComponent<Hub>();
+    buildRoomMenus(world, hub, canvas);
+
+    // Its sprite names it until art exists.
+    GameObject& action = hubButton(world, "ActionButton", "", canvas, kActionSize, kActionAt, kActionColor,
+                                   hub, &Hub::onActionButtonClickHouses);
+    action.getComponent<engine::Image>()->setSprite(std::string(Hub::actionbtn));
+    hub.ActionButton = &action;
+    hub.actionButtonAnimy = &action.addComponent<engine::Animator>(actionButtonStates());
+
+    // The fixed buttons: the pet's side on the left, the player's on the right.
+    struct Fixed {
+        const char* name;
+        const char* caption;
+        Hub::ObjectRef Hub::*field;
+        float x;
+        int row;
+        void (Hub::*press)();
+    };
+    static const Fixed fixed[] = {
+        {"talkBtn", "Talk", &Hub::talkBtn, kLeftColumn, 0, nullptr},
+        {"activitesBtn", "Activities", &Hub::activitesBtn, kLeftColumn, 1, nullptr},
+        {"puzzleBtn", "Puzzle", &Hub::puzzleBtn, kLeftColumn, 2, nullptr},
+        {"cameraBtn", "Camera", &Hub::cameraBtn, kLeftColumn, 3, nullptr},
+        {"disciplineBtn", "Discipline", &Hub::disciplineBtn, kLeftColumn, 4, nullptr},
+        {"coinsBtn", "Coins", &Hub::coinsBtn, kRightColumn, 0, nullptr},
+        {"ShopB", "Coin shop", &Hub::ShopB, kRightColumn, 1, &Hub::onClickShop},
+        {"lightSwitchBtn", "Light", &Hub::lightSwitchBtn, kRightColumn, 2, nullptr},
+        {"trippleButton", "Menu", &Hub::trippleButton, kRightColumn, 3, nullptr},
+        {"dailyRewardBtn", "Daily reward", &Hub::dailyRewardBtn, kRightColumn, 4, nullptr},
+        {"salesRewardBtn", "Sales reward", &Hub::salesRewardBtn, kRightColumn, 5, nullptr},
+    };
+    for (const Fixed& f : fixed)
+        hub.*f.field = &hubButton(world, f.name, f.caption, canvas, kFixedSize, column(f.x, f.row),
+                                  ui::kBlueColor, hub, f.press);
+    hub.talkBubbleDog =
+        &ui::withPanel(ui::box(world, "talkBubbleDog", canvas, {200, 90}, {-330, 140}), ui::kPaperColor);
+    hub.talkBubbleDog->getComponent<engine::Image>()->setRaycastTarget(true);
+
+    buildMenuWindow(world, hub, canvas);
+
+    // The wish helper with its ribbon and the hands that point.
+    GameObject& helper = hubButton(world, "helperObject", "Help!", canvas, {110, 110}, {-440, 250},
+                                   kHelperColor, hub, &Hub::onHelperLogicClick);
+    helper.addComponent<engine::Animator>(flashes({"red", "blue"}));
+    hub.helperObject = &helper;
+    GameObject& ribbon =
+        hidden(ui::withPanel(ui::box(world, "helperRibbon", canvas, {140, 30}), kRibbonColor));
+    ribbon.addComponent<engine::Animator>(flashes({"restart"}));
+    hub.helperRibbon = &ribbon;
+    GameObject& hand = hidden(ui::withText(
+        ui::withPanel(ui::box(world, "handHelp_NOFF", canvas, {70, 70}), kRibbonColor), "hand", 18));
+    hub.handHelp_NOFF = &hand;
+    GameObject& petHand =
+        hidden(ui::withText(ui::box(world, "handShow", canvas, {90, 90}, {0, 40}), "pet me", 20));
+    petHand.addComponent<engine::Animator>(flashes({"info"}));
+    hub.handShow = &petHand;
+    hub.energyBarShow =
+        &hidden(ui::withPanel(ui::box(world, "energyBarShow", canvas, {300, 30}, {0, 300}), kActionColor));
+
+    // The hub's windows.
+    hub.LockedFeature_NOFF = &buildLockedWindow(world, canvas);
+
+    GameObject& games = hidden(window(world, "miniGames", "Play games", canvas));
+    ui::withFade(games, kButtonFlash, true);
+    static const std::pair<const char*, Hub::ObjectRef Hub::*> gameButtons[] = {
+        {"CupB_1", &Hub::CupB_1},
+        {"WalkB_2", &Hub::WalkB_2},
+        {"RealWalkB_3", &Hub::RealWalkB_3},
+        {"WheelB_6", &Hub::WheelB_6},
+        {"matchGameBtn", &Hub::matchGameBtn},
+        {"craneGameBtn", &Hub::craneGameBtn},
+        {"quibboGameBtn", &Hub::quibboGameBtn},
+        {"realWalkBtn", &Hub::realWalkBtn},
+        {"fortuneGameIcon", &Hub::fortuneGameIcon},
+    };
+    int slot = 0;
+    for (auto [name, field] : gameButtons) {
+        const Vector2 at{-240 + 120 * static_cast<float>(slot % 5), 50 - 90 * static_cast<float>(slot / 5)};
+        GameObject& g = hubButton(world, name, name, games.transform(), {110, 70}, at, ui::kBlueColor, hub,
+                                  &Hub::onClickSelectMiniGame);
+        g.addComponent<engine::Animator>(flashes({"attention", "stop"}));
+        hub.*field = &g;
+        ++slot;
+    }
+    hub.miniGames = &games;
+    hub.cloudyAnimator =
+        &hidden(ui::box(world, "cloudy", canvas, {1, 1})).addComponent<engine::Animator>(flashes({"out"}));
+
+    GameObject& shop = hidden(window(world, "BuyStuff_NOFF", "Coin shop", canvas));
+    ui::withFade(shop, kButtonFlash, true);
+    hubButton(world, "closeShopBtn", "Close", shop.transform(), kCloseSize, {0, -130}, ui::kBlueColor, hub,
+              &Hub::onClickShopClose);
+    hub.buyStuffWindow = &shop;
+
+    for (auto [name, field, title] : {std::tuple{"toiletWindow_NOFF", &Hub::toiletWindow_NOFF, "Toilet"},
+                                      std::tuple{"secretsShow_NOFF", &Hub::secretsShow_NOFF, "Secrets"},
+                                      std::tuple{"fortuneBall_NOFF", &Hub::fortuneBall_NOFF, "Fortune ball"},
+                                      std::tuple{"writeStuff", &Hub::writeStuff, "Write to your pet"}}) {
+        GameObject& w = hidden(window(world, name, title, canvas));
+        closes(world, w);
+        hub.*field = &w;
+    }
+    GameObject& diploma = hidden(ui::fill(world, "CanvasDiploma_NOFF", canvas));
+    closes(world, hidden(window(world, "diploma", "Diploma", diploma.transform())));
+    hub.CanvasDiploma_NOFF = &diploma;
+
+    // Objects other features show; hidden until then.
+    for (auto [name, field] :
+         {std::pair{"fortuneBall", &Hub::fortuneBall}, std::pair{"cloudyTablet", &Hub::cloudyTablet},
+          std::pair{"trashy", &Hub::trashy}, std::pair{"Ticks", &Hub::Ticks},
+          std::pair{"lightBulb", &Hub::lightBulb}, std::pair{"resetedSFX", &Hub::resetedSFX}})
+        hub.*field = &hidden(world.createUIObject(name, &canvas));
+
+    // The sponsor's logo group and the sponsor visit, hidden until a sponsorship is prepared.
+    GameObject& group =
+        hidden(ui::box(world, "sponsorImageBtns_NOFF", canvas, {Hub::logoFrameWidth, Hub::logoFrameHeight}));
+    hub.sponsorLogoImg = ui::withPanel(ui::box(world, "sponsorLogoImg", group.transform(),
+                                               {Hub::logoFrameWidth, Hub::logoFrameHeight}),
+                                       Color::white())
+                             .getComponent<engine::Image>();
+    hub.sponsorImageBtns_NOFF = &group;
+    hub.sponsorImageTxt =
+        &ui::label(world, "sponsorImageTxt", group.transform(), {175, 30}, {}, ui::kInkColor, 18);
+    hub.Sponsorship_NOFF = &hidden(world.createUIObject("Sponsorship_NOFF", &canvas));
+    hub.sponsorCrateImgA = &hidden(world.createUIObject("sponsorCrateImgA", &canvas));
+    return hub;
+}
+
+} // namespace paw::scenes::home

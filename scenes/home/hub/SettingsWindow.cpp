@@ -1,0 +1,175 @@
+#include "scenes/home/hub/SettingsWindow.hpp"
+
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "engine/objects/World.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "game/top/settings/settingsLogic.hpp"
+#include "game/core/settings/stateSet.hpp"
+#include "game/core/settings/volumeSettingsDo.hpp"
+#include "game/texts/DropDownRuvo.hpp"
+
+#include <string>
+
+namespace paw::scenes::home {
+
+namespace {
+using engine::Color;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::World;
+
+// Above the home's own canvas.
+constexpr int kSettingsOrder = 20;
+constexpr Color kChoiceColor{0.32f, 0.34f, 0.45f, 1};
+constexpr Vector2 kWindowSize{960, 620};
+constexpr Vector2 kButtonSize{380, 64};
+constexpr Vector2 kLabelSize{220, 50};
+constexpr Vector2 kSwitchSize{50, 50};
+constexpr Vector2 kDropDownSize{150, 50};
+constexpr float kDropDownX = 395;
+constexpr float kLeftColumn = -210;
+constexpr float kRightColumn = 210;
+// The slider runs from silence to full volume, in whole decibels.
+constexpr float kQuietestDb = -80;
+constexpr float kLoudestDb = 0;
+
+engine::Text& label(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                    int fontSize = 28) {
+    return ui::label(world, std::move(name), parent, size, at, ui::kInkColor, fontSize);
+}
+
+engine::Button& button(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
+    return ui::pressable(world, std::move(name), parent, size, at, ui::kDarkColor)
+        .addComponent<engine::Button>();
+}
+
+// A button whose caption is the Text named `caption`.
+engine::Button& captioned(World& world, std::string name, std::string caption, Transform& parent, Vector2 at,
+                          engine::Ref<engine::Text>& field) {
+    engine::Button& b = button(world, std::move(name), parent, kButtonSize, at);
+    field =
+        ui::withText(ui::fill(world, std::move(caption), b.transform()), "", 26).getComponent<engine::Text>();
+    return b;
+}
+
+void onClick(engine::Button& b, settingsLogic& logic, void (settingsLogic::*operation)()) {
+    b.onClick().addListener(logic, [&logic, operation] { (logic.*operation)(); });
+}
+
+// Each press shows the window when hidden and hides it when shown.
+void togglesWindow(engine::Button& b, GameObject& window) {
+    auto& toggle = b.gameObject().addComponent<stateSet>();
+    toggle.objectToDisable = &window;
+    b.onClick().addListener(toggle, [&toggle] { toggle.onClickChangeState(""); });
+}
+
+engine::Toggle& switchControl(World& world, std::string name, Transform& parent, Vector2 at,
+                              settingsLogic& logic, void (settingsLogic::*save)()) {
+    auto& sw = ui::pressable(world, std::move(name), parent, kSwitchSize, at, Color::clear())
+                   .addComponent<engine::Toggle>();
+    sw.onValueChanged().addListener(logic, [&logic, save](bool) { (logic.*save)(); });
+    return sw;
+}
+
+engine::Slider& volumeSlider(World& world, Transform& parent, settingsLogic& logic) {
+    auto& slider = ui::pressable(world, "sliderVolume", parent, {500, 40}, {40, 180}, Color::clear())
+                       .addComponent<engine::Slider>();
+    slider.setMinValue(kQuietestDb);
+    slider.setMaxValue(kLoudestDb);
+    slider.setWholeNumbers(true);
+    slider.onValueChanged().addListener(logic, [&logic](float) { logic.saveVolumeSetting(); });
+    return slider;
+}
+
+void buttons(World& world, Transform& window, settingsLogic& logic) {
+    onClick(captioned(world, "ShadowsBtn", "shadowsOnOff", window, {kLeftColumn, 30}, logic.shadowsOnOff),
+            logic, &settingsLogic::onShadowsBtnClick);
+    onClick(captioned(world, "SignInBtn", "signInText", window, {kRightColumn, 30}, logic.signInText), logic,
+            &settingsLogic::showSignInWindow);
+    // These open windows of other parts of the game, which wire them.
+    captioned(world, "RenamePetBtn", "renamePetText", window, {kLeftColumn, -50}, logic.renamePetText);
+    captioned(world, "StartTutorialBtn", "startTutorialText", window, {kRightColumn, -50},
+              logic.startTutorialText);
+    captioned(world, "PrivacyPolicyBtn", "privacyPolicyText_", window, {kLeftColumn, -130},
+              logic.privacyPolicyText_);
+    captioned(world, "DeleteAllServerDataBtn", "deleteAllServerDataText", window, {kRightColumn, -130},
+              logic.deleteAllServerDataText);
+    captioned(world, "ScheduleBtn", "scheduleSetT", window, {kLeftColumn, -210}, logic.scheduleSetT);
+    captioned(world, "ChangeAgeBtn", "changeAgeButton", window, {kRightColumn, -210}, logic.changeAgeButton);
+    // An icon button: a labelled panel until it has art.
+    engine::Button& restart = button(world, "RestartBtn", window, {80, 60}, {420, -270});
+    restart.getComponent<engine::Image>()->setSprite("restart");
+    onClick(restart, logic, &settingsLogic::restartGameBug);
+}
+
+// The language drop-down beside its label: the button shows the language in force, and the list
+// of the four choices opens under it, over the buttons.
+void languageDropDown(World& world, Transform& window) {
+    engine::Button& opener = button(world, "DropDownRuvo", window, kDropDownSize, {kDropDownX, 110});
+    auto& dropDown = opener.gameObject().addComponent<DropDownRuvo>();
+    dropDown.currentLanguageText =
+        ui::withText(ui::fill(world, "currentLanguageText", opener.transform()), "", 24)
+            .getComponent<engine::Text>();
+    opener.onClick().addListener(dropDown, [&dropDown] { dropDown.onCLickDo(); });
+
+    GameObject& list = ui::box(world, "LanguageChoices", window, {kDropDownSize.x, 4 * kDropDownSize.y},
+                               {kDropDownX, 110 - 2.5f * kDropDownSize.y});
+    for (int choice = 1; choice <= static_cast<int>(DropDownRuvo::languageNames.size()); ++choice) {
+        const float y = (2.5f - static_cast<float>(choice)) * kDropDownSize.y;
+        engine::Button& b = ui::pressable(world, "LanguageChoice" + std::to_string(choice), list.transform(),
+                                          kDropDownSize, {0, y}, kChoiceColor)
+                                .addComponent<engine::Button>();
+        ui::withText(ui::fill(world, "Label", b.transform()),
+                     std::string(DropDownRuvo::languageNames[static_cast<std::size_t>(choice - 1)]), 24);
+        b.onClick().addListener(dropDown, [&dropDown, choice] { dropDown.changeLanguage(choice); });
+    }
+    dropDown.onClickShowEnable = &list;
+    list.setActive(false);
+}
+} // namespace
+
+settingsLogic& buildSettingsWindow(World& world) {
+    GameObject& canvas = ui::canvas(world, "CanvasSettings", kSettingsOrder);
+    // The logic sits on an object that is always there, so the saved shadows hold from the start.
+    GameObject& holder = ui::fill(world, "SettingsWindow", canvas.transform());
+    auto& logic = holder.addComponent<settingsLogic>();
+    if (lerpingGlobal* fx = lerpingGlobal::Instance())
+        logic.setVolumeOnchange = fx->getComponent<volumeSettingsDo>();
+
+    GameObject& window =
+        ui::pressable(world, "SettingsPanel_NOFF", holder.transform(), kWindowSize, {}, ui::kPaperColor);
+    Transform& in = window.transform();
+    logic.TitleSettings = &label(world, "TitleSettings", in, {600, 70}, {0, 260}, 44);
+    engine::Button& close = button(world, "CloseSettingsBtn", in, {60, 60}, {440, 270});
+    ui::withText(ui::fill(world, "Label", close.transform()), "X");
+    togglesWindow(close, window);
+
+    logic.volumeText = &label(world, "volumeText", in, kLabelSize, {-330, 180});
+    logic.sliderVolume = &volumeSlider(world, in, logic);
+    logic.musicText = &label(world, "musicText", in, {160, 50}, {-330, 110});
+    logic.musicSw =
+        &switchControl(world, "musicSw", in, {-200, 110}, logic, &settingsLogic::saveSettingMusicOn);
+    logic.sfwText = &label(world, "sfwText", in, {160, 50}, {-40, 110});
+    logic.sfSw = &switchControl(world, "sfSw", in, {90, 110}, logic, &settingsLogic::saveSettingSfxOn);
+    logic.languageText = &label(world, "languageText", in, {160, 50}, {225, 110});
+    buttons(world, in, logic);
+    languageDropDown(world, in);
+    logic.signedInAsText = &label(world, "signedInAsText", in, {700, 40}, {-60, -270}, 22);
+    window.setActive(false);
+
+    // Stands in for the home menu's settings entry until that menu exists.
+    engine::Button& opener = button(world, "SettingsBtnT", canvas.transform(), {120, 60}, {560, 310});
+    opener.getComponent<engine::Image>()->setSprite("settings");
+    togglesWindow(opener, window);
+    return logic;
+}
+
+} // namespace paw::scenes::home

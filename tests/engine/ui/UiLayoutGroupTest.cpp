@@ -1,0 +1,59 @@
+#include "UiFixture.hpp"
+
+#include "engine/ui/HorizontalLayoutGroup.hpp"
+#include "engine/ui/VerticalLayoutGroup.hpp"
+
+using namespace paw::engine;
+
+namespace {
+
+struct UiLayoutGroup : paw::engine::test::UiFixture {
+    // A 300x400 panel with its lower-left corner at (100, 100).
+    GameObject& panel = element("Panel", {100, 100, 300, 400});
+
+    RectTransform& child(const char* name, Vector2 size, Vector2 pivot = {0.5f, 0.5f}) {
+        RectTransform& rt = *world.createUIObject(name, &panel.transform()).rectTransform();
+        rt.setSizeDelta(size);
+        rt.setPivot(pivot);
+        return rt;
+    }
+    static Rect screenRect(const RectTransform& rt) {
+        Vector3 c[4];
+        rt.worldCorners(c);
+        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+    }
+};
+
+TEST_F(UiLayoutGroup, VerticalStacksActiveChildrenFromTheTop) {
+    auto& group = panel.addComponent<VerticalLayoutGroup>();
+    group.setPadding({10, 20, 30, 0});
+    group.setSpacing(5);
+    RectTransform& a = child("A", {100, 50});
+    RectTransform& hidden = child("Hidden", {100, 999});
+    hidden.gameObject().setActive(false);
+    RectTransform& b = child("B", {80, 40}, {0, 0});
+    world.tick(frame);
+
+    // Top at 500 - 30 of padding; the hidden child takes no room.
+    EXPECT_EQ(screenRect(a), (Rect{110, 420, 100, 50}));
+    EXPECT_EQ(screenRect(b), (Rect{110, 375, 80, 40}));
+
+    group.setChildAlignment(TextAnchor::LowerRight);
+    group.layout();
+    EXPECT_EQ(screenRect(b), (Rect{300, 100, 80, 40}));
+    EXPECT_EQ(screenRect(a), (Rect{280, 145, 100, 50}));
+}
+
+TEST_F(UiLayoutGroup, HorizontalCentresARowInThePaddedArea) {
+    auto& group = panel.addComponent<HorizontalLayoutGroup>();
+    group.setSpacing(10);
+    group.setChildAlignment(TextAnchor::MiddleCenter);
+    RectTransform& a = child("A", {50, 100});
+    RectTransform& b = child("B", {70, 20}, {1, 1});
+    group.layout();
+    // 130 wide in 300: 85 on each side.
+    EXPECT_EQ(screenRect(a), (Rect{185, 250, 50, 100}));
+    EXPECT_EQ(screenRect(b), (Rect{245, 290, 70, 20}));
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// The game listens through the recogniser's interface, never its backend.
+#include "platform/speech/PocketSphinxRecognizer.hpp"

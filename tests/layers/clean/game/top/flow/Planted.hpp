@@ -1,0 +1,3 @@
+#pragma once
+// The top sees every subsystem.
+#include "game/memories/nodeLogic.hpp"

@@ -1,0 +1,3 @@
+#pragma once
+// The cloud core is served without the engine.
+#include "engine/objects/World.hpp"

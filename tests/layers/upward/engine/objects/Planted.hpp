@@ -1,0 +1,3 @@
+#pragma once
+// The engine must not see the game.
+#include "game/core/hub/ReturnInfo.hpp"

@@ -1,0 +1,81 @@
+#include "tests/support/CapturedLog.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include "platform/notifications/DesktopNotifications.hpp"
+#include "platform/notifications/HeadlessNotifications.hpp"
+#include "platform/save/SaveDatabase.hpp"
+#include "tests/support/ScopedEnv.hpp"
+
+#include <gtest/gtest.h>
+
+namespace paw::test {
+namespace {
+
+using platform::LocalNotifications;
+
+LocalNotifications::Notification at(std::int64_t ms, std::string title) {
+    return {"Paw Ville", std::move(title), "text", ms, "icon_large", true, "discipline", true};
+}
+
+TEST(LocalNotifications, TheScheduleOutlastsTheRunAndEachFallsDueOnce) {
+    TempFolder folder;
+    {
+        auto db = platform::SaveDatabase::open(folder.path());
+        platform::HeadlessNotifications n(*db);
+        n.registerChannel({"Paw Ville", "Quibbo", "Paw Ville by Quibbo"});
+        EXPECT_NE(n.send(at(2000, "later")), 0);
+        EXPECT_NE(n.send(at(1000, "sooner")), 0);
+    }
+    auto db = platform::SaveDatabase::open(folder.path());
+    platform::HeadlessNotifications n(*db);
+    ASSERT_EQ(n.scheduled().size(), 2u);
+    EXPECT_EQ(n.scheduled().front().notification.title, "sooner");
+    EXPECT_EQ(n.channel("Paw Ville")->description, "Paw Ville by Quibbo");
+
+    n.tick(999);
+    EXPECT_TRUE(n.shown().empty());
+    n.tick(1500);
+    n.tick(1600);
+    ASSERT_EQ(n.shown().size(), 1u);
+    EXPECT_EQ(n.shown().front().notification.title, "sooner");
+    EXPECT_EQ(n.displayed().size(), 1u);
+    EXPECT_EQ(n.scheduled().size(), 1u);
+}
+
+TEST(LocalNotifications, CancellingTakesTheDisplayedTheScheduledOrBoth) {
+    auto db = platform::SaveDatabase::openInMemory();
+    platform::HeadlessNotifications n(*db);
+    n.send(at(1000, "shown"));
+    n.send(at(5000, "waiting"));
+    n.tick(2000);
+    n.cancelAllDisplayed();
+    EXPECT_TRUE(n.displayed().empty());
+    EXPECT_EQ(n.scheduled().size(), 1u);
+    n.tick(2000);
+    n.send(at(1000, "shown"));
+    n.tick(2000);
+    n.cancelAllScheduled();
+    EXPECT_TRUE(n.scheduled().empty());
+    EXPECT_EQ(n.displayed().size(), 1u);
+    n.send(at(9000, "again"));
+    n.cancelAll();
+    EXPECT_TRUE(n.entries().empty());
+    n.deleteChannel("Paw Ville");
+    EXPECT_FALSE(n.channel("Paw Ville"));
+}
+
+// Without a notification daemon (no session bus here) the desktop says so in the log and the
+// reminder still counts as fallen due.
+TEST(LocalNotifications, TheDesktopWithoutANotificationServiceLogsAndGoesOn) {
+    ScopedEnv bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    auto db = platform::SaveDatabase::openInMemory();
+    CapturedLog log;
+    platform::DesktopNotifications n(*db, PAW_SOURCE_ASSETS);
+    n.send(at(1000, "Morning routine!"));
+    n.tick(2000);
+    EXPECT_TRUE(log.contains("could not be shown") || log.contains("could not be reached")) << log.text();
+    EXPECT_TRUE(n.scheduled().empty());
+}
+
+} // namespace
+} // namespace paw::test

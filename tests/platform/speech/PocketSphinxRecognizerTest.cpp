@@ -1,0 +1,111 @@
+#include "platform/speech/PocketSphinxRecognizer.hpp"
+#include "SpokenPhrase.hpp"
+#include "platform/audio/WavMicrophone.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace paw::platform {
+namespace {
+
+// Thresholds as the game sets them for such phrases.
+const std::vector<PocketSphinxRecognizer::Keyphrase> kPhrases = {
+    {"sit down", 1e-10}, {"sit", 1e-1},       {"i love you", 1e-10},
+    {"hello", 1e-1},     {"good boy", 1e-10}, {"how are you", 1e-10}};
+
+bool modelInstalled() {
+    return std::filesystem::exists(std::filesystem::path(PocketSphinxRecognizer::kDebianModel) / "en-us");
+}
+
+// One listening turn over `clip` at 60 frames a second; the events in the order they came.
+std::vector<SpeechEvent> listen(const AudioClip& clip) {
+    auto recognizer = PocketSphinxRecognizer::create(kPhrases, std::make_unique<WavMicrophone>(clip));
+    EXPECT_TRUE(recognizer);
+    if (!recognizer) return {};
+    std::vector<SpeechEvent> events;
+    recognizer->setListener([&](const SpeechEvent& e) { events.push_back(e); });
+    recognizer->setDetectionLanguage("en-US");
+    recognizer->startRecording(true);
+    for (int frame = 0; frame < 60 * 12 && (frame == 0 || recognizer->isRecording()); ++frame)
+        recognizer->tick(1.0 / 60);
+    recognizer->tick(1.0 / 60);
+    EXPECT_FALSE(recognizer->isRecording());
+    return events;
+}
+
+std::optional<std::string> finalText(const std::vector<SpeechEvent>& events) {
+    for (const SpeechEvent& e : events)
+        if (e.kind == SpeechEvent::Kind::finalResult) return e.text;
+    return std::nullopt;
+}
+
+class PocketSphinxRecognizerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!modelInstalled()) GTEST_SKIP() << "pocketsphinx-en-us is not installed";
+        if (!EspeakSynth::initialize()) GTEST_SKIP() << "espeak-ng is not installed";
+    }
+};
+
+TEST_F(PocketSphinxRecognizerTest, SpokenPhrasesGiveTheirKeyword) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"sit down", "sit down"},
+        {"can you please sit", "sit"},
+        {"good boy", "good boy"},
+        // The longest phrase heard wins over one inside it.
+        {"hello, how are you", "how are you"},
+    };
+    for (const auto& [said, heard] : cases) {
+        SCOPED_TRACE(said);
+        const std::vector<SpeechEvent> events = listen(*test::spokenPhrase(said));
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front().kind, SpeechEvent::Kind::readyForSpeech);
+        EXPECT_EQ(finalText(events), heard);
+    }
+}
+
+TEST_F(PocketSphinxRecognizerTest, OtherSpeechEndsInAMiss) {
+    for (const char* said : {"the weather is nice today", "I went to the shop to buy some bread",
+                             "my brother likes to read books", "tell me something funny"}) {
+        SCOPED_TRACE(said);
+        const std::vector<SpeechEvent> events = listen(*test::spokenPhrase(said));
+        EXPECT_EQ(finalText(events), std::nullopt);
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back().kind, SpeechEvent::Kind::errorDuringRecording);
+        EXPECT_EQ(events.back().text, "no match");
+    }
+}
+
+TEST_F(PocketSphinxRecognizerTest, SilenceTimesOut) {
+    const AudioClip silence("silence", MicrophoneStream::kSampleRate, 1, std::vector<float>(16000, 0.0f));
+    const std::vector<SpeechEvent> events = listen(silence);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events.back().kind, SpeechEvent::Kind::errorDuringRecording);
+    EXPECT_EQ(events.back().text, "speech timeout");
+}
+
+TEST_F(PocketSphinxRecognizerTest, OtherLanguagesAreUnavailable) {
+    auto recognizer = PocketSphinxRecognizer::create(
+        kPhrases, std::make_unique<WavMicrophone>(*test::spokenPhrase("hello")));
+    ASSERT_TRUE(recognizer);
+    recognizer->setDetectionLanguage("de_DE");
+    EXPECT_FALSE(recognizer->existsOnDevice());
+    std::vector<SpeechEvent> events;
+    recognizer->setListener([&](const SpeechEvent& e) { events.push_back(e); });
+    recognizer->startRecording(true);
+    recognizer->tick(1.0 / 60);
+    EXPECT_FALSE(recognizer->isRecording());
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, SpeechEvent::Kind::errorOnStart);
+}
+
+TEST(PocketSphinxRecognizerSetup, AMissingModelGivesNoRecognizer) {
+    const AudioClip silence("silence", MicrophoneStream::kSampleRate, 1, std::vector<float>(10, 0.0f));
+    EXPECT_EQ(PocketSphinxRecognizer::create(kPhrases, std::make_unique<WavMicrophone>(silence),
+                                             "/nonexistent/model"),
+              nullptr);
+}
+
+} // namespace
+} // namespace paw::platform

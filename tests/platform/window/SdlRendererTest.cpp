@@ -1,0 +1,189 @@
+#include "tests/platform/window/SdlTestWindow.hpp"
+
+#include "engine/objects/Camera.hpp"
+#include "engine/ui/Slider.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
+#include "engine/ui/Toggle.hpp"
+#include "platform/window/SdlDraw.hpp"
+#include "platform/window/SpritePainter.hpp"
+
+namespace paw::platform::test {
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+std::array<int, 3> bytes(Color c) {
+    return {colorByte(c.r), colorByte(c.g), colorByte(c.b)};
+}
+
+// Pixels in a rectangle of screen pixels that are not the given colour.
+int otherThan(const Screenshot& s, engine::Rect area, std::array<int, 3> rgb) {
+    int count = 0;
+    for (float y = area.y; y < area.yMax(); ++y)
+        for (float x = area.x; x < area.xMax(); ++x)
+            count += nearRgb(SdlTestWindow::rgbAt(s, {x, y}), rgb) ? 0 : 1;
+    return count;
+}
+
+using SdlRendererSprites = SdlTestWindow;
+
+TEST_F(SdlRendererSprites, AnImageFileIsUsedWhereOneExistsElseAPanelInTheNamesColour) {
+    writeSprite(assets.path() / "Sprites" / "Bowl.png", {250, 40, 40, 255});
+    writeSprite(assets.path() / "Collar.png", {40, 40, 250, 255});
+    element("Bowl", {0, 0, 100, 100}).addComponent<engine::Image>().setSprite("Bowl");
+    element("Collar", {100, 0, 100, 100}).addComponent<engine::Image>().setSprite("Collar");
+    element("Bone", {200, 0, 100, 100}).addComponent<engine::Image>().setSprite("Bone");
+    element("Ball", {300, 0, 100, 100}).addComponent<engine::Image>().setSprite("Ball");
+    auto& tinted = element("Tinted", {400, 0, 100, 100}).addComponent<engine::Image>();
+    tinted.setSprite("Bowl");
+    tinted.setColor({1, 1, 1, 0.5f});
+    frame();
+    Screenshot s = shot();
+    EXPECT_TRUE(nearRgb(rgbAt(s, {50, 50}), {250, 40, 40})) << "Sprites/Bowl.png";
+    EXPECT_TRUE(nearRgb(rgbAt(s, {150, 50}), {40, 40, 250})) << "Collar.png at the assets' top";
+    // Away from the centred name and the panel's edge.
+    EXPECT_TRUE(nearRgb(rgbAt(s, {210, 90}), bytes(SpritePainter::panelColor("Bone"))));
+    EXPECT_TRUE(nearRgb(rgbAt(s, {310, 90}), bytes(SpritePainter::panelColor("Ball"))));
+    EXPECT_FALSE(nearRgb(rgbAt(s, {210, 90}), rgbAt(s, {310, 90}))) << "two names, two colours";
+    EXPECT_GT(otherThan(s, {215, 42, 70, 16}, bytes(SpritePainter::panelColor("Bone"))), 20)
+        << "the name is written on the panel";
+    // Half of the red over the background (24, 26, 32).
+    EXPECT_TRUE(nearRgb(rgbAt(s, {450, 50}), {137, 33, 36}));
+}
+
+TEST_F(SdlRendererSprites, FillShowsOnlyThePartFromTheLeftOrFromTheBottom) {
+    auto& across = element("Across", {0, 0, 200, 100}).addComponent<engine::Image>();
+    across.setFillAmount(0.25f);
+    auto& up = element("Up", {300, 0, 100, 200}).addComponent<engine::Image>();
+    up.setFillMethod(engine::Image::FillMethod::Vertical);
+    up.setFillAmount(0.5f);
+    frame();
+    Screenshot s = shot();
+    EXPECT_TRUE(nearRgb(rgbAt(s, {20, 50}), {255, 255, 255}));
+    EXPECT_TRUE(nearRgb(rgbAt(s, {80, 50}), {24, 26, 32}));
+    EXPECT_TRUE(nearRgb(rgbAt(s, {350, 60}), {255, 255, 255}));
+    EXPECT_TRUE(nearRgb(rgbAt(s, {350, 160}), {24, 26, 32}));
+}
+
+TEST_F(SdlRendererSprites, WorldSpritesGoByOrderThenNearnessAndTheUiOnTop) {
+    engine::GameObject& cameraObject = world->createObject("Main Camera");
+    cameraObject.setTag(std::string(engine::Camera::mainCameraTag));
+    cameraObject.addComponent<engine::Camera>().setOrthographicSize(5); // 36 pixels a unit
+    auto sprite = [this](std::string name, Vector2 at, float z, int order, Color color) {
+        engine::GameObject& o = world->createObject(std::move(name));
+        o.transform().setPosition({at.x, at.y, z});
+        auto& s = o.addComponent<engine::SpriteRenderer>();
+        s.setSize({2, 2});
+        s.setSortingOrder(order);
+        s.setColor(color);
+    };
+    sprite("FrontByOrder", {-4, 0}, 5, 1, {0, 0, 1, 1});
+    sprite("Behind", {-4, 0}, -5, 0, {1, 0, 0, 1});
+    sprite("Far", {4, 0}, 5, 0, {1, 0, 0, 1});
+    sprite("Near", {4, 0}, -5, 0, {0, 1, 0, 1});
+    auto& cover = element("Cover", {320 - 20, 180 - 20, 40, 40}).addComponent<engine::Image>();
+    cover.setColor({1, 1, 0, 1});
+    sprite("UnderTheUi", {0, 0}, -9, 99, {1, 0, 0, 1});
+    frame();
+    Screenshot s = shot();
+    EXPECT_TRUE(nearRgb(rgbAt(s, {320 - 4 * 36, 180}), {0, 0, 255})) << "the higher sorting order";
+    EXPECT_TRUE(nearRgb(rgbAt(s, {320 + 4 * 36, 180}), {0, 255, 0})) << "the smaller z";
+    EXPECT_TRUE(nearRgb(rgbAt(s, {320, 180}), {255, 255, 0})) << "an overlay canvas covers every sprite";
+    EXPECT_TRUE(nearRgb(rgbAt(s, {320 + 30, 180}), {255, 0, 0})) << "the sprite around the cover";
+}
+
+TEST_F(SdlRendererSprites, OverlayCanvasesStackBySortingOrder) {
+    auto overlay = [this](std::string name, int order, Color color) {
+        engine::GameObject& o = world->createUIObject(std::move(name));
+        o.addComponent<engine::Canvas>().setSortingOrder(order);
+        engine::GameObject& panel = world->createUIObject("Panel", &o.transform());
+        panel.rectTransform()->setSizeDelta({100, 100});
+        panel.addComponent<engine::Image>().setColor(color);
+    };
+    overlay("Top", 5, {0, 0, 1, 1});
+    overlay("Middle", 2, {0, 1, 0, 1});
+    element("Bottom", {270, 130, 100, 100}).addComponent<engine::Image>().setColor({1, 0, 0, 1});
+    frame();
+    EXPECT_TRUE(nearRgb(rgbAt(shot(), {320, 180}), {0, 0, 255}));
+}
+
+TEST_F(SdlRendererSprites, ANestedCanvasThatOverridesTheSortingIsDrawnAtItsOwnOrder) {
+    auto canvas = [this](std::string name, int order, engine::GameObject* parent) -> engine::GameObject& {
+        engine::GameObject& o =
+            world->createUIObject(std::move(name), parent ? &parent->transform() : nullptr);
+        o.addComponent<engine::Canvas>().setSortingOrder(order);
+        o.rectTransform()->setAnchors({0, 0}, {1, 1});
+        return o;
+    };
+    auto panel = [this](engine::GameObject& on, float x, Color color) {
+        engine::GameObject& p = world->createUIObject("Panel", &on.transform());
+        p.rectTransform()->setSizeDelta({40, 40});
+        p.rectTransform()->setAnchoredPosition({x, 0});
+        p.addComponent<engine::Image>().setColor(color);
+    };
+    engine::GameObject& back = canvas("Back", -20, nullptr);
+    engine::GameObject& front = canvas("Front", -10, nullptr);
+    panel(front, 0, {1, 0, 0, 1});
+    panel(front, 100, {1, 0, 0, 1});
+    engine::GameObject& overriding = canvas("Overriding", -5, &back);
+    overriding.getComponent<engine::Canvas>()->setOverrideSorting(true);
+    panel(overriding, 0, {0, 0, 1, 1});
+    panel(canvas("Nested", -5, &back), 100, {0, 1, 0, 1});
+    frame();
+    Screenshot s = shot();
+    EXPECT_TRUE(nearRgb(rgbAt(s, {320, 180}), {0, 0, 255})) << "in front of the canvas its root is behind";
+    EXPECT_TRUE(nearRgb(rgbAt(s, {420, 180}), {255, 0, 0})) << "a plain nested canvas goes with its root";
+}
+
+TEST_F(SdlRendererSprites, ACameraWithATargetDrawsItsCanvasIntoAPictureOfThatSizeOnly) {
+    engine::GameObject& holder = world->createObject("Cam");
+    auto& cam = holder.addComponent<engine::Camera>();
+    cam.setTargetTexture(engine::Camera::RenderTarget{200, 120});
+    cam.setBackgroundColor({1, 0, 0, 1});
+    engine::GameObject& pictured = world->createUIObject("Pictured");
+    auto& canvas = pictured.addComponent<engine::Canvas>();
+    canvas.setRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+    canvas.setWorldCamera(&cam);
+    engine::GameObject& panel = world->createUIObject("Panel", &pictured.transform());
+    panel.rectTransform()->setSizeDelta({100, 60});
+    panel.addComponent<engine::Image>().setColor({0, 0, 1, 1});
+    frame();
+    EXPECT_TRUE(nearRgb(rgbAt(shot(), {kWidth / 2, kHeight / 2}), {24, 26, 32})) << "not on the screen";
+
+    std::optional<Screenshot> picture = painter->paintCamera(*world, cam);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->width(), 200);
+    EXPECT_EQ(picture->height(), 120);
+    EXPECT_TRUE(nearRgb(rgbAt(*picture, {100, 60}), {0, 0, 255})) << "the canvas fills the picture's middle";
+    EXPECT_TRUE(nearRgb(rgbAt(*picture, {10, 10}), {255, 0, 0})) << "over the camera's background";
+    cam.setClearFlags(engine::Camera::ClearFlags::Depth);
+    picture = painter->paintCamera(*world, cam);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixel(10, 10)[3], 0) << "clearing depth only leaves it transparent";
+    frame();
+    EXPECT_TRUE(nearRgb(rgbAt(shot(), {kWidth / 2, kHeight / 2}), {24, 26, 32}))
+        << "the screen is drawn as before";
+}
+
+TEST_F(SdlRendererSprites, SlidersAndTogglesWithoutImagesShowTheirState) {
+    auto& slider = element("Volume", {0, 0, 400, 40}).addComponent<engine::Slider>();
+    slider.setValue(0.5f);
+    auto& toggle = element("Sound", {500, 0, 40, 40}).addComponent<engine::Toggle>();
+    frame();
+    Screenshot s = shot();
+    const auto filled = rgbAt(s, {100, 20}), empty = rgbAt(s, {300, 20});
+    EXPECT_FALSE(nearRgb(filled, empty)) << "the filled part of the track differs from the rest";
+    EXPECT_FALSE(nearRgb(empty, {24, 26, 32})) << "the track is drawn";
+    const auto on = rgbAt(s, {520, 20});
+
+    slider.setValue(1);
+    toggle.setIsOn(false);
+    frame();
+    s = shot();
+    EXPECT_TRUE(nearRgb(rgbAt(s, {300, 20}), filled)) << "full now";
+    EXPECT_FALSE(nearRgb(rgbAt(s, {520, 20}), on)) << "the check is gone";
+}
+
+} // namespace
+} // namespace paw::platform::test
