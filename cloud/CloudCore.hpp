@@ -56,6 +56,8 @@ public:
     Answer<Session> signInAnonymously() override;
     void signOut(const std::string& token) override;
     std::optional<std::string> sessionUid(const std::string& token);
+    // Whether the game-service account is registered already (a sign-in of it makes no account).
+    bool knownAccount(const std::string& accountId);
     // Each board keeps the account's best score.
     Answer<Done> reportScore(const Account& account, int board, std::int64_t score) override;
     std::optional<std::int64_t> bestScore(const std::string& accountId, int board);
