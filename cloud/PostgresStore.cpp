@@ -118,6 +118,10 @@ PostgresStore::PostgresStore(std::unique_ptr<Connection> connection) : connectio
 
 PostgresStore::~PostgresStore() = default;
 
+bool PostgresStore::connected() const {
+    return connection_->link.is_open();
+}
+
 void PostgresStore::migrate() {
     pqxx::work tx(connection_->link);
     // Two processes starting on an empty database: one makes the schema, the other waits for it.

@@ -45,6 +45,8 @@ public:
     void putRecord(const std::string& kind, const std::string& key, const std::string& value) override;
     void eraseRecord(const std::string& kind, const std::string& key) override;
 
+    // False once the database has ended the connection (a restart): it is not used again.
+    bool connected() const;
     // The oldest change still in the log; 0 when it is empty. A reader behind it has missed some.
     std::int64_t firstChange();
     // Drops the changes older than kChangesKept.
