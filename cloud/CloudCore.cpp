@@ -230,6 +230,7 @@ Answer<Session> CloudCore::signInAnonymously() {
 
 void CloudCore::signOut(const std::string& token) {
     guarded<Done>("signOut", [&]() -> Answer<Done> {
+        remembered_.reset();
         store_.eraseRecord(kSessions, secretHash(token));
         return Done{};
     });
@@ -241,7 +242,10 @@ bool CloudCore::knownAccount(const std::string& accountId) {
 
 std::optional<std::string> CloudCore::sessionUid(const std::string& token) {
     if (token.empty()) return std::nullopt;
-    return store_.record(kSessions, secretHash(token));
+    if (remember_ && remembered_ && remembered_->first == token) return remembered_->second;
+    auto uid = store_.record(kSessions, secretHash(token));
+    if (remember_) remembered_.emplace(token, uid);
+    return uid;
 }
 
 Answer<Done> CloudCore::reportScore(const Account& account, int board, std::int64_t score) {

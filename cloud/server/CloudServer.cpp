@@ -188,7 +188,9 @@ struct CloudServer::Pooled {
 // A pooled connection for the length of one request.
 class CloudServer::Lease {
 public:
-    explicit Lease(CloudServer& server) : server_(server), p_(server.take()) {}
+    explicit Lease(CloudServer& server) : server_(server), p_(server.take()) {
+        if (p_) p_->core->forgetSessions();
+    }
     ~Lease() {
         if (p_) server_.give(std::move(p_));
     }
@@ -221,6 +223,7 @@ std::unique_ptr<CloudServer::Pooled> CloudServer::take() {
     p->store = PostgresStore::open(settings_.database);
     if (p->store)
         p->core = std::make_unique<CloudCore>(*p->store, deviceMilliseconds, GiftRules(settings_.giftItems));
+    if (p->core) p->core->rememberSessions(true);
     if (p->core) return p;
     lock.lock();
     --open_;
