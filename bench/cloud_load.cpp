@@ -1,13 +1,16 @@
 // Players on two cloud server processes over one PostgreSQL cluster on loopback: each writes its own
 // node and listens to it, friends send each other gifts, one process is killed half-way. Reports
 // operations per second, the event latency's percentiles, and events lost or out of order
-// (expected 0). Build-only in CI: it runs for up to a minute.
+// (expected 0). Then, at 8 connections on one database in the same run, writes and reads through a
+// server against plain upserts and primary-key selects (as pgbench would run them), as ratios.
+// Build-only in CI: it runs for a few minutes.
 #include "platform/cloud/RemoteCore.hpp"
 #include "tests/support/PgCluster.hpp"
 #include "tests/support/ServerProcess.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <benchmark/benchmark.h>
+#include <pqxx/pqxx>
 
 #include <algorithm>
 #include <atomic>
@@ -151,5 +154,70 @@ void BM_CloudLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CloudLoad)->Arg(20)->Arg(kMaxClients)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+constexpr int kConnections = 8;
+constexpr auto kPhase = std::chrono::seconds(5);
+
+// Operations a second of `kConnections` threads each running `op(thread, i)` for the phase.
+template <class Op> double rate(Op op) {
+    std::atomic<long> count{0};
+    const auto until = Clock::now() + kPhase;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kConnections; ++t)
+        threads.emplace_back([&, t] {
+            for (long i = 0; Clock::now() < until; ++i)
+                if (op(t, i)) ++count;
+        });
+    for (auto& t : threads)
+        t.join();
+    return static_cast<double>(count) / std::chrono::duration<double>(kPhase).count();
+}
+
+// Writes and reads through one server process against the same database's plain statements.
+void BM_AgainstPlainStatements(benchmark::State& state) {
+    for (auto _ : state) {
+        test::TempFolder folder{"cloud-plain"};
+        const std::string database = test::PgCluster::shared().createDatabase();
+        test::ServerProcess server(database, folder / "s");
+        {
+            pqxx::connection c(database);
+            pqxx::work tx(c);
+            tx.exec("CREATE TABLE plain(k TEXT PRIMARY KEY, v TEXT NOT NULL)");
+            tx.commit();
+        }
+        std::vector<std::unique_ptr<platform::RemoteCore>> cores;
+        std::vector<cloud::Session> sessions;
+        std::vector<std::unique_ptr<pqxx::connection>> links;
+        for (int t = 0; t < kConnections; ++t) {
+            cores.push_back(platform::RemoteCore::connect(server.url()));
+            sessions.push_back(*cores.back()->signInAnonymously().value);
+            links.push_back(std::make_unique<pqxx::connection>(database));
+        }
+        auto node = [&](int t) { return *cloud::NodePath::parse(sessions[t].uid + "/SaveData/n"); };
+        const double writes = rate([&](int t, long i) {
+            return cores[t]->write(sessions[t].token, cloud::Database::Main, node(t), static_cast<std::int64_t>(i)).ok();
+        });
+        const double upserts = rate([&](int t, long i) {
+            pqxx::nontransaction tx(*links[t]);
+            tx.exec_params("INSERT INTO plain(k, v) VALUES($1, $2) ON CONFLICT(k) DO UPDATE SET v = EXCLUDED.v",
+                           "k" + std::to_string(t), std::to_string(i));
+            return true;
+        });
+        const double reads = rate([&](int t, long) {
+            return cores[t]->read(sessions[t].token, cloud::Database::Main, node(t)).ok();
+        });
+        const double selects = rate([&](int t, long) {
+            pqxx::nontransaction tx(*links[t]);
+            return !tx.exec_params("SELECT v FROM plain WHERE k = $1", "k" + std::to_string(t)).empty();
+        });
+        state.counters["server_writes_per_s"] = writes;
+        state.counters["plain_upserts_per_s"] = upserts;
+        state.counters["upserts_per_server_write"] = writes > 0 ? upserts / writes : 0;
+        state.counters["server_reads_per_s"] = reads;
+        state.counters["plain_selects_per_s"] = selects;
+        state.counters["selects_per_server_read"] = reads > 0 ? selects / reads : 0;
+    }
+}
+BENCHMARK(BM_AgainstPlainStatements)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 } // namespace

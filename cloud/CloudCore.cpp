@@ -24,6 +24,7 @@ constexpr const char* kRequests = "request";
 constexpr const char* kCallTimes = "calls";
 constexpr const char* kReferredBy = "referred_by";
 constexpr const char* kReferrals = "referal";
+constexpr const char* kReferralCounted = "referral_counted";
 constexpr const char* kRemote = "remote";
 constexpr const char* kLinks = "link";
 constexpr const char* kInbox = "inbox";
@@ -126,6 +127,8 @@ std::optional<Write> CloudCore::referralCount(const std::string& uid, const Node
         return std::nullopt;
     const auto born = store_.record(SocialFunctions::kAccountsBorn, uid);
     if (!born || serverTime() - std::stoll(*born) >= kReferralWindowMilliseconds) return std::nullopt;
+    // An account counts once for ever: removing its node and naming the inviter again credits nothing.
+    if (!store_.insertRecord(kReferralCounted, uid, inviter)) return std::nullopt;
     NodePath count;
     count.keys = {inviter, kReferrals};
     const Tree now = store_.read(Database::Main, count);
@@ -150,10 +153,12 @@ Answer<std::string> CloudCore::call(const std::string& token, const std::string&
             }
             const std::int64_t now = serverTime();
             std::vector<Write> writes;
-            if (!withinCallRate(*uid, now))
+            // A call the rate refuses did not run: its request id stays free for a later try.
+            if (!withinCallRate(*uid, now)) {
                 result = Failure{FailureKind::Permission, "too many calls"};
-            else
-                result = SocialFunctions(store_, gifts_, now, *uid).run(name, args, writes);
+                return writes;
+            }
+            result = SocialFunctions(store_, gifts_, now, *uid).run(name, args, writes);
             if (!result.ok()) writes.clear();
             store_.putRecord(kRequests, key, recorded(result));
             return writes;
@@ -225,14 +230,22 @@ Answer<Session> CloudCore::signInAnonymously() {
 
 void CloudCore::signOut(const std::string& token) {
     guarded<Done>("signOut", [&]() -> Answer<Done> {
+        remembered_.reset();
         store_.eraseRecord(kSessions, secretHash(token));
         return Done{};
     });
 }
 
+bool CloudCore::knownAccount(const std::string& accountId) {
+    return !accountId.empty() && store_.record(kAccounts, accountId).has_value();
+}
+
 std::optional<std::string> CloudCore::sessionUid(const std::string& token) {
     if (token.empty()) return std::nullopt;
-    return store_.record(kSessions, secretHash(token));
+    if (remember_ && remembered_ && remembered_->first == token) return remembered_->second;
+    auto uid = store_.record(kSessions, secretHash(token));
+    if (remember_) remembered_.emplace(token, uid);
+    return uid;
 }
 
 Answer<Done> CloudCore::reportScore(const Account& account, int board, std::int64_t score) {

@@ -56,6 +56,15 @@ public:
     Answer<Session> signInAnonymously() override;
     void signOut(const std::string& token) override;
     std::optional<std::string> sessionUid(const std::string& token);
+    // For a server that runs one request at a time on this core: the session looked up for the
+    // request is remembered until forgetSessions (at the start of the next), not asked again.
+    void rememberSessions(bool on) {
+        remember_ = on;
+        remembered_.reset();
+    }
+    void forgetSessions() { remembered_.reset(); }
+    // Whether the game-service account is registered already (a sign-in of it makes no account).
+    bool knownAccount(const std::string& accountId);
     // Each board keeps the account's best score.
     Answer<Done> reportScore(const Account& account, int board, std::int64_t score) override;
     std::optional<std::int64_t> bestScore(const std::string& accountId, int board);
@@ -97,6 +106,8 @@ private:
     std::function<std::int64_t()> deviceMilliseconds_;
     GiftRules gifts_;
     std::filesystem::path storeFolder_;
+    bool remember_ = false;
+    std::optional<std::pair<std::string, std::optional<std::string>>> remembered_;
 };
 
 } // namespace paw::cloud

@@ -1,11 +1,17 @@
 #include "cloud/PostgresStore.hpp"
 
+#include <nlohmann/json.hpp>
 #include <pqxx/pqxx>
 #include <spdlog/spdlog.h>
+
+#include <set>
+#include <thread>
 
 namespace paw::cloud {
 
 namespace {
+
+using Json = nlohmann::json;
 
 constexpr int kAttempts = 20;
 // A leaf's order: the change that wrote it, then its place in that write (as the file store keeps it).
@@ -47,6 +53,49 @@ WITH RECURSIVE kids(k, n) AS (
     FROM kids WHERE kids.k IS NOT NULL AND n < $4)
 SELECT k, n FROM kids WHERE k IS NOT NULL ORDER BY n DESC LIMIT 1
 )";
+
+// Version 3: a leaf's order from a sequence of its own, so a write numbers its leaves before it
+// takes the change counter (which it now holds only for its last statement and the commit).
+constexpr const char* kSchemaV3 = R"(
+CREATE SEQUENCE IF NOT EXISTS leaf_order;
+SELECT setval('leaf_order', GREATEST(1, (SELECT COALESCE(MAX(ord), 0) FROM nodes) >> 20) + 1);
+)";
+
+// Writers of a node take its key's lock, and a shared lock on its database; a write of a whole
+// database takes that one alone. Class ids of the two-key advisory locks.
+constexpr int kDatabaseLock = 7240602;
+
+constexpr const char* kLockNodes = R"(
+SELECT count(*) FROM (
+  SELECT pg_advisory_xact_lock_shared($2, (e->>0)::int), pg_advisory_xact_lock(hashtextextended(e->>1, (e->>0)::bigint))
+  FROM jsonb_array_elements($1::jsonb) AS t(e)) AS locks
+)";
+constexpr const char* kTryLockNodes = R"(
+SELECT COALESCE(bool_and(ok), true) FROM (
+  SELECT pg_try_advisory_xact_lock_shared($2, (e->>0)::int) AND
+         pg_try_advisory_xact_lock(hashtextextended(e->>1, (e->>0)::bigint)) AS ok
+  FROM jsonb_array_elements($1::jsonb) AS t(e)) AS locks
+)";
+
+constexpr const char* kInsertLeaves = R"(
+WITH o AS (SELECT nextval('leaf_order') << 20 AS base)
+INSERT INTO nodes(db, path, sort_key, value, ord)
+SELECT $1, e->>0, e->>1, e->>2, o.base + t.i - 1 FROM o, jsonb_array_elements($2::jsonb) WITH ORDINALITY AS t(e, i)
+)";
+
+// The one statement that takes the counter: numbers the transaction's changes, logs and announces them.
+constexpr const char* kLogChanges = R"(
+WITH s AS (UPDATE change_counter SET seq = seq + $1 WHERE id = 1 RETURNING seq),
+     n AS (SELECT pg_notify($3, ''))
+INSERT INTO changes(seq, db, path)
+SELECT s.seq - $1 + t.i, (t.e->>0)::smallint, t.e->>1 FROM s, n, jsonb_array_elements($2::jsonb) WITH ORDINALITY AS t(e, i)
+RETURNING seq
+)";
+
+// Another writer holds a node this transaction, which holds the counter, needs: it runs again.
+struct OrderConflict : std::runtime_error {
+    OrderConflict() : std::runtime_error("a node is held by another writer") {}
+};
 
 constexpr const char* kSubtree = "(path = $2 OR (path > $2 || '/' AND path < $2 || '0'))";
 
@@ -118,6 +167,10 @@ PostgresStore::PostgresStore(std::unique_ptr<Connection> connection) : connectio
 
 PostgresStore::~PostgresStore() = default;
 
+bool PostgresStore::connected() const {
+    return connection_->link.is_open();
+}
+
 void PostgresStore::migrate() {
     pqxx::work tx(connection_->link);
     // Two processes starting on an empty database: one makes the schema, the other waits for it.
@@ -138,6 +191,7 @@ void PostgresStore::migrate() {
         }
         tx.exec("ALTER TABLE nodes ALTER COLUMN sort_key SET NOT NULL");
     }
+    if (kept < 3) tx.exec(kSchemaV3);
     if (kept < kSchemaVersion) {
         tx.exec("DELETE FROM schema_version");
         tx.exec_params("INSERT INTO schema_version(version) VALUES($1)", kSchemaVersion);
@@ -146,11 +200,15 @@ void PostgresStore::migrate() {
 }
 
 template <class F> auto PostgresStore::inTransaction(F&& f) {
-    if (current_) return f(*current_);
+    if (current_) {
+        holdOrder(*current_);
+        return f(*current_);
+    }
     for (int attempt = 1;; ++attempt) {
         try {
             pqxx::work tx(connection_->link);
             current_ = &tx;
+            ordered_ = false;
             auto result = f(tx);
             current_ = nullptr;
             tx.commit();
@@ -159,6 +217,10 @@ template <class F> auto PostgresStore::inTransaction(F&& f) {
             // A serialization failure or deadlock: nothing was kept, so it runs again.
             current_ = nullptr;
             if (attempt == kAttempts) throw StoreError(std::string("PostgresStore: ") + e.what());
+        } catch (const OrderConflict& e) {
+            current_ = nullptr;
+            if (attempt == kAttempts) throw StoreError(std::string("PostgresStore: ") + e.what());
+            std::this_thread::sleep_for(std::chrono::milliseconds(attempt));
         } catch (const StoreError&) {
             current_ = nullptr;
             throw;
@@ -172,9 +234,28 @@ template <class F> auto PostgresStore::inTransaction(F&& f) {
     }
 }
 
+// One statement on its own outside a transaction: no BEGIN and COMMIT round trips.
+template <class F> auto PostgresStore::single(F&& f) {
+    if (current_) return inTransaction(std::forward<F>(f));
+    try {
+        pqxx::nontransaction tx(connection_->link);
+        return f(tx);
+    } catch (const pqxx::failure& e) {
+        throw StoreError(std::string("PostgresStore: ") + e.what());
+    }
+}
+
+// A writing transaction's body that reads holds the counter from its first read, so what it read
+// stays true until its commit.
+void PostgresStore::holdOrder(pqxx::dbtransaction& tx) {
+    if (!writing_ || ordered_) return;
+    tx.exec("SELECT seq FROM change_counter WHERE id = 1 FOR UPDATE");
+    ordered_ = true;
+}
+
 Tree PostgresStore::read(Database db, const NodePath& path) {
     const std::string at = path.text();
-    const auto rows = inTransaction([&](pqxx::dbtransaction& tx) {
+    const auto rows = single([&](pqxx::transaction_base& tx) {
         return path.isRoot()
                    ? tx.exec_params("SELECT path, value FROM nodes WHERE db = $1 ORDER BY ord",
                                     static_cast<int>(db))
@@ -226,46 +307,93 @@ Tree PostgresStore::readFirst(Database db, const NodePath& path, int limit) {
 std::int64_t PostgresStore::transaction(const std::function<std::vector<Write>()>& body) {
     if (current_) throw StoreError("PostgresStore: a transaction inside a transaction");
     return inTransaction([&](pqxx::dbtransaction& tx) {
-        // Taken first: writers run one after another, so what the body reads stays true until the
-        // commit, and the numbers follow the commits.
-        tx.exec("SELECT seq FROM change_counter WHERE id = 1 FOR UPDATE");
+        writing_ = true;
+        std::vector<Write> writes;
+        try {
+            writes = body();
+        } catch (...) {
+            writing_ = false;
+            throw;
+        }
+        writing_ = false;
         std::int64_t seq = 0;
-        for (const Write& w : body())
-            seq = apply(tx, w);
-        if (seq != 0) tx.exec(std::string("NOTIFY ") + kChannel);
+        if (!writes.empty()) {
+            lockNodes(tx, writes);
+            Json logged = Json::array();
+            for (const Write& w : writes) {
+                apply(tx, w);
+                logged.push_back(Json::array({static_cast<int>(w.database), w.path.text()}));
+            }
+            // Held from here to the commit: the numbers follow the commits, without gaps.
+            for (const auto& row : tx.exec_params(kLogChanges, static_cast<int>(writes.size()), logged.dump(),
+                                                  std::string(kChannel)))
+                seq = std::max(seq, row[0].as<std::int64_t>());
+        }
         if (beforeCommit_) beforeCommit_();
         return seq;
     });
 }
 
-std::int64_t PostgresStore::apply(pqxx::dbtransaction& tx, const Write& write) {
+void PostgresStore::lockNodes(pqxx::dbtransaction& tx, const std::vector<Write>& writes) {
+    std::set<std::pair<int, std::string>> nodes;
+    std::set<int> whole;
+    for (const Write& w : writes) {
+        if (w.path.isRoot())
+            whole.insert(static_cast<int>(w.database));
+        else
+            nodes.emplace(static_cast<int>(w.database), w.path.keys[0]);
+    }
+    for (int db : whole) {
+        if (ordered_) {
+            if (!tx.exec_params("SELECT pg_try_advisory_xact_lock($1, $2)", kDatabaseLock, db)[0][0].as<bool>())
+                throw OrderConflict();
+        } else {
+            tx.exec_params("SELECT pg_advisory_xact_lock($1, $2)", kDatabaseLock, db);
+        }
+    }
+    Json keys = Json::array();
+    for (const auto& [db, key] : nodes)
+        if (!whole.count(db)) keys.push_back(Json::array({db, key}));
+    if (keys.empty()) return;
+    // In one order for every writer; a transaction holding the counter only tries, so a writer
+    // waiting for the counter with a node never waits on it in turn.
+    if (!ordered_) {
+        tx.exec_params(kLockNodes, keys.dump(), kDatabaseLock);
+        return;
+    }
+    if (!tx.exec_params(kTryLockNodes, keys.dump(), kDatabaseLock)[0][0].as<bool>()) throw OrderConflict();
+}
+
+void PostgresStore::apply(pqxx::dbtransaction& tx, const Write& write) {
     const int dbId = static_cast<int>(write.database);
     const NodePath& path = write.path;
     const std::string at = path.text();
-    const auto seq = tx.exec("UPDATE change_counter SET seq = seq + 1 WHERE id = 1 RETURNING seq")[0][0]
-                         .as<std::int64_t>();
-    if (path.isRoot())
+    if (path.isRoot()) {
         tx.exec_params("DELETE FROM nodes WHERE db = $1", dbId);
-    else
-        tx.exec_params(std::string("DELETE FROM nodes WHERE db = $1 AND ") + kSubtree, dbId, at);
-    // A value written below a leaf turns the leaf into an object.
-    NodePath ancestor;
-    for (std::size_t i = 0; i + 1 < path.keys.size(); ++i) {
-        ancestor.keys.push_back(path.keys[i]);
-        tx.exec_params("DELETE FROM nodes WHERE db = $1 AND path = $2", dbId, ancestor.text());
+    } else {
+        // The subtree, and the ancestors: a value written below a leaf turns the leaf into an object.
+        std::string ancestors;
+        NodePath ancestor;
+        for (std::size_t i = 0; i + 1 < path.keys.size(); ++i) {
+            ancestor.keys.push_back(path.keys[i]);
+            if (!ancestors.empty()) ancestors += '\x01';
+            ancestors += ancestor.text();
+        }
+        tx.exec_params(std::string("DELETE FROM nodes WHERE db = $1 AND (") + kSubtree +
+                           " OR path = ANY(string_to_array($3, chr(1))))",
+                       dbId, at, ancestors);
     }
     std::vector<Leaf> leaves;
     if (!write.value.is_null()) flatten(write.value, at, path.sortKey(), leaves);
-    std::int64_t ord = seq << kLeafBits;
+    if (leaves.empty()) return;
+    Json rows = Json::array();
     for (const Leaf& leaf : leaves)
-        tx.exec_params("INSERT INTO nodes(db, path, sort_key, value, ord) VALUES($1, $2, $3, $4, $5)", dbId,
-                       leaf.path, leaf.sortKey, leaf.value, ord++);
-    tx.exec_params("INSERT INTO changes(seq, db, path) VALUES($1, $2, $3)", seq, dbId, at);
-    return seq;
+        rows.push_back(Json::array({leaf.path, leaf.sortKey, leaf.value}));
+    tx.exec_params(kInsertLeaves, dbId, rows.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 std::vector<Change> PostgresStore::changesAfter(std::int64_t seq, int limit) {
-    const auto rows = inTransaction([&](pqxx::dbtransaction& tx) {
+    const auto rows = single([&](pqxx::transaction_base& tx) {
         return tx.exec_params("SELECT seq, db, path FROM changes WHERE seq > $1 ORDER BY seq LIMIT $2", seq,
                               limit);
     });
@@ -280,13 +408,13 @@ std::vector<Change> PostgresStore::changesAfter(std::int64_t seq, int limit) {
 }
 
 std::int64_t PostgresStore::lastChange() {
-    return inTransaction([](pqxx::dbtransaction& tx) {
+    return single([](pqxx::transaction_base& tx) {
         return tx.exec("SELECT seq FROM change_counter WHERE id = 1")[0][0].as<std::int64_t>();
     });
 }
 
 std::int64_t PostgresStore::firstChange() {
-    return inTransaction([](pqxx::dbtransaction& tx) {
+    return single([](pqxx::transaction_base& tx) {
         return tx.exec("SELECT COALESCE(MIN(seq), 0) FROM changes")[0][0].as<std::int64_t>();
     });
 }
@@ -300,7 +428,7 @@ void PostgresStore::pruneChanges() {
 }
 
 std::optional<std::string> PostgresStore::record(const std::string& kind, const std::string& key) {
-    const auto rows = inTransaction([&](pqxx::dbtransaction& tx) {
+    const auto rows = single([&](pqxx::transaction_base& tx) {
         return tx.exec_params("SELECT value FROM records WHERE kind = $1 AND key = $2", kind, key);
     });
     if (rows.empty()) return std::nullopt;

@@ -15,12 +15,14 @@ class dbtransaction;
 namespace paw::cloud {
 
 // The store in a PostgreSQL database that any number of server processes share: plain tables,
-// indexes and transactions, one row per leaf keyed by database and path. Writers take the change
-// counter's row first, so change numbers follow commit order without gaps. One connection: one
+// indexes and transactions, one row per leaf keyed by database and path. A writer holds the locks
+// of the nodes it writes (writers of different players run side by side) and takes the change
+// counter's row last, for one statement and its commit, so change numbers follow commit order
+// without gaps; a writer whose body reads takes the counter at its first read. One connection: one
 // thread at a time.
 class PostgresStore final : public Store {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
     // Every commit that logs a change notifies this channel.
     static constexpr const char* kChannel = "pawcloud_changes";
     static constexpr std::chrono::hours kChangesKept{7 * 24};
@@ -45,6 +47,8 @@ public:
     void putRecord(const std::string& kind, const std::string& key, const std::string& value) override;
     void eraseRecord(const std::string& kind, const std::string& key) override;
 
+    // False once the database has ended the connection (a restart): it is not used again.
+    bool connected() const;
     // The oldest change still in the log; 0 when it is empty. A reader behind it has missed some.
     std::int64_t firstChange();
     // Drops the changes older than kChangesKept.
@@ -67,10 +71,16 @@ private:
     void migrate();
     // `f` in the current transaction, or in one of its own retried on a serialization failure.
     template <class F> auto inTransaction(F&& f);
-    std::int64_t apply(pqxx::dbtransaction& tx, const Write& write);
+    template <class F> auto single(F&& f);
+    void holdOrder(pqxx::dbtransaction& tx);
+    void lockNodes(pqxx::dbtransaction& tx, const std::vector<Write>& writes);
+    void apply(pqxx::dbtransaction& tx, const Write& write);
 
     std::unique_ptr<Connection> connection_;
     pqxx::dbtransaction* current_ = nullptr;
+    // In a writing transaction's body; holding the change counter's row.
+    bool writing_ = false;
+    bool ordered_ = false;
     std::function<void()> beforeCommit_;
 };
 

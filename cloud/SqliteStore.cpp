@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <thread>
 
 namespace paw::cloud {
 
@@ -134,17 +135,29 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& folder) {
         sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         sqlite3_busy_timeout(raw, kBusyMilliseconds);
-        try {
-            store->exec("PRAGMA journal_mode=WAL");
-            store->exec("PRAGMA synchronous=NORMAL");
-            store->exec(kSchema);
-            Statement check(*store, "PRAGMA quick_check");
-            if (check.step() && check.text(0) == "ok") return store;
-            problem = "failed its integrity check";
-        } catch (const StoreError& e) {
-            problem = e.what();
-            rc = sqlite3_extended_errcode(raw);
+        // Two games opening a fresh folder together: switching to WAL and making the schema can
+        // find the other holding the file without the busy handler waiting, so it is tried again.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyMilliseconds);
+        for (;;) {
+            try {
+                store->exec("PRAGMA journal_mode=WAL");
+                store->exec("PRAGMA synchronous=NORMAL");
+                store->exec(kSchema);
+                Statement check(*store, "PRAGMA quick_check");
+                if (check.step() && check.text(0) == "ok") return store;
+                problem = "failed its integrity check";
+                rc = SQLITE_CORRUPT;
+            } catch (const StoreError& e) {
+                problem = e.what();
+                rc = sqlite3_extended_errcode(raw);
+            }
+            const int primary = rc & 0xff;
+            if ((primary != SQLITE_BUSY && primary != SQLITE_LOCKED) ||
+                std::chrono::steady_clock::now() >= giveUp)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        if (rc == SQLITE_CORRUPT) rc = SQLITE_OK;
     }
     store.reset();
     if (rc != SQLITE_OK && notTheFilesFault(rc)) {

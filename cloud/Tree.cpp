@@ -114,8 +114,67 @@ void render(const Tree& tree, std::string& out) {
 
 } // namespace
 
+std::optional<std::string> tooComplex(std::string_view text, int maxDepth) {
+    // Members of each open object or list: commas seen at its level.
+    std::vector<std::size_t> members;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (static_cast<int>(members.size()) >= maxDepth)
+                return "nested deeper than " + std::to_string(maxDepth);
+            members.push_back(1);
+        } else if (c == ']' || c == '}') {
+            if (!members.empty()) members.pop_back();
+        } else if (c == ',' && !members.empty()) {
+            if (++members.back() > kMaxMembers)
+                return "more than " + std::to_string(kMaxMembers) + " members in one object or list";
+        }
+    }
+    return std::nullopt;
+}
+
+bool withinLimits(const Tree& value, std::size_t base, std::string& why) {
+    struct At {
+        const Tree* node;
+        std::size_t pathBytes;
+        int depth;
+    };
+    std::vector<At> open{{&value, base, 0}};
+    while (!open.empty()) {
+        const At at = open.back();
+        open.pop_back();
+        if (at.pathBytes > kMaxPathBytes) {
+            why = "a path longer than " + std::to_string(kMaxPathBytes) + " bytes";
+            return false;
+        }
+        if (!at.node->is_object() && !at.node->is_array()) continue;
+        if (at.depth >= kMaxDepth) {
+            why = "a value nested deeper than " + std::to_string(kMaxDepth);
+            return false;
+        }
+        if (at.node->is_array()) {
+            for (std::size_t i = 0; i < at.node->size(); ++i)
+                open.push_back({&(*at.node)[i], at.pathBytes + 1 + std::to_string(i).size(), at.depth + 1});
+            continue;
+        }
+        for (const auto& [key, child] : at.node->items())
+            open.push_back({&child, at.pathBytes + 1 + key.size(), at.depth + 1});
+    }
+    return true;
+}
+
 bool validKey(std::string_view key) {
-    if (key.empty()) return false;
+    if (key.empty() || key.size() > kMaxKeyBytes) return false;
     for (unsigned char c : key)
         if (c < 0x20 || c == 0x7f || c == '.' || c == '/' || c == '#' || c == '$' || c == '[' || c == ']')
             return false;

@@ -16,8 +16,21 @@ using Tree = nlohmann::ordered_json;
 
 constexpr std::size_t kMaxRawBytes = 64 * 1024;
 constexpr int kMaxDepth = 32;
+// Longer keys and paths do not fit the database's indexes; wider objects make parsing slow.
+constexpr std::size_t kMaxKeyBytes = 768;
+constexpr std::size_t kMaxPathBytes = 2048;
+constexpr std::size_t kMaxMembers = 4096;
 
-// A key may not hold ".", "/", "#", "$", "[", "]" or control characters, and is never empty.
+// JSON text looked at before it is parsed, in one pass without recursion: why it may not be parsed
+// (nested deeper than `maxDepth`, or an object or list of more than kMaxMembers members); nullopt
+// when it may.
+std::optional<std::string> tooComplex(std::string_view text, int maxDepth);
+// A value to be stored at a path whose text has `base` bytes: false (and why) when it is nested
+// deeper than kMaxDepth or a leaf's path would be longer than kMaxPathBytes. Walks without recursion.
+bool withinLimits(const Tree& value, std::size_t base, std::string& why);
+
+// A key may not hold ".", "/", "#", "$", "[", "]" or control characters, is never empty and
+// has at most kMaxKeyBytes bytes.
 bool validKey(std::string_view key);
 // The database's order of children: keys that are 32-bit integers first, by value, then the rest
 // byte by byte.

@@ -46,6 +46,16 @@ std::vector<Change> ChangeFeed::after(std::int64_t seq, std::chrono::millisecond
     return out;
 }
 
+std::int64_t ChangeFeed::last() {
+    std::lock_guard lock(mutex_);
+    return last_;
+}
+
+void ChangeFeed::onArrival(std::function<void()> wake) {
+    std::lock_guard lock(mutex_);
+    wake_ = std::move(wake);
+}
+
 void ChangeFeed::run() {
     auto nextPrune = std::chrono::steady_clock::now();
     while (!stopping_) {
@@ -77,6 +87,7 @@ void ChangeFeed::run() {
                         recent_.pop_front();
                     last_ = from;
                     arrived_.notify_all();
+                    if (wake_) wake_();
                 }
                 // Woken by a notification, else the log is read again after the poll period; short
                 // waits let a stop end the loop at once.

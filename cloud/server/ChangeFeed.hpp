@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -30,6 +31,10 @@ public:
     // says the entries right after `seq` are no longer kept here (the caller asks the store).
     std::vector<Change> after(std::int64_t seq, std::chrono::milliseconds wait, bool& missed);
     void stop();
+    // The last sequence read from the log; -1 before the first read.
+    std::int64_t last();
+    // Called (on the feed's thread) whenever new entries have been kept.
+    void onArrival(std::function<void()> wake);
 
 private:
     void run();
@@ -40,6 +45,7 @@ private:
     std::deque<Change> recent_;
     std::int64_t last_ = -1;
     std::atomic<bool> stopping_{false};
+    std::function<void()> wake_;
     std::thread thread_;
 };
 

@@ -1,5 +1,6 @@
 #include "cloud/server/CloudServer.hpp"
 
+#include "cloud/AccessRules.hpp"
 #include "cloud/AdminCommands.hpp"
 #include "cloud/CloudCore.hpp"
 #include "cloud/PostgresStore.hpp"
@@ -7,9 +8,19 @@
 #include "cloud/StorageObjects.hpp"
 
 #include <httplib.h>
+#include <pqxx/pqxx>
 #include <spdlog/spdlog.h>
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <set>
 #include <sstream>
 
 namespace paw::cloud {
@@ -51,6 +62,17 @@ void refuse(httplib::Response& res, int status, const std::string& why) {
     answer(res, status, Tree{{"error", why}});
 }
 
+std::uint64_t contentLength(const httplib::Request& req) {
+    try {
+        return std::stoull(req.get_header_value("Content-Length"));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// The client address of the request this thread serves.
+thread_local std::string currentAddress;
+
 std::string bearer(const httplib::Request& req) {
     const std::string h = req.get_header_value("Authorization");
     constexpr std::string_view kPrefix = "Bearer ";
@@ -63,6 +85,81 @@ std::string sseOf(const Change& c) {
            "\n\n";
 }
 
+// A change the feed of `uid` shows: what the rules let it read, and anything that holds its node.
+bool shows(const std::optional<std::string>& uid, const Change& c) {
+    if (AccessRules::mayRead(uid, c.database, c.path)) return true;
+    return uid && c.database == Database::Main && c.path.keys.size() < 1;
+}
+
+// Links lead to web pages only: no "javascript:", "data:" or other scheme.
+bool webLink(const std::string& link) {
+    const auto colon = link.find("://");
+    if (colon == std::string::npos) return false;
+    std::string scheme = link.substr(0, colon);
+    for (char& ch : scheme)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (scheme != "https" && scheme != "http") return false;
+    const std::string rest = link.substr(colon + 3);
+    if (rest.empty() || rest[0] == '/' || rest[0] == '\\') return false;
+    for (unsigned char ch : link)
+        if (ch < 0x21 || ch == 0x7f) return false;
+    return true;
+}
+
+// One accepted socket as httplib reads it, beginning with what the event loop already read.
+class PrefixedStream final : public httplib::Stream {
+public:
+    PrefixedStream(int fd, std::string prefix, int seconds) : fd_(fd), prefix_(std::move(prefix)), seconds_(seconds) {}
+    bool is_readable() const override { return at_ < prefix_.size() || wait(POLLIN); }
+    bool is_writable() const override { return wait(POLLOUT); }
+    ssize_t read(char* ptr, size_t size) override {
+        if (at_ < prefix_.size()) {
+            const std::size_t n = std::min(size, prefix_.size() - at_);
+            std::copy_n(prefix_.data() + at_, n, ptr);
+            at_ += n;
+            return static_cast<ssize_t>(n);
+        }
+        if (!wait(POLLIN)) return -1;
+        return ::recv(fd_, ptr, size, 0);
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!wait(POLLOUT)) return -1;
+        return ::send(fd_, ptr, size, MSG_NOSIGNAL);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { address(true, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { address(false, ip, port); }
+    socket_t socket() const override { return fd_; }
+    bool buffered() const { return at_ < prefix_.size(); }
+
+private:
+    bool wait(short what) const {
+        pollfd p{fd_, what, 0};
+        return ::poll(&p, 1, seconds_ * 1000) > 0 && !(p.revents & (POLLERR | POLLNVAL));
+    }
+    void address(bool remote, std::string& ip, int& port) const {
+        sockaddr_storage a{};
+        socklen_t len = sizeof a;
+        const int r = remote ? ::getpeername(fd_, reinterpret_cast<sockaddr*>(&a), &len)
+                             : ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
+        if (r != 0) return;
+        char text[INET6_ADDRSTRLEN] = {};
+        if (a.ss_family == AF_INET) {
+            const auto* v4 = reinterpret_cast<const sockaddr_in*>(&a);
+            ::inet_ntop(AF_INET, &v4->sin_addr, text, sizeof text);
+            port = ntohs(v4->sin_port);
+        } else if (a.ss_family == AF_INET6) {
+            const auto* v6 = reinterpret_cast<const sockaddr_in6*>(&a);
+            ::inet_ntop(AF_INET6, &v6->sin6_addr, text, sizeof text);
+            port = ntohs(v6->sin6_port);
+        }
+        ip = text;
+    }
+    int fd_;
+    std::string prefix_;
+    std::size_t at_ = 0;
+    int seconds_;
+};
+
 // Compares in time that does not depend on where they differ.
 bool sameHash(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -74,6 +171,14 @@ bool sameHash(const std::string& a, const std::string& b) {
 
 } // namespace
 
+// httplib's request handling over the sockets this server accepts itself.
+class CloudServer::Http final : public httplib::Server {
+public:
+    bool serve(httplib::Stream& stream, bool closeAfter, bool& closed) {
+        return process_request(stream, closeAfter, closed, nullptr);
+    }
+};
+
 // One database connection with the core over it.
 struct CloudServer::Pooled {
     std::unique_ptr<PostgresStore> store;
@@ -83,7 +188,9 @@ struct CloudServer::Pooled {
 // A pooled connection for the length of one request.
 class CloudServer::Lease {
 public:
-    explicit Lease(CloudServer& server) : server_(server), p_(server.take()) {}
+    explicit Lease(CloudServer& server) : server_(server), p_(server.take()) {
+        if (p_) p_->core->forgetSessions();
+    }
     ~Lease() {
         if (p_) server_.give(std::move(p_));
     }
@@ -116,6 +223,7 @@ std::unique_ptr<CloudServer::Pooled> CloudServer::take() {
     p->store = PostgresStore::open(settings_.database);
     if (p->store)
         p->core = std::make_unique<CloudCore>(*p->store, deviceMilliseconds, GiftRules(settings_.giftItems));
+    if (p->core) p->core->rememberSessions(true);
     if (p->core) return p;
     lock.lock();
     --open_;
@@ -124,8 +232,14 @@ std::unique_ptr<CloudServer::Pooled> CloudServer::take() {
 }
 
 void CloudServer::give(std::unique_ptr<Pooled> p) {
+    // A connection the database ended (a restart) is not kept: the next request opens a new one.
+    const bool usable = p->store->connected();
+    if (!usable) p.reset();
     std::lock_guard lock(poolMutex_);
-    pool_.push_back(std::move(p));
+    if (usable)
+        pool_.push_back(std::move(p));
+    else
+        --open_;
     poolFree_.notify_one();
 }
 
@@ -145,7 +259,7 @@ bool CloudServer::start() {
         http_ =
             std::make_unique<httplib::SSLServer>(settings_.certificate.c_str(), settings_.privateKey.c_str());
     else
-        http_ = std::make_unique<httplib::Server>();
+        http_ = std::make_unique<Http>();
     if (!http_->is_valid()) {
         spdlog::error("CloudServer.start: the certificate or its key cannot be used");
         return false;
@@ -154,45 +268,227 @@ bool CloudServer::start() {
     http_->set_payload_max_length(kMaxBodyBytes);
     http_->set_read_timeout(kRequestSeconds, 0);
     http_->set_write_timeout(kRequestSeconds, 0);
+    http_->set_tcp_nodelay(true);
+    // Without SO_REUSEPORT: a second server on a bound port fails to start instead of sharing it.
+    http_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     routes();
-    port_ = settings_.port == 0
-                ? http_->bind_to_any_port(settings_.address)
-                : (http_->bind_to_port(settings_.address, settings_.port) ? settings_.port : -1);
+    feed_ = std::make_unique<ChangeFeed>(settings_.database);
+    if (settings_.secure()) {
+        port_ = settings_.port == 0
+                    ? http_->bind_to_any_port(settings_.address)
+                    : (http_->bind_to_port(settings_.address, settings_.port) ? settings_.port : -1);
+    } else {
+        // Plain http: this server accepts, and its event loop keeps the change feeds.
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        int yes = 1;
+        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_port = htons(static_cast<std::uint16_t>(settings_.port));
+        const std::string host = settings_.address == "localhost" ? "127.0.0.1" : settings_.address;
+        if (listener_ < 0 || ::inet_pton(AF_INET, host.c_str(), &at.sin_addr) != 1 ||
+            ::bind(listener_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(listener_, 1024) != 0) {
+            port_ = -1;
+        } else {
+            socklen_t len = sizeof at;
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &len);
+            port_ = ntohs(at.sin_port);
+        }
+    }
     if (port_ <= 0) {
         spdlog::error("CloudServer.start: cannot listen on {}:{}", settings_.address, settings_.port);
+        if (listener_ >= 0) ::close(listener_);
+        listener_ = -1;
         return false;
     }
-    feed_ = std::make_unique<ChangeFeed>(settings_.database);
+    if (!settings_.secure()) {
+        workers_.reset(new httplib::ThreadPool(kThreads));
+        loop_ = std::make_unique<FeedLoop>(
+            *feed_, [this](const std::string& token, std::int64_t after) { return openFeed(token, after); },
+            [this](int fd, std::string read) {
+                workers_->enqueue([this, fd, read = std::move(read)]() mutable { serveConnection(fd, std::move(read)); });
+            },
+            [this](std::function<void()> job) { workers_->enqueue(std::move(job)); }, shows);
+    }
     spdlog::info("CloudServer: serving {} on {}:{}", settings_.secure() ? "https" : "http", settings_.address,
                  port_);
     return true;
 }
 
 void CloudServer::run() {
-    if (http_) http_->listen_after_bind();
+    if (settings_.secure()) {
+        if (http_) http_->listen_after_bind();
+        return;
+    }
+    while (!stopping_ && listener_ >= 0) {
+        pollfd p{listener_, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) continue;
+        int yes = 1;
+        // Headers and body go out as two writes: without this each answer waits for a delayed ack.
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+        loop_->add(fd);
+    }
 }
 
 void CloudServer::stop() {
+    // From a signal's thread and then the destructor: the second waits for the first.
+    std::lock_guard once(stopMutex_);
+    stopping_ = true;
+    if (loop_) loop_->stop();
+    if (workers_) workers_->shutdown();
+    workers_.reset();
+    loop_.reset();
+    if (listener_ >= 0) {
+        ::close(listener_);
+        listener_ = -1;
+    }
     if (feed_) feed_->stop();
     if (http_) http_->stop();
+}
+
+// Requests one after another on a kept-alive connection, as httplib serves its own.
+void CloudServer::serveConnection(int fd, std::string alreadyRead) {
+    PrefixedStream stream(fd, std::move(alreadyRead), kRequestSeconds);
+    constexpr int kKeepAlive = 100;
+    constexpr int kIdleSeconds = 5;
+    for (int n = 0; n < kKeepAlive && !stopping_; ++n) {
+        if (!stream.buffered()) {
+            pollfd p{fd, POLLIN, 0};
+            if (::poll(&p, 1, kIdleSeconds * 1000) <= 0 || (p.revents & (POLLHUP | POLLERR))) break;
+        }
+        bool closed = false;
+        if (!static_cast<Http&>(*http_).serve(stream, n + 1 == kKeepAlive, closed) || closed) break;
+    }
+    ::shutdown(fd, SHUT_RDWR);
+    ::close(fd);
+}
+
+FeedLoop::Opened CloudServer::openFeed(const std::string& token, std::int64_t after) {
+    FeedLoop::Opened result;
+    Lease lease(*this);
+    if (!lease) {
+        result.status = 503;
+        result.error = "the database is not available";
+        return result;
+    }
+    if (token.empty() && !settings_.sessionlessClients) {
+        result.error = "the feed needs a session";
+        return result;
+    }
+    if (!token.empty()) {
+        result.uid = lease.core().sessionUid(token);
+        if (!result.uid) {
+            result.error = "the session is not valid";
+            return result;
+        }
+    }
+    result.pathless = !result.uid;
+    result.status = 200;
+    result.reached = after;
+    if (result.pathless) {
+        // Without a path: a reader behind reads everything again, then hears what changes.
+        const std::int64_t last = lease.store().lastChange();
+        if (last > after) result.backlog = {Change{last, Database::Main, {}}, Change{last, Database::World, {}}};
+        result.reached = std::max(after, last);
+        return result;
+    }
+    bool missed = false;
+    result.backlog = feed_->after(after, std::chrono::milliseconds(0), missed);
+    if (missed) {
+        const std::int64_t first = lease.store().firstChange();
+        if (first == 0 || first > after + 1) {
+            result.reset = true;
+            result.reached = lease.store().lastChange();
+            result.backlog.clear();
+        } else {
+            result.backlog = lease.store().changesAfter(after, 20000);
+        }
+    }
+    return result;
+}
+
+bool CloudServer::mayMakeAccount(const std::string& address) {
+    const std::int64_t now = deviceMilliseconds();
+    constexpr std::int64_t kMinute = 60 * 1000;
+    std::lock_guard lock(accountsMutex_);
+    auto& mine = newAccounts_[address];
+    while (!mine.empty() && mine.front() <= now - kMinute)
+        mine.pop_front();
+    while (!allNewAccounts_.empty() && allNewAccounts_.front() <= now - kMinute)
+        allNewAccounts_.pop_front();
+    if (static_cast<int>(mine.size()) >= settings_.newAccountsPerAddress ||
+        static_cast<int>(allNewAccounts_.size()) >= settings_.newAccountsPerMinute)
+        return false;
+    mine.push_back(now);
+    allNewAccounts_.push_back(now);
+    // Addresses quiet for a minute are forgotten.
+    if (newAccounts_.size() > 10000)
+        std::erase_if(newAccounts_, [&](const auto& e) { return e.second.empty() || e.second.back() <= now - kMinute; });
+    return true;
 }
 
 void CloudServer::routes() {
     using httplib::Request;
     using httplib::Response;
-    // A JSON body in, the core's answer out; no token, id or name reaches the log.
+    // Routes that read their body themselves, up to the limit, chunked or not.
+    static const std::set<std::string> kPosted = {"/auth/code", "/auth/signin", "/auth/anonymous", "/auth/signout",
+                                                  "/score", "/read", "/write", "/call", "/remote", "/link",
+                                                  "/link/resolve", "/links/take"};
+    // Any other route would read a chunked body whole before its handler runs: it is refused.
+    http_->set_pre_routing_handler([](const Request& req, Response& res) {
+        if (req.has_header("Transfer-Encoding") && !(req.method == "POST" && kPosted.count(req.path))) {
+            res.set_header("Connection", "close");
+            refuse(res, 411, "a body here needs its length");
+            return httplib::Server::HandlerResponse::Handled;
+        }
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
+    // A JSON body in, the core's answer out; no token, id or name reaches the log. The body's size,
+    // nesting and width are checked before it is parsed, so no input can make the parse deep or slow.
     auto post = [this](const std::string& pattern, auto handler) {
-        http_->Post(pattern, [this, pattern, handler](const Request& req, Response& res) {
-            const Tree body = Tree::parse(req.body.empty() ? "{}" : req.body, nullptr, false);
+        http_->Post(pattern, [this, pattern, handler](const Request& req, Response& res,
+                                                      const httplib::ContentReader& content) {
+            std::string text;
+            bool over = false;
+            const bool complete = content([&](const char* data, std::size_t n) {
+                if (text.size() + n > kMaxBodyBytes) {
+                    over = true;
+                    return false;
+                }
+                text.append(data, n);
+                return true;
+            });
+            // httplib skips a body whose stated length is over the limit without handing it over.
+            if (!complete && !over && contentLength(req) > kMaxBodyBytes) over = true;
+            if (!complete && !over) return refuse(res, 400, "the body was not read to its end");
+            if (over) {
+                res.set_header("Connection", "close");
+                return refuse(res, 413, "the body is over " + std::to_string(kMaxBodyBytes) + " bytes");
+            }
+            // The value or arguments sit one level below the body's own object.
+            if (const auto why = tooComplex(text, kMaxDepth + 1)) return refuse(res, 400, "the body is " + *why);
+            const Tree body = Tree::parse(text.empty() ? "{}" : text, nullptr, false);
             if (!body.is_object()) return refuse(res, 400, "the body is not a JSON object");
             Lease lease(*this);
             if (!lease) return refuse(res, 503, "the database is not available");
             const std::string token = bearer(req);
-            // A token the store does not know was forged or has ended: nothing is done for it.
-            if (!token.empty() && !lease.core().sessionUid(token))
-                return refuse(res, 401, "the session is not valid");
+            currentAddress = req.remote_addr;
             try {
+                // A token the store does not know was forged or has ended: nothing is done for it.
+                if (!token.empty() && !lease.core().sessionUid(token))
+                    return refuse(res, 401, "the session is not valid");
                 handler(lease.core(), body, token, res);
+            } catch (const StoreError& e) {
+                spdlog::error("CloudServer {}: {}", pattern, e.what());
+                refuse(res, 503, "the database is not available");
+            } catch (const pqxx::failure& e) {
+                spdlog::error("CloudServer {}: {}", pattern, e.what());
+                refuse(res, 503, "the database is not available");
             } catch (const std::exception& e) {
                 spdlog::error("CloudServer {}: {}", pattern, e.what());
                 refuse(res, 400, "the request is not understood");
@@ -220,16 +516,24 @@ void CloudServer::routes() {
     http_->Get("/health", [this](const Request&, Response& res) {
         Lease lease(*this);
         if (!lease) return refuse(res, 503, "the database is not available");
-        answer(res, 200, Tree{{"value", lease.store().lastChange()}});
+        try {
+            answer(res, 200, Tree{{"value", lease.store().lastChange()}});
+        } catch (const std::exception&) {
+            refuse(res, 503, "the database is not available");
+        }
     });
     http_->Get("/changes", [this](const Request& req, Response& res) { stream(req, res); });
-    post("/auth/code", [=](CloudCore& c, const Tree& b, const std::string&, Response& res) {
-        reply(res, c.authCode(accountOf(b)), same);
+    post("/auth/code", [=, this](CloudCore& c, const Tree& b, const std::string&, Response& res) {
+        const Account account = accountOf(b);
+        if (!c.knownAccount(account.id) && !mayMakeAccount(currentAddress))
+            return refuse(res, 429, "too many new accounts");
+        reply(res, c.authCode(account), same);
     });
     post("/auth/signin", [=](CloudCore& c, const Tree& b, const std::string&, Response& res) {
         reply(res, c.signInWithAuthCode(b.value("code", "")), session);
     });
-    post("/auth/anonymous", [=](CloudCore& c, const Tree&, const std::string&, Response& res) {
+    post("/auth/anonymous", [=, this](CloudCore& c, const Tree&, const std::string&, Response& res) {
+        if (!mayMakeAccount(currentAddress)) return refuse(res, 429, "too many new accounts");
         reply(res, c.signInAnonymously(), session);
     });
     post("/auth/signout", [](CloudCore& c, const Tree&, const std::string& token, Response& res) {
@@ -254,6 +558,9 @@ void CloudServer::routes() {
         const auto at = dbAndPath(b);
         const auto value = b.contains("value") ? canonical(b["value"]) : std::optional<Tree>(Tree());
         if (!at || !value) return refuse(res, 400, "invalid value or path");
+        std::string why;
+        if (!withinLimits(*value, at->second.text().size(), why)) return refuse(res, 400, why);
+        if (renderRaw(*value).size() > kMaxRawBytes) return refuse(res, 413, "a value over 64 KB");
         reply(res, c.write(token, at->first, at->second, *value), [](Done) { return Tree(true); });
     });
     post("/call", [=](CloudCore& c, const Tree& b, const std::string& token, Response& res) {
@@ -264,8 +571,11 @@ void CloudServer::routes() {
     post("/remote", [=](CloudCore& c, const Tree&, const std::string&, Response& res) {
         reply(res, c.remoteValues(), same);
     });
-    post("/link", [=, this](CloudCore& c, const Tree& b, const std::string&, Response& res) {
-        reply(res, c.shortLink(settings_.linkDomain, b.value("longLink", "")), same);
+    post("/link", [=, this](CloudCore& c, const Tree& b, const std::string& token, Response& res) {
+        if (token.empty() && !settings_.sessionlessClients) return refuse(res, 401, "a link needs a session");
+        const std::string longLink = b.value("longLink", "");
+        if (!webLink(longLink)) return refuse(res, 400, "a link leads to an http or https page");
+        reply(res, c.shortLink(settings_.linkDomain, longLink), same);
     });
     post("/link/resolve", [](CloudCore& c, const Tree& b, const std::string&, Response& res) {
         const auto link = c.longLink(b.value("link", ""));
@@ -279,6 +589,7 @@ void CloudServer::routes() {
         if (!lease) return refuse(res, 503, "the database is not available");
         const auto link = lease.core().longLink(settings_.linkDomain + "/l/" + req.matches[1].str());
         if (!link) return refuse(res, 404, "no such link");
+        if (!webLink(*link)) return refuse(res, 404, "no such link");
         res.set_redirect(*link);
     });
     // Storage by byte ranges (?from=&count=, at most one chunk): the client resumes after what it has.
@@ -328,6 +639,19 @@ void CloudServer::routes() {
 // The change feed as server-sent events after the client's last sequence; a client so far behind
 // that the log no longer holds what it missed is told to read its nodes again.
 void CloudServer::stream(const httplib::Request& req, httplib::Response& res) {
+    const std::string token = bearer(req);
+    std::optional<std::string> uid;
+    {
+        Lease lease(*this);
+        if (!lease) return refuse(res, 503, "the database is not available");
+        try {
+            if (!token.empty()) uid = lease.core().sessionUid(token);
+        } catch (const std::exception&) {
+            return refuse(res, 503, "the database is not available");
+        }
+    }
+    if (!uid && !(token.empty() && settings_.sessionlessClients))
+        return refuse(res, 401, token.empty() ? "the feed needs a session" : "the session is not valid");
     std::int64_t after = 0;
     try {
         after = std::stoll(req.get_param_value("after"));
@@ -335,7 +659,7 @@ void CloudServer::stream(const httplib::Request& req, httplib::Response& res) {
         return refuse(res, 400, "'after' is not a sequence number");
     }
     res.set_header("Cache-Control", "no-store");
-    res.set_chunked_content_provider("text/event-stream", [this, after](std::size_t,
+    res.set_chunked_content_provider("text/event-stream", [this, after, uid](std::size_t,
                                                                         httplib::DataSink& sink) mutable {
         bool missed = false;
         std::vector<Change> changes = feed_->after(after, kStreamWait, missed);
@@ -352,7 +676,10 @@ void CloudServer::stream(const httplib::Request& req, httplib::Response& res) {
         }
         std::string out;
         for (const Change& c : changes)
-            out += sseOf(c);
+            if (uid)
+                out += shows(uid, c) ? sseOf(c) : std::string();
+            else
+                out += sseOf(Change{c.seq, c.database, {}});
         if (!changes.empty()) after = changes.back().seq;
         // A comment keeps a quiet stream open and finds a client that has gone.
         if (out.empty()) out = ":\n\n";

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "cloud/server/ChangeFeed.hpp"
+#include "cloud/server/FeedLoop.hpp"
 #include "cloud/server/ServerSettings.hpp"
 
+#include <atomic>
 #include <condition_variable>
+#include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -11,6 +15,7 @@
 
 namespace httplib {
 class Server;
+class TaskQueue;
 class Request;
 class Response;
 } // namespace httplib
@@ -43,11 +48,18 @@ public:
     void run();
     void stop();
     int port() const { return port_; }
+    // Feeds open on the event loop now.
+    std::size_t openFeeds() const { return loop_ ? loop_->openFeeds() : 0; }
 
 private:
     class Lease;
     struct Pooled;
+    class Http;
     void routes();
+    void serveConnection(int fd, std::string alreadyRead);
+    FeedLoop::Opened openFeed(const std::string& token, std::int64_t after);
+    // Within the limits on new accounts, for this address and for the process; counts it when so.
+    bool mayMakeAccount(const std::string& address);
     void stream(const httplib::Request& req, httplib::Response& res);
     std::unique_ptr<Pooled> take();
     void give(std::unique_ptr<Pooled> p);
@@ -55,6 +67,14 @@ private:
     ServerSettings settings_;
     std::unique_ptr<httplib::Server> http_;
     std::unique_ptr<ChangeFeed> feed_;
+    std::unique_ptr<httplib::TaskQueue> workers_;
+    std::unique_ptr<FeedLoop> loop_;
+    int listener_ = -1;
+    std::atomic<bool> stopping_{false};
+    std::mutex stopMutex_;
+    std::mutex accountsMutex_;
+    std::map<std::string, std::deque<std::int64_t>> newAccounts_;
+    std::deque<std::int64_t> allNewAccounts_;
     std::string adminKeyHash_;
     int port_ = 0;
 

@@ -29,6 +29,9 @@ std::optional<ServerSettings> ServerSettings::load(const fs::path& file, std::st
         s.port = json.value("port", s.port);
         s.linkDomain = json.value("linkDomain", "");
         s.tlsAtBalancer = json.value("tlsAtBalancer", false);
+        s.newAccountsPerAddress = json.value("newAccountsPerAddress", s.newAccountsPerAddress);
+        s.newAccountsPerMinute = json.value("newAccountsPerMinute", s.newAccountsPerMinute);
+        s.sessionlessClients = json.value("sessionlessClients", false);
     } catch (const nlohmann::json::exception& e) {
         why = std::string("a setting has the wrong type: ") + e.what();
         return std::nullopt;

@@ -20,6 +20,13 @@ struct ServerSettings {
     bool tlsAtBalancer = false;
     std::set<int> giftItems;
     std::filesystem::path adminKeyFile;
+    // New accounts (anonymous sign-ins, first sign-ins of a game-service account) a minute, from one
+    // address and in all.
+    int newAccountsPerAddress = 20;
+    int newAccountsPerMinute = 600;
+    // Games that do not yet send their session on /changes and /link: a feed without one names only
+    // the databases that changed (never a path or an id), and a link may be made without one.
+    bool sessionlessClients = false;
 
     // Nullopt (the reason in `why`) for a file that is missing, malformed or unsafe: a public address
     // without https, a relative path or an unreadable gift list.

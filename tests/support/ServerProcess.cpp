@@ -25,6 +25,11 @@ ServerProcess::ServerProcess(const std::string& database, const std::filesystem:
         {"port", port},
         {"linkDomain", "https://pawville.link"},
         {"adminKeyFile", key.string()},
+        // The game's client does not send its session on /changes and /link yet; the tests make
+        // many accounts from loopback.
+        {"sessionlessClients", true},
+        {"newAccountsPerAddress", 1000000},
+        {"newAccountsPerMinute", 1000000},
         {"giftItems",
          gifts.string()}}.dump();
     int out[2];

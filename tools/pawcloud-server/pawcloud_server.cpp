@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
         spdlog::error("pawcloud-server: {}", why);
         return 1;
     }
+    // A client gone mid-answer is a failed write, not the end of the process.
+    std::signal(SIGPIPE, SIG_IGN);
     // Every thread leaves the stop signals to the one that waits for them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

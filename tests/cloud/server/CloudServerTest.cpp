@@ -49,7 +49,8 @@ Player signIn(const std::string& url, const std::string& id) {
 // Reads the change stream from a server, resuming after the last sequence seen, until stopped.
 class Listener {
 public:
-    Listener(std::string url, std::int64_t after) : url_(std::move(url)), last_(after) {
+    Listener(std::string url, std::int64_t after, std::string token)
+        : url_(std::move(url)), token_(std::move(token)), last_(after) {
         thread_ = std::thread([this] { run(); });
     }
     ~Listener() {
@@ -81,7 +82,9 @@ private:
             httplib::Client client(url);
             client.set_read_timeout(2, 0);
             std::string pending;
-            client.Get(("/changes?after=" + std::to_string(last_)).c_str(), [&](const char* data,
+            httplib::Headers auth;
+            auth.emplace("Authorization", "Bearer " + token_);
+            client.Get(("/changes?after=" + std::to_string(last_)).c_str(), auth, [&](const char* data,
                                                                                 std::size_t n) {
                 pending.append(data, n);
                 for (auto end = pending.find("\n\n"); end != std::string::npos; end = pending.find("\n\n")) {
@@ -101,6 +104,7 @@ private:
 
     std::mutex mutex_;
     std::string url_;
+    std::string token_;
     std::int64_t last_;
     std::vector<std::int64_t> seen_;
     std::atomic<bool> stop_{false};
@@ -143,7 +147,7 @@ TEST_F(CloudServers, AStreamFromOneSeesTheWritesOfTheOtherInOrderThroughAKill) {
     const auto ann = signIn(second.url(), "ann");
     const std::int64_t before = cloud::PostgresStore::open(database)->lastChange();
 
-    Listener listener(first.url(), before);
+    Listener listener(first.url(), before, ann.token);
     constexpr int kWrites = 200;
     std::jthread writer([&] {
         for (int i = 0; i < kWrites; ++i)

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "cloud/server/ChangeFeed.hpp"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace paw::cloud {
+
+// Every connection of a process starts here, on one thread with epoll. One whose first request is
+// "GET /changes" stays here as an open feed: a few hundred bytes and no thread, however long it
+// stays open. Any other connection is handed, with what was read of it, to `serve` at once.
+class FeedLoop {
+public:
+    static constexpr std::size_t kMaxHead = 8 * 1024;
+    static constexpr std::size_t kMaxPending = 1024 * 1024;
+    static constexpr std::chrono::seconds kHeadSeconds{10};
+    static constexpr std::chrono::seconds kQuietSeconds{1};
+
+    // Whether a feed may open, decided on a worker thread: the status to answer (200 opens it),
+    // whose changes it shows (none: only that something changed, without a path), and what it
+    // missed before the loop's own entries take over.
+    struct Opened {
+        int status = 401;
+        std::string error;
+        std::optional<std::string> uid;
+        bool pathless = false;
+        std::vector<Change> backlog;
+        // The log no longer holds what it missed: it is told to read again from `reached`.
+        bool reset = false;
+        std::int64_t reached = 0;
+    };
+    using Open = std::function<Opened(const std::string& token, std::int64_t after)>;
+    using Serve = std::function<void(int fd, std::string alreadyRead)>;
+    using Work = std::function<void(std::function<void()>)>;
+    // Whether the feed of `uid` shows the change.
+    using Shows = std::function<bool(const std::optional<std::string>& uid, const Change& c)>;
+
+    FeedLoop(ChangeFeed& feed, Open open, Serve serve, Work work, Shows shows);
+    ~FeedLoop();
+    FeedLoop(const FeedLoop&) = delete;
+    FeedLoop& operator=(const FeedLoop&) = delete;
+
+    // A connection just accepted (non-blocking); the loop owns it from now on.
+    void add(int fd);
+    void stop();
+    std::size_t openFeeds();
+
+private:
+    struct Connection;
+    void run();
+    void wake();
+    void readHead(Connection& c);
+    void opened(int fd, Opened result);
+    void pump();
+    bool flush(Connection& c);
+    void close(int fd);
+
+    ChangeFeed& feed_;
+    Open open_;
+    Serve serve_;
+    Work work_;
+    Shows shows_;
+    int epoll_ = -1;
+    int wakeFd_ = -1;
+    std::atomic<bool> stopping_{false};
+    std::atomic<std::size_t> feeds_{0};
+
+    std::mutex inboxMutex_;
+    std::vector<int> accepted_;
+    std::vector<std::pair<int, Opened>> decided_;
+
+    std::map<int, Connection> connections_;
+    std::int64_t last_ = -1;
+    std::thread thread_;
+};
+
+} // namespace paw::cloud
