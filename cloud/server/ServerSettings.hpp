@@ -24,7 +24,7 @@ struct ServerSettings {
     // address and in all.
     int newAccountsPerAddress = 20;
     int newAccountsPerMinute = 600;
-    // Games that do not yet send their session on /changes and /link: a feed without one names only
+    // Older games that send no session on /changes and /link: a feed without one names only
     // the databases that changed (never a path or an id), and a link may be made without one.
     bool sessionlessClients = false;
 

@@ -78,7 +78,11 @@ RemoteCore::~RemoteCore() {
 
 Answer<Tree> RemoteCore::ask(const std::string& route, const Tree& body, const std::string& token) {
     httplib::Headers headers;
-    if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
+    if (!token.empty()) {
+        headers.emplace("Authorization", "Bearer " + token);
+        std::lock_guard lock(mutex_);
+        session_ = token;
+    }
     const auto r = client_->Post(route.c_str(), headers, cloud::renderWire(body), "application/json");
     if (!r) {
         spdlog::warn("RemoteCore {}: no answer from the server ({})", route, httplib::to_string(r.error()));
@@ -119,11 +123,19 @@ Answer<std::string> RemoteCore::authCode(const cloud::Account& account) {
 }
 
 Answer<cloud::Session> RemoteCore::signInWithAuthCode(const std::string& code) {
-    return mapped<cloud::Session>(ask("/auth/signin", {{"code", code}}), sessionOf);
+    return remembered(mapped<cloud::Session>(ask("/auth/signin", {{"code", code}}), sessionOf));
 }
 
 Answer<cloud::Session> RemoteCore::signInAnonymously() {
-    return mapped<cloud::Session>(ask("/auth/anonymous", Tree::object()), sessionOf);
+    return remembered(mapped<cloud::Session>(ask("/auth/anonymous", Tree::object()), sessionOf));
+}
+
+Answer<cloud::Session> RemoteCore::remembered(Answer<cloud::Session> session) {
+    if (session.ok() && !session.value->token.empty()) {
+        std::lock_guard lock(mutex_);
+        session_ = session.value->token;
+    }
+    return session;
 }
 
 void RemoteCore::signOut(const std::string& token) {
@@ -143,7 +155,12 @@ Answer<Tree> RemoteCore::remoteValues() {
 
 // The server makes short links on its own domain.
 Answer<std::string> RemoteCore::shortLink(const std::string&, const std::string& longLink) {
-    return mapped<std::string>(ask("/link", {{"longLink", longLink}}),
+    std::string token;
+    {
+        std::lock_guard lock(mutex_);
+        token = session_;
+    }
+    return mapped<std::string>(ask("/link", {{"longLink", longLink}}, token),
                                [](const Tree& v) { return v.get<std::string>(); });
 }
 
@@ -187,14 +204,22 @@ std::vector<cloud::Change> RemoteCore::changesAfter(std::int64_t seq, int limit)
 void RemoteCore::listen() {
     while (!stopping_) {
         std::int64_t after = 0;
+        httplib::Headers headers;
         {
             std::lock_guard lock(mutex_);
             after = streamAfter_;
+            if (!session_.empty()) headers.emplace("Authorization", "Bearer " + session_);
+        }
+        // Before the game has a session the feed would be refused: wait for one.
+        if (headers.empty()) {
+            std::unique_lock lock(mutex_);
+            wake_.wait_for(lock, kReconnect, [this] { return stopping_.load() || !session_.empty(); });
+            continue;
         }
         auto client = clientFor(url_);
         std::string pending;
         client->Get(
-            ("/changes?after=" + std::to_string(after)).c_str(), [&](const char* data, std::size_t n) {
+            ("/changes?after=" + std::to_string(after)).c_str(), headers, [&](const char* data, std::size_t n) {
                 pending.append(data, n);
                 for (auto end = pending.find("\n\n"); end != std::string::npos; end = pending.find("\n\n")) {
                     take(pending.substr(0, end));

@@ -55,6 +55,7 @@ private:
     explicit RemoteCore(std::string url);
     cloud::Answer<cloud::Tree> ask(const std::string& route, const cloud::Tree& body,
                                    const std::string& token = {});
+    cloud::Answer<cloud::Session> remembered(cloud::Answer<cloud::Session> session);
     void listen();
     void take(const std::string& event);
 
@@ -65,6 +66,9 @@ private:
     std::condition_variable wake_;
     std::deque<cloud::Change> arrived_;
     std::int64_t streamAfter_ = -1;
+    // The session the game last used: the change feed and new links go out under it, so the server
+    // shows this player only what it may read.
+    std::string session_;
     std::atomic<bool> stopping_{false};
     std::thread feed_;
 };

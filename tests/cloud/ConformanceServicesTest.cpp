@@ -98,6 +98,8 @@ TEST_P(CloudServices, ACancelledOrRefusedDownloadLeavesNoFile) {
 TEST_P(CloudServices, AShortLinkArrivesAsItsLongLinkWithTheNameIntact) {
     auto& a = player("a");
     auto& b = player("b");
+    // Links are made under the inviter's session.
+    clients.signIn(a);
     const std::string longLink = "https://pawville.link/pawville/?invitedby=U1friendInviteZo\xc3\xab & Max";
     std::optional<std::pair<CloudResult, std::string>> built;
     a.buildShortLink(longLink, [&](CloudResult r, std::string s) { built.emplace(r, s); });

@@ -25,9 +25,7 @@ ServerProcess::ServerProcess(const std::string& database, const std::filesystem:
         {"port", port},
         {"linkDomain", "https://pawville.link"},
         {"adminKeyFile", key.string()},
-        // The game's client does not send its session on /changes and /link yet; the tests make
-        // many accounts from loopback.
-        {"sessionlessClients", true},
+        // The tests make many accounts from loopback.
         {"newAccountsPerAddress", 1000000},
         {"newAccountsPerMinute", 1000000},
         {"giftItems",
