@@ -1,38 +1,26 @@
 #include "app/HeadlessRunner.hpp"
-#include "bench/ReturningPlayer.hpp"
-#include "engine/math/Log.hpp"
+#include "bench/HomeRun.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-namespace fs = std::filesystem;
 constexpr int kStored = 1000;
 
 // The fortune teller's store holding 1,000 questions, on the first scene's hub.
 struct Store {
-    fs::path data = fs::temp_directory_path() / ("pawville-fortune-bench-" + std::to_string(getpid()));
-    std::unique_ptr<paw::app::HeadlessRunner> runner;
+    paw::bench::ReturningPlayer player;
+    paw::app::HeadlessRunner runner{player.options(), std::nullopt};
 
     Store() {
-        paw::engine::setupLogging("warn");
-        fs::remove_all(data);
-        runner = std::make_unique<paw::app::HeadlessRunner>(paw::bench::headlessOptions(data), std::nullopt);
-        runner->frame();
+        runner.frame();
         paw::ReturnInfo::E3saveInt("fortuneInt", kStored);
         for (int k = 1; k <= kStored; ++k)
             paw::ReturnInfo::saveQuestionAndAnswer(
                 k, "will my question number " + std::to_string(k) + " come true", "yes");
-    }
-    ~Store() {
-        runner.reset();
-        fs::remove_all(data);
     }
 };
 

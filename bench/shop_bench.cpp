@@ -1,49 +1,20 @@
-#include "app/HeadlessRunner.hpp"
-#include "bench/ReturningPlayer.hpp"
-#include "engine/math/Log.hpp"
+#include "bench/HomeRun.hpp"
 #include "engine/objects/World.hpp"
-#include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "game/shop/store/StoreGeneralLogic.hpp"
 #include "platform/device/Device.hpp"
-#include "platform/save/PreferenceStore.hpp"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
 #include <utility>
 
 namespace {
 
-namespace fs = std::filesystem;
-using paw::app::HeadlessRunner;
-
-constexpr double kGiveUpSeconds = 60;
 constexpr int kFood = 3;
 
 // A returning player's game, played up to the home.
-struct Home {
-    fs::path data = fs::temp_directory_path() / ("pawville-shop-bench-" + std::to_string(getpid()));
-    std::unique_ptr<HeadlessRunner> runner;
-
-    Home() {
-        paw::engine::setupLogging("warn");
-        fs::remove_all(data);
-        paw::bench::answerTheGate(data);
-        runner = std::make_unique<HeadlessRunner>(paw::bench::headlessOptions(data), std::nullopt);
-        while (!inHome() && runner->elapsed() < kGiveUpSeconds)
-            runner->frame();
-    }
-    ~Home() {
-        runner.reset();
-        fs::remove_all(data);
-    }
-    bool inHome() const { return runner->game().world().activeSceneName() == paw::sceneNames::MainActivity; }
-    paw::engine::World& world() { return runner->game().world(); }
+struct Home : paw::bench::HomeRun {
     paw::SelectItemsLogic& shelf() {
         return *world().find(paw::SelectItemsLogic::objectName)->getComponent<paw::SelectItemsLogic>();
     }
@@ -52,7 +23,7 @@ struct Home {
 // Opening the food shelf with every food in stock and stepping once round it.
 void BM_FoodShelfBuildAndStep(benchmark::State& state) {
     Home home;
-    if (!home.inHome()) {
+    if (!home.inHome) {
         state.SkipWithError("the home never loaded");
         return;
     }
@@ -74,13 +45,13 @@ BENCHMARK(BM_FoodShelfBuildAndStep)->Unit(benchmark::kMicrosecond);
 // One home frame while the store shows its general page.
 void BM_HomeFrameWithTheStoreOpen(benchmark::State& state) {
     Home home;
-    if (!home.inHome()) {
+    if (!home.inHome) {
         state.SkipWithError("the home never loaded");
         return;
     }
     home.world().find("BuyItemsGeneral")->getComponent<paw::StoreGeneralLogic>()->openStoreOnTrippleBtn();
     for (auto _ : state)
-        home.runner->frame();
+        home.runner.frame();
 }
 BENCHMARK(BM_HomeFrameWithTheStoreOpen)->Unit(benchmark::kMicrosecond);
 

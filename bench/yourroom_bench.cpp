@@ -1,9 +1,6 @@
-#include "app/HeadlessRunner.hpp"
-#include "bench/ReturningPlayer.hpp"
-#include "engine/math/Log.hpp"
+#include "bench/HomeRun.hpp"
 #include "engine/physics/PhysicsWorld2D.hpp"
 #include "engine/objects/World.hpp"
-#include "game/core/flow/GameManager.hpp"
 #include "game/pet/YourRoomLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
@@ -13,61 +10,44 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-#include <unistd.h>
-
 namespace {
 
-namespace fs = std::filesystem;
-using paw::app::HeadlessRunner;
-
-constexpr double kGiveUpSeconds = 60;
 constexpr int kYourRoom = 5;
 constexpr double kTwentyBalloons = 12;
+constexpr double kRoomSetUp = 1;
 
 // A returning player's game in their room with all eleven toys out, the ball, 20 balloons and the
 // five small pets.
 struct Room {
-    fs::path data = fs::temp_directory_path() / ("pawville-yourroom-bench-" + std::to_string(getpid()));
-    std::unique_ptr<HeadlessRunner> runner;
+    paw::bench::HomeRun home{[](paw::platform::Device& device) {
+        device.saveFile->saveIntList("itemsSavedForPetListbordercolli", {1, 2, 3, 4, 5});
+    }};
+
+    bool ready = false;
 
     Room() {
-        paw::engine::setupLogging("warn");
-        fs::remove_all(data);
-        paw::bench::answerTheGate(data, [&](paw::platform::Device& device) {
-            device.saveFile->saveIntList("itemsSavedForPetListbordercolli", {1, 2, 3, 4, 5});
-        });
-        runner = std::make_unique<HeadlessRunner>(paw::bench::headlessOptions(data), std::nullopt);
-        while (!inHome() && runner->elapsed() < kGiveUpSeconds)
-            runner->frame();
-        if (!inHome()) return;
+        if (!home.inHome) return;
         auto* rooms =
             world().find(paw::SwitchHousesLogic::objectName)->getComponent<paw::SwitchHousesLogic>();
         rooms->changeHouseLogic(kYourRoom, false);
-        runner->frame();
+        home.playFor(kRoomSetUp);
         paw::YourRoomLogic& room = *rooms->mainButtonsLogicS->yourRoomLogicS;
         for (int toy = paw::YourRoomLogic::firstToy; toy <= 1011; ++toy)
             if (toy != paw::YourRoomLogic::ballToys) room.onItemSelectorActivateToy(toy);
-        room.toy_9baloon->getComponentInChildren<paw::BaloonGenerator>()->onGenDown();
-        const double until = runner->elapsed() + kTwentyBalloons;
-        while (runner->elapsed() < until)
-            runner->frame();
+        auto* maker = room.toy_9baloon->getComponentInChildren<paw::BaloonGenerator>();
+        if (!maker) return;
+        maker->onGenDown();
+        home.playFor(kTwentyBalloons);
+        ready = true;
     }
-    ~Room() {
-        runner.reset();
-        fs::remove_all(data);
-    }
-    bool inHome() const { return runner->game().world().activeSceneName() == paw::sceneNames::MainActivity; }
-    paw::engine::World& world() { return runner->game().world(); }
+    paw::engine::World& world() { return home.world(); }
 };
 
 // One physics step of the room alone.
 void BM_YourRoomPhysicsStep(benchmark::State& state) {
     Room room;
-    if (!room.inHome()) {
-        state.SkipWithError("the home never loaded");
+    if (!room.ready) {
+        state.SkipWithError("the room never filled");
         return;
     }
     for (auto _ : state)
@@ -78,12 +58,12 @@ BENCHMARK(BM_YourRoomPhysicsStep)->Unit(benchmark::kMicrosecond);
 // One whole home frame in the room.
 void BM_YourRoomFrame(benchmark::State& state) {
     Room room;
-    if (!room.inHome()) {
-        state.SkipWithError("the home never loaded");
+    if (!room.ready) {
+        state.SkipWithError("the room never filled");
         return;
     }
     for (auto _ : state)
-        room.runner->frame();
+        room.home.runner.frame();
 }
 BENCHMARK(BM_YourRoomFrame)->Unit(benchmark::kMicrosecond);
 

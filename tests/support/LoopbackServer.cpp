@@ -1,5 +1,6 @@
 #include "tests/support/LoopbackServer.hpp"
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <algorithm>
@@ -37,11 +38,23 @@ LoopbackServer::LoopbackServer(std::string body)
             });
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    if (port_ < 0) {
+        ADD_FAILURE() << "LoopbackServer: no loopback port to listen on";
+        return;
+    }
+    thread_ = std::thread([this] {
+        server_->listen_after_bind();
+        listenEnded_ = true;
+    });
+    // The server's stop ends only a listen that has begun: one that began later would wait in
+    // accept for good.
+    while (!server_->is_running() && !listenEnded_)
+        std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {
     release();
+    if (!thread_.joinable()) return;
     server_->stop();
     thread_.join();
 }

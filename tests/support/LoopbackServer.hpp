@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
@@ -15,7 +16,7 @@ class Server;
 namespace paw::test {
 
 // An HTTP server on 127.0.0.1 serving one body at any path, for the download tests. It can stall
-// after a number of bytes until released, or drop the connection there.
+// after a number of bytes until released, or drop the connection there. It listens once built.
 class LoopbackServer {
 public:
     explicit LoopbackServer(std::string body);
@@ -37,6 +38,7 @@ private:
     std::string body_;
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
+    std::atomic<bool> listenEnded_ = false;
     int port_ = 0;
     mutable std::mutex mutex_;
     std::condition_variable released_;

@@ -1,4 +1,5 @@
 #include "tests/support/ScriptedRun.hpp"
+#include "tests/support/ReturningPlayer.hpp"
 
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/World.hpp"
@@ -90,7 +91,7 @@ void ScriptedRun::setAdOutcome(platform::AdOutcome outcome) {
 }
 
 void ScriptedRun::pastTheTutorial() {
-    preferences().setInt(keys::tutDoneN, 1);
+    passTheTutorial(preferences());
 }
 
 nlohmann::ordered_json ScriptedRun::runUntil(double seconds) {

@@ -1,4 +1,5 @@
 #include "tests/support/TestGame.hpp"
+#include "tests/support/ReturningPlayer.hpp"
 
 #include "engine/objects/GameObject.hpp"
 #include "engine/ui/Text.hpp"
@@ -67,9 +68,7 @@ int TestGame::timesPlayed(std::string_view clip) {
 }
 
 void TestGame::setReturningPlayer(int age) {
-    preferences().setInt(keys::terms, 1);
-    preferences().setInt(keys::ageSet, age);
-    preferences().save();
+    answerTheGate(preferences(), age);
 }
 
 bool TestGame::tap(std::string_view nameOrPath) {

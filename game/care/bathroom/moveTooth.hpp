@@ -6,6 +6,7 @@
 #include "engine/math/Math.hpp"
 #include "engine/objects/Ref.hpp"
 #include "game/care/bathroom/careToolDrag.hpp"
+#include "game/core/effects/ClipNames.hpp"
 
 #include <string>
 #include <string_view>
@@ -41,7 +42,7 @@ public:
     engine::Ref<bathroomLogic> bathroomLogicS;
     engine::Ref<engine::Animator> cloudsTablet;
     engine::Ref<engine::GameObject> activateTouch;
-    std::string winSound = "toothWin", shakeEna = "shakeEna", shakeDve = "shakeDve";
+    std::string winSound = "toothWin", shakeEna{sfx::shakeEna}, shakeDve{sfx::shakeDve};
     engine::Ref<DogPlayLogic> dogPlayLogic, videoScript;
     engine::Ref<DogReactsToTalk> dogReactsToTalk;
     engine::Ref<engine::Animator> b1, b2;

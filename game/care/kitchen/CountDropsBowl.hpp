@@ -2,6 +2,7 @@
 
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
+#include "game/core/effects/ClipNames.hpp"
 
 #include <string>
 
@@ -33,7 +34,7 @@ public:
     engine::Ref<engine::GameObject> cup, bowl, cupDrop;
     engine::Ref<engine::Animator> cupAnimator, bowlAnimator;
     engine::Ref<engine::Transform> parentWater;
-    std::string bravoDoneAudio = "bravoDone";
+    std::string bravoDoneAudio{sfx::bravoDone};
     engine::Ref<waterDrinkLogic> waterDrinkLogicS;
     engine::Ref<kitchenLogic> kitchenLogicS;
     engine::Ref<catoJumpAndGhostWall> catoJumpGwallScript;

@@ -2,6 +2,7 @@
 
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
+#include "game/core/effects/ClipNames.hpp"
 
 #include <string>
 
@@ -33,7 +34,7 @@ public:
     engine::Ref<engine::Transform> foodCopyFoods;
     engine::Ref<engine::GameObject> food1, food2, foodBagParent, bowl;
     engine::Ref<engine::Animator> foodBag, bowlAnimator;
-    std::string bravoDoneAudio = "bravoDone";
+    std::string bravoDoneAudio{sfx::bravoDone};
     engine::Ref<foodLogic> foodLogicScript;
     engine::Ref<kitchenLogic> kitchenLogicS;
     engine::Ref<catoJumpAndGhostWall> catoJumpGwallScript;

@@ -6,6 +6,7 @@
 #include "engine/math/Math.hpp"
 #include "engine/objects/Ref.hpp"
 #include "engine/objects/World.hpp"
+#include "game/core/effects/ClipNames.hpp"
 
 #include <string>
 
@@ -44,7 +45,7 @@ public:
     engine::Ref<kitchenLogic> kitchenLogicS;
     engine::Ref<DogReactsToTalk> dogReactsToTalk;
     engine::Ref<engine::Camera> cam;
-    std::string shakeEna = "shakeEna", shakeDve = "shakeDve";
+    std::string shakeEna{sfx::shakeEna}, shakeDve{sfx::shakeDve};
     float extraTravel = 0.4f;
     float timeOutSfx = 0.3f;
 

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/care/progress/ProgressBar.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
+#include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 
 namespace paw {
@@ -31,6 +32,10 @@ void shelterWindowLogic::onClickPayFine() {
         return;
     }
     info->coinHandler("-", fineAmount);
+    if (coinAnimateGetCoinsLogicS) {
+        coinAnimateGetCoinsLogicS->updateCoinAmount();
+        coinAnimateGetCoinsLogicS->setCoinsTextSimple();
+    }
     info->restoreShelterXpAmount();
     if (animatorWindow) animatorWindow->setTrigger("out");
     if (xpLogicSetXp) xpLogicSetXp->refreshXpBar();

@@ -11,6 +11,7 @@ class Text;
 namespace paw {
 
 class ProgressBar;
+class coinAnimateGetCoinsLogic;
 
 // The shelter's fine window of the home: paying the fine in coins buys the pets' XP back.
 class shelterWindowLogic : public engine::Component {
@@ -20,6 +21,8 @@ public:
     // ---- set in the scene ----
     engine::Ref<engine::Animator> animatorWindow;
     engine::Ref<ProgressBar> xpLogicSetXp;
+    // The home's coin counter, which shows the balance after the fine.
+    engine::Ref<coinAnimateGetCoinsLogic> coinAnimateGetCoinsLogicS;
     engine::Ref<engine::Text> textMain;
     engine::Ref<engine::Text> textInfoPay;
     engine::Ref<engine::Text> textCoins;

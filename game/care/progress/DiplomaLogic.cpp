@@ -4,12 +4,14 @@
 #include "engine/objects/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/care/progress/petStatsRpgShow.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/zaru/zaruTalksMain.hpp"
+#include "game/shop/ItemTint.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "platform/window/RichText.hpp"
 #include "platform/window/ScreenCapture.hpp"
@@ -65,6 +67,7 @@ void DiplomaLogic::createDiploma() {
                          std::string(texts->diplomaText(language, 2, level)) + name +
                          std::string(texts->diplomaText(language, 3, level)));
     if (disciplineTxt) disciplineTxt->setText(std::string(texts->disciplineTranslate(language)));
+    if (beltImage) beltImage->setColor(shop::tintOf(ReturnInfo::getBeltColor(ReturnInfo::getRoutinesDone())));
 }
 
 void DiplomaLogic::setYourNameOnOKclick(std::string_view namePass) {

@@ -12,6 +12,7 @@ namespace paw::engine {
 class Animator;
 class Camera;
 class GameObject;
+class Image;
 class Text;
 } // namespace paw::engine
 
@@ -19,7 +20,8 @@ namespace paw {
 
 class petStatsRpgShow;
 
-// The certificate with the player's name and the pet's level, which the player names.
+// The certificate with the player's name, the pet's level and the belt its routines earned, which
+// the player names.
 class DiplomaLogic : public engine::Component {
 public:
     static constexpr std::string_view noName = "-Name-";
@@ -31,6 +33,7 @@ public:
 
     // Set in the scene.
     engine::Ref<petStatsRpgShow> petStatsRpgShowS;
+    engine::Ref<engine::Image> beltImage;
     engine::Ref<engine::Text> disciplineTxt;
     bool isMainSceneZaru = false;
     engine::Ref<engine::Canvas> canvas;

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/objects/Time.hpp"
 #include "engine/objects/Transform.hpp"
+#include "game/core/effects/countUpSteps.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 
@@ -60,9 +61,8 @@ void xpLogicGive::countUp() {
         cancelInvoke(kCountUp);
         return;
     }
-    // The timer fires at most once a frame: a large gain catches up, so every count takes countTime.
     const double period = countTime / static_cast<double>(endAmount);
-    const int due = static_cast<int>((engine::Time::timeAsDouble() - countStart_) / period) + 1;
+    const int due = countUpSteps(countStart_, period, engine::Time::timeAsDouble());
     currentAmount = std::min(std::max(currentAmount + 1, due), endAmount);
     if (textToSetCoins) textToSetCoins->setText(std::to_string(currentAmount));
 }

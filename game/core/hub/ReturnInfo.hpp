@@ -525,6 +525,10 @@ public:
     void deleteMetersWalkedToday();
     void saveMissedDiscipline(int discipline, int hasMissed);
     int getDisciplineMissed(int discipline);
+    // The routines done in total, which earn the belts.
+    static int getRoutinesDone();
+    // The belt of that many routines done: its own colour at 1, 4, 10, 20, 40, 60 and 100, white otherwise.
+    static Color32 getBeltColor(int levelSet);
 
     // ---- the bonus bubble and the rewards the whine system offers (ReturnInfoWhine.cpp) ----
     // A level was reached today by this breed (its come-back-tomorrow day).

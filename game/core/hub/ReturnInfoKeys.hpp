@@ -108,6 +108,7 @@ inline std::string vehicleLevel(int vehicle) {
     return "Vehicle_" + std::to_string(vehicle) + "_Level";
 }
 inline constexpr std::string_view metersToday = "metersToday";
+inline constexpr std::string_view RoutineDoneCount = "RoutineDoneCount"; // routines done in total
 
 // The pet's voice: preferences, then save-file integers.
 inline constexpr std::string_view voiceSetting = "voice"; // + Speed, Pitch, Volume, Language, Engine

@@ -4,8 +4,10 @@
 #include "engine/ui/Image.hpp"
 #include "engine/objects/Transform.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/effects/ClipNames.hpp"
 
 #include <string>
+#include <string_view>
 
 namespace paw {
 
@@ -100,8 +102,8 @@ void starsController::countUpStars(int coinsAmount) {
     GameObject* star = stars[activatedStars - 1].get();
     if (star) star->setActive(true);
     if (lerpingGlobal* global = lerpingGlobal::Instance()) {
-        static constexpr std::array<std::pair<const char*, float>, slots> sounds{
-            {{"star1", 1}, {"star2", 1}, {"star3", 1}, {"star3", 1.5f}, {"star3", 2}, {"star3", 2.5f}}};
+        static constexpr std::array<std::pair<std::string_view, float>, slots> sounds{
+            {{sfx::star1, 1}, {sfx::star2, 1}, {sfx::star3, 1}, {sfx::star3, 1.5f}, {sfx::star3, 2}, {sfx::star3, 2.5f}}};
         const auto& [clip, pitch] = sounds[activatedStars - 1];
         global->playPitchSfx(clip, starVolume, pitch);
     }

@@ -73,13 +73,16 @@ void DownloadLogic::DecompressShibaInuCall() {
     const std::string folder = archive.substr(0, archive.rfind('/'));
     deleteFileAt = archive;
     ReturnInfo::E3saveString(videoPathKey, folder + "/" + std::string(videoFile));
-    const platform::ZipRules rules{.accepts = isArchiveFile,
-                                   .required = std::string(videoFile),
-                                   .maxEntryBytes = maxUnpackedBytes,
-                                   .maxTotalBytes = maxUnpackedBytes};
-    unzipStatus = platform::ZipExtract::extract(archive, folder, rules);
+    unzipStatus = platform::ZipExtract::extract(archive, folder, archiveRules());
     if (unzipStatus != platform::ZipExtract::Ok)
         spdlog::error("DownloadLogic.DecompressShibaInuCall: the archive was refused ({})", unzipStatus);
+}
+
+platform::ZipRules DownloadLogic::archiveRules() {
+    return {.accepts = isArchiveFile,
+            .required = std::string(videoFile),
+            .maxEntryBytes = maxUnpackedBytes,
+            .maxTotalBytes = maxUnpackedBytes};
 }
 
 void DownloadLogic::deleteDownloadedZip() {

@@ -10,7 +10,8 @@
 
 namespace paw::platform {
 class FileTransfer;
-}
+struct ZipRules;
+} // namespace paw::platform
 
 namespace paw {
 
@@ -49,6 +50,8 @@ public:
 
     static void startDownloadBramzo();
     static void DecompressShibaInuCall();
+    // What the unpack takes from the archive: the video and the breed's memory photos.
+    static platform::ZipRules archiveRules();
     static void deleteDownloadedZip();
     static std::string pathForDocumentsFile(std::string_view filename);
     static std::string pathForDocumentsFileiOSforFLags(std::string_view filename);

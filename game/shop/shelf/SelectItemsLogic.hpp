@@ -4,6 +4,7 @@
 #include "engine/objects/Ref.hpp"
 #include "engine/objects/Sequence.hpp"
 #include "engine/objects/World.hpp"
+#include "game/core/effects/ClipNames.hpp"
 
 #include <array>
 #include <string>
@@ -39,7 +40,7 @@ public:
     engine::Ref<showStatsFromItemSelector> showStatsFromItemSelectorS;
     engine::Ref<engine::GameObject> StatsItemSelector_NOFF;
     engine::Ref<GardenLogic> gardenLogicS;
-    std::string selectorSfx = "selectorSfx";
+    std::string selectorSfx{sfx::selectorSfx};
     engine::Ref<engine::Animator> buyShopAnim;
     engine::Ref<engine::GameObject> extraSelector;
     engine::Ref<StoreGeneralLogic> storeGeneralLogicS;

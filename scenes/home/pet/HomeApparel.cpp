@@ -12,7 +12,9 @@
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
 #include "game/pet/touch/setAnimatorForHatsBreed.hpp"
+#include "game/pet/touch/setBubblePositionBreed.hpp"
 #include "game/pet/touch/setDogApperalOnStart.hpp"
+#include "game/pet/touch/setPivotScaleGlassesBreed.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/video/DogVideoSegments.hpp"
 
@@ -131,7 +133,7 @@ struct Layer {
 // layer > up-down animator > base animator (head motion) > the breeds' holders at the head.
 Layer apparelLayer(engine::World& world, engine::Transform& petCanvas, const char* name,
                    engine::Animator& upDown, engine::Animator& base, float above, const char* label,
-                   int count, Vector2 size, engine::Color color) {
+                   int count, Vector2 size, engine::Color color, bool glasses) {
     engine::GameObject& layer = world.createObject(name, &petCanvas);
     upDown.transform().setParent(&layer.transform(), false);
     base.transform().setParent(&upDown.transform(), false);
@@ -148,6 +150,7 @@ Layer apparelLayer(engine::World& world, engine::Transform& petCanvas, const cha
     models(world, "models", second.transform(), label, count, size, color);
     for (engine::GameObject* holder : {&first, &second}) {
         holder->transform().setLocalPosition(at);
+        if (glasses) holder->addComponent<setPivotScaleGlassesBreed>();
         holder->setActive(false);
     }
     layer.setActive(false);
@@ -163,17 +166,16 @@ void buildHomeApparel(engine::World& world, engine::Transform& petCanvas, DogPla
 
     const Layer hats =
         apparelLayer(world, petCanvas, "Apperal1_NOFF", *pet.hatUpDownAnimator, *pet.hatAnimatorBase,
-                     kHatAbove, "Hat", setDogApperalOnStart::hatCount, kHatSize, kHatColor);
+                     kHatAbove, "Hat", setDogApperalOnStart::hatCount, kHatSize, kHatColor, false);
     const Layer glasses = apparelLayer(world, petCanvas, "Apperal2_NOFF", *pet.GlassesUpDownAnimator,
                                        *pet.GlassesAnimatorBase, kGlassesAbove, "Glasses",
-                                       setDogApperalOnStart::glassesCount, kGlassesSize, kGlassesColor);
+                                       setDogApperalOnStart::glassesCount, kGlassesSize, kGlassesColor, true);
 
-    const Vector2 head = headCentre();
-    engine::GameObject& cloud =
-        ui::withText(ui::withPanel(ui::box(world, "CLOUDY_NOFF", petCanvas, kCloudSize,
-                                           {head.x, head.y + kHatAbove * kVideoToCanvas - kDrop}),
-                                   kCloudColor),
-                     "", 18);
+    engine::GameObject& cloud = ui::withText(
+        ui::withPanel(ui::box(world, "CLOUDY_NOFF", petCanvas, kCloudSize, setBubblePositionBreed::borderCollieAt),
+                      kCloudColor),
+        "", 18);
+    cloud.addComponent<setBubblePositionBreed>();
     engine::Animator& puff = ui::withFade(cloud, kCloudFade, true);
     cloud.setActive(false);
 

@@ -35,7 +35,7 @@ std::shared_ptr<const engine::AnimatorController> shadowController() {
         "lay",    "sit",          "outdoors",   "sitcommand", "sitcommandb", "paw",
         "pawb",   "waitstand",    "waitstandb", "food",       "foodb",       "water",
         "waterb", "stoploopwait", "stoptooth",  "flea",       "shower",      "snack",
-        "boneb",  "cattoy",       "cattoyb",    "willyoubuy", "willyoubuyb"};
+        "boneb",  "cattoy",       "cattoyb",    "willyoubuy", "willyoubuyb", "welcome"};
     for (const char* pose : poses)
         b.state(pose, 1, true);
     b.defaultState("lay");

@@ -24,6 +24,9 @@
 #include "game/pet/newpet/onBoxClicky.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/touch/setActiveDog.hpp"
+#include "game/pet/touch/setDogPosition.hpp"
+#include "game/pet/touch/startOnStartApperal.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/video/scaleObjectToFullScreenVid.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
@@ -46,6 +49,9 @@ constexpr engine::Color kWindowColor{0.98f, 0.95f, 0.9f, 1};
 constexpr Vector2 kWindowSize{700, 420};
 constexpr Vector2 kLineSize{660, 60};
 constexpr Vector2 kAdoptionBoxAt{0, 60};
+constexpr engine::Color kShineColor{1, 0.92f, 0.55f, 0.8f};
+// The new pet starts to hop once the box's puff has cleared.
+constexpr float kHopAfter = 0.5f;
 
 // The gift box's template values.
 constexpr int kClickTimesToOpen = 3;
@@ -183,18 +189,35 @@ std::shared_ptr<const engine::AnimatorController> introTextMoves() {
     return moves.build();
 }
 
+GameObject& breedPicture(World& world, const char* breed, Transform& parent, engine::Color color) {
+    GameObject& picture = ui::withPanel(ui::fill(world, breed, parent), color);
+    ui::withText(ui::fill(world, "label", picture.transform()), "Hello!", 30);
+    picture.setActive(false);
+    return picture;
+}
+
 // Covers the name box until the box is open and the pet named.
 void adoptionBox(World& world, Transform& window, GameObject& apply, GameObject& nameField) {
     GameObject& cover = ui::withPanel(ui::fill(world, "adoptionBox", window), kWindowColor);
-    GameObject& pet = ui::withPanel(ui::box(world, "newPet", cover.transform(), {180, 180}, kAdoptionBoxAt),
-                                    {0.9f, 0.55f, 0.25f, 1});
-    ui::withText(ui::fill(world, "label", pet.transform()), "Hello!", 30);
+    GameObject& pet = ui::box(world, "newPet", cover.transform(), {180, 180}, kAdoptionBoxAt);
+    pet.addComponent<setDogPosition>();
+    // The shine behind the new pet, then the pet of the chosen breed saying hello.
+    auto& shown = pet.addComponent<setActiveDog>();
+    shown.shineRays = &ui::withPanel(ui::box(world, "shineRays", pet.transform(), {240, 240}), kShineColor);
+    shown.shineRays->setActive(false);
+    shown.BorderCollie = &breedPicture(world, "BorderCollie", pet.transform(), {0.9f, 0.55f, 0.25f, 1});
+    shown.ShibaInu = &breedPicture(world, "ShibaInu", pet.transform(), {0.85f, 0.45f, 0.2f, 1});
     engine::AnimatorController::Builder hops;
-    hops.state(
-        "hop",
-        engine::AnimationClip("hop", 1, true)
-            .scale({{0, engine::Vector3::one()}, {0.5f, {1.08f, 1.08f, 1}}, {1, engine::Vector3::one()}}));
+    hops.state("still", 1, true)
+        .state("hop", engine::AnimationClip("hop", 1, true)
+                          .scale({{0, engine::Vector3::one()}, {0.5f, {1.08f, 1.08f, 1}}, {1, engine::Vector3::one()}}))
+        .defaultState("still")
+        .transitionFromAny("hop")
+        .onTrigger("start");
     auto& petMoves = pet.addComponent<engine::Animator>(hops.build());
+    auto& hop = pet.addComponent<startOnStartApperal>();
+    hop.startThisAnimator = &petMoves;
+    hop.delayTime = kHopAfter;
     pet.setActive(false);
 
     GameObject& box =

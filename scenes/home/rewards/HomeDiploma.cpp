@@ -10,6 +10,7 @@
 #include "engine/objects/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/objects/Transform.hpp"
@@ -36,6 +37,7 @@ constexpr int kDiplomaOrder = 7;
 // The shared picture is the diploma's window, edge to edge.
 constexpr engine::Camera::RenderTarget kPicture{640, 380};
 constexpr Vector2 kCornerButton{130, 50}, kNameBtnAt{-240, 150}, kShareBtnAt{240, 150};
+constexpr Vector2 kBeltSize{80, 30}, kBeltAt{-60, -75};
 // Left of the middle, where Zaru stands while presenting the diploma.
 constexpr Vector2 kAskAt{-160, 110}, kFieldAt{-160, 30}, kOkAt{-160, -80};
 
@@ -112,6 +114,11 @@ void buildHomeDiploma(World& world, MainButtonsLogic& buttons) {
     logic.txtMain = &ui::label(world, "txtMain", diploma, {600, 150}, {0, 30}, ui::kInkColor, 22);
     logic.disciplineTxt =
         &ui::label(world, "disciplineTxt", diploma, {200, 40}, {-200, -75}, ui::kInkColor, 22);
+    // Beside its label; the diploma tints it with the belt of the routines done.
+    engine::Image& belt = ui::box(world, "beltImage", diploma, kBeltSize, kBeltAt).addComponent<engine::Image>();
+    belt.setSprite("belt");
+    belt.setRaycastTarget(false);
+    logic.beltImage = &belt;
     logic.approve = &ui::withText(
         ui::withPanel(ui::box(world, "approve", diploma, {90, 40}, {-200, -130}), kApproveColor), "OK", 20);
     GameObject& stamp = ui::withText(

@@ -68,7 +68,7 @@ void buildHomeLevel(World& world, Transform& canvas, coinAnimateGetCoinsLogic& c
     GameObject& coinsCanvas = coins.transform().parent()->gameObject();
     buildLevelCards(world, coinsCanvas, bar, buttons);
     placeHomeCards(world, canvas, bar);
-    buildLevelOffers(world, canvas, coinsCanvas, bar, buttons, stats, talk);
+    buildLevelOffers(world, canvas, coins, bar, buttons, stats, talk);
 }
 
 } // namespace paw::scenes::home

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace paw {
+class coinAnimateGetCoinsLogic;
 class DogReactsToTalk;
 class MainButtonsLogic;
 class ProgressBar;
@@ -21,8 +22,9 @@ void buildLevelCards(engine::World& world, engine::GameObject& coinsCanvas, Prog
 // On the home's canvas: the day card that the video pet shows at each start of the home, and the XP
 // heart that the pet's replies show.
 void placeHomeCards(engine::World& world, engine::Transform& homeCanvas, ProgressBar& bar);
-// Under "CanvasCoins": the energy offer and its no-energy window, the shelter's fine window.
-void buildLevelOffers(engine::World& world, engine::Transform& homeCanvas, engine::GameObject& coinsCanvas,
+// Under the coin counter's canvas "CanvasCoins": the energy offer and its no-energy window, the
+// shelter's fine window.
+void buildLevelOffers(engine::World& world, engine::Transform& homeCanvas, coinAnimateGetCoinsLogic& coins,
                       ProgressBar& bar, MainButtonsLogic& buttons, statsLogic& stats, DogReactsToTalk& talk);
 
 } // namespace paw::scenes::home

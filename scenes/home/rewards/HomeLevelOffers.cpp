@@ -17,6 +17,7 @@
 #include "game/care/needs/statsLogic.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
 namespace paw::scenes::home {
@@ -85,7 +86,7 @@ EnergyBarLogic& energyOffer(World& world, Transform& canvas, MainButtonsLogic& b
     return logic;
 }
 
-void shelterWindow(World& world, Transform& canvas, ProgressBar& bar) {
+void shelterWindow(World& world, Transform& canvas, ProgressBar& bar, coinAnimateGetCoinsLogic& coins) {
     GameObject& window =
         ui::pressable(world, "shelterWindow_NOFF", canvas, {620, 340}, {0, 10}, ui::kPaperColor);
     auto& logic = window.addComponent<shelterWindowLogic>();
@@ -97,19 +98,21 @@ void shelterWindow(World& world, Transform& canvas, ProgressBar& bar) {
     pay.addComponent<engine::Button>().onClick().addListener(logic, [&logic] { logic.onClickPayFine(); });
     logic.animatorWindow = &ui::withFade(window, 0.3f, true);
     logic.xpLogicSetXp = &bar;
+    logic.coinAnimateGetCoinsLogicS = &coins;
     logic.fineAmount = kFineAmount;
     window.setActive(false);
     world.createObject("shelterCheck").addComponent<shelterCheck>().shelterWindow = &window;
 }
 } // namespace
 
-void buildLevelOffers(World& world, Transform& homeCanvas, GameObject& coinsCanvas, ProgressBar& bar,
+void buildLevelOffers(World& world, Transform& homeCanvas, coinAnimateGetCoinsLogic& coins, ProgressBar& bar,
                       MainButtonsLogic& buttons, statsLogic& stats, DogReactsToTalk& talk) {
-    EnergyBarLogic& energy = energyOffer(world, coinsCanvas.transform(), buttons, stats, talk);
+    Transform& coinsCanvas = *coins.transform().parent();
+    EnergyBarLogic& energy = energyOffer(world, coinsCanvas, buttons, stats, talk);
     // The scene manager's own notice, which says the same.
     if (Transform* notice = homeCanvas.find(std::string(sceneObjects::noInternetFind) + "/noInternet_NOFF"))
         energy.noInternet = &notice->gameObject();
-    shelterWindow(world, coinsCanvas.transform(), bar);
+    shelterWindow(world, coinsCanvas, bar, coins);
 }
 
 } // namespace paw::scenes::home

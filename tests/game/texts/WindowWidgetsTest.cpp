@@ -129,11 +129,10 @@ TEST_F(WindowWidgets, EachWindowWidgetFillsItsTextsAtItsFirstFrame) {
          "Zauberwald"},
         {"adopt sign-in",
          with(std::type_identity<translatePleaseSignIn>{}, &translatePleaseSignIn::textSetObject),
-         "Bitte melde dich mit deinem Google Play-Konto an, um dein neues Haustier zu adoptieren :)"},
+         "Bitte melde dich mit deinem Pawville-Konto an, um dein neues Haustier zu adoptieren :)"},
         {"coins sign-in", with(std::type_identity<translateSignCoins>{}, &translateSignCoins::setThiTxt),
-         "Bitte melde dich mit deinem Google Play-Konto an, um deine Münzen und Gegenstände zu speichern "
-         "(und "
-         "deinen Fortschritt auf ein neues Handy mitzunehmen)."},
+         "Bitte melde dich mit deinem Pawville-Konto an, um deine Münzen und Gegenstände zu speichern "
+         "(und deinen Fortschritt auf einen anderen Computer mitzunehmen)."},
         {"busy servers",
          with(std::type_identity<translateSmthngWrong>{}, &translateSmthngWrong::textToSetObject),
          "Die Server sind gerade sehr beschäftigt :(\nBitte versuche es etwas später noch einmal"},

@@ -81,23 +81,24 @@ constexpr TextRow rows[] = {
      {},
      {"You have enough coins for an upgrade :)", "Du hast genug Münzen für eine Verbesserung :)",
       "Tu as assez de pièces pour une amélioration :)", "Tienes suficientes monedas para una mejora :)"}},
+    // The desktop game signs in with its own account, not a phone platform's.
     {"signInCoins",
      {},
-     {"Please sign in with your google play account to save your coins and items (transfer your progress "
-      "on your new phone).",
-      "Bitte melde dich mit deinem Google Play-Konto an, um deine Münzen und Gegenstände zu speichern "
-      "(und deinen Fortschritt auf ein neues Handy mitzunehmen).",
-      "Connecte-toi avec ton compte Google Play pour sauvegarder tes pièces et tes objets (et transférer ta "
-      "progression sur ton nouveau téléphone).",
-      "Inicia sesión con tu cuenta de Google Play para guardar tus monedas y objetos (y pasar tu progreso "
-      "a tu nuevo celular)."}},
+     {"Please sign in with your Pawville account to save your coins and items (and take your progress "
+      "to another computer).",
+      "Bitte melde dich mit deinem Pawville-Konto an, um deine Münzen und Gegenstände zu speichern "
+      "(und deinen Fortschritt auf einen anderen Computer mitzunehmen).",
+      "Connecte-toi avec ton compte Pawville pour sauvegarder tes pièces et tes objets (et transférer ta "
+      "progression sur un autre ordinateur).",
+      "Inicia sesión con tu cuenta de Pawville para guardar tus monedas y objetos (y pasar tu progreso "
+      "a otra computadora)."}},
     {"tutorialTranslateWalk", {}, {"Tutorial!", "Anleitung!", "Tutoriel\u00A0!", "¡Tutorial!"}},
     {"downloadPleaseSignIn",
      {},
-     {"Please sign in with your Google Play account to adopt your new pet :)",
-      "Bitte melde dich mit deinem Google Play-Konto an, um dein neues Haustier zu adoptieren :)",
-      "Connecte-toi avec ton compte Google Play pour adopter ton nouvel animal :)",
-      "Inicia sesión con tu cuenta de Google Play para adoptar a tu nueva mascota :)"}},
+     {"Please sign in with your Pawville account to adopt your new pet :)",
+      "Bitte melde dich mit deinem Pawville-Konto an, um dein neues Haustier zu adoptieren :)",
+      "Connecte-toi avec ton compte Pawville pour adopter ton nouvel animal :)",
+      "Inicia sesión con tu cuenta de Pawville para adoptar a tu nueva mascota :)"}},
     {"unlockSignInFeatures",
      {},
      {"Sign in and unlock all features!", "Melde dich an und schalte alle Funktionen frei!",

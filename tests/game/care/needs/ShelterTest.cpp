@@ -3,6 +3,7 @@
 #include "game/care/needs/shelterCheck.hpp"
 #include "game/care/needs/shelterWindowLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "platform/save/PreferenceStore.hpp"
 
 namespace paw::test {
@@ -98,6 +99,9 @@ TEST_F(ShelterReturn, AWeekAwayTheShelterHoldsTheXpUntilTheFineIsPaid) {
     ASSERT_TRUE(game.tap("payFineBtn"));
     EXPECT_EQ(bar().levelIntText->text(), "9");
     EXPECT_EQ(info.getCoinNumber(), 500 - fine.fineAmount);
+    EXPECT_EQ(world().findObjectOfType<coinAnimateGetCoinsLogic>()->textToSetCoins->text(),
+              std::to_string(500 - fine.fineAmount))
+        << "the coin counter shows the balance after the fine";
     game.advance(1);
     EXPECT_EQ(shelterWindow(), nullptr);
 

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "game/care/progress/DiplomaLogic.hpp"
 #include "game/care/progress/writeAnswer.hpp"
@@ -66,6 +67,37 @@ TEST_F(DiplomaTest, WithoutANameTheCertificateSaysNameTwiceAndAsksForIt) {
     game.world().findObjectOfType<writeAnswer>()->onClickOKname();
     EXPECT_EQ(countOf(certificate(), "-Name-"), 2);
 }
+
+struct Belt {
+    int routines;
+    engine::Color colour;
+};
+
+struct DiplomaBelt : DiplomaTest, ::testing::WithParamInterface<Belt> {};
+
+// The belt earned by the routines done: its own colour at the exact counts, white between them.
+TEST_P(DiplomaBelt, TheDiplomaShowsTheBeltOfTheRoutinesDone) {
+    game.saveFile().saveInt("RoutineDoneCount", GetParam().routines);
+    openDiploma();
+    const engine::Color shown = diploma().beltImage->color();
+    const engine::Color expected = GetParam().colour;
+    EXPECT_NEAR(shown.r, expected.r, 1e-6);
+    EXPECT_NEAR(shown.g, expected.g, 1e-6);
+    EXPECT_NEAR(shown.b, expected.b, 1e-6);
+    EXPECT_EQ(shown.a, 1);
+    EXPECT_EQ(diploma().beltImage->sprite(), "belt");
+}
+
+constexpr engine::Color bytes(int r, int g, int b) {
+    return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1};
+}
+
+INSTANTIATE_TEST_SUITE_P(Routines, DiplomaBelt,
+                         ::testing::Values(Belt{0, bytes(255, 255, 255)}, Belt{1, bytes(255, 255, 255)},
+                                           Belt{4, bytes(255, 243, 79)}, Belt{5, bytes(255, 255, 255)},
+                                           Belt{10, bytes(58, 250, 55)}, Belt{20, bytes(82, 154, 255)},
+                                           Belt{40, bytes(135, 85, 47)}, Belt{60, bytes(0, 0, 0)},
+                                           Belt{100, bytes(225, 31, 31)}, Belt{101, bytes(255, 255, 255)}));
 
 TEST_F(DiplomaTest, ANameIsSavedShownTwiceAndStamped) {
     openDiploma();

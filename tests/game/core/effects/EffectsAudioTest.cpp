@@ -74,6 +74,17 @@ TEST_F(EffectsAudio, MissingClipPlaysNothing) {
     EXPECT_EQ(fx().getCurrentMusicPlaying(), "null");
 }
 
+// The clips of the star row's later stars, the bowls' bravo, the shake of the food bag and the
+// shelf's step, as those components name them: each has its sound.
+TEST_F(EffectsAudio, TheStarsBowlsShakesAndShelfClipsPlay) {
+    for (const char* clip : {"star3", "bravoDone", "shakeEna", "shakeDve", "selectorSfx"}) {
+        fx().playOneShotSfx(clip, 1);
+        EXPECT_EQ(game.timesPlayed(clip), 1) << clip;
+    }
+    fx().playPitchSfx("star3", 1, 2.5f);
+    EXPECT_EQ(game.timesPlayed("star3"), 2) << "the sixth star plays it pitched up";
+}
+
 TEST_F(EffectsAudio, PitchedSoundReplacesItsOwnButNotTheOneShots) {
     fx().playOneShotSfx(sfx::coinPickUp, 1);
     fx().playPitchSfx(sfx::spring, 0.7f, 1.5f);

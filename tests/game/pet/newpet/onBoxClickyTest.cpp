@@ -7,6 +7,7 @@
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/newpet/onBoxClicky.hpp"
+#include "game/pet/touch/setActiveDog.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw::test {
@@ -52,6 +53,21 @@ TEST_F(AdoptionBox, OpensOnTheFifthPressAndLaterPressesOnlyClickSilently) {
     EXPECT_EQ(box->clickCount, 6);
     EXPECT_FALSE(box->onClickFx->activeSelf()) << "a sixth press shows no click effect";
     EXPECT_FALSE(box->boxShakeSfx->enabled());
+}
+
+// The opened box shows the current breed's picture at once, then the shine behind it and the hop.
+TEST_F(AdoptionBox, TheOpenedBoxShowsTheBreedThenItsShineAndItsHop) {
+    open(breeds::shibaInu);
+    press(5);
+    auto& shown = *box->dogAnimator->gameObject().getComponent<setActiveDog>();
+    game.frame();
+    EXPECT_TRUE(shown.ShibaInu->activeSelf());
+    EXPECT_FALSE(shown.BorderCollie->activeSelf());
+    EXPECT_FALSE(shown.shineRays->activeSelf());
+    EXPECT_EQ(box->dogAnimator->currentStateName(), "still");
+    game.advance(setActiveDog::shineAfter);
+    EXPECT_TRUE(shown.shineRays->activeSelf());
+    EXPECT_EQ(box->dogAnimator->currentStateName(), "hop");
 }
 
 struct Adoption {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
 #include "game/pet/touch/setAnimatorForHatsBreed.hpp"
@@ -34,6 +35,7 @@ struct HatCase {
 };
 
 struct Dressing : Apparel, ::testing::WithParamInterface<HatCase> {};
+struct Placement : Apparel, ::testing::WithParamInterface<const char*> {};
 
 TEST_P(Dressing, AWornHatShowsItsModelAndOutOfRangeNothing) {
     const HatCase& c = GetParam();
@@ -85,6 +87,26 @@ TEST_F(Apparel, AReactionLowersTheHatIntoTheCloudAndIdleRaisesIt) {
     EXPECT_EQ(pet->hatUpDownAnimator->currentStateName(), "up");
     EXPECT_FALSE(clothes().CLOUDY_NOFF->activeSelf()) << "the cloud's out ends it";
 }
+
+// The lowered hat sinks into the cloud's middle, for either breed, and the glasses keep their size.
+TEST_P(Placement, TheCloudSitsUnderTheHatAndTheGlassesKeepTheirScale) {
+    const char* breed = GetParam();
+    wear(breed, 3, 2);
+    readyAs(breed);
+    pet->CommandReactionSit();
+    game.advance(0.5);
+    ASSERT_TRUE(clothes().CLOUDY_NOFF->activeInHierarchy());
+    const engine::Vector2 cloud = clothes().CLOUDY_NOFF->rectTransform()->anchoredPosition();
+    const bool second = std::string_view(breed) == "shibainu";
+    const engine::Transform& hat = (second ? dressing().Apperal1_ShibaInu : dressing().Apperal1_BorderCollie)->transform();
+    EXPECT_EQ(cloud.x, hat.localPosition().x);
+    const engine::Transform& upDown = pet->hatUpDownAnimator->transform();
+    EXPECT_NEAR(cloud.y, hat.localPosition().y + upDown.localPosition().y, 1) << "the hat is down in it";
+    const engine::GameObject& glasses = second ? *dressing().Apperal2_ShibaInu : *dressing().Apperal2_BorderCollie;
+    EXPECT_EQ(glasses.transform().localScale(), (engine::Vector3{1, 1, 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Breeds, Placement, ::testing::Values("bordercolli", "shibainu"));
 
 TEST_F(Apparel, TheHeadMotionIsPutBackBeyondTheDriftButNotDuringAJumpOrDown) {
     wear(breeds::borderCollie, 3, 0);

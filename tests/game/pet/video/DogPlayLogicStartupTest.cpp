@@ -1,4 +1,5 @@
 #include "tests/game/pet/video/PetFixture.hpp"
+#include "tests/support/CapturedLog.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/Camera.hpp"
@@ -51,6 +52,7 @@ TEST_F(StartUp, WithTheTutorialDoneTheFirstFrameOnlyLoadsTheVideoAndWithoutWelco
 
 TEST_F(StartUp, TheDaysWelcomePlaysOnceThenTheAccidentWaitsItsLength) {
     game.saveFile().saveInt(DogPlayLogic::poopGameKey, 1);
+    CapturedLog log;
     returning(1);
     untilReady();
     // The video gets ready a little after its load at 0.25 s.
@@ -60,6 +62,8 @@ TEST_F(StartUp, TheDaysWelcomePlaysOnceThenTheAccidentWaitsItsLength) {
     game.advance(0.2);
     EXPECT_TRUE(pet->isInWelcome());
     EXPECT_FALSE(pet->isInMainLoop());
+    EXPECT_EQ(pet->DogShadow->currentStateName(), "welcome") << "the shadow takes the welcome's pose";
+    EXPECT_FALSE(log.contains("'welcome' on 'DogShadow'")) << log.text();
     EXPECT_EQ(pet->poopyGameHave, 1);
     // Until the welcome's frames have run, no accident game shows.
     runUntil([&] { return now() - ready > kWelcomeSeconds - 0.1 || pet->isPooLooGameRunning(); }, 7);

@@ -59,6 +59,25 @@ TEST_F(Counter, TwoOverlappingRewardsEndOnTheBalance) {
     EXPECT_FALSE(counter().isInvoking("countUp"));
 }
 
+// At 60 frames a second a period of 2.25 s / n is shorter than a frame from 135 coins on: every
+// reward still counts up within its 2.25 s, about halfway at half time.
+TEST_F(Counter, ALargeRewardCountsUpWithinItsTime) {
+    for (int n : {300, 1000, 5000}) {
+        coins(10);
+        counter().updateCoinAmount();
+        info().coinHandler("+", n);
+        counter().lerpToPosition(n);
+        game.advance(1 + 2.25 / 2);
+        const int halfway = std::stoi(shownNumber()) - 10;
+        EXPECT_GT(halfway, n * 4 / 10) << n;
+        EXPECT_LT(halfway, n * 6 / 10) << n;
+        game.advance(2.25 / 2 + 2.0 / 60);
+        EXPECT_EQ(shownNumber(), std::to_string(10 + n)) << n;
+        game.advance(0.1);
+        EXPECT_FALSE(counter().isInvoking("countUp")) << n;
+    }
+}
+
 TEST_F(Counter, ItsButtonOpensTheEarnCoinsWindowFirst) {
     ASSERT_TRUE(game.tap("/CanvasCoins/CoinsAnimate"));
     engine::GameObject& holder = *world().find("BuyMoreCoins");

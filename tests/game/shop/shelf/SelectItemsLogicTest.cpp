@@ -3,6 +3,8 @@
 #include "game/care/sleep/SleepLogic.hpp"
 #include "game/care/kitchen/dropItemsLogic.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
+#include "game/pet/GardenLogic.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/shop/ItemTint.hpp"
 
 namespace paw::test {
@@ -87,6 +89,21 @@ TEST_F(Shelf, AnEmptyShelfTappedOpensTheStoreOnItsPage) {
     shelf().onItemClick();
     EXPECT_TRUE(store().storeMasks_NOFF->activeSelf());
     EXPECT_TRUE(store().mask_NOFF->activeSelf());
+}
+
+TEST_F(Shelf, WhileTheGardenMovieRunsAnEmptyShelfOpensNoStore) {
+    GardenLogic& garden = *shelf().gardenLogicS;
+    garden.switchHouses->position = GardenLogic::gardenRoom;
+    garden.movieRunning = true;
+    ASSERT_TRUE(garden.isMovieRunning());
+    stock({});
+    shelf().setShowSelectItemCorrect(1, kMasks);
+    shelf().onItemClick();
+    EXPECT_FALSE(store().storeMasks_NOFF->activeSelf());
+    EXPECT_FALSE(store().mask_NOFF->activeSelf());
+    garden.movieRunning = false;
+    shelf().onItemClick();
+    EXPECT_TRUE(store().storeMasks_NOFF->activeSelf()) << "once the movie is over it opens";
 }
 
 TEST_F(Shelf, InTheTutorialAnEmptyShelfOpensTheStoreOnlyAtItsStep) {

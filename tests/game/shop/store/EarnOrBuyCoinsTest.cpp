@@ -1,6 +1,7 @@
 #include "tests/game/shop/ShopFixture.hpp"
 
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/shop/store/EarnOrBuyCoins.hpp"
 
@@ -35,6 +36,24 @@ TEST_F(EarnCoins, WithTheLightOffARandomEventOrThePetAsleepThePetIsSleeping) {
         EXPECT_EQ(playsOf("farty"), farts + 2);
         EXPECT_TRUE(world().find("BuyMoreCoins")->child(0).activeSelf());
     }
+}
+
+TEST_F(EarnCoins, DuringTheWelcomeThePetIsBusy) {
+    info().setLight(1);
+    auto& pet = *world().findObjectOfType<DogPlayLogic>();
+    runUntil([&pet] { return pet.videoPlayerPrepared; }, 3);
+    pet.welcomeReaction();
+    game.advance(0.2);
+    ASSERT_TRUE(pet.isInWelcome());
+    EarnOrBuyCoins& earn = window();
+    const size_t farts = playsOf("farty");
+    earn.onEarnCoinsClick();
+    EXPECT_EQ(floatingText(), "Your pet is busy!");
+    EXPECT_EQ(playsOf("farty"), farts + 1);
+    game.advance(0.6);
+    EXPECT_TRUE(world().find("BuyMoreCoins")->child(0).activeSelf()) << "the window stays open";
+    auto& hub = *world().find(sceneObjects::ButtonsScript)->getComponent<MainButtonsLogic>();
+    EXPECT_FALSE(hub.miniGames->activeSelf());
 }
 
 TEST_F(EarnCoins, OtherwiseItOpensTheMiniGameChoice) {
