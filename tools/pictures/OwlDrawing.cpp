@@ -16,11 +16,13 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double tur
     cairo_restore(cr);
 }
 
-// One wing from the shoulder, lifted by `lift` radians (0 hangs by the body).
-void wing(const Pen& pen, double side, double lift, Rgba feather) {
+// One wing from the shoulder, lifted outwards by `lift` radians (0 hangs by the body), `reach`
+// times its length.
+void wing(const Pen& pen, double side, double lift, Rgba feather, double reach = 1) {
     cairo_save(pen.cr);
     cairo_translate(pen.cr, side * 0.34, -0.05);
-    cairo_rotate(pen.cr, side * (0.25 + lift));
+    cairo_rotate(pen.cr, side * (0.25 - lift));
+    cairo_scale(pen.cr, 1, reach);
     ellipse(pen.cr, side * 0.06, 0.22, 0.13, 0.3);
     pen.fill(feather);
     ellipse(pen.cr, side * 0.06, 0.22, 0.13, 0.3);
@@ -54,7 +56,7 @@ void drawOwl(const Pen& pen, double w, double h) {
     const Rgba belly = pen.colour("belly", "OwlBelly");
     cairo_t* cr = pen.cr;
     cairo_save(cr);
-    const double s = std::min(w, h) * 0.82;
+    const double s = std::min(w, h) * 0.76;
     cairo_translate(cr, w / 2, h / 2 + s * 0.04);
     cairo_scale(cr, s, s);
     if (look == "leaving") cairo_rotate(cr, -0.2);
@@ -66,9 +68,14 @@ void drawOwl(const Pen& pen, double w, double h) {
             ellipse(cr, side * 0.12, 0.45, 0.07, 0.035);
             pen.fill(pen.colour("beak", "Orange"));
         }
-    const double back = flying ? 1.1 : look == "talking" ? 0.15 : 0;
-    wing(pen, -1, back, darker(feather, 0.15));
-    wing(pen, 1, look == "pointing" ? -1.35 : back, darker(feather, 0.15));
+    // Spread wings are drawn shorter, so they stay inside the picture.
+    const double lift = flying ? 2.3 : look == "talking" ? 0.35 : 0;
+    const double reach = flying ? 0.7 : 1;
+    wing(pen, -1, lift, darker(feather, 0.15), reach);
+    if (look == "pointing")
+        wing(pen, 1, 1.75, darker(feather, 0.15), 0.62);
+    else
+        wing(pen, 1, lift, darker(feather, 0.15), reach);
     // Ear tufts.
     for (double side : {-1.0, 1.0}) {
         cairo_move_to(cr, side * 0.14, -0.36);
