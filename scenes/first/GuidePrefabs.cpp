@@ -169,9 +169,7 @@ GameObject& zaruMainFab(World& world, Transform* parent) {
 
     GameObject& owl =
         ui::withPanel(ui::box(world, "Zaru", root.transform(), owlSize), {0.55f, 0.42f, 0.3f, 1});
-    // The picture carries its own colours: untinted.
-    owl.getComponent<engine::Image>()->setSprite("zaru");
-    owl.getComponent<engine::Image>()->setColor(engine::Color::white());
+    ui::withPicture(owl, "zaru");
     zaru.zaruCharacter = &owl;
     zaru.zaruAnimy = &owl.addComponent<engine::Animator>(owlController());
 

@@ -1,8 +1,10 @@
+#include "tests/game/guide/FirstDayScript.hpp"
 #include "tests/support/TestGame.hpp"
 
 #include "engine/objects/SpriteRenderer.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "platform/device/Clock.hpp"
 #include "platform/window/PictureSprites.hpp"
 #include "tools/pictures/PictureTable.hpp"
 
@@ -78,6 +80,20 @@ TEST(SceneSprites, EverySpriteNameOfEveryBuildableSceneHasAPicture) {
         }
     }
     EXPECT_GT(names.size(), 0u);
+    const std::string missing = withoutPicture(names);
+    EXPECT_TRUE(missing.empty()) << "sprite names with no row in scenes/common/Pictures.table:\n" << missing;
+}
+
+// The sprites the game sets while it plays (the guide's looks, the action button's, the windows the
+// home opens, the memories): the whole first day, looked at every two seconds.
+TEST(SceneSprites, EverySpriteNameOfTheFirstDayHasAPicture) {
+    ScriptedRun run{firstDayScript(), platform::Clock::parseUtc(firstDayClock)};
+    std::map<std::string, std::string> names;
+    for (int at = 2; at <= firstDayEnds; at += 2) {
+        run.runUntil(at);
+        collect(run.world(), names);
+    }
+    EXPECT_GT(names.size(), 20u);
     const std::string missing = withoutPicture(names);
     EXPECT_TRUE(missing.empty()) << "sprite names with no row in scenes/common/Pictures.table:\n" << missing;
 }
