@@ -187,10 +187,10 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     Hub& hub = world.createObject(std::string(sceneObjects::ButtonsScript)).addComponent<Hub>();
     buildRoomMenus(world, hub, canvas);
 
-    // Its sprite names it until art exists.
+    // Its look changes with what the pet does (rest, busy, back).
     GameObject& action = hubButton(world, "ActionButton", "", canvas, kActionSize, kActionAt, kActionColor,
                                    hub, &Hub::onActionButtonClickHouses);
-    action.getComponent<engine::Image>()->setSprite(std::string(Hub::actionbtn));
+    ui::withPicture(action, std::string(Hub::actionbtn));
     hub.ActionButton = &action;
     hub.actionButtonAnimy = &action.addComponent<engine::Animator>(actionButtonStates());
 
