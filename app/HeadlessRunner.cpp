@@ -117,13 +117,14 @@ void HeadlessRunner::play(const ScriptAction& action) {
     }
 }
 
-int HeadlessRunner::finish(std::ostream& out) {
+int HeadlessRunner::finish(std::ostream& out, const nlohmann::ordered_json& windowRecords) {
     game_.world().quit();
     if (dumpState_) {
         nlohmann::ordered_json state = dumpState(game_.world());
         state["cloud"] = cloudStatusText(game_.device().cloud->status());
         addDeviceRecords(state, game_.device());
         state["linksReceived"] = game_.device().cloud->linksReceived();
+        state.update(windowRecords);
         out << state.dump(2) << '\n';
     }
     return 0;

@@ -4,6 +4,8 @@
 #include "app/RunOptions.hpp"
 #include "app/Script.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <ostream>
 
@@ -24,8 +26,8 @@ public:
     double elapsed() const { return static_cast<double>(frames_) / HeadlessGame::kFramesPerSecond; }
 
     // Quits the world, so components hear it and the stores save, then writes the state dump when
-    // asked. Returns the exit code.
-    int finish(std::ostream& out);
+    // asked, with the window's records added when the run has a window. Returns the exit code.
+    int finish(std::ostream& out, const nlohmann::ordered_json& windowRecords = nlohmann::ordered_json::object());
 
     HeadlessGame& game() { return game_; }
 

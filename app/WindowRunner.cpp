@@ -142,7 +142,8 @@ int WindowRunner::finish(std::ostream& out, std::ostream& err) {
             code = kNoScreenshot;
         }
     }
-    const int finished = runner_.finish(out);
+    // The sprites that had no picture: empty in a sound install.
+    const int finished = runner_.finish(out, {{"labelledPanels", painter_.labelledPanels()}});
     return code != 0 ? code : finished;
 }
 

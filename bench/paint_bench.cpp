@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -103,7 +104,27 @@ void buildHome(World& world, MovingPicture& video, bool labels) {
     pet.addComponent<VideoSurface>().setSource(&video);
 }
 
-void paintHome(benchmark::State& state, bool labels) {
+// The bench home's sprite names with the game's own pictures behind them (as the build draws them),
+// or none: every sprite then is a labelled panel.
+std::filesystem::path benchAssets(bool pictures) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / (pictures ? "pawville-bench-pictures" : "pawville-no-assets");
+    if (!pictures) return folder;
+    std::vector<fs::path> drawn;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fs::path(PAW_SOURCE_ASSETS) / "Sprites", error))
+        if (entry.path().extension() == ".png") drawn.push_back(entry.path());
+    std::sort(drawn.begin(), drawn.end());
+    if (drawn.empty()) return folder;
+    fs::create_directories(folder / "Sprites", error);
+    for (int i = 0; i <= 40; ++i)
+        fs::copy_file(drawn[static_cast<size_t>(i) % drawn.size()],
+                      folder / "Sprites" / (i == 40 ? std::string("button.png") : "prop" + std::to_string(i) + ".png"),
+                      fs::copy_options::overwrite_existing, error);
+    return folder;
+}
+
+void paintHome(benchmark::State& state, bool labels, bool pictures = false) {
     ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError(SDL_GetError());
@@ -122,8 +143,7 @@ void paintHome(benchmark::State& state, bool labels) {
         Screen::setSize(kWidth, kHeight);
         World world;
         MovingPicture video;
-        paw::platform::SdlRenderer painter(renderer,
-                                           std::filesystem::temp_directory_path() / "pawville-no-assets");
+        paw::platform::SdlRenderer painter(renderer, benchAssets(pictures));
         world.setRenderer([&](World& w) { painter.paint(w); });
         world.registerScene("Home", [&](World& w) { buildHome(w, video, labels); });
         world.loadScene("Home");
@@ -148,5 +168,11 @@ void BM_PaintHomeFrameWithoutLabels(benchmark::State& state) {
     paintHome(state, false);
 }
 BENCHMARK(BM_PaintHomeFrameWithoutLabels)->Unit(benchmark::kMillisecond);
+
+// The same frame with every sprite a picture instead of a labelled panel: within 1.2 times the above.
+void BM_PaintHomeFrameWithPictures(benchmark::State& state) {
+    paintHome(state, true, true);
+}
+BENCHMARK(BM_PaintHomeFrameWithPictures)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -34,6 +34,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assets)
 
 SdlRenderer::~SdlRenderer() = default;
 
+std::vector<std::string> SdlRenderer::labelledPanels() const {
+    const auto& names = painters_->sprites.labelledPanels();
+    return {names.begin(), names.end()};
+}
+
 void SdlRenderer::paint(engine::World& world) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);

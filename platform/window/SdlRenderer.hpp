@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -31,6 +33,9 @@ public:
     // background colour (or transparent when it clears depth only). The screen's frame is left as it
     // was. None, logged, without a target or when the picture cannot be drawn.
     std::optional<Screenshot> paintCamera(engine::World& world, const engine::Camera& camera);
+
+    // Every sprite name drawn as a labelled panel so far (no picture was found), in name order.
+    std::vector<std::string> labelledPanels() const;
 
 private:
     void paintParticles(const engine::World& world, int screenHeight);

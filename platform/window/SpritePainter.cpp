@@ -3,6 +3,8 @@
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/TextPainter.hpp"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -101,6 +103,8 @@ void SpritePainter::drawPanel(const std::string& sprite, const SDL_FRect& box, e
         SDL_RenderFillRectF(renderer_, &box);
         return;
     }
+    if (labelledPanels_.insert(sprite).second)
+        spdlog::warn("SpritePainter.draw: no picture for the sprite {}, drawn as a labelled panel", sprite);
     engine::Color panel = tinted(panelColor(sprite), color);
     setDrawColor(renderer_, panel);
     SDL_RenderFillRectF(renderer_, &box);

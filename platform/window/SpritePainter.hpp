@@ -4,6 +4,7 @@
 
 #include "engine/math/Math.hpp"
 
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,10 @@ namespace paw::platform {
 
 class TextPainter;
 
-// Draws a sprite by name: its image where the assets have one, otherwise a panel in a colour
-// of its own with the name written small on it, so every object can be seen and told apart.
-// An empty name is a plain box in the colour.
+// Draws a sprite by name: its picture where the assets have one. Without it (a broken install) a
+// panel in a colour of its own with the name written small on it, so every object can still be
+// seen and told apart; each such name is logged once and recorded. An empty name is a plain box
+// in the colour.
 class SpritePainter {
 public:
     struct Look {
@@ -30,6 +32,8 @@ public:
 
     // The same colour for the same name on every run.
     static engine::Color panelColor(std::string_view name);
+    // Every sprite name drawn as a labelled panel so far, in name order.
+    const std::set<std::string, std::less<>>& labelledPanels() const { return labelledPanels_; }
 
 private:
     void drawPanel(const std::string& sprite, const SDL_FRect& box, engine::Color color);
@@ -37,6 +41,7 @@ private:
     SDL_Renderer* renderer_;
     SpriteLibrary library_;
     TextPainter& labels_;
+    std::set<std::string, std::less<>> labelledPanels_;
 };
 
 } // namespace paw::platform

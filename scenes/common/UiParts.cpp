@@ -50,6 +50,14 @@ GameObject& withPanel(GameObject& object, engine::Color color) {
     return object;
 }
 
+GameObject& withPicture(GameObject& object, std::string sprite) {
+    auto* image = object.getComponent<engine::Image>();
+    if (!image) image = &object.addComponent<engine::Image>();
+    image->setSprite(std::move(sprite));
+    image->setColor(engine::Color::white());
+    return object;
+}
+
 GameObject& withText(GameObject& object, std::string text, int fontSize) {
     auto& label = object.addComponent<engine::Text>();
     label.setText(std::move(text));

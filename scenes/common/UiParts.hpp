@@ -27,6 +27,8 @@ engine::GameObject& box(engine::World& world, std::string name, engine::Transfor
                         engine::Vector2 size, engine::Vector2 at = {});
 // Adds a coloured image (a labelled panel until art exists) that lets the pointer through.
 engine::GameObject& withPanel(engine::GameObject& object, engine::Color color);
+// Shows the sprite's picture in its own colours on the object's image (added if it has none).
+engine::GameObject& withPicture(engine::GameObject& object, std::string sprite);
 // Adds a text.
 engine::GameObject& withText(engine::GameObject& object, std::string text, int fontSize = 28);
 // A text of its own size and colour, empty until a component fills it.

@@ -17,6 +17,7 @@
 #include "game/guide/zaru/zaruTalksMain.hpp"
 
 #include <memory>
+#include <utility>
 #include <string>
 
 // Zaru's template and the tutorial's stars row.
@@ -71,6 +72,34 @@ std::shared_ptr<const AnimatorController> starsRowController() {
                                        .transition("destroy", "idle")
                                        .atEnd()
                                        .build();
+    return controller;
+}
+
+// Zaru's looks: each state of the owl shows its own picture. "fly" brings him in, "happy" has him
+// talk, "poke" point, and the exit triggers show him leaving; the short ones settle back to idle.
+std::shared_ptr<const AnimatorController> owlController() {
+    const auto look = [](const char* sprite) {
+        return [sprite](engine::Animator& animator, const std::string&) {
+            if (auto* image = animator.gameObject().getComponent<engine::Image>()) image->setSprite(sprite);
+        };
+    };
+    static const auto controller = [&] {
+        AnimatorController::Builder builder;
+        builder.state("idle", 1, true).onEnter(look("zaru"));
+        builder.state("flying", 1).onEnter(look("zaruFly"));
+        builder.state("talking", 1.5f).onEnter(look("zaruTalk"));
+        builder.state("pointing", 1.5f).onEnter(look("zaruPoint"));
+        builder.state("leaving", 1, true).onEnter(look("zaruLeave"));
+        const std::pair<const char*, const char*> triggers[] = {{"fly", "flying"},   {"happy", "talking"},
+                                                                {"poke", "pointing"}, {"outNOW", "leaving"},
+                                                                {"outMid", "leaving"}, {"out", "leaving"}};
+        for (const auto& [trigger, state] : triggers)
+            builder.transitionFromAny(state).onTrigger(trigger);
+        for (const char* state : {"flying", "talking", "pointing"})
+            builder.transition(state, "idle").atEnd();
+        builder.trigger("happyEnd").trigger("sad");
+        return builder.build();
+    }();
     return controller;
 }
 
@@ -140,10 +169,9 @@ GameObject& zaruMainFab(World& world, Transform* parent) {
 
     GameObject& owl =
         ui::withPanel(ui::box(world, "Zaru", root.transform(), owlSize), {0.55f, 0.42f, 0.3f, 1});
-    owl.getComponent<engine::Image>()->setSprite("zaru");
+    ui::withPicture(owl, "zaru");
     zaru.zaruCharacter = &owl;
-    zaru.zaruAnimy = &owl.addComponent<engine::Animator>(
-        triggersOnly({"fly", "happy", "poke", "outNOW", "outMid", "out", "happyEnd", "sad"}));
+    zaru.zaruAnimy = &owl.addComponent<engine::Animator>(owlController());
 
     GameObject& bubble = ui::box(world, "textbg", owl.transform(), bubbleSize, {380, 240});
     auto& layout = bubble.addComponent<engine::VerticalLayoutGroup>();

@@ -44,6 +44,8 @@ public:
     // Before the first frame: the stores, to prepare what the player has.
     platform::PreferenceStore& preferences();
     platform::SaveFile& saveFile();
+    // The running game's world, between runUntil calls.
+    engine::World& world() { return runner_->game().world(); }
     // The run's data folder, where its files go.
     const std::filesystem::path& dataDir() const { return temp_.path(); }
     // The player finished the first-run tutorial before: the home opens on the pet, not its intro.

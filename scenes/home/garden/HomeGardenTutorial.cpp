@@ -96,7 +96,7 @@ std::shared_ptr<const engine::AnimatorController> carStates() {
 // A car with the neighbour's cat at the wheel; waits hidden until the garden shows it.
 GameObject& catCar(World& world, Transform* parent) {
     GameObject& car = ui::withPanel(ui::box(world, "catoCar", *parent, kCarSize), kCarColor);
-    car.getComponent<engine::Image>()->setSprite("Garden/catoCar");
+    ui::withPicture(car, "Garden/catoCar");
     ui::withPanel(ui::box(world, "cat", car.transform(), {0.6f, 0.6f}, {0.3f, 0.8f}), kCatColor);
     for (float x : {-0.8f, 0.8f})
         ui::withPanel(ui::box(world, "wheel", car.transform(), {0.5f, 0.5f}, {x, -0.55f}), kWheelColor);

@@ -159,23 +159,38 @@ std::shared_ptr<const engine::AnimatorController> flashes(std::initializer_list<
     return b.build();
 }
 
+// The button on the object, calling the hub's operation when pressed (none: wired elsewhere).
+GameObject& pressedBy(GameObject& b, Hub& hub, void (Hub::*press)()) {
+    auto& button = b.addComponent<engine::Button>();
+    if (press) button.onClick().addListener(hub, [&hub, press] { (hub.*press)(); });
+    return b;
+}
+
 GameObject& hubButton(World& world, std::string name, std::string caption, Transform& parent, Vector2 size,
                       Vector2 at, Color color, Hub& hub, void (Hub::*press)()) {
     GameObject& b = ui::pressable(world, std::move(name), parent, size, at, color);
     ui::withText(ui::fill(world, "caption", b.transform()), std::move(caption), 20);
-    auto& button = b.addComponent<engine::Button>();
-    if (press) button.onClick().addListener(hub, [&hub, press] { (hub.*press)(); });
-    return b;
+    return pressedBy(b, hub, press);
+}
+
+// A hub button with its picture: the pictogram in the upper part, the caption under it.
+GameObject& pictureButton(World& world, std::string name, std::string caption, std::string sprite,
+                          Transform& parent, Vector2 size, Vector2 at, Hub& hub, void (Hub::*press)()) {
+    GameObject& b = ui::pressable(world, std::move(name), parent, size, at, ui::kBlueColor);
+    ui::withPicture(b, std::move(sprite));
+    ui::withText(ui::box(world, "caption", b.transform(), {size.x, size.y * 0.42f}, {0, -size.y * 0.27f}),
+                 std::move(caption), 18);
+    return pressedBy(b, hub, press);
 }
 
 MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     Hub& hub = world.createObject(std::string(sceneObjects::ButtonsScript)).addComponent<Hub>();
     buildRoomMenus(world, hub, canvas);
 
-    // Its sprite names it until art exists.
+    // Its look changes with what the pet does (rest, busy, back).
     GameObject& action = hubButton(world, "ActionButton", "", canvas, kActionSize, kActionAt, kActionColor,
                                    hub, &Hub::onActionButtonClickHouses);
-    action.getComponent<engine::Image>()->setSprite(std::string(Hub::actionbtn));
+    ui::withPicture(action, std::string(Hub::actionbtn));
     hub.ActionButton = &action;
     hub.actionButtonAnimy = &action.addComponent<engine::Animator>(actionButtonStates());
 
@@ -183,27 +198,28 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     struct Fixed {
         const char* name;
         const char* caption;
+        const char* sprite;
         Hub::ObjectRef Hub::*field;
         float x;
         int row;
         void (Hub::*press)();
     };
     static const Fixed fixed[] = {
-        {"talkBtn", "Talk", &Hub::talkBtn, kLeftColumn, 0, nullptr},
-        {"activitesBtn", "Activities", &Hub::activitesBtn, kLeftColumn, 1, nullptr},
-        {"puzzleBtn", "Puzzle", &Hub::puzzleBtn, kLeftColumn, 2, nullptr},
-        {"cameraBtn", "Camera", &Hub::cameraBtn, kLeftColumn, 3, nullptr},
-        {"disciplineBtn", "Discipline", &Hub::disciplineBtn, kLeftColumn, 4, nullptr},
-        {"coinsBtn", "Coins", &Hub::coinsBtn, kRightColumn, 0, nullptr},
-        {"ShopB", "Coin shop", &Hub::ShopB, kRightColumn, 1, &Hub::onClickShop},
-        {"lightSwitchBtn", "Light", &Hub::lightSwitchBtn, kRightColumn, 2, nullptr},
-        {"trippleButton", "Menu", &Hub::trippleButton, kRightColumn, 3, nullptr},
-        {"dailyRewardBtn", "Daily reward", &Hub::dailyRewardBtn, kRightColumn, 4, nullptr},
-        {"salesRewardBtn", "Sales reward", &Hub::salesRewardBtn, kRightColumn, 5, nullptr},
+        {"talkBtn", "Talk", "homeTalk", &Hub::talkBtn, kLeftColumn, 0, nullptr},
+        {"activitesBtn", "Activities", "homeActivities", &Hub::activitesBtn, kLeftColumn, 1, nullptr},
+        {"puzzleBtn", "Puzzle", "homePuzzle", &Hub::puzzleBtn, kLeftColumn, 2, nullptr},
+        {"cameraBtn", "Camera", "homeCamera", &Hub::cameraBtn, kLeftColumn, 3, nullptr},
+        {"disciplineBtn", "Discipline", "homeDiscipline", &Hub::disciplineBtn, kLeftColumn, 4, nullptr},
+        {"coinsBtn", "Coins", "homeCoins", &Hub::coinsBtn, kRightColumn, 0, nullptr},
+        {"ShopB", "Coin shop", "homeShop", &Hub::ShopB, kRightColumn, 1, &Hub::onClickShop},
+        {"lightSwitchBtn", "Light", "homeLight", &Hub::lightSwitchBtn, kRightColumn, 2, nullptr},
+        {"trippleButton", "Menu", "homeMenu", &Hub::trippleButton, kRightColumn, 3, nullptr},
+        {"dailyRewardBtn", "Daily reward", "homeDaily", &Hub::dailyRewardBtn, kRightColumn, 4, nullptr},
+        {"salesRewardBtn", "Sales reward", "homeSales", &Hub::salesRewardBtn, kRightColumn, 5, nullptr},
     };
     for (const Fixed& f : fixed)
-        hub.*f.field = &hubButton(world, f.name, f.caption, canvas, kFixedSize, column(f.x, f.row),
-                                  ui::kBlueColor, hub, f.press);
+        hub.*f.field = &pictureButton(world, f.name, f.caption, f.sprite, canvas, kFixedSize, column(f.x, f.row),
+                                      hub, f.press);
     hub.talkBubbleDog =
         &ui::withPanel(ui::box(world, "talkBubbleDog", canvas, {200, 90}, {-330, 140}), ui::kPaperColor);
     hub.talkBubbleDog->getComponent<engine::Image>()->setRaycastTarget(true);

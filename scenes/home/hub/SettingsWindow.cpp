@@ -104,9 +104,9 @@ void buttons(World& world, Transform& window, settingsLogic& logic) {
               logic.deleteAllServerDataText);
     captioned(world, "ScheduleBtn", "scheduleSetT", window, {kLeftColumn, -210}, logic.scheduleSetT);
     captioned(world, "ChangeAgeBtn", "changeAgeButton", window, {kRightColumn, -210}, logic.changeAgeButton);
-    // An icon button: a labelled panel until it has art.
+    // An icon button: its picture says what it does.
     engine::Button& restart = button(world, "RestartBtn", window, {80, 60}, {420, -270});
-    restart.getComponent<engine::Image>()->setSprite("restart");
+    ui::withPicture(restart.gameObject(), "restart");
     onClick(restart, logic, &settingsLogic::restartGameBug);
 }
 
@@ -167,7 +167,7 @@ settingsLogic& buildSettingsWindow(World& world) {
 
     // Stands in for the home menu's settings entry until that menu exists.
     engine::Button& opener = button(world, "SettingsBtnT", canvas.transform(), {120, 60}, {560, 310});
-    opener.getComponent<engine::Image>()->setSprite("settings");
+    ui::withPicture(opener.gameObject(), "settings");
     togglesWindow(opener, window);
     return logic;
 }

@@ -95,7 +95,7 @@ void streak(World& world, Transform& windows, MainButtonsLogic& buttons, DogReac
         GameObject& tile = ui::withPanel(ui::box(world, "day" + std::to_string(i + 1), w.transform(),
                                                  last ? Vector2{kTileSize.x, 120} : kTileSize, {x, 120}),
                                          kDayColor);
-        tile.getComponent<engine::Image>()->setSprite("dayG");
+        ui::withPicture(tile, "dayG");
         ui::label(world, "dayLabel", tile.transform(), {kTileSize.x, 24}, {0, 26}, kTextColor, 16);
         if (last) {
             // The seventh tile shows the toy it gives above its label.

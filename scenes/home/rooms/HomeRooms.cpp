@@ -37,7 +37,6 @@ constexpr int kRoomOrder = -20;
 constexpr int kTransitionOrder = 20;
 constexpr Color kPanelColor{1, 1, 1, 0.35f};
 constexpr Color kFixtureColor{0.45f, 0.55f, 0.75f, 1};
-constexpr Color kArrowColor{0.95f, 0.6f, 0.25f, 1};
 constexpr Color kTransitionColor{1, 1, 1, 0.85f};
 constexpr Color kPoofColor{0.95f, 0.8f, 0.2f, 0.8f};
 constexpr Vector2 kArrowSize{110, 110};
@@ -141,11 +140,10 @@ void buildFixtures(World& world, Rooms& rooms) {
     rooms.KitchenCupFx = &pot;
 }
 
-GameObject& arrow(World& world, std::string name, const char* glyph, float x, Transform& parent, Rooms& rooms,
+GameObject& arrow(World& world, std::string name, const char* sprite, float x, Transform& parent, Rooms& rooms,
                   void (Rooms::*press)(), engine::Ref<engine::Image>& tint) {
     GameObject& a = ui::pressable(world, name, parent, kArrowSize, {x, kBottomRow}, Color::clear());
-    GameObject& visible = ui::withPanel(ui::fill(world, name + "A", a.transform()), kArrowColor);
-    ui::withText(ui::fill(world, "glyph", visible.transform()), glyph, 48);
+    GameObject& visible = ui::withPicture(ui::withPanel(ui::fill(world, name + "A", a.transform()), Color::white()), sprite);
     tint = visible.getComponent<engine::Image>();
     a.addComponent<engine::Button>().onClick().addListener(rooms, [&rooms, press] { (rooms.*press)(); });
     return a;
@@ -216,9 +214,9 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
 
     rooms.switchHousesAnimator = &holder.addComponent<engine::Animator>(switcherStates());
     rooms.left =
-        &arrow(world, "left", "<", -kArrowX, holder.transform(), rooms, &Rooms::onClickLeft, rooms.leftA);
+        &arrow(world, "left", "roomLeft", -kArrowX, holder.transform(), rooms, &Rooms::onClickLeft, rooms.leftA);
     rooms.right =
-        &arrow(world, "right", ">", kArrowX, holder.transform(), rooms, &Rooms::onClickRight, rooms.rightA);
+        &arrow(world, "right", "roomRight", kArrowX, holder.transform(), rooms, &Rooms::onClickRight, rooms.rightA);
     rooms.HouseText =
         &ui::label(world, "HouseText", holder.transform(), {360, 60}, {0, kCaptionRow}, ui::kInkColor, 34);
 

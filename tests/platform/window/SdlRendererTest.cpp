@@ -1,4 +1,5 @@
 #include "tests/platform/window/SdlTestWindow.hpp"
+#include "tests/support/CapturedLog.hpp"
 
 #include "engine/objects/Camera.hpp"
 #include "engine/ui/Slider.hpp"
@@ -50,6 +51,25 @@ TEST_F(SdlRendererSprites, AnImageFileIsUsedWhereOneExistsElseAPanelInTheNamesCo
         << "the name is written on the panel";
     // Half of the red over the background (24, 26, 32).
     EXPECT_TRUE(nearRgb(rgbAt(s, {450, 50}), {137, 33, 36}));
+}
+
+// A broken install: the picture of one sprite is gone. It is drawn as its labelled panel, named once
+// in the log however many frames show it, and listed; the sprites that have pictures are not.
+TEST_F(SdlRendererSprites, ADeletedPictureGivesTheLabelledPanelAndOneLogLine) {
+    writeSprite(assets.path() / "Sprites" / "coin.png", {250, 200, 40, 255});
+    writeSprite(assets.path() / "Sprites" / "zaru.png", {150, 100, 60, 255});
+    std::filesystem::remove(assets.path() / "Sprites" / "zaru.png");
+    element("Coin", {0, 0, 100, 100}).addComponent<engine::Image>().setSprite("coin");
+    element("Zaru", {100, 0, 100, 100}).addComponent<engine::Image>().setSprite("zaru");
+    ::paw::test::CapturedLog log;
+    for (int i = 0; i < 5; ++i)
+        frame();
+    Screenshot s = shot();
+    EXPECT_TRUE(nearRgb(rgbAt(s, {50, 50}), {250, 200, 40})) << "the coin's picture";
+    EXPECT_TRUE(nearRgb(rgbAt(s, {110, 90}), bytes(SpritePainter::panelColor("zaru")))) << "zaru's panel";
+    EXPECT_EQ(log.count("no picture for the sprite zaru"), 1) << log.text();
+    EXPECT_EQ(log.count("no picture for the sprite"), 1) << log.text();
+    EXPECT_EQ(painter->labelledPanels(), std::vector<std::string>{"zaru"});
 }
 
 TEST_F(SdlRendererSprites, FillShowsOnlyThePartFromTheLeftOrFromTheBottom) {
