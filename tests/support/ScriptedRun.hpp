@@ -44,6 +44,8 @@ public:
     // Before the first frame: the stores, to prepare what the player has.
     platform::PreferenceStore& preferences();
     platform::SaveFile& saveFile();
+    // The runner of this launch, to step it frame by frame.
+    app::HeadlessRunner& runner() { return *runner_; }
     // The run's data folder, where its files go.
     const std::filesystem::path& dataDir() const { return temp_.path(); }
     // The player finished the first-run tutorial before: the home opens on the pet, not its intro.
