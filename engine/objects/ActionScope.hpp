@@ -3,7 +3,8 @@
 namespace paw::engine {
 
 // What one player action changes belongs together. The world opens a scope around the handlers of
-// each input event, each component's update, each timer callback and each step of a sequence;
+// each input event, each component's start and update, each timer callback, each step of a
+// sequence, a scene's load and the application events;
 // what a scope means is up to the hook the platform installs (the save file keeps every save made
 // inside one in a single commit). Scopes nest: an inner one joins the outer.
 class ActionScope {

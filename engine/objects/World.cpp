@@ -517,6 +517,7 @@ void World::runStarts() {
         Component* c = components_[i];
         if (c && !c->started_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) {
             c->started_ = true;
+            ActionScope action;
             c->start();
         }
     }
@@ -530,7 +531,11 @@ void World::tick(float deltaSeconds) {
     Time::deltaTime_ = deltaSeconds * Time::timeScale_;
     Time::time_ += Time::deltaTime_;
 
-    if (!pendingScene_.empty()) performSceneLoad();
+    if (!pendingScene_.empty()) {
+        // What the new scene's objects save as they wake is one commit.
+        ActionScope load;
+        performSceneLoad();
+    }
 
     // A stalled frame runs at most a third of a second of physics rather than spiralling.
     fixedAccumulator_ = std::min(fixedAccumulator_ + Time::deltaTime_, 0.34);
