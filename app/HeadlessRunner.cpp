@@ -2,6 +2,7 @@
 
 #include "app/DesktopCloud.hpp"
 #include "app/StateDump.hpp"
+#include "app/StopSignals.hpp"
 
 #include "engine/objects/World.hpp"
 #include "platform/device/DesktopDeviceInfo.hpp"
@@ -54,6 +55,7 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options, std::optional<Script> 
              : script        ? std::nullopt
                              : std::optional(kDefaultSeconds)),
       game_(configFrom(options)) {
+    installStopSignals();
     if (!limit_) spdlog::info("HeadlessRunner.HeadlessRunner: running until the script or the game quits");
     if (options.cloudServer) game_.useCloud(desktopCloud(game_, options));
     game_.world().loadScene(0);
@@ -70,6 +72,10 @@ void HeadlessRunner::run() {
 }
 
 void HeadlessRunner::frame() {
+    if (stopSignalled()) {
+        game_.world().quit();
+        return;
+    }
     while (nextAction_ < script_.actions.size() && script_.actions[nextAction_].at <= elapsed() + kTimeSlack)
         play(script_.actions[nextAction_++]);
     if (game_.world().quitRequested()) return;

@@ -1,14 +1,15 @@
 #include "app/WindowRunner.hpp"
 
 #include "app/DesktopCloud.hpp"
+#include "app/StopSignals.hpp"
 
 #include "engine/objects/World.hpp"
 #include "platform/audio/AudioFactory.hpp"
 #include "platform/device/Device.hpp"
-#include "platform/speech/EspeakTextToSpeech.hpp"
 #include "platform/device/ManualClock.hpp"
-#include "platform/window/Screenshot.hpp"
 #include "platform/device/SystemClock.hpp"
+#include "platform/speech/EspeakTextToSpeech.hpp"
+#include "platform/window/Screenshot.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -61,6 +62,7 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
 void WindowRunner::pump() {
     window_->pumpEvents(
         input_, [this](const SDL_Event& e) { return adScreen_.handle(e) || surveyScreen_.handle(e); });
+    if (stopSignalled()) world().quit();
 }
 
 void WindowRunner::paint() {

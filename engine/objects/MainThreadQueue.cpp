@@ -1,5 +1,7 @@
 #include "engine/objects/MainThreadQueue.hpp"
 
+#include "engine/objects/ActionScope.hpp"
+
 namespace paw::engine {
 
 void MainThreadQueue::enqueue(std::function<void()> action) {
@@ -13,8 +15,11 @@ std::size_t MainThreadQueue::drain() {
         std::lock_guard lock(mutex_);
         now.swap(waiting_);
     }
-    for (auto& action : now)
+    // A device's answer (an ad watched, a purchase made) is an action of its own.
+    for (auto& action : now) {
+        ActionScope scope;
         action();
+    }
     return now.size();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/objects/TimerQueue.hpp"
 
+#include "engine/objects/ActionScope.hpp"
 #include "engine/objects/Time.hpp"
 
 #include <algorithm>
@@ -79,7 +80,10 @@ void TimerQueue::run() {
         Timer* t = due_[i];
         if (t->cancelled) continue; // an earlier timer of this pass cancelled it
         if (t->period < 0) kill(*t);
-        t->fn();
+        {
+            ActionScope action;
+            t->fn();
+        }
         // A repeating timer fires at most once a pass; a long frame does not make it catch up.
         if (!t->cancelled) t->due = std::max(t->due + std::max(t->period, 0.0), now);
     }

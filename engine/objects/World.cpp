@@ -1,10 +1,11 @@
 #include "engine/objects/World.hpp"
 
 #include "engine/math/Check.hpp"
+#include "engine/objects/ActionScope.hpp"
 #include "engine/objects/EventSystem.hpp"
-#include "engine/physics/PhysicsWorld2D.hpp"
 #include "engine/objects/Time.hpp"
 #include "engine/objects/Transform.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -404,6 +405,8 @@ template <class F> void World::forEachActiveComponent(F&& fn) {
 
 void World::setPaused(bool paused) {
     paused_ = paused;
+    // One scope: what the components save on the way to the background lands in one commit.
+    ActionScope action;
     forEachActiveComponent([&](Component& c) { c.onApplicationPause(paused); });
 }
 
@@ -414,6 +417,10 @@ void World::setFocused(bool focused) {
 void World::quit() {
     if (quitRequested_) return;
     quitRequested_ = true;
+    // A phone's system always pauses a game before it ends it, and the game saves there; a desktop
+    // quit (the window closed, a stop signal, the script's end) goes the same way.
+    if (!paused_) setPaused(true);
+    ActionScope action;
     forEachActiveComponent([](Component& c) { c.onApplicationQuit(); });
 }
 
@@ -431,7 +438,10 @@ SequenceHandle World::startSequence(Component& owner, Sequence sequence) {
     sequences_.push_back(std::move(entry));
     sequencesOf_[&owner].push_back(e);
     e->running = true;
-    e->sequence.begin();
+    {
+        ActionScope action; // its first step
+        e->sequence.begin();
+    }
     e->running = false;
     SequenceHandle handle{e->id};
     if (e->sequence.done()) markStopped(*e);
@@ -489,7 +499,10 @@ void World::stepSequences() {
         RunningSequence* e = sequences_[i].get();
         if (e->stopped) continue;
         e->running = true;
-        e->sequence.step();
+        {
+            ActionScope action;
+            e->sequence.step();
+        }
         e->running = false;
         if (e->sequence.done()) markStopped(*e);
     }
@@ -504,6 +517,7 @@ void World::runStarts() {
         Component* c = components_[i];
         if (c && !c->started_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) {
             c->started_ = true;
+            ActionScope action;
             c->start();
         }
     }
@@ -517,7 +531,11 @@ void World::tick(float deltaSeconds) {
     Time::deltaTime_ = deltaSeconds * Time::timeScale_;
     Time::time_ += Time::deltaTime_;
 
-    if (!pendingScene_.empty()) performSceneLoad();
+    if (!pendingScene_.empty()) {
+        // What the new scene's objects save as they wake is one commit.
+        ActionScope load;
+        performSceneLoad();
+    }
 
     // A stalled frame runs at most a third of a second of physics rather than spiralling.
     fixedAccumulator_ = std::min(fixedAccumulator_ + Time::deltaTime_, 0.34);
@@ -525,23 +543,32 @@ void World::tick(float deltaSeconds) {
     while (fixedAccumulator_ >= step) {
         fixedAccumulator_ -= step;
         forEachActiveComponent([](Component& c) {
-            if (c.started_) c.fixedUpdate();
+            if (!c.started_) return;
+            ActionScope action;
+            c.fixedUpdate();
         });
         if (physicsStep_) physicsStep_(step);
     }
 
-    for (const InputEvent& e : input_.beginFrame())
+    for (const InputEvent& e : input_.beginFrame()) {
+        ActionScope action;
         eventSystem_->dispatch(e);
+    }
     mainThread_.drain();
 
     runStarts();
+    // Some presses are read in update: each update is an action of its own.
     forEachActiveComponent([](Component& c) {
-        if (c.started_) c.update();
+        if (!c.started_) return;
+        ActionScope action;
+        c.update();
     });
     timers_.run();
     stepSequences();
     forEachActiveComponent([](Component& c) {
-        if (c.started_) c.lateUpdate();
+        if (!c.started_) return;
+        ActionScope action;
+        c.lateUpdate();
     });
     if (renderer_) renderer_(*this);
     flushDestroyed();

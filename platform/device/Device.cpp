@@ -12,7 +12,8 @@ Device::Device(DataFolder dataFolder, std::unique_ptr<Clock> deviceClock,
                std::unique_ptr<DeviceInfo> deviceInfo)
     : clock(std::move(deviceClock)), info(std::move(deviceInfo)), folder(std::move(dataFolder)),
       database(SaveDatabase::open(folder.data())), saveFile(std::make_unique<SaveFile>(*database)),
-      preferences(std::make_unique<PreferenceStore>(*database)) {
+      preferences(std::make_unique<PreferenceStore>(*database)),
+      actionBatches(std::make_unique<ActionSaveBatch>(*saveFile, *preferences)) {
     if (currentDevice) spdlog::warn("Device.Device: a second device replaces the running one");
     currentDevice = this;
 }

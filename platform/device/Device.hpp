@@ -2,26 +2,27 @@
 
 #include "platform/ads/AdNetworkOne.hpp"
 #include "platform/ads/AdNetworkTwo.hpp"
-#include "platform/cloud/Analytics.hpp"
-#include "platform/audio/AudioService.hpp"
-#include "platform/device/Clock.hpp"
-#include "platform/video/ClockVideoPlayer.hpp"
 #include "platform/ads/ConsentService.hpp"
-#include "platform/save/DataFolder.hpp"
+#include "platform/ads/SurveyService.hpp"
+#include "platform/audio/AudioService.hpp"
+#include "platform/cloud/Analytics.hpp"
+#include "platform/cloud/Cloud.hpp"
+#include "platform/device/Clock.hpp"
 #include "platform/device/DeviceInfo.hpp"
+#include "platform/net/Downloads.hpp"
 #include "platform/notifications/LocalNotifications.hpp"
 #include "platform/notifications/PermissionService.hpp"
-#include "platform/window/PictureSprites.hpp"
-#include "platform/save/PreferenceStore.hpp"
 #include "platform/notifications/ReviewService.hpp"
+#include "platform/save/ActionSaveBatch.hpp"
+#include "platform/save/DataFolder.hpp"
+#include "platform/save/PreferenceStore.hpp"
 #include "platform/save/SaveDatabase.hpp"
 #include "platform/save/SaveFile.hpp"
-#include "platform/window/ScreenCapture.hpp"
 #include "platform/speech/SpeechRecognizer.hpp"
-#include "platform/ads/SurveyService.hpp"
 #include "platform/speech/TextToSpeech.hpp"
-#include "platform/cloud/Cloud.hpp"
-#include "platform/net/Downloads.hpp"
+#include "platform/video/ClockVideoPlayer.hpp"
+#include "platform/window/PictureSprites.hpp"
+#include "platform/window/ScreenCapture.hpp"
 
 #include <memory>
 #include <optional>
@@ -49,6 +50,8 @@ public:
     const std::unique_ptr<SaveDatabase> database;
     const std::unique_ptr<SaveFile> saveFile;
     const std::unique_ptr<PreferenceStore> preferences;
+    // Each action the engine runs is one save batch on these stores.
+    const std::unique_ptr<ActionSaveBatch> actionBatches;
 
     // Services the app picks after construction (the window's real backends or the doubles).
     std::unique_ptr<AudioService> audio;

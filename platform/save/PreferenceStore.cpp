@@ -119,8 +119,10 @@ bool PreferenceStore::save() {
     // would tie them to the batch's fate.
     if (db_.inTransaction()) {
         spdlog::debug("PreferenceStore.save: kept for after the open save batch");
+        saveDeferred_ = true;
         return false;
     }
+    saveDeferred_ = false;
     SaveDatabase::Transaction tx(db_);
     if (!tx.active()) {
         spdlog::error("PreferenceStore.save: cannot begin: {}", db_.lastError());

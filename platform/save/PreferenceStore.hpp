@@ -43,6 +43,8 @@ public:
     bool save();
     // Whether there are changes that save() would write.
     bool hasUnsavedChanges() const { return clearPending_ || !dirty_.empty(); }
+    // A save() asked for inside a save batch, not yet done: the batch's end does it.
+    bool saveDeferred() const { return saveDeferred_; }
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
@@ -54,6 +56,7 @@ private:
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_; // keys set or deleted since the last save
     bool clearPending_ = false;
+    bool saveDeferred_ = false;
 };
 
 } // namespace paw::platform

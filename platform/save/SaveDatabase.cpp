@@ -64,6 +64,7 @@ bool present(const fs::path& p) {
 SaveDatabase::SaveDatabase(sqlite3* db, fs::path file) : db_(db), file_(std::move(file)) {
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_progress_handler(db_, kProgressPeriod, &SaveDatabase::onProgress, this);
+    sqlite3_commit_hook(db_, &SaveDatabase::onCommit, this);
 }
 
 SaveDatabase::~SaveDatabase() {
@@ -75,6 +76,11 @@ SaveDatabase::~SaveDatabase() {
 int SaveDatabase::onProgress(void* self) {
     auto* db = static_cast<SaveDatabase*>(self);
     return ++db->budgetTicks_ > kProgressBudget ? 1 : 0;
+}
+
+int SaveDatabase::onCommit(void* self) {
+    ++static_cast<SaveDatabase*>(self)->commits_;
+    return 0; // the commit goes ahead
 }
 
 std::unique_ptr<SaveDatabase> SaveDatabase::open(const fs::path& dataDir) {

@@ -112,6 +112,9 @@ public:
     // True while a transaction is open on this connection (a save batch, say).
     bool inTransaction() const;
 
+    // Transactions committed on this connection since it opened (one per save outside a batch).
+    std::uint64_t commits() const { return commits_; }
+
     // SQLite's last error message on this connection.
     std::string lastError() const;
 
@@ -128,12 +131,14 @@ private:
                                                  bool& transient);
     static bool moveAside(const std::filesystem::path& file);
     static int onProgress(void* self);
+    static int onCommit(void* self);
     void armBudget() { budgetTicks_ = 0; }
 
     sqlite3* db_;
     std::filesystem::path file_;
     std::map<std::string, CachedStatement, std::less<>> statements_;
     std::uint64_t budgetTicks_ = 0;
+    std::uint64_t commits_ = 0;
 };
 
 } // namespace paw::platform

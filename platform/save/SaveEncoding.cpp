@@ -1,6 +1,7 @@
 #include "platform/save/SaveEncoding.hpp"
 
 #include <bit>
+#include <cmath>
 #include <type_traits>
 #include <utility>
 
@@ -128,7 +129,8 @@ public:
         std::uint32_t u;
         if (!u32(u)) return false;
         v = std::bit_cast<float>(u);
-        return true;
+        // A NaN or an infinity would reach the physics and the screen: the value is damaged.
+        return std::isfinite(v) || fail("a number that is not finite");
     }
     bool get(std::string& s) {
         std::uint32_t n;

@@ -19,40 +19,68 @@ constexpr std::string_view kKeys = "SELECT key FROM save_file ORDER BY key";
 constexpr std::string_view kUpsert =
     "INSERT OR REPLACE INTO save_file (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr std::string_view kDelete = "DELETE FROM save_file WHERE key = ?1";
+constexpr std::string_view kCreateDamaged = "CREATE TABLE IF NOT EXISTS damaged_rows ("
+                                            "key TEXT NOT NULL, type, value, time TEXT NOT NULL)";
+// Each damaged value once, however often the game reads it before the default replaces it.
+constexpr std::string_view kKeepDamaged =
+    "INSERT INTO damaged_rows (key, type, value, time) "
+    "SELECT key, type, value, strftime('%Y-%m-%dT%H:%M:%SZ', 'now') FROM save_file AS s WHERE key = ?1 "
+    "AND NOT EXISTS (SELECT 1 FROM damaged_rows AS d WHERE d.key = s.key AND d.type IS s.type "
+    "AND d.value IS s.value)";
 
 } // namespace
 
 SaveFile::SaveFile(SaveDatabase& db) : db_(db) {
     if (!db_.exec(kCreate)) spdlog::error("SaveFile: cannot create table '{}': {}", kTable, db_.lastError());
+    if (!db_.exec(kCreateDamaged))
+        spdlog::error("SaveFile: cannot create table '{}': {}", kDamagedTable, db_.lastError());
+}
+
+void SaveFile::keepDamaged(std::string_view op, std::string_view key) {
+    const std::string where = db_.persistent() ? db_.file().string() : std::string("the in-memory save");
+    if (!writable(op, key) || !openBatchTransaction()) return;
+    auto q = db_.query(kKeepDamaged);
+    q.bind(1, key);
+    if (!q.run()) {
+        // Not the action's failure: what the player did still saves.
+        spdlog::error("SaveFile.{}: key '{}': cannot keep its bytes in '{}': {}", op, key, kDamagedTable,
+                      q.error());
+        return;
+    }
+    spdlog::warn("SaveFile.{}: key '{}': its bytes are kept in table '{}' of '{}'; the default takes its "
+                 "place",
+                 op, key, kDamagedTable, where);
 }
 
 template <class T> T SaveFile::load(std::string_view op, std::string_view key, SaveType type, T fallback) {
-    auto q = db_.query(kSelect);
-    q.bind(1, key);
-    if (!q.next()) {
-        if (q.failed()) spdlog::error("SaveFile.{}: key '{}': {}", op, key, q.error());
-        return fallback;
+    // The statement is done with before the damaged row is copied.
+    {
+        auto q = db_.query(kSelect);
+        q.bind(1, key);
+        if (!q.next()) {
+            if (q.failed()) spdlog::error("SaveFile.{}: key '{}': {}", op, key, q.error());
+            return fallback;
+        }
+        const bool typed = q.columnType(0) == SQLITE_INTEGER;
+        const std::int64_t tag = q.columnInt64(0);
+        T value{};
+        if (!typed) {
+            spdlog::error("SaveFile.{}: key '{}' has no type number", op, key);
+        } else if (tag != static_cast<std::int64_t>(type)) {
+            if (isSaveType(tag))
+                spdlog::error("SaveFile.{}: key '{}' holds type {} ({}), not {}", op, key, tag,
+                              saveTypeName(tag), saveTypeName(static_cast<std::int64_t>(type)));
+            else
+                spdlog::error("SaveFile.{}: key '{}' holds unknown type {}", op, key, tag);
+        } else if (const char* why = encoding::decode(q.columnBlob(1), value)) {
+            spdlog::error("SaveFile.{}: key '{}': the stored {} does not decode ({})", op, key,
+                          saveTypeName(tag), why);
+        } else {
+            return value;
+        }
     }
-    if (q.columnType(0) != SQLITE_INTEGER) {
-        spdlog::error("SaveFile.{}: key '{}' has no type number", op, key);
-        return fallback;
-    }
-    const std::int64_t tag = q.columnInt64(0);
-    if (tag != static_cast<std::int64_t>(type)) {
-        if (isSaveType(tag))
-            spdlog::error("SaveFile.{}: key '{}' holds type {} ({}), not {}", op, key, tag, saveTypeName(tag),
-                          saveTypeName(static_cast<std::int64_t>(type)));
-        else
-            spdlog::error("SaveFile.{}: key '{}' holds unknown type {}", op, key, tag);
-        return fallback;
-    }
-    T value{};
-    if (const char* why = encoding::decode(q.columnBlob(1), value)) {
-        spdlog::error("SaveFile.{}: key '{}': the stored {} does not decode ({})", op, key, saveTypeName(tag),
-                      why);
-        return fallback;
-    }
-    return value;
+    keepDamaged(op, key);
+    return fallback;
 }
 
 template <class T>
@@ -64,7 +92,7 @@ bool SaveFile::save(std::string_view op, std::string_view key, SaveType type, co
         noteFailure();
         return false;
     }
-    if (!writable(op, key)) return false;
+    if (!writable(op, key) || !openBatchTransaction()) return false;
     // Outside a batch one statement in autocommit mode: committed (in the -wal file) when it returns.
     auto q = db_.query(kUpsert);
     q.bind(1, key).bind(2, static_cast<std::int64_t>(type)).bindBlob(3, bytes);
@@ -79,12 +107,19 @@ bool SaveFile::save(std::string_view op, std::string_view key, SaveType type, co
 void SaveFile::beginBatch() {
     if (batchDepth_++ > 0) return;
     batchFailed_ = false;
+    batchUnjoined_ = false;
+}
+
+// The transaction begins at the batch's first write: a batch that saves nothing costs nothing.
+bool SaveFile::openBatchTransaction() {
+    if (batchDepth_ == 0 || batch_ || batchUnjoined_) return true;
     batch_.emplace(db_);
-    if (!batch_->active()) {
-        // Locked by another program, most likely: the saves still try, one commit each.
-        spdlog::error("SaveBatch: cannot begin ({}); its saves are committed one by one", db_.lastError());
-        batch_.reset();
-    }
+    if (batch_->active()) return true;
+    // Locked by another program, most likely: the saves still try, one commit each.
+    spdlog::error("SaveBatch: cannot begin ({}); its saves are committed one by one", db_.lastError());
+    batch_.reset();
+    batchUnjoined_ = true;
+    return true;
 }
 
 void SaveFile::endBatch(bool unwinding) {
@@ -139,7 +174,7 @@ std::vector<std::string> SaveFile::keys() {
 }
 
 void SaveFile::remove(std::string_view key) {
-    if (!writable("remove", key)) return;
+    if (!writable("remove", key) || !openBatchTransaction()) return;
     auto q = db_.query(kDelete);
     q.bind(1, key);
     if (!q.run()) {
@@ -149,7 +184,12 @@ void SaveFile::remove(std::string_view key) {
 }
 
 void SaveFile::deleteAll() {
-    if (writable("deleteAll", "*") && !db_.deleteAll(kTable)) noteFailure();
+    if (writable("deleteAll", "*") && openBatchTransaction() && !db_.deleteAll(kTable)) noteFailure();
+}
+
+std::int64_t SaveFile::loadLongOrOldInt(std::string_view key, std::int64_t fallback) {
+    if (typeOf(key) == SaveType::Int) return loadInt(key, static_cast<std::int32_t>(fallback));
+    return loadLong(key, fallback);
 }
 
 // clang-format off

@@ -25,12 +25,16 @@ namespace paw::platform {
 //
 // A load returns the caller's fallback when the key is missing, and also, with an error line
 // "SaveFile.load...: key '...' ..." (never the value), when the key holds another type, a row the
-// game did not write, bytes that do not decode, or SQLite fails. Nothing throws. One save file per
-// database: the batch is the connection's transaction, so the preference store cannot commit while
-// one is open (its changes stay pending for its next save).
+// game did not write, bytes that do not decode (a number that is not finite included), or SQLite
+// fails; every such row but a missing one is first copied into kDamagedTable. Nothing throws. One save file
+// per database: the batch is the connection's transaction, so the preference store cannot commit while one is
+// open (its changes stay pending for its next save).
 class SaveFile {
 public:
     static constexpr std::string_view kTable = "save_file";
+    // Where a row that cannot be read is copied, bytes and all (key, type, value, UTC time), before
+    // the game's default replaces it.
+    static constexpr std::string_view kDamagedTable = "damaged_rows";
 
     using IntArray = std::vector<std::int32_t>;
     using FloatArray = std::vector<float>;
@@ -56,6 +60,8 @@ public:
 
     std::int32_t loadInt(std::string_view key, std::int32_t fallback = 0);
     std::int64_t loadLong(std::string_view key, std::int64_t fallback = 0);
+    // A value now kept as a long that older saves kept as an int (a time stamp): either is read.
+    std::int64_t loadLongOrOldInt(std::string_view key, std::int64_t fallback = 0);
     float loadFloat(std::string_view key, float fallback = 0.0f);
     std::string loadString(std::string_view key, std::string fallback = {});
     IntArray loadIntArray(std::string_view key, IntArray fallback = {});
@@ -86,9 +92,16 @@ public:
 
 private:
     friend class SaveBatch;
+    friend class ActionSaveBatch;
     void beginBatch();
     // `unwinding`: the scope ends by an exception, which fails the batch.
     void endBatch(bool unwinding);
+    bool inBatch() const { return batchDepth_ > 0; }
+    // Before a write: begins the open batch's transaction if it has none yet. Always true: when it
+    // cannot begin, the writes go on one commit each.
+    bool openBatchTransaction();
+    // Copies the key's row into the damaged rows' table.
+    void keepDamaged(std::string_view op, std::string_view key);
     // False (and logged) when the open batch has already failed: its writes would not last.
     bool writable(std::string_view op, std::string_view key);
     void noteFailure();
@@ -99,6 +112,7 @@ private:
     SaveDatabase& db_;
     int batchDepth_ = 0;
     bool batchFailed_ = false;
+    bool batchUnjoined_ = false; // its transaction could not begin
     std::optional<SaveDatabase::Transaction> batch_;
 };
 

@@ -46,6 +46,8 @@ public:
     platform::SaveFile& saveFile();
     // The running game's world, between runUntil calls.
     engine::World& world() { return runner_->game().world(); }
+    // The runner of this launch, to step it frame by frame.
+    app::HeadlessRunner& runner() { return *runner_; }
     // The run's data folder, where its files go.
     const std::filesystem::path& dataDir() const { return temp_.path(); }
     // The player finished the first-run tutorial before: the home opens on the pet, not its intro.

@@ -17,13 +17,13 @@ void shelterCheck::start() {
     ReturnInfo* info = ReturnInfo::Instance();
     if (!info) return;
     platform::SaveFile& save = device::saveFile();
-    const std::int32_t paused = save.loadInt(keys::pauseUnixTime, 0);
+    const std::int64_t paused = save.loadLongOrOldInt(keys::pauseUnixTime, 0);
     const std::int64_t limit =
         static_cast<std::int64_t>(ReturnInfo::dayCareLimits::dogShelterWillTakePet) * kDaySeconds;
     // The stamp moves only at a pause: a later visit of the same run must not count it again.
-    if (paused > 0 && paused != save.loadInt(pauseSeenKey, 0) &&
+    if (paused > 0 && paused != save.loadLongOrOldInt(pauseSeenKey, 0) &&
         device::clock().utcSeconds() - paused >= limit) {
-        save.saveInt(pauseSeenKey, paused);
+        save.saveLong(pauseSeenKey, paused);
         info->shelterXpAmountCatchRemove();
     }
     if (device::preferences().getInt(keys::sheltTookA, 0) == 1 && shelterWindow)

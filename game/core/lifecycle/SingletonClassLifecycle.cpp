@@ -19,7 +19,7 @@ void SingletonClassLifecycle::awake() {
 
 // A resume stamps the time as well: the flag is not looked at.
 void SingletonClassLifecycle::onApplicationPause(bool /*paused*/) {
-    device::saveFile().saveInt(keys::pauseUnixTime, static_cast<int>(device::clock().utcSeconds()));
+    device::saveFile().saveLong(keys::pauseUnixTime, device::clock().utcSeconds());
     quitting = true;
 }
 

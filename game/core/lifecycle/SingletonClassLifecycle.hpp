@@ -6,7 +6,7 @@
 
 namespace paw::keys {
 inline constexpr std::string_view ScreenRatio = "ScreenRatio";     // preference float: width / height
-inline constexpr std::string_view pauseUnixTime = "pauseUnixTime"; // save file: UTC seconds
+inline constexpr std::string_view pauseUnixTime = "pauseUnixTime"; // save file: UTC seconds, long
 inline constexpr std::string_view dayOnExit = "dayOnExit";         // preference: local day of the year
 inline constexpr std::string_view hackiOS = "hackiOS";             // preference
 inline constexpr std::string_view opened = "opened";               // preference: count of closed runs

@@ -281,9 +281,16 @@ TEST_F(WorldFixture, PauseAndQuitReachActiveComponents) {
     world.setPaused(false);
     world.quit();
     world.quit();
-    EXPECT_EQ(a.seen, (std::vector<std::string>{"pause", "resume", "quit"}));
+    // A quit pauses first, as a phone's system does before it ends a game.
+    EXPECT_EQ(a.seen, (std::vector<std::string>{"pause", "resume", "pause", "quit"}));
     EXPECT_TRUE(b.seen.empty());
     EXPECT_TRUE(world.quitRequested());
+
+    World paused;
+    auto& c = paused.createObject("c").addComponent<App>();
+    paused.setPaused(true);
+    paused.quit();
+    EXPECT_EQ(c.seen, (std::vector<std::string>{"pause", "quit"})) << "a paused game is not paused twice";
 }
 
 TEST_F(WorldFixture, TransformsComposeAndReparentingKeepsTheWorldPosition) {

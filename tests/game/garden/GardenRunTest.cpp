@@ -1,3 +1,4 @@
+#include "tests/support/CapturedLog.hpp"
 #include "tests/support/ScriptedRun.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -113,6 +115,25 @@ TEST(GardenRun, AGardenerFertilisesAPlantedFlower) {
     const auto applied = run.runUntil(33.9);
     EXPECT_EQ(shownText(applied["objects"], "resultText"), "Upgraded to level.2");
     EXPECT_EQ(ReturnInfo::flowersHave, (platform::SaveFile::FloatArrayList{{0, 302, 0.5f, -1, 2, 1}}));
+}
+
+// A saved flower whose place is not a number cannot reach the physics: the garden opens without
+// the damaged list, whose bytes are kept, and its arrows lead out again.
+TEST(GardenRun, AFlowerSavedWithANaNPlaceGivesAnEmptyBedAndTheGardenStillWorks) {
+    Garden garden;
+    garden.flowers = {{0, 302, std::numeric_limits<float>::quiet_NaN(), -1, 1, 1}};
+    CapturedLog log;
+    GardenerRun run(intoTheGarden() + "at 30 tap left\nat 34 quit\n", garden);
+    const auto inside = run.runUntil(29.9);
+    EXPECT_EQ(shownText(inside["objects"], "HouseText"), "Garden");
+    EXPECT_TRUE(ReturnInfo::flowersHave.empty());
+    EXPECT_TRUE(interactableInDump(inside["objects"], "left"));
+    EXPECT_TRUE(log.contains("key 'flowerList': the stored float array list does not decode (a number that "
+                             "is not finite)"))
+        << log.text();
+    EXPECT_TRUE(log.contains("key 'flowerList': its bytes are kept in table 'damaged_rows'"));
+    const auto out = run.runUntil(33.9);
+    EXPECT_NE(shownText(out["objects"], "HouseText"), "Garden") << "the arrow leads out";
 }
 
 TEST(GardenRun, ANewGardenerWaitsOutTheCatAndTheFirstHarvestFreesTheArrows) {

@@ -1,5 +1,6 @@
 #include "tests/game/guide/FirstDayScript.hpp"
 
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/guide/tutorial/StartTutorial.hpp"
 #include "platform/save/SaveFile.hpp"
@@ -50,7 +51,9 @@ TEST(FirstDayRun, APlayerWhoLeavesAtTheSnackStartsTheTutorialAgain) {
         const auto saved = run.saveFile().loadIntIntMap(keys::itemStock);
         return std::map<int, int>(saved.begin(), saved.end());
     };
-    const std::map<int, int> stockBefore = stockOf();
+    // What the player holds when leaving (the waters drunk are gone): the quit saves it.
+    const std::map<int, int> stockBefore(ReturnInfo::itemsDictionary.begin(),
+                                         ReturnInfo::itemsDictionary.end());
     run.relaunch(firstDayScriptBefore(65), std::nullopt);
     run.runUntil(70);
     EXPECT_EQ(run.saveFile().loadInt(StartTutorial::checkpointKey), 0);

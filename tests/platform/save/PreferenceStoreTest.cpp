@@ -76,7 +76,7 @@ TEST(PreferenceStore, SavedWritesPersist) {
     EXPECT_EQ(s.prefs.getInt("music", 0), 4);
     EXPECT_EQ(s.prefs.getInt("min", 0), INT32_MIN);
     EXPECT_EQ(s.prefs.getFloat("speed", 0), 1.5f);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(s.prefs.getFloat("nan", 0)), 0x7fc00077u);
+    EXPECT_EQ(s.prefs.getFloat("nan", 7.0f), 7.0f) << "a number that is not finite is not read back";
     EXPECT_EQ(s.prefs.getString("name", ""), "Bärchen 🐾");
     EXPECT_FALSE(s.prefs.hasKey("unsaved"));
 }

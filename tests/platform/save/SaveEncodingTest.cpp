@@ -42,8 +42,11 @@ TEST(SaveEncoding, DecodeIsTheInverseAndStrict) {
     EXPECT_STREQ(encoding::decode(Bytes{2, 0, 0, 0, 0}, v), "unknown encoding version");
 
     float f;
-    EXPECT_EQ(encoding::decode(Bytes{1, 0x01, 0x00, 0xc0, 0x7f}, f), nullptr);
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(f), 0x7fc00001u);
+    EXPECT_EQ(encoding::decode(Bytes{1, 0x00, 0x00, 0xc0, 0x3f}, f), nullptr);
+    EXPECT_EQ(f, 1.5f);
+    // A NaN or an infinity is no number the game can use.
+    EXPECT_STREQ(encoding::decode(Bytes{1, 0x01, 0x00, 0xc0, 0x7f}, f), "a number that is not finite");
+    EXPECT_STREQ(encoding::decode(Bytes{1, 0x00, 0x00, 0x80, 0xff}, f), "a number that is not finite");
 }
 
 TEST(SaveEncoding, LengthFieldsCannotAskForHugeAllocations) {

@@ -17,7 +17,7 @@ using paw::test::TempFolder;
 
 namespace {
 
-// Equality that tells floats apart by their bits, so NaN, -0 and infinities must come back exactly.
+// Equality that tells floats apart by their bits, so -0 and denormals must come back exactly.
 bool same(float a, float b);
 template <class T> bool same(const T& a, const T& b);
 template <class T> bool same(const std::vector<T>& a, const std::vector<T>& b);
@@ -79,9 +79,6 @@ std::vector<RoundTrip> allCases() {
                                 9),
         roundTrip<float>("float", T::Float, &S::saveFloat, &S::loadFloat, 3.25f, 9.0f),
         roundTrip<float>("float negative zero", T::Float, &S::saveFloat, &S::loadFloat, -0.0f, 0.0f),
-        roundTrip<float>("float NaN payload", T::Float, &S::saveFloat, &S::loadFloat, kNaN, 9.0f),
-        roundTrip<float>("float +inf", T::Float, &S::saveFloat, &S::loadFloat, kInf, 9.0f),
-        roundTrip<float>("float -inf", T::Float, &S::saveFloat, &S::loadFloat, -kInf, 9.0f),
         roundTrip<float>("float denormal", T::Float, &S::saveFloat, &S::loadFloat,
                          std::numeric_limits<float>::denorm_min(), 9.0f),
         roundTrip<float>("float max", T::Float, &S::saveFloat, &S::loadFloat,
@@ -98,7 +95,7 @@ std::vector<RoundTrip> allCases() {
         roundTrip<S::FloatArray>("float array empty", T::FloatArray, &S::saveFloatArray, &S::loadFloatArray,
                                  {}, {1}),
         roundTrip<S::FloatArray>("float array", T::FloatArray, &S::saveFloatArray, &S::loadFloatArray,
-                                 {1.5f, -0.0f, kNaN, kInf, -kInf, 1e-38f}, {1}),
+                                 {1.5f, -0.0f, 1e-38f}, {1}),
         roundTrip<S::IntList>("int list empty", T::IntList, &S::saveIntList, &S::loadIntList, {}, {1}),
         roundTrip<S::IntList>("int list", T::IntList, &S::saveIntList, &S::loadIntList, {3, 2, 1, -7}, {1}),
         roundTrip<S::StringList>("string list empty", T::StringList, &S::saveStringList, &S::loadStringList,
@@ -108,13 +105,13 @@ std::vector<RoundTrip> allCases() {
         roundTrip<S::FloatArrayList>("float array list empty", T::FloatArrayList, &S::saveFloatArrayList,
                                      &S::loadFloatArrayList, {}, {{1}}),
         roundTrip<S::FloatArrayList>("float array list", T::FloatArrayList, &S::saveFloatArrayList,
-                                     &S::loadFloatArrayList, {{}, {1.0f}, {kNaN, -2.5f, kInf}}, {{1}}),
+                                     &S::loadFloatArrayList, {{}, {1.0f}, {-2.5f}}, {{1}}),
         roundTrip<S::IntIntMap>("int->int map empty", T::IntIntMap, &S::saveIntIntMap, &S::loadIntIntMap, {},
                                 {{1, 1}}),
         roundTrip<S::IntIntMap>("int->int map order", T::IntIntMap, &S::saveIntIntMap, &S::loadIntIntMap,
                                 {{5, 1}, {-3, 2}, {100, -7}, {0, INT32_MIN}}, {{1, 1}}),
         roundTrip<S::IntFloatMap>("int->float map", T::IntFloatMap, &S::saveIntFloatMap, &S::loadIntFloatMap,
-                                  {{9, 0.5f}, {1, kNaN}, {-4, -kInf}}, {{1, 1}}),
+                                  {{9, 0.5f}, {1, -0.0f}, {-4, -3e38f}}, {{1, 1}}),
         roundTrip<S::StringIntMap>("string->int map empty", T::StringIntMap, &S::saveStringIntMap,
                                    &S::loadStringIntMap, {}, {{"x", 1}}),
         roundTrip<S::StringIntMap>("string->int map order", T::StringIntMap, &S::saveStringIntMap,
@@ -345,4 +342,92 @@ TEST(SaveFile, KeysAreBoundNotSpliced) {
     EXPECT_EQ(save.loadInt(nasty, 0), 5);
     EXPECT_EQ(save.loadInt("other", 0), 6);
     EXPECT_EQ(save.keys().size(), 2u);
+}
+
+// A NaN or an infinity in any float the save holds would reach the physics or the screen: the load
+// falls back, says so, and keeps the row's bytes.
+TEST(SaveFile, NonFiniteNumbersFallBackAndTheRowIsKept) {
+    auto db = SaveDatabase::openInMemory();
+    SaveFile save(*db);
+    using S = SaveFile;
+    struct Case {
+        const char* key;
+        std::function<bool()> plant;
+        std::function<bool()> fellBack;
+    };
+    const S::FloatArrayList flowers{{1, 2}, {kNaN, 3}};
+    const Case cases[] = {
+        {"nanFloat", [&] { return save.saveFloat("nanFloat", kNaN); },
+         [&] { return save.loadFloat("nanFloat", 9.0f) == 9.0f; }},
+        {"infArray",
+         [&] {
+             return save.saveFloatArray("infArray", {1.0f, kInf});
+         },
+         [&] { return save.loadFloatArray("infArray", {4.0f}) == S::FloatArray{4.0f}; }},
+        {"flowerList", [&] { return save.saveFloatArrayList("flowerList", flowers); },
+         [&] { return save.loadFloatArrayList("flowerList").empty(); }},
+        {"rpgStats",
+         [&] {
+             return save.saveIntFloatMap("rpgStats", {{1, 0.5f}, {2, -kInf}});
+         },
+         [&] {
+             return save.loadIntFloatMap("rpgStats", {{7, 7.0f}}).at(7) == 7.0f;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_TRUE(c.plant());
+        CapturedLog log;
+        EXPECT_TRUE(c.fellBack());
+        EXPECT_TRUE(log.contains("a number that is not finite")) << log.text();
+        EXPECT_TRUE(
+            log.contains(std::string("key '") + c.key + "': its bytes are kept in table 'damaged_rows'"))
+            << log.text();
+    }
+    auto q = db->query("SELECT count(*) FROM damaged_rows");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.columnInt64(0), 4);
+}
+
+// A row that does not decode is copied bytes and all, once, before the game's default replaces it.
+TEST(SaveFile, AnUndecodableRowIsKeptInTheDamagedRowsBeforeTheDefaultReplacesIt) {
+    TempFolder dir("damaged");
+    const std::vector<std::uint8_t> garbage{0x01, 0x05, 0x00, 0x00, 0x00, 0x2a};
+    {
+        auto db = SaveDatabase::open(dir.path());
+        SaveFile save(*db);
+        auto q = db->query("INSERT INTO save_file VALUES ('itemStock', ?1, ?2)");
+        q.bind(1, static_cast<std::int64_t>(SaveType::IntIntMap)).bindBlob(2, garbage);
+        ASSERT_TRUE(q.run());
+    }
+    auto db = SaveDatabase::open(dir.path());
+    SaveFile save(*db);
+    CapturedLog log;
+    const SaveFile::IntIntMap fallback{{60, 0}};
+    for (int read = 0; read < 3; ++read)
+        EXPECT_TRUE(same(save.loadIntIntMap("itemStock", fallback), fallback));
+    EXPECT_TRUE(log.contains("SaveFile.loadIntIntMap: key 'itemStock': its bytes are kept in table "
+                             "'damaged_rows' of '" +
+                             (dir.path() / "save.db").string() + "'"))
+        << log.text();
+    ASSERT_TRUE(save.saveIntIntMap("itemStock", fallback));
+
+    auto q = db->query("SELECT key, type, value, time FROM damaged_rows");
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.columnText(0), "itemStock");
+    EXPECT_EQ(q.columnInt64(1), static_cast<std::int64_t>(SaveType::IntIntMap));
+    const auto kept = q.columnBlob(2);
+    EXPECT_EQ(std::vector<std::uint8_t>(kept.begin(), kept.end()), garbage);
+    EXPECT_EQ(q.columnText(3).size(), std::string_view("2026-01-01T00:00:00Z").size());
+    EXPECT_FALSE(q.next()) << "read three times, kept once";
+}
+
+TEST(SaveFile, AStampKeptAsALongReadsOldIntsAsTheyAre) {
+    auto db = SaveDatabase::openInMemory();
+    SaveFile save(*db);
+    ASSERT_TRUE(save.saveInt("old", 1'700'000'000));
+    ASSERT_TRUE(save.saveLong("new", 4'102'444'800)); // 2100
+    EXPECT_EQ(save.loadLongOrOldInt("old"), 1'700'000'000);
+    EXPECT_EQ(save.loadLongOrOldInt("new"), 4'102'444'800);
+    EXPECT_EQ(save.loadLongOrOldInt("missing", 5), 5);
 }

@@ -4,6 +4,7 @@
 #include "game/care/needs/shelterWindowLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
+#include "platform/device/Clock.hpp"
 #include "platform/save/PreferenceStore.hpp"
 
 namespace paw::test {
@@ -29,11 +30,15 @@ struct ShelterStore : LevelFixture {
 
 // A returning player away for `days` days, with 3000 XP.
 struct ShelterReturn : StartupFixture {
-    void away(int days) {
+    // Saves before this game kept the stamp as an int; it is a long now.
+    void away(int days, bool oldIntStamp = true) {
         game.setReturningPlayer(17);
         game.saveFile().saveInt("currentxpbordercolli", 3000);
-        const auto now = static_cast<int>(game.clock().utcSeconds());
-        game.saveFile().saveInt("pauseUnixTime", now - days * kDay);
+        const std::int64_t paused = game.clock().utcSeconds() - std::int64_t{days} * kDay;
+        if (oldIntStamp)
+            game.saveFile().saveInt("pauseUnixTime", static_cast<std::int32_t>(paused));
+        else
+            game.saveFile().saveLong("pauseUnixTime", paused);
         boot();
         landIn(sceneNames::MainActivity);
     }
@@ -114,6 +119,15 @@ TEST_F(ShelterReturn, AWeekAwayTheShelterHoldsTheXpUntilTheFineIsPaid) {
     goAndLand(static_cast<int>(GameManager::sceneName::MainActivity), sceneNames::MainActivity);
     EXPECT_EQ(game.saveFile().loadInt("currentxpbordercolli"), 3000);
     EXPECT_EQ(shelterWindow(), nullptr);
+}
+
+TEST_F(ShelterReturn, AWeekAwayPastTheYear2038TheShelterStillTakesThePet) {
+    game.clock().setUtcMilliseconds(*platform::Clock::parseUtc("2040-03-01T12:00:00Z"));
+    away(8, false);
+    ASSERT_GT(game.saveFile().loadLong("pauseUnixTime"), std::int64_t{INT32_MAX});
+    EXPECT_NE(shelterWindow(), nullptr);
+    EXPECT_EQ(game.saveFile().loadInt("currentxpbordercolli"), 0);
+    EXPECT_EQ(game.saveFile().loadInt("shelterxpbordercolli"), 3000);
 }
 
 TEST_F(ShelterReturn, SixDaysAwayNothingIsTaken) {

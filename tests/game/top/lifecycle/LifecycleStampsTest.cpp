@@ -10,11 +10,11 @@ TEST_F(NewDayFixture, PauseAndResumeEachStampTheTime) {
     setClock("2026-01-15T13:00:00Z");
     game.pause();
     game.frame();
-    EXPECT_EQ(save().loadInt("pauseUnixTime"), *platform::Clock::parseUtc("2026-01-15T13:00:00Z") / 1000);
+    EXPECT_EQ(save().loadLong("pauseUnixTime"), *platform::Clock::parseUtc("2026-01-15T13:00:00Z") / 1000);
     setClock("2026-01-15T14:00:00Z");
     game.resume();
     game.frame();
-    EXPECT_EQ(save().loadInt("pauseUnixTime"), *platform::Clock::parseUtc("2026-01-15T14:00:00Z") / 1000);
+    EXPECT_EQ(save().loadLong("pauseUnixTime"), *platform::Clock::parseUtc("2026-01-15T14:00:00Z") / 1000);
 }
 
 TEST_F(NewDayFixture, QuitStoresTheExitDayAndTeardownCountsTheRun) {

@@ -1,0 +1,88 @@
+// The device's hook makes each action the engine runs one save batch: one commit, or none when the
+// action saved nothing.
+#include "platform/save/ActionSaveBatch.hpp"
+
+#include "engine/objects/ActionScope.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveDatabase.hpp"
+#include "platform/save/SaveFile.hpp"
+#include "tests/platform/SaveTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using paw::engine::ActionScope;
+using paw::platform::ActionSaveBatch;
+using paw::platform::PreferenceStore;
+using paw::platform::SaveDatabase;
+using paw::platform::SaveFile;
+using paw::test::CapturedLog;
+
+namespace {
+
+struct Stores : ::testing::Test {
+    std::unique_ptr<SaveDatabase> db = SaveDatabase::openInMemory();
+    SaveFile save{*db};
+    PreferenceStore prefs{*db};
+    ActionSaveBatch hook{save, prefs};
+};
+
+TEST_F(Stores, AnActionIsOneCommitAndOneThatSavesNothingIsNone) {
+    const auto before = db->commits();
+    {
+        ActionScope action;
+        ASSERT_TRUE(save.saveInt("coins", 973));
+        {
+            ActionScope nested; // a timer's callback run from the handler, say
+            ASSERT_TRUE(save.saveInt("coinItem21", 1));
+        }
+        ASSERT_TRUE(save.saveIntIntMap("itemStock", {{201, 1}}));
+        EXPECT_EQ(db->commits(), before) << "nothing lands before the action ends";
+    }
+    EXPECT_EQ(db->commits(), before + 1);
+    {
+        ActionScope idle;
+        EXPECT_EQ(save.loadInt("coins"), 973);
+    }
+    EXPECT_EQ(db->commits(), before + 1) << "an action that only read made no commit";
+    ASSERT_TRUE(save.saveInt("outside", 1));
+    EXPECT_EQ(db->commits(), before + 2) << "outside an action a save is its own commit";
+}
+
+TEST_F(Stores, AnActionEndedByAnExceptionSavesNothingOfIt) {
+    CapturedLog log;
+    try {
+        ActionScope action;
+        ASSERT_TRUE(save.saveInt("coins", 1));
+        throw std::runtime_error("handler failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(save.exists("coins"));
+    EXPECT_TRUE(log.contains("SaveBatch: ended by an exception")) << log.text();
+}
+
+TEST_F(Stores, APreferenceSaveAskedForInsideAnActionIsDoneWhenItEnds) {
+    {
+        ActionScope action;
+        prefs.setInt("turnedOn", 1);
+        ASSERT_TRUE(save.saveInt("featureState4", 1));
+        EXPECT_FALSE(prefs.save());
+        EXPECT_TRUE(prefs.saveDeferred());
+    }
+    EXPECT_FALSE(prefs.hasUnsavedChanges());
+    EXPECT_FALSE(prefs.saveDeferred());
+    PreferenceStore reread(*db);
+    EXPECT_EQ(reread.getInt("turnedOn"), 1);
+}
+
+TEST_F(Stores, TheHookIsTheDevicesWhileItLives) {
+    EXPECT_EQ(ActionScope::installed(), &hook);
+    {
+        ActionSaveBatch second(save, prefs);
+        EXPECT_EQ(ActionScope::installed(), &second);
+    }
+    EXPECT_EQ(ActionScope::installed(), nullptr) << "the replaced hook is not put back";
+}
+
+} // namespace
