@@ -3,6 +3,7 @@
 
 #include "cloud/CoreService.hpp"
 #include "cloud/StorageObjects.hpp"
+#include "engine/math/Utf8.hpp"
 #include "platform/cloud/LinkCodec.hpp"
 
 #include <spdlog/spdlog.h>
@@ -163,7 +164,8 @@ void CoreCloud::resolveLink(cloud::CoreService& c, const std::string& link) {
 }
 
 void CoreCloud::postLink(std::string longLink) {
-    post([inbox = std::weak_ptr<Inbox>(inbox_), longLink = std::move(longLink)] {
+    // A link's %-escapes may decode to any bytes.
+    post([inbox = std::weak_ptr<Inbox>(inbox_), longLink = engine::validUtf8(longLink)] {
         auto kept = inbox.lock();
         if (!kept) return;
         kept->received.push_back(longLink);
