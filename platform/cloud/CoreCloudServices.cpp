@@ -129,7 +129,7 @@ void CoreCloud::buildShortLink(const std::string& longLink,
                                std::function<void(CloudResult, std::string)> done) {
     const std::string encoded = encodeLinkValue(longLink);
     auto answerWith = [this, done](CloudResult r, std::string link) {
-        post([inbox = std::weak_ptr<Inbox>(inbox_), done, r = std::move(r), link = std::move(link)] {
+        post([inbox = std::weak_ptr<Inbox>(inbox_), done, r = std::move(r), link = engine::validUtf8(link)] {
             if (inbox.lock() && done) done(r, link);
         });
     };
