@@ -12,6 +12,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 namespace paw::app {
 
 namespace {
@@ -19,6 +21,15 @@ namespace {
 constexpr double kDefaultSeconds = 10;
 // Run times are counted in frames; this absorbs the rounding of a script's decimal times.
 constexpr double kTimeSlack = 1e-9;
+
+// Where a headless script ends: one frame after its last action (or the release of its last
+// press), so that action shows.
+double scriptEnd(const Script& script) {
+    double end = 0;
+    for (const ScriptAction& action : script.actions)
+        end = std::max(end, action.at + action.seconds);
+    return end + HeadlessGame::kFrameSeconds;
+}
 
 // Both runs take the language and the zone as the desktop does, so a scripted run replays a
 // player's; the window also opens links for real.
@@ -52,8 +63,9 @@ HeadlessGame::Config configFrom(const RunOptions& o) {
 HeadlessRunner::HeadlessRunner(const RunOptions& options, std::optional<Script> script)
     : dumpState_(options.dumpState), script_(script ? std::move(*script) : Script{}),
       limit_(options.seconds ? options.seconds
-             : script        ? std::nullopt
-                             : std::optional(kDefaultSeconds)),
+             : !script       ? std::optional(kDefaultSeconds)
+             : options.headless ? std::optional(scriptEnd(script_))
+                                : std::nullopt),
       game_(configFrom(options)) {
     installStopSignals();
     if (!limit_) spdlog::info("HeadlessRunner.HeadlessRunner: running until the script or the game quits");
@@ -131,7 +143,8 @@ int HeadlessRunner::finish(std::ostream& out, const nlohmann::ordered_json& wind
         addDeviceRecords(state, game_.device());
         state["linksReceived"] = game_.device().cloud->linksReceived();
         state.update(windowRecords);
-        out << state.dump(2) << '\n';
+        // Whatever slipped past the edges, the dump stays JSON.
+        out << state.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
     }
     return 0;
 }

@@ -2,7 +2,9 @@
 
 #include "app/ParseNumber.hpp"
 
+#include "engine/math/Utf8.hpp"
 #include "platform/device/Clock.hpp"
+#include "platform/save/AbsolutePath.hpp"
 
 #include <spdlog/fmt/fmt.h>
 
@@ -22,29 +24,46 @@ struct ValuedOption {
     ValueSetter set;
 };
 
+enum class PathKind { Folder, File, NewFile };
+
+// A path option, absolute from the start: the game later tells its own folders apart by their
+// roots. What cannot be the kind asked for is refused here rather than half-way through the run.
+std::string setPath(std::optional<std::filesystem::path>& field, std::string_view option,
+                    const std::string& value, PathKind kind) {
+    if (value.empty()) return fmt::format("{} needs a path", option);
+    const std::filesystem::path path = platform::absolutePath(value);
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    const bool exists = std::filesystem::exists(status);
+    if (kind == PathKind::Folder && exists && !std::filesystem::is_directory(status))
+        return fmt::format("{}: '{}' is not a folder", option, value);
+    if (kind == PathKind::File && !std::filesystem::is_regular_file(status))
+        return fmt::format("{}: '{}' is {}", option, value, exists ? "not a regular file" : "missing");
+    if (kind == PathKind::NewFile && std::filesystem::is_directory(status))
+        return fmt::format("{}: '{}' is a folder, not a file", option, value);
+    field = path;
+    return {};
+}
+
 const std::vector<ValuedOption>& valuedOptions() {
     static const std::vector<ValuedOption> options{
         {"--data-dir",
-         [](RunOptions& o, const std::string& v) {
-             o.dataDir = v;
-             return std::string();
-         }},
+         [](RunOptions& o, const std::string& v) { return setPath(o.dataDir, "--data-dir", v, PathKind::Folder); }},
         {"--cloud",
          [](RunOptions& o, const std::string& v) {
-             if (v.rfind("https://", 0) == 0 || v.rfind("http://", 0) == 0)
-                 o.cloudServer = v;
-             else
-                 o.cloudDir = v;
+             if (v.rfind("https://", 0) != 0 && v.rfind("http://", 0) != 0)
+                 return setPath(o.cloudDir, "--cloud", v, PathKind::Folder);
+             o.cloudServer = v;
              return std::string();
          }},
         {"--link",
          [](RunOptions& o, const std::string& v) {
-             o.link = v;
+             o.link = engine::validUtf8(v);
              return v.empty() ? std::string("--link needs a link") : std::string();
          }},
         {"--player",
          [](RunOptions& o, const std::string& v) {
-             o.player = v;
+             o.player = engine::validUtf8(v);
              return v.empty() ? std::string("--player needs a name") : std::string();
          }},
         {"--seed",
@@ -67,20 +86,11 @@ const std::vector<ValuedOption>& valuedOptions() {
              return std::string();
          }},
         {"--script",
-         [](RunOptions& o, const std::string& v) {
-             o.script = v;
-             return std::string();
-         }},
+         [](RunOptions& o, const std::string& v) { return setPath(o.script, "--script", v, PathKind::File); }},
         {"--screenshot",
-         [](RunOptions& o, const std::string& v) {
-             o.screenshot = v;
-             return std::string();
-         }},
+         [](RunOptions& o, const std::string& v) { return setPath(o.screenshot, "--screenshot", v, PathKind::NewFile); }},
         {"--microphone",
-         [](RunOptions& o, const std::string& v) {
-             o.microphone = v;
-             return std::string();
-         }},
+         [](RunOptions& o, const std::string& v) { return setPath(o.microphone, "--microphone", v, PathKind::File); }},
         {"--ad-outcome",
          [](RunOptions& o, const std::string& v) {
              const auto outcome = platform::parseAdOutcome(v);
@@ -162,8 +172,8 @@ time zone (TZ, else the system's).
   --player NAME       the game-service player's name (default: the desktop user's)
   --seed N            seed the shared random generator
   --clock TIME        the device clock at start, a UTC time such as 2026-12-27T09:30:00Z (default: now)
-  --seconds S         quit after S seconds of game time (default: when the script quits, else 10;
-                      a real-time window stays until it is closed)
+  --seconds S         quit after S seconds of game time (default: after the script's last action,
+                      else 10; a real-time window stays until it is closed)
   --script FILE       play FILE: one action a line, "at <seconds> <action>", actions being
                       tap <object name or /path or @x,y>, drag <object> <seconds> <dx,dy>...
                       (the finger's moves from where it pressed, in pixels, y up),

@@ -2,6 +2,9 @@
 
 #include "app/ParseNumber.hpp"
 
+#include "engine/math/Utf8.hpp"
+#include "platform/window/SdlInput.hpp"
+
 #include <spdlog/fmt/fmt.h>
 
 #include <algorithm>
@@ -153,6 +156,12 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
     case Argument::Required:
         if (rest.empty()) return fmt::format("'{}' needs something after it", name);
         action.argument = std::string(rest);
+        if (action.kind == ScriptAction::Kind::Key) {
+            // As the window names keys, so a script and a player press the same one.
+            const auto key = platform::SdlInput::keyNamed(action.argument);
+            if (!key) return fmt::format("'{}' is not a key name (such as return, space, backspace or a)", rest);
+            action.argument = *key;
+        }
         break;
     case Argument::Duration: {
         auto seconds = parseDuration(rest);
@@ -172,13 +181,16 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
 } // namespace
 
 Script parseScript(std::string_view text) {
+    // Typed or saved by any editor: its text arguments reach the game as valid UTF-8.
+    const std::string valid = engine::validUtf8(text);
+    std::string_view rest = valid;
     Script script;
     int lineNumber = 0;
-    while (!text.empty()) {
+    while (!rest.empty()) {
         ++lineNumber;
-        size_t end = text.find('\n');
-        std::string_view line = trim(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        size_t end = rest.find('\n');
+        std::string_view line = trim(rest.substr(0, end));
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         if (line.empty() || line.front() == '#') continue;
         ScriptAction action;
         action.line = lineNumber;

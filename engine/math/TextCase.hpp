@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Utf8.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -15,15 +17,14 @@ inline std::string lowerCase(std::string_view text) {
     return out;
 }
 
-// The text in 16-bit units, as lengths and edit distances of the stored texts count them.
+// The text in 16-bit units, as lengths and edit distances of the stored texts count them; a byte
+// that starts no character counts as the one U+FFFD it becomes.
 inline std::u16string utf16Units(std::string_view text) {
     std::u16string out;
     for (size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        char32_t point = length == 1 ? c : length == 2 ? c & 0x1F : length == 3 ? c & 0x0F : c & 0x07;
-        for (size_t k = 1; k < length && i + k < text.size(); ++k)
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        char32_t point = 0;
+        const size_t length = decodeUtf8(text, i, point);
+        if (length == 0) point = 0xFFFD;
         if (point >= 0x10000) {
             point -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (point >> 10));
@@ -31,7 +32,7 @@ inline std::u16string utf16Units(std::string_view text) {
         } else {
             out += static_cast<char16_t>(point);
         }
-        i += length;
+        i += length > 0 ? length : 1;
     }
     return out;
 }

@@ -1,5 +1,7 @@
 #include "engine/objects/Input.hpp"
 
+#include "engine/math/Utf8.hpp"
+
 #include <algorithm>
 
 namespace paw::engine {
@@ -64,10 +66,12 @@ std::vector<InputEvent> Input::beginFrame() {
             keysUp_.push_back(e.key);
             std::erase(keysHeld_, e.key);
             break;
-        case InputEvent::Kind::Text:
-            inputString_ += e.key;
-            if (keyboard_.status == ScreenKeyboard::Status::Visible) keyboard_.text += e.key;
+        case InputEvent::Kind::Text: {
+            const std::string typed = validUtf8(e.key);
+            inputString_ += typed;
+            if (keyboard_.status == ScreenKeyboard::Status::Visible) keyboard_.text += typed;
             break;
+        }
         case InputEvent::Kind::Focus: break;
         }
         if (e.pointerId == 0 && e.kind != InputEvent::Kind::KeyDown && e.kind != InputEvent::Kind::KeyUp &&

@@ -3,32 +3,12 @@
 #include "engine/objects/EventSystem.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/math/Utf8.hpp"
 
 #include <algorithm>
 
 namespace paw::engine {
 
-namespace {
-bool isContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-size_t characterCount(std::string_view s) {
-    size_t n = 0;
-    for (char c : s)
-        n += isContinuationByte(c) ? 0 : 1;
-    return n;
-}
-
-// The byte length of the first `characters` UTF-8 characters of s.
-size_t prefixBytes(std::string_view s, size_t characters) {
-    size_t i = 0;
-    for (size_t seen = 0; i < s.size(); ++i) {
-        if (!isContinuationByte(s[i]) && seen++ == characters) break;
-    }
-    return i;
-}
-} // namespace
 
 void InputField::setText(std::string text) {
     change(std::move(text));
@@ -50,7 +30,8 @@ void InputField::setTextComponent(Text* label) {
 }
 
 void InputField::change(std::string text) {
-    if (characterLimit_ > 0) text.resize(prefixBytes(text, static_cast<size_t>(characterLimit_)));
+    text = validUtf8(text);
+    if (characterLimit_ > 0) text.resize(utf8PrefixBytes(text, static_cast<size_t>(characterLimit_)));
     // The keyboard model already took what was typed; it shows what the field kept.
     if (focused_) world().input().keyboard().text = text;
     if (text == text_) return;
@@ -95,7 +76,7 @@ void InputField::onKeyDown(std::string_view key) {
     if (key == returnKey) {
         deactivateInputField();
     } else if (key == backspaceKey && !text_.empty()) {
-        change(text_.substr(0, prefixBytes(text_, characterCount(text_) - 1)));
+        change(text_.substr(0, utf8PrefixBytes(text_, utf8Characters(text_) - 1)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/objects/Input.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/math/Utf8.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
@@ -17,14 +18,7 @@ constexpr std::array<std::string_view, 3> kSubmitKeys{"return", "keypad enter", 
 
 // At most `characters` UTF-8 characters: the box's limit holds for the keyboard's text too.
 std::string cut(std::string text, int characters) {
-    int seen = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (seen++ == characters) {
-            text.resize(i);
-            break;
-        }
-    }
+    text.resize(engine::utf8PrefixBytes(text, static_cast<size_t>(std::max(characters, 0))));
     return text;
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace paw::platform {
@@ -16,8 +17,20 @@ class AudioClip {
 public:
     AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
 
-    // Any format libsndfile reads (WAV, Ogg Vorbis, ...). Null, with an error line, when unreadable.
-    static AudioClipPtr load(const std::filesystem::path& file, std::string name);
+    // Files come from outside: these bounds are checked before any buffer is sized.
+    static constexpr int kMinSampleRate = 8000;
+    static constexpr int kMaxSampleRate = 192000;
+    static constexpr int kMaxChannels = 8;
+    // A game clip: longer than any music track we ship, short enough to fit in memory decoded.
+    static constexpr double kMaxClipSeconds = 600;
+
+    // Any format libsndfile reads (WAV, Ogg Vorbis, ...). Null, with an error line, when unreadable,
+    // out of the bounds above or longer than `maxSeconds`; the length is what was decoded, never
+    // the header's word alone.
+    static AudioClipPtr load(const std::filesystem::path& file, std::string name,
+                             double maxSeconds = kMaxClipSeconds);
+    // The same from the file's bytes in memory.
+    static AudioClipPtr decode(std::string_view bytes, std::string name, double maxSeconds = kMaxClipSeconds);
 
     const std::string& name() const { return name_; }
     int sampleRate() const { return sampleRate_; }

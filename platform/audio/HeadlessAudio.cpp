@@ -1,5 +1,7 @@
 #include "platform/audio/HeadlessAudio.hpp"
 
+#include "platform/audio/MicrophoneStream.hpp"
+
 #include <algorithm>
 
 namespace paw::platform {
@@ -27,7 +29,8 @@ AudioClipPtr HeadlessAudio::stopRecording() {
     const double seconds = *heard_;
     heard_.reset();
     const AudioClipPtr input =
-        microphoneInput_.empty() ? nullptr : AudioClip::load(microphoneInput_, kRecordingName);
+        microphoneInput_.empty() ? nullptr
+                                 : AudioClip::load(microphoneInput_, kRecordingName, MicrophoneStream::kMaxSeconds);
     if (!input) {
         const auto frames = static_cast<size_t>(seconds * AudioMixer::kSampleRate);
         return std::make_shared<const AudioClip>(kRecordingName, AudioMixer::kSampleRate, 1,

@@ -8,6 +8,8 @@ namespace paw::platform {
 class MicrophoneStream {
 public:
     static constexpr int kSampleRate = 16000;
+    // The longest the game ever listens at once, and so the longest file a microphone takes.
+    static constexpr int kMaxSeconds = 15;
 
     virtual ~MicrophoneStream() = default;
     virtual void start() = 0;

@@ -11,7 +11,9 @@ std::vector<short> recognizerSamples(const AudioClip& clip) {
     constexpr int kHalfTaps = 16;
     const double step = static_cast<double>(clip.sampleRate()) / MicrophoneStream::kSampleRate;
     const double cutoff = std::min(1.0, 1.0 / step) * 0.95;
-    const auto frames = static_cast<size_t>(static_cast<double>(clip.frames()) / step);
+    // A clip made in code may claim any rate: the output never passes what the microphone hears.
+    const auto frames = static_cast<size_t>(std::min(static_cast<double>(clip.frames()) / step,
+                                                     double{MicrophoneStream::kMaxSeconds} * MicrophoneStream::kSampleRate));
     auto mono = [&clip](long frame) {
         float sum = 0;
         for (int c = 0; c < clip.channels(); ++c)
@@ -39,7 +41,7 @@ std::vector<short> recognizerSamples(const AudioClip& clip) {
 WavMicrophone::WavMicrophone(const AudioClip& clip) : samples_(recognizerSamples(clip)) {}
 
 std::unique_ptr<WavMicrophone> WavMicrophone::load(const std::filesystem::path& file) {
-    const AudioClipPtr clip = AudioClip::load(file, "Microphone");
+    const AudioClipPtr clip = AudioClip::load(file, "Microphone", kMaxSeconds);
     return clip ? std::make_unique<WavMicrophone>(*clip) : nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/cloud/CoreCloud.hpp"
 
 #include "cloud/Secrets.hpp"
+#include "engine/math/Utf8.hpp"
 #include "platform/cloud/OwnerFile.hpp"
 
 #include <spdlog/spdlog.h>
@@ -370,7 +371,8 @@ void CoreCloud::call(const std::string& name, const std::map<std::string, Value>
     for (const auto& [key, value] : args)
         data[key] = treeOf(value);
     auto answerWith = [this, done](CloudResult r, std::string text) {
-        post([inbox = std::weak_ptr<Inbox>(inbox_), done, r = std::move(r), text = std::move(text)] {
+        // The store's answer is outside text like any other.
+        post([inbox = std::weak_ptr<Inbox>(inbox_), done, r = std::move(r), text = engine::validUtf8(text)] {
             if (inbox.lock() && done) done(r, text);
         });
     };

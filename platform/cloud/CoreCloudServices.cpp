@@ -3,6 +3,7 @@
 
 #include "cloud/CoreService.hpp"
 #include "cloud/StorageObjects.hpp"
+#include "engine/math/Utf8.hpp"
 #include "platform/cloud/LinkCodec.hpp"
 
 #include <spdlog/spdlog.h>
@@ -128,7 +129,7 @@ void CoreCloud::buildShortLink(const std::string& longLink,
                                std::function<void(CloudResult, std::string)> done) {
     const std::string encoded = encodeLinkValue(longLink);
     auto answerWith = [this, done](CloudResult r, std::string link) {
-        post([inbox = std::weak_ptr<Inbox>(inbox_), done, r = std::move(r), link = std::move(link)] {
+        post([inbox = std::weak_ptr<Inbox>(inbox_), done, r = std::move(r), link = engine::validUtf8(link)] {
             if (inbox.lock() && done) done(r, link);
         });
     };
@@ -163,7 +164,8 @@ void CoreCloud::resolveLink(cloud::CoreService& c, const std::string& link) {
 }
 
 void CoreCloud::postLink(std::string longLink) {
-    post([inbox = std::weak_ptr<Inbox>(inbox_), longLink = std::move(longLink)] {
+    // A link's %-escapes may decode to any bytes.
+    post([inbox = std::weak_ptr<Inbox>(inbox_), longLink = engine::validUtf8(longLink)] {
         auto kept = inbox.lock();
         if (!kept) return;
         kept->received.push_back(longLink);

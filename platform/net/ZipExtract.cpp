@@ -40,13 +40,21 @@ Archive openArchive(const std::filesystem::path& path) {
     return Archive(z);
 }
 
-bool isLink(zip_t* z, zip_uint64_t index) {
+// A link, folder or device. Many writers store only the permission bits: no type at all is a
+// plain file.
+bool isSpecial(zip_t* z, zip_uint64_t index) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(z, index, 0, &system, &attributes) != 0) return true;
     if (system != ZIP_OPSYS_UNIX) return false;
-    const mode_t mode = static_cast<mode_t>(attributes >> 16);
-    return S_ISLNK(mode) || (mode != 0 && !S_ISREG(mode));
+    const mode_t type = static_cast<mode_t>(attributes >> 16) & S_IFMT;
+    return type != 0 && type != S_IFREG;
+}
+
+// A name that stays in the folder: no path separators, no "." or "..", nothing empty.
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string_view::npos;
 }
 
 // The entries the rules take, or an error code.
@@ -63,8 +71,9 @@ int checkedEntries(zip_t* z, const ZipRules& rules, std::vector<Entry>& entries)
             return ZipExtract::Damaged;
         }
         const std::string name = st.name;
-        // accepts() takes plain names only, so "..", "/x", "a/b" and folders never pass it.
-        if (!rules.accepts || !rules.accepts(name) || !seen.insert(name).second || isLink(z, index)) {
+        // Checked here whatever the caller's filter lets through.
+        if (!isPlainName(name) || !rules.accepts || !rules.accepts(name) || !seen.insert(name).second ||
+            isSpecial(z, index)) {
             spdlog::error("ZipExtract.validate: refused entry \"{}\"", name);
             return ZipExtract::Refused;
         }

@@ -9,7 +9,8 @@
 namespace paw::platform {
 
 // Unpacks an archive that came from outside, so nothing in it is trusted: only top-level regular
-// files that `accepts` names are taken (no folders, links, "..", absolute or repeated names), each
+// files that `accepts` names are taken (folders, links, "..", absolute, nested and repeated names
+// are refused here, whatever `accepts` says; an entry with no file type is a regular file), each
 // within the size cap, the archive's own checks (CRC) passing. Every file is written under a
 // temporary name and renamed into place only once all of them are complete, so a refused or
 // damaged archive leaves nothing new in the folder.

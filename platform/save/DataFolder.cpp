@@ -1,5 +1,7 @@
 #include "platform/save/DataFolder.hpp"
 
+#include "platform/save/AbsolutePath.hpp"
+
 #include <spdlog/spdlog.h>
 
 #include <fstream>
@@ -42,8 +44,8 @@ std::optional<std::filesystem::path> listedPictures(const std::filesystem::path&
 
 DataFolder::DataFolder(std::filesystem::path data, std::filesystem::path assets,
                        std::filesystem::path pictures)
-    : data_(std::move(data)), assets_(std::move(assets)),
-      pictures_(pictures.empty() ? data_ / "Pictures" : std::move(pictures)) {
+    : data_(absolutePath(data)), assets_(absolutePath(assets)),
+      pictures_(pictures.empty() ? data_ / "Pictures" : absolutePath(pictures)) {
     std::error_code ec;
     std::filesystem::create_directories(data_, ec);
     if (ec) spdlog::error("DataFolder.DataFolder: cannot create the data folder: {}", ec.message());

@@ -1,5 +1,7 @@
 #include "platform/save/SaveDatabase.hpp"
 
+#include "engine/math/Utf8.hpp"
+
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
 
@@ -373,11 +375,11 @@ std::int64_t SaveDatabase::Query::columnInt64(int column) const {
     return stmt_ ? sqlite3_column_int64(stmt_, column) : 0;
 }
 
-std::string_view SaveDatabase::Query::columnText(int column) const {
+std::string SaveDatabase::Query::columnText(int column) const {
     if (!stmt_) return {};
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
     if (!text) return {};
-    return {text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))};
+    return engine::validUtf8({text, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))});
 }
 
 std::span<const std::uint8_t> SaveDatabase::Query::columnBlob(int column) const {

@@ -64,7 +64,8 @@ public:
         int columnType(int column) const;
         std::int64_t columnInt64(int column) const;
         // Valid until the next step or the end of the query.
-        std::string_view columnText(int column) const;
+        // As valid UTF-8: a file edited outside the game may hold any bytes.
+        std::string columnText(int column) const;
         std::span<const std::uint8_t> columnBlob(int column) const;
 
     private:

@@ -1,5 +1,7 @@
 #include "platform/save/SaveEncoding.hpp"
 
+#include "engine/math/Utf8.hpp"
+
 #include <bit>
 #include <cmath>
 #include <type_traits>
@@ -135,7 +137,8 @@ public:
     bool get(std::string& s) {
         std::uint32_t n;
         if (!count(n, 1) || !spend(n, 1)) return false;
-        s.assign(reinterpret_cast<const char*>(in_.data() + pos_), n);
+        // A string edited outside the game may hold bytes that are no UTF-8.
+        s = engine::validUtf8({reinterpret_cast<const char*>(in_.data() + pos_), n});
         pos_ += n;
         return true;
     }

@@ -133,4 +133,10 @@ std::string SdlInput::keyName(std::int32_t keycode) {
     return name;
 }
 
+std::optional<std::string> SdlInput::keyNamed(const std::string& name) {
+    const SDL_Keycode key = SDL_GetKeyFromName(name.c_str());
+    if (key == SDLK_UNKNOWN) return std::nullopt;
+    return keyName(key);
+}
+
 } // namespace paw::platform

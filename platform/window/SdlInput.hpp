@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 union SDL_Event;
@@ -34,6 +35,9 @@ public:
 
     // SDL's name for the key, lower case; empty for keys without one.
     static std::string keyName(std::int32_t keycode);
+    // The name as keyName gives it for the key so named in any case ("Left Shift" is "left
+    // shift"); none when no key has it, so a script can be refused before it runs.
+    static std::optional<std::string> keyNamed(const std::string& name);
 
 private:
     struct Finger {

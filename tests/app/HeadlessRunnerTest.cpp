@@ -9,6 +9,7 @@
 #include "platform/device/ManualClock.hpp"
 #include "platform/save/PreferenceStore.hpp"
 #include "platform/save/SaveFile.hpp"
+#include "platform/video/VideoFactory.hpp"
 #include "tests/app/UiProbe.hpp"
 #include "tests/support/CapturedLog.hpp"
 #include "tests/support/ScopedEnv.hpp"
@@ -17,10 +18,14 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <fstream>
 #include <sstream>
 
 namespace paw::app {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::int64_t kNewYearsEveNoon = 1798718400000; // 2026-12-31T12:00:00Z
 
@@ -276,6 +281,53 @@ TEST_F(HeadlessRunnerTest, ARunAcrossTheSpringChangeShowsTheHourJump) {
     EXPECT_EQ(clock.localHour(), 3);
     EXPECT_EQ(clock.localMinute(), 30);
     EXPECT_EQ(clock.utcOffsetMinutes(), 120);
+}
+
+TEST_F(HeadlessRunnerTest, AScriptWithoutQuitEndsAFrameAfterItsLastAction) {
+    const struct {
+        const char* script;
+        double end;
+    } cases[] = {
+        {"at 0.5 tap Nothing\nat 2 key space\n", 2 + 1.0 / 60},
+        {"at 1 hold Nothing 3\nat 2 key space\n", 4 + 1.0 / 60}, // the press lifts last
+        {"# only a comment\n", 1.0 / 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        test::TempFolder data;
+        RunOptions o = options(std::nullopt);
+        o.dataDir = data.path();
+        HeadlessRunner runner(o, script(c.script));
+        runner.run();
+        EXPECT_NEAR(runner.elapsed(), c.end, 1.0 / 60 + 1e-9);
+    }
+}
+
+// The video factory tells the data folder's files from the assets' by their roots, and the
+// desktop opener takes only absolute paths: a relative --data-dir must not break either.
+TEST_F(HeadlessRunnerTest, ARelativeDataFolderPlaysItsDownloadedVideoAndSharesItsPhotos) {
+    const fs::path started = fs::current_path();
+    fs::current_path(temp.path());
+    RunOptions o = parseOptions({"--headless", "--data-dir", "rel", "--seconds", "0"});
+    fs::current_path(started);
+    ASSERT_EQ(o.error, "");
+    HeadlessRunner runner(o, std::nullopt);
+    const platform::DataFolder& folder = runner.game().device().folder;
+    EXPECT_EQ(folder.data(), temp.path() / "rel");
+
+    const fs::path video = folder.data() / "shibainumain";
+    fs::copy_file(folder.assets() / "Served" / "shibainumain", video);
+    auto player = platform::openVideo(folder.assets(), video);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!player->isPrepared() && player->error() == platform::VideoError::None &&
+           std::chrono::steady_clock::now() < deadline)
+        player->tick(0);
+    EXPECT_TRUE(player->isPrepared());
+    EXPECT_EQ(player->error(), platform::VideoError::None);
+
+    const fs::path photo = folder.temporary() / "photo.jpg";
+    std::ofstream(photo) << "jpeg";
+    EXPECT_TRUE(runner.game().device().info->shareFile(photo));
 }
 
 TEST_F(HeadlessRunnerTest, WithoutScriptOrSecondsTheRunLastsTenSeconds) {

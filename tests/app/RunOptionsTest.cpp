@@ -1,13 +1,20 @@
 #include "app/RunOptions.hpp"
 
+#include "tests/support/TempFolder.hpp"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace paw::app {
 namespace {
 
 TEST(RunOptionsTest, ReadsEveryOption) {
+    test::TempFolder temp;
+    const std::filesystem::path script = temp.path() / "run.txt";
+    std::ofstream(script) << "at 0 quit\n";
     RunOptions o = parseOptions({"--headless", "--data-dir", "/tmp/pv", "--seed", "42", "--clock",
-                                 "2026-12-27T09:30:00Z", "--seconds", "2.5", "--script", "run.txt",
+                                 "2026-12-27T09:30:00Z", "--seconds", "2.5", "--script", script.string(),
                                  "--offline", "--log-level", "debug", "--dump-state", "--ad-outcome",
                                  "closed-early", "--consent", "decline", "--cloud", "/tmp/pc", "--player", "Ann"});
     ASSERT_EQ(o.error, "");
@@ -16,7 +23,7 @@ TEST(RunOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.clockUtcMilliseconds, 1798363800000);
     EXPECT_EQ(o.seconds, 2.5);
-    EXPECT_EQ(o.script, std::filesystem::path("run.txt"));
+    EXPECT_EQ(o.script, script);
     EXPECT_TRUE(o.offline);
     EXPECT_EQ(o.logLevel, "debug");
     EXPECT_TRUE(o.dumpState);
@@ -26,6 +33,35 @@ TEST(RunOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.cloudDir, std::filesystem::path("/tmp/pc"));
     EXPECT_EQ(o.player, "Ann");
     EXPECT_FALSE(o.help);
+}
+
+// The game tells its folders apart by their roots, and a refused path is better said at once
+// than found half-way through the run.
+TEST(RunOptionsTest, PathsBecomeAbsoluteAndMustBeWhatTheyNeedToBe) {
+    test::TempFolder temp;
+    std::ofstream(temp.path() / "voice.wav") << "RIFF";
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(temp.path());
+    const RunOptions o = parseOptions({"--data-dir", "save", "--cloud", "./shared/../cloud", "--microphone",
+                                       "voice.wav", "--screenshot", "shots/last.png"});
+    const RunOptions refused[] = {
+        parseOptions({"--data-dir", "voice.wav"}),
+        parseOptions({"--microphone", "."}),
+        parseOptions({"--microphone", "none.wav"}),
+        parseOptions({"--screenshot", "."}),
+        parseOptions({"--script", ""}),
+    };
+    std::filesystem::current_path(started);
+    ASSERT_EQ(o.error, "");
+    EXPECT_EQ(o.dataDir, temp.path() / "save");
+    EXPECT_EQ(o.cloudDir, temp.path() / "cloud");
+    EXPECT_EQ(o.microphone, temp.path() / "voice.wav");
+    EXPECT_EQ(o.screenshot, temp.path() / "shots" / "last.png");
+    EXPECT_EQ(refused[0].error, "--data-dir: 'voice.wav' is not a folder");
+    EXPECT_EQ(refused[1].error, "--microphone: '.' is not a regular file");
+    EXPECT_EQ(refused[2].error, "--microphone: 'none.wav' is missing");
+    EXPECT_EQ(refused[3].error, "--screenshot: '.' is a folder, not a file");
+    EXPECT_EQ(refused[4].error, "--script needs a path");
 }
 
 TEST(RunOptionsTest, DefaultsLeaveTheRunToDecide) {

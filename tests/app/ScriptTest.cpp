@@ -65,6 +65,16 @@ TEST(ScriptTest, ReadsDragsAndHoldsFromTheirEnd) {
     EXPECT_TRUE(s.actions[1].offsets.empty());
 }
 
+TEST(ScriptTest, KeysGoByTheirNamesAndTextArrivesAsValidUtf8) {
+    Script s = parseScript("at 0 key Left Shift\nat 0 key keypad enter\nat 0 key a\nat 1 text Zev\xFFi\n");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.actions.size(), 4u);
+    EXPECT_EQ(s.actions[0].argument, "left shift") << "as the window names it";
+    EXPECT_EQ(s.actions[1].argument, "keypad enter");
+    EXPECT_EQ(s.actions[2].argument, "a");
+    EXPECT_EQ(s.actions[3].argument, "Zev\xEF\xBF\xBDi");
+}
+
 TEST(ScriptTest, NamesTheFirstMalformedLine) {
     const struct {
         const char* text;
@@ -80,6 +90,8 @@ TEST(ScriptTest, NamesTheFirstMalformedLine) {
         {"at 1", 1, "unknown action '' (tap, drag, hold, key, text, pause, resume, quit, clock or link)"},
         {"at 1 tap", 1, "'tap' needs something after it"},
         {"at 1 key  ", 1, "'key' needs something after it"},
+        {"at 1 key nosuchkey", 1, "'nosuchkey' is not a key name (such as return, space, backspace or a)"},
+        {"at 1 key left  shift", 1, "'left  shift' is not a key name (such as return, space, backspace or a)"},
         {"at 1 text", 1, "'text' needs something after it"},
         {"at 1 pause now", 1, "'pause' takes nothing after it"},
         {"at 1 quit 0", 1, "'quit' takes nothing after it"},

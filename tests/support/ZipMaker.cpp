@@ -54,8 +54,9 @@ std::string makeZip(const std::vector<ZipEntry>& entries) {
         out += e.name;
         out += e.data;
 
-        const std::uint32_t mode =
-            e.link ? 0120777u : (!e.name.empty() && e.name.back() == '/' ? 040755u : 0100644u);
+        const std::uint32_t mode = e.mode ? *e.mode
+                                   : e.link ? 0120777u
+                                            : (!e.name.empty() && e.name.back() == '/' ? 040755u : 0100644u);
         put32(central, 0x02014b50);
         put16(central, (3u << 8) | 20u); // made on Unix
         put16(central, 20);

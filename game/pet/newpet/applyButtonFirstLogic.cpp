@@ -5,6 +5,7 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/math/Utf8.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -16,40 +17,6 @@
 
 namespace paw {
 
-namespace {
-// Length in bytes of the UTF-8 sequence at `at` and its code point, or 0 when it is not one.
-int decode(std::string_view text, size_t at, char32_t& point) {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    int length = 0;
-    if (lead < 0x80) {
-        point = lead;
-        return 1;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        point = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        point = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        point = lead & 0x07;
-    } else {
-        return 0;
-    }
-    if (at + static_cast<size_t>(length) > text.size()) return 0;
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[at + static_cast<size_t>(i)]);
-        if ((next & 0xC0) != 0x80) return 0;
-        point = (point << 6) | (next & 0x3F);
-    }
-    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < smallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
-    return length;
-}
-
-} // namespace
-
 std::string_view applyButtonFirstLogic::defaultName(std::string_view breed) {
     if (breed == breeds::borderCollie) return "Zevi";
     if (breed == breeds::shibaInu) return "Bramzo";
@@ -57,26 +24,22 @@ std::string_view applyButtonFirstLogic::defaultName(std::string_view breed) {
 }
 
 std::string applyButtonFirstLogic::cutToUtf16Units(std::string_view text, int maxUnits, bool& cut) {
-    std::string kept;
+    const std::string valid = engine::validUtf8(text);
     int units = 0;
     cut = false;
-    for (size_t at = 0; at < text.size();) {
+    size_t at = 0;
+    while (at < valid.size()) {
         char32_t point = 0;
-        const int length = decode(text, at, point);
-        if (length == 0) {
-            ++at;
-            continue;
-        }
+        const size_t length = engine::decodeUtf8(valid, at, point);
         const int width = point > 0xFFFF ? 2 : 1;
         if (units + width > maxUnits) {
             cut = true;
             break;
         }
         units += width;
-        kept.append(text.substr(at, static_cast<size_t>(length)));
-        at += static_cast<size_t>(length);
+        at += length;
     }
-    return kept;
+    return valid.substr(0, at);
 }
 
 void applyButtonFirstLogic::start() {

@@ -32,7 +32,7 @@ public:
     // "Zevi", "Bramzo", or empty for a breed without one.
     static std::string_view defaultName(std::string_view breed);
     // The first `maxUnits` UTF-16 units of `text`, never half a character, as valid UTF-8 (bytes
-    // that are no UTF-8 are dropped).
+    // that are no UTF-8 become U+FFFD, one unit each).
     static std::string cutToUtf16Units(std::string_view text, int maxUnits, bool& cut);
 
     void start() override;

@@ -134,8 +134,9 @@ void buildMenuWindow(World& world, Hub& hub, Transform& canvas) {
     // The breed choice and the memories, through the scene manager.
     for (auto [entry, scene] : {std::pair{&hub.DogChoiceBtnT, GameManager::sceneName::BreedChoice},
                                 std::pair{&hub.MemoriesBtnT, GameManager::sceneName::Memories}})
-        (*entry)->getComponent<engine::Button>()->onClick().addListener(hub, [scene] {
-            if (GameManager* manager = GameManager::Instance()) manager->goToScene(static_cast<int>(scene));
+        // Copied, not captured: clang before 16 cannot capture a structured binding.
+        (*entry)->getComponent<engine::Button>()->onClick().addListener(hub, [target = scene] {
+            if (GameManager* manager = GameManager::Instance()) manager->goToScene(static_cast<int>(target));
         });
     auto& menu = hub.trippleButton->addComponent<translateTripleBtn>();
     menu.WindowSlideInTripple_NOFF = &w;

@@ -70,6 +70,19 @@ TEST_F(UiInputField, LimitCountsCharactersNotBytes) {
     EXPECT_TRUE(placeholder.activeSelf());
 }
 
+// Typed bytes that are no UTF-8 (a broken input method, a pasted binary) show as U+FFFD, each
+// one character of the limit, and the keyboard's text is the same valid string.
+TEST_F(UiInputField, BytesThatAreNoUtf8ArriveAsReplacementCharacters) {
+    field.setCharacterLimit(4);
+    tap(fieldObject);
+    type("a\xFF\xC3");
+    EXPECT_EQ(field.text(), "a\xEF\xBF\xBD\xEF\xBF\xBD");
+    EXPECT_EQ(world.input().inputString(), field.text());
+    type("bcd");
+    EXPECT_EQ(field.text(), "a\xEF\xBF\xBD\xEF\xBF\xBD" "b");
+    EXPECT_EQ(keyboard().text, field.text());
+}
+
 TEST_F(UiInputField, PressElsewhereEndsTheEdit) {
     tap(fieldObject);
     type("Bo");

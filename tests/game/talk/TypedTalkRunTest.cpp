@@ -22,5 +22,17 @@ TEST(TypedTalkRun, TheTalkButtonOpensTheBoxAndATypedHelloIsGreeted) {
     EXPECT_TRUE(isLineOf("hellohi", cloud)) << cloud;
 }
 
+// Bytes that are no UTF-8 typed into the box: the box and the pet's answer show them as U+FFFD,
+// and the dump the runner prints stays JSON.
+TEST(TypedTalkRun, BytesThatAreNoUtf8AreTypedAsReplacementCharacters) {
+    ScriptedRun run(firstRunGateScript() + "at 26 tap SpeakButton\nat 26.6 tap CloseBtnHtoS\nat 27 text "
+                                           "hel\xFFlo \xC3\nat 29 quit\n");
+    run.pastTheTutorial();
+    const auto typed = run.runUntil(28);
+    std::string dump;
+    ASSERT_NO_THROW(dump = typed.dump());
+    EXPECT_NE(dump.find("hel\xEF\xBF\xBDlo \xEF\xBF\xBD"), std::string::npos);
+}
+
 } // namespace
 } // namespace paw::test

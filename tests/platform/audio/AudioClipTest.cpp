@@ -3,6 +3,7 @@
 
 #include "AudioTestSounds.hpp"
 #include "tests/platform/SaveTestSupport.hpp"
+#include "tests/support/SoundBytes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,57 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SoundFile{".wav", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 48000, 1, 0},
                       SoundFile{".wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 22050, 2, 1e-4f},
                       SoundFile{".ogg", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 44100, 2, 0.05f}));
+
+// A FLAC stream header (42 bytes, nothing after it) claiming 2^36 - 1 samples at 44.1 kHz.
+std::string flacClaimingForever() {
+    std::string out = "fLaC";
+    out += std::string("\x80\x00\x00\x22", 4); // the last block, STREAMINFO, 34 bytes
+    out += std::string("\x10\x00\x10\x00", 4); // block sizes 4096
+    out += std::string(6, '\0');                  // frame sizes unknown
+    // 20 bits of rate (44100), 3 of channels - 1 (0), 5 of bits - 1 (15), 36 of samples.
+    const std::uint64_t packed = (std::uint64_t{44100} << 44) | (std::uint64_t{15} << 36) | 0xFFFFFFFFFull;
+    for (int i = 7; i >= 0; --i)
+        out += static_cast<char>((packed >> (8 * i)) & 0xFF);
+    out += std::string(16, '\0'); // MD5
+    return out;
+}
+
+TEST(AudioClipBoundsTest, FilesOutsideTheBoundsAreRefusedWithALogLine) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        double maxSeconds;
+        const char* log; // "" when the clip loads
+    } cases[] = {
+        {"1 Hz", paw::test::silentWav(1, 1, 40000), AudioClip::kMaxClipSeconds, "1 Hz, 1 channels"},
+        {"7999 Hz", paw::test::silentWav(7999, 1, 100), AudioClip::kMaxClipSeconds, "7999 Hz"},
+        {"384 kHz", paw::test::silentWav(384000, 1, 100), AudioClip::kMaxClipSeconds, "384000 Hz"},
+        {"9 channels", paw::test::silentWav(48000, 9, 100), AudioClip::kMaxClipSeconds, "9 channels"},
+        {"16 s for the microphone", paw::test::silentWav(8000, 1, 16 * 8000), 15, "longer than 15 s"},
+        {"16 s as a game clip", paw::test::silentWav(8000, 1, 16 * 8000), AudioClip::kMaxClipSeconds, ""},
+        {"8 channels at 192 kHz", paw::test::silentWav(192000, 8, 100), AudioClip::kMaxClipSeconds, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CapturedLog log;
+        const AudioClipPtr clip = AudioClip::decode(c.bytes, c.what, c.maxSeconds);
+        if (*c.log) {
+            EXPECT_EQ(clip, nullptr);
+            EXPECT_NE(log.text().find(c.log), std::string::npos) << log.text();
+        } else {
+            ASSERT_NE(clip, nullptr) << log.text();
+        }
+    }
+}
+
+TEST(AudioClipBoundsTest, TheLengthIsWhatDecodesNotWhatTheHeaderClaims) {
+    TempFolder folder("audio-bounds");
+    std::ofstream(folder / "forever.flac", std::ios::binary) << flacClaimingForever();
+    const AudioClipPtr clip = AudioClip::load(folder / "forever.flac", "forever");
+    // Nothing follows the header, so nothing decodes: no buffer sized for 2^36 samples.
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->frames(), 0);
+}
 
 TEST(AudioClipLibraryTest, MissingOrUnreadableClipIsNullAndLoggedOncePerName) {
     TempFolder assets("audio-missing");

@@ -40,6 +40,12 @@ TEST(WavMicrophoneTest, HandsOutTheFileOnTheGameClockThenSilence) {
     EXPECT_EQ(mic.take(0.05), first);
 }
 
+TEST(WavMicrophoneTest, WhatItHearsNeverPassesFifteenSeconds) {
+    // A clip made in code may claim any rate: one at 1 Hz would otherwise resample to hours.
+    const AudioClip slow("slow", 1, 1, std::vector<float>(40000, 0.25f));
+    EXPECT_EQ(recognizerSamples(slow).size(), size_t{MicrophoneStream::kMaxSeconds} * MicrophoneStream::kSampleRate);
+}
+
 // SDL's disk driver plays capture from a raw file in the device's format: the real capture path
 // without a sound card.
 TEST(SdlMicrophoneTest, RecordsWhatTheDiskDriverFeeds) {

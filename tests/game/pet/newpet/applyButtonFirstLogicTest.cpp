@@ -30,8 +30,9 @@ TEST(NameGuard, KeepsTwelveUtf16UnitsAndNeverCutsInsideACharacter) {
         // The emoji would take units 12 and 13: it goes whole.
         {"abcdefghijk" + grin, "abcdefghijk", true},
         {"\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9", false},
-        // Bytes that are no UTF-8 never reach the saved name.
-        {"Re\xFFx\xC3", "Rex", false},
+        // Bytes that are no UTF-8 reach the saved name as U+FFFD, one unit each.
+        {"Re\xFFx\xC3", "Re\xEF\xBF\xBDx\xEF\xBF\xBD", false},
+        {"abcdefghijk\xFF\xFF", "abcdefghijk\xEF\xBF\xBD", true},
         {"", "", false},
     };
     for (const Case& c : cases) {
