@@ -3,6 +3,7 @@
 #include "app/DesktopCloud.hpp"
 #include "app/StateDump.hpp"
 
+#include "engine/objects/Screen.hpp"
 #include "engine/objects/World.hpp"
 #include "platform/device/DesktopDeviceInfo.hpp"
 #include "platform/device/Device.hpp"
@@ -55,6 +56,7 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options, std::optional<Script> 
                              : std::optional(kDefaultSeconds)),
       game_(configFrom(options)) {
     if (!limit_) spdlog::info("HeadlessRunner.HeadlessRunner: running until the script or the game quits");
+    engine::Screen::setSize(options.screenWidth, options.screenHeight);
     if (options.cloudServer) game_.useCloud(desktopCloud(game_, options));
     game_.world().loadScene(0);
     if (options.link) game_.device().cloud->receiveLink(*options.link);
@@ -114,18 +116,25 @@ void HeadlessRunner::play(const ScriptAction& action) {
     case ScriptAction::Kind::Hold:
         game_.hold(action.argument, action.seconds);
         break;
+    case ScriptAction::Kind::Dump:
+        scriptDumps_.push_back(state());
+        break;
     }
+}
+
+nlohmann::ordered_json HeadlessRunner::state() {
+    nlohmann::ordered_json state = dumpState(game_.world());
+    state["cloud"] = cloudStatusText(game_.device().cloud->status());
+    addDeviceRecords(state, game_.device());
+    state["linksReceived"] = game_.device().cloud->linksReceived();
+    return state;
 }
 
 int HeadlessRunner::finish(std::ostream& out) {
     game_.world().quit();
-    if (dumpState_) {
-        nlohmann::ordered_json state = dumpState(game_.world());
-        state["cloud"] = cloudStatusText(game_.device().cloud->status());
-        addDeviceRecords(state, game_.device());
-        state["linksReceived"] = game_.device().cloud->linksReceived();
-        out << state.dump(2) << '\n';
-    }
+    for (const auto& dump : scriptDumps_)
+        out << dump.dump(2) << '\n';
+    if (dumpState_) out << state().dump(2) << '\n';
     return 0;
 }
 

@@ -4,8 +4,11 @@
 #include "app/RunOptions.hpp"
 #include "app/Script.hpp"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <ostream>
+#include <vector>
 
 namespace paw::app {
 
@@ -23,20 +26,23 @@ public:
     // Seconds of run time so far (the frames played, paused or not).
     double elapsed() const { return static_cast<double>(frames_) / HeadlessGame::kFramesPerSecond; }
 
-    // Quits the world, so components hear it and the stores save, then writes the state dump when
-    // asked. Returns the exit code.
+    // Quits the world, so components hear it and the stores save, then writes the script's dumps
+    // and the state dump when asked. Returns the exit code.
     int finish(std::ostream& out);
 
     HeadlessGame& game() { return game_; }
 
 private:
     void play(const ScriptAction& action);
+    // The scene, its objects and the device's records.
+    nlohmann::ordered_json state();
 
     bool dumpState_;
     Script script_;
     size_t nextAction_ = 0;
     std::optional<double> limit_;
     std::int64_t frames_ = 0;
+    std::vector<nlohmann::ordered_json> scriptDumps_;
     HeadlessGame game_;
 };
 
