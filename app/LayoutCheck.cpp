@@ -128,7 +128,8 @@ public:
         for (size_t i = 0; i < elements_.size(); ++i) {
             const Element& e = elements_[i];
             if (e.pressable && !hiddenByWindow(i)) covered(i);
-            if (e.drawn || e.pressable) offScreen(e);
+            // Scenery may run past the edges; what a player presses or reads may not.
+            if (e.pressable || e.text) offScreen(e);
             if (e.text) {
                 textFits(e);
                 textsOverlap(i);
@@ -161,7 +162,8 @@ private:
         for (size_t j = i + 1; j < elements_.size(); ++j) {
             const Element& o = elements_[j];
             if (!o.drawn || e.related(o)) continue;
-            const float share = e.box.meet(o.box).area() / e.box.area();
+            // A text covers with its words, not its whole box.
+            const float share = e.box.meet(o.text ? o.ink : o.box).area() / e.box.area();
             if (share > kCoveredShare)
                 add(LayoutFinding::Kind::Covered, e, o.path, fmt::format("{:.0f}% covered", share * 100));
         }

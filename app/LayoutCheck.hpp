@@ -19,8 +19,8 @@ struct LayoutFinding {
 
 // Reads the rectangles, draw order and colours of a state dump and lists what a player could not
 // press, read or see: a pressable element that something drawn later covers by more than a fifth
-// of its area (unless that is a window that blocks what lies under it), an element partly off the
-// screen, a text its box cuts, two texts over each other, a dimming window that lets presses through,
+// of its area (unless that is a window that blocks what lies under it), a pressable element or a
+// text partly off the screen, a text its box cuts, two texts over each other, a dimming window that lets presses through,
 // and text below a 4.5:1 contrast with its backing. Overlaps the game makes on purpose are in its
 // allow list.
 class LayoutCheck {

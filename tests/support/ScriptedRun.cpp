@@ -1,6 +1,7 @@
 #include "tests/support/ScriptedRun.hpp"
 
 #include "engine/objects/GameObject.hpp"
+#include "engine/objects/Screen.hpp"
 #include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
@@ -88,6 +89,8 @@ void ScriptedRun::setAdOutcome(platform::AdOutcome outcome) {
     runner_->game().adsOne().script().setDefault(outcome);
     runner_->game().adsTwo().script().setDefault(outcome);
 }
+
+void ScriptedRun::setScreenSize(int width, int height) { engine::Screen::setSize(width, height); }
 
 void ScriptedRun::pastTheTutorial() {
     preferences().setInt(keys::tutDoneN, 1);
