@@ -16,7 +16,11 @@ bool matches(std::string_view pattern, std::string_view path) { return pattern =
 } // namespace
 
 const std::vector<LayoutAllowList::Entry>& LayoutAllowList::entries() {
-    static const std::vector<Entry> list{};
+    static const std::vector<Entry> list{
+        {Kind::Covered, "*", "UiHand", "the tutorial's hand points at the button it asks for, and lets presses through"},
+        {Kind::Covered, "*", "handHelp_NOFF", "the care hint's hand points at the button to press, and lets presses through"},
+        {Kind::Covered, "*", "hand", "the garden tutorial's hand points at what to press, and lets presses through"},
+    };
     return list;
 }
 

@@ -72,7 +72,8 @@ struct Element {
     bool text = false;
     bool picture = false; // a sprite or a video: its colours are not in the dump
     Box ink;              // where a text's words are
-    std::optional<Rgba> color;
+    std::optional<Rgba> color; // of its image or sprite
+    std::optional<Rgba> textColor;
     std::optional<Rgba> outline;
     float needW = 0, needH = 0;
 
@@ -100,6 +101,7 @@ void collect(const nlohmann::ordered_json& node, const std::string& parent, std:
         e.pressable = e.touches && node.value("interactable", false);
         e.picture = node.contains("sprite") || node.contains("videoFrame");
         e.color = parseColor(node, "color");
+        e.textColor = parseColor(node, "textColor");
         e.outline = parseColor(node, "outline");
         if (node.contains("textNeeds")) {
             e.text = e.drawn;
@@ -197,14 +199,15 @@ private:
         }
     }
 
-    // The colour under a point from what is drawn before `below`; none where a picture lies under it.
-    std::optional<Rgba> backing(float px, float py, size_t below) const {
-        for (size_t j = below; j-- > 0;) {
+    // The colour under a point from what is drawn up to `upTo` (an image under its own text first);
+    // none where a picture lies under it.
+    std::optional<Rgba> backing(float px, float py, size_t upTo) const {
+        for (size_t j = upTo + 1; j-- > 0;) {
             const Element& o = elements_[j];
-            if (!o.drawn || o.text || !o.box.holds(px, py)) continue;
+            if (!o.drawn || (o.text && !o.color) || !o.box.holds(px, py)) continue;
             if (o.picture || !o.color) return std::nullopt;
             if (o.color->a >= 1) return o.color;
-            const std::optional<Rgba> under = backing(px, py, j);
+            const std::optional<Rgba> under = j > 0 ? backing(px, py, j - 1) : parseColor({{"c", kClearColor}}, "c");
             return under ? std::optional(over(*o.color, *under)) : std::nullopt;
         }
         return parseColor({{"c", kClearColor}}, "c");
@@ -212,10 +215,10 @@ private:
 
     void readable(size_t i) {
         const Element& e = elements_[i];
-        if (!e.color || (e.outline && e.outline->a > 0.5f)) return;
+        if (!e.textColor || (e.outline && e.outline->a > 0.5f)) return;
         const std::optional<Rgba> back = backing(e.ink.x + e.ink.w / 2, e.ink.y + e.ink.h / 2, i);
         if (!back) return;
-        const float ratio = contrast(over(*e.color, *back), *back);
+        const float ratio = contrast(over(*e.textColor, *back), *back);
         if (ratio < kMinContrast) add(LayoutFinding::Kind::LowContrast, e, "", fmt::format("{:.2f}:1", ratio));
     }
 

@@ -84,7 +84,7 @@ public:
 
 private:
     void addText(const engine::Text& text, const engine::Rect& r, nlohmann::ordered_json& node) {
-        node["color"] = hexColor(text.color());
+        node["textColor"] = hexColor(text.color());
         node["align"] = static_cast<int>(text.alignment());
         if (text.outlineColor().a > 0) node["outline"] = hexColor(text.outlineColor());
         const engine::Canvas* root = engine::Canvas::rootOf(text.gameObject());

@@ -18,8 +18,8 @@ namespace paw::app {
 // canvas or a sprite) also has "rect" ([x, y, w, h] in screen pixels from the top-left corner, as
 // a screenshot shows it), "order" (its place in the draw order, later on top), "drawn" (an image,
 // text, video or sprite with alpha above zero), "takesTouches" (it stops a press at it) and
-// "color" ("#rrggbbaa" of its image or text); a text adds "textNeeds" ([w, h] in pixels its
-// words take at the size drawn), "align" (0 to 8: upper, middle, lower rows of left, centre,
+// "color" ("#rrggbbaa" of its image or sprite); a text adds "textColor", "textNeeds" ([w, h] in
+// pixels its words take at the size drawn), "align" (0 to 8: upper, middle, lower rows of left, centre,
 // right) and "outline" when it has one. The runner adds "cloud": the
 // cloud check's answer ("available", "unavailable" or "waiting").
 nlohmann::ordered_json dumpState(engine::World& world);

@@ -118,6 +118,13 @@ TEST(LayoutCheckTest, FindsEachPlantedFault) {
              t.text("PopupText", "Video error", 720, 420, 360, 80, engine::Color::white());
          },
          Kind::LowContrast, "/Canvas/PopupText"},
+        {"a white caption on its own cream button",
+         [](Scene& t) {
+             auto& mail = t.button("Mail", 700, 550, 120, 60);
+             mail.getComponent<engine::Image>()->setColor(kCream);
+             mail.addComponent<engine::Text>().setText("mail");
+         },
+         Kind::LowContrast, "/Canvas/Mail"},
         {"two labels on one spot",
          [](Scene& t) { t.text("Subtitle", "Your pet", 100, 300, 400, 60, engine::Color::white()); },
          Kind::TextsOverlap, "/Canvas/Title"},
@@ -149,7 +156,7 @@ TEST(LayoutCheckTest, TheDumpPlacesObjectsAsTheScreenShowsThem) {
     EXPECT_TRUE(play["drawn"]);
     EXPECT_GT(play["order"].get<int>(), canvas["children"][0]["order"].get<int>()) << "later siblings on top";
     const auto& title = canvas["children"][3];
-    EXPECT_EQ(title["color"], "#ffffffff");
+    EXPECT_EQ(title["textColor"], "#ffffffff");
     EXPECT_GT(title["textNeeds"][0].get<int>(), 100) << "a 24 px line of twelve letters";
     EXPECT_LE(title["textNeeds"][0].get<int>(), 400);
 }
