@@ -35,14 +35,14 @@ std::vector<nlohmann::ordered_json> dumpsIn(const std::string& out) {
     return dumps;
 }
 
-// The day's start to the meal, with a dump at five of its steps: the gate passed, the gift box,
-// the name, the touches and the meal's wish.
+// The day's start to the name, with a dump at five of its steps: the gate passed, the gift box
+// falling, its opening, the newly adopted pet and its name.
 Outcome playTheDaysStart(const TempFolder& temp, bool headless) {
     const std::filesystem::path script = temp / "start.script";
-    std::ofstream(script) << firstDayScriptBefore(127)
-                          << "at 17.5 dump\nat 45 dump\nat 76 dump\nat 101 dump\nat 126.5 dump\n";
+    std::ofstream(script) << firstDayScriptBefore(80)
+                          << "at 17.5 dump\nat 39 dump\nat 60.5 dump\nat 72 dump\nat 79 dump\n";
     std::vector<std::string> args{"--data-dir", (temp / (headless ? "headless" : "window")).string(), "--script",
-                                  script.string(), "--seconds", "127", "--seed", "1", "--clock",
+                                  script.string(), "--seconds", "80", "--seed", "1", "--clock",
                                   std::string(firstDayClock), "--log-level", "off"};
     if (headless) args.push_back("--headless");
     return run(args);
@@ -67,7 +67,7 @@ TEST(WindowScript, OneScriptDrivesTheWindowAndTheHeadlessRunAlike) {
         for (const char* shown : {"textZaruSay", "coinsTxt", "HouseText"})
             EXPECT_EQ(shownText(inWindow[i]["objects"], shown), shownText(inHeadless[i]["objects"], shown)) << shown;
     }
-    EXPECT_NE(shownText(inHeadless.back()["objects"], "textZaruSay"), "") << "Zaru speaks at the meal";
+    EXPECT_NE(shownText(inHeadless.back()["objects"], "textZaruSay"), "") << "Zaru speaks after the name";
 }
 
 } // namespace
