@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 
@@ -40,7 +41,9 @@ struct Rgba {
 std::optional<Rgba> parseColor(const nlohmann::ordered_json& node, const char* key) {
     if (!node.contains(key)) return std::nullopt;
     const std::string hex = node[key].get<std::string>();
-    if (hex.size() != 9 || hex[0] != '#') return std::nullopt;
+    if (hex.size() != 9 || hex[0] != '#' ||
+        !std::all_of(hex.begin() + 1, hex.end(), [](unsigned char c) { return std::isxdigit(c); }))
+        return std::nullopt;
     const auto part = [&](size_t i) { return static_cast<float>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)) / 255; };
     return Rgba{part(0), part(1), part(2), part(3)};
 }
@@ -94,7 +97,7 @@ void collect(const nlohmann::ordered_json& node, const std::string& parent, std:
         Element e;
         e.path = path;
         e.name = node.value("name", "");
-        e.box = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+        e.box = {r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>()};
         e.order = node.value("order", -1L);
         e.drawn = node.value("drawn", false);
         e.touches = node.value("takesTouches", false);
@@ -105,8 +108,8 @@ void collect(const nlohmann::ordered_json& node, const std::string& parent, std:
         e.outline = parseColor(node, "outline");
         if (node.contains("textNeeds")) {
             e.text = e.drawn;
-            e.needW = node["textNeeds"][0].get<float>();
-            e.needH = node["textNeeds"][1].get<float>();
+            e.needW = node["textNeeds"].at(0).get<float>();
+            e.needH = node["textNeeds"].at(1).get<float>();
             e.ink = inkOf(e.box, e.needW, e.needH, node.value("align", 0));
         }
         out.push_back(std::move(e));
@@ -119,7 +122,8 @@ void collect(const nlohmann::ordered_json& node, const std::string& parent, std:
 class Checker {
 public:
     explicit Checker(const nlohmann::ordered_json& dump) {
-        if (dump.contains("screen")) screen_ = {0, 0, dump["screen"][0].get<float>(), dump["screen"][1].get<float>()};
+        if (dump.contains("screen"))
+            screen_ = {0, 0, dump["screen"].at(0).get<float>(), dump["screen"].at(1).get<float>()};
         for (const auto& root : dump.value("objects", nlohmann::ordered_json::array()))
             collect(root, "", elements_);
         std::erase_if(elements_, [](const Element& e) { return e.order < 0; });

@@ -25,6 +25,7 @@ struct LayoutFinding {
 // allow list.
 class LayoutCheck {
 public:
+    // Throws nlohmann::json::exception when the dump is not one the runner writes.
     static std::vector<LayoutFinding> check(const nlohmann::ordered_json& dump);
     // One line: the kind, the element, what else, the numbers.
     static std::string describe(const LayoutFinding& finding);

@@ -161,5 +161,16 @@ TEST(LayoutCheckTest, TheDumpPlacesObjectsAsTheScreenShowsThem) {
     EXPECT_LE(title["textNeeds"][0].get<int>(), 400);
 }
 
+// A file handed to the check is outside input: a broken one is refused, never read past its end.
+TEST(LayoutCheckTest, RefusesWhatIsNotAStateDump) {
+    for (const char* text : {R"({"objects": [{"name": "a", "rect": [1, 2], "children": []}]})",
+                             R"({"objects": [{"name": "a", "rect": ["a", 2, 3, 4]}]})",
+                             R"({"objects": [{"name": "a", "rect": [1, 2, 3, 4], "textNeeds": [1]}]})",
+                             R"({"screen": [0], "objects": []})", R"({"objects": 5})", "[1, 2]"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(LayoutCheck::check(nlohmann::ordered_json::parse(text)), nlohmann::json::exception);
+    }
+}
+
 } // namespace
 } // namespace paw::app

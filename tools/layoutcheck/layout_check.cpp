@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 int checkStream(std::istream& in, const std::string& source) {
@@ -15,13 +16,15 @@ int checkStream(std::istream& in, const std::string& source) {
     // A stream may hold several dumps one after another.
     while (in >> std::ws && in.peek() != std::char_traits<char>::eof()) {
         nlohmann::ordered_json dump;
+        std::vector<paw::app::LayoutFinding> findings;
         try {
             in >> dump;
+            findings = paw::app::LayoutCheck::check(dump);
         } catch (const nlohmann::json::exception& e) {
             std::cerr << "layout-check: " << source << " is not a state dump (" << e.what() << ")\n";
             return 2;
         }
-        for (const auto& finding : paw::app::LayoutCheck::check(dump)) {
+        for (const auto& finding : findings) {
             std::cout << source << ": " << dump.value("scene", "") << ": "
                       << paw::app::LayoutCheck::describe(finding) << '\n';
             code = 1;
