@@ -4,6 +4,7 @@
 #include "app/StateDump.hpp"
 #include "app/StopSignals.hpp"
 
+#include "engine/objects/Screen.hpp"
 #include "engine/objects/World.hpp"
 #include "platform/device/DesktopDeviceInfo.hpp"
 #include "platform/device/Device.hpp"
@@ -69,6 +70,7 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options, std::optional<Script> 
       game_(configFrom(options)) {
     installStopSignals();
     if (!limit_) spdlog::info("HeadlessRunner.HeadlessRunner: running until the script or the game quits");
+    engine::Screen::setSize(options.screenWidth, options.screenHeight);
     if (options.cloudServer) game_.useCloud(desktopCloud(game_, options));
     game_.world().loadScene(0);
     if (options.link) game_.device().cloud->receiveLink(*options.link);
@@ -132,19 +134,30 @@ void HeadlessRunner::play(const ScriptAction& action) {
     case ScriptAction::Kind::Hold:
         game_.hold(action.argument, action.seconds);
         break;
+    case ScriptAction::Kind::Dump:
+        scriptDumps_.push_back(state());
+        break;
     }
+}
+
+nlohmann::ordered_json HeadlessRunner::state() {
+    nlohmann::ordered_json state = dumpState(game_.world());
+    state["cloud"] = cloudStatusText(game_.device().cloud->status());
+    addDeviceRecords(state, game_.device());
+    state["linksReceived"] = game_.device().cloud->linksReceived();
+    return state;
 }
 
 int HeadlessRunner::finish(std::ostream& out, const nlohmann::ordered_json& windowRecords) {
     game_.world().quit();
+    // Whatever slipped past the edges, the dumps stay JSON.
+    constexpr auto replace = nlohmann::ordered_json::error_handler_t::replace;
+    for (const auto& dump : scriptDumps_)
+        out << dump.dump(2, ' ', false, replace) << '\n';
     if (dumpState_) {
-        nlohmann::ordered_json state = dumpState(game_.world());
-        state["cloud"] = cloudStatusText(game_.device().cloud->status());
-        addDeviceRecords(state, game_.device());
-        state["linksReceived"] = game_.device().cloud->linksReceived();
-        state.update(windowRecords);
-        // Whatever slipped past the edges, the dump stays JSON.
-        out << state.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+        nlohmann::ordered_json final = state();
+        final.update(windowRecords);
+        out << final.dump(2, ' ', false, replace) << '\n';
     }
     return 0;
 }

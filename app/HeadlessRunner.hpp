@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <ostream>
+#include <vector>
 
 namespace paw::app {
 
@@ -26,20 +27,24 @@ public:
     // Seconds of run time so far (the frames played, paused or not).
     double elapsed() const { return static_cast<double>(frames_) / HeadlessGame::kFramesPerSecond; }
 
-    // Quits the world, so components hear it and the stores save, then writes the state dump when
-    // asked, with the window's records added when the run has a window. Returns the exit code.
+    // Quits the world, so components hear it and the stores save, then writes the script's dumps
+    // and the state dump when asked, with the window's records added when the run has a window.
+    // Returns the exit code.
     int finish(std::ostream& out, const nlohmann::ordered_json& windowRecords = nlohmann::ordered_json::object());
 
     HeadlessGame& game() { return game_; }
 
 private:
     void play(const ScriptAction& action);
+    // The scene, its objects and the device's records.
+    nlohmann::ordered_json state();
 
     bool dumpState_;
     Script script_;
     size_t nextAction_ = 0;
     std::optional<double> limit_;
     std::int64_t frames_ = 0;
+    std::vector<nlohmann::ordered_json> scriptDumps_;
     HeadlessGame game_;
 };
 

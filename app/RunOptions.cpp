@@ -89,6 +89,21 @@ const std::vector<ValuedOption>& valuedOptions() {
          [](RunOptions& o, const std::string& v) { return setPath(o.script, "--script", v, PathKind::File); }},
         {"--screenshot",
          [](RunOptions& o, const std::string& v) { return setPath(o.screenshot, "--screenshot", v, PathKind::NewFile); }},
+        {"--window-size",
+         [](RunOptions& o, const std::string& v) {
+             // Past this no display or texture holds it.
+             constexpr int kLargest = 16384;
+             const auto fits = [](std::optional<int> n) { return n && *n > 0 && *n <= kLargest; };
+             const size_t x = v.find('x');
+             const std::string_view text(v);
+             const auto width = parseNumber<int>(text.substr(0, x));
+             const auto height = parseNumber<int>(x == std::string::npos ? "" : text.substr(x + 1));
+             if (!fits(width) || !fits(height))
+                 return fmt::format("--window-size needs WIDTHxHEIGHT in pixels such as 1280x720, not '{}'", v);
+             o.screenWidth = *width;
+             o.screenHeight = *height;
+             return std::string();
+         }},
         {"--microphone",
          [](RunOptions& o, const std::string& v) { return setPath(o.microphone, "--microphone", v, PathKind::File); }},
         {"--ad-outcome",
@@ -160,7 +175,8 @@ RunOptions parseOptions(const std::vector<std::string>& args) {
 std::string usage() {
     return R"(Usage: pawville [options]
 Without --headless the game opens its window and runs in real time; with --script or
---screenshot the window plays fixed 1/60 s frames, so the run comes out the same each time.
+--screenshot the window plays fixed 1/60 s frames as fast as it draws them, so the run comes out
+the same each time.
 Both take the device language from LC_ALL, LC_MESSAGES or LANG and the local time from the
 time zone (TZ, else the system's).
 
@@ -178,9 +194,11 @@ time zone (TZ, else the system's).
                       tap <object name or /path or @x,y>, drag <object> <seconds> <dx,dy>...
                       (the finger's moves from where it pressed, in pixels, y up),
                       hold <object> <seconds>, key <key>, text <string>, pause, resume, quit,
-                      clock +<duration> (+30s, +90m, +2h, +1d), link <url>; blank lines and
-                      # comments skipped
+                      clock +<duration> (+30s, +90m, +2h, +1d), link <url>, dump (the
+                      state dump of that moment, written on exit before --dump-state's); blank
+                      lines and # comments skipped
   --screenshot FILE   (window) at the end of the run, save its last frame to FILE as a PNG
+  --window-size WxH   the window's size in pixels (default 1280x720); headless, the screen's
   --offline           the device has no internet connection
   --microphone FILE   the microphone hears the sound file FILE (WAV, Ogg), from its start at each
                       press of the talk button, on the game's clock; English speech is then heard

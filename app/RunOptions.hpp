@@ -27,6 +27,9 @@ struct RunOptions {
     std::optional<std::filesystem::path> script;
     std::optional<std::string> link; // received at launch, as if the game were opened through it
     std::optional<std::filesystem::path> screenshot; // the window's last frame, as a PNG
+    // The window's size in pixels, which the headless screen takes too.
+    int screenWidth = 1280;
+    int screenHeight = 720;
     std::optional<std::filesystem::path> microphone; // a sound file the microphone hears
     std::string logLevel = "info";
     // How every simulated ad goes, and the consent form's region and headless answer.

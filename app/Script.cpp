@@ -133,6 +133,7 @@ constexpr Verb kVerbs[] = {
     {"link", ScriptAction::Kind::Link, Argument::Required},
     {"drag", ScriptAction::Kind::Drag, Argument::Drag},
     {"hold", ScriptAction::Kind::Hold, Argument::Hold},
+    {"dump", ScriptAction::Kind::Dump, Argument::None},
 };
 
 // Fills `action` from one non-blank line; returns what is wrong with the line, or "".
@@ -146,7 +147,8 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
         std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& v) { return v.name == name; });
     if (verb == std::end(kVerbs))
         return fmt::format(
-            "unknown action '{}' (tap, drag, hold, key, text, pause, resume, quit, clock or link)", name);
+            "unknown action '{}' (tap, drag, hold, key, text, pause, resume, quit, clock, link or dump)",
+            name);
     action.at = *at;
     action.kind = verb->kind;
     switch (verb->argument) {

@@ -1,5 +1,10 @@
 #include "app/StateDump.hpp"
 
+#include "engine/objects/EventSystem.hpp"
+#include "engine/objects/Screen.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/DrawOrder.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Slider.hpp"
@@ -11,34 +16,116 @@
 #include "platform/device/HeadlessDeviceInfo.hpp"
 #include "platform/speech/HeadlessTextToSpeech.hpp"
 #include "platform/audio/VoiceEffects.hpp"
+#include "platform/window/TextPainter.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
 
 namespace paw::app {
 
 namespace {
-nlohmann::ordered_json dumpObject(const engine::GameObject& o) {
+std::string hexColor(engine::Color c) {
+    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+}
+
+bool takesTouches(const engine::GameObject& o) {
+    if (!engine::EventSystem::canReceive(o) || !o.rectTransform()) return false;
+    auto graphics = o.getComponents<engine::Graphic>();
+    return std::any_of(graphics.begin(), graphics.end(),
+                       [](const engine::Graphic* g) { return g->enabled() && g->raycastTarget(); });
+}
+
+bool drawn(const engine::GameObject& o) {
+    for (const auto& c : o.components()) {
+        if (!c->enabled()) continue;
+        if (auto* image = dynamic_cast<const engine::Image*>(c.get());
+            image && image->color().a > 0 && image->fillAmount() > 0)
+            return true;
+        if (auto* text = dynamic_cast<const engine::Text*>(c.get());
+            text && text->color().a > 0 && text->text().find_first_not_of(' ') != std::string::npos)
+            return true;
+        if (auto* sprite = dynamic_cast<const engine::SpriteRenderer*>(c.get()); sprite && sprite->color().a > 0)
+            return true;
+        if (dynamic_cast<const engine::VideoSurface*>(c.get())) return true;
+    }
+    return false;
+}
+
+// Where and how an object meets the screen, from its painter's point of view.
+class ScreenFacts {
+public:
+    explicit ScreenFacts(engine::World& world) : measure_(nullptr) {
+        const std::vector<const engine::GameObject*> painted = engine::DrawOrder::objects(world);
+        for (size_t i = 0; i < painted.size(); ++i)
+            order_.emplace(painted[i], i);
+    }
+
+    void add(const engine::GameObject& o, nlohmann::ordered_json& node) {
+        if (!o.activeInHierarchy()) return;
+        const std::optional<engine::Rect> r = engine::DrawOrder::screenRectOf(o);
+        if (!r) return;
+        const float height = static_cast<float>(engine::Screen::height());
+        node["rect"] = {std::lround(r->x), std::lround(height - r->yMax()), std::lround(r->width),
+                        std::lround(r->height)};
+        if (auto it = order_.find(&o); it != order_.end()) node["order"] = it->second;
+        node["drawn"] = drawn(o) && r->width > 0 && r->height > 0;
+        node["takesTouches"] = takesTouches(o);
+        if (auto* image = o.getComponent<engine::Image>()) node["color"] = hexColor(image->color());
+        if (auto* sprite = o.getComponent<engine::SpriteRenderer>()) {
+            node["sprite"] = sprite->sprite();
+            node["color"] = hexColor(sprite->color());
+        }
+        if (auto* text = o.getComponent<engine::Text>()) addText(*text, *r, node);
+    }
+
+private:
+    void addText(const engine::Text& text, const engine::Rect& r, nlohmann::ordered_json& node) {
+        node["textColor"] = hexColor(text.color());
+        node["align"] = static_cast<int>(text.alignment());
+        if (text.outlineColor().a > 0) node["outline"] = hexColor(text.outlineColor());
+        const engine::Canvas* root = engine::Canvas::rootOf(text.gameObject());
+        if (!root || text.text().empty()) return;
+        const SDL_FRect box{0, 0, r.width, r.height};
+        const platform::TextPainter::LabelLayout& laid =
+            measure_.layoutOf(text, box, engine::DrawOrder::pixelsPerUnit(*text.gameObject().rectTransform(), *root));
+        node["textNeeds"] = {platform::TextLayout::widest(laid.lines),
+                             static_cast<int>(laid.lines.size()) * measure_.lineSkip(laid.pixels)};
+    }
+
+    // Lays labels out as the window does; with no renderer it draws nothing.
+    platform::TextPainter measure_;
+    std::unordered_map<const engine::GameObject*, size_t> order_;
+};
+
+nlohmann::ordered_json dumpObject(const engine::GameObject& o, ScreenFacts& facts) {
     nlohmann::ordered_json node{{"name", o.name()}, {"active", o.activeSelf()}};
     if (auto* text = o.getComponent<engine::Text>()) node["text"] = text->text();
     if (auto* selectable = o.getComponent<engine::Selectable>())
         node["interactable"] = selectable->interactable();
     if (auto* slider = o.getComponent<engine::Slider>()) node["value"] = slider->value();
-    if (auto* image = o.getComponent<engine::Image>()) {
-        if (!image->activeSprite().empty()) node["sprite"] = image->activeSprite();
-        // Only the exception is written, so that the usual dump stays short.
-        if (!image->raycastTarget()) node["takesTouches"] = false;
-    }
+    if (auto* image = o.getComponent<engine::Image>(); image && !image->activeSprite().empty())
+        node["sprite"] = image->activeSprite();
     if (auto* video = o.getComponent<engine::VideoSurface>()) node["videoFrame"] = video->shownFrame();
+    facts.add(o, node);
     node["children"] = nlohmann::ordered_json::array();
     for (size_t i = 0; i < o.childCount(); ++i)
-        node["children"].push_back(dumpObject(o.child(i)));
+        node["children"].push_back(dumpObject(o.child(i), facts));
     return node;
 }
 } // namespace
 
-nlohmann::ordered_json dumpState(const engine::World& world) {
+nlohmann::ordered_json dumpState(engine::World& world) {
+    ScreenFacts facts(world);
     nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     for (const engine::Transform* root : world.rootTransforms())
-        objects.push_back(dumpObject(root->gameObject()));
-    return {{"scene", world.activeSceneName()}, {"objects", std::move(objects)}};
+        objects.push_back(dumpObject(root->gameObject(), facts));
+    return {{"scene", world.activeSceneName()},
+            {"screen", {engine::Screen::width(), engine::Screen::height()}},
+            {"objects", std::move(objects)}};
 }
 
 void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& device) {

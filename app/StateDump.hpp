@@ -12,11 +12,17 @@ class Device;
 namespace paw::app {
 
 // The active scene and every object, for scripts and tools:
-// {"scene": name, "objects": [{"name", "active", "text"?, "interactable"?, "children": [...]}]}.
-// "active" is the object's own flag; "text" and "interactable" appear on objects with a Text or a
-// Selectable, "takesTouches": false on an image that lets touches through to what lies below. The
-// runner adds "cloud": the cloud check's answer ("available", "unavailable" or "waiting").
-nlohmann::ordered_json dumpState(const engine::World& world);
+// {"scene": name, "screen": [w, h], "objects": [{"name", "active", "text"?, "interactable"?,
+// "children": [...]}]}. "active" is the object's own flag; "text" and "interactable" appear on
+// objects with a Text or a Selectable. An object shown on the screen (active in the hierarchy, on a
+// canvas or a sprite) also has "rect" ([x, y, w, h] in screen pixels from the top-left corner, as
+// a screenshot shows it), "order" (its place in the draw order, later on top), "drawn" (an image,
+// text, video or sprite with alpha above zero), "takesTouches" (it stops a press at it) and
+// "color" ("#rrggbbaa" of its image or sprite); a text adds "textColor", "textNeeds" ([w, h] in
+// pixels its words take at the size drawn), "align" (0 to 8: upper, middle, lower rows of left, centre,
+// right) and "outline" when it has one. The runner adds "cloud": the
+// cloud check's answer ("available", "unavailable" or "waiting").
+nlohmann::ordered_json dumpState(engine::World& world);
 // What the device heard: "spoken" (each line of the recording speech double, with its voice, rate,
 // pitch and volume), "soundsPlayed" (the clips the mixer started, in order), "mixer" (the master
 // level and the voice effects' parameters that were set, by name) and "shared" (the names of the

@@ -28,6 +28,8 @@ constexpr double kMaxFrameSeconds = 0.1;
 constexpr auto kFrameInterval = std::chrono::duration_cast<SteadyClock::duration>(
     std::chrono::duration<double>(1.0 / HeadlessGame::kFramesPerSecond));
 
+// A scripted or screenshot run: fixed frames, as the headless run plays them.
+bool playsFixedFrames(const RunOptions& options) { return options.screenshot || options.script; }
 } // namespace
 
 WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const RunOptions& options,
@@ -35,7 +37,7 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     : window_(std::move(window)), runner_(options, std::move(script)), input_(world()),
       painter_(window_->renderer(), runner_.game().device().folder.assets()), adScreen_(window_->renderer()),
       surveyScreen_(window_->renderer(), runner_.game().survey()), screenshot_(options.screenshot),
-      seconds_(options.seconds), fixedFrames_(options.screenshot || options.script) {
+      seconds_(options.seconds), fixedFrames_(playsFixedFrames(options)) {
     // The window is heard: the real output where a device opens (the boot put in the silent one).
     platform::Device& device = runner_.game().device();
     device.audio = platform::openAudio(device.folder.assets());
@@ -54,8 +56,9 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     input_.setViewport(window_->viewport());
     // A screenshot shows the given seconds of game time, even if the window loses focus meanwhile.
     input_.setFollowsFocus(!screenshot_);
-    // Ads and the consent form show in the window, over the game.
-    runner_.game().setAdScreen(adScreen_);
+    // Ads and the consent form show in the window, over the game. A scripted run answers them as
+    // the headless run does, at once and as scripted, so one script drives both alike.
+    if (!fixedFrames_) runner_.game().setAdScreen(adScreen_);
     world().setRenderer([this](engine::World&) { paint(); });
 }
 
@@ -81,13 +84,11 @@ void WindowRunner::run() {
 
 void WindowRunner::fixedFrames() {
     while (!runner_.finished()) {
-        const auto start = SteadyClock::now();
         pump();
         adScreen_.tick(HeadlessGame::kFrameSeconds);
         runner_.frame();
+        // A scripted run plays its frames as fast as they are drawn: its times are game time.
         show();
-        // A screenshot run has no one watching: it goes as fast as it can.
-        if (!screenshot_) std::this_thread::sleep_until(start + kFrameInterval);
     }
 }
 
@@ -151,7 +152,9 @@ int WindowRunner::finish(std::ostream& out, std::ostream& err) {
 
 int runWindow(const RunOptions& options, std::optional<Script> script, std::ostream& out, std::ostream& err) {
     std::string whyNot;
-    std::unique_ptr<platform::SdlWindow> window = platform::SdlWindow::open({}, whyNot);
+    std::unique_ptr<platform::SdlWindow> window = platform::SdlWindow::open(
+        {.width = options.screenWidth, .height = options.screenHeight, .vsync = !playsFixedFrames(options)},
+        whyNot);
     if (!window) {
         err << "pawville: no display found (" << whyNot << "); run headless with: pawville --headless\n";
         return kNoDisplay;

@@ -15,13 +15,16 @@ namespace paw::platform {
 
 class SdlInput;
 
-// The game's resizable window with its renderer (vsync where the driver has it) and text input on.
+// The game's resizable window with its renderer (vsync where asked and the driver has it) and text
+// input on.
 class SdlWindow {
 public:
     struct Settings {
         std::string title = "Pawville";
         int width = 1280;
         int height = 720;
+        // Off, frames go out as fast as they are drawn rather than at the display's rate.
+        bool vsync = true;
     };
 
     // Null when there is no display to show it on, with the reason in `whyNot`.

@@ -7,6 +7,7 @@
 
 #include "engine/objects/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/DrawOrder.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
@@ -32,33 +33,11 @@ struct Placement {
 };
 
 Placement placementOf(const engine::RectTransform& rt, const engine::Canvas& canvas, int screenHeight) {
-    engine::Vector3 corners[4];
-    rt.worldCorners(corners);
-    engine::Vector2 screen[4];
-    for (int i = 0; i < 4; ++i)
-        screen[i] = canvas.worldToScreenPoint(corners[i]);
-    engine::Vector2 lo = screen[0], hi = screen[0];
-    for (const engine::Vector2& p : screen) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    // Measured along the left edge, which keeps its length when the rect turns.
-    float height = rt.rect().height;
-    float scale =
-        height > 0 ? engine::Vector2::distance(screen[0], screen[1]) / height : canvas.scaleFactor();
-    return {sdlRect(lo, hi, screenHeight), scale};
+    const engine::Rect r = engine::DrawOrder::screenRectOf(rt.gameObject()).value_or(engine::Rect{});
+    return {sdlRect({r.x, r.y}, {r.xMax(), r.yMax()}, screenHeight), engine::DrawOrder::pixelsPerUnit(rt, canvas)};
 }
 
 // Sliders and toggles with images of their own are drawn by those images.
-// The camera whose picture a canvas is drawn into; null for the screen.
-const engine::Camera* pictureOf(const engine::Canvas& canvas) {
-    const engine::Camera* camera = canvas.worldCamera();
-    return canvas.renderMode() == engine::Canvas::RenderMode::ScreenSpaceCamera && camera &&
-                   camera->targetTexture()
-               ? camera
-               : nullptr;
-}
-
 bool hasChildImages(const engine::GameObject& object) {
     for (size_t i = 0; i < object.childCount(); ++i)
         if (!object.child(i).getComponentsInChildren<engine::Image>(true).empty()) return true;
@@ -76,30 +55,11 @@ engine::Color UiPainter::tintOf(const engine::GameObject& object) {
 }
 
 void UiPainter::paint(engine::World& world, int screenHeight, const engine::Camera* target) {
-    sorted_.clear();
-    for (engine::Canvas* canvas : world.canvases.items()) {
-        const engine::GameObject& o = canvas->gameObject();
-        // An object's first canvas is the one that counts, as getComponent finds it.
-        if (!canvas->enabled() || !o.activeInHierarchy() || o.getComponent<engine::Canvas>() != canvas ||
-            !canvas->sortsOnItsOwn())
-            continue;
-        // A nested canvas is placed on the screen by its root.
-        engine::Canvas* root = engine::Canvas::rootOf(o);
-        if (!root->enabled() || pictureOf(*root) != target) continue;
-        bool overlay = root->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay;
-        sorted_.push_back({{overlay, canvas->sortingOrder(), world.hierarchyOrder(o)}, {canvas, root}});
-    }
-    std::sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [key, canvases] : sorted_) {
+    for (const auto& [canvas, root] : engine::DrawOrder::canvases(world, target)) {
         // The screen may have changed size since the canvas last fitted itself.
-        canvases.second->refresh();
-        paintTree(canvases.first->gameObject(), *canvases.second, screenHeight);
+        root->refresh();
+        paintTree(canvas->gameObject(), *root, screenHeight);
     }
-}
-
-bool UiPainter::sortsApart(const engine::GameObject& object) {
-    auto* canvas = object.getComponent<engine::Canvas>();
-    return canvas && canvas->enabled() && canvas->overrideSorting() && !canvas->isRootCanvas();
 }
 
 void UiPainter::paintTree(const engine::GameObject& object, const engine::Canvas& canvas, int screenHeight) {
@@ -127,7 +87,7 @@ void UiPainter::paintTree(const engine::GameObject& object, const engine::Canvas
         }
     }
     for (size_t i = 0; i < object.childCount(); ++i)
-        if (!sortsApart(object.child(i))) paintTree(object.child(i), canvas, screenHeight);
+        if (!engine::DrawOrder::sortsApart(object.child(i))) paintTree(object.child(i), canvas, screenHeight);
 }
 
 void UiPainter::fill(const SDL_FRect& box, engine::Color color, engine::Color tint) {

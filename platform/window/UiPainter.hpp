@@ -43,14 +43,9 @@ public:
 private:
     // Draws a canvas's tree, placed by its root canvas; nested canvases that sort apart are left out.
     void paintTree(const engine::GameObject& object, const engine::Canvas& canvas, int screenHeight);
-    static bool sortsApart(const engine::GameObject& object);
     void paintSlider(const engine::Slider& slider, const SDL_FRect& box, engine::Color tint);
     void paintToggle(const engine::Toggle& toggle, const SDL_FRect& box, engine::Color tint);
     void fill(const SDL_FRect& box, engine::Color color, engine::Color tint);
-
-    using DrawKey = std::tuple<bool, int, size_t>;
-    // Each canvas drawn on its own, with the root that places it; kept between frames.
-    std::vector<std::pair<DrawKey, std::pair<engine::Canvas*, engine::Canvas*>>> sorted_;
 
     SDL_Renderer* renderer_;
     SpritePainter& sprites_;

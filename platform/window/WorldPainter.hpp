@@ -17,9 +17,8 @@ namespace paw::platform {
 class SpritePainter;
 class VideoTextures;
 
-// The world's sprites as the main camera sees them: lower sorting orders first and, within an
-// order, farther (larger z) first, so what is drawn last is what a press reaches. A video surface
-// on a sprite's object shows over that sprite.
+// The world's sprites as the main camera sees them, in the draw order, so what is drawn last is
+// what a press reaches. A video surface on a sprite's object shows over that sprite.
 class WorldPainter {
 public:
     WorldPainter(SpritePainter& sprites, VideoTextures& videos) : sprites_(sprites), videos_(videos) {}
@@ -27,8 +26,6 @@ public:
     void paint(const engine::World& world, int screenHeight);
 
 private:
-    using DrawKey = std::pair<std::tuple<int, float, size_t>, size_t>;
-    std::vector<std::pair<DrawKey, engine::SpriteRenderer*>> sorted_; // kept between frames
     SpritePainter& sprites_;
     VideoTextures& videos_;
 };

@@ -36,7 +36,7 @@ constexpr Vector2 owlSize{220, 220};
 constexpr Vector2 bubbleSize{560, 1000};
 constexpr Vector2 textSize{520, 200};
 constexpr engine::Color bubbleColor{1, 1, 0.94f, 1};
-constexpr engine::Color skipColor{0.85f, 0.35f, 0.3f, 1};
+constexpr engine::Color skipColor{0.7f, 0.2f, 0.18f, 1};
 constexpr engine::Color windowColor{0.95f, 0.93f, 0.85f, 1};
 constexpr engine::Color yesColor{0.45f, 0.75f, 0.4f, 1};
 constexpr float slotSize = 1.4f;

@@ -89,9 +89,40 @@ TEST_F(HeadlessRunnerTest, DumpStateShowsTheSceneAndItsObjects) {
     auto canvas = std::find_if(state["objects"].begin(), state["objects"].end(),
                                [](const nlohmann::json& o) { return o["name"] == "Canvas"; });
     ASSERT_NE(canvas, state["objects"].end()) << state.dump();
-    EXPECT_EQ(*canvas, nlohmann::json::parse(R"({"name": "Canvas", "active": true, "children": [
-        {"name": "Play", "active": true, "interactable": false, "takesTouches": false, "children": [
+    EXPECT_EQ(state["screen"], nlohmann::json::parse("[1280, 720]"));
+    // The draw order depends on the scene's other canvases; the Play button is drawn over its own.
+    auto& play = (*canvas)["children"][0];
+    EXPECT_GT(play["order"].get<int>(), (*canvas)["order"].get<int>());
+    canvas->erase("order");
+    play.erase("order");
+    EXPECT_EQ(*canvas, nlohmann::json::parse(R"({"name": "Canvas", "active": true, "rect": [0, 0, 1280, 720],
+        "drawn": false, "takesTouches": false, "children": [
+        {"name": "Play", "active": true, "interactable": false, "rect": [590, 310, 100, 100], "drawn": true,
+         "takesTouches": false, "color": "#ffffffff", "children": [
             {"name": "Label", "active": false, "text": "Play", "children": []}]}]})"));
+}
+
+TEST_F(HeadlessRunnerTest, ScriptDumpsShowTheirMomentAndComeBeforeTheLastDump) {
+    RunOptions o = options(0.5);
+    o.dumpState = true;
+    HeadlessRunner runner(o, script("at 0.1 dump\nat 0.3 dump"));
+    auto& button = test::addButtonCanvas(runner.game().world(), "Play");
+    runner.game().world().dontDestroyOnLoad(button.gameObject());
+    runUntil(runner, 0.2);
+    button.gameObject().setActive(false);
+    runner.run();
+    ASSERT_EQ(runner.finish(out), 0);
+
+    std::istringstream in(out.str());
+    std::vector<bool> playShown;
+    for (nlohmann::json dump; in >> std::ws && in.peek() != EOF;) {
+        in >> dump;
+        const auto canvas = std::find_if(dump["objects"].begin(), dump["objects"].end(),
+                                         [](const nlohmann::json& d) { return d["name"] == "Canvas"; });
+        ASSERT_NE(canvas, dump["objects"].end());
+        playShown.push_back((*canvas)["children"][0]["active"]);
+    }
+    EXPECT_EQ(playShown, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(HeadlessRunnerTest, ScriptedClockMovesTheDeviceDate) {

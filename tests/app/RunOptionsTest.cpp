@@ -16,7 +16,8 @@ TEST(RunOptionsTest, ReadsEveryOption) {
     RunOptions o = parseOptions({"--headless", "--data-dir", "/tmp/pv", "--seed", "42", "--clock",
                                  "2026-12-27T09:30:00Z", "--seconds", "2.5", "--script", script.string(),
                                  "--offline", "--log-level", "debug", "--dump-state", "--ad-outcome",
-                                 "closed-early", "--consent", "decline", "--cloud", "/tmp/pc", "--player", "Ann"});
+                                 "closed-early", "--consent", "decline", "--cloud", "/tmp/pc", "--player", "Ann",
+                                 "--window-size", "2400x1080"});
     ASSERT_EQ(o.error, "");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/pv"));
@@ -32,6 +33,8 @@ TEST(RunOptionsTest, ReadsEveryOption) {
     EXPECT_FALSE(o.consentAccept);
     EXPECT_EQ(o.cloudDir, std::filesystem::path("/tmp/pc"));
     EXPECT_EQ(o.player, "Ann");
+    EXPECT_EQ(o.screenWidth, 2400);
+    EXPECT_EQ(o.screenHeight, 1080);
     EXPECT_FALSE(o.help);
 }
 
@@ -95,6 +98,11 @@ TEST(RunOptionsTest, RefusesWhatItCannotRead) {
         {{"--ad-outcome", "maybe"},
          "--ad-outcome needs watched, closed-early, no-fill, fails-to-open, never-answers, skipped or "
          "undetermined, not 'maybe'"},
+        {{"--window-size", "1280"}, "--window-size needs WIDTHxHEIGHT in pixels such as 1280x720, not '1280'"},
+        {{"--window-size", "0x720"}, "--window-size needs WIDTHxHEIGHT in pixels such as 1280x720, not '0x720'"},
+        {{"--window-size", "1280x-5"}, "--window-size needs WIDTHxHEIGHT in pixels such as 1280x720, not '1280x-5'"},
+        {{"--window-size", "99999x720"},
+         "--window-size needs WIDTHxHEIGHT in pixels such as 1280x720, not '99999x720'"},
         {{"--consent", "yes"}, "--consent needs not-required, accept or decline, not 'yes'"},
         {{"--log-level", "loud"},
          "--log-level needs trace, debug, info, warn, error, critical or off, not 'loud'"},

@@ -19,9 +19,10 @@ TEST(ScriptTest, ReadsEveryActionInTimeOrder) {
                            "at 3 clock +90m\n"
                            "at 3 clock +30s\n"
                            "at 3 clock +2h\n"
+                           "at 3.5 dump\n"
                            "at 4 quit");
     ASSERT_EQ(s.error, "");
-    ASSERT_EQ(s.actions.size(), 10u);
+    ASSERT_EQ(s.actions.size(), 11u);
     const struct {
         double at;
         Kind kind;
@@ -38,7 +39,8 @@ TEST(ScriptTest, ReadsEveryActionInTimeOrder) {
         {3, Kind::Clock, "", 5400, 9},
         {3, Kind::Clock, "", 30, 10},
         {3, Kind::Clock, "", 7200, 11},
-        {4, Kind::Quit, "", 0, 12},
+        {3.5, Kind::Dump, "", 0, 12},
+        {4, Kind::Quit, "", 0, 13},
     };
     for (size_t i = 0; i < s.actions.size(); ++i) {
         SCOPED_TRACE("action " + std::to_string(i));
@@ -86,8 +88,8 @@ TEST(ScriptTest, NamesTheFirstMalformedLine) {
         {"at soon tap Play", 1, "'soon' is not a time in seconds"},
         {"at -1 quit", 1, "'-1' is not a time in seconds"},
         {"at 1 jump", 1,
-         "unknown action 'jump' (tap, drag, hold, key, text, pause, resume, quit, clock or link)"},
-        {"at 1", 1, "unknown action '' (tap, drag, hold, key, text, pause, resume, quit, clock or link)"},
+         "unknown action 'jump' (tap, drag, hold, key, text, pause, resume, quit, clock, link or dump)"},
+        {"at 1", 1, "unknown action '' (tap, drag, hold, key, text, pause, resume, quit, clock, link or dump)"},
         {"at 1 tap", 1, "'tap' needs something after it"},
         {"at 1 key  ", 1, "'key' needs something after it"},
         {"at 1 key nosuchkey", 1, "'nosuchkey' is not a key name (such as return, space, backspace or a)"},

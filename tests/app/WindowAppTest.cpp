@@ -86,6 +86,21 @@ TEST(WindowAppTest, AScreenshotRunPlaysTheGameThenWritesTheLastFrameAndSaves) {
     EXPECT_EQ(nlohmann::json::parse(o.out)["scene"], "SplashyFirstAsyncB") << "the headless run's game";
 }
 
+TEST(WindowAppTest, TheWindowTakesTheAskedSizeAndTheDumpItsScreen) {
+    if (!hasDisplay()) GTEST_SKIP() << "no display: run under xvfb-run for the window tests";
+    test::useSoftwareRendering();
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        test::TempFolder temp;
+        const std::filesystem::path shot = temp.path() / "shot.png";
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        Outcome o = run({"--data-dir", (temp.path() / "data").string(), "--screenshot", shot.string(),
+                         "--window-size", size, "--seconds", "0.2", "--dump-state", "--log-level", "off"});
+        ASSERT_EQ(o.code, 0) << o.err;
+        EXPECT_EQ(pngSize(shot), (std::pair{width, height})) << size;
+        EXPECT_EQ(nlohmann::json::parse(o.out)["screen"], nlohmann::json::array({width, height})) << size;
+    }
+}
+
 TEST(WindowAppTest, TheWindowPlaysInTheDesktopsLanguage) {
     if (!hasDisplay()) GTEST_SKIP() << "no display: run under xvfb-run for the window tests";
     test::useSoftwareRendering();

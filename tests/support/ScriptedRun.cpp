@@ -2,6 +2,7 @@
 #include "tests/support/ReturningPlayer.hpp"
 
 #include "engine/objects/GameObject.hpp"
+#include "engine/objects/Screen.hpp"
 #include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
@@ -89,6 +90,8 @@ void ScriptedRun::setAdOutcome(platform::AdOutcome outcome) {
     runner_->game().adsOne().script().setDefault(outcome);
     runner_->game().adsTwo().script().setDefault(outcome);
 }
+
+void ScriptedRun::setScreenSize(int width, int height) { engine::Screen::setSize(width, height); }
 
 void ScriptedRun::pastTheTutorial() {
     passTheTutorial(preferences());

@@ -50,6 +50,8 @@ public:
     app::HeadlessRunner& runner() { return *runner_; }
     // The run's data folder, where its files go.
     const std::filesystem::path& dataDir() const { return temp_.path(); }
+    // Before the first frame: the screen's size in pixels, as the runner's --window-size sets it.
+    void setScreenSize(int width, int height);
     // The player finished the first-run tutorial before: the home opens on the pet, not its intro.
     void pastTheTutorial();
     // The day's welcome as the home finds it when it opens (every start sets it to 1); none leaves it.

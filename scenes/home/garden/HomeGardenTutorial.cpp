@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
 #include "game/pet/GardenLogic.hpp"
@@ -51,7 +52,7 @@ constexpr Vector2 kEnvelopeAt{-370, 318};
 constexpr Vector2 kBonusSize{120, 46};
 constexpr Vector2 kBonusAt{-130, 318};
 constexpr Color kEnvelopeColor{0.98f, 0.95f, 0.8f, 1};
-constexpr Color kBonusColor{0.85f, 0.6f, 0.9f, 1};
+constexpr Color kBonusColor{0.55f, 0.3f, 0.6f, 1};
 
 std::shared_ptr<const engine::AnimatorController> handStates() {
     engine::AnimatorController::Builder b;
@@ -126,6 +127,8 @@ void buildGardenTutorial(World& world, GardenLogic& garden, MainButtonsLogic& hu
         &waitingPiece(world, "timedTaskBtn", "Tasks", canvas, kTaskSize, kTaskAt, ui::kBlueColor);
     garden.envelopeWorldMsg =
         &waitingPiece(world, "envelopeWorldMsg", "mail", canvas, kEnvelopeSize, kEnvelopeAt, kEnvelopeColor);
+    // Dark words on the pale envelope: white ones would not read.
+    garden.envelopeWorldMsg->getComponent<engine::Text>()->setColor(ui::kInkColor);
     garden.imgBonusHolder =
         waitingPiece(world, "imgBonusHolder", "bonus", canvas, kBonusSize, kBonusAt, kBonusColor)
             .getComponent<engine::Image>();

@@ -28,7 +28,7 @@ using engine::World;
 using Hub = MainButtonsLogic;
 
 constexpr Color kActionColor{0.93f, 0.55f, 0.2f, 1};
-constexpr Color kHelperColor{0.85f, 0.3f, 0.35f, 1};
+constexpr Color kHelperColor{0.75f, 0.2f, 0.25f, 1};
 constexpr Color kRibbonColor{0.95f, 0.8f, 0.2f, 0.8f};
 constexpr Vector2 kActionSize{150, 150};
 constexpr Vector2 kActionAt{0, -280};

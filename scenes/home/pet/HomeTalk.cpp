@@ -36,7 +36,7 @@ using engine::World;
 
 constexpr int kVoiceWindowOrder = 25;
 constexpr Color kCloudColor{1, 1, 1, 0.92f};
-constexpr Color kSignColor{0.85f, 0.55f, 0.25f, 1};
+constexpr Color kSignColor{0.65f, 0.35f, 0.1f, 1};
 constexpr Color kBubbleColor{1, 0.95f, 0.7f, 1};
 constexpr Vector2 kCloudSize{540, 110};
 constexpr Vector2 kCloudAt{130, 250};

@@ -32,7 +32,7 @@ using engine::World;
 constexpr int kFineAmount = 150;
 // A quarter of the energy bar for one ad.
 constexpr int kEnergyValueGive = 25;
-constexpr Color kOfferColor{0.75f, 0.35f, 0.75f, 1};
+constexpr Color kOfferColor{0.55f, 0.25f, 0.55f, 1};
 constexpr Color kCloseColor{0.85f, 0.3f, 0.3f, 1};
 constexpr Color kGainColor{0.4f, 0.9f, 0.4f, 1};
 

@@ -79,7 +79,7 @@ void streak(World& world, Transform& windows, MainButtonsLogic& buttons, DogReac
     if (!home) return;
     auto& logic = home->addComponent<retentionRewardDays>();
     logic.activeDayBtnTxt =
-        &ui::label(world, "activeDayBtnTxt", home->transform(), {40, 30}, {48, 26}, kTextColor, 20);
+        &ui::label(world, "activeDayBtnTxt", home->transform(), {40, 30}, {48, 26}, Color::white(), 20);
     logic.animatorBtn = &home->addComponent<engine::Animator>(flashes({"claim", "normal"}));
     engine::Animator* pulse = nullptr;
     GameObject& w = window(world, windows, "SevenDaysRewardWindow_NOFF", pulse);

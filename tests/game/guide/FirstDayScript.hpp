@@ -65,7 +65,7 @@ inline void expectTheHomeButtonsFree(const nlohmann::ordered_json& objects) {
           "DogChoiceBtnT", "SettingsBtnT", "left", "right"}) {
         const nlohmann::ordered_json* button = findInDump(objects, name);
         ASSERT_NE(button, nullptr) << name;
-        EXPECT_FALSE(button->contains("takesTouches")) << name << " takes touches";
+        EXPECT_NE(button->value("takesTouches", true), false) << name << " takes touches";
         EXPECT_NE(button->value("interactable", true), false) << name << " reacts";
     }
 }

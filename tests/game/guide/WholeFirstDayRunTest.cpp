@@ -101,7 +101,7 @@ TEST_F(WholeFirstDayRun, ANewPlayerPlaysTheWholeFirstDay) {
     EXPECT_EQ(tutorialStep(bedroom), 90);
     EXPECT_EQ(shownText(bedroom["objects"], "HouseText"), "Bedroom");
     EXPECT_EQ(shownText(bedroom["objects"], "textZaruSay"), "Now turn off the lights!");
-    EXPECT_TRUE(findInDump(bedroom["objects"], "SpeakButton")->contains("takesTouches"))
+    EXPECT_FALSE(findInDump(bedroom["objects"], "SpeakButton")->value("takesTouches", true))
         << "the talk button is held back";
     const auto awake = run.runUntil(332.5);
     EXPECT_EQ(tutorialStep(awake), 97) << "the light off and on, the pet poked awake";

@@ -1,0 +1,33 @@
+#include "app/LayoutAllowList.hpp"
+
+#include <algorithm>
+
+namespace paw::app {
+
+namespace {
+using Kind = LayoutFinding::Kind;
+
+std::string_view lastName(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool matches(std::string_view pattern, std::string_view path) { return pattern == "*" || pattern == lastName(path); }
+} // namespace
+
+const std::vector<LayoutAllowList::Entry>& LayoutAllowList::entries() {
+    static const std::vector<Entry> list{
+        {Kind::Covered, "*", "UiHand", "the tutorial's hand points at the button it asks for, and lets presses through"},
+        {Kind::Covered, "*", "handHelp_NOFF", "the care hint's hand points at the button to press, and lets presses through"},
+        {Kind::Covered, "*", "hand", "the garden tutorial's hand points at what to press, and lets presses through"},
+    };
+    return list;
+}
+
+bool LayoutAllowList::allows(const LayoutFinding& finding) {
+    return std::any_of(entries().begin(), entries().end(), [&](const Entry& e) {
+        return e.kind == finding.kind && matches(e.element, finding.element) && matches(e.other, finding.other);
+    });
+}
+
+} // namespace paw::app

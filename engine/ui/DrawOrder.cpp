@@ -1,0 +1,118 @@
+#include "engine/ui/DrawOrder.hpp"
+
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
+#include "engine/objects/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+#include <algorithm>
+#include <tuple>
+
+namespace paw::engine {
+
+namespace {
+// The camera whose picture a canvas is drawn into; null for the screen.
+const Camera* pictureOf(const Canvas& canvas) {
+    const Camera* camera = canvas.worldCamera();
+    return canvas.renderMode() == Canvas::RenderMode::ScreenSpaceCamera && camera && camera->targetTexture()
+               ? camera
+               : nullptr;
+}
+
+void addTree(const GameObject& object, std::vector<const GameObject*>& out) {
+    if (!object.activeInHierarchy()) return;
+    if (object.rectTransform()) out.push_back(&object);
+    for (size_t i = 0; i < object.childCount(); ++i)
+        if (!DrawOrder::sortsApart(object.child(i))) addTree(object.child(i), out);
+}
+} // namespace
+
+std::vector<std::pair<Canvas*, Canvas*>> DrawOrder::canvases(World& world, const Camera* target) {
+    using Key = std::tuple<bool, int, size_t>;
+    std::vector<std::pair<Key, std::pair<Canvas*, Canvas*>>> sorted;
+    for (Canvas* canvas : world.canvases.items()) {
+        const GameObject& o = canvas->gameObject();
+        // An object's first canvas is the one that counts, as getComponent finds it.
+        if (!canvas->enabled() || !o.activeInHierarchy() || o.getComponent<Canvas>() != canvas ||
+            !canvas->sortsOnItsOwn())
+            continue;
+        // A nested canvas is placed on the screen by its root.
+        Canvas* root = Canvas::rootOf(o);
+        if (!root->enabled() || pictureOf(*root) != target) continue;
+        bool overlay = root->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+        sorted.push_back({{overlay, canvas->sortingOrder(), world.hierarchyOrder(o)}, {canvas, root}});
+    }
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::pair<Canvas*, Canvas*>> out;
+    out.reserve(sorted.size());
+    for (const auto& entry : sorted)
+        out.push_back(entry.second);
+    return out;
+}
+
+bool DrawOrder::sortsApart(const GameObject& object) {
+    auto* canvas = object.getComponent<Canvas>();
+    return canvas && canvas->enabled() && canvas->overrideSorting() && !canvas->isRootCanvas();
+}
+
+std::vector<SpriteRenderer*> DrawOrder::sprites(const World& world) {
+    std::vector<std::pair<std::tuple<std::tuple<int, float, size_t>, size_t>, SpriteRenderer*>> sorted;
+    for (SpriteRenderer* s : world.spriteRenderers.items())
+        if (s->enabled() && s->gameObject().activeInHierarchy()) sorted.push_back({{s->drawKey(), sorted.size()}, s});
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<SpriteRenderer*> out;
+    out.reserve(sorted.size());
+    for (const auto& entry : sorted)
+        out.push_back(entry.second);
+    return out;
+}
+
+std::vector<const GameObject*> DrawOrder::objects(World& world) {
+    std::vector<const GameObject*> out;
+    if (Camera::main())
+        for (const SpriteRenderer* s : sprites(world))
+            if (out.empty() || out.back() != &s->gameObject()) out.push_back(&s->gameObject());
+    for (const auto& [canvas, root] : canvases(world)) {
+        root->refresh();
+        addTree(canvas->gameObject(), out);
+    }
+    return out;
+}
+
+std::optional<Rect> DrawOrder::screenRectOf(const GameObject& object) {
+    if (const RectTransform* rt = object.rectTransform()) {
+        const Canvas* canvas = Canvas::rootOf(object);
+        if (!canvas) return std::nullopt;
+        Vector3 corners[4];
+        rt->worldCorners(corners);
+        Vector2 lo = canvas->worldToScreenPoint(corners[0]), hi = lo;
+        for (const Vector3& c : corners) {
+            const Vector2 p = canvas->worldToScreenPoint(c);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    }
+    const auto* sprite = object.getComponent<SpriteRenderer>();
+    if (!sprite || !Camera::main()) return std::nullopt;
+    return screenRectOf(*sprite, *Camera::main());
+}
+
+Rect DrawOrder::screenRectOf(const SpriteRenderer& sprite, const Camera& camera) {
+    const Rect bounds = sprite.bounds();
+    const Vector2 lo = camera.worldToScreenPoint({bounds.x, bounds.y}).xy();
+    const Vector2 hi = camera.worldToScreenPoint({bounds.xMax(), bounds.yMax()}).xy();
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+float DrawOrder::pixelsPerUnit(const RectTransform& rt, const Canvas& root) {
+    Vector3 corners[4];
+    rt.worldCorners(corners);
+    const float height = rt.rect().height;
+    return height > 0 ? Vector2::distance(root.worldToScreenPoint(corners[0]), root.worldToScreenPoint(corners[1])) /
+                            height
+                      : root.scaleFactor();
+}
+
+} // namespace paw::engine

@@ -1,0 +1,84 @@
+#include "tests/game/guide/FirstDayScript.hpp"
+#include "tests/support/LayoutFindings.hpp"
+
+#include "platform/device/Clock.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace paw::test {
+namespace {
+
+struct ScreenShape {
+    const char* name;
+    int width;
+    int height;
+};
+
+// Zaru says goodbye, after the day's last action.
+constexpr double kFarewell = 381;
+
+// Just before each of the day's actions, the screen the player is about to press on; actions
+// close together share one look.
+std::vector<double> checkpoints() {
+    constexpr double kBefore = 0.05, kApart = 0.9;
+    std::vector<double> times;
+    std::istringstream day(firstDayScript());
+    std::string line, at;
+    double time = 0;
+    while (std::getline(day, line)) {
+        std::istringstream words(line);
+        if (words >> at >> time && at == "at" && (times.empty() || time - kBefore - times.back() >= kApart))
+            times.push_back(time - kBefore);
+    }
+    times.push_back(kFarewell);
+    return times;
+}
+
+// The findings still open on the day's screens, by shape: "<shape> <finding>" a line, as the
+// check describes them without their numbers. Each is a fault to fix and then to strike off; the
+// overlaps made on purpose are in the check's own allow list instead.
+std::set<std::string> openFindings() {
+    std::ifstream in(std::filesystem::path(PAW_SOURCE_ASSETS).parent_path() / "tests" / "game" / "guide" /
+                     "first_day_layout_open.txt");
+    EXPECT_TRUE(in) << "cannot read the open findings";
+    std::set<std::string> open;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line.front() != '#') open.insert(line);
+    return open;
+}
+
+class FirstDayLayout : public ::testing::TestWithParam<ScreenShape> {};
+
+// The first day's screens, at each action of its script, on a desktop, a tablet and a tall phone:
+// nothing the layout check finds beyond the findings still open.
+TEST_P(FirstDayLayout, EveryScreenOfTheDayPassesTheLayoutCheck) {
+    const std::set<std::string> open = openFindings();
+    ScriptedRun run{firstDayScript(), platform::Clock::parseUtc(firstDayClock)};
+    run.setScreenSize(GetParam().width, GetParam().height);
+    for (double at : checkpoints()) {
+        const auto dump = run.runUntil(at);
+        std::string fresh;
+        std::istringstream lines(layoutFindings(dump));
+        for (std::string line; std::getline(lines, line);)
+            if (!open.contains(fmt::format("{} {}", GetParam().name, line.substr(0, line.find(": ")))))
+                fresh += line + '\n';
+        EXPECT_EQ(fresh, "") << fmt::format("at {:.2f} s in {}", at, dump["scene"].get<std::string>());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayLayout,
+                         ::testing::Values(ScreenShape{"Desktop", 1280, 720}, ScreenShape{"Tablet", 1024, 768},
+                                           ScreenShape{"Phone", 2400, 1080}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace paw::test
