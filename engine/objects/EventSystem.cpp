@@ -112,8 +112,8 @@ void EventSystem::pointerDown(const InputEvent& e) {
     PointerEvent pe{e.pointerId, e.position, e.position};
     if (GameObject* hit = UiRaycaster::topmostAt(world_, e.position)) {
         if (scoped_ && !within(hit, scope_.get())) {
-            spdlog::debug("EventSystem.pointerDown: pointer {} on '{}' refused outside the scope", e.pointerId,
-                          hit->name());
+            spdlog::debug("EventSystem.pointerDown: pointer {} on '{}' refused outside the scope",
+                          e.pointerId, hit->name());
             setSelected(nullptr);
             return;
         }

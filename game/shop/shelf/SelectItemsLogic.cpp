@@ -507,8 +507,8 @@ void SelectItemsLogic::showApplyConsumable(int item) {
     }
     // The picture only shows the tool on its way: it goes when it arrives, or it would stay on the
     // interface in every room.
-    effects->startLerpingNewObjectDestroy(&copy, copy.transform().position(), target->transform().position(), 0,
-                                          0, flightTime);
+    effects->startLerpingNewObjectDestroy(&copy, copy.transform().position(), target->transform().position(),
+                                          0, 0, flightTime);
 }
 
 } // namespace paw

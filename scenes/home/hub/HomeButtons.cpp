@@ -145,7 +145,8 @@ void buildMenuWindow(World& world, Hub& hub, Transform& canvas) {
     menu.dogChoiceBtn = captionOf(hub.DogChoiceBtnT.get());
     // The store and the settings open over the home and take the menu's place.
     for (const Hub::ObjectRef* entry : {&hub.ShopBtnT, &hub.SettingsBtnT})
-        (*entry)->getComponent<engine::Button>()->onClick().addListener(menu, [&menu] { menu.closeWindow(); });
+        (*entry)->getComponent<engine::Button>()->onClick().addListener(menu,
+                                                                        [&menu] { menu.closeWindow(); });
     hub.trippleButton->getComponent<engine::Button>()->onClick().addListener(
         menu, [&menu] { menu.onClickTripleBtn(); });
     GameObject& close = hubButton(world, "CloseBtnTripple", "X", w.transform(), kMenuCloseSize,

@@ -3,18 +3,18 @@
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
+#include "engine/objects/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
-#include "engine/objects/World.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/top/settings/settingsLogic.hpp"
 #include "game/core/settings/stateSet.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/texts/DropDownRuvo.hpp"
+#include "game/top/settings/settingsLogic.hpp"
 
 #include <string>
 

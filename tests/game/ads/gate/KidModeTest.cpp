@@ -95,7 +95,8 @@ TEST_F(KidMode, TheSponsorVisitComesBackOnlyWhenItWasShown) {
 // among them, is tapped where it stands: no ad, no window, no scene change. Five taps on the exit
 // give the controls back.
 TEST_F(KidMode, WhileOnNoControlOutsideTheKidLayerAnswersATap) {
-    for (auto [root, path] : {std::pair{"CanvasCoins", "EnergyBar"}, std::pair{"Canvas", "TimedRewards/spinWheelBtn"}}) {
+    for (auto [root, path] :
+         {std::pair{"CanvasCoins", "EnergyBar"}, std::pair{"Canvas", "TimedRewards/spinWheelBtn"}}) {
         engine::Transform* control = nullptr;
         for (engine::Transform* r : world().rootTransforms())
             if (r->gameObject().name() == root) control = r->find(path);

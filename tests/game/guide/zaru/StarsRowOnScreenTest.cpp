@@ -4,8 +4,8 @@
 #include "tests/support/TempFolder.hpp"
 
 #include "engine/objects/Camera.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/objects/Screen.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiQuery.hpp"
 #include "platform/window/Screenshot.hpp"
 

@@ -22,7 +22,9 @@ struct MenuWindow : ButtonsFixture {
         ASSERT_TRUE(windowShown());
     }
     // An entry of the window, by its own name (the top row has a settings button of the same name).
-    bool tapEntry(std::string_view entry) { return game.tap(std::string(kWindow) + "/" + std::string(entry)); }
+    bool tapEntry(std::string_view entry) {
+        return game.tap(std::string(kWindow) + "/" + std::string(entry));
+    }
     static std::string caption(const MainButtonsLogic::ObjectRef& entry) {
         return entry->transform().find("caption")->gameObject().getComponent<engine::Text>()->text();
     }
@@ -66,7 +68,8 @@ TEST_F(MenuWindow, TheStoreItOpensLeavesNoMenuBehindWhenItCloses) {
 }
 
 TEST_F(MenuWindow, MemoriesAndBreedsOpenTheirScenes) {
-    for (auto [entry, scene] : {std::pair{"MemoriesBtnT", "Memories"}, std::pair{"DogChoiceBtnT", "BreedChoice"}}) {
+    for (auto [entry, scene] :
+         {std::pair{"MemoriesBtnT", "Memories"}, std::pair{"DogChoiceBtnT", "BreedChoice"}}) {
         open();
         ASSERT_TRUE(tapEntry(entry));
         runUntil([&] { return world().activeSceneName() == scene; }, 5);

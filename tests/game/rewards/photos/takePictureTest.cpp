@@ -1,11 +1,12 @@
 #include "tests/game/care/HomePanelFixture.hpp"
 #include "tests/platform/window/PaintedFrame.hpp"
 
-#include "engine/ui/Button.hpp"
 #include "engine/objects/Camera.hpp"
+#include "engine/objects/Screen.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/objects/Screen.hpp"
+#include "engine/ui/UiQuery.hpp"
 #include "game/care/sleep/SleepLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
@@ -13,7 +14,6 @@
 #include "game/talk/DogReactsToTalk.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/HeadlessDeviceInfo.hpp"
-#include "engine/ui/UiQuery.hpp"
 #include "platform/save/PreferenceStore.hpp"
 #include "platform/window/Screenshot.hpp"
 
@@ -200,7 +200,8 @@ TEST_F(TakePictureTest, ThePhotoShowsTheRoomWhereTheInterfaceControlsStand) {
         engine::GameObject* o = world.find(control);
         ASSERT_NE(o, nullptr) << control;
         // Beside its label, inside its edge.
-        spots.push_back(engine::UiQuery::screenCenterOf(*o) - engine::Vector2{o->rectTransform()->rect().width / 2 - 8, 0});
+        spots.push_back(engine::UiQuery::screenCenterOf(*o) -
+                        engine::Vector2{o->rectTransform()->rect().width / 2 - 8, 0});
     }
     spots.push_back(engine::UiQuery::screenCenterOf(*offer));
     auto pixels = [&](const platform::Screenshot& frame) {
@@ -213,7 +214,7 @@ TEST_F(TakePictureTest, ThePhotoShowsTheRoomWhereTheInterfaceControlsStand) {
     if (!withControls) GTEST_SKIP() << "no display: run under xvfb-run to paint";
 
     // The room alone: every interface canvas off by hand.
-    std::vector<engine::Canvas*> interface{photo->CanvasMain.get()};
+    std::vector<engine::Canvas*> interface { photo->CanvasMain.get() };
     for (const auto& canvas : photo->interfaceCanvases)
         interface.push_back(canvas.get());
     ASSERT_EQ(interface.size(), 3u);
