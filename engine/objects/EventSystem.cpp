@@ -37,6 +37,12 @@ template <class Handler> GameObject* nearestWith(GameObject* o) {
     return nullptr;
 }
 
+bool within(const GameObject* object, const GameObject* root) {
+    for (; object; object = object->parent())
+        if (object == root) return true;
+    return false;
+}
+
 // The object that handles presses on a hit element.
 GameObject* pressTargetOf(GameObject* hit) {
     GameObject* selectable = nearestWith<Selectable>(hit);
@@ -60,6 +66,18 @@ void EventSystem::setSelected(GameObject* object) {
     GameObject* old = selected_.get();
     selected_ = object;
     deliverTo<KeyboardTarget>(old, [](KeyboardTarget& k) { k.onDeselect(); });
+}
+
+void EventSystem::setPressScope(GameObject* root) {
+    scope_ = root;
+    scoped_ = true;
+    // Typed text must not reach a field outside the scope either.
+    if (!within(selected_.get(), root)) setSelected(nullptr);
+}
+
+void EventSystem::clearPressScope() {
+    scope_.reset();
+    scoped_ = false;
 }
 
 void EventSystem::dispatch(const InputEvent& e) {
@@ -93,6 +111,12 @@ void EventSystem::pointerDown(const InputEvent& e) {
     p.pressPosition = e.position;
     PointerEvent pe{e.pointerId, e.position, e.position};
     if (GameObject* hit = UiRaycaster::topmostAt(world_, e.position)) {
+        if (scoped_ && !within(hit, scope_.get())) {
+            spdlog::debug("EventSystem.pointerDown: pointer {} on '{}' refused outside the scope",
+                          e.pointerId, hit->name());
+            setSelected(nullptr);
+            return;
+        }
         GameObject* target = pressTargetOf(hit);
         spdlog::debug("EventSystem.pointerDown: pointer {} on '{}'", e.pointerId, target->name());
         p.press = target;

@@ -34,6 +34,13 @@ public:
     GameObject* selected() const { return selected_.get(); }
     void setSelected(GameObject* object);
 
+    // While set, a press on UI outside this object's tree is refused: the element under the
+    // pointer takes it and hears nothing, so a layer can seal off the rest of the screen. Presses
+    // on no UI still reach the world. A scope whose object is gone refuses every UI press.
+    void setPressScope(GameObject* root);
+    void clearPressScope();
+    bool pressScoped() const { return scoped_; }
+
     // Active, and neither it nor an ancestor waits for destruction.
     static bool canReceive(const GameObject& object);
 
@@ -57,6 +64,8 @@ private:
     WorldPicker picker_;
     std::map<int, Pointer> pointers_;
     Ref<GameObject> selected_;
+    Ref<GameObject> scope_;
+    bool scoped_ = false;
 };
 
 } // namespace paw::engine

@@ -32,8 +32,8 @@ public:
                       std::function<void(Ad ad, const std::string& error)> done) = 0;
     virtual bool canShow(Ad ad) const = 0;
     virtual void setEvents(Ad ad, AdEvents events) = 0;
-    // `caption` names the request on the ad's window. `earned` is called once a rewarded ad has
-    // been watched to its end.
+    // `caption` names the request in the records (the game's own id, not shown to the player).
+    // `earned` is called once a rewarded ad has been watched to its end.
     virtual void show(Ad ad, const std::string& caption, std::function<void()> earned) = 0;
     virtual void destroy(Ad ad) = 0;
 };

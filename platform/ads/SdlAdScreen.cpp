@@ -96,7 +96,6 @@ void SdlAdScreen::paint() {
     const std::string kind = ad_->rewarded ? "Rewarded ad" : "Ad";
     text_->drawCentred(fmt::format("{} - network {}", kind, ad_->network), {0, fh / 2 - 120, fw, 60}, 44,
                        kLight);
-    text_->drawCentred(ad_->caption, {0, fh / 2 - 50, fw, 40}, 24, kLight);
     const int seconds = static_cast<int>(std::ceil(left_));
     const std::string countdown = ad_->rewarded ? fmt::format("Reward in {} s", seconds)
                                                 : fmt::format("The game goes on in {} s", seconds);

@@ -98,7 +98,10 @@ void LocalNotifications::tick(std::int64_t nowUtcMilliseconds) {
     auto due = select("WHERE displayed = 0 AND fire_at <= ?1", nowUtcMilliseconds);
     for (const Entry& e : due) {
         // Shown or not, a notification falls due once: a missing desktop service is no reason to retry.
-        if (!present(e))
+        if (nowUtcMilliseconds - e.notification.fireUtcMilliseconds > showGraceMilliseconds)
+            spdlog::info("LocalNotifications.tick: '{}' fell due while the game was closed; not shown",
+                         e.notification.title);
+        else if (!present(e))
             spdlog::warn("LocalNotifications.tick: '{}' could not be shown", e.notification.title);
         database_.query("UPDATE notifications SET displayed = 1 WHERE id = ?1").bind(1, e.id).run();
     }

@@ -53,7 +53,12 @@ public:
     void cancelAllScheduled();
     void cancelAll();
 
-    // Shows every scheduled notification whose time has come (once each).
+    // A reminder is shown up to this long after its time. An older one fell due while the game was
+    // closed: it is dropped as if the device had shown it then, so a morning start never shows
+    // last evening's routine.
+    static constexpr std::int64_t showGraceMilliseconds = 30 * 60 * 1000;
+
+    // Shows every scheduled notification whose time has come within the grace (once each).
     void tick(std::int64_t nowUtcMilliseconds);
 
     // Waiting and displayed, in order of fire time.

@@ -111,7 +111,9 @@ void SpritePainter::drawPanel(const std::string& sprite, const SDL_FRect& box, e
     // A darker edge keeps neighbouring panels apart.
     setDrawColor(renderer_, {panel.r * 0.6f, panel.g * 0.6f, panel.b * 0.6f, panel.a});
     SDL_RenderDrawRectF(renderer_, &box);
-    if (box.h < kLabelPixels + 2 || box.w < kLabelPixels) return;
+    // A name is written whole or not at all: a cut one reads as another word.
+    if (box.h < kLabelPixels + 2 || static_cast<float>(labels_.lineWidth(sprite, kLabelPixels)) > box.w - 2)
+        return;
     engine::Color ink = luminance(panel) > 0.55f ? engine::Color::black() : engine::Color::white();
     ink.a = panel.a;
     labels_.drawCentred(sprite, box, kLabelPixels, ink);

@@ -125,6 +125,13 @@ void TextPainter::drawCentred(const std::string& text, const SDL_FRect& box, int
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+int TextPainter::lineWidth(const std::string& text, int pixelSize) {
+    TTF_Font* font = fonts_.font(FontLibrary::keyFor(pixelSize, {}));
+    int w = 0, h = 0;
+    if (!font || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
 const TextPainter::Rendered* TextPainter::rendered(const std::string& text, const FontKey& key,
                                                    engine::Color color) {
     const SDL_Color ink{colorByte(color.r), colorByte(color.g), colorByte(color.b), colorByte(color.a)};

@@ -31,6 +31,8 @@ public:
     void draw(const engine::Text& text, const SDL_FRect& box, float scale, engine::Color tint);
     // One line centred in the box and clipped to it.
     void drawCentred(const std::string& text, const SDL_FRect& box, int pixelSize, engine::Color color);
+    // The pixels one line of text is wide at a size; 0 without a font.
+    int lineWidth(const std::string& text, int pixelSize);
 
     // The largest size from min to max at which the lines fit the box; min when none does.
     int bestFitSize(const std::vector<StyledRun>& runs, const SDL_FRect& box, int minSize, int maxSize,

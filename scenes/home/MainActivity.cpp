@@ -118,14 +118,15 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeTimedRewards(world, canvas.transform(), buttons, talk, coins, apparelCards);
     home::buildHomeDiploma(world, buttons);
     home::buildHomeBedroom(world, canvas.transform(), buttons, shelf, stats);
-    home::buildHomePhoto(world, canvas.transform(), buttons, talk);
     home::buildHomeAccidents(world, buttons, coins);
     home::buildHomeDiscipline(world, canvas.transform(), buttons, talk);
     home::buildHomeKidMode(world, canvas.transform(), buttons);
     home::buildHomePlatform(world, canvas.transform(), buttons, talk);
     home::buildHomeRecordRepeat(world, canvas.transform(), buttons, talk);
     home::buildHomeRandomEvents(world, buttons, talk);
-    addSettingsVoiceSwitch(world, buildSettingsWindow(world));
+    addSettingsVoiceSwitch(world, buildSettingsWindow(world, &buttons));
+    // After the coins and the settings: the photo hides their canvases.
+    home::buildHomePhoto(world, canvas.transform(), buttons, talk);
     buildAdOverlay(world);
     home::buildHomeAdWindows(world, buttons, talk);
 }

@@ -1,6 +1,8 @@
 #include "game/ads/gate/KidModeLogic.hpp"
 
+#include "engine/objects/EventSystem.hpp"
 #include "engine/objects/GameObject.hpp"
+#include "engine/objects/World.hpp"
 #include "game/minigames/puzzleCheckLogic.hpp"
 #include "game/pet/hub/ButtonSwitches.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
@@ -29,6 +31,7 @@ void KidModeLogic::onClickKidMode() {
     setShown(SevenDayRewardBtn.get(), false);
     wasSponsorshipOn = isShown(Sponsorship_NOFF.get());
     setShown(Sponsorship_NOFF.get(), false);
+    seal(true);
 }
 
 void KidModeLogic::hideAll() {
@@ -38,6 +41,7 @@ void KidModeLogic::hideAll() {
 }
 
 void KidModeLogic::backToNormalLogic() {
+    seal(false);
     setShown(SevenDayRewardBtn.get(), true);
     setShown(topWallKidz.get(), false);
     buttonSwitch::call(puzzleShowScript, &puzzleCheckLogic::showAfterKidLogicPuzzle);
@@ -47,6 +51,20 @@ void KidModeLogic::backToNormalLogic() {
     setShown(canvasDisable2.get(), true);
     hideMainCanStuff(true);
     if (wasSponsorshipOn) setShown(Sponsorship_NOFF.get(), true);
+}
+
+void KidModeLogic::seal(bool on) {
+    engine::EventSystem& input = world().eventSystem();
+    if (on)
+        input.setPressScope(enableKidModeCanvas.get());
+    else if (sealed_)
+        input.clearPressScope();
+    sealed_ = on;
+}
+
+// The input outlives the scene: a home that goes while sealed must not leave the next scene sealed.
+void KidModeLogic::onDestroy() {
+    seal(false);
 }
 
 void KidModeLogic::hideMainCanStuff(bool show) {

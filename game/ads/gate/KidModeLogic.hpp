@@ -12,8 +12,9 @@ namespace paw {
 class MainButtonsLogic;
 class puzzleCheckLogic;
 
-// Kid mode: hides whatever leads out of the pet's play and shows the kid layer. Nothing is saved,
-// so every start begins outside it.
+// Kid mode: hides whatever leads out of the pet's play and shows the kid layer. While it is on only
+// the kid layer takes presses on the interface, so nothing a child taps elsewhere (an ad offer, a
+// window on another canvas) answers. Nothing is saved, so every start begins outside it.
 class KidModeLogic : public engine::Component {
 public:
     using ObjectRef = engine::Ref<engine::GameObject>;
@@ -29,8 +30,12 @@ public:
     void backToNormalLogic();
     void hideMainCanStuff(bool show);
 
+    void onDestroy() override;
+
 private:
     void enterSteps();
+    void seal(bool on);
+    bool sealed_ = false;
 };
 
 } // namespace paw

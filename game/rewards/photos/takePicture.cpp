@@ -18,6 +18,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace paw {
 
 namespace {
@@ -29,6 +32,20 @@ constexpr engine::Vector2 kShiftedAt{550, 235};
 
 void show(engine::GameObject* object, bool on) {
     if (object) object->setActive(on);
+}
+
+// The next photo number whose file is not there: the count starts again after a data reset or on a
+// new install, and the player's earlier photos in the pictures folder must stay as they are.
+std::string freePictureName(ReturnInfo* info) {
+    const std::filesystem::path folder = device::picturesFolder();
+    int number = 0;
+    std::string name;
+    std::error_code error;
+    do {
+        number = info ? info->returnIntForCapture() : number + 1;
+        name = std::string(takePicture::numberedPicture) + std::to_string(number) + ".png";
+    } while (std::filesystem::exists(folder / name, error));
+    return name;
 }
 
 // A colour channel as a picture stores it: 0..1 in steps of 1/255.
@@ -66,8 +83,7 @@ void takePicture::saveScreenToLocal() {
     ReturnInfo* info = ReturnInfo::Instance();
     if (info) info->dailyBonusSetDone(bonusTask);
     hideEverythingForCapture();
-    const int number = info ? info->returnIntForCapture() : 1;
-    startSequence(captureFrameAtEnd(std::string(numberedPicture) + std::to_string(number) + ".png"));
+    startSequence(captureFrameAtEnd(freePictureName(info)));
 }
 
 // The screen is read once this frame, with the interface gone, is drawn.
@@ -107,6 +123,11 @@ void takePicture::hideEverythingForCapture() {
     show(shareStuffImages.get(), true);
     if (CanvasMain) CanvasMain->setEnabled(false);
     if (DogSayCloudCanvas) DogSayCloudCanvas->setEnabled(false);
+    for (const engine::Ref<engine::Canvas>& canvas : interfaceCanvases)
+        if (canvas && canvas->enabled()) {
+            canvas->setEnabled(false);
+            hiddenForShot_.push_back(canvas);
+        }
     if (trashBinHide && trashBinHide->activeSelf()) {
         trashBinHide->setActive(false);
         didHappen = true;
@@ -119,6 +140,9 @@ void takePicture::showBackEverythingForCapture() {
     show(shareStuffImages.get(), false);
     if (CanvasMain) CanvasMain->setEnabled(true);
     if (DogSayCloudCanvas) DogSayCloudCanvas->setEnabled(true);
+    for (const engine::Ref<engine::Canvas>& canvas : hiddenForShot_)
+        if (canvas) canvas->setEnabled(true);
+    hiddenForShot_.clear();
     if (didHappen) show(trashBinHide.get(), true);
     didHappen = false;
     if (canvasForImageShare) canvasForImageShare->setWorldCamera(myCamera.get());

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace paw::engine {
 class Animator;
@@ -40,6 +41,9 @@ public:
     engine::Ref<engine::Camera> myCamera, takePictureCamera, videoCamera;
     engine::Ref<engine::Canvas> roomCanvas, toyYourRoomCanvas, bedroomCanvas, canvasForImageShare;
     engine::Ref<engine::Canvas> CanvasMain, DogSayCloudCanvas;
+    // The interface's canvases besides the main one (the coin counter with its offers, the settings
+    // button): the shot hides them too, and gives back only those it hid.
+    std::vector<engine::Ref<engine::Canvas>> interfaceCanvases;
     engine::Ref<engine::GameObject> trashBinHide, clockShow, switchLights, bucketSheep;
     engine::Ref<engine::GameObject> bottomWallXtra, shareStuffImages, text2Hide, text3Hide, imageBackHide;
     engine::Ref<engine::Image> backgroundSprite;
@@ -84,6 +88,7 @@ public:
 private:
     engine::Sequence captureFrameAtEnd(std::string numbered);
     void roomCanvasesTo(engine::Camera* camera);
+    std::vector<engine::Ref<engine::Canvas>> hiddenForShot_;
 };
 
 } // namespace paw

@@ -505,8 +505,10 @@ void SelectItemsLogic::showApplyConsumable(int item) {
         image->setColor(shop::tintOf(ReturnInfo::getItemColor(item)));
         image->setSprite("Items/" + ReturnInfo::getItemImgName(tool->picture));
     }
-    effects->startLerpingNewObject(&copy, copy.transform().position(), target->transform().position(), 0, 0,
-                                   flightTime);
+    // The picture only shows the tool on its way: it goes when it arrives, or it would stay on the
+    // interface in every room.
+    effects->startLerpingNewObjectDestroy(&copy, copy.transform().position(), target->transform().position(),
+                                          0, 0, flightTime);
 }
 
 } // namespace paw

@@ -142,6 +142,12 @@ void buildMenuWindow(World& world, Hub& hub, Transform& canvas) {
     menu.WindowSlideInTripple_NOFF = &w;
     menu.shopBtn = captionOf(hub.ShopBtnT.get());
     menu.settingsBtn = captionOf(hub.SettingsBtnT.get());
+    menu.memoriesBtn = captionOf(hub.MemoriesBtnT.get());
+    menu.dogChoiceBtn = captionOf(hub.DogChoiceBtnT.get());
+    // The store and the settings open over the home and take the menu's place.
+    for (const Hub::ObjectRef* entry : {&hub.ShopBtnT, &hub.SettingsBtnT})
+        (*entry)->getComponent<engine::Button>()->onClick().addListener(menu,
+                                                                        [&menu] { menu.closeWindow(); });
     hub.trippleButton->getComponent<engine::Button>()->onClick().addListener(
         menu, [&menu] { menu.onClickTripleBtn(); });
     GameObject& close = hubButton(world, "CloseBtnTripple", "X", w.transform(), kMenuCloseSize,

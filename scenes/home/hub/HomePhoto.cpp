@@ -97,6 +97,9 @@ void buildHomePhoto(World& world, Transform& canvas, MainButtonsLogic& buttons, 
     photo.roomCanvas = rootComponent<engine::Canvas>(world, "RoomCanvas");
     photo.toyYourRoomCanvas = rootComponent<engine::Canvas>(world, "YourRoomToys");
     photo.bedroomCanvas = rootComponent<engine::Canvas>(world, "SleepItems");
+    for (std::string_view name : {"CanvasCoins", "CanvasSettings"})
+        if (auto* interface = rootComponent<engine::Canvas>(world, name))
+            photo.interfaceCanvases.emplace_back(interface);
     photo.trashBinHide = buttons.trashy;
     photo.switchLights = buttons.lightSwitchBtn;
     if (SleepLogic* sleep = buttons.sleepLogicS.get()) {

@@ -3,17 +3,18 @@
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
+#include "engine/objects/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
-#include "engine/objects/World.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/top/settings/settingsLogic.hpp"
 #include "game/core/settings/stateSet.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/texts/DropDownRuvo.hpp"
+#include "game/top/settings/settingsLogic.hpp"
 
 #include <string>
 
@@ -136,7 +137,7 @@ void languageDropDown(World& world, Transform& window) {
 }
 } // namespace
 
-settingsLogic& buildSettingsWindow(World& world) {
+settingsLogic& buildSettingsWindow(World& world, const MainButtonsLogic* hub) {
     GameObject& canvas = ui::canvas(world, "CanvasSettings", kSettingsOrder);
     // The logic sits on an object that is always there, so the saved shadows hold from the start.
     GameObject& holder = ui::fill(world, "SettingsWindow", canvas.transform());
@@ -165,10 +166,12 @@ settingsLogic& buildSettingsWindow(World& world) {
     logic.signedInAsText = &label(world, "signedInAsText", in, {700, 40}, {-60, -270}, 22);
     window.setActive(false);
 
-    // Stands in for the home menu's settings entry until that menu exists.
+    // The top row's settings button and the home menu's Settings entry both open the panel.
     engine::Button& opener = button(world, "SettingsBtnT", canvas.transform(), {120, 60}, {560, 310});
     ui::withPicture(opener.gameObject(), "settings");
     togglesWindow(opener, window);
+    if (GameObject* entry = hub ? hub->SettingsBtnT.get() : nullptr)
+        if (auto* press = entry->getComponent<engine::Button>()) togglesWindow(*press, window);
     return logic;
 }
 

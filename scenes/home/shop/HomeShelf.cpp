@@ -184,8 +184,11 @@ SelectItemsLogic& buildHomeShelf(World& world, Transform& canvas, MainButtonsLog
     auto& sleep = world.createObject("SleepLogic").addComponent<SleepLogic>();
     hub.sleepLogicS = &sleep;
     actions.sleepLogicS = &sleep;
-    if (GameObject* stopper = world.find("CancelGames"))
-        actions.cancelMiniGames = stopper->getComponent<CancelMiniGames>();
+    if (CancelMiniGames* stopper = hub.cancelGames.get()) {
+        actions.cancelMiniGames = stopper;
+        // Every room switch puts the shelf away.
+        stopper->itemSelector = &panel;
+    }
 
     panel.setActive(false);
     shop.setActive(false);

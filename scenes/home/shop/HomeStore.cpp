@@ -134,8 +134,11 @@ Card& card(World& world, std::string name, Transform& page, int i, bool general,
         ui::withPanel(ui::box(world, "stat2img", second.transform(), {22, 22}, {-20, 0}), ui::kBlueColor)
             .getComponent<engine::Image>();
     logic.stat2txt = &ui::label(world, "stat2txt", second.transform(), {44, 22}, {12, 0}, ui::kInkColor, 16);
-    logic.textStock = &ui::label(world, "textStock", t, {60, 22}, {-38, -60}, ui::kInkColor, 17);
-    logic.textPrice = &ui::label(world, "textPrice", t, {70, 22}, {35, -60}, ui::kInkColor, 17);
+    // A general card opens a page: it has no stock and no price of its own to show.
+    if (!general) {
+        logic.textStock = &ui::label(world, "textStock", t, {60, 22}, {-38, -60}, ui::kInkColor, 17);
+        logic.textPrice = &ui::label(world, "textPrice", t, {70, 22}, {35, -60}, ui::kInkColor, 17);
+    }
     logic.boughtImg = &ui::withText(
         ui::withPanel(ui::box(world, "boughtImg", t, {60, 24}, {40, 62}), kOwnedColor), "owned", 14);
     c.addComponent<engine::Button>().onClick().addListener(logic, [&logic] { logic.onClick(); });

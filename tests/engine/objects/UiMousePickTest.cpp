@@ -97,4 +97,33 @@ TEST_F(UiMousePick, BoundsFollowPositionRotationAndScale) {
     EXPECT_NEAR(b.height, 4, 1e-5);
 }
 
+// A layer that seals the screen: presses outside its tree are eaten, its own buttons and the
+// world under no UI still answer, and lifting the scope gives everything back.
+TEST_F(UiMousePick, APressScopeRefusesTheUiOutsideItButNotTheWorld) {
+    Calls outsideCalls, insideCalls;
+    GameObject& outside = element("Outside", {0, 0, 200, 100});
+    outside.addComponent<PointerLog>(outsideCalls);
+    GameObject& layer = element("Layer", {300, 0, 400, 100});
+    layer.getComponent<Image>()->setRaycastTarget(false);
+    GameObject& inside = element("Inside", {320, 10, 100, 50}, &layer);
+    inside.addComponent<PointerLog>(insideCalls);
+
+    world.eventSystem().setPressScope(&layer);
+    tap(outside);
+    tap(inside);
+    tap(UiQuery::screenCenterOf(ball));
+    EXPECT_TRUE(outsideCalls.empty());
+    EXPECT_EQ(insideCalls, (Calls{"down", "up", "click"}));
+    EXPECT_EQ(ballCalls, (Calls{"mouseDown", "mouseUp"})) << "a press on no UI still reaches the world";
+
+    world.destroy(layer);
+    world.tick(frame);
+    tap(outside);
+    EXPECT_TRUE(outsideCalls.empty()) << "a scope whose layer is gone seals everything";
+
+    world.eventSystem().clearPressScope();
+    tap(outside);
+    EXPECT_EQ(outsideCalls, (Calls{"down", "up", "click"}));
+}
+
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "platform/ads/SdlAdScreen.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 namespace paw::platform::test {
 namespace {
@@ -39,6 +41,23 @@ TEST_F(SdlAdScreenTest, AnAdClosedBeforeItsEndEarnsNothingAndOneWatchedToTheEndC
     screen.tick(SdlAdScreen::kAdSeconds);
     EXPECT_EQ(watched, true);
     EXPECT_FALSE(screen.handle(clickClose())) << "gone: clicks go to the game again";
+}
+
+// The caption is the game's id of the request ("get_snack"): it goes to the log, never to the player.
+TEST_F(SdlAdScreenTest, TheRequestsIdIsNotShownOnTheAd) {
+    SdlAdScreen screen(window->renderer());
+    auto painted = [&](const std::string& caption) {
+        screen.showAd({"one", caption, true, true}, [](bool) {});
+        screen.paint();
+        std::optional<Screenshot> s = Screenshot::capture(window->renderer());
+        screen.handle(clickClose());
+        return s;
+    };
+    const std::optional<Screenshot> snack = painted("get_snack"), wide = painted("random_event_tryagain");
+    ASSERT_TRUE(snack && wide);
+    ASSERT_EQ(snack->width(), wide->width());
+    const size_t bytes = 4 * size_t(snack->width()) * size_t(snack->height());
+    EXPECT_TRUE(std::equal(snack->rgba(), snack->rgba() + bytes, wide->rgba()));
 }
 
 TEST_F(SdlAdScreenTest, TheFormAnswersWithTheButtonPressed) {

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace paw::test {
 namespace {
 
@@ -75,6 +78,32 @@ TEST(LocalNotifications, TheDesktopWithoutANotificationServiceLogsAndGoesOn) {
     n.tick(2000);
     EXPECT_TRUE(log.contains("could not be shown") || log.contains("could not be reached")) << log.text();
     EXPECT_TRUE(n.scheduled().empty());
+}
+
+// A start at 07:59: last evening's routine fell due while the game was closed and is dropped as
+// the phone would have shown it then; what fell due within the grace is shown now.
+TEST(LocalNotifications, OnlyRemindersWithinTheGraceOfTheirTimeAreShown) {
+    constexpr std::int64_t minute = 60 * 1000;
+    constexpr std::int64_t morning = 1768550340000; // 2026-01-16 07:59 UTC
+    constexpr std::int64_t grace = LocalNotifications::showGraceMilliseconds;
+    auto db = platform::SaveDatabase::openInMemory();
+    platform::HeadlessNotifications n(*db);
+    n.send(at(morning - 12 * 60 * minute, "Evening routine!"));
+    n.send(at(morning - grace - 1, "just too old"));
+    n.send(at(morning - grace, "at the grace's end"));
+    n.send(at(morning - minute, "Morning routine!"));
+    n.send(at(morning + minute, "later"));
+    CapturedLog log;
+    n.tick(morning);
+    std::vector<std::string> shown;
+    for (const auto& e : n.shown())
+        shown.push_back(e.notification.title);
+    EXPECT_EQ(shown, (std::vector<std::string>{"at the grace's end", "Morning routine!"}));
+    EXPECT_TRUE(log.contains("fell due while the game was closed")) << log.text();
+    ASSERT_EQ(n.scheduled().size(), 1u) << "the old ones are done with, not kept for later";
+    EXPECT_EQ(n.scheduled().front().notification.title, "later");
+    n.tick(morning + 2 * minute);
+    EXPECT_EQ(n.shown().back().notification.title, "later");
 }
 
 } // namespace

@@ -72,6 +72,17 @@ TEST_F(SdlRendererSprites, ADeletedPictureGivesTheLabelledPanelAndOneLogLine) {
     EXPECT_EQ(painter->labelledPanels(), std::vector<std::string>{"zaru"});
 }
 
+// A small icon shows its colour alone: a name cut to its width would read as another word.
+TEST_F(SdlRendererSprites, ANameTooWideForItsPanelIsNotWrittenAtAll) {
+    element("food", {0, 0, 22, 22}).addComponent<engine::Image>().setSprite("food");
+    element("food wide", {100, 0, 100, 22}).addComponent<engine::Image>().setSprite("food");
+    frame();
+    Screenshot s = shot();
+    const auto panel = bytes(SpritePainter::panelColor("food"));
+    EXPECT_EQ(otherThan(s, {1, 1, 20, 20}, panel), 0) << "nothing written on the small panel";
+    EXPECT_GT(otherThan(s, {101, 1, 98, 20}, panel), 10) << "the whole name fits the wide one";
+}
+
 TEST_F(SdlRendererSprites, FillShowsOnlyThePartFromTheLeftOrFromTheBottom) {
     auto& across = element("Across", {0, 0, 200, 100}).addComponent<engine::Image>();
     across.setFillAmount(0.25f);

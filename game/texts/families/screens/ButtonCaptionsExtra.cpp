@@ -35,6 +35,7 @@ constexpr TextRow rows[] = {
      {.line = 2},
      {"Items shop", "Artikel-Shop", "Boutique d’objets", "Tienda de objetos"}},
     {"translateTrippleBtns", {.line = 3}, {"Settings", "Einstellungen", "Paramètres", "Ajustes"}},
+    {"translateTrippleBtns", {.line = 4}, {"Breeds", "Rassen", "Races", "Razas"}},
 };
 
 } // namespace

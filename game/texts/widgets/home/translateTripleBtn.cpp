@@ -7,6 +7,7 @@
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/guide/zaru/zaruTalksMain.hpp"
+#include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 
@@ -34,6 +35,8 @@ void translateTripleBtn::start() {
     if (!texts) return;
     putText(shopBtn, texts.extra->translateTrippleBtns(texts.code, 2));
     putText(settingsBtn, texts.extra->translateTrippleBtns(texts.code, 3));
+    putText(memoriesBtn, texts.change->memoriestext(texts.code));
+    putText(dogChoiceBtn, texts.extra->translateTrippleBtns(texts.code, 4));
 }
 
 void translateTripleBtn::onClickTripleBtn() {
@@ -50,7 +53,11 @@ void translateTripleBtn::onCloseBtnClick() {
     const bool tutorialRuns = fx->checkIfTutorialIsRunning();
     if (!tutorialLetsThrough(*fx, tutorialClosesWindow)) return;
     if (!tutorialRuns) fx->hideHandHelper();
-    if (!WindowSlideInTripple_NOFF) return;
+    closeWindow();
+}
+
+void translateTripleBtn::closeWindow() {
+    if (!WindowSlideInTripple_NOFF || !WindowSlideInTripple_NOFF->activeInHierarchy()) return;
     if (auto* animator = WindowSlideInTripple_NOFF->getComponent<engine::Animator>())
         animator->setTrigger("out");
 }

@@ -4,7 +4,14 @@
 #include "game/ads/gate/KidModeLogicBack.hpp"
 #include "game/minigames/puzzleCheckLogic.hpp"
 
+#include "engine/objects/EventSystem.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/ui/Selectable.hpp"
+#include "engine/ui/UiQuery.hpp"
+
+#include <set>
 #include <string>
+#include <vector>
 
 namespace paw::test {
 namespace {
@@ -82,6 +89,66 @@ TEST_F(KidMode, TheSponsorVisitComesBackOnlyWhenItWasShown) {
         EXPECT_EQ(shown(hub().Sponsorship_NOFF), wasShown);
         game.advance(KidModeLogicBack::resetDelay + 0.1);
     }
+}
+
+// Every control the screen shows outside the kid layer, the ad offer and the prize wheel's button
+// among them, is tapped where it stands: no ad, no window, no scene change. Five taps on the exit
+// give the controls back.
+TEST_F(KidMode, WhileOnNoControlOutsideTheKidLayerAnswersATap) {
+    for (auto [root, path] :
+         {std::pair{"CanvasCoins", "EnergyBar"}, std::pair{"Canvas", "TimedRewards/spinWheelBtn"}}) {
+        engine::Transform* control = nullptr;
+        for (engine::Transform* r : world().rootTransforms())
+            if (r->gameObject().name() == root) control = r->find(path);
+        ASSERT_NE(control, nullptr) << path;
+        // Hidden until their day comes: shown here so the child finds them.
+        for (engine::Transform* t = control; t; t = t->parent())
+            t->gameObject().setActive(true);
+    }
+    enter();
+    const engine::GameObject& layer = *mode().enableKidModeCanvas;
+    auto onTheKidLayer = [&layer](const engine::GameObject& o) {
+        for (const engine::GameObject* p = &o; p; p = p->parent())
+            if (p == &layer) return true;
+        return false;
+    };
+    auto shownOutside = [&] {
+        std::set<std::string> out;
+        world().forEachObject([&](engine::GameObject& o) {
+            if (o.activeInHierarchy() && !onTheKidLayer(o)) out.insert(o.name());
+        });
+        return out;
+    };
+    std::vector<engine::Vector2> points;
+    std::set<std::string> tapped;
+    world().forEachObject([&](engine::GameObject& o) {
+        auto* control = o.getComponent<engine::Selectable>();
+        if (!control || !control->enabled() || !o.activeInHierarchy() || onTheKidLayer(o)) return;
+        points.push_back(engine::UiQuery::screenCenterOf(o));
+        tapped.insert(o.name());
+    });
+    for (const char* named : {"EnergyBar", "spinWheelBtn", "CoinsAnimate", "SettingsBtnT"})
+        EXPECT_TRUE(tapped.count(named)) << named << " is among the controls tapped";
+    const std::set<std::string> before = shownOutside();
+
+    for (engine::Vector2 at : points) {
+        world().input().push({engine::InputEvent::Kind::PointerDown, 0, at, {}, true});
+        game.frame();
+        world().input().push({engine::InputEvent::Kind::PointerUp, 0, at, {}, true});
+        game.frame();
+    }
+    game.advance(1);
+    EXPECT_TRUE(game.adScreen().shown().empty()) << game.adScreen().shown().front().caption;
+    EXPECT_EQ(world().activeSceneName(), "MainActivity");
+    std::vector<std::string> opened;
+    for (const std::string& name : shownOutside())
+        if (!before.count(name)) opened.push_back(name);
+    EXPECT_TRUE(opened.empty()) << opened.front() << " opened";
+
+    exitTaps(5);
+    EXPECT_FALSE(world().eventSystem().pressScoped());
+    ASSERT_TRUE(game.tap("cameraBtn"));
+    EXPECT_TRUE(world().find("flashImage")) << "the camera takes its photo again";
 }
 
 } // namespace

@@ -1,15 +1,13 @@
 #include "tests/game/guide/GuideFixture.hpp"
 #include "tests/game/memories/MemoriesTutorialFixture.hpp"
-#include "tests/platform/window/SoftwareRendering.hpp"
+#include "tests/platform/window/PaintedFrame.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include "engine/objects/Camera.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/objects/Screen.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiQuery.hpp"
 #include "platform/window/Screenshot.hpp"
-#include "platform/window/SdlRenderer.hpp"
-#include "platform/window/SdlWindow.hpp"
 
 #include <array>
 #include <cstdint>
@@ -38,16 +36,9 @@ float pixelsPerUnit() {
 
 // The frame the window paints now, the star's image in a colour of its own; none without a display.
 std::optional<platform::Screenshot> paintedFrame(engine::World& world) {
-    useSoftwareRendering();
-    std::string whyNot;
-    auto window = platform::SdlWindow::open(
-        {"Pawville test", engine::Screen::width(), engine::Screen::height()}, whyNot);
-    if (!window) return std::nullopt;
     TempFolder assets("star-image");
     if (!platform::Screenshot::filled(8, 8, starColour).savePng(assets / "star.png")) return std::nullopt;
-    platform::SdlRenderer painter(window->renderer(), assets.path());
-    painter.paint(world);
-    return platform::Screenshot::capture(window->renderer());
+    return windowPaintOf(world, assets.path());
 }
 
 // The lit star's colour at its place on the screen: nothing of the scene covers it.

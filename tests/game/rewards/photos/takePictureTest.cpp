@@ -1,10 +1,12 @@
 #include "tests/game/care/HomePanelFixture.hpp"
+#include "tests/platform/window/PaintedFrame.hpp"
 
-#include "engine/ui/Button.hpp"
 #include "engine/objects/Camera.hpp"
+#include "engine/objects/Screen.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/objects/Screen.hpp"
+#include "engine/ui/UiQuery.hpp"
 #include "game/care/sleep/SleepLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
@@ -13,9 +15,14 @@
 #include "platform/device/Device.hpp"
 #include "platform/device/HeadlessDeviceInfo.hpp"
 #include "platform/save/PreferenceStore.hpp"
+#include "platform/window/Screenshot.hpp"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
 
 namespace paw::test {
 namespace {
@@ -148,6 +155,86 @@ TEST_F(TakePictureTest, ShareWithoutAPictureDoesNothingAndASecondCaptureIsIgnore
     EXPECT_FALSE(std::filesystem::exists(kept)) << "the frame capture ran once";
     EXPECT_TRUE(std::filesystem::exists(pictures() / "Pawville_2.png"))
         << "the numbered picture still counts";
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// After a data reset the count starts at 1 again, while the pictures folder still holds the
+// player's photos: each photo takes the next name not taken and leaves the others as they were.
+TEST_F(TakePictureTest, PhotosAfterADataResetTakeTheNextFreeNameAndKeepTheEarlierFiles) {
+    std::filesystem::create_directories(pictures());
+    const std::string earlier = "an earlier photo", other = "someone's third";
+    std::ofstream(pictures() / "Pawville_1.png", std::ios::binary) << earlier;
+    std::ofstream(pictures() / "Pawville_3.png", std::ios::binary) << other;
+    ASSERT_EQ(game.preferences().getInt("picture"), 0);
+
+    for (const char* expected : {"Pawville_2.png", "Pawville_4.png"}) {
+        ASSERT_TRUE(game.tap("cameraBtn"));
+        game.advance(0.5);
+        EXPECT_TRUE(std::filesystem::exists(pictures() / expected)) << expected;
+        photo->closeButtonCallThis();
+        game.advance(1.1);
+    }
+    EXPECT_EQ(contentsOf(pictures() / "Pawville_1.png"), earlier);
+    EXPECT_EQ(contentsOf(pictures() / "Pawville_3.png"), other);
+    EXPECT_EQ(picturesKept(), 4);
+    EXPECT_EQ(game.preferences().getInt("picture"), 4);
+}
+
+// What the shot paints where the coin counter, the settings button and the energy offer stand
+// is the room without its interface, not the controls.
+TEST_F(TakePictureTest, ThePhotoShowsTheRoomWhereTheInterfaceControlsStand) {
+    engine::World& world = game.world();
+    engine::GameObject* offer = nullptr;
+    for (engine::Transform* root : world.rootTransforms())
+        if (root->gameObject().name() == "CanvasCoins")
+            if (engine::Transform* bar = root->find("EnergyBar")) offer = &bar->gameObject();
+    ASSERT_NE(offer, nullptr);
+    offer->setActive(true);
+    game.frame();
+    std::vector<engine::Vector2> spots;
+    for (const char* control : {"CoinsAnimate", "SettingsBtnT"}) {
+        engine::GameObject* o = world.find(control);
+        ASSERT_NE(o, nullptr) << control;
+        // Beside its label, inside its edge.
+        spots.push_back(engine::UiQuery::screenCenterOf(*o) -
+                        engine::Vector2{o->rectTransform()->rect().width / 2 - 8, 0});
+    }
+    spots.push_back(engine::UiQuery::screenCenterOf(*offer));
+    auto pixels = [&](const platform::Screenshot& frame) {
+        std::vector<std::array<std::uint8_t, 4>> out;
+        for (engine::Vector2 at : spots)
+            out.push_back(frame.pixel(static_cast<int>(at.x), frame.height() - 1 - static_cast<int>(at.y)));
+        return out;
+    };
+    const std::optional<platform::Screenshot> withControls = windowPaintOf(world);
+    if (!withControls) GTEST_SKIP() << "no display: run under xvfb-run to paint";
+
+    // The room alone: every interface canvas off by hand.
+    std::vector<engine::Canvas*> interface { photo->CanvasMain.get() };
+    for (const auto& canvas : photo->interfaceCanvases)
+        interface.push_back(canvas.get());
+    ASSERT_EQ(interface.size(), 3u);
+    for (engine::Canvas* canvas : interface)
+        canvas->setEnabled(false);
+    const std::optional<platform::Screenshot> roomAlone = windowPaintOf(world);
+    for (engine::Canvas* canvas : interface)
+        canvas->setEnabled(true);
+
+    ASSERT_TRUE(game.tap("cameraBtn"));
+    game.advance(0.5);
+    const std::optional<platform::Screenshot> shot = windowPaintOf(world);
+    ASSERT_TRUE(roomAlone && shot);
+    EXPECT_EQ(pixels(*shot), pixels(*roomAlone));
+    const auto room = pixels(*roomAlone), controls = pixels(*withControls);
+    for (size_t i = 0; i < spots.size(); ++i)
+        EXPECT_NE(room[i], controls[i]) << "control " << i << " shows on the screen before the shot";
+    game.advance(0.6);
+    for (engine::Canvas* canvas : interface)
+        EXPECT_TRUE(canvas->enabled()) << "back after the shot";
 }
 
 } // namespace

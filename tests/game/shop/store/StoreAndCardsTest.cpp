@@ -5,6 +5,12 @@
 #include "platform/cloud/HeadlessAnalytics.hpp"
 #include "platform/save/SaveFile.hpp"
 
+#include "engine/ui/Text.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace paw::test {
 namespace {
 
@@ -174,6 +180,27 @@ TEST_F(Store, TheTripleMenuOpensTheGeneralPageEvenWithAShelfKindSet) {
     store().openStoreOnTrippleBtn();
     EXPECT_TRUE(store().storeGeneral_NOFF->activeSelf());
     EXPECT_FALSE(store().storeFood_General_NOFF->activeSelf());
+}
+
+// A category card opens a page: no count or price of an item of its own ("0x 50") shows on it,
+// while an item card shows both.
+TEST_F(Store, CategoryCardsShowNoStockOrPrice) {
+    auto shownTexts = [](const engine::GameObject& card) {
+        std::vector<std::string> out;
+        for (const engine::Text* t : card.getComponentsInChildren<engine::Text>())
+            if (t->gameObject().activeInHierarchy() && !t->text().empty()) out.push_back(t->text());
+        return out;
+    };
+    openPageOf(100, 0);
+    const engine::GameObject& category = *world().find("cardGeneral3_0");
+    const std::vector<std::string> texts = shownTexts(category);
+    ASSERT_FALSE(texts.empty()) << "the category's name";
+    for (const std::string& text : texts)
+        EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos) << text;
+    openPageOf(2, 0);
+    const std::vector<std::string> item = shownTexts(card(40).gameObject());
+    EXPECT_TRUE(std::any_of(item.begin(), item.end(), [](const std::string& t) { return t.ends_with("x"); }))
+        << "an item card shows its stock";
 }
 
 } // namespace
