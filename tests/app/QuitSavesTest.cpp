@@ -29,6 +29,7 @@ constexpr int kFood = 1;
 constexpr int kMealItem = 60;
 constexpr int kStockBefore = 5;
 constexpr double kQuitAt = 40;
+constexpr double kLateQuitAt = 600;
 
 enum class Way { WindowClose, SigTerm, ScriptQuit, EndOfRun };
 
@@ -42,9 +43,9 @@ public:
 
 struct QuitSaves : ::testing::TestWithParam<Way> {
     std::string script() const {
-        std::string s = firstRunGateScript();
-        if (GetParam() == Way::ScriptQuit) s += "at " + std::to_string(kQuitAt) + " quit\n";
-        return s;
+        // A headless script ends after its last action: the other ways end the run before this quit.
+        const double quitAt = GetParam() == Way::ScriptQuit ? kQuitAt : kLateQuitAt;
+        return firstRunGateScript() + "at " + std::to_string(quitAt) + " quit\n";
     }
     void advance(ScriptedRun& run, double seconds) {
         const double end = run.runner().elapsed() + seconds;

@@ -2,6 +2,7 @@
 
 #include "tests/game/guide/FirstDayScript.hpp"
 #include "tests/platform/window/SoftwareRendering.hpp"
+#include "tests/support/SanitizerBuild.hpp"
 #include "tests/support/ScriptedRun.hpp"
 #include "tests/support/TempFolder.hpp"
 
@@ -52,6 +53,7 @@ Outcome playTheDaysStart(const TempFolder& temp, bool headless) {
 // so the day's script reaches the same step at the same time in both.
 TEST(WindowScript, OneScriptDrivesTheWindowAndTheHeadlessRunAlike) {
     if (!hasDisplay()) GTEST_SKIP() << "no display: run under xvfb-run for the window tests";
+    if (kSanitizerBuild) GTEST_SKIP() << "a whole window run: played in the optimised build";
     useSoftwareRendering();
     TempFolder temp;
     const Outcome headless = playTheDaysStart(temp, true);

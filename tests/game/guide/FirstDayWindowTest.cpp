@@ -1,6 +1,7 @@
 #include "tests/app/RunApp.hpp"
 #include "tests/game/guide/FirstDayScript.hpp"
 #include "tests/platform/window/SoftwareRendering.hpp"
+#include "tests/support/SanitizerBuild.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ constexpr int kGiftBoxOpens = 64;
 // against the picture table headless, where the day runs in seconds.)
 TEST(FirstDayWindow, TheFirstDayShowsPicturesAndNoLabelledPanel) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run for the window tests";
+    if (kSanitizerBuild) GTEST_SKIP() << "a whole window run: played in the optimised build";
     useSoftwareRendering();
     TempFolder temp;
     const std::filesystem::path data = temp.path() / "data";
