@@ -22,30 +22,6 @@ std::optional<std::int32_t> integerKey(std::string_view key) {
     return static_cast<std::int32_t>(v);
 }
 
-// Nesting of the text before it is parsed, so a hostile input is refused without building it.
-bool deeperThan(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 // `keys` in the database's order.
 bool isList(const Tree& tree, const std::vector<std::string>& keys) {
     for (std::size_t i = 0; i < keys.size(); ++i)
@@ -216,8 +192,9 @@ std::optional<Tree> parseRaw(std::string_view text, std::string& why) {
         why = "raw JSON over 64 KB";
         return std::nullopt;
     }
-    if (deeperThan(text, kMaxDepth)) {
-        why = "raw JSON deeper than 32";
+    // Refused before it is parsed, so a hostile input is never built.
+    if (const auto complex = tooComplex(text, kMaxDepth)) {
+        why = "raw JSON " + *complex;
         return std::nullopt;
     }
     Tree parsed = Tree::parse(text, nullptr, false);
