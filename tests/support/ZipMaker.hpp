@@ -14,7 +14,7 @@ struct ZipEntry {
     std::string data;
     bool link = false;
     // The Unix mode as stored, type bits and all; none: a file, a folder or a link as above.
-    std::optional<std::uint32_t> mode;
+    std::optional<std::uint32_t> mode{};
 };
 
 // The bytes of a stored (uncompressed) zip archive of the entries, in order, duplicates included.
