@@ -133,6 +133,9 @@ private:
     void addRoot(GameObject& o);
     void removeRoot(GameObject& o);
     void registerComponent(Component& c);
+    // Joins or leaves the live list as its onEnable runs or its onDisable does.
+    void markLive(Component& c, bool live);
+    static bool bySerial(const Component* c, uint64_t serial);
     void activate(Component& c);
     void deactivate(Component& c);
     void destroyNow(GameObject& o);
@@ -162,6 +165,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_; // creation order; null where destroyed
+    // The enabled components of active objects, by creation order: the frame's passes walk only
+    // these, so what is inactive costs nothing a frame.
+    std::vector<Component*> live_;
+    uint64_t liveEdits_ = 0;
+    uint64_t nextComponentSerial_ = 1;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<GameObject>> buildQueue_;
     std::vector<Ref<Component>> buildComponents_; // added to existing objects during a build
