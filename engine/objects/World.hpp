@@ -26,6 +26,7 @@ class SpriteRenderer;
 class Transform;
 class EventSystem;
 class PhysicsWorld2D;
+class ParticleSystem;
 
 using SceneBuilder = std::function<void(World&)>;
 // A prefab builds a subtree under the given parent (null: a root) and returns its root.
@@ -117,10 +118,11 @@ public:
     // Where an object comes in hierarchy order, renumbered only after the tree has changed.
     size_t hierarchyOrder(const GameObject& object) const;
 
-    // Cameras, sprites and canvases, whatever their state, as they are added and freed.
+    // Cameras, sprites, canvases and particle systems, whatever their state, as they are added and freed.
     ComponentList<Camera> cameras;
     ComponentList<SpriteRenderer> spriteRenderers;
     ComponentList<Canvas> canvases;
+    ComponentList<ParticleSystem> particleSystems;
 
 private:
     friend class GameObject;
