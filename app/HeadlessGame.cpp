@@ -155,6 +155,7 @@ HeadlessGame::HeadlessGame(const Config& config) {
                              .giftItems = giftItemIds(),
                          }));
     if (config.holdCloudCheck) cloud_->holdStartup();
+    device_->pictureWriter.setInline(config.picturesInline);
     if (config.clockVideos) {
         platform::ClockVideoSettings standIn;
         standIn.length = kIntroSeconds;

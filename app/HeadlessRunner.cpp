@@ -50,6 +50,7 @@ HeadlessGame::Config configFrom(const RunOptions& o) {
             .seed = o.seed,
             .offline = o.offline,
             .clockVideos = o.headless,
+            .picturesInline = o.headless || o.script.has_value(),
             .adOutcome = o.adOutcome,
             .consentRequired = o.consentRequired,
             .consentAccept = o.consentAccept,

@@ -18,10 +18,10 @@ void Component::setEnabled(bool on) {
     enabled_ = on;
     if (!gameObject_->activeInHierarchy()) return;
     if (on && awoken_ && !enabledCalled_) {
-        enabledCalled_ = true;
+        world().markLive(*this, true);
         onEnable();
     } else if (!on && enabledCalled_) {
-        enabledCalled_ = false;
+        world().markLive(*this, false);
         onDisable();
     }
 }

@@ -100,8 +100,9 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool enabledCalled_ = false; // onEnable ran without a matching onDisable
-    size_t slot_ = 0;            // index in the world's update list
+    bool enabledCalled_ = false; // onEnable ran without a matching onDisable: in the world's live list
+    size_t slot_ = 0;            // index in the world's list of every component
+    uint64_t serial_ = 0;        // creation order, which the frame's passes follow
 };
 
 template <class T> T* Component::getComponent() const {

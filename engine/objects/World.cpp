@@ -116,7 +116,22 @@ void World::removeRoot(GameObject& o) {
 
 void World::registerComponent(Component& c) {
     c.slot_ = components_.size();
+    c.serial_ = nextComponentSerial_++;
     components_.push_back(&c);
+}
+
+bool World::bySerial(const Component* c, uint64_t serial) { return c->serial_ < serial; }
+
+void World::markLive(Component& c, bool live) {
+    if (c.enabledCalled_ == live) return;
+    c.enabledCalled_ = live;
+    if (c.serial_ == 0) return; // a transform, which takes no part in the passes
+    auto at = std::lower_bound(live_.begin(), live_.end(), c.serial_, bySerial);
+    if (live)
+        live_.insert(at, &c);
+    else if (at != live_.end() && *at == &c)
+        live_.erase(at);
+    ++liveEdits_;
 }
 
 void World::activate(Component& c) {
@@ -125,14 +140,14 @@ void World::activate(Component& c) {
         c.awake();
     }
     if (c.enabled_ && !c.enabledCalled_ && c.gameObject().activeInHierarchy()) {
-        c.enabledCalled_ = true;
+        markLive(c, true);
         c.onEnable();
     }
 }
 
 void World::deactivate(Component& c) {
     if (c.enabledCalled_) {
-        c.enabledCalled_ = false;
+        markLive(c, false);
         c.onDisable();
     }
     stopSequencesOf(c);
@@ -188,6 +203,7 @@ void World::destroyAll(const std::vector<GameObject*>& roots) {
     }
     for (GameObject* o : all) {
         for (auto& c : o->components_) {
+            markLive(*c, false); // nothing freed may stay in the live list
             timers_.cancelAll(c.get());
             stopSequencesOf(*c);
             if (c.get() != o->transform_ && c->slot_ < components_.size() &&
@@ -397,9 +413,22 @@ void World::performSceneLoad() {
 // ---- application ----
 
 template <class F> void World::forEachActiveComponent(F&& fn) {
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) fn(*c);
+    // As a walk over every component would: those made during the pass wait for the next one, one
+    // enabled during it is reached if it comes later in creation order. The hooks may change the
+    // list, so after a change the walk finds its place again by creation order.
+    const uint64_t end = nextComponentSerial_;
+    uint64_t edits = liveEdits_;
+    for (size_t i = 0; i < live_.size();) {
+        Component* c = live_[i];
+        const uint64_t serial = c->serial_;
+        if (serial >= end) break;
+        if (c->isActiveAndEnabled() && !c->gameObject().destroyPending_) fn(*c);
+        if (edits == liveEdits_) {
+            ++i;
+            continue;
+        }
+        edits = liveEdits_;
+        i = static_cast<size_t>(std::lower_bound(live_.begin(), live_.end(), serial + 1, bySerial) - live_.begin());
     }
 }
 
@@ -513,14 +542,12 @@ void World::stepSequences() {
 // ---- frame ----
 
 void World::runStarts() {
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending_) {
-            c->started_ = true;
-            ActionScope action;
-            c->start();
-        }
-    }
+    forEachActiveComponent([](Component& c) {
+        if (c.started_) return;
+        c.started_ = true;
+        ActionScope action;
+        c.start();
+    });
 }
 
 void World::tick(float deltaSeconds) {

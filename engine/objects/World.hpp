@@ -26,6 +26,7 @@ class SpriteRenderer;
 class Transform;
 class EventSystem;
 class PhysicsWorld2D;
+class ParticleSystem;
 
 using SceneBuilder = std::function<void(World&)>;
 // A prefab builds a subtree under the given parent (null: a root) and returns its root.
@@ -117,10 +118,11 @@ public:
     // Where an object comes in hierarchy order, renumbered only after the tree has changed.
     size_t hierarchyOrder(const GameObject& object) const;
 
-    // Cameras, sprites and canvases, whatever their state, as they are added and freed.
+    // Cameras, sprites, canvases and particle systems, whatever their state, as they are added and freed.
     ComponentList<Camera> cameras;
     ComponentList<SpriteRenderer> spriteRenderers;
     ComponentList<Canvas> canvases;
+    ComponentList<ParticleSystem> particleSystems;
 
 private:
     friend class GameObject;
@@ -133,6 +135,9 @@ private:
     void addRoot(GameObject& o);
     void removeRoot(GameObject& o);
     void registerComponent(Component& c);
+    // Joins or leaves the live list as its onEnable runs or its onDisable does.
+    void markLive(Component& c, bool live);
+    static bool bySerial(const Component* c, uint64_t serial);
     void activate(Component& c);
     void deactivate(Component& c);
     void destroyNow(GameObject& o);
@@ -162,6 +167,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_; // creation order; null where destroyed
+    // The enabled components of active objects, by creation order: the frame's passes walk only
+    // these, so what is inactive costs nothing a frame.
+    std::vector<Component*> live_;
+    uint64_t liveEdits_ = 0;
+    uint64_t nextComponentSerial_ = 1;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<GameObject>> buildQueue_;
     std::vector<Ref<Component>> buildComponents_; // added to existing objects during a build

@@ -4,6 +4,7 @@
 #include "engine/math/Random.hpp"
 #include "engine/objects/Time.hpp"
 #include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,14 @@ namespace paw::engine {
 namespace {
 constexpr float kGravity = -9.81f; // the physics world's default, so effects fall like bodies do
 } // namespace
+
+void ParticleSystem::attached() {
+    world().particleSystems.add(this);
+}
+
+ParticleSystem::~ParticleSystem() {
+    world().particleSystems.remove(this);
+}
 
 template <class F> void ParticleSystem::forEachChild(F&& fn) const {
     for (size_t i = 0; i < gameObject().childCount(); ++i)

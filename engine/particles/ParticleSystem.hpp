@@ -54,11 +54,13 @@ public:
     bool isAlive(bool withChildren = true) const;
     const std::vector<Particle>& particles() const { return particles_; }
 
+    ~ParticleSystem() override;
     void onEnable() override;
     void onDisable() override;
     void update() override;
 
 private:
+    void attached() override;
     template <class F> void forEachChild(F&& fn) const;
     void simulate(float deltaSeconds);
     void advanceEmission(float deltaSeconds);

@@ -22,6 +22,7 @@
 #include "platform/speech/TextToSpeech.hpp"
 #include "platform/video/ClockVideoPlayer.hpp"
 #include "platform/window/PictureSprites.hpp"
+#include "platform/window/PictureWriter.hpp"
 #include "platform/window/ScreenCapture.hpp"
 
 #include <memory>
@@ -76,6 +77,8 @@ public:
     ScreenCapture screenCapture;
     // What the game shows of the pictures it makes while it runs.
     PictureSprites pictures;
+    // Last, so it has written every photo it was given before the folders and stores go.
+    PictureWriter pictureWriter;
 };
 
 } // namespace paw::platform

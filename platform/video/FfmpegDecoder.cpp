@@ -1,6 +1,7 @@
 #include "platform/video/FfmpegDecoder.hpp"
 
 #include "platform/video/FfmpegStream.hpp"
+#include "platform/video/VideoKey.hpp"
 
 #include <exception>
 #include <string>
@@ -84,6 +85,11 @@ std::optional<VideoFrame> FfmpegDecoder::take(double clock) {
     }
     if (due) changed_.notify_all();
     return due;
+}
+
+void FfmpegDecoder::setKey(float threshold) {
+    std::lock_guard lock(mutex_);
+    key_ = threshold;
 }
 
 void FfmpegDecoder::recycle(std::vector<std::uint8_t> rgba) {
@@ -170,12 +176,14 @@ void FfmpegDecoder::decode() {
         if (!wanted(*time)) continue;
         VideoFrame frame;
         frame.time = *time;
+        frame.keyedAt = key_;
         if (!spare_.empty()) {
             frame.rgba = std::move(spare_.back());
             spare_.pop_back();
         }
         lock.unlock();
         stream.convert(frame);
+        if (frame.keyedAt >= 0) keyGreen(frame.rgba, frame.keyedAt);
         lock.lock();
         if (serial != serial_) {
             putBack(std::move(frame.rgba));

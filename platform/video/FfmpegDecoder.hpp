@@ -45,6 +45,8 @@ public:
     std::optional<VideoFrame> take(double clock);
     // Hands back the buffer of a frame that is no longer shown, for a later frame to fill.
     void recycle(std::vector<std::uint8_t> rgba);
+    // The green key for the frames decoded from now on (negative: none).
+    void setKey(float threshold);
     // Blocks until the frame due at the clock last passed to take or seek is queued, the stream
     // has ended or failed, or the timeout passes (false). For tests and tools: the game never waits.
     bool waitForFrame(std::chrono::milliseconds timeout);
@@ -68,6 +70,7 @@ private:
     double frameRate_ = 0;
     double clock_ = 0;
     double target_ = 0;
+    float key_ = -1;
     bool seekPending_ = false;
     bool takenSinceSeek_ = false;
     bool ended_ = false;

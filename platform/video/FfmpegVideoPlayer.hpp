@@ -18,6 +18,8 @@ public:
     int width() const override { return shown_.width; }
     int height() const override { return shown_.height; }
     const uint8_t* rgba() const override { return shown_.rgba.empty() ? nullptr : shown_.rgba.data(); }
+    float keyedAt() const override { return shown_.rgba.empty() ? -1 : shown_.keyedAt; }
+    void requestKey(float threshold) override { decoder_.setKey(threshold); }
     // Time of the picture on show, -1 before the first.
     double frameTime() const { return shown_.time; }
 

@@ -11,6 +11,7 @@ struct VideoFrame {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba; // width * height * 4
+    float keyedAt = -1; // the green key's threshold already applied to the pixels; negative: none
 };
 
 } // namespace paw::platform

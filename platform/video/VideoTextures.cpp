@@ -10,7 +10,7 @@
 namespace paw::platform {
 
 void VideoTextures::draw(const engine::VideoSurface& surface, const SDL_FRect& box) {
-    const engine::VideoFrameSource* source = surface.source();
+    engine::VideoFrameSource* source = surface.source();
     const uint8_t* pixels = source ? source->rgba() : nullptr;
     if (!pixels || surface.shownFrame() < 0 || source->width() <= 0 || source->height() <= 0) return;
 
@@ -33,7 +33,9 @@ void VideoTextures::draw(const engine::VideoSurface& surface, const SDL_FRect& b
         stream.frame = -1;
     }
     if (stream.frame != surface.shownFrame()) {
-        if (surface.chromaKey) {
+        // Until the source keys its frames itself, the first ones are keyed here.
+        if (surface.chromaKey && source->keyedAt() != surface.keyThreshold) {
+            source->requestKey(surface.keyThreshold);
             keyed_.assign(pixels, pixels + static_cast<size_t>(stream.width) * stream.height * 4);
             keyGreen(keyed_, surface.keyThreshold);
             pixels = keyed_.data();

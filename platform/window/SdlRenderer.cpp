@@ -79,7 +79,8 @@ void SdlRenderer::paintParticles(const engine::World& world, int screenHeight) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera || camera->orthographicSize() <= 0) return;
     const float pixelsPerUnit = static_cast<float>(screenHeight) / (2 * camera->orthographicSize());
-    for (const engine::ParticleSystem* system : world.findObjectsOfType<engine::ParticleSystem>()) {
+    for (const engine::ParticleSystem* system : world.particleSystems.items()) {
+        if (!system->gameObject().activeInHierarchy()) continue;
         for (const engine::ParticleSystem::Particle& p : system->particles()) {
             const engine::Vector3 at = camera->worldToScreenPoint(p.position);
             const float side = p.size * pixelsPerUnit;

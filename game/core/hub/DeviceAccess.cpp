@@ -87,6 +87,9 @@ const std::filesystem::path& assetsFolder() {
 platform::PictureSprites& pictures() {
     return platform::Device::instance().pictures;
 }
+platform::PictureWriter& pictureWriter() {
+    return platform::Device::instance().pictureWriter;
+}
 bool shareFile(const std::filesystem::path& file) {
     return platform::Device::instance().info->shareFile(file);
 }

@@ -24,6 +24,7 @@ class ReviewService;
 class SurveyService;
 class ScreenCapture;
 class PictureSprites;
+class PictureWriter;
 class VideoPlayer;
 struct VideoOptions;
 class Downloads;
@@ -67,6 +68,8 @@ std::filesystem::path picturesFolder();
 const std::filesystem::path& assetsFolder();
 // The pictures the game made while it runs, shown by sprite name.
 platform::PictureSprites& pictures();
+// Writes pictures to files off the game thread.
+platform::PictureWriter& pictureWriter();
 // A file the game wrote, opened with the desktop's opener; false (and nothing opened) for anything else.
 bool shareFile(const std::filesystem::path& file);
 // An http or https link in the browser; false (and nothing opened) for anything else.

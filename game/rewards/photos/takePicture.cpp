@@ -14,11 +14,16 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/talk/saySuperPopularOnFocus.hpp"
 #include "platform/window/PictureSprites.hpp"
+#include "platform/window/PictureWriter.hpp"
 #include "platform/window/ScreenCapture.hpp"
 
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <system_error>
 
 namespace paw {
@@ -44,8 +49,22 @@ std::string freePictureName(ReturnInfo* info) {
     do {
         number = info ? info->returnIntForCapture() : number + 1;
         name = std::string(takePicture::numberedPicture) + std::to_string(number) + ".png";
-    } while (std::filesystem::exists(folder / name, error));
+    } while (std::filesystem::exists(folder / name, error) || device::pictureWriter().pending(folder / name));
     return name;
+}
+
+// Queues a picture's file; what it returns says, once the writer is done, whether the file is there.
+// Made outside the coroutine, whose frame must not hold the writer's shared state.
+std::function<std::optional<bool>()> writeInBackground(platform::PictureWriter& writer,
+                                                       const platform::Screenshot& picture,
+                                                       const std::filesystem::path& file) {
+    auto outcome = std::make_shared<std::atomic<int>>(0);
+    writer.write(picture, file, [outcome](bool ok) { *outcome = ok ? 1 : 2; });
+    return [outcome]() -> std::optional<bool> {
+        const int now = *outcome;
+        if (now == 0) return std::nullopt;
+        return now == 1;
+    };
 }
 
 // A colour channel as a picture stores it: 0..1 in steps of 1/255.
@@ -95,20 +114,25 @@ engine::Sequence takePicture::captureFrameAtEnd(std::string numbered) {
         spdlog::error("takePicture.saveScreenToLocal: no picture of the screen");
         co_return;
     }
-    capture.picture()->savePng(device::picturesFolder() / numbered);
+    platform::PictureWriter& writer = device::pictureWriter();
+    writer.write(*capture.picture(), device::picturesFolder() / numbered);
     if (!doOnce) co_return;
     doOnce = false;
     captured = capture.picture();
     device::pictures().put(photoSprite, *captured);
     if (image) image->setSprite(std::string(photoSprite));
     invoke("resizeNow", resizeDelay, [this] { resizeNow(); });
+    // The share button takes the file once it is written.
+    passPath.clear();
     const std::filesystem::path shared = device::temporaryFolder() / sharedPicture;
-    if (captured->savePng(shared)) passPath = shared.string();
+    const std::function<std::optional<bool>()> written = writeInBackground(writer, *captured, shared);
     // Off and on again, so every photo gets its line.
     if (enableSayPopScript) {
         enableSayPopScript->setEnabled(false);
         enableSayPopScript->setEnabled(true);
     }
+    co_await engine::waitUntil([&written] { return written().has_value(); });
+    if (*written()) passPath = shared.string();
 }
 
 void takePicture::flashSetAndPrepare() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -326,3 +327,51 @@ TEST_F(WorldFixture, ReparentingUnderAnInactiveParentDeactivates) {
 }
 
 } // namespace
+
+namespace {
+// Runs one action in its first update: the passes' order rules are about what such actions do.
+struct Actor : Hooks {
+    std::function<void()> act;
+    void update() override {
+        Hooks::update();
+        if (auto f = std::exchange(act, nullptr)) f();
+    }
+};
+} // namespace
+
+TEST_F(WorldFixture, UpdatesFollowCreationOrderWhatEverAPassEnablesOrMakes) {
+    auto actor = [&](const std::string& id) -> Actor& {
+        World::BuildScope build(world);
+        auto& a = world.createObject(id).addComponent<Actor>();
+        a.j = &j;
+        a.id = id;
+        return a;
+    };
+    Actor& a = actor("a");
+    Actor& b = actor("b");
+    Actor& c = actor("c");
+    Actor& d = actor("d");
+    // Thousands of sleeping objects around them change nothing.
+    for (int i = 0; i < 3000; ++i) {
+        auto& sleeper = world.createObject("sleeper" + std::to_string(i));
+        hooks(sleeper, "z");
+        sleeper.setActive(false);
+    }
+    frames(1);
+    b.setEnabled(false);
+    d.setEnabled(false);
+    j.lines.clear();
+    a.act = [&] {
+        d.setEnabled(true); // later in creation order: updated in this pass
+        actor("e");         // made during the pass: waits for the next one
+    };
+    c.act = [&] { b.setEnabled(true); }; // already passed: next frame
+    frames(1);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"a.update", "d.onEnable", "e.awake", "e.onEnable", "c.update",
+                                                 "b.onEnable", "d.update"}));
+    j.lines.clear();
+    frames(1);
+    EXPECT_EQ(j.lines, (std::vector<std::string>{"e.start", "a.update", "b.update", "c.update", "d.update",
+                                                 "e.update"}));
+    EXPECT_EQ(j.count("z.update"), 0);
+}

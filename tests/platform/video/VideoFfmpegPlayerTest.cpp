@@ -1,5 +1,6 @@
 #include "platform/video/FfmpegVideoPlayer.hpp"
 #include "platform/video/VideoFactory.hpp"
+#include "platform/video/VideoKey.hpp"
 
 #include "tests/platform/SaveTestSupport.hpp"
 #include "VideoTestSupport.hpp"
@@ -290,4 +291,25 @@ TEST_F(VideoFfmpegPlayerTest, OpenVideoDecodesExistingFilesAndStandsInForMissing
     EXPECT_EQ(log.kinds(), std::vector{Kind::Error});
 }
 
+} // namespace
+
+namespace {
+// A player that keys its frames on the decoder's thread shows what keying the same frame on the
+// game's thread would.
+TEST_F(VideoFfmpegPlayerTest, AKeyedPlayerShowsTheFramesKeyedAsTheSurfaceWouldKeyThem) {
+    auto plain = ready();
+    auto keyed = ready();
+    EXPECT_LT(keyed->keyedAt(), 0) << "no key before one is asked for";
+    keyed->requestKey(0.25f);
+    for (auto* player : {plain.get(), keyed.get()}) {
+        player->seek(1.5); // past what was decoded before the request
+        settle(*player);
+    }
+    ASSERT_EQ(keyed->currentFrame(), plain->currentFrame());
+    EXPECT_EQ(keyed->keyedAt(), 0.25f);
+    const size_t bytes = static_cast<size_t>(plain->width()) * plain->height() * 4;
+    std::vector<uint8_t> expected(plain->rgba(), plain->rgba() + bytes);
+    keyGreen(expected, 0.25f);
+    EXPECT_EQ(std::vector<uint8_t>(keyed->rgba(), keyed->rgba() + bytes), expected);
+}
 } // namespace

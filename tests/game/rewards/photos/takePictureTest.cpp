@@ -3,6 +3,7 @@
 
 #include "engine/objects/Camera.hpp"
 #include "engine/objects/Screen.hpp"
+#include "engine/objects/Time.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -15,14 +16,18 @@
 #include "platform/device/Device.hpp"
 #include "platform/device/HeadlessDeviceInfo.hpp"
 #include "platform/save/PreferenceStore.hpp"
+#include "platform/window/PictureWriter.hpp"
 #include "platform/window/Screenshot.hpp"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace paw::test {
 namespace {
@@ -155,6 +160,44 @@ TEST_F(TakePictureTest, ShareWithoutAPictureDoesNothingAndASecondCaptureIsIgnore
     EXPECT_FALSE(std::filesystem::exists(kept)) << "the frame capture ran once";
     EXPECT_TRUE(std::filesystem::exists(pictures() / "Pawville_2.png"))
         << "the numbered picture still counts";
+}
+
+// Encoding a photo takes several frames: in a played game they go on meanwhile, and the share
+// button waits for the file.
+TEST_F(TakePictureTest, APhotoBeingWrittenHoldsUpNoFrame) {
+    platform::PictureWriter& writer = game.device().pictureWriter;
+    writer.setInline(false);
+    std::promise<void> release;
+    // Whatever the test's end, the writer is let go before the game's teardown waits for it.
+    struct Opener {
+        std::promise<void>& gate;
+        bool opened = false;
+        void open() {
+            if (!std::exchange(opened, true)) gate.set_value();
+        }
+        ~Opener() { open(); }
+    } opener{release};
+    std::atomic<int> held = 0;
+    writer.setEncoder([&held, gate = release.get_future().share()](const platform::Screenshot& picture,
+                                                                   const std::filesystem::path& file) {
+        ++held;
+        gate.wait();
+        return platform::PictureWriter::png(picture, file);
+    });
+    ASSERT_TRUE(game.tap("cameraBtn"));
+    const int64_t before = engine::Time::frameCount();
+    game.advance(1.2);
+    EXPECT_EQ(held.load(), 1);
+    EXPECT_GE(engine::Time::frameCount() - before, 60) << "the frames went on while the photo was held";
+    EXPECT_TRUE(game.find("photoWindow")->activeInHierarchy());
+    EXPECT_TRUE(photo->passPath.empty()) << "nothing to share before the file is there";
+    EXPECT_FALSE(std::filesystem::exists(pictures() / "Pawville_1.png"));
+
+    opener.open();
+    writer.finish();
+    game.advance(0.1);
+    EXPECT_TRUE(std::filesystem::exists(pictures() / "Pawville_1.png"));
+    EXPECT_EQ(photo->passPath, (game.device().folder.temporary() / "Pawville.png").string());
 }
 
 std::string contentsOf(const std::filesystem::path& file) {

@@ -1,0 +1,53 @@
+#include "bench/HomeRun.hpp"
+#include "engine/objects/Transform.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using paw::engine::GameObject;
+using paw::engine::World;
+
+constexpr float kFrame = 1.0f / 60;
+
+int countObjects(const World& world, bool activeOnly) {
+    int n = 0;
+    world.forEachObject([&](GameObject& o) { n += !activeOnly || o.activeInHierarchy(); });
+    return n;
+}
+
+// The engine's frame (no painting) in a returning player's home, with the thousands of inactive
+// objects the home keeps for its windows and rooms, or with those gone: what is inactive should
+// cost next to nothing.
+void homeFrame(benchmark::State& state, bool dropInactive) {
+    paw::bench::HomeRun home;
+    if (!home.inHome) {
+        state.SkipWithError("the home never loaded");
+        return;
+    }
+    home.playFor(2);
+    World& world = home.world();
+    if (dropInactive) {
+        std::vector<GameObject*> sleeping;
+        world.forEachObject([&](GameObject& o) {
+            const GameObject* parent = o.parent();
+            if (!o.activeInHierarchy() && (!parent || parent->activeInHierarchy())) sleeping.push_back(&o);
+        });
+        for (GameObject* o : sleeping)
+            world.destroy(*o);
+        world.tick(kFrame);
+    }
+    for (auto _ : state)
+        world.tick(kFrame);
+    state.counters["objects"] = countObjects(world, false);
+    state.counters["active"] = countObjects(world, true);
+}
+
+void BM_HomeEngineFrame(benchmark::State& state) { homeFrame(state, false); }
+void BM_HomeEngineFrameActiveOnly(benchmark::State& state) { homeFrame(state, true); }
+BENCHMARK(BM_HomeEngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HomeEngineFrameActiveOnly)->Unit(benchmark::kMicrosecond);
+
+} // namespace
