@@ -140,7 +140,9 @@ TEST_P(PurchaseKill, LeavesTheCoinsAndTheItemBothChangedOrNeither) {
     EXPECT_TRUE(coinsNow == kStartCoins || coinsNow == kStartCoins - price) << coinsNow;
     EXPECT_EQ(coinsNow == kStartCoins - price, bought)
         << "coins " << coinsNow << ", bought " << bought << ", killed " << killed;
-    if (!killed) EXPECT_TRUE(bought) << "a purchase that ran to its end is saved";
+    if (!killed) {
+        EXPECT_TRUE(bought) << "a purchase that ran to its end is saved";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCommit, PurchaseKill, ::testing::ValuesIn(cases()),
