@@ -17,12 +17,6 @@
 namespace paw::test {
 namespace {
 
-struct ScreenShape {
-    const char* name;
-    int width;
-    int height;
-};
-
 // Zaru says goodbye, after the day's last action.
 constexpr double kFarewell = 381;
 
@@ -76,8 +70,7 @@ TEST_P(FirstDayLayout, EveryScreenOfTheDayPassesTheLayoutCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayLayout,
-                         ::testing::Values(ScreenShape{"Desktop", 1280, 720}, ScreenShape{"Tablet", 1024, 768},
-                                           ScreenShape{"Phone", 2400, 1080}),
+                         ::testing::Values(kDesktop, kTablet, kPhone),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
