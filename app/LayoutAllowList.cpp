@@ -27,6 +27,8 @@ const std::vector<LayoutAllowList::Entry>& LayoutAllowList::entries() {
         {Kind::Covered, "FanBedroom", "WindowSlideInTripple_NOFF",
          "the menu window slides over the room and takes the presses there while it is open"},
         {Kind::Covered, "FanBedroom", "SettingsBtnT", "a button of the menu window over the room"},
+        {Kind::Covered, "*", "choicePopOut",
+         "a memory's choice box takes the presses over the map until its own button closes it"},
         {Kind::Covered, "*", "LightEffect_NOFF", kLightOff},
         {Kind::DimmerLetsPressesThrough, "LightEffect_NOFF", "*", kLightOff},
     };
