@@ -16,10 +16,21 @@ bool matches(std::string_view pattern, std::string_view path) { return pattern =
 } // namespace
 
 const std::vector<LayoutAllowList::Entry>& LayoutAllowList::entries() {
+    static constexpr const char* kLightOff =
+        "the light off only darkens the bedroom: its fan and the sleeping pet still take presses";
     static const std::vector<Entry> list{
         {Kind::Covered, "*", "UiHand", "the tutorial's hand points at the button it asks for, and lets presses through"},
         {Kind::Covered, "*", "handHelp_NOFF", "the care hint's hand points at the button to press, and lets presses through"},
         {Kind::Covered, "*", "hand", "the garden tutorial's hand points at what to press, and lets presses through"},
+        {Kind::Covered, "*", "Background_NOFF",
+         "the pet's video is keyed: the room's fixtures show and take presses around the pet"},
+        {Kind::Covered, "FanBedroom", "WindowSlideInTripple_NOFF",
+         "the menu window slides over the room and takes the presses there while it is open"},
+        {Kind::Covered, "FanBedroom", "SettingsBtnT", "a button of the menu window over the room"},
+        {Kind::Covered, "*", "choicePopOut",
+         "a memory's choice box takes the presses over the map until its own button closes it"},
+        {Kind::Covered, "*", "LightEffect_NOFF", kLightOff},
+        {Kind::DimmerLetsPressesThrough, "LightEffect_NOFF", "*", kLightOff},
     };
     return list;
 }

@@ -6,11 +6,13 @@
 #include "engine/ui/Button.hpp"
 #include "engine/objects/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/objects/World.hpp"
+#include "game/core/layout/tablet/scaleCanvasToTablets.hpp"
 
 namespace paw::scenes::ui {
 
@@ -22,9 +24,24 @@ using engine::Transform;
 using engine::Vector2;
 using engine::World;
 
+namespace {
+// Every screen is laid out for a 16:9 landscape screen of this size.
+constexpr Vector2 kReferenceResolution{1280, 720};
+// Wider screens keep the layout's height and gain room at the sides...
+constexpr float kFollowHeight = 1;
+// ...and a tablet keeps its width and gains room above and below, so nothing leaves the screen.
+constexpr float kTabletFollowsWidth = 0;
+} // namespace
+
 GameObject& canvas(engine::World& world, std::string name, int sortingOrder, engine::Transform* parent) {
     GameObject& root = world.createUIObject(std::move(name), parent);
-    root.addComponent<engine::Canvas>().setSortingOrder(sortingOrder);
+    auto& canvas = root.addComponent<engine::Canvas>();
+    canvas.setSortingOrder(sortingOrder);
+    if (!canvas.isRootCanvas()) return root;
+    auto& scaler = root.addComponent<engine::CanvasScaler>();
+    scaler.setReferenceResolution(kReferenceResolution);
+    scaler.setMatchWidthOrHeight(kFollowHeight);
+    root.addComponent<scaleCanvasToTablets>().scaleTo = kTabletFollowsWidth;
     return root;
 }
 

@@ -17,7 +17,7 @@ class World;
 // Small builders the scene builders share, so each scene reads as a list of its objects.
 namespace paw::scenes::ui {
 
-// An overlay canvas drawn above those of lower order.
+// An overlay canvas drawn above those of lower order; a root canvas scales with the screen.
 engine::GameObject& canvas(engine::World& world, std::string name, int sortingOrder,
                            engine::Transform* parent = nullptr);
 // A UI object that fills its parent's rectangle.

@@ -31,10 +31,11 @@ using engine::World;
 
 namespace {
 constexpr int zaruOrder = 40;
-constexpr Vector2 owlSize{220, 220};
+constexpr Vector2 owlSize{160, 160};
 // The bubble's holder takes the paddings; the text, on its own panel, is its one child.
 constexpr Vector2 bubbleSize{560, 1000};
 constexpr Vector2 textSize{520, 200};
+constexpr Vector2 bubbleAt{380, 240};
 constexpr engine::Color bubbleColor{1, 1, 0.94f, 1};
 constexpr engine::Color skipColor{0.7f, 0.2f, 0.18f, 1};
 constexpr engine::Color windowColor{0.95f, 0.93f, 0.85f, 1};
@@ -173,7 +174,7 @@ GameObject& zaruMainFab(World& world, Transform* parent) {
     zaru.zaruCharacter = &owl;
     zaru.zaruAnimy = &owl.addComponent<engine::Animator>(owlController());
 
-    GameObject& bubble = ui::box(world, "textbg", owl.transform(), bubbleSize, {380, 240});
+    GameObject& bubble = ui::box(world, "textbg", owl.transform(), bubbleSize, bubbleAt);
     auto& layout = bubble.addComponent<engine::VerticalLayoutGroup>();
     layout.setPadding({20, 20, 380, 335});
     // The stars row stacks centred under the words.

@@ -27,6 +27,8 @@ class xpLogicGive;
 class ProgressBar : public engine::Component {
 public:
     static constexpr std::string_view dayCardClone = "DayShowIntro_NOFF(Clone)";
+    // Where the day card shows, from the top-left corner: below the home's buttons, over the pet.
+    static constexpr engine::Vector2 dayCardAt{547, -515};
     static constexpr std::string_view retryTimer = "onNewLevelDoCheckAgain";
     static constexpr int tutorialCheckpoint = 68;
 

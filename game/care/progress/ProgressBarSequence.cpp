@@ -31,7 +31,6 @@ constexpr float kRetryPeriod = 3;
 constexpr float kMusicVolume = 0.65f;
 constexpr float kMusicFadeIn = 1;
 constexpr float kMusicFadeOut = 0.5f;
-constexpr engine::Vector2 kDayCardAt{547, -515};
 // Above this level the player stays at home: the level map ends at it.
 constexpr int kLastMemoryLevel = 20;
 // Steps 1 to 5 of an ordinary level; a feature level shows its card first and shifts them.
@@ -99,7 +98,7 @@ void ProgressBar::newLevelDoAnimations() {
     if (DayShowIntro_NOFF && CanvasCoins) {
         engine::GameObject& card = world().instantiate(DayShowIntro_NOFF, &CanvasCoins->transform());
         card.transform().setLocalScale(engine::Vector3::one());
-        if (engine::RectTransform* rect = card.rectTransform()) rect->setAnchoredPosition(kDayCardAt);
+        if (engine::RectTransform* rect = card.rectTransform()) rect->setAnchoredPosition(dayCardAt);
         card.setActive(true);
         if (auto* day = card.getComponent<dayShowIntro>()) day->showCompletedDayNewLevel();
     }

@@ -42,9 +42,9 @@ constexpr int kItemsOrder = -8;
 constexpr int kDarkOrder = -7;
 constexpr float kDarkAlpha = 0.65f;
 constexpr Color kDarkColor{0.02f, 0.03f, 0.12f, 1};
-// The items wait just off screen and slide over the pet's body and eyes.
-constexpr Vector2 kBlanketRest{-20, -470}, kBlanketSize{520, 170};
-constexpr Vector2 kMaskRest{210, 470}, kMaskSize{210, 70};
+// The items wait just off screen, a tablet's taller one too, and slide over the pet's body and eyes.
+constexpr Vector2 kBlanketRest{-20, -570}, kBlanketSize{520, 170};
+constexpr Vector2 kMaskRest{210, 570}, kMaskSize{210, 70};
 constexpr float kBlanketSlideY = 330, kMaskSlideY = -370;
 // Both breeds lie down in the same place of their videos.
 constexpr float kItemsDelay = 1.5f;

@@ -197,7 +197,7 @@ GameObject& breedPicture(World& world, const char* breed, Transform& parent, eng
 }
 
 // Covers the name box until the box is open and the pet named.
-void adoptionBox(World& world, Transform& window, GameObject& apply, GameObject& nameField) {
+void adoptionBox(World& world, Transform& window, GameObject& apply, GameObject& nameArea) {
     GameObject& cover = ui::withPanel(ui::fill(world, "adoptionBox", window), kWindowColor);
     GameObject& pet = ui::box(world, "newPet", cover.transform(), {180, 180}, kAdoptionBoxAt);
     pet.addComponent<setDogPosition>();
@@ -229,7 +229,7 @@ void adoptionBox(World& world, Transform& window, GameObject& apply, GameObject&
     opener.boxShakeSfx->setClip(platform::AudioSourceComponent::loadClip("boxyshake"));
     opener.dogAnimator = &petMoves;
     opener.applyNameBtn = &apply;
-    opener.writeNameHere = &nameField;
+    opener.writeNameHere = &nameArea;
     opener.openBoxSfx = &soundOnShow(world, "openBoxSfx", cover.transform(), "magicPoofSfx");
     opener.happyVileSfx = &soundOnShow(world, "happyVileSfx", cover.transform(), "happyvile");
     opener.bravoSoundSfx = &soundOnShow(world, "bravoSoundSfx", cover.transform(), "ftimebravo");
@@ -246,7 +246,8 @@ void adoptionBox(World& world, Transform& window, GameObject& apply, GameObject&
 // Hidden until the tutorial asks for the name.
 void namingWindow(World& world, Transform& canvas) {
     GameObject& window = ui::withPanel(ui::box(world, "NameYourPet_NOFF", canvas, kWindowSize), kWindowColor);
-    GameObject& field = ui::pressable(world, "FeatherTextInput", window.transform(), {460, 70}, {0, -40},
+    GameObject& area = ui::fill(world, "nameArea", window.transform());
+    GameObject& field = ui::pressable(world, "FeatherTextInput", area.transform(), {460, 70}, {0, -40},
                                       engine::Color::white());
     auto& input = field.addComponent<engine::InputField>();
     auto& shown = ui::label(world, "text", field.transform(), {440, 60}, {0, 0}, {0.1f, 0.1f, 0.1f, 1}, 30);
@@ -255,15 +256,18 @@ void namingWindow(World& world, Transform& canvas) {
     naming.getText = &shown;
     naming.inputText = &input;
     naming.textSet =
-        &ui::label(world, "defaultName", window.transform(), kLineSize, {0, 40}, {0.3f, 0.3f, 0.3f, 1}, 24);
+        &ui::label(world, "defaultName", area.transform(), kLineSize, {0, 40}, {0.3f, 0.3f, 0.3f, 1}, 24);
     input.onValueChanged().addListener(
         field, [&naming](const std::string& typed) { naming.onValueChangedInputGetText(typed); });
-    GameObject& apply = ui::pressable(world, "applyNameBtn", window.transform(), {220, 70}, {0, -140},
+    GameObject& apply = ui::pressable(world, "applyNameBtn", area.transform(), {220, 70}, {0, -140},
                                       {0.45f, 0.8f, 0.45f, 1});
     ui::withText(ui::fill(world, "label", apply.transform()), "OK", 30);
     apply.addComponent<engine::Button>().onClick().addListener(apply, [&naming] { naming.onClickOk(); });
     field.addComponent<inputListenMobileKeyboard>().AddTodoField = &input;
-    adoptionBox(world, window.transform(), apply, field);
+    adoptionBox(world, window.transform(), apply, area);
+    // Hidden under the box until its prompt, then drawn over it: the box stays a moment longer.
+    area.transform().setAsLastSibling();
+    area.setActive(false);
     window.setActive(false);
 }
 

@@ -55,6 +55,9 @@ constexpr float kFirstLineY = 235;
 constexpr float kLineStep = 44;
 constexpr float kBonusFirstY = -85;
 constexpr float kPenStroke = 0.35f;
+// The board and the day panel beside it fit between the home's two button columns.
+constexpr Vector2 kBoardSize{680, 700}, kBoardAt{140, 0};
+constexpr Vector2 kDayPanelSize{280, 380}, kBesideBoard{-345, 0};
 
 float lineY(int line) {
     return line <= 6 ? kFirstLineY - kLineStep * static_cast<float>(line - 1)
@@ -172,7 +175,7 @@ void pen(World& world, Board& board) {
 }
 
 void dayPanel(World& world, Board& board, Transform& canvas, MainButtonsLogic& buttons) {
-    GameObject& panel = ui::withPanel(ui::box(world, "DayShow_NOFF", canvas, {280, 380}, {-490, 0}), kBoard);
+    GameObject& panel = ui::withPanel(ui::box(world, "DayShow_NOFF", canvas, kDayPanelSize, kBesideBoard), kBoard);
     ui::withFade(panel, 0.3f, true);
     auto& day = panel.addComponent<setDayShow>();
     day.isDayTxt = &ui::label(world, "isDayTxt", panel.transform(), {280, 50}, {0, 150}, ui::kBrownColor, 32);
@@ -194,7 +197,7 @@ void dayPanel(World& world, Board& board, Transform& canvas, MainButtonsLogic& b
 
 void trophy(World& world, Board& board, Transform& canvas) {
     GameObject& prize =
-        ui::withPanel(ui::box(world, "trophy_getXpOnClick_NOFF", canvas, {220, 220}, {-490, 0}), kTrophy);
+        ui::withPanel(ui::box(world, "trophy_getXpOnClick_NOFF", canvas, {220, 220}, kBesideBoard), kTrophy);
     ui::withText(ui::fill(world, "trophyText", prize.transform()), "XP", 48);
     ui::withFade(prize, 0.4f, true);
     prize.setActive(false);
@@ -219,7 +222,7 @@ void buildHomeChecklist(World& world, Transform& canvas, MainButtonsLogic& butto
     GameObject& root = ui::canvas(world, "ToDoListCanvas_NOFF", kChecklistOrder, &canvas);
     auto& list = root.addComponent<translateAcitivtesList>();
     GameObject& boardObject =
-        ui::withPanel(ui::box(world, "ClipBoardPanel", root.transform(), {680, 700}), kBoard);
+        ui::withPanel(ui::box(world, "ClipBoardPanel", root.transform(), kBoardSize, kBoardAt), kBoard);
     boardObject.getComponent<engine::Image>()->setRaycastTarget(true);
     ClipBoardLogic& clip = *stats.clipBoardLogicS;
     auto& away = clip.gameObject().addComponent<ActivitesAway>();

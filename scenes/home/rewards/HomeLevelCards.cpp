@@ -42,7 +42,6 @@ constexpr Vector2 kTopLeft{0, 1};
 constexpr Color kHeartColor{0.9f, 0.3f, 0.4f, 1};
 constexpr float kDayCardSeconds = 6.5f;
 constexpr float kBannerFade = 0.3f;
-const Vector2 kHomeDayCardAt{190, -110};
 // Beside the pet, where the pet's replies show it.
 constexpr Vector2 kHeartAt{170, 60};
 
@@ -194,7 +193,8 @@ GameObject& statBadge(World& world, Transform* parent) {
 } // namespace
 
 void placeHomeCards(World& world, Transform& homeCanvas, ProgressBar& bar) {
-    dayCard(world, &homeCanvas).rectTransform()->setAnchoredPosition(kHomeDayCardAt);
+    // The day's card shows where a level-up's does.
+    dayCard(world, &homeCanvas).rectTransform()->setAnchoredPosition(ProgressBar::dayCardAt);
     xpHeart(world, homeCanvas, bar);
 }
 

@@ -42,6 +42,9 @@ constexpr Color kPoofColor{0.95f, 0.8f, 0.2f, 0.8f};
 constexpr Vector2 kArrowSize{110, 110};
 constexpr float kArrowX = 300;
 constexpr float kBottomRow = -280;
+// Along the bottom edge of the layout, its caption's box inside the screen.
+constexpr Vector2 kFloorSize{1280, 120};
+constexpr Vector2 kFloorAt{0, -300};
 constexpr float kCaptionRow = 315;
 constexpr Vector2 kFixtureSize{170, 60};
 constexpr float kPoofLength = 0.6f;
@@ -111,7 +114,7 @@ void buildRoom(World& world, Rooms& rooms, Transform& roomCanvas, int room) {
         &Rooms::GardenSprites};
     const std::string title(PetRoomTextsExtra{}.housePosition("USA", room));
     GameObject& group = ui::fill(world, sprites[room - 1], roomCanvas);
-    labelled(world, "floor", group.transform(), {1280, 160}, {0, -300}, title + " floor");
+    labelled(world, "floor", group.transform(), kFloorSize, kFloorAt, title + " floor");
     GameObject& canvas = ui::fill(world, canvases[room - 1], roomCanvas);
     labelled(world, "scenery", canvas.transform(), {900, 420}, {0, 40}, title);
     group.setActive(room == 1);

@@ -42,6 +42,8 @@ constexpr Vector2 kShelfSize{230, 380};
 constexpr Vector2 kShelfAt{-60, 20};
 constexpr Vector2 kArrowSize{90, 56};
 constexpr Vector2 kChipSize{200, 34};
+// Close enough to the shelf that a need's first four amounts stay on the screen beside its chip.
+constexpr Vector2 kPreviewAt{60, 60};
 constexpr float kSlide = 0.25f;
 constexpr float kMiniScale = 0.55f;
 
@@ -76,7 +78,7 @@ GameObject& button(World& world, std::string name, std::string caption, Transfor
 
 // The six need chips beside the shelf, each a bar whose fill is three levels down.
 showStatsFromItemSelector& buildPreview(World& world, Transform& canvas, SelectItemsLogic& shelf) {
-    GameObject& panel = ui::box(world, "StatsItemSelector_NOFF", canvas, {220, 260}, {200, 20});
+    GameObject& panel = ui::box(world, "StatsItemSelector_NOFF", canvas, {220, 260}, kPreviewAt);
     auto& preview = panel.addComponent<showStatsFromItemSelector>();
     GameObject& show = ui::box(world, "statsShowHolder", panel.transform(), {220, 260});
     GameObject& pick = ui::box(world, "statsPickHolder", panel.transform(), {220, 260});

@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,12 +15,6 @@
 
 namespace paw::test {
 namespace {
-
-struct ScreenShape {
-    const char* name;
-    int width;
-    int height;
-};
 
 // Zaru says goodbye, after the day's last action.
 constexpr double kFarewell = 381;
@@ -43,17 +36,11 @@ std::vector<double> checkpoints() {
     return times;
 }
 
-// The findings still open on the day's screens, by shape: "<shape> <finding>" a line, as the
-// check describes them without their numbers. Each is a fault to fix and then to strike off; the
-// overlaps made on purpose are in the check's own allow list instead.
-std::set<std::string> openFindings() {
-    std::ifstream in(std::filesystem::path(PAW_SOURCE_ASSETS).parent_path() / "tests" / "game" / "guide" /
-                     "first_day_layout_open.txt");
-    EXPECT_TRUE(in) << "cannot read the open findings";
-    std::set<std::string> open;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line.front() != '#') open.insert(line);
-    return open;
+// The findings still open on the day's screens, by shape; the overlaps made on purpose are in the
+// check's own allow list instead.
+std::set<std::string> openOnTheDay() {
+    return openFindings(std::filesystem::path(PAW_SOURCE_ASSETS).parent_path() / "tests" / "game" / "guide" /
+                        "first_day_layout_open.txt");
 }
 
 class FirstDayLayout : public ::testing::TestWithParam<ScreenShape> {};
@@ -61,23 +48,17 @@ class FirstDayLayout : public ::testing::TestWithParam<ScreenShape> {};
 // The first day's screens, at each action of its script, on a desktop, a tablet and a tall phone:
 // nothing the layout check finds beyond the findings still open.
 TEST_P(FirstDayLayout, EveryScreenOfTheDayPassesTheLayoutCheck) {
-    const std::set<std::string> open = openFindings();
+    const std::set<std::string> open = openOnTheDay();
     ScriptedRun run{firstDayScript(), platform::Clock::parseUtc(firstDayClock)};
     run.setScreenSize(GetParam().width, GetParam().height);
     for (double at : checkpoints()) {
         const auto dump = run.runUntil(at);
-        std::string fresh;
-        std::istringstream lines(layoutFindings(dump));
-        for (std::string line; std::getline(lines, line);)
-            if (!open.contains(fmt::format("{} {}", GetParam().name, line.substr(0, line.find(": ")))))
-                fresh += line + '\n';
-        EXPECT_EQ(fresh, "") << fmt::format("at {:.2f} s in {}", at, dump["scene"].get<std::string>());
+        EXPECT_EQ(freshFindings(dump, GetParam(), open), "") << fmt::format("at {:.2f} s in {}", at, dump["scene"].get<std::string>());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayLayout,
-                         ::testing::Values(ScreenShape{"Desktop", 1280, 720}, ScreenShape{"Tablet", 1024, 768},
-                                           ScreenShape{"Phone", 2400, 1080}),
+                         ::testing::Values(kDesktop, kTablet, kPhone),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

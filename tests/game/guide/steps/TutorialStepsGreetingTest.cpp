@@ -54,7 +54,10 @@ TEST_F(GreetingSteps, TheFirstStepLocksTheHomeSetsTheNeedsAndSendsZaruToTheHead)
 
 TEST_F(GreetingSteps, ANameDuringStepThreeJumpsToFiveAndSixStillWaitsForTheHead) {
     runTo(3);
-    EXPECT_TRUE(world().find("/CanvasCoins/NameYourPet_NOFF") != nullptr);
+    engine::GameObject* window = world().find("/CanvasCoins/NameYourPet_NOFF");
+    ASSERT_NE(window, nullptr);
+    // The opened box's prompt shows the name area.
+    window->transform().find("nameArea")->gameObject().setActive(true);
     BetweenScenesSave::Instance()->stringHolder = "Rex";
     naming().getText->setText("Rex");
     naming().onClickOk();

@@ -44,11 +44,13 @@ TEST(NameGuard, KeepsTwelveUtf16UnitsAndNeverCutsInsideACharacter) {
 }
 
 struct NameBox : PetFixture {
-    // The tutorial opens the window at its naming step.
+    // The tutorial opens the window at its naming step; the opened box's prompt shows the name area.
     Naming& naming() {
         engine::Transform* window = world().find("Canvas")->transform().find("NameYourPet_NOFF");
         window->gameObject().setActive(true);
-        return *window->find("FeatherTextInput")->gameObject().getComponent<Naming>();
+        engine::Transform* area = window->find("nameArea");
+        area->gameObject().setActive(true);
+        return *area->find("FeatherTextInput")->gameObject().getComponent<Naming>();
     }
     StartTutorial& guide() { return lerpingGlobal::Instance()->zaruScriptGet().startTutorialGet(); }
     std::string floatingText() {
