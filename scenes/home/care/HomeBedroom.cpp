@@ -89,7 +89,7 @@ GameObject& sleepItem(engine::World& world, const char* name, Transform& canvas,
                       std::string sprite) {
     GameObject& item = ui::box(world, name, canvas, size, rest);
     item.addComponent<engine::Animator>(itemTriggers());
-    ui::withPicture(ui::fill(world, "picture", item.transform()), std::move(sprite));
+    ui::withPicture(ui::withPanel(ui::fill(world, "picture", item.transform()), Color::white()), std::move(sprite));
     item.setActive(false);
     return item;
 }
