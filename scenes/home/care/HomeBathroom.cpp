@@ -100,8 +100,7 @@ engine::Prefab dropFab(const Bathroom& b) {
 
 void buildShower(const Bathroom& b, CancelMiniGames* stopper) {
     GameObject& holder = worldObject(b.world, "BubblesParrent", &b.root, {});
-    GameObject& bubble =
-        shownPart(b, "Bubbles", &b.root, {-30, 0}, {kBubbleSize, kBubbleSize}, kBubbleColor);
+    GameObject& bubble = shownPart(b, "Bubbles", &b.root, {-30, 0}, {kBubbleSize, kBubbleSize}, kBubbleColor);
     GameObject& drop = shownPart(b, "WaterDrop", &b.root, {-30, 0}, {kDropSize, kDropSize}, kDropColor);
 
     GameObject& head =
@@ -192,8 +191,8 @@ engine::Animator& foam(const Bathroom& b, const char* name, Transform& mouth, Ve
 }
 
 void buildBrush(const Bathroom& b, CancelMiniGames* stopper, GameObject& mouth, engine::Collider2D& body) {
-    GameObject& brush = toolPart(b, "ToothBrush", careTools::toothBrush.tag, kBrushAt, kBrushSize,
-                                 kBrushColor);
+    GameObject& brush =
+        toolPart(b, "ToothBrush", careTools::toothBrush.tag, kBrushAt, kBrushSize, kBrushColor);
     worldObject(b.world, "brushSprite", &brush.transform(), {})
         .addComponent<engine::SpriteRenderer>()
         .setSize(kBrushSize);

@@ -55,8 +55,7 @@ void buildBathroomFleas(const Bathroom& b) {
         GameObject& cloud = shownPart(b, "fume" + n, &b.root, {-30, 0}, kCloudSize, kCloudColor);
         withTriggers(cloud, {"Start", "Out"});
         spray.fumes[i] = &cloud;
-        GameObject& flea =
-            shownPart(b, "Flea" + n, &fleas.transform(), kFleasAt[i], kFleaSize, kFleaColor);
+        GameObject& flea = shownPart(b, "Flea" + n, &fleas.transform(), kFleasAt[i], kFleaSize, kFleaColor);
         withTriggers(flea, {"Away"});
         spray.fleas[i] = &flea;
     }

@@ -89,8 +89,8 @@ GameObject& tick(const Bathroom& b, GameObject& holder, size_t i, engine::Rigidb
 } // namespace
 
 void buildBathroomTicks(const Bathroom& b) {
-    GameObject& magnifier = toolPart(b, "magnifyglass", careTools::magnifier.tag, kMagnifierAt,
-                                     kMagnifierSize, kMagnifierColor);
+    GameObject& magnifier =
+        toolPart(b, "magnifyglass", careTools::magnifier.tag, kMagnifierAt, kMagnifierSize, kMagnifierColor);
     withTriggers(magnifier, {"In", "Neutral", "Out"});
     GameObject& glass =
         shownPart(b, "glass", &magnifier.transform(), kGlassAt, {kGlassSize, kGlassSize}, kGlassColor);
@@ -102,8 +102,8 @@ void buildBathroomTicks(const Bathroom& b) {
     auto& glassWall = magnifier.addComponent<limitObjectToWalls>();
     glassWall.moveDragTickIs = true;
 
-    GameObject& tweezers = toolPart(b, "ticktool", careTools::tweezers.tag, kTweezersAt, kTweezersSize,
-                                    kTweezersColor);
+    GameObject& tweezers =
+        toolPart(b, "ticktool", careTools::tweezers.tag, kTweezersAt, kTweezersSize, kTweezersColor);
     withTriggers(tweezers, {"In", "Neutral", "Out"});
     tweezers.addComponent<limitObjectToWalls>().tickToolIs = true;
 
@@ -123,8 +123,8 @@ void buildBathroomTicks(const Bathroom& b) {
     auto& mouthBox = basketMouth.addComponent<engine::BoxCollider2D>();
     mouthBox.setSize(kBasketMouthSize);
     mouthBox.setIsTrigger(true);
-    GameObject& dropZone = shownPart(b, "dropCollider", &basket.transform(), kDropZoneAt, kDropZoneSize,
-                                     kDropZoneColor);
+    GameObject& dropZone =
+        shownPart(b, "dropCollider", &basket.transform(), kDropZoneAt, kDropZoneSize, kDropZoneColor);
     dropZone.setTag(std::string(moveDragTickTool::dropTag));
     auto& dropBox = dropZone.addComponent<engine::BoxCollider2D>();
     dropBox.setSize(kDropZoneSize);

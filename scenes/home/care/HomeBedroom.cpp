@@ -89,7 +89,8 @@ GameObject& sleepItem(engine::World& world, const char* name, Transform& canvas,
                       std::string sprite) {
     GameObject& item = ui::box(world, name, canvas, size, rest);
     item.addComponent<engine::Animator>(itemTriggers());
-    ui::withPicture(ui::withPanel(ui::fill(world, "picture", item.transform()), Color::white()), std::move(sprite));
+    ui::withPicture(ui::withPanel(ui::fill(world, "picture", item.transform()), Color::white()),
+                    std::move(sprite));
     item.setActive(false);
     return item;
 }
@@ -123,8 +124,8 @@ GameObject& countdownWindow(engine::World& world, Transform& canvas, SleepLogic&
 }
 
 void sheepButton(engine::World& world, Transform& canvas, SleepLogic& sleep) {
-    engine::Button& sheep =
-        ui::button(world, "sheepGame_NOFF", canvas, kSheepSize, kSheepAt, kSheepColor, homeCaption("Count sheep"));
+    engine::Button& sheep = ui::button(world, "sheepGame_NOFF", canvas, kSheepSize, kSheepAt, kSheepColor,
+                                       homeCaption("Count sheep"));
     engine::Ref<SleepLogic> ref = &sleep;
     sheep.onClick().addListener([ref] {
         if (ref) ref->onSheepClickStartGameSleep();

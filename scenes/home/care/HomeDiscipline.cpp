@@ -42,10 +42,11 @@ void buildHomeDiscipline(engine::World& world, engine::Transform& canvas, MainBu
 
     GameObject& window =
         ui::withPanel(ui::box(world, "windowTimeGames", canvas, kWindowSize, kWindowAt), kWindowColor);
-    ui::withText(ui::box(world, "line", window.transform(), kLineSize, {0, 60}), homeCaption("Time to go out for a walk!"),
-                 26);
+    ui::withText(ui::box(world, "line", window.transform(), kLineSize, {0, 60}),
+                 homeCaption("Time to go out for a walk!"), 26);
     engine::Ref<timedTaskLogic> taskRef = &task;
-    ui::button(world, "cancelTask", window.transform(), kCancelSize, {0, -70}, kCancelColor, homeCaption("Cancel"))
+    ui::button(world, "cancelTask", window.transform(), kCancelSize, {0, -70}, kCancelColor,
+               homeCaption("Cancel"))
         .onClick()
         .addListener([taskRef] {
             if (taskRef) taskRef->onCancelTaskDo();

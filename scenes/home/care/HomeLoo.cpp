@@ -69,8 +69,7 @@ void buildHomeLoo(const ToyKit& kit, MainButtonsLogic& hub, coinAnimateGetCoinsL
     game.transform().setLocalScale({kAreaScale, kAreaScale, 1});
 
     GameObject& puddle = worldObject(world, "puddle", &game.transform(), kPuddleAt);
-    engine::Image* puddleLook =
-        picture(kit, puddle, kPuddleSize, kPuddleColor).getComponent<engine::Image>();
+    engine::Image* puddleLook = picture(kit, puddle, kPuddleSize, kPuddleColor).getComponent<engine::Image>();
     touchArea(puddle, looMoper::looTag, kPuddleSize);
 
     GameObject& broom =

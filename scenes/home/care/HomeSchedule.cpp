@@ -106,8 +106,8 @@ void buildHomeSchedule(World& world, Transform& windows, MainButtonsLogic& butto
     logic.morningGet = &selectorRow(world, w.transform(), kSlots[0], notifications);
     logic.middayGet = &selectorRow(world, w.transform(), kSlots[1], notifications);
     logic.eveningGet = &selectorRow(world, w.transform(), kSlots[2], notifications);
-    engine::Button& set = ui::button(world, "OK_ACCEPT", w.transform(), {240, 70}, {0, -220},
-                                     ui::kGreenColor, homeCaption("OK :)"), 28);
+    engine::Button& set = ui::button(world, "OK_ACCEPT", w.transform(), {240, 70}, {0, -220}, ui::kGreenColor,
+                                     homeCaption("OK :)"), 28);
     engine::Ref<SelectorLogicSchedule> ref = &logic;
     set.onClick().addListener(logic, [ref] {
         if (ref) ref->onClickButtonSet();

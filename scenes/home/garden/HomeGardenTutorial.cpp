@@ -74,7 +74,8 @@ std::shared_ptr<const engine::AnimatorController> handStates() {
 GameObject& buildHand(World& world) {
     Transform& canvas = ui::canvas(world, "GardenTutorialHand", kHandOrder).transform();
     GameObject& hand = ui::box(world, "handHelper_NOFF", canvas, kHandSize);
-    GameObject& palm = ui::withPanel(ui::box(world, "hand", hand.transform(), kHandSize, kPalmAt), kHandColor);
+    GameObject& palm =
+        ui::withPanel(ui::box(world, "hand", hand.transform(), kHandSize, kPalmAt), kHandColor);
     palm.addComponent<engine::Animator>(handStates());
     hand.setActive(false);
     return hand;
@@ -123,10 +124,10 @@ void buildGardenTutorial(World& world, GardenLogic& garden, MainButtonsLogic& hu
     Transform& canvas = *hub.puzzleBtn->transform().parent();
     garden.coinsBuy = &coins.gameObject();
     garden.puzzleButton_NOFF = hub.puzzleBtn;
-    garden.timedTaskBtn =
-        &waitingPiece(world, "timedTaskBtn", homeCaption("Tasks"), canvas, kTaskSize, kTaskAt, ui::kBlueColor);
-    garden.envelopeWorldMsg =
-        &waitingPiece(world, "envelopeWorldMsg", homeCaption("mail"), canvas, kEnvelopeSize, kEnvelopeAt, kEnvelopeColor);
+    garden.timedTaskBtn = &waitingPiece(world, "timedTaskBtn", homeCaption("Tasks"), canvas, kTaskSize,
+                                        kTaskAt, ui::kBlueColor);
+    garden.envelopeWorldMsg = &waitingPiece(world, "envelopeWorldMsg", homeCaption("mail"), canvas,
+                                            kEnvelopeSize, kEnvelopeAt, kEnvelopeColor);
     // Dark words on the pale envelope: white ones would not read.
     garden.envelopeWorldMsg->getComponent<engine::Text>()->setColor(ui::kInkColor);
     garden.imgBonusHolder =

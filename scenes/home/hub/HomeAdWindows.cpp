@@ -177,10 +177,11 @@ void chanceWindow(World& world, Transform& canvas, MainButtonsLogic& buttons, Ga
     Transform& in = shown.transform();
     offer.textTop = &ui::label(world, "textTop", in, kTextSize, {0, 120}, ui::kInkColor, 32);
     offer.textBottom = &ui::label(world, "textBottom", in, kTextSize, {0, 40}, ui::kInkColor, 26);
-    offer.watchAddRandomEventBtn = &press(
-                                        world, "watchAddRandomEventBtn", in, {0, -90}, homeCaption("Watch an ad"), offer,
-                                        [&offer] { offer.onClickWatchAddRandomE(); }, ui::kGreenColor)
-                                        .gameObject();
+    offer.watchAddRandomEventBtn =
+        &press(
+             world, "watchAddRandomEventBtn", in, {0, -90}, homeCaption("Watch an ad"), offer,
+             [&offer] { offer.onClickWatchAddRandomE(); }, ui::kGreenColor)
+             .gameObject();
     YourRoomLogic* room = nullptr;
     if (SwitchHousesLogic* rooms = buttons.switchHousesLogicS.get())
         if (GameObject* sprites = rooms->YourRoomSprites.get()) room = sprites->getComponent<YourRoomLogic>();
@@ -189,13 +190,14 @@ void chanceWindow(World& world, Transform& canvas, MainButtonsLogic& buttons, Ga
     });
     offer.ColorBtn = &coins.gameObject();
     offer.colorPriceText = coins.gameObject().getComponentInChildren<engine::Text>(true);
-    offer.watchAddColorBtn = &press(
-                                  world, "watchAddColorBtn", in, {130, -90}, homeCaption("Watch an ad"), offer,
-                                  [room] {
-                                      if (room) room->onWatchAdd();
-                                  },
-                                  ui::kGreenColor)
-                                  .gameObject();
+    offer.watchAddColorBtn =
+        &press(
+             world, "watchAddColorBtn", in, {130, -90}, homeCaption("Watch an ad"), offer,
+             [room] {
+                 if (room) room->onWatchAdd();
+             },
+             ui::kGreenColor)
+             .gameObject();
     offer.dogVideoLogic = buttons.dogPlayLogicS;
     offer.sleepLogicS = firstOf<SleepLogic>(world);
     RandomEventsLogic* events = firstOf<RandomEventsLogic>(world);
@@ -228,8 +230,8 @@ void spinOffer(World& world, Transform& canvas, DogReactsToTalk& talk, AdsNetwor
     offer.setTextDoYou =
         &ui::label(world, "setTextDoYou", shown.transform(), kTextSize, {0, 90}, ui::kInkColor, 30);
     press(
-        world, "yesSpinBtn", shown.transform(), {0, -100}, homeCaption("Yes"), offer, [&offer] { offer.onClickShowAdd(); },
-        ui::kGreenColor);
+        world, "yesSpinBtn", shown.transform(), {0, -100}, homeCaption("Yes"), offer,
+        [&offer] { offer.onClickShowAdd(); }, ui::kGreenColor);
     closes(world, shown, cornerOf(kWindowSize));
     offer.isMainActivity = true;
     offer.speakerCrossPlatformS = talk.speakCrossPlatform;

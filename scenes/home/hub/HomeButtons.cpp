@@ -80,8 +80,9 @@ GameObject& window(World& world, std::string name, std::string title, Transform&
 
 // A close button that hides its window.
 void closes(World& world, GameObject& w) {
-    GameObject& close = ui::withText(
-        ui::pressable(world, "closeBtn", w.transform(), kCloseSize, {0, -130}, ui::kBlueColor), homeCaption("Close"));
+    GameObject& close =
+        ui::withText(ui::pressable(world, "closeBtn", w.transform(), kCloseSize, {0, -130}, ui::kBlueColor),
+                     homeCaption("Close"));
     close.addComponent<engine::Button>().onClick().addListener(w, [&w] { w.setActive(false); });
 }
 
@@ -97,12 +98,14 @@ GameObject& buildLockedWindow(World& world, Transform& canvas) {
     window.lvlTxt = &ui::label(world, "lvlTxt", t, {120, 44}, {-200, 10}, ui::kInkColor, 34);
     window.OrTxt = &ui::label(world, "OrTxt", t, {120, 44}, {0, 10}, ui::kInkColor, 28);
     window.coinsIntTxt = &ui::label(world, "coinsIntTxt", t, {160, 44}, {200, 10}, ui::kInkColor, 30);
-    GameObject& buy = ui::withText(
-        ui::pressable(world, "buyWithCoinsBtn", t, kCloseSize, {150, -120}, kActionColor), homeCaption("Buy"), 24);
+    GameObject& buy =
+        ui::withText(ui::pressable(world, "buyWithCoinsBtn", t, kCloseSize, {150, -120}, kActionColor),
+                     homeCaption("Buy"), 24);
     buy.addComponent<engine::Button>().onClick().addListener(window,
                                                              [&window] { window.onClickBuyWithCoins(); });
-    GameObject& close = ui::withText(
-        ui::pressable(world, "closeBtn", t, kCloseSize, {-150, -120}, ui::kBlueColor), homeCaption("Close"), 24);
+    GameObject& close =
+        ui::withText(ui::pressable(world, "closeBtn", t, kCloseSize, {-150, -120}, ui::kBlueColor),
+                     homeCaption("Close"), 24);
     close.addComponent<engine::Button>().onClick().addListener(window,
                                                                [&window] { window.onClickCloseBtn(); });
     return locked;
@@ -128,8 +131,7 @@ void buildMenuWindow(World& world, Hub& hub, Transform& canvas) {
           std::pair{"DogChoiceBtnT", &Hub::DogChoiceBtnT}, std::pair{"SettingsBtnT", &Hub::SettingsBtnT}}) {
         const Vector2 at{slot % 2 ? kMenuColumn : -kMenuColumn,
                          kMenuTop - kColumnStep * static_cast<float>(slot / 2)};
-        hub.*field =
-            &hubButton(world, name, "", w.transform(), kFixedSize, at, ui::kBlueColor, hub, nullptr);
+        hub.*field = &hubButton(world, name, "", w.transform(), kFixedSize, at, ui::kBlueColor, hub, nullptr);
         ++slot;
     }
     // The breed choice and the memories, through the scene manager.
@@ -177,7 +179,8 @@ GameObject& pressedBy(GameObject& b, Hub& hub, void (Hub::*press)()) {
 GameObject& hubButton(World& world, std::string name, std::string caption, Transform& parent, Vector2 size,
                       Vector2 at, Color color, Hub& hub, void (Hub::*press)()) {
     GameObject& b = ui::pressable(world, std::move(name), parent, size, at, color);
-    ui::withText(ui::fill(world, "caption", b.transform()), caption.empty() ? caption : homeCaption(caption), 20);
+    ui::withText(ui::fill(world, "caption", b.transform()), caption.empty() ? caption : homeCaption(caption),
+                 20);
     return pressedBy(b, hub, press);
 }
 
@@ -245,8 +248,7 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     hub.helperRibbon = &ribbon;
     GameObject& hand = hidden(ui::withPanel(ui::box(world, "handHelp_NOFF", canvas, {70, 70}), kRibbonColor));
     hub.handHelp_NOFF = &hand;
-    GameObject& petHand =
-        hidden(ui::box(world, "handShow", canvas, {90, 90}, {0, 40}));
+    GameObject& petHand = hidden(ui::box(world, "handShow", canvas, {90, 90}, {0, 40}));
     petHand.addComponent<engine::Animator>(flashes({"info"}));
     hub.handShow = &petHand;
     hub.energyBarShow =

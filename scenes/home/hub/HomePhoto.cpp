@@ -64,8 +64,7 @@ void shareOverlay(World& world, takePicture& photo) {
     engine::Text& line = ui::label(world, "text3Hide", t, {340, 30}, {430, -325}, Color::white(), 20);
     line.setText(homeCaption("my pet at home"));
     photo.text3Hide = &hidden(line.gameObject());
-    photo.shareStuffImages =
-        &hidden(ui::box(world, "shareStuffImages", t, {90, 90}, {-560, -290}));
+    photo.shareStuffImages = &hidden(ui::box(world, "shareStuffImages", t, {90, 90}, {-560, -290}));
 }
 
 void photoWindow(World& world, Transform& canvas, takePicture& photo) {

@@ -175,7 +175,8 @@ void buildHomeRecordRepeat(World& world, Transform& canvas, MainButtonsLogic& bu
 
     // The talking mouth over the pet, on the glasses overlay.
     GameObject& glasses = ui::box(world, "MouthObjectGlasess", on, {160, 80}, kMouthAt);
-    GameObject& mouth = ui::withPanel(ui::box(world, "talkMouth", glasses.transform(), {90, 36}), kMouthColor);
+    GameObject& mouth =
+        ui::withPanel(ui::box(world, "talkMouth", glasses.transform(), {90, 36}), kMouthColor);
     glasses.setActive(false);
 
     auto& logic = stage.addComponent<recordRepeatLogic>();
@@ -189,12 +190,12 @@ void buildHomeRecordRepeat(World& world, Transform& canvas, MainButtonsLogic& bu
         ui::button(world, "recBtn", on, kButtonSize, {kButtonsX, 40}, kRecordColor, homeCaption("Record"));
     logic.recBtn = &record.gameObject().addComponent<engine::Animator>(recordController());
     onClick(record, logic, &recordRepeatLogic::startRecordingAudioTalk);
-    engine::Button& play =
-        ui::button(world, "pauseBtn", on, kButtonSize, {kButtonsX, -40}, kPlayColor, homeCaption("playRecording"));
+    engine::Button& play = ui::button(world, "pauseBtn", on, kButtonSize, {kButtonsX, -40}, kPlayColor,
+                                      homeCaption("playRecording"));
     logic.pauseBtn = &play.gameObject().addComponent<engine::Animator>(playController());
     onClick(play, logic, &recordRepeatLogic::stopRecordingAndPlay);
-    engine::Button& effects =
-        ui::button(world, "EffectsBtn", on, kButtonSize, {kButtonsX, -120}, kEffectsColor, homeCaption("Effects"));
+    engine::Button& effects = ui::button(world, "EffectsBtn", on, kButtonSize, {kButtonsX, -120},
+                                         kEffectsColor, homeCaption("Effects"));
     onClick(effects, logic, &recordRepeatLogic::onClickBtnMixer);
     mixerPanel(world, on, logic);
 

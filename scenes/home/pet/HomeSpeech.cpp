@@ -91,7 +91,8 @@ void typedBox(World& world, GameObject& box, MainButtonsLogic& buttons, DogReact
     b.state("idle", 1, true).state("ok", 0.3f, false).defaultState("idle");
     b.transitionFromAny("ok").onTrigger("ok").transition("ok", "idle").atEnd();
     box.addComponent<engine::Animator>(b.build());
-    engine::Button& ok = ui::button(world, "OkTalk", box.transform(), kOkSize, kOkAt, kOkColor, homeCaption("OK"), 28);
+    engine::Button& ok =
+        ui::button(world, "OkTalk", box.transform(), kOkSize, kOkAt, kOkColor, homeCaption("OK"), 28);
     ok.onClick().addListener(write, [&write] { write.onClickOk(); });
 }
 
@@ -142,9 +143,10 @@ void buildHomeSpeech(World& world, Transform& homeCanvas, MainButtonsLogic& butt
     vexa.volumeSetCall = volume;
     vexa.mainButtonsLogicS = &buttons;
     vexa.dogPlayLogicS = buttons.dogPlayLogicS;
-    vexa.busyYah = &shortNotice(world, "busyYah", on, {0, 120}, homeCaption("Your pet is busy. Try again in a moment."));
-    vexa.infoPermissionHow =
-        &shortNotice(world, "infoPermissionHow", on, {0, 0}, homeCaption("Allow the microphone to talk to your pet."));
+    vexa.busyYah =
+        &shortNotice(world, "busyYah", on, {0, 120}, homeCaption("Your pet is busy. Try again in a moment."));
+    vexa.infoPermissionHow = &shortNotice(world, "infoPermissionHow", on, {0, 0},
+                                          homeCaption("Allow the microphone to talk to your pet."));
     vexa.hintShow = &hint(world, on);
     vexa.fortuneBall = buttons.fortuneBall_NOFF;
     if (buttons.writeStuff) {

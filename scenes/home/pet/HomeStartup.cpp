@@ -119,8 +119,8 @@ GameObject& newPetGiftBox(World& world, Transform* parent) {
         ui::withPanel(ui::box(world, "look", overlay.transform(), {kBoxPixels, kBoxPixels}), kBoxColor);
     look.addComponent<screenFollow>().target = &box;
     ui::withText(ui::fill(world, "label", look.transform()), homeCaption("Tap me!"), 26);
-    GameObject& hand =
-        ui::withText(ui::box(world, "hand", look.transform(), {120, 50}, {150, 0}), homeCaption("tap here"), 22);
+    GameObject& hand = ui::withText(ui::box(world, "hand", look.transform(), {120, 50}, {150, 0}),
+                                    homeCaption("tap here"), 22);
     engine::AnimatorController::Builder hints;
     hints.state("idle", 1, true).state("out", 0.3f).deactivateAtEnd();
     hints.transitionFromAny("out").onTrigger("out");
@@ -310,7 +310,8 @@ void buildHomeStartup(World& world, Transform& canvas, DogPlayLogic& pet) {
     pet.statsLogicS = world.findObjectOfType<statsLogic>();
     pet.tutorialLogicS = world.findObjectOfType<tutorialLogic>();
 
-    pet.plsRateUsObject = &hiddenWindow(world, "plsRateUsObject", canvas, homeCaption("Do you like your pet? Rate us!"));
+    pet.plsRateUsObject =
+        &hiddenWindow(world, "plsRateUsObject", canvas, homeCaption("Do you like your pet? Rate us!"));
     // The room switcher waits hidden while the intro plays.
     if (SwitchHousesLogic* rooms = pet.switchHousesLogicS.get()) {
         pet.switcherTable = &rooms->gameObject();

@@ -220,7 +220,8 @@ void addSettingsVoiceSwitch(World& world, settingsLogic& settings) {
     Transform* panel = settings.gameObject().transform().find("SettingsPanel_NOFF");
     if (!panel) return;
     auto& onOff = panel->gameObject().addComponent<voiceLogicOnOff>();
-    ui::label(world, "voiceOnOffText", *panel, {160, 50}, {-330, 40}, ui::kInkColor, 24).setText(homeCaption("Voice"));
+    ui::label(world, "voiceOnOffText", *panel, {160, 50}, {-330, 40}, ui::kInkColor, 24)
+        .setText(homeCaption("Voice"));
     onOff.switchVoice = &voiceSwitch(world, "voiceOnOffSw", *panel, {-200, 40});
     // The player's change here is the same change as on the voice window's switch.
     onOff.switchVoice->onValueChanged().addListener(onOff,

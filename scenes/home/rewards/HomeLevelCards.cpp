@@ -126,7 +126,8 @@ GameObject& featureCard(World& world, Transform* parent) {
     GameObject& card =
         ui::withPanel(ui::box(world, "newFeatureShow", *parent, {260, 220}, {0, 40}), ui::kPaperColor);
     ui::withPanel(ui::box(world, "featureImg", card.transform(), {120, 120}, {0, 20}), Color::white());
-    ui::label(world, "featureText", card.transform(), {240, 40}, {0, -80}, ui::kInkColor, 22).setText(homeCaption("New!"));
+    ui::label(world, "featureText", card.transform(), {240, 40}, {0, -80}, ui::kInkColor, 22)
+        .setText(homeCaption("New!"));
     card.setActive(false);
     return card;
 }
@@ -162,7 +163,8 @@ petStatsRpgShow& statsCard(World& world, Transform& canvas) {
     card.rectTransform()->setAnchors(kLeftMiddle, kLeftMiddle);
     auto& show = card.addComponent<petStatsRpgShow>();
     Transform& in = card.transform();
-    ui::label(world, "title", in, {400, 40}, {0, 140}, ui::kInkColor, 28).setText(homeCaption("Character stats"));
+    ui::label(world, "title", in, {400, 40}, {0, 140}, ui::kInkColor, 28)
+        .setText(homeCaption("Character stats"));
     show.petImg = ui::withPanel(ui::box(world, "petImg", in, {90, 90}, {150, 80}), Color::white())
                       .getComponent<engine::Image>();
     show.txtValueHappy = statRow(world, in, "txtValueHappy", homeCaption("Happiness"), 95);

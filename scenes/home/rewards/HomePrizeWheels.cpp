@@ -123,8 +123,8 @@ void coinWheel(World& world, Transform& parent, coinAnimateGetCoinsLogic& coins)
                                  std::pair{wheel.t15.get(), kCoinT15}, std::pair{wheel.t35.get(), kCoinT35}})
         label->setText(std::to_string(amount));
     wheel.CoinsRuvo = &coins.gameObject();
-    GameObject& panel =
-        ui::withText(ui::box(world, "panelReward", window.transform(), {300, 60}, {0, -200}), homeCaption("Yay!"), 30);
+    GameObject& panel = ui::withText(ui::box(world, "panelReward", window.transform(), {300, 60}, {0, -200}),
+                                     homeCaption("Yay!"), 30);
     panel.setActive(false);
     wheel.panelReward = &panel;
     auto& closer = window.addComponent<closePrize>();

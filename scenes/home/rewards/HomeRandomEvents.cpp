@@ -322,7 +322,8 @@ void buildHomeRandomEvents(World& world, MainButtonsLogic& hub, DogReactsToTalk&
     events.balancedDietLogicS = &dietPanel(world, in, events, hub);
     events.dietPanel = &events.balancedDietLogicS->gameObject();
     events.flies = &flies(world, in, events, hub);
-    auto& sheep = minigamePanel<SheepCountSleep>(world, in, "SheepCountSleep", homeCaption("Count the sheep!"));
+    auto& sheep =
+        minigamePanel<SheepCountSleep>(world, in, "SheepCountSleep", homeCaption("Count the sheep!"));
     sheep.randomEventsLogicS = &events;
     events.sheepCountSleepS = &sheep;
     auto& snails = minigamePanel<SnailsLogic>(world, in, "SnailsLogic", homeCaption("Pick the snails!"));

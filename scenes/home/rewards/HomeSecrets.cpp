@@ -92,11 +92,11 @@ void buildHomeSecrets(World& world, MainButtonsLogic& buttons, DogReactsToTalk& 
 
     auto& clicky = window->addComponent<nodeClickySet>();
     clicky.nodes = &strip.transform();
-    GameObject& shownSecret =
-        secretWindow(world, "windowShowSecret", homeCaption("Your pet knows this secret. Say it again!"), w, clicky);
-    GameObject& buyOrTry =
-        secretWindow(world, "youCanBuyOrTry",
-                     homeCaption("A secret still to find: talk to your pet, or buy it with coins."), w, clicky);
+    GameObject& shownSecret = secretWindow(
+        world, "windowShowSecret", homeCaption("Your pet knows this secret. Say it again!"), w, clicky);
+    GameObject& buyOrTry = secretWindow(
+        world, "youCanBuyOrTry",
+        homeCaption("A secret still to find: talk to your pet, or buy it with coins."), w, clicky);
     for (int number = 1; number <= kSecrets; ++number) {
         GameObject& node =
             ui::withText(ui::pressable(world, "secretNode" + std::to_string(number), strip.transform(),

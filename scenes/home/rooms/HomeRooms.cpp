@@ -118,19 +118,20 @@ void buildRoom(World& world, Rooms& rooms, Transform& roomCanvas, int room) {
 }
 
 void buildFixtures(World& world, Rooms& rooms) {
-    GameObject& fan = fixture(world, "FanBedroom", homeCaption("Fan"), *rooms.Canvas_BedRoom->transform().getChild(0),
-                              rooms, &Rooms::onFanInteract);
+    GameObject& fan = fixture(world, "FanBedroom", homeCaption("Fan"),
+                              *rooms.Canvas_BedRoom->transform().getChild(0), rooms, &Rooms::onFanInteract);
     fan.addComponent<engine::Animator>(runningStates());
     rooms.FanBedroom = &fan;
 
     GameObject& water =
-        fixture(world, "BathroomWaterFx", homeCaption("Water"), *rooms.Canvas_BathRoom->transform().getChild(0), rooms,
-                &Rooms::onBathroomWaterInteract);
+        fixture(world, "BathroomWaterFx", homeCaption("Water"),
+                *rooms.Canvas_BathRoom->transform().getChild(0), rooms, &Rooms::onBathroomWaterInteract);
     ui::withPanel(ui::box(world, "stream", water.transform(), {30, 90}, {0, -75}), {0.3f, 0.6f, 0.95f, 1});
     rooms.BathroomWaterFx = &water;
 
-    GameObject& pot = fixture(world, "KitchenCupFx", homeCaption("Pot"), *rooms.Canvas_Kitchen->transform().getChild(0),
-                              rooms, &Rooms::onKitchenPotInteract);
+    GameObject& pot =
+        fixture(world, "KitchenCupFx", homeCaption("Pot"), *rooms.Canvas_Kitchen->transform().getChild(0),
+                rooms, &Rooms::onKitchenPotInteract);
     pot.addComponent<engine::Animator>(runningStates());
     ui::withPanel(ui::box(world, "pot", pot.transform(), {60, 30}, {0, -45}), {0.4f, 0.4f, 0.4f, 1});
     ui::withPanel(ui::box(world, "steam", pot.transform(), {60, 40}, {0, 55}), kSteamColor);

@@ -85,7 +85,8 @@ engine::Prefab ApparelCardWiring::card(int item) const {
             ui::withPanel(ui::box(world, "klukica", c.transform(), {22, 22}, {28, -14}), kCheckColor),
             "\u2713", 16);
         check.setActive(false);
-        GameObject& unlock = ui::withText(ui::box(world, "unlockAnim", c.transform(), kCardSize), homeCaption("New!"), 18);
+        GameObject& unlock =
+            ui::withText(ui::box(world, "unlockAnim", c.transform(), kCardSize), homeCaption("New!"), 18);
         ui::withFade(unlock, kFlashSeconds, false);
         unlock.setActive(false);
 

@@ -129,10 +129,11 @@ void buildHomeYourRoom(World& world, Transform& canvas, MainButtonsLogic& hub, S
     button(world, "RightSelectorItem", ">", panel.transform(), {70, 60}, {170, -190}, room,
            [&room] { room.RightClickSelectorItem(); });
     GameObject* panelPtr = &panel;
-    button(world, "closeColorPick", homeCaption("Done"), panel.transform(), {160, 60}, {0, -190}, room, [&room, panelPtr] {
-        room.onCloseSaveCollors();
-        panelPtr->setActive(false);
-    });
+    button(world, "closeColorPick", homeCaption("Done"), panel.transform(), {160, 60}, {0, -190}, room,
+           [&room, panelPtr] {
+               room.onCloseSaveCollors();
+               panelPtr->setActive(false);
+           });
     panel.setActive(false);
     room.colorPick_NOFF = &panel;
 

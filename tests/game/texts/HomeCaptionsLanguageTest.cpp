@@ -49,8 +49,8 @@ bool hasWords(const std::string& text) {
 
 // The same in every language: names, and each language's own name on the language choice.
 const std::set<std::string>& names() {
-    static const std::set<std::string> list{"Zaru", "Pawville", "Quibbo", "English", "Deutsche", "Française",
-                                            "Española"};
+    static const std::set<std::string> list{"Zaru",     "Pawville",  "Quibbo",  "English",
+                                            "Deutsche", "Française", "Española"};
     return list;
 }
 
@@ -73,8 +73,9 @@ std::set<std::string> sameAsEnglishIn(std::string_view code) {
 TEST(HomeCaptions, EveryCaptionOfTheHomeFollowsThePlayersLanguage) {
     const std::map<std::string, std::string> english = homeCaptions("en_GB.UTF-8");
     ASSERT_FALSE(english.empty());
-    for (auto [locale, code] : {std::pair{"de_DE.UTF-8", languages::german}, std::pair{"fr_FR.UTF-8", languages::france},
-                                std::pair{"es_ES.UTF-8", languages::mexico}}) {
+    for (auto [locale, code] :
+         {std::pair{"de_DE.UTF-8", languages::german}, std::pair{"fr_FR.UTF-8", languages::france},
+          std::pair{"es_ES.UTF-8", languages::mexico}}) {
         SCOPED_TRACE(locale);
         const std::set<std::string> same = sameAsEnglishIn(code);
         std::string left;
