@@ -21,7 +21,6 @@ constexpr TextRow rows[] = {
     {caption, {.key = "Buy"}, {"Buy", "Kaufen", "Acheter", "Comprar"}},
     {caption, {.key = "Yes"}, {"Yes", "Ja", "Oui", "Sí"}},
     {caption, {.key = "Cancel"}, {"Cancel", "Abbrechen", "Annuler", "Cancelar"}},
-    {caption, {.key = "Claim"}, {"Claim", "Abholen", "Récupérer", "Reclamar"}},
     {caption, {.key = "Done"}, {"Done", "Fertig", "Terminé", "Listo"}},
     {caption, {.key = "Share"}, {"Share", "Teilen", "Partager", "Compartir"}},
     {caption, {.key = "Reset"}, {"Reset", "Zurücksetzen", "Réinitialiser", "Restablecer"}},
