@@ -8,6 +8,7 @@
 #include "game/texts/families/screens/CoreScreenTextsExtra.hpp"
 #include "game/texts/families/pet/GardenRewardLinesExtra.hpp"
 #include "game/texts/families/guide/GuideTextsExtra.hpp"
+#include "game/texts/families/screens/HomeCaptionsExtra.hpp"
 #include "game/texts/families/progress/MemoryTextsExtra.hpp"
 #include "game/texts/families/play/MinigameRoutineTextsExtra.hpp"
 #include "game/texts/families/pet/PetCareLinesExtra.hpp"
@@ -26,6 +27,6 @@ using LanguageClassExtraFamilies =
                  CloudSocialTextsExtra, AdsConsentTextsExtra, VehicleWalkArenaTextsExtra,
                  MinigameRoutineTextsExtra, PetCareLinesExtra, GardenRewardLinesExtra, TalkBoxTextsExtra,
                  ButtonCaptionsExtra, WindowTextsExtra, PetRoomTextsExtra, PetProgressTextsExtra,
-                 ShopItemTextsExtra>;
+                 ShopItemTextsExtra, HomeCaptionsExtra>;
 
 } // namespace paw

@@ -15,6 +15,7 @@
 #include "engine/objects/World.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/rewards/claimButton.hpp"
+#include "game/texts/widgets/home/translateButtonLogic.hpp"
 
 namespace paw::scenes {
 
@@ -123,6 +124,11 @@ void claimWindow(World& world, Transform& canvas, AchievementsLogic& logic) {
     logic.coinAmountTxt = &ui::label(world, "coinAmountTxt", in, {300, 50}, {0, -60}, ui::kBrownColor, 32);
     engine::Button& claim = ui::button(world, "claimBtn", in, {240, 70}, {0, -160}, ui::kGreenColor, "Claim");
     ui::withFade(claim.gameObject(), 0.3f, false);
+    // Set at the first frame, when the hub holds the player's language, by the logic's own object:
+    // the window may stay hidden.
+    auto& caption = logic.gameObject().addComponent<translateButtonLogic>();
+    caption.buttonText = claim.transform().find("Label")->gameObject().getComponent<engine::Text>();
+    caption.claim_text = true;
     claim.gameObject().addComponent<claimButton>();
     onClick(claim, logic, &AchievementsLogic::OnclickClaimWindowDailyBonusOrFullStats);
     logic.claimBtn = &claim;

@@ -15,6 +15,7 @@
 #include "game/guide/tutorial/skipTutorial.hpp"
 #include "game/guide/zaru/starsController.hpp"
 #include "game/guide/zaru/zaruTalksMain.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <memory>
 #include <utility>
@@ -111,8 +112,8 @@ void askToSkip() {
 }
 
 GameObject& skipButtonFab(World& world, Transform* parent) {
-    GameObject& button =
-        ui::withText(ui::pressable(world, "skipTutorialBtn", *parent, {200, 70}, {}, skipColor), "Skip", 26);
+    GameObject& button = ui::withText(
+        ui::pressable(world, "skipTutorialBtn", *parent, {200, 70}, {}, skipColor), homeCaption("Skip"), 26);
     button.addComponent<engine::Button>().onClick().addListener([] { askToSkip(); });
     return button;
 }
@@ -120,7 +121,8 @@ GameObject& skipButtonFab(World& world, Transform* parent) {
 GameObject& confirmSkipFab(World& world, Transform* parent) {
     GameObject& window = ui::withPanel(ui::box(world, "ConfirmSkip", *parent, {600, 320}), windowColor);
     auto& skip = window.addComponent<skipTutorial>();
-    ui::withText(ui::box(world, "Question", window.transform(), {560, 80}, {0, 90}), "Skip the tutorial?");
+    ui::withText(ui::box(world, "Question", window.transform(), {560, 80}, {0, 90}),
+                 homeCaption("Skip the tutorial?"));
     GameObject& yes = ui::pressable(world, "SkipBtn", window.transform(), {200, 80}, {-130, -70}, yesColor);
     skip.SkipTxt = ui::withText(yes, "").getComponent<engine::Text>();
     yes.addComponent<engine::Button>().onClick().addListener(skip, [&skip] { skip.onSkipBtn(); });

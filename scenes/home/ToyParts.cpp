@@ -8,7 +8,6 @@
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/MouseRelay.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "engine/ui/Text.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
 #include "game/pet/toys/toyPicture.hpp"
@@ -16,8 +15,6 @@
 namespace paw::scenes::home {
 
 namespace {
-constexpr engine::Color kInk{0.15f, 0.15f, 0.2f, 1};
-constexpr int kCaptionSize = 13;
 // Both rooms' play areas lie at the same place of the world, seen the same way.
 constexpr engine::Vector3 kPlayCameraAt{-12.5f, 6.75f, -10};
 constexpr float kPlayCameraSize = 6.25f;
@@ -40,9 +37,8 @@ engine::GameObject& worldObject(engine::World& world, std::string name, engine::
 }
 
 engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size,
-                            engine::Color color, const std::string& caption) {
+                            engine::Color color) {
     engine::GameObject& look = ui::withPanel(ui::box(kit.world, of.name(), kit.pictures, size, {}), color);
-    ui::label(kit.world, "label", look.transform(), size, {0, 0}, kInk, kCaptionSize).setText(caption);
     look.setActive(false);
     auto& follow = of.addComponent<toyPicture>();
     follow.picture = &look;
@@ -60,7 +56,7 @@ engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transf
         o.addComponent<engine::CircleCollider2D>().setRadius(size.x / 2);
     else
         o.addComponent<engine::BoxCollider2D>().setSize(size);
-    picture(kit, o, size, color, name);
+    picture(kit, o, size, color);
     return body;
 }
 

@@ -44,9 +44,9 @@ PlayArea playArea(engine::World& world, const std::string& room, int order);
 // A plain world object at a local position.
 engine::GameObject& worldObject(engine::World& world, std::string name, engine::Transform* parent,
                                 engine::Vector2 at);
-// The labelled panel that shows an object on the screen canvas.
+// The panel that shows an object on the screen canvas.
 engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size,
-                            engine::Color color, const std::string& caption);
+                            engine::Color color);
 // A dynamic body with one collider of that size and its picture.
 engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent,
                              engine::Vector2 at, engine::Vector2 size, Shape shape, engine::Color color,

@@ -8,6 +8,8 @@
 #include "game/texts/LanguageCodes.hpp"
 #include "platform/save/PreferenceStore.hpp"
 
+#include <spdlog/spdlog.h>
+
 namespace paw {
 
 WidgetTexts WidgetTexts::current() {
@@ -19,6 +21,15 @@ WidgetTexts WidgetTexts::current() {
 std::string preferredLanguage() {
     std::string code = device::preferences().getString(keys::language);
     return code.empty() ? std::string(languages::usa) : code;
+}
+
+std::string homeCaption(std::string_view key) {
+    const WidgetTexts texts = WidgetTexts::current();
+    if (!texts) return std::string(key);
+    const std::string_view text = texts.extra->homeCaption(key, texts.code);
+    if (!text.empty()) return std::string(text);
+    spdlog::error("homeCaption: no caption \"{}\" in {}", key, texts.code);
+    return std::string(key);
 }
 
 void putText(engine::Text* target, std::string_view text) {

@@ -32,6 +32,10 @@ struct WidgetTexts {
 // themselves.
 std::string preferredLanguage();
 
+// The home's caption for that key (HomeCaptionsExtra) in the language in force; the key itself
+// without a hub or, logged, for a key without a row.
+std::string homeCaption(std::string_view key);
+
 // A text component may be left unset in a scene; such a text is skipped.
 void putText(const engine::Ref<engine::Text>& target, std::string_view text);
 void putText(engine::Text* target, std::string_view text);

@@ -10,6 +10,7 @@
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -55,7 +56,7 @@ void settingsLogic::start() {
     if (saved == kShadowsHidden)
         showShadows(false);
     else if (saved == kShadowsShown)
-        show(shadowsOnOff, shadowsOnLabel);
+        show(shadowsOnOff, homeCaption(shadowsOnLabel));
 }
 
 void settingsLogic::saveVolumeSetting() {
@@ -116,15 +117,15 @@ void settingsLogic::setAllTexts() {
         show(signedInAsText, CloudGet::instance->getPlayerName());
         show(signInText, extra.logoutbtn(code));
     } else {
-        show(signedInAsText, signInInvitation);
+        show(signedInAsText, homeCaption(signInInvitation));
         show(signInText, extra.loginbtnset(code));
     }
-    show(sfwText, sfxLabel);
-    show(musicText, musicLabel);
+    show(sfwText, homeCaption(sfxLabel));
+    show(musicText, homeCaption(musicLabel));
 }
 
 void settingsLogic::showShadows(bool shown) {
-    show(shadowsOnOff, shown ? shadowsOnLabel : shadowsOffLabel);
+    show(shadowsOnOff, homeCaption(shown ? shadowsOnLabel : shadowsOffLabel));
     if (shadowsObject) shadowsObject->setActive(shown);
 }
 

@@ -69,7 +69,7 @@ std::shared_ptr<const engine::AnimatorController> poopStates(bool squashes) {
 GameObject& bin(const ToyKit& kit, engine::Transform& root, EndGamePoop*& game) {
     GameObject& trash = worldObject(kit.world, std::string(EndGamePoop::objectName), &root, kBinAt);
     // The poops and gifts find the bin by its name, not its picture.
-    picture(kit, trash, kBinSize, kBinColor, "trash bin").setName("trashbinPicture");
+    picture(kit, trash, kBinSize, kBinColor).setName("trashbinPicture");
     trash.addComponent<engine::Animator>(binStates());
     GameObject& opening = worldObject(kit.world, "poopDropOpening", &trash.transform(), kOpeningAt);
     opening.setTag(std::string(EndGamePoop::dropTag));
@@ -99,7 +99,7 @@ poopPickUp& poop(const ToyKit& kit, engine::Transform& root, int i, EndGamePoop&
     body.setMass(0.2f);
     body.setConstraints(engine::RigidbodyConstraints2D::FreezeAll);
     o.addComponent<engine::BoxCollider2D>().setSize({kPoopSize, kPoopSize});
-    GameObject& look = picture(kit, o, {kPoopSize, kPoopSize}, kPoopColor, "poop");
+    GameObject& look = picture(kit, o, {kPoopSize, kPoopSize}, kPoopColor);
     auto& logic = o.addComponent<poopPickUp>();
     logic.getPoopDropPos = &drop;
     logic.endGamePoop = &game;

@@ -69,7 +69,7 @@ constexpr Color kFoamColor{1, 1, 1, 0.95f};
 // A bubble leaves the holder when its "Away" ends, so the shower sees the count fall.
 engine::Prefab bubbleFab(const Bathroom& b) {
     return [b](engine::World& w, Transform* parent) -> GameObject& {
-        GameObject& bubble = shownPart(b, "bubble", parent, {}, {kBubbleSize, kBubbleSize}, kBubbleColor, "");
+        GameObject& bubble = shownPart(b, "bubble", parent, {}, {kBubbleSize, kBubbleSize}, kBubbleColor);
         engine::AnimatorController::Builder c;
         c.state("idle", 1, true)
             .state("Away", kBubbleAway)
@@ -89,7 +89,7 @@ engine::Prefab bubbleFab(const Bathroom& b) {
 
 engine::Prefab dropFab(const Bathroom& b) {
     return [b](engine::World&, Transform* parent) -> GameObject& {
-        GameObject& drop = shownPart(b, "drop", parent, {}, {kDropSize, kDropSize}, kDropColor, "");
+        GameObject& drop = shownPart(b, "drop", parent, {}, {kDropSize, kDropSize}, kDropColor);
         drop.addComponent<engine::Rigidbody2D>();
         auto& collider = drop.addComponent<engine::CircleCollider2D>();
         collider.setRadius(kDropSize / 2);
@@ -100,12 +100,11 @@ engine::Prefab dropFab(const Bathroom& b) {
 
 void buildShower(const Bathroom& b, CancelMiniGames* stopper) {
     GameObject& holder = worldObject(b.world, "BubblesParrent", &b.root, {});
-    GameObject& bubble =
-        shownPart(b, "Bubbles", &b.root, {-30, 0}, {kBubbleSize, kBubbleSize}, kBubbleColor, "");
-    GameObject& drop = shownPart(b, "WaterDrop", &b.root, {-30, 0}, {kDropSize, kDropSize}, kDropColor, "");
+    GameObject& bubble = shownPart(b, "Bubbles", &b.root, {-30, 0}, {kBubbleSize, kBubbleSize}, kBubbleColor);
+    GameObject& drop = shownPart(b, "WaterDrop", &b.root, {-30, 0}, {kDropSize, kDropSize}, kDropColor);
 
     GameObject& head =
-        toolPart(b, "ShowerHead", careTools::showerHead.tag, kShowerAt, kShowerSize, kShowerColor, "shower");
+        toolPart(b, "ShowerHead", careTools::showerHead.tag, kShowerAt, kShowerSize, kShowerColor);
     engine::AnimatorController::Builder c;
     c.state("In", kHeadIn)
         .onUpdate([](engine::Animator& a, const std::string&) {
@@ -134,7 +133,7 @@ void buildShower(const Bathroom& b, CancelMiniGames* stopper) {
     shower.createDropsSpeed = kCreateDropsSpeed;
 
     GameObject& spongeObject =
-        toolPart(b, "Sponge", careTools::sponge.tag, kSpongeAt, kSpongeSize, kSpongeColor, "sponge");
+        toolPart(b, "Sponge", careTools::sponge.tag, kSpongeAt, kSpongeSize, kSpongeColor);
     withTriggers(spongeObject, {"In", "Stay", "Out"});
     auto& rub = spongeObject.addComponent<moveSponge>();
     rub.drag.cam = &b.cam;
@@ -166,7 +165,7 @@ void buildShower(const Bathroom& b, CancelMiniGames* stopper) {
 }
 // A foam patch shows while its bool "animate" is on.
 engine::Animator& foam(const Bathroom& b, const char* name, Transform& mouth, Vector2 at) {
-    GameObject& patch = shownPart(b, name, &mouth, at, kFoamSize, kFoamColor, "foam");
+    GameObject& patch = shownPart(b, name, &mouth, at, kFoamSize, kFoamColor);
     patch.getComponent<toyPicture>()->followsSprite = true;
     auto* sprite = patch.getComponent<engine::SpriteRenderer>();
     sprite->setEnabled(false);
@@ -192,8 +191,8 @@ engine::Animator& foam(const Bathroom& b, const char* name, Transform& mouth, Ve
 }
 
 void buildBrush(const Bathroom& b, CancelMiniGames* stopper, GameObject& mouth, engine::Collider2D& body) {
-    GameObject& brush = toolPart(b, "ToothBrush", careTools::toothBrush.tag, kBrushAt, kBrushSize,
-                                 kBrushColor, "tooth brush");
+    GameObject& brush =
+        toolPart(b, "ToothBrush", careTools::toothBrush.tag, kBrushAt, kBrushSize, kBrushColor);
     worldObject(b.world, "brushSprite", &brush.transform(), {})
         .addComponent<engine::SpriteRenderer>()
         .setSize(kBrushSize);

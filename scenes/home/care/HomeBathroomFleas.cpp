@@ -36,7 +36,7 @@ constexpr Color kFlagColor{1, 0.4f, 0.4f, 1};
 } // namespace
 
 void buildBathroomFleas(const Bathroom& b) {
-    GameObject& can = toolPart(b, "spraycans", careTools::spray.tag, {}, kCanSize, kCanColor, "spray");
+    GameObject& can = toolPart(b, "spraycans", careTools::spray.tag, {}, kCanSize, kCanColor);
     withTriggers(can, {"Ok", "Out"});
     auto& spray = can.addComponent<FleaLogic>();
     spray.drag.cam = &b.cam;
@@ -52,16 +52,15 @@ void buildBathroomFleas(const Bathroom& b) {
     GameObject& fleas = worldObject(b.world, "Flees", &b.root, {});
     for (size_t i = 0; i < FleaLogic::clouds; ++i) {
         const std::string n = std::to_string(i + 1);
-        GameObject& cloud = shownPart(b, "fume" + n, &b.root, {-30, 0}, kCloudSize, kCloudColor, "spray");
+        GameObject& cloud = shownPart(b, "fume" + n, &b.root, {-30, 0}, kCloudSize, kCloudColor);
         withTriggers(cloud, {"Start", "Out"});
         spray.fumes[i] = &cloud;
-        GameObject& flea =
-            shownPart(b, "Flea" + n, &fleas.transform(), kFleasAt[i], kFleaSize, kFleaColor, "flea");
+        GameObject& flea = shownPart(b, "Flea" + n, &fleas.transform(), kFleasAt[i], kFleaSize, kFleaColor);
         withTriggers(flea, {"Away"});
         spray.fleas[i] = &flea;
     }
     spray.FleasTogether = &fleas;
-    GameObject& flag = shownPart(b, "Flag", &b.root, kFlagAt, kFlagSize, kFlagColor, "no fleas!");
+    GameObject& flag = shownPart(b, "Flag", &b.root, kFlagAt, kFlagSize, kFlagColor);
     spray.Flag = &flag;
 
     b.hub.sprayCan = &can;

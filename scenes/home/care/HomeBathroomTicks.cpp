@@ -64,7 +64,7 @@ constexpr Color kBombColor{1, 0.8f, 0.3f, 0.9f};
 
 GameObject& tick(const Bathroom& b, GameObject& holder, size_t i, engine::Rigidbody2D& tweezers) {
     GameObject& t = shownPart(b, "tick" + std::to_string(i), &holder.transform(), kTicksAt[i],
-                              {kTickSize, kTickSize}, kTickColor, "tick");
+                              {kTickSize, kTickSize}, kTickColor);
     t.setTag(std::string(moveDragTick::tickTag));
     t.getComponent<toyPicture>()->followsSprite = true;
     t.getComponent<engine::SpriteRenderer>()->setEnabled(false);
@@ -89,11 +89,11 @@ GameObject& tick(const Bathroom& b, GameObject& holder, size_t i, engine::Rigidb
 } // namespace
 
 void buildBathroomTicks(const Bathroom& b) {
-    GameObject& magnifier = toolPart(b, "magnifyglass", careTools::magnifier.tag, kMagnifierAt,
-                                     kMagnifierSize, kMagnifierColor, "magnifier");
+    GameObject& magnifier =
+        toolPart(b, "magnifyglass", careTools::magnifier.tag, kMagnifierAt, kMagnifierSize, kMagnifierColor);
     withTriggers(magnifier, {"In", "Neutral", "Out"});
     GameObject& glass =
-        shownPart(b, "glass", &magnifier.transform(), kGlassAt, {kGlassSize, kGlassSize}, kGlassColor, "");
+        shownPart(b, "glass", &magnifier.transform(), kGlassAt, {kGlassSize, kGlassSize}, kGlassColor);
     glass.setTag(std::string(careTools::magnifier.tag));
     glass.getComponent<engine::SpriteRenderer>()->setSortingOrder(kToolOrder);
     auto& finder = glass.addComponent<engine::CircleCollider2D>();
@@ -102,8 +102,8 @@ void buildBathroomTicks(const Bathroom& b) {
     auto& glassWall = magnifier.addComponent<limitObjectToWalls>();
     glassWall.moveDragTickIs = true;
 
-    GameObject& tweezers = toolPart(b, "ticktool", careTools::tweezers.tag, kTweezersAt, kTweezersSize,
-                                    kTweezersColor, "tweezers");
+    GameObject& tweezers =
+        toolPart(b, "ticktool", careTools::tweezers.tag, kTweezersAt, kTweezersSize, kTweezersColor);
     withTriggers(tweezers, {"In", "Neutral", "Out"});
     tweezers.addComponent<limitObjectToWalls>().tickToolIs = true;
 
@@ -112,7 +112,7 @@ void buildBathroomTicks(const Bathroom& b) {
     for (size_t i = 0; i < ticks.size(); ++i)
         ticks[i] = &tick(b, holder, i, *tweezers.getComponent<engine::Rigidbody2D>());
 
-    GameObject& basket = shownPart(b, "tickbaskets", &b.root, kBasketAt, kBasketSize, kBasketColor, "basket");
+    GameObject& basket = shownPart(b, "tickbaskets", &b.root, kBasketAt, kBasketSize, kBasketColor);
     engine::Animator& basketAnim = withTriggers(basket, {"BasketIn", "BasketOut"});
     // Its floor and sides keep the dropped ticks in.
     wall(b.world, "basketFloor", "Untagged", basket.transform(), {}, kBasketSize);
@@ -123,13 +123,13 @@ void buildBathroomTicks(const Bathroom& b) {
     auto& mouthBox = basketMouth.addComponent<engine::BoxCollider2D>();
     mouthBox.setSize(kBasketMouthSize);
     mouthBox.setIsTrigger(true);
-    GameObject& dropZone = shownPart(b, "dropCollider", &basket.transform(), kDropZoneAt, kDropZoneSize,
-                                     kDropZoneColor, "drop here");
+    GameObject& dropZone =
+        shownPart(b, "dropCollider", &basket.transform(), kDropZoneAt, kDropZoneSize, kDropZoneColor);
     dropZone.setTag(std::string(moveDragTickTool::dropTag));
     auto& dropBox = dropZone.addComponent<engine::BoxCollider2D>();
     dropBox.setSize(kDropZoneSize);
     dropBox.setIsTrigger(true);
-    GameObject& bomb = shownPart(b, "Bomb", &basket.transform(), {0, 1}, kBombSize, kBombColor, "");
+    GameObject& bomb = shownPart(b, "Bomb", &basket.transform(), {0, 1}, kBombSize, kBombColor);
     auto& counter = basketMouth.addComponent<CountTicks>();
     counter.basketO = &basketAnim;
     counter.tickTool = &tweezers;

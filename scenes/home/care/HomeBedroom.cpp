@@ -25,8 +25,10 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <initializer_list>
+#include <string>
 
 namespace paw::scenes::home {
 
@@ -82,12 +84,13 @@ std::shared_ptr<const engine::AnimatorController> lightStates() {
     return b.build();
 }
 
-// The mask's picture names its item; the blanket, only coloured, says what it is.
+// The mask's picture names its item; the blanket keeps one picture that its item tints.
 GameObject& sleepItem(engine::World& world, const char* name, Transform& canvas, Vector2 rest, Vector2 size,
-                      const char* caption) {
+                      std::string sprite) {
     GameObject& item = ui::box(world, name, canvas, size, rest);
     item.addComponent<engine::Animator>(itemTriggers());
-    ui::withText(ui::withPanel(ui::fill(world, "picture", item.transform()), Color::white()), caption, 22);
+    ui::withPicture(ui::withPanel(ui::fill(world, "picture", item.transform()), Color::white()),
+                    std::move(sprite));
     item.setActive(false);
     return item;
 }
@@ -121,8 +124,8 @@ GameObject& countdownWindow(engine::World& world, Transform& canvas, SleepLogic&
 }
 
 void sheepButton(engine::World& world, Transform& canvas, SleepLogic& sleep) {
-    engine::Button& sheep =
-        ui::button(world, "sheepGame_NOFF", canvas, kSheepSize, kSheepAt, kSheepColor, "Count sheep");
+    engine::Button& sheep = ui::button(world, "sheepGame_NOFF", canvas, kSheepSize, kSheepAt, kSheepColor,
+                                       homeCaption("Count sheep"));
     engine::Ref<SleepLogic> ref = &sleep;
     sheep.onClick().addListener([ref] {
         if (ref) ref->onSheepClickStartGameSleep();
@@ -170,8 +173,8 @@ void buildHomeBedroom(engine::World& world, Transform& canvas, MainButtonsLogic&
 
     GameObject& items = ui::canvas(world, "SleepItems", kItemsOrder);
     sleep.blanketSleep =
-        &sleepItem(world, "blanketSleep", items.transform(), kBlanketRest, kBlanketSize, "blanket");
-    sleep.maskSleep = &sleepItem(world, "maskSleep", items.transform(), kMaskRest, kMaskSize, "");
+        &sleepItem(world, "blanketSleep", items.transform(), kBlanketRest, kBlanketSize, "Items/Blanket_1");
+    sleep.maskSleep = &sleepItem(world, "maskSleep", items.transform(), kMaskRest, kMaskSize, "Items/Mask_1");
     placeItems(sleep);
     GameObject& darkCanvas = ui::canvas(world, "LightEffect", kDarkOrder);
     GameObject& dark = ui::withPanel(ui::fill(world, "LightEffect_NOFF", darkCanvas.transform()), kDarkColor);

@@ -14,6 +14,7 @@
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -41,10 +42,11 @@ void buildHomeDiscipline(engine::World& world, engine::Transform& canvas, MainBu
 
     GameObject& window =
         ui::withPanel(ui::box(world, "windowTimeGames", canvas, kWindowSize, kWindowAt), kWindowColor);
-    ui::withText(ui::box(world, "line", window.transform(), kLineSize, {0, 60}), "Time to go out for a walk!",
-                 26);
+    ui::withText(ui::box(world, "line", window.transform(), kLineSize, {0, 60}),
+                 homeCaption("Time to go out for a walk!"), 26);
     engine::Ref<timedTaskLogic> taskRef = &task;
-    ui::button(world, "cancelTask", window.transform(), kCancelSize, {0, -70}, kCancelColor, "Cancel")
+    ui::button(world, "cancelTask", window.transform(), kCancelSize, {0, -70}, kCancelColor,
+               homeCaption("Cancel"))
         .onClick()
         .addListener([taskRef] {
             if (taskRef) taskRef->onCancelTaskDo();

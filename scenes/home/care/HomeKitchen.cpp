@@ -93,16 +93,16 @@ std::shared_ptr<const engine::AnimatorController> controller(std::initializer_li
 
 // A world object of the play area with its picture seen through the kitchen camera.
 GameObject& shown(const Kitchen& k, std::string name, Transform& parent, Vector2 at, Vector2 size,
-                  Color color, const std::string& caption) {
+                  Color color) {
     GameObject& o = worldObject(k.world, std::move(name), &parent, at);
-    picture(k.kit, o, size, color, caption);
+    picture(k.kit, o, size, color);
     o.getComponent<toyPicture>()->cam = k.cam;
     return o;
 }
 
 GameObject& solid(const Kitchen& k, std::string name, std::string tag, Vector2 at, Vector2 size,
                   Color color) {
-    GameObject& o = shown(k, name, *k.root, at, size, color, name);
+    GameObject& o = shown(k, name, *k.root, at, size, color);
     o.setTag(std::move(tag));
     o.addComponent<engine::BoxCollider2D>().setSize(size);
     return o;
@@ -192,7 +192,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     // The bag: its home, the picture that moves, the two piece templates lying in it.
     GameObject& bagHome = worldObject(world, "matchTransform", &root, kBagHome);
     GameObject& bagParent = worldObject(world, "foodBagParent", &root, kBagHome);
-    GameObject& bag = shown(k, "foodBag", bagParent.transform(), {}, kBagSize, kBagColor, "food");
+    GameObject& bag = shown(k, "foodBag", bagParent.transform(), {}, kBagSize, kBagColor);
     bag.setTag(std::string(foodLogic::bagTag));
     auto& bagCollider = bag.addComponent<engine::BoxCollider2D>();
     bagCollider.setSize(kBagSize);
@@ -224,7 +224,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     bagLogic.timeOutSfx = kTimeOutSfx;
 
     // The jug: its cover, the cup picture that glides to its anchor, and the drops' template.
-    GameObject& jug = shown(k, "waterJug", root, kJugHome, kJugSize, kJugColor, "water");
+    GameObject& jug = shown(k, "waterJug", root, kJugHome, kJugSize, kJugColor);
     jug.setTag(std::string(waterDrinkLogic::jugTag));
     auto& jugCollider = jug.addComponent<engine::BoxCollider2D>();
     jugCollider.setSize(kJugSize);
@@ -281,7 +281,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
 
     // The care hint's hand, in the play area beside the tools it points at.
     GameObject& hand = worldObject(world, "handShowObj", &root, {});
-    GameObject& handMove = shown(k, "objectToLerp", hand.transform(), {}, kHandSize, kHandColor, "hand");
+    GameObject& handMove = shown(k, "objectToLerp", hand.transform(), {}, kHandSize, kHandColor);
     auto& hint = world.createObject("btnInstructions").addComponent<btnInstructionPet>();
     hint.handShowObj = &hand;
     hint.objectToLerp = &handMove.transform();

@@ -49,8 +49,8 @@ std::shared_ptr<const engine::AnimatorController> mopStates() {
 
 // A world object of the play area with its picture.
 void part(const ToyKit& kit, std::string name, engine::Transform& parent, Vector2 at, Vector2 size,
-          Color color, const std::string& caption) {
-    picture(kit, worldObject(kit.world, std::move(name), &parent, at), size, color, caption);
+          Color color) {
+    picture(kit, worldObject(kit.world, std::move(name), &parent, at), size, color);
 }
 
 engine::BoxCollider2D& touchArea(GameObject& o, std::string_view tag, Vector2 size) {
@@ -69,14 +69,13 @@ void buildHomeLoo(const ToyKit& kit, MainButtonsLogic& hub, coinAnimateGetCoinsL
     game.transform().setLocalScale({kAreaScale, kAreaScale, 1});
 
     GameObject& puddle = worldObject(world, "puddle", &game.transform(), kPuddleAt);
-    engine::Image* puddleLook =
-        picture(kit, puddle, kPuddleSize, kPuddleColor, "puddle").getComponent<engine::Image>();
+    engine::Image* puddleLook = picture(kit, puddle, kPuddleSize, kPuddleColor).getComponent<engine::Image>();
     touchArea(puddle, looMoper::looTag, kPuddleSize);
 
     GameObject& broom =
         worldObject(world, "broomA", &game.transform(), {looMoper::restAt.x, looMoper::restAt.y});
-    part(kit, "broomStick", broom.transform(), kStickAt, kStickSize, kStickColor, "");
-    part(kit, "broomHead", broom.transform(), kHeadAt, kHeadSize, kHeadColor, "mop");
+    part(kit, "broomStick", broom.transform(), kStickAt, kStickSize, kStickColor);
+    part(kit, "broomHead", broom.transform(), kHeadAt, kHeadSize, kHeadColor);
     GameObject& grip = worldObject(world, "broomGrip", &broom.transform(), kStickAt);
     auto& mop = broom.addComponent<looMoper>();
     mop.holdBoxy = &touchArea(grip, careTools::mop.tag, kGripSize);

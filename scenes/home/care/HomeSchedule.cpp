@@ -16,6 +16,7 @@
 #include "game/rewards/reminders/SelectorLogicSchedule.hpp"
 #include "game/rewards/reminders/selectHourArrow.hpp"
 #include "game/rewards/reminders/selectHourLerp.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -68,7 +69,7 @@ selectHourLerp& selectorRow(World& world, Transform& window, const Slot& slot,
                             NotificationChannel& notifications) {
     GameObject& row = ui::box(world, std::string(slot.name) + "Selector", window, {700, 80}, {0, slot.y});
     ui::label(world, "routine", row.transform(), {180, 50}, {-250, 0}, ui::kBrownColor, 26)
-        .setText(slot.name);
+        .setText(homeCaption(slot.name));
     auto& selector = row.addComponent<selectHourLerp>();
     selector.setSelectorFunc = slot.number;
     selector.minHours = slot.minHours;
@@ -105,8 +106,8 @@ void buildHomeSchedule(World& world, Transform& windows, MainButtonsLogic& butto
     logic.morningGet = &selectorRow(world, w.transform(), kSlots[0], notifications);
     logic.middayGet = &selectorRow(world, w.transform(), kSlots[1], notifications);
     logic.eveningGet = &selectorRow(world, w.transform(), kSlots[2], notifications);
-    engine::Button& set = ui::button(world, "OK_ACCEPT", w.transform(), {240, 70}, {0, -220},
-                                     ui::kGreenColor, "OK :)", 28);
+    engine::Button& set = ui::button(world, "OK_ACCEPT", w.transform(), {240, 70}, {0, -220}, ui::kGreenColor,
+                                     homeCaption("OK :)"), 28);
     engine::Ref<SelectorLogicSchedule> ref = &logic;
     set.onClick().addListener(logic, [ref] {
         if (ref) ref->onClickButtonSet();

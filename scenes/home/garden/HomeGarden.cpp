@@ -107,7 +107,6 @@ GameObject& tool(World& world, std::string name, Transform& garden, float x, int
         handle.setActive(false);
         moved.addComponent<sprinklerLogicTouch>().SprinklerType = waterTool;
     }
-    ui::withText(ui::fill(world, "label", moved.transform()), name, 18);
     t.setActive(false);
     return t;
 }

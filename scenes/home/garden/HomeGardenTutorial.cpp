@@ -13,6 +13,7 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -73,8 +74,8 @@ std::shared_ptr<const engine::AnimatorController> handStates() {
 GameObject& buildHand(World& world) {
     Transform& canvas = ui::canvas(world, "GardenTutorialHand", kHandOrder).transform();
     GameObject& hand = ui::box(world, "handHelper_NOFF", canvas, kHandSize);
-    GameObject& palm = ui::withText(
-        ui::withPanel(ui::box(world, "hand", hand.transform(), kHandSize, kPalmAt), kHandColor), "hand", 18);
+    GameObject& palm =
+        ui::withPanel(ui::box(world, "hand", hand.transform(), kHandSize, kPalmAt), kHandColor);
     palm.addComponent<engine::Animator>(handStates());
     hand.setActive(false);
     return hand;
@@ -123,14 +124,14 @@ void buildGardenTutorial(World& world, GardenLogic& garden, MainButtonsLogic& hu
     Transform& canvas = *hub.puzzleBtn->transform().parent();
     garden.coinsBuy = &coins.gameObject();
     garden.puzzleButton_NOFF = hub.puzzleBtn;
-    garden.timedTaskBtn =
-        &waitingPiece(world, "timedTaskBtn", "Tasks", canvas, kTaskSize, kTaskAt, ui::kBlueColor);
-    garden.envelopeWorldMsg =
-        &waitingPiece(world, "envelopeWorldMsg", "mail", canvas, kEnvelopeSize, kEnvelopeAt, kEnvelopeColor);
+    garden.timedTaskBtn = &waitingPiece(world, "timedTaskBtn", homeCaption("Tasks"), canvas, kTaskSize,
+                                        kTaskAt, ui::kBlueColor);
+    garden.envelopeWorldMsg = &waitingPiece(world, "envelopeWorldMsg", homeCaption("mail"), canvas,
+                                            kEnvelopeSize, kEnvelopeAt, kEnvelopeColor);
     // Dark words on the pale envelope: white ones would not read.
     garden.envelopeWorldMsg->getComponent<engine::Text>()->setColor(ui::kInkColor);
     garden.imgBonusHolder =
-        waitingPiece(world, "imgBonusHolder", "bonus", canvas, kBonusSize, kBonusAt, kBonusColor)
+        waitingPiece(world, "imgBonusHolder", homeCaption("bonus"), canvas, kBonusSize, kBonusAt, kBonusColor)
             .getComponent<engine::Image>();
 
     Transform& panel = shelf.Items_General_NOFF->transform();

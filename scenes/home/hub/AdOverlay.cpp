@@ -12,6 +12,7 @@
 #include "game/ads/offers/safetyAds.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/texts/widgets/ads/translateLoadingAdd.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -33,7 +34,7 @@ void buildAdOverlay(engine::World& world) {
 
     engine::GameObject& cover =
         ui::withPanel(ui::fill(world, "loadingAdd_NOFF", holder.transform()), kCoverColor);
-    ui::withText(ui::box(world, "loadingText", cover.transform(), kLineSize), "Loading...", 36)
+    ui::withText(ui::box(world, "loadingText", cover.transform(), kLineSize), homeCaption("Loading..."), 36)
         .addComponent<translateLoadingAdd>();
     // A load that takes long: after a while its first child says so and offers the way out.
     engine::GameObject& safety = ui::fill(world, "safetyAds", cover.transform());
@@ -44,7 +45,7 @@ void buildAdOverlay(engine::World& world) {
         .translate2 = true;
     engine::GameObject& skip =
         ui::pressable(world, "skipAdBtn", longLoad.transform(), kSkipSize, kSkipAt, ui::kDarkColor);
-    ui::withText(ui::box(world, "skipText", skip.transform(), kSkipSize), "Skip");
+    ui::withText(ui::box(world, "skipText", skip.transform(), kSkipSize), homeCaption("Skip"));
     skip.addComponent<engine::Button>().onClick().addListener(way, [&way] { way.onSkipLoadingAd(); });
     longLoad.setActive(false);
     cover.setActive(false);

@@ -31,6 +31,7 @@
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/widgets/ads/TranslateCurrentlyNoAds.hpp"
 #include "game/texts/widgets/ads/translateWatchAddTillEnd.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <functional>
 #include <string>
@@ -142,7 +143,7 @@ SnackAddWatchLogic& snackWindow(World& world, Transform& canvas, MainButtonsLogi
     offer.imgB = ui::withPanel(ui::box(world, "imgB", in, kPictureSize, {150, 10}), Color::white())
                      .getComponent<engine::Image>();
     engine::Button& yes = press(
-        world, "yesBtn", in, {0, -120}, "Yes", offer, [&offer] { offer.onYesButtonClick(); },
+        world, "yesBtn", in, {0, -120}, homeCaption("Yes"), offer, [&offer] { offer.onYesButtonClick(); },
         ui::kGreenColor);
     offer.yesButton = yes.gameObject().getComponentInChildren<engine::Text>(true);
     offer.closeYesAddButton = &closes(world, shown, cornerOf(kWindowSize));
@@ -176,10 +177,11 @@ void chanceWindow(World& world, Transform& canvas, MainButtonsLogic& buttons, Ga
     Transform& in = shown.transform();
     offer.textTop = &ui::label(world, "textTop", in, kTextSize, {0, 120}, ui::kInkColor, 32);
     offer.textBottom = &ui::label(world, "textBottom", in, kTextSize, {0, 40}, ui::kInkColor, 26);
-    offer.watchAddRandomEventBtn = &press(
-                                        world, "watchAddRandomEventBtn", in, {0, -90}, "Watch an ad", offer,
-                                        [&offer] { offer.onClickWatchAddRandomE(); }, ui::kGreenColor)
-                                        .gameObject();
+    offer.watchAddRandomEventBtn =
+        &press(
+             world, "watchAddRandomEventBtn", in, {0, -90}, homeCaption("Watch an ad"), offer,
+             [&offer] { offer.onClickWatchAddRandomE(); }, ui::kGreenColor)
+             .gameObject();
     YourRoomLogic* room = nullptr;
     if (SwitchHousesLogic* rooms = buttons.switchHousesLogicS.get())
         if (GameObject* sprites = rooms->YourRoomSprites.get()) room = sprites->getComponent<YourRoomLogic>();
@@ -188,13 +190,14 @@ void chanceWindow(World& world, Transform& canvas, MainButtonsLogic& buttons, Ga
     });
     offer.ColorBtn = &coins.gameObject();
     offer.colorPriceText = coins.gameObject().getComponentInChildren<engine::Text>(true);
-    offer.watchAddColorBtn = &press(
-                                  world, "watchAddColorBtn", in, {130, -90}, "Watch an ad", offer,
-                                  [room] {
-                                      if (room) room->onWatchAdd();
-                                  },
-                                  ui::kGreenColor)
-                                  .gameObject();
+    offer.watchAddColorBtn =
+        &press(
+             world, "watchAddColorBtn", in, {130, -90}, homeCaption("Watch an ad"), offer,
+             [room] {
+                 if (room) room->onWatchAdd();
+             },
+             ui::kGreenColor)
+             .gameObject();
     offer.dogVideoLogic = buttons.dogPlayLogicS;
     offer.sleepLogicS = firstOf<SleepLogic>(world);
     RandomEventsLogic* events = firstOf<RandomEventsLogic>(world);
@@ -227,8 +230,8 @@ void spinOffer(World& world, Transform& canvas, DogReactsToTalk& talk, AdsNetwor
     offer.setTextDoYou =
         &ui::label(world, "setTextDoYou", shown.transform(), kTextSize, {0, 90}, ui::kInkColor, 30);
     press(
-        world, "yesSpinBtn", shown.transform(), {0, -100}, "Yes", offer, [&offer] { offer.onClickShowAdd(); },
-        ui::kGreenColor);
+        world, "yesSpinBtn", shown.transform(), {0, -100}, homeCaption("Yes"), offer,
+        [&offer] { offer.onClickShowAdd(); }, ui::kGreenColor);
     closes(world, shown, cornerOf(kWindowSize));
     offer.isMainActivity = true;
     offer.speakerCrossPlatformS = talk.speakCrossPlatform;
@@ -251,7 +254,7 @@ void spinOffer(World& world, Transform& canvas, DogReactsToTalk& talk, AdsNetwor
 GameObject& spinForCoins(World& world, Transform& canvas) {
     GameObject& shown = window(world, "timeToSpinItForCoins", canvas, kNoticeSize);
     ui::label(world, "spinText", shown.transform(), kTextSize, {0, 20}, ui::kInkColor, 30)
-        .setText("Time to spin it for coins!");
+        .setText(homeCaption("Time to spin it for coins!"));
     closes(world, shown, cornerOf(kNoticeSize));
     return hidden(shown);
 }

@@ -15,6 +15,7 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/lockedFeature.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 #include "game/texts/widgets/home/translateTripleBtn.hpp"
 
 namespace paw::scenes::home {
@@ -73,14 +74,15 @@ GameObject& hidden(GameObject& object) {
 GameObject& window(World& world, std::string name, std::string title, Transform& parent) {
     GameObject& w = ui::pressable(world, std::move(name), parent, kWindowSize, {}, ui::kPaperColor);
     ui::label(world, "title", w.transform(), {600, 70}, {0, 130}, ui::kInkColor, 36)
-        .setText(std::move(title));
+        .setText(homeCaption(title));
     return w;
 }
 
 // A close button that hides its window.
 void closes(World& world, GameObject& w) {
-    GameObject& close = ui::withText(
-        ui::pressable(world, "closeBtn", w.transform(), kCloseSize, {0, -130}, ui::kBlueColor), "Close");
+    GameObject& close =
+        ui::withText(ui::pressable(world, "closeBtn", w.transform(), kCloseSize, {0, -130}, ui::kBlueColor),
+                     homeCaption("Close"));
     close.addComponent<engine::Button>().onClick().addListener(w, [&w] { w.setActive(false); });
 }
 
@@ -96,12 +98,14 @@ GameObject& buildLockedWindow(World& world, Transform& canvas) {
     window.lvlTxt = &ui::label(world, "lvlTxt", t, {120, 44}, {-200, 10}, ui::kInkColor, 34);
     window.OrTxt = &ui::label(world, "OrTxt", t, {120, 44}, {0, 10}, ui::kInkColor, 28);
     window.coinsIntTxt = &ui::label(world, "coinsIntTxt", t, {160, 44}, {200, 10}, ui::kInkColor, 30);
-    GameObject& buy = ui::withText(
-        ui::pressable(world, "buyWithCoinsBtn", t, kCloseSize, {150, -120}, kActionColor), "Buy", 24);
+    GameObject& buy =
+        ui::withText(ui::pressable(world, "buyWithCoinsBtn", t, kCloseSize, {150, -120}, kActionColor),
+                     homeCaption("Buy"), 24);
     buy.addComponent<engine::Button>().onClick().addListener(window,
                                                              [&window] { window.onClickBuyWithCoins(); });
-    GameObject& close = ui::withText(
-        ui::pressable(world, "closeBtn", t, kCloseSize, {-150, -120}, ui::kBlueColor), "Close", 24);
+    GameObject& close =
+        ui::withText(ui::pressable(world, "closeBtn", t, kCloseSize, {-150, -120}, ui::kBlueColor),
+                     homeCaption("Close"), 24);
     close.addComponent<engine::Button>().onClick().addListener(window,
                                                                [&window] { window.onClickCloseBtn(); });
     return locked;
@@ -127,8 +131,7 @@ void buildMenuWindow(World& world, Hub& hub, Transform& canvas) {
           std::pair{"DogChoiceBtnT", &Hub::DogChoiceBtnT}, std::pair{"SettingsBtnT", &Hub::SettingsBtnT}}) {
         const Vector2 at{slot % 2 ? kMenuColumn : -kMenuColumn,
                          kMenuTop - kColumnStep * static_cast<float>(slot / 2)};
-        hub.*field =
-            &hubButton(world, name, name, w.transform(), kFixedSize, at, ui::kBlueColor, hub, nullptr);
+        hub.*field = &hubButton(world, name, "", w.transform(), kFixedSize, at, ui::kBlueColor, hub, nullptr);
         ++slot;
     }
     // The breed choice and the memories, through the scene manager.
@@ -176,7 +179,8 @@ GameObject& pressedBy(GameObject& b, Hub& hub, void (Hub::*press)()) {
 GameObject& hubButton(World& world, std::string name, std::string caption, Transform& parent, Vector2 size,
                       Vector2 at, Color color, Hub& hub, void (Hub::*press)()) {
     GameObject& b = ui::pressable(world, std::move(name), parent, size, at, color);
-    ui::withText(ui::fill(world, "caption", b.transform()), std::move(caption), 20);
+    ui::withText(ui::fill(world, "caption", b.transform()), caption.empty() ? caption : homeCaption(caption),
+                 20);
     return pressedBy(b, hub, press);
 }
 
@@ -186,7 +190,7 @@ GameObject& pictureButton(World& world, std::string name, std::string caption, s
     GameObject& b = ui::pressable(world, std::move(name), parent, size, at, ui::kBlueColor);
     ui::withPicture(b, std::move(sprite));
     ui::withText(ui::box(world, "caption", b.transform(), {size.x, size.y * 0.42f}, {0, -size.y * 0.27f}),
-                 std::move(caption), 18);
+                 homeCaption(caption), 18);
     return pressedBy(b, hub, press);
 }
 
@@ -242,11 +246,9 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
         hidden(ui::withPanel(ui::box(world, "helperRibbon", canvas, {140, 30}), kRibbonColor));
     ribbon.addComponent<engine::Animator>(flashes({"restart"}));
     hub.helperRibbon = &ribbon;
-    GameObject& hand = hidden(ui::withText(
-        ui::withPanel(ui::box(world, "handHelp_NOFF", canvas, {70, 70}), kRibbonColor), "hand", 18));
+    GameObject& hand = hidden(ui::withPanel(ui::box(world, "handHelp_NOFF", canvas, {70, 70}), kRibbonColor));
     hub.handHelp_NOFF = &hand;
-    GameObject& petHand =
-        hidden(ui::withText(ui::box(world, "handShow", canvas, {90, 90}, {0, 40}), "pet me", 20));
+    GameObject& petHand = hidden(ui::box(world, "handShow", canvas, {90, 90}, {0, 40}));
     petHand.addComponent<engine::Animator>(flashes({"info"}));
     hub.handShow = &petHand;
     hub.energyBarShow =
@@ -257,21 +259,21 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
 
     GameObject& games = hidden(window(world, "miniGames", "Play games", canvas));
     ui::withFade(games, kButtonFlash, true);
-    static const std::pair<const char*, Hub::ObjectRef Hub::*> gameButtons[] = {
-        {"CupB_1", &Hub::CupB_1},
-        {"WalkB_2", &Hub::WalkB_2},
-        {"RealWalkB_3", &Hub::RealWalkB_3},
-        {"WheelB_6", &Hub::WheelB_6},
-        {"matchGameBtn", &Hub::matchGameBtn},
-        {"craneGameBtn", &Hub::craneGameBtn},
-        {"quibboGameBtn", &Hub::quibboGameBtn},
-        {"realWalkBtn", &Hub::realWalkBtn},
-        {"fortuneGameIcon", &Hub::fortuneGameIcon},
+    static const std::tuple<const char*, const char*, Hub::ObjectRef Hub::*> gameButtons[] = {
+        {"CupB_1", "Cup game", &Hub::CupB_1},
+        {"WalkB_2", "Walk", &Hub::WalkB_2},
+        {"RealWalkB_3", "Real walk", &Hub::RealWalkB_3},
+        {"WheelB_6", "Wheel", &Hub::WheelB_6},
+        {"matchGameBtn", "Match game", &Hub::matchGameBtn},
+        {"craneGameBtn", "Crane", &Hub::craneGameBtn},
+        {"quibboGameBtn", "Quibbo", &Hub::quibboGameBtn},
+        {"realWalkBtn", "Real walk", &Hub::realWalkBtn},
+        {"fortuneGameIcon", "Fortune", &Hub::fortuneGameIcon},
     };
     int slot = 0;
-    for (auto [name, field] : gameButtons) {
+    for (auto [name, caption, field] : gameButtons) {
         const Vector2 at{-240 + 120 * static_cast<float>(slot % 5), 50 - 90 * static_cast<float>(slot / 5)};
-        GameObject& g = hubButton(world, name, name, games.transform(), {110, 70}, at, ui::kBlueColor, hub,
+        GameObject& g = hubButton(world, name, caption, games.transform(), {110, 70}, at, ui::kBlueColor, hub,
                                   &Hub::onClickSelectMiniGame);
         g.addComponent<engine::Animator>(flashes({"attention", "stop"}));
         hub.*field = &g;

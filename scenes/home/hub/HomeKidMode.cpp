@@ -17,6 +17,7 @@
 #include "game/minigames/puzzleCheckLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -82,7 +83,7 @@ GameObject& homeButtonsCanvas(World& world, Transform& canvas, Hub& hub) {
 KidModeLogicBack& exitButton(World& world, Transform& wall, KidModeLogic& mode) {
     GameObject& exit = ui::pressable(world, "KidModeBackBtn", wall, kExitSize, {}, kExitColor);
     fromTheTop(exit, kExitAt);
-    ui::withText(ui::fill(world, "caption", exit.transform()), "Exit x5", 24);
+    ui::withText(ui::fill(world, "caption", exit.transform()), homeCaption("Exit x5"), 24);
     auto& back = exit.addComponent<KidModeLogicBack>();
     back.kidmodeLogic = &mode;
     back.noticePro = &ui::label(world, "noticePro", wall, kNoticeSize, {0, 0}, ui::kInkColor, 30);

@@ -20,6 +20,7 @@
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/saySuperPopularOnFocus.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -61,10 +62,9 @@ void shareOverlay(World& world, takePicture& photo) {
     name.setText("Pawville");
     photo.text2Hide = &hidden(name.gameObject());
     engine::Text& line = ui::label(world, "text3Hide", t, {340, 30}, {430, -325}, Color::white(), 20);
-    line.setText("my pet at home");
+    line.setText(homeCaption("my pet at home"));
     photo.text3Hide = &hidden(line.gameObject());
-    photo.shareStuffImages =
-        &hidden(ui::withText(ui::box(world, "shareStuffImages", t, {90, 90}, {-560, -290}), "paw", 22));
+    photo.shareStuffImages = &hidden(ui::box(world, "shareStuffImages", t, {90, 90}, {-560, -290}));
 }
 
 void photoWindow(World& world, Transform& canvas, takePicture& photo) {
@@ -77,10 +77,10 @@ void photoWindow(World& world, Transform& canvas, takePicture& photo) {
     photo.scaleRect = frame.rectTransform();
     photo.image = frame.getComponent<engine::Image>();
     engine::Button& share = ui::button(world, "sharePhotoBtn", window.transform(), kButtonSize, {460, -320},
-                                       kShareColor, "Share", 26);
+                                       kShareColor, homeCaption("Share"), 26);
     share.onClick().addListener(photo, [&photo] { photo.onShareBtnClickDo(); });
     engine::Button& close = ui::button(world, "closePhotoBtn", window.transform(), kButtonSize, {-460, -320},
-                                       ui::kBlueColor, "Close", 26);
+                                       ui::kBlueColor, homeCaption("Close"), 26);
     close.onClick().addListener(photo, [&photo] { photo.closeButtonCallThis(); });
 }
 } // namespace

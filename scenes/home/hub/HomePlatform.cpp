@@ -17,6 +17,7 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <string>
 
@@ -82,7 +83,7 @@ void surveyWindow(World& world, Transform& canvas) {
     survey.textStatusNumber =
         &ui::label(world, "textStatusNumber", t, {100, 50}, {150, -70}, ui::kInkColor, 32);
     engine::Button& request = ui::button(world, "surveyRequestBtn", t, kRateButtonSize, {0, -180},
-                                         ui::kGreenColor, "Take a survey");
+                                         ui::kGreenColor, homeCaption("Take a survey"));
     request.onClick().addListener(survey, [&survey] { survey.onButtonClick(); });
     engine::Button& close =
         ui::button(world, "surveyCloseBtn", t, kCloseSize, {360, 230}, ui::kBlueColor, "X");
@@ -96,7 +97,7 @@ void surveyWindow(World& world, Transform& canvas) {
 
     Transform* buttons = canvas.find("canvasDisable2");
     engine::Button& open = ui::button(world, "SurveysBtn", buttons ? *buttons : canvas, kSurveyOpenSize,
-                                      kSurveyOpenAt, ui::kBlueColor, "Win prizes", 20);
+                                      kSurveyOpenAt, ui::kBlueColor, homeCaption("Win prizes"), 20);
     open.onClick().addListener(survey, [&window] { window.setActive(true); });
 }
 // The notice of a refused microphone over its backdrop, and the re-check on coming back.
@@ -112,10 +113,10 @@ void microphoneNotice(World& world, Transform& canvas, MainButtonsLogic& buttons
     notice.writeItCauseCantSpeak = buttons.writeStuff;
     notice.enableBackObj = &back;
     engine::Button& help = ui::button(world, "permissionHelpBtn", t, kRateButtonSize, {-170, -200},
-                                      ui::kGreenColor, "Instructions");
+                                      ui::kGreenColor, homeCaption("Instructions"));
     help.onClick().addListener(notice, [&notice] { notice.openUrlToVideo(); });
     engine::Button& close = ui::button(world, "permissionCloseBtn", t, kRateButtonSize, {170, -200},
-                                       ui::kBlueColor, "Write instead");
+                                       ui::kBlueColor, homeCaption("Write instead"));
     close.onClick().addListener(notice, [&notice, &back] {
         notice.callOnCloseInfo();
         back.setActive(false);

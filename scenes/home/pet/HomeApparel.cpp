@@ -117,8 +117,7 @@ engine::GameObject& models(engine::World& world, std::string name, engine::Trans
     engine::GameObject& holder = world.createObject(std::move(name), &parent);
     for (int id = 1; id <= count; ++id) {
         const std::string caption = std::string(label) + " " + std::to_string(id);
-        engine::GameObject& model = ui::withText(
-            ui::withPanel(ui::box(world, caption, holder.transform(), size), color), caption, 18);
+        engine::GameObject& model = ui::withPanel(ui::box(world, caption, holder.transform(), size), color);
         model.setActive(false);
     }
     return holder;

@@ -19,8 +19,11 @@
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/recordRepeatLogic.hpp"
 #include "platform/audio/AudioService.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace paw::scenes::home {
@@ -60,17 +63,17 @@ engine::Vector3 scaled(float s) {
 
 // The button's caption says what the next press does; a hidden button is neither drawn nor
 // pressed.
-void show(engine::Animator& animator, const char* caption) {
+void show(engine::Animator& animator, const std::optional<std::string>& caption) {
     GameObject& button = animator.gameObject();
-    if (auto* image = button.getComponent<engine::Image>()) image->setEnabled(caption != nullptr);
+    if (auto* image = button.getComponent<engine::Image>()) image->setEnabled(caption.has_value());
     Transform* label = button.transform().find("Label");
     if (!label) return;
-    label->gameObject().setActive(caption != nullptr);
+    label->gameObject().setActive(caption.has_value());
     if (auto* text = label->gameObject().getComponent<engine::Text>(); text && caption)
-        text->setText(caption);
+        text->setText(*caption);
 }
 
-AnimationClip shown(std::string name, const char* caption) {
+AnimationClip shown(std::string name, std::optional<std::string> caption) {
     AnimationClip clip(std::move(name), 0.2f);
     clip.event(0, [caption](engine::Animator& a) { show(a, caption); });
     return clip;
@@ -79,10 +82,10 @@ AnimationClip shown(std::string name, const char* caption) {
 // "rec" pulses the record button while the microphone listens, "normal" brings it back.
 std::shared_ptr<const AnimatorController> recordController() {
     AnimatorController::Builder b;
-    b.state("normal", shown("normal", "Record"));
+    b.state("normal", shown("normal", homeCaption("Record")));
     AnimationClip rec("rec", 0.8f, true);
     rec.scale({{0, scaled(1)}, {0.5f, scaled(1.12f)}, {1, scaled(1)}});
-    rec.event(0, [](engine::Animator& a) { show(a, "Stop"); });
+    rec.event(0, [stop = homeCaption("Stop")](engine::Animator& a) { show(a, stop); });
     b.state("rec", std::move(rec));
     b.transitionFromAny("rec").onTrigger("rec").transitionFromAny("normal").onTrigger("normal");
     return b.build();
@@ -92,10 +95,10 @@ std::shared_ptr<const AnimatorController> recordController() {
 // when it stopped.
 std::shared_ptr<const AnimatorController> playController() {
     AnimatorController::Builder b;
-    b.state("hidden", shown("hidden", nullptr))
-        .state("in", shown("in", "Play"))
-        .state("pause", shown("pause", "Stop"))
-        .state("play", shown("play", "Play"));
+    b.state("hidden", shown("hidden", std::nullopt))
+        .state("in", shown("in", homeCaption("playRecording")))
+        .state("pause", shown("pause", homeCaption("Stop")))
+        .state("play", shown("play", homeCaption("playRecording")));
     for (const char* state : {"in", "pause", "play"})
         b.transitionFromAny(state).onTrigger(state);
     b.transitionFromAny("hidden").onTrigger("hide");
@@ -144,13 +147,13 @@ void mixerPanel(World& world, Transform& stage, recordRepeatLogic& logic) {
     GameObject& panel = ui::pressable(world, "MIXER_NOFF", stage, kPanelSize, kPanelAt, kPanelColor);
     Transform& on = panel.transform();
     namespace r = recordRepeatRanges;
-    logic.sliderFx5 = &effectSlider(world, on, "sliderFx5", "Pitch", 75, r::pitch, logic,
+    logic.sliderFx5 = &effectSlider(world, on, "sliderFx5", homeCaption("Pitch"), 75, r::pitch, logic,
                                     &recordRepeatLogic::setPitchSlider);
-    logic.sliderFx4 = &effectSlider(world, on, "sliderFx4", "Robot", 25, r::robot, logic,
+    logic.sliderFx4 = &effectSlider(world, on, "sliderFx4", homeCaption("Robot"), 25, r::robot, logic,
                                     &recordRepeatLogic::setRoboVoiceSlider);
-    logic.sliderFx3 = &effectSlider(world, on, "sliderFx3", "Flanger", -25, r::flanger, logic,
+    logic.sliderFx3 = &effectSlider(world, on, "sliderFx3", homeCaption("Flanger"), -25, r::flanger, logic,
                                     &recordRepeatLogic::setFlangyVoiceFunny);
-    logic.sliderFx2 = &effectSlider(world, on, "sliderFx2", "Echo", -75, r::echo, logic,
+    logic.sliderFx2 = &effectSlider(world, on, "sliderFx2", homeCaption("Echo"), -75, r::echo, logic,
                                     &recordRepeatLogic::setEchoVoiceSlider);
     logic.MIXER_NOFF = &panel;
     panel.setActive(false);
@@ -172,8 +175,8 @@ void buildHomeRecordRepeat(World& world, Transform& canvas, MainButtonsLogic& bu
 
     // The talking mouth over the pet, on the glasses overlay.
     GameObject& glasses = ui::box(world, "MouthObjectGlasess", on, {160, 80}, kMouthAt);
-    GameObject& mouth = ui::withText(
-        ui::withPanel(ui::box(world, "talkMouth", glasses.transform(), {90, 36}), kMouthColor), "mouth", 20);
+    GameObject& mouth =
+        ui::withPanel(ui::box(world, "talkMouth", glasses.transform(), {90, 36}), kMouthColor);
     glasses.setActive(false);
 
     auto& logic = stage.addComponent<recordRepeatLogic>();
@@ -184,15 +187,15 @@ void buildHomeRecordRepeat(World& world, Transform& canvas, MainButtonsLogic& bu
     logic.glassesBaseAnimator = &glasses.addComponent<engine::Animator>(glassesController());
 
     engine::Button& record =
-        ui::button(world, "recBtn", on, kButtonSize, {kButtonsX, 40}, kRecordColor, "Record");
+        ui::button(world, "recBtn", on, kButtonSize, {kButtonsX, 40}, kRecordColor, homeCaption("Record"));
     logic.recBtn = &record.gameObject().addComponent<engine::Animator>(recordController());
     onClick(record, logic, &recordRepeatLogic::startRecordingAudioTalk);
-    engine::Button& play =
-        ui::button(world, "pauseBtn", on, kButtonSize, {kButtonsX, -40}, kPlayColor, "Play");
+    engine::Button& play = ui::button(world, "pauseBtn", on, kButtonSize, {kButtonsX, -40}, kPlayColor,
+                                      homeCaption("playRecording"));
     logic.pauseBtn = &play.gameObject().addComponent<engine::Animator>(playController());
     onClick(play, logic, &recordRepeatLogic::stopRecordingAndPlay);
-    engine::Button& effects =
-        ui::button(world, "EffectsBtn", on, kButtonSize, {kButtonsX, -120}, kEffectsColor, "Effects");
+    engine::Button& effects = ui::button(world, "EffectsBtn", on, kButtonSize, {kButtonsX, -120},
+                                         kEffectsColor, homeCaption("Effects"));
     onClick(effects, logic, &recordRepeatLogic::onClickBtnMixer);
     mixerPanel(world, on, logic);
 

@@ -70,7 +70,7 @@ void smallPet(ToyKit& kit, Transform& pets, int number, activateBreedTouch* rig)
     GameObject& holder = worldObject(kit.world, "visualRoot", &bodyObject.transform(), {});
     GameObject& facing = worldObject(kit.world, "moveCato", &holder.transform(), {});
     GameObject& visual = worldObject(kit.world, "visual", &facing.transform(), {});
-    picture(kit, visual, kPetLook, kPetColor, name);
+    picture(kit, visual, kPetLook, kPetColor);
 
     auto& cato = facing.addComponent<moveCato>();
     auto& rigLogic = proxy.addComponent<movePetOnTouch>();

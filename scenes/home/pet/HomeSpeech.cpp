@@ -26,6 +26,7 @@
 #include "game/talk/howToTalk.hpp"
 #include "game/talk/sayThisTxt.hpp"
 #include "game/talk/speakerCrossPlatform.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -58,7 +59,7 @@ GameObject& notice(World& world, std::string name, Transform& parent, Vector2 si
                    std::string closeName) {
     GameObject& panel = ui::pressable(world, std::move(name), parent, size, at, kNoticeColor);
     engine::Button& close = ui::button(world, std::move(closeName), panel.transform(), kCloseSize,
-                                       {0, -size.y / 2 + 40}, ui::kBlueColor, "OK", 26);
+                                       {0, -size.y / 2 + 40}, ui::kBlueColor, homeCaption("OK"), 26);
     close.onClick().addListener(panel, [&panel] { panel.setActive(false); });
     return panel;
 }
@@ -90,7 +91,8 @@ void typedBox(World& world, GameObject& box, MainButtonsLogic& buttons, DogReact
     b.state("idle", 1, true).state("ok", 0.3f, false).defaultState("idle");
     b.transitionFromAny("ok").onTrigger("ok").transition("ok", "idle").atEnd();
     box.addComponent<engine::Animator>(b.build());
-    engine::Button& ok = ui::button(world, "OkTalk", box.transform(), kOkSize, kOkAt, kOkColor, "OK", 28);
+    engine::Button& ok =
+        ui::button(world, "OkTalk", box.transform(), kOkSize, kOkAt, kOkColor, homeCaption("OK"), 28);
     ok.onClick().addListener(write, [&write] { write.onClickOk(); });
 }
 
@@ -120,7 +122,7 @@ void fortuneBall(World& world, MainButtonsLogic& buttons, DogReactsToTalk& talk,
     fortune.speakLogic = &speak;
     fortune.dogReactsToTalk = &talk;
     engine::Button& ball = ui::button(world, "FortuneBallTap", window.transform(), {160, 160}, {0, 0},
-                                      Color{0.45f, 0.3f, 0.75f, 1}, "Ask", 30);
+                                      Color{0.45f, 0.3f, 0.75f, 1}, homeCaption("Ask"), 30);
     engine::AnimatorController::Builder b;
     b.state("idle", 1, true).state("jump", 0.4f, false).defaultState("idle");
     b.transitionFromAny("jump").onTrigger("jump").transition("jump", "idle").atEnd();
@@ -141,9 +143,10 @@ void buildHomeSpeech(World& world, Transform& homeCanvas, MainButtonsLogic& butt
     vexa.volumeSetCall = volume;
     vexa.mainButtonsLogicS = &buttons;
     vexa.dogPlayLogicS = buttons.dogPlayLogicS;
-    vexa.busyYah = &shortNotice(world, "busyYah", on, {0, 120}, "Your pet is busy. Try again in a moment.");
-    vexa.infoPermissionHow =
-        &shortNotice(world, "infoPermissionHow", on, {0, 0}, "Allow the microphone to talk to your pet.");
+    vexa.busyYah =
+        &shortNotice(world, "busyYah", on, {0, 120}, homeCaption("Your pet is busy. Try again in a moment."));
+    vexa.infoPermissionHow = &shortNotice(world, "infoPermissionHow", on, {0, 0},
+                                          homeCaption("Allow the microphone to talk to your pet."));
     vexa.hintShow = &hint(world, on);
     vexa.fortuneBall = buttons.fortuneBall_NOFF;
     if (buttons.writeStuff) {

@@ -30,6 +30,7 @@
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/video/scaleObjectToFullScreenVid.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -117,9 +118,9 @@ GameObject& newPetGiftBox(World& world, Transform* parent) {
     GameObject& look =
         ui::withPanel(ui::box(world, "look", overlay.transform(), {kBoxPixels, kBoxPixels}), kBoxColor);
     look.addComponent<screenFollow>().target = &box;
-    ui::withText(ui::fill(world, "label", look.transform()), "Tap me!", 26);
-    GameObject& hand =
-        ui::withText(ui::box(world, "hand", look.transform(), {120, 50}, {150, 0}), "tap here", 22);
+    ui::withText(ui::fill(world, "label", look.transform()), homeCaption("Tap me!"), 26);
+    GameObject& hand = ui::withText(ui::box(world, "hand", look.transform(), {120, 50}, {150, 0}),
+                                    homeCaption("tap here"), 22);
     engine::AnimatorController::Builder hints;
     hints.state("idle", 1, true).state("out", 0.3f).deactivateAtEnd();
     hints.transitionFromAny("out").onTrigger("out");
@@ -191,7 +192,7 @@ std::shared_ptr<const engine::AnimatorController> introTextMoves() {
 
 GameObject& breedPicture(World& world, const char* breed, Transform& parent, engine::Color color) {
     GameObject& picture = ui::withPanel(ui::fill(world, breed, parent), color);
-    ui::withText(ui::fill(world, "label", picture.transform()), "Hello!", 30);
+    ui::withText(ui::fill(world, "label", picture.transform()), homeCaption("Hello!"), 30);
     picture.setActive(false);
     return picture;
 }
@@ -222,7 +223,7 @@ void adoptionBox(World& world, Transform& window, GameObject& apply, GameObject&
 
     GameObject& box =
         ui::pressable(world, "giftBox", cover.transform(), {200, 200}, kAdoptionBoxAt, kBoxColor);
-    ui::withText(ui::fill(world, "label", box.transform()), "Tap me!", 30);
+    ui::withText(ui::fill(world, "label", box.transform()), homeCaption("Tap me!"), 30);
     auto& opener = box.addComponent<onBoxClicky>();
     opener.boxyAnimator = &box.addComponent<engine::Animator>(adoptionBoxMoves());
     opener.boxShakeSfx = &box.addComponent<platform::AudioSourceComponent>();
@@ -261,7 +262,7 @@ void namingWindow(World& world, Transform& canvas) {
         field, [&naming](const std::string& typed) { naming.onValueChangedInputGetText(typed); });
     GameObject& apply = ui::pressable(world, "applyNameBtn", area.transform(), {220, 70}, {0, -140},
                                       {0.45f, 0.8f, 0.45f, 1});
-    ui::withText(ui::fill(world, "label", apply.transform()), "OK", 30);
+    ui::withText(ui::fill(world, "label", apply.transform()), homeCaption("OK"), 30);
     apply.addComponent<engine::Button>().onClick().addListener(apply, [&naming] { naming.onClickOk(); });
     field.addComponent<inputListenMobileKeyboard>().AddTodoField = &input;
     adoptionBox(world, window.transform(), apply, area);
@@ -271,9 +272,9 @@ void namingWindow(World& world, Transform& canvas) {
     window.setActive(false);
 }
 
-GameObject& hiddenWindow(World& world, const char* name, Transform& canvas, const char* caption) {
+GameObject& hiddenWindow(World& world, const char* name, Transform& canvas, std::string caption) {
     GameObject& window = ui::withPanel(ui::box(world, name, canvas, kWindowSize), kWindowColor);
-    ui::withText(ui::box(world, "text", window.transform(), kLineSize), caption, 30);
+    ui::withText(ui::box(world, "text", window.transform(), kLineSize), std::move(caption), 30);
     window.setActive(false);
     return window;
 }
@@ -313,7 +314,8 @@ void buildHomeStartup(World& world, Transform& canvas, DogPlayLogic& pet) {
     pet.statsLogicS = world.findObjectOfType<statsLogic>();
     pet.tutorialLogicS = world.findObjectOfType<tutorialLogic>();
 
-    pet.plsRateUsObject = &hiddenWindow(world, "plsRateUsObject", canvas, "Do you like your pet? Rate us!");
+    pet.plsRateUsObject =
+        &hiddenWindow(world, "plsRateUsObject", canvas, homeCaption("Do you like your pet? Rate us!"));
     // The room switcher waits hidden while the intro plays.
     if (SwitchHousesLogic* rooms = pet.switchHousesLogicS.get()) {
         pet.switcherTable = &rooms->gameObject();

@@ -24,6 +24,7 @@
 #include "game/talk/voiceLogicOnOff.hpp"
 #include "game/talk/voiceLogicSwitch.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -154,7 +155,7 @@ void voiceWindow(World& world, Transform& homeCanvas, speakerCrossPlatform& spea
     auto& testCaption = window.addComponent<setTextLanguageLoveYou>();
     testCaption.setTextTestSay =
         test.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
-    onClick(button(world, "ResetVoiceBtn", in, {200, 60}, {330, -170}, "Reset"), speaker,
+    onClick(button(world, "ResetVoiceBtn", in, {200, 60}, {330, -170}, homeCaption("Reset")), speaker,
             &speakerCrossPlatform::onResetClick);
     // The game's version, in the window's corner.
     speaker.setVersionText = &ui::label(world, "VersionText", in, {200, 30}, {-330, -250}, ui::kInkColor, 18);
@@ -174,7 +175,7 @@ void voiceWindow(World& world, Transform& homeCanvas, speakerCrossPlatform& spea
     }
     sw.woofyNoff = &ui::withText(
         ui::withPanel(ui::box(world, "woofyNoff", homeCanvas, {150, 44}, {-380, 110}), kSignColor),
-        "Woof only", 22);
+        homeCaption("Woof only"), 22);
     // The window's switch decides the sign from the first frame, opened or not.
     sw.onEnable();
 }
@@ -219,7 +220,8 @@ void addSettingsVoiceSwitch(World& world, settingsLogic& settings) {
     Transform* panel = settings.gameObject().transform().find("SettingsPanel_NOFF");
     if (!panel) return;
     auto& onOff = panel->gameObject().addComponent<voiceLogicOnOff>();
-    ui::label(world, "voiceOnOffText", *panel, {160, 50}, {-330, 40}, ui::kInkColor, 24).setText("Voice");
+    ui::label(world, "voiceOnOffText", *panel, {160, 50}, {-330, 40}, ui::kInkColor, 24)
+        .setText(homeCaption("Voice"));
     onOff.switchVoice = &voiceSwitch(world, "voiceOnOffSw", *panel, {-200, 40});
     // The player's change here is the same change as on the voice window's switch.
     onOff.switchVoice->onValueChanged().addListener(onOff,

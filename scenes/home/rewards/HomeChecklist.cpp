@@ -28,6 +28,7 @@
 #include "game/rewards/setDayShow.hpp"
 #include "game/rewards/startCheckingPen.hpp"
 #include "game/texts/widgets/home/translateAcitivtesList.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <array>
 #include <memory>
@@ -187,7 +188,7 @@ void dayPanel(World& world, Board& board, Transform& canvas, MainButtonsLogic& b
     day.petName = &ui::label(world, "petName", panel.transform(), {280, 40}, {0, -110}, ui::kBrownColor, 24);
     GameObject& mark = ui::withPanel(ui::box(world, "checkMarkFab", panel.transform(), {60, 60}, {110, 150}),
                                      ui::kGreenColor);
-    ui::withText(ui::fill(world, "tick", mark.transform()), "OK", 22);
+    ui::withText(ui::fill(world, "tick", mark.transform()), homeCaption("OK"), 22);
     day.checkMarkFab = &mark;
     day.tutorialLogicS = buttons.tutorialLogicS;
     panel.setActive(false);
@@ -198,7 +199,7 @@ void dayPanel(World& world, Board& board, Transform& canvas, MainButtonsLogic& b
 void trophy(World& world, Board& board, Transform& canvas) {
     GameObject& prize =
         ui::withPanel(ui::box(world, "trophy_getXpOnClick_NOFF", canvas, {220, 220}, kBesideBoard), kTrophy);
-    ui::withText(ui::fill(world, "trophyText", prize.transform()), "XP", 48);
+    ui::withText(ui::fill(world, "trophyText", prize.transform()), homeCaption("XP"), 48);
     ui::withFade(prize, 0.4f, true);
     prize.setActive(false);
     board.clip.dailyPrizeGet = &prize;

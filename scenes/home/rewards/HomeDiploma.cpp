@@ -19,6 +19,7 @@
 #include "game/care/progress/writeAnswer.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -62,7 +63,7 @@ GameObject& nameInput(World& world, Transform& diploma, DiplomaLogic& logic) {
     GameObject& panel =
         ui::pressable(world, "WriteInputField_NOFF", diploma, {640, 380}, {}, ui::kPaperColor);
     ui::label(world, "askName", panel.transform(), {280, 50}, kAskAt, ui::kInkColor, 30)
-        .setText("Your name:");
+        .setText(homeCaption("Your name:"));
     GameObject& field =
         ui::pressable(world, "nameInput", panel.transform(), {280, 70}, kFieldAt, kFieldColor);
     auto& input = field.addComponent<engine::InputField>();
@@ -77,7 +78,8 @@ GameObject& nameInput(World& world, Transform& diploma, DiplomaLogic& logic) {
     write.textShowSet = &typed;
     input.onValueChanged().addListener(write,
                                        [&write](const std::string&) { write.onValueChangedSetString(); });
-    engine::Button& ok = ui::button(world, "OkName", panel.transform(), {220, 70}, kOkAt, kOkColor, "OK", 30);
+    engine::Button& ok =
+        ui::button(world, "OkName", panel.transform(), {220, 70}, kOkAt, kOkColor, homeCaption("OK"), 30);
     ok.onClick().addListener(write, [&write] { write.onClickOKname(); });
     panel.setActive(false);
     return panel;
@@ -120,16 +122,17 @@ void buildHomeDiploma(World& world, MainButtonsLogic& buttons) {
     belt.setRaycastTarget(false);
     logic.beltImage = &belt;
     logic.approve = &ui::withText(
-        ui::withPanel(ui::box(world, "approve", diploma, {90, 40}, {-200, -130}), kApproveColor), "OK", 20);
+        ui::withPanel(ui::box(world, "approve", diploma, {90, 40}, {-200, -130}), kApproveColor),
+        homeCaption("OK"), 20);
     GameObject& stamp = ui::withText(
         ui::withPanel(ui::box(world, "stamp", diploma, {110, 110}, {230, -90}), kStampColor), "Pawville", 18);
     logic.stamp = &stamp.addComponent<engine::Animator>(stampLands());
     logic.WriteInputField_NOFF = &nameInput(world, diploma, logic);
-    engine::Button& name =
-        ui::button(world, "BtnSetYourName", diploma, kCornerButton, kNameBtnAt, ui::kBlueColor, "Name", 24);
+    engine::Button& name = ui::button(world, "BtnSetYourName", diploma, kCornerButton, kNameBtnAt,
+                                      ui::kBlueColor, homeCaption("Name"), 24);
     name.onClick().addListener(logic, [&logic] { logic.OnClickBtnSetYourNameShow(); });
-    engine::Button& share =
-        ui::button(world, "ShareBtn", diploma, kCornerButton, kShareBtnAt, ui::kBlueColor, "Share", 24);
+    engine::Button& share = ui::button(world, "ShareBtn", diploma, kCornerButton, kShareBtnAt, ui::kBlueColor,
+                                       homeCaption("Share"), 24);
     share.onClick().addListener(logic, [&logic] { logic.onShareClick(); });
     logic.hide = {&name.gameObject(), &share.gameObject(), nullptr, nullptr};
     if (Transform* close = diploma.find("closeBtn")) {

@@ -19,6 +19,7 @@
 #include "game/care/progress/loveYouClickLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/rewards/goToMemoriesOnNewLevel.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <array>
 
@@ -112,7 +113,7 @@ std::shared_ptr<const AnimatorController> heartBeats() {
 
 void xpHeart(World& world, Transform& canvas, ProgressBar& bar) {
     engine::Button& heart =
-        ui::button(world, "HeartXp_NOFF", canvas, {110, 100}, kHeartAt, kHeartColor, "+XP", 26);
+        ui::button(world, "HeartXp_NOFF", canvas, {110, 100}, kHeartAt, kHeartColor, homeCaption("+XP"), 26);
     auto& logic = heart.gameObject().addComponent<loveYouClickLogic>();
     logic.giveXpScript = &bar;
     logic.heartAnimator = &heart.gameObject().addComponent<engine::Animator>(heartBeats());
@@ -124,7 +125,8 @@ GameObject& featureCard(World& world, Transform* parent) {
     GameObject& card =
         ui::withPanel(ui::box(world, "newFeatureShow", *parent, {260, 220}, {0, 40}), ui::kPaperColor);
     ui::withPanel(ui::box(world, "featureImg", card.transform(), {120, 120}, {0, 20}), Color::white());
-    ui::label(world, "featureText", card.transform(), {240, 40}, {0, -80}, ui::kInkColor, 22).setText("New!");
+    ui::label(world, "featureText", card.transform(), {240, 40}, {0, -80}, ui::kInkColor, 22)
+        .setText(homeCaption("New!"));
     card.setActive(false);
     return card;
 }
@@ -140,7 +142,7 @@ void banner(World& world, Transform& canvas, ProgressBar& bar) {
     bar.LevelCompletedText =
         &ui::label(world, "LevelCompletedText", panel.transform(), {540, 50}, {0, -10}, ui::kInkColor, 34);
     ui::label(world, "somethingNewText", panel.transform(), {540, 40}, {0, -52}, ui::kInkColor, 24)
-        .setText("Something new!");
+        .setText(homeCaption("Something new!"));
     holder.addComponent<goToMemoriesOnNewLevel>();
     holder.setActive(false);
     bar.SomethingNew = &holder;
@@ -160,15 +162,16 @@ petStatsRpgShow& statsCard(World& world, Transform& canvas) {
     card.rectTransform()->setAnchors(kLeftMiddle, kLeftMiddle);
     auto& show = card.addComponent<petStatsRpgShow>();
     Transform& in = card.transform();
-    ui::label(world, "title", in, {400, 40}, {0, 140}, ui::kInkColor, 28).setText("Character stats");
+    ui::label(world, "title", in, {400, 40}, {0, 140}, ui::kInkColor, 28)
+        .setText(homeCaption("Character stats"));
     show.petImg = ui::withPanel(ui::box(world, "petImg", in, {90, 90}, {150, 80}), Color::white())
                       .getComponent<engine::Image>();
-    show.txtValueHappy = statRow(world, in, "txtValueHappy", "Happiness", 95);
-    show.txtValueHealth = statRow(world, in, "txtValueHealth", "Health", 60);
-    show.txtValueWeight = statRow(world, in, "txtValueWeight", "Weight", 25);
-    show.txtValueDiscipline = statRow(world, in, "txtValueDiscipline", "Discipline", -10);
-    show.txtValueLoyalty = statRow(world, in, "txtValueLoyalty", "Loyalty", -45);
-    show.petsXp = statRow(world, in, "petsXp", "XP", -80);
+    show.txtValueHappy = statRow(world, in, "txtValueHappy", homeCaption("Happiness"), 95);
+    show.txtValueHealth = statRow(world, in, "txtValueHealth", homeCaption("Health"), 60);
+    show.txtValueWeight = statRow(world, in, "txtValueWeight", homeCaption("Weight"), 25);
+    show.txtValueDiscipline = statRow(world, in, "txtValueDiscipline", homeCaption("Discipline"), -10);
+    show.txtValueLoyalty = statRow(world, in, "txtValueLoyalty", homeCaption("Loyalty"), -45);
+    show.petsXp = statRow(world, in, "petsXp", homeCaption("XP"), -80);
     show.worldRankingTxt =
         &ui::label(world, "worldRankingTxt", in, {200, 34}, {-90, -115}, ui::kInkColor, 22);
     show.rankingNumberTxt =

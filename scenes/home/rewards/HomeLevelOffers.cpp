@@ -19,6 +19,7 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -71,7 +72,7 @@ EnergyBarLogic& energyOffer(World& world, Transform& canvas, MainButtonsLogic& b
     GameObject& noEnergy =
         hidden(ui::pressable(world, "dontHaveEnergy_NOFF", canvas, {520, 240}, {0, 20}, ui::kPaperColor));
     ui::label(world, "noEnergyText", noEnergy.transform(), {480, 100}, {0, 30}, ui::kInkColor, 26)
-        .setText("Your pet has no energy left.");
+        .setText(homeCaption("Your pet has no energy left."));
     closes(world, noEnergy, {225, 85});
     logic.dontHaveEnergy_NOFF = &noEnergy;
     auto& listener = world.createObject("adsListenerEnergy").addComponent<AdsNetworkListenerEnergy>();

@@ -20,6 +20,7 @@
 #include "game/rewards/wheels/startprizeRewardSpinBuyMore.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -122,8 +123,8 @@ void coinWheel(World& world, Transform& parent, coinAnimateGetCoinsLogic& coins)
                                  std::pair{wheel.t15.get(), kCoinT15}, std::pair{wheel.t35.get(), kCoinT35}})
         label->setText(std::to_string(amount));
     wheel.CoinsRuvo = &coins.gameObject();
-    GameObject& panel =
-        ui::withText(ui::box(world, "panelReward", window.transform(), {300, 60}, {0, -200}), "Yay!", 30);
+    GameObject& panel = ui::withText(ui::box(world, "panelReward", window.transform(), {300, 60}, {0, -200}),
+                                     homeCaption("Yay!"), 30);
     panel.setActive(false);
     wheel.panelReward = &panel;
     auto& closer = window.addComponent<closePrize>();
@@ -131,10 +132,10 @@ void coinWheel(World& world, Transform& parent, coinAnimateGetCoinsLogic& coins)
     closer.MainParent = &holder;
     wheel.closePrizez = &closer;
     engine::Button& spin = ui::button(world, "coinSpinBtn", window.transform(), {220, 70}, {-120, -270},
-                                      ui::kBlueColor, "Spin :)", 28);
+                                      ui::kBlueColor, homeCaption("Spin :)"), 28);
     pressCalls(spin, wheel);
     engine::Button& close = ui::button(world, "closePrizeBtn", window.transform(), {200, 70}, {130, -270},
-                                       ui::kGreenColor, "Close", 28);
+                                       ui::kGreenColor, homeCaption("Close"), 28);
     engine::Ref<closePrize> ref = &closer;
     close.onClick().addListener(closer, [ref] {
         if (ref) ref->StopPrizeGameCallOnClick();

@@ -41,6 +41,7 @@
 #include "game/rewards/sponsorshipLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <string>
 
@@ -115,7 +116,7 @@ FingerPawLogic& pawGame(World& world, Transform& in, RandomEventsLogic& events, 
     GameObject& corner = ui::box(world, "pawCorner", in, {0, 0}, kPawCorner);
     GameObject& target =
         ui::pressable(world, "pawGame", corner.transform(), kPawSize, {-377, -290}, kPawColor);
-    ui::withText(ui::fill(world, "caption", target.transform()), "Hold the paw!", 22);
+    ui::withText(ui::fill(world, "caption", target.transform()), homeCaption("Hold the paw!"), 22);
     auto& paw = target.addComponent<FingerPawLogic>();
     paw.timesToTry = kTimesToTry;
     paw.pawy = &target;
@@ -150,7 +151,7 @@ BalancedDietLogic& dietPanel(World& world, Transform& in, RandomEventsLogic& eve
             &ui::label(world, "count", picture.transform(), {100, 36}, {0, -68}, ui::kBrownColor, 24);
         GameObject& tick = ui::withText(
             ui::box(world, "food" + std::to_string(i + 1) + "OK", picture.transform(), {40, 40}, {40, 40}),
-            "OK", 20);
+            homeCaption("OK"), 20);
         tick.setActive(false);
         (i == 0 ? diet.food1OK : i == 1 ? diet.food2OK : diet.food3OK) = &tick;
     }
@@ -201,16 +202,16 @@ flyLogicTogether& flies(World& world, Transform& in, RandomEventsLogic& events, 
 }
 
 template <class Game>
-Game& minigamePanel(World& world, Transform& in, std::string name, const char* caption) {
+Game& minigamePanel(World& world, Transform& in, std::string name, std::string caption) {
     GameObject& p = panel(world, std::move(name), in, {520, 120}, {0, 250}, ui::kCreamColor);
-    ui::withText(ui::fill(world, "caption", p.transform()), caption, 24);
+    ui::withText(ui::fill(world, "caption", p.transform()), std::move(caption), 24);
     return p.addComponent<Game>();
 }
 
 // The retry offer's window is the home's ad offer window; its listener and no-ads notice are ours.
 void retryListener(World& world, Transform& in, RandomEventsLogic& events) {
     GameObject& sorry = panel(world, "sorryNoAds", in, {420, 90}, {0, -200}, ui::kPaperColor);
-    ui::withText(ui::fill(world, "caption", sorry.transform()), "Sorry, no ads right now", 24);
+    ui::withText(ui::fill(world, "caption", sorry.transform()), homeCaption("Sorry, no ads right now"), 24);
     Builder hide;
     hide.state("shown", 2.5f).deactivateAtEnd();
     sorry.addComponent<engine::Animator>(hide.build());
@@ -321,10 +322,11 @@ void buildHomeRandomEvents(World& world, MainButtonsLogic& hub, DogReactsToTalk&
     events.balancedDietLogicS = &dietPanel(world, in, events, hub);
     events.dietPanel = &events.balancedDietLogicS->gameObject();
     events.flies = &flies(world, in, events, hub);
-    auto& sheep = minigamePanel<SheepCountSleep>(world, in, "SheepCountSleep", "Count the sheep!");
+    auto& sheep =
+        minigamePanel<SheepCountSleep>(world, in, "SheepCountSleep", homeCaption("Count the sheep!"));
     sheep.randomEventsLogicS = &events;
     events.sheepCountSleepS = &sheep;
-    auto& snails = minigamePanel<SnailsLogic>(world, in, "SnailsLogic", "Pick the snails!");
+    auto& snails = minigamePanel<SnailsLogic>(world, in, "SnailsLogic", homeCaption("Pick the snails!"));
     snails.randomEventsLogicS = &events;
     events.snailsLogicS = &snails;
 
@@ -344,7 +346,7 @@ void buildHomeRandomEvents(World& world, MainButtonsLogic& hub, DogReactsToTalk&
     events.CancelRandomEvent_NOFF = &cancel.gameObject();
 
     GameObject& sleepRetry = panel(world, "watchAddSheepSleep", in, {300, 80}, {0, -250}, ui::kPaperColor);
-    ui::withText(ui::fill(world, "caption", sleepRetry.transform()), "Count sheep again?", 22);
+    ui::withText(ui::fill(world, "caption", sleepRetry.transform()), homeCaption("Count sheep again?"), 22);
     events.watchAddSheepSleep = &sleepRetry;
     retryListener(world, in, events);
     ballGame(events, hub);

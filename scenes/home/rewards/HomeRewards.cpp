@@ -18,6 +18,7 @@
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -103,7 +104,7 @@ void rewardWindow(World& world, MainButtonsLogic& buttons, coinAnimateGetCoinsLo
     logic.sfxPoof = &poof;
 
     engine::Button& close =
-        ui::button(world, "closeRewardWindow", in, {200, 60}, {0, -215}, ui::kGreenColor, "OK");
+        ui::button(world, "closeRewardWindow", in, {200, 60}, {0, -215}, ui::kGreenColor, homeCaption("OK"));
     engine::Ref<EventInfoLogic> ref = &logic;
     close.onClick().addListener(logic, [ref] {
         if (ref) ref->setAnimTrigyOut();

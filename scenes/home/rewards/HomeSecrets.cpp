@@ -18,6 +18,7 @@
 #include "game/rewards/secrets/nodeClickySet.hpp"
 #include "game/rewards/secrets/nodeSecretLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <string>
 
@@ -53,7 +54,7 @@ GameObject& secretWindow(World& world, std::string name, std::string text, Trans
     ui::label(world, "text", w.transform(), {560, 140}, {0, 40}, ui::kInkColor, 28).setText(std::move(text));
     w.addComponent<nodeClickyOffOnEnable>().clickyScript = &clicky;
     engine::Button& close = ui::button(world, "closeSecretBtn", w.transform(), kCloseSize, {0, -100},
-                                       ui::kBlueColor, "Close", 24);
+                                       ui::kBlueColor, homeCaption("Close"), 24);
     close.onClick().addListener(w, [&w, &clicky] {
         w.setActive(false);
         clicky.setNodesClickable();
@@ -91,11 +92,11 @@ void buildHomeSecrets(World& world, MainButtonsLogic& buttons, DogReactsToTalk& 
 
     auto& clicky = window->addComponent<nodeClickySet>();
     clicky.nodes = &strip.transform();
-    GameObject& shownSecret =
-        secretWindow(world, "windowShowSecret", "Your pet knows this secret. Say it again!", w, clicky);
-    GameObject& buyOrTry =
-        secretWindow(world, "youCanBuyOrTry",
-                     "A secret still to find: talk to your pet, or buy it with coins.", w, clicky);
+    GameObject& shownSecret = secretWindow(
+        world, "windowShowSecret", homeCaption("Your pet knows this secret. Say it again!"), w, clicky);
+    GameObject& buyOrTry = secretWindow(
+        world, "youCanBuyOrTry",
+        homeCaption("A secret still to find: talk to your pet, or buy it with coins."), w, clicky);
     for (int number = 1; number <= kSecrets; ++number) {
         GameObject& node =
             ui::withText(ui::pressable(world, "secretNode" + std::to_string(number), strip.transform(),

@@ -19,6 +19,7 @@
 #include "game/rewards/timed/retentionRewardDays.hpp"
 #include "game/rewards/timed/salesRewardDays.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <array>
 
@@ -86,7 +87,8 @@ void streak(World& world, Transform& windows, MainButtonsLogic& buttons, DogReac
     logic.makeChoiceAnimy = pulse;
     logic.animy = w.getComponent<engine::Animator>();
     logic.retentionWindow_NOFF = &w;
-    ui::label(world, "title", w.transform(), {600, 50}, {0, 225}, kTextColor, 32).setText("7 days in a row");
+    ui::label(world, "title", w.transform(), {600, 50}, {0, 225}, kTextColor, 32)
+        .setText(homeCaption("7 days in a row"));
     std::array<engine::Ref<GameObject>*, 7> days{&logic.day1, &logic.day2, &logic.day3, &logic.day4,
                                                  &logic.day5, &logic.day6, &logic.day7};
     for (size_t i = 0; i < days.size(); ++i) {
@@ -100,7 +102,7 @@ void streak(World& world, Transform& windows, MainButtonsLogic& buttons, DogReac
         if (last) {
             // The seventh tile shows the toy it gives above its label.
             ui::label(world, "toy", tile.transform(), {kTileSize.x, 24}, {0, -10}, kTextColor, 16)
-                .setText("Toy!");
+                .setText(homeCaption("Toy!"));
             ui::label(world, "dayLabel7", tile.transform(), {kTileSize.x, 24}, {0, -40}, kTextColor, 16);
         }
         *days[i] = &tile;
@@ -110,9 +112,9 @@ void streak(World& world, Transform& windows, MainButtonsLogic& buttons, DogReac
     logic.claimBtn = &claimButton(world, w.transform(), "claimBtn", {0, -100}, caption);
     logic.claimBtnText = caption;
     wireButton(*logic.claimBtn, logic, &retentionRewardDays::onClaimBtnClick);
-    GameObject& close =
-        ui::button(world, "closeSevenDays", w.transform(), {200, 60}, {0, -210}, ui::kGreenColor, "Close")
-            .gameObject();
+    GameObject& close = ui::button(world, "closeSevenDays", w.transform(), {200, 60}, {0, -210},
+                                   ui::kGreenColor, homeCaption("Close"))
+                            .gameObject();
     wireButton(close, logic, &retentionRewardDays::onCloseRewardsWindow);
     wireButton(*home, logic, &retentionRewardDays::onOpenRewardsWindow);
     logic.mainButtonsLogicS = &buttons;
@@ -147,8 +149,9 @@ void sales(World& world, Transform& windows, MainButtonsLogic& buttons, DogReact
         else
             logic.hat[static_cast<size_t>(item - 11)] = card;
     }
-    logic.Ribbon = &ui::withText(
-        ui::withPanel(ui::box(world, "Ribbon", in, {240, 50}, {0, 230}), ui::kBlueColor), "SALE!", 30);
+    logic.Ribbon =
+        &ui::withText(ui::withPanel(ui::box(world, "Ribbon", in, {240, 50}, {0, 230}), ui::kBlueColor),
+                      homeCaption("SALE!"), 30);
     logic.percentOffTxt =
         &ui::label(world, "percentOffTxt", in, {160, 50}, {230, 230}, Color{0.8f, 0.1f, 0.1f, 1}, 34);
     GameObject& onSale = ui::box(world, "itemOnSaleParent", in, {120, 90}, {0, 140});
@@ -183,7 +186,8 @@ void sales(World& world, Transform& windows, MainButtonsLogic& buttons, DogReact
     logic.claimBtnText = caption;
     wireButton(*logic.claimBtn, logic, &salesRewardDays::onClaimBtnClick);
     GameObject& close =
-        ui::button(world, "closeSales", in, {200, 60}, {180, -210}, ui::kGreenColor, "Close").gameObject();
+        ui::button(world, "closeSales", in, {200, 60}, {180, -210}, ui::kGreenColor, homeCaption("Close"))
+            .gameObject();
     wireButton(close, logic, &salesRewardDays::onCloseRewardsWindow);
     wireButton(*home, logic, &salesRewardDays::onOpenRewardsWindow);
     logic.mainButtonsLogicS = &buttons;

@@ -18,8 +18,8 @@
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/facebookLikeReward.hpp"
-#include "game/texts/families/progress/PetRoomTextsExtra.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -37,12 +37,13 @@ constexpr int kRoomOrder = -20;
 constexpr int kTransitionOrder = 20;
 constexpr Color kPanelColor{1, 1, 1, 0.35f};
 constexpr Color kFixtureColor{0.45f, 0.55f, 0.75f, 1};
+constexpr Color kSteamColor{0.92f, 0.92f, 0.96f, 0.6f};
 constexpr Color kTransitionColor{1, 1, 1, 0.85f};
 constexpr Color kPoofColor{0.95f, 0.8f, 0.2f, 0.8f};
 constexpr Vector2 kArrowSize{110, 110};
 constexpr float kArrowX = 300;
 constexpr float kBottomRow = -280;
-// Along the bottom edge of the layout, its caption's box inside the screen.
+// Along the bottom edge of the layout, inside the screen.
 constexpr Vector2 kFloorSize{1280, 120};
 constexpr Vector2 kFloorAt{0, -300};
 constexpr float kCaptionRow = 315;
@@ -81,11 +82,8 @@ std::shared_ptr<const engine::AnimatorController> runningStates() {
     return b.build();
 }
 
-GameObject& labelled(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
-                     std::string caption, Color color = kPanelColor) {
-    GameObject& panel = ui::withPanel(ui::box(world, std::move(name), parent, size, at), color);
-    ui::withText(ui::fill(world, "label", panel.transform()), std::move(caption), 22);
-    return panel;
+GameObject& panel(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
+    return ui::withPanel(ui::box(world, std::move(name), parent, size, at), kPanelColor);
 }
 
 // A fixture button with its sound; it reacts to presses through the switcher.
@@ -112,11 +110,10 @@ void buildRoom(World& world, Rooms& rooms, Transform& roomCanvas, int room) {
         &Rooms::LivingRoomSprites, &Rooms::KitchenRoomSprites, &Rooms::BedRoomSprites,
         &Rooms::BathRoomSprites,   &Rooms::YourRoomSprites,    &Rooms::OutdoorsSprites,
         &Rooms::GardenSprites};
-    const std::string title(PetRoomTextsExtra{}.housePosition("USA", room));
     GameObject& group = ui::fill(world, sprites[room - 1], roomCanvas);
-    labelled(world, "floor", group.transform(), kFloorSize, kFloorAt, title + " floor");
+    panel(world, "floor", group.transform(), kFloorSize, kFloorAt);
     GameObject& canvas = ui::fill(world, canvases[room - 1], roomCanvas);
-    labelled(world, "scenery", canvas.transform(), {900, 420}, {0, 40}, title);
+    panel(world, "scenery", canvas.transform(), {900, 420}, {0, 40});
     group.setActive(room == 1);
     canvas.setActive(room == 1);
     rooms.*canvasFields[room - 1] = &canvas;
@@ -124,22 +121,23 @@ void buildRoom(World& world, Rooms& rooms, Transform& roomCanvas, int room) {
 }
 
 void buildFixtures(World& world, Rooms& rooms) {
-    GameObject& fan = fixture(world, "FanBedroom", "Fan", *rooms.Canvas_BedRoom->transform().getChild(0),
-                              rooms, &Rooms::onFanInteract);
+    GameObject& fan = fixture(world, "FanBedroom", homeCaption("Fan"),
+                              *rooms.Canvas_BedRoom->transform().getChild(0), rooms, &Rooms::onFanInteract);
     fan.addComponent<engine::Animator>(runningStates());
     rooms.FanBedroom = &fan;
 
     GameObject& water =
-        fixture(world, "BathroomWaterFx", "Water", *rooms.Canvas_BathRoom->transform().getChild(0), rooms,
-                &Rooms::onBathroomWaterInteract);
+        fixture(world, "BathroomWaterFx", homeCaption("Water"),
+                *rooms.Canvas_BathRoom->transform().getChild(0), rooms, &Rooms::onBathroomWaterInteract);
     ui::withPanel(ui::box(world, "stream", water.transform(), {30, 90}, {0, -75}), {0.3f, 0.6f, 0.95f, 1});
     rooms.BathroomWaterFx = &water;
 
-    GameObject& pot = fixture(world, "KitchenCupFx", "Pot", *rooms.Canvas_Kitchen->transform().getChild(0),
-                              rooms, &Rooms::onKitchenPotInteract);
+    GameObject& pot =
+        fixture(world, "KitchenCupFx", homeCaption("Pot"), *rooms.Canvas_Kitchen->transform().getChild(0),
+                rooms, &Rooms::onKitchenPotInteract);
     pot.addComponent<engine::Animator>(runningStates());
     ui::withPanel(ui::box(world, "pot", pot.transform(), {60, 30}, {0, -45}), {0.4f, 0.4f, 0.4f, 1});
-    ui::withText(ui::box(world, "steam", pot.transform(), {120, 40}, {0, 55}), "steam", 18);
+    ui::withPanel(ui::box(world, "steam", pot.transform(), {60, 40}, {0, 55}), kSteamColor);
     rooms.KitchenCupFx = &pot;
 }
 
@@ -179,7 +177,7 @@ GameObject& likeWindow(World& world, Transform* parent) {
     ui::button(world, "visitFacebook", in, {220, 70}, {-125, -150}, ui::kBlueColor, "Visit")
         .onClick()
         .addListener(like, [ref] { ref->onClickGoToFacebookAndLike(); });
-    ui::button(world, "closeFacebook", in, {220, 70}, {125, -150}, ui::kRowColor, "Close")
+    ui::button(world, "closeFacebook", in, {220, 70}, {125, -150}, ui::kRowColor, homeCaption("Close"))
         .onClick()
         .addListener(like, [ref] { ref->onClickCancel(); });
     return root;
@@ -211,7 +209,7 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
     rooms.setCamClearColor = colour.getComponent<engine::Image>();
     for (int room = 1; room <= Rooms::roomCount; ++room)
         buildRoom(world, rooms, roomCanvas.transform(), room);
-    rooms.topWall = &labelled(world, "topWall", roomCanvas.transform(), {1280, 80}, {0, 320}, "Top wall");
+    rooms.topWall = &panel(world, "topWall", roomCanvas.transform(), {1280, 80}, {0, 320});
     rooms.topWall->setActive(false);
     buildFixtures(world, rooms);
 

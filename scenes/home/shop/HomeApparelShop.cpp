@@ -17,6 +17,7 @@
 #include "game/shop/apparel/ItemBuyWithCoins.hpp"
 #include "game/shop/apparel/setTextAmount.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <optional>
 #include <string>
@@ -46,7 +47,7 @@ int slotOf(int item) {
 
 std::string caption(int item) {
     static const char* const kinds[] = {"", "Hat", "Glasses", "Pet"};
-    return std::string(kinds[slotOf(item)]) + " " + std::to_string(ItemBuyWithCoins::savedNumber(item));
+    return homeCaption(kinds[slotOf(item)]) + " " + std::to_string(ItemBuyWithCoins::savedNumber(item));
 }
 
 // A white veil over the pet that fades and goes.
@@ -84,7 +85,8 @@ engine::Prefab ApparelCardWiring::card(int item) const {
             ui::withPanel(ui::box(world, "klukica", c.transform(), {22, 22}, {28, -14}), kCheckColor),
             "\u2713", 16);
         check.setActive(false);
-        GameObject& unlock = ui::withText(ui::box(world, "unlockAnim", c.transform(), kCardSize), "New!", 18);
+        GameObject& unlock =
+            ui::withText(ui::box(world, "unlockAnim", c.transform(), kCardSize), homeCaption("New!"), 18);
         ui::withFade(unlock, kFlashSeconds, false);
         unlock.setActive(false);
 

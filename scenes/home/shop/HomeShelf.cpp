@@ -21,6 +21,7 @@
 #include "game/shop/shelf/itemOnClickLogic.hpp"
 #include "game/shop/shelf/showStatsFromItemSelector.hpp"
 #include "game/shop/store/StoreGeneralLogic.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <utility>
 
@@ -103,7 +104,7 @@ showStatsFromItemSelector& buildPreview(World& world, Transform& canvas, SelectI
         auto& fill = *ui::withPanel(ui::fill(world, "fill", area.transform()), Color::white())
                           .getComponent<engine::Image>();
         slider.onValueChanged().addListener(fill, [&fill](float v) { fill.setFillAmount(v / 100); });
-        ui::withText(ui::box(world, "name", chip.transform(), kChipSize), name + 4, 18);
+        ui::withText(ui::box(world, "name", chip.transform(), kChipSize), homeCaption(name + 4), 18);
         chip.addComponent<engine::Animator>(shelfStates());
         preview.*field = &chip;
     }
@@ -133,10 +134,10 @@ SelectItemsLogic& buildHomeShelf(World& world, Transform& canvas, MainButtonsLog
     shelf.lvlTxt = &ui::label(world, "lvlTxt", panel.transform(), {150, 30}, {0, -50}, ui::kInkColor, 22);
     shelf.stocTxt = &ui::label(world, "stocTxt", panel.transform(), {150, 30}, {0, -80}, ui::kInkColor, 22);
     button(
-        world, "upBtn", "up", panel.transform(), kArrowSize, {0, 125}, kArrowColor,
+        world, "upBtn", "^", panel.transform(), kArrowSize, {0, 125}, kArrowColor,
         [&shelf] { shelf.onClick(1); }, shelf);
     button(
-        world, "downBtn", "down", panel.transform(), kArrowSize, {0, -150}, kArrowColor,
+        world, "downBtn", "v", panel.transform(), kArrowSize, {0, -150}, kArrowColor,
         [&shelf] { shelf.onClick(0); }, shelf);
     button(
         world, "minimizeBtn", "-", panel.transform(), {40, 40}, {-90, 170}, kArrowColor,
@@ -157,7 +158,7 @@ SelectItemsLogic& buildHomeShelf(World& world, Transform& canvas, MainButtonsLog
 
     // The shop button beside the shelf.
     GameObject& shop = button(
-        world, "buyShopBtn", "Shop", holder.transform(), {120, 56},
+        world, "buyShopBtn", homeCaption("Shop"), holder.transform(), {120, 56},
         {kShelfAt.x, kShelfAt.y - kShelfSize.y / 2 - 40}, kShopColor,
         [&shelf] {
             if (shelf.storeGeneralLogicS) shelf.storeGeneralLogicS->openStoreEasy();

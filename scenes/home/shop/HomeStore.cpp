@@ -21,6 +21,7 @@
 #include "game/shop/store/StoreGeneralLogic.hpp"
 #include "game/shop/store/itemBuyLogic.hpp"
 #include "game/shop/store/setStoreSpecifics.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <vector>
 
@@ -139,8 +140,9 @@ Card& card(World& world, std::string name, Transform& page, int i, bool general,
         logic.textStock = &ui::label(world, "textStock", t, {60, 22}, {-38, -60}, ui::kInkColor, 17);
         logic.textPrice = &ui::label(world, "textPrice", t, {70, 22}, {35, -60}, ui::kInkColor, 17);
     }
-    logic.boughtImg = &ui::withText(
-        ui::withPanel(ui::box(world, "boughtImg", t, {60, 24}, {40, 62}), kOwnedColor), "owned", 14);
+    logic.boughtImg =
+        &ui::withText(ui::withPanel(ui::box(world, "boughtImg", t, {60, 24}, {40, 62}), kOwnedColor),
+                      homeCaption("owned"), 14);
     c.addComponent<engine::Button>().onClick().addListener(logic, [&logic] { logic.onClick(); });
     return logic;
 }
@@ -155,10 +157,10 @@ void buildPage(World& world, Transform& parent, const StorePage& entry, S& store
     specifics.storeSelectExtra = entry.sub;
     specifics.setStoreTxt =
         &ui::label(world, "storeTitle", page.transform(), {600, 50}, {0, 250}, ui::kInkColor, 32);
-    pressButton(world, "closeBtn", "Close", page.transform(), {130, 54}, {400, 250}, ui::kBlueColor,
-                specifics, [&specifics] { specifics.onClickClose(); });
-    pressButton(world, "backBtn", "Back", page.transform(), {130, 54}, {-400, 250}, ui::kBlueColor, specifics,
-                [&specifics] { specifics.onClickReturn(); });
+    pressButton(world, "closeBtn", homeCaption("Close"), page.transform(), {130, 54}, {400, 250},
+                ui::kBlueColor, specifics, [&specifics] { specifics.onClickClose(); });
+    pressButton(world, "backBtn", homeCaption("Back"), page.transform(), {130, 54}, {-400, 250},
+                ui::kBlueColor, specifics, [&specifics] { specifics.onClickReturn(); });
     int i = 0;
     for (auto [kind, sub] : entry.general) {
         Card& c = card(world, "cardGeneral" + std::to_string(kind) + "_" + std::to_string(sub),
@@ -209,31 +211,33 @@ void buildCoinWindows(World& world, MainButtonsLogic& hub) {
     GameObject& canvas = ui::canvas(world, "CanvasBuyCoins", kCoinWindowsOrder);
     GameObject& holder = ui::fill(world, "BuyMoreCoins", canvas.transform());
 
-    GameObject& earn = coinWindow(world, "EarnCoins_NOFF", "Earn coins", holder.transform());
+    GameObject& earn = coinWindow(world, "EarnCoins_NOFF", homeCaption("Earn coins"), holder.transform());
     auto& earnLogic = earn.addComponent<EarnOrBuyCoins>();
     earnLogic.animator = &ui::withFade(earn, kFade, true);
     earnLogic.dogPlayLogicS = hub.dogPlayLogicS;
     if (GameObject* stopper = world.find("CancelGames"))
         earnLogic.cancelMiniGames = stopper->getComponent<CancelMiniGames>();
-    earnLogic.earnTxt = pressButton(world, "playGamesBtn", "Play", earn.transform(), {160, 70}, {-190, 0},
-                                    ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onEarnCoinsClick(); })
-                            .getComponent<engine::Text>();
-    pressButton(world, "craneBtn", "Crane", earn.transform(), {160, 70}, {0, 0}, ui::kBlueColor, earnLogic,
-                [&earnLogic] { earnLogic.onCranePlayClick(); });
-    earnLogic.watchTxt = pressButton(world, "watchAdsBtn", "Ads", earn.transform(), {160, 70}, {190, 0},
-                                     ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onWatchAdsClick(); })
-                             .getComponent<engine::Text>();
-    pressButton(world, "closeEarnBtn", "Close", earn.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
-                earnLogic, [&earnLogic] { earnLogic.onClose(); });
+    earnLogic.earnTxt =
+        pressButton(world, "playGamesBtn", homeCaption("Play"), earn.transform(), {160, 70}, {-190, 0},
+                    ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onEarnCoinsClick(); })
+            .getComponent<engine::Text>();
+    pressButton(world, "craneBtn", homeCaption("Crane"), earn.transform(), {160, 70}, {0, 0}, ui::kBlueColor,
+                earnLogic, [&earnLogic] { earnLogic.onCranePlayClick(); });
+    earnLogic.watchTxt =
+        pressButton(world, "watchAdsBtn", homeCaption("Ads"), earn.transform(), {160, 70}, {190, 0},
+                    ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onWatchAdsClick(); })
+            .getComponent<engine::Text>();
+    pressButton(world, "closeEarnBtn", homeCaption("Close"), earn.transform(), {160, 60}, {0, -120},
+                ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onClose(); });
     earnBalance(world, earn);
 
-    GameObject& buy = coinWindow(world, "BuyCoins_NOFF", "Coins for an ad", holder.transform());
+    GameObject& buy = coinWindow(world, "BuyCoins_NOFF", homeCaption("Coins for an ad"), holder.transform());
     auto& buyLogic = buy.addComponent<BuyCoinsMoney>();
     buyLogic.animator = &ui::withFade(buy, kFade, true);
-    pressButton(world, "watchAdBtn", "Watch an ad", buy.transform(), {220, 70}, {0, 0}, ui::kBlueColor,
-                buyLogic, [&buyLogic] { buyLogic.onWatchAddClick(); });
-    pressButton(world, "closeCoinsBtn", "Close", buy.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
-                buyLogic, [&buyLogic] { buyLogic.closeBuyMoreCoinsWindow(); });
+    pressButton(world, "watchAdBtn", homeCaption("Watch an ad"), buy.transform(), {220, 70}, {0, 0},
+                ui::kBlueColor, buyLogic, [&buyLogic] { buyLogic.onWatchAddClick(); });
+    pressButton(world, "closeCoinsBtn", homeCaption("Close"), buy.transform(), {160, 60}, {0, -120},
+                ui::kBlueColor, buyLogic, [&buyLogic] { buyLogic.closeBuyMoreCoinsWindow(); });
     earnLogic.buyCoinsMoneyS = &buyLogic;
     earn.setActive(false);
     buy.setActive(false);

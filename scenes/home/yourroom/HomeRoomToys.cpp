@@ -39,6 +39,7 @@
 #include "game/rewards/events/kiteLogic.hpp"
 #include "game/rewards/events/toyBallLogic.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 namespace paw::scenes::home {
 
@@ -157,7 +158,7 @@ void mouth(Toys& t) {
     jaw.setOffset({0, 25});
     GameObject& inner = worldObject(t.kit.world, "mouthInner", &body.transform(), {});
     GameObject& flip = worldObject(t.kit.world, "mouthFlip", &inner.transform(), {});
-    picture(t.kit, flip, {90, 80}, kToyColor, "mouth");
+    picture(t.kit, flip, {90, 80}, kToyColor);
     auto& m = toy<mouthToy>(t, rigid);
     m.transy = &inner.transform();
     m.transyR = &flip.transform();
@@ -178,14 +179,14 @@ void glove(Toys& t) {
     body.setLinearDamping(2);
     GameObject& bag =
         wall(t.kit.world, "bag", std::string(boxingGlove::bagTag), root.transform(), {120, 60}, {60, 140});
-    picture(t.kit, bag, {60, 140}, kPartColor, "bag");
+    picture(t.kit, bag, {60, 140}, kPartColor);
     GameObject& aim = worldObject(t.kit.world, "aimPointer", &root.transform(), {-100, 200});
     auto& aimBody = aim.addComponent<Rigidbody2D>();
     aimBody.setBodyType(engine::RigidbodyType2D::Kinematic);
     aim.addComponent<engine::CircleCollider2D>().setRadius(20);
-    picture(t.kit, aim, {40, 40}, kPartColor, "aim");
+    picture(t.kit, aim, {40, 40}, kPartColor);
     GameObject& target = worldObject(t.kit.world, "aimTarget", &root.transform(), {-100, 200});
-    picture(t.kit, target, {20, 20}, Color::black(), "");
+    picture(t.kit, target, {20, 20}, Color::black());
     auto& g = toy<boxingGlove>(t, body);
     g.colliderGlove = colliderOf(body);
     g.colliderBag = bag.getComponent<engine::Collider2D>();
@@ -281,7 +282,7 @@ GameObject& baloonTemplate(const ToyKit& kit, BaloonGenerator& maker, engine::Wo
     b.rigidy = &rigid;
     b.cam = maker.cam;
     b.forceAdd = kBaloonPush;
-    b.baloonImg = &picture(kit, body, {70, 85}, Color::white(), "");
+    b.baloonImg = &picture(kit, body, {70, 85}, Color::white());
     engine::ParticleSystem::Settings s;
     s.startLifetime = 0.4f;
     s.startSpeed = 3;
@@ -342,7 +343,7 @@ void balerina(Toys& t) {
     feet.setRadius(20);
     feet.setOffset({0, -40});
     GameObject& facing = worldObject(t.kit.world, "balerinaFacing", &body.transform(), {});
-    picture(t.kit, facing, {50, 110}, kToyColor, "ballerina");
+    picture(t.kit, facing, {50, 110}, kToyColor);
     engine::AnimatorController::Builder states;
     states.state("stand", 1, true)
         .state("jump", 0.3f)
@@ -419,7 +420,7 @@ GameObject& catTemplate(const ToyKit& kit, engine::World& world, Transform* pare
     rigid.setMass(0.5f);
     auto& hit = cat.addComponent<engine::CircleCollider2D>();
     hit.setRadius(22);
-    picture(kit, cat, {45, 45}, {0.95f, 0.75f, 0.4f, 1}, "cat");
+    picture(kit, cat, {45, 45}, {0.95f, 0.75f, 0.4f, 1});
     auto& boom = cat.addComponent<catoBoomLogic>();
     boom.delayColider = kCatColliderFor;
     boom.delayDestroy = kCatLivesFor;
@@ -435,7 +436,7 @@ void cannon(Toys& t) {
     GameObject& pivot = worldObject(t.kit.world, "rotationPivot", &body.transform(), {});
     GameObject& barrel = worldObject(t.kit.world, "barrel", &pivot.transform(), {0, 50});
     barrel.addComponent<engine::BoxCollider2D>().setSize({36, 70});
-    picture(t.kit, barrel, {36, 70}, kPartColor, "barrel");
+    picture(t.kit, barrel, {36, 70}, kPartColor);
     GameObject& missile = catTemplate(t.kit, t.kit.world, &barrel.transform());
     missile.transform().setLocalPosition({0, 50, 0});
     engine::ParticleSystem::Settings s;
@@ -499,7 +500,7 @@ void balls(Toys& t, MainButtonsLogic& hub) {
     joint.setEnabled(false);
     GameObject& info = ui::withPanel(ui::box(t.kit.world, "ballInfo", t.kit.pictures, {420, 80}, {0, 250}),
                                      {0.95f, 0.93f, 0.85f, 1});
-    ui::withText(ui::fill(t.kit.world, "caption", info.transform()), "Keep the ball up!", 24);
+    ui::withText(ui::fill(t.kit.world, "caption", info.transform()), homeCaption("Keep the ball up!"), 24);
     info.setActive(false);
     choice.mainBtnsLogicS = &hub;
     choice.windowInfo = &info;

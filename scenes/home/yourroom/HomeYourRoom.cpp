@@ -21,6 +21,7 @@
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 #include "game/shop/shelf/itemOnClickLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <cmath>
 #include <functional>
@@ -64,7 +65,6 @@ std::shared_ptr<const engine::AnimatorController> bumpStates() {
 // A paintable picture: a labelled panel whose colour and pattern sprite change, with its "bump".
 Image& surface(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
     GameObject& s = ui::withPanel(ui::box(world, name, parent, size, at), Color::white());
-    ui::label(world, "label", s.transform(), {size.x, 30}, {0, 0}, ui::kInkColor, 18).setText(name);
     s.addComponent<engine::Animator>(bumpStates());
     return *s.getComponent<Image>();
 }
@@ -92,7 +92,7 @@ ColorWheelControl& wheel(World& world, GameObject& panel, Room& room) {
     GameObject& square = ui::withPanel(
         ui::box(world, "square", w.transform(), {kWheelSize * 0.5f, kWheelSize * 0.5f}), Color::white());
     ui::label(world, "shade", square.transform(), {kWheelSize * 0.5f, 30}, {0, 0}, ui::kInkColor, 14)
-        .setText("left white, down dark");
+        .setText(homeCaption("left white, down dark"));
     for (const char* name : {"Selector_Out", "Selector_In"})
         ui::withPanel(ui::box(world, name, w.transform(), {15, 15}), kSelectorColor);
     auto& control = w.addComponent<ColorWheelControl>();
@@ -129,10 +129,11 @@ void buildHomeYourRoom(World& world, Transform& canvas, MainButtonsLogic& hub, S
     button(world, "RightSelectorItem", ">", panel.transform(), {70, 60}, {170, -190}, room,
            [&room] { room.RightClickSelectorItem(); });
     GameObject* panelPtr = &panel;
-    button(world, "closeColorPick", "Done", panel.transform(), {160, 60}, {0, -190}, room, [&room, panelPtr] {
-        room.onCloseSaveCollors();
-        panelPtr->setActive(false);
-    });
+    button(world, "closeColorPick", homeCaption("Done"), panel.transform(), {160, 60}, {0, -190}, room,
+           [&room, panelPtr] {
+               room.onCloseSaveCollors();
+               panelPtr->setActive(false);
+           });
     panel.setActive(false);
     room.colorPick_NOFF = &panel;
 

@@ -1,16 +1,22 @@
 #include "tests/support/ScopedEnv.hpp"
 #include "tests/support/ScriptedRun.hpp"
 
+#include "game/texts/LanguageChangeClass.hpp"
+#include "game/texts/LanguageClassExtra.hpp"
+#include "game/texts/LanguageCodes.hpp"
+#include "game/texts/TextLookup.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace paw::test {
 namespace {
@@ -41,39 +47,42 @@ bool hasWords(const std::string& text) {
     return std::count_if(text.begin(), text.end(), [](unsigned char c) { return std::isalpha(c); }) >= 2;
 }
 
-// The same in every language: names.
+// The same in every language: names, and each language's own name on the language choice.
 const std::set<std::string>& names() {
-    static const std::set<std::string> list{"Zaru"};
+    static const std::set<std::string> list{"Zaru",     "Pawville",  "Quibbo",  "English",
+                                            "Deutsche", "Française", "Española"};
     return list;
 }
 
-// The captions still in English under every language, `<path> "<caption>"` a line: each is to be
-// taken from the text tables and then struck off.
-std::set<std::string> openCaptions() {
-    std::ifstream in(std::filesystem::path(PAW_SOURCE_ASSETS).parent_path() / "tests" / "game" / "texts" /
-                     "home_english_captions_open.txt");
-    EXPECT_TRUE(in) << "cannot read the open captions";
-    std::set<std::string> open;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line.front() != '#') open.insert(line);
-    return open;
+// The texts the tables hold, on purpose, as the English ones in that language ("OK", "XP").
+template <class Table> void addSameAsEnglish(std::size_t language, std::set<std::string>& out) {
+    for (std::span<const TextRow> rows : Table::familyRows())
+        for (const TextRow& row : rows)
+            if (row.text[language] == row.text[0]) out.emplace(row.text[0]);
 }
 
-// Under German, French and Spanish the home shows no caption left as the English home has it,
-// beyond those still open.
+std::set<std::string> sameAsEnglishIn(std::string_view code) {
+    const std::size_t language = *languageIndex(code);
+    std::set<std::string> same;
+    addSameAsEnglish<LanguageClassExtra>(language, same);
+    addSameAsEnglish<LanguageChangeClass>(language, same);
+    return same;
+}
+
+// Under German, French and Spanish the home shows no caption left as the English home has it.
 TEST(HomeCaptions, EveryCaptionOfTheHomeFollowsThePlayersLanguage) {
     const std::map<std::string, std::string> english = homeCaptions("en_GB.UTF-8");
     ASSERT_FALSE(english.empty());
-    const std::set<std::string> open = openCaptions();
-    for (const char* locale : {"de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8"}) {
+    for (auto [locale, code] :
+         {std::pair{"de_DE.UTF-8", languages::german}, std::pair{"fr_FR.UTF-8", languages::france},
+          std::pair{"es_ES.UTF-8", languages::mexico}}) {
         SCOPED_TRACE(locale);
+        const std::set<std::string> same = sameAsEnglishIn(code);
         std::string left;
-        for (const auto& [path, text] : homeCaptions(locale)) {
-            const std::string line = path + " \"" + text + "\"";
+        for (const auto& [path, text] : homeCaptions(locale))
             if (auto it = english.find(path); it != english.end() && it->second == text && hasWords(text) &&
-                                              !names().contains(text) && !open.contains(line))
-                left += line + "\n";
-        }
+                                              !names().contains(text) && !same.contains(text))
+                left += path + " \"" + text + "\"\n";
         EXPECT_EQ(left, "") << "English captions";
     }
 }

@@ -173,9 +173,9 @@ TEST_F(SettingsWindow, LabelsInTheCurrentLanguage) {
         {"scheduleSetT", "Schedule", "Tagesplan"},
         {"changeAgeButton", "Change Age+", "Alter ändern+"},
         {"signInText", "Sign in", "Anmelden"},
-        {"signedInAsText", settingsLogic::signInInvitation, settingsLogic::signInInvitation},
-        {"sfwText", "Sfx", "Sfx"},
-        {"musicText", "Music", "Music"},
+        {"signedInAsText", settingsLogic::signInInvitation, "Beim Spieldienst anmelden :)"},
+        {"sfwText", "Sfx", "Töne"},
+        {"musicText", "Music", "Musik"},
     };
     open();
     for (const Row& row : rows)
