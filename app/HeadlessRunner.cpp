@@ -144,7 +144,7 @@ void HeadlessRunner::play(const ScriptAction& action) {
 nlohmann::ordered_json HeadlessRunner::state() {
     nlohmann::ordered_json state = dumpState(game_.world());
     state["cloud"] = cloudStatusText(game_.device().cloud->status());
-    addDeviceRecords(state, game_.device());
+    addDeviceRecords(state, game_.device(), game_.adScreen());
     state["linksReceived"] = game_.device().cloud->linksReceived();
     return state;
 }

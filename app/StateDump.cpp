@@ -12,6 +12,7 @@
 #include "engine/objects/Transform.hpp"
 #include "engine/ui/VideoSurface.hpp"
 #include "engine/objects/World.hpp"
+#include "platform/ads/HeadlessAdScreen.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/HeadlessDeviceInfo.hpp"
 #include "platform/speech/HeadlessTextToSpeech.hpp"
@@ -128,7 +129,8 @@ nlohmann::ordered_json dumpState(engine::World& world) {
             {"objects", std::move(objects)}};
 }
 
-void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& device) {
+void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& device,
+                      const platform::HeadlessAdScreen& ads) {
     auto spoken = nlohmann::ordered_json::array();
     if (const auto* speech = dynamic_cast<const platform::HeadlessTextToSpeech*>(device.speech.get()))
         for (const auto& line : speech->spoken())
@@ -167,6 +169,14 @@ void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& dev
                                  {"fireUtcMilliseconds", e.notification.fireUtcMilliseconds},
                                  {"displayed", e.displayed}});
     state["notifications"] = std::move(reminders);
+    auto shown = nlohmann::ordered_json::array();
+    for (const auto& ad : ads.shown())
+        shown.push_back({{"network", ad.network}, {"caption", ad.caption}, {"rewarded", ad.rewarded}});
+    auto volume = nlohmann::ordered_json::array();
+    if (device.audio)
+        for (const auto& change : device.audio->mixer().outputVolumeHistory())
+            volume.push_back({change.time, change.volume});
+    state["ads"] = {{"shown", std::move(shown)}, {"outputVolume", std::move(volume)}};
 }
 
 } // namespace paw::app

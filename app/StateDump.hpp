@@ -7,7 +7,8 @@ class World;
 }
 namespace paw::platform {
 class Device;
-}
+class HeadlessAdScreen;
+} // namespace paw::platform
 
 namespace paw::app {
 
@@ -25,8 +26,11 @@ namespace paw::app {
 nlohmann::ordered_json dumpState(engine::World& world);
 // What the device heard: "spoken" (each line of the recording speech double, with its voice, rate,
 // pitch and volume), "soundsPlayed" (the clips the mixer started, in order), "mixer" (the master
-// level and the voice effects' parameters that were set, by name) and "shared" (the names of the
-// files shared, in order).
-void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& device);
+// level and the voice effects' parameters that were set, by name), "shared" (the names of the
+// files shared, in order) and "ads": "shown" (each ad the scripted screen showed, in order, with its
+// network, caption and whether it was rewarded) and "outputVolume" (each change of the game's sound
+// output, [mixer seconds, volume]: 0 while a full-screen ad mutes it, 1 when it ends).
+void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& device,
+                      const platform::HeadlessAdScreen& ads);
 
 } // namespace paw::app

@@ -22,7 +22,9 @@ std::optional<float> AudioMixer::parameter(std::string_view name) const {
 }
 
 void AudioMixer::setOutputVolume(float volume) {
+    const float was = outputVolume_;
     outputVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    if (historyEnabled_ && outputVolume_ != was) outputVolumeHistory_.push_back({time(), outputVolume_});
     sendMasterGain();
 }
 

@@ -26,6 +26,13 @@ struct AudioPlay {
     float gain = 1; // volume times master level (not for the effects sources) times output volume
 };
 
+// A change of the output volume (an ad's mute, say; setting the same volume again is none): kept
+// only while the history is on.
+struct OutputVolumeChange {
+    double time = 0; // mixer time
+    float volume = 1;
+};
+
 // Mixes every playing voice into float stereo at 48 kHz. The game thread and the audio device's
 // thread share no lock: the game keeps its own picture of each voice and sends every change down a
 // queue that the audio thread takes in before each mix; the audio thread sends back where each
@@ -72,6 +79,7 @@ public:
 
     void setHistoryEnabled(bool on);
     std::vector<AudioPlay> history() const;
+    const std::vector<OutputVolumeChange>& outputVolumeHistory() const { return outputVolumeHistory_; }
 
 private:
     friend class AudioSource;
@@ -118,6 +126,7 @@ private:
     float outputVolume_ = 1;
     bool historyEnabled_ = false;
     std::vector<AudioPlay> history_;
+    std::vector<OutputVolumeChange> outputVolumeHistory_;
 };
 
 } // namespace paw::platform

@@ -1,10 +1,13 @@
 #include "platform/save/PreferenceStore.hpp"
 
+#include "platform/save/DamagedRows.hpp"
 #include "platform/save/SaveDatabase.hpp"
 #include "platform/save/SaveEncoding.hpp"
 
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+
+#include <vector>
 
 namespace paw::platform {
 
@@ -33,27 +36,37 @@ PreferenceStore::PreferenceStore(SaveDatabase& db) : db_(db) {
         spdlog::error("PreferenceStore: cannot create table '{}': {}", kTable, db_.lastError());
         return;
     }
-    auto q = db_.query(kSelectAll);
-    while (q.next()) {
-        const std::string key(q.columnText(0));
-        const std::int64_t tag = q.columnType(1) == SQLITE_INTEGER ? q.columnInt64(1) : 0;
-        const auto bytes = q.columnBlob(2);
-        const char* why = nullptr;
-        if (tag == static_cast<std::int64_t>(SaveType::Int)) {
-            std::int32_t v;
-            if (!(why = encoding::decode(bytes, v))) values_.insert_or_assign(key, v);
-        } else if (tag == static_cast<std::int64_t>(SaveType::Float)) {
-            float v;
-            if (!(why = encoding::decode(bytes, v))) values_.insert_or_assign(key, v);
-        } else if (tag == static_cast<std::int64_t>(SaveType::String)) {
-            std::string v;
-            if (!(why = encoding::decode(bytes, v))) values_.insert_or_assign(key, std::move(v));
-        } else {
-            why = "unknown type";
+    std::vector<std::string> damaged;
+    {
+        auto q = db_.query(kSelectAll);
+        while (q.next()) {
+            const std::string key(q.columnText(0));
+            const std::int64_t tag = q.columnType(1) == SQLITE_INTEGER ? q.columnInt64(1) : 0;
+            const auto bytes = q.columnBlob(2);
+            const char* why = nullptr;
+            if (tag == static_cast<std::int64_t>(SaveType::Int)) {
+                std::int32_t v;
+                if (!(why = encoding::decode(bytes, v))) values_.insert_or_assign(key, v);
+            } else if (tag == static_cast<std::int64_t>(SaveType::Float)) {
+                float v;
+                if (!(why = encoding::decode(bytes, v))) values_.insert_or_assign(key, v);
+            } else if (tag == static_cast<std::int64_t>(SaveType::String)) {
+                std::string v;
+                if (!(why = encoding::decode(bytes, v))) values_.insert_or_assign(key, std::move(v));
+            } else {
+                why = "unknown type";
+            }
+            if (why) {
+                spdlog::error("PreferenceStore: key '{}' skipped: {} (type {})", key, why, tag);
+                damaged.push_back(key);
+            }
         }
-        if (why) spdlog::error("PreferenceStore: key '{}' skipped: {} (type {})", key, why, tag);
+        if (q.failed()) spdlog::error("PreferenceStore: cannot read '{}': {}", kTable, q.error());
     }
-    if (q.failed()) spdlog::error("PreferenceStore: cannot read '{}': {}", kTable, q.error());
+    // Copied once the read is done; the row itself stays until the game saves the key again.
+    if (!damaged.empty() && damagedRows::createTable(db_))
+        for (const std::string& key : damaged)
+            damagedRows::keep(db_, kTable, key, "PreferenceStore");
 }
 
 const PreferenceStore::Value* PreferenceStore::lookup(std::string_view op, std::string_view key,
@@ -84,6 +97,8 @@ std::string PreferenceStore::getString(std::string_view key, std::string_view de
 }
 
 void PreferenceStore::set(std::string_view key, Value value) {
+    // The same value again changes nothing, so the next save has nothing to commit for it.
+    if (auto it = values_.find(key); it != values_.end() && it->second == value) return;
     values_.insert_or_assign(std::string(key), std::move(value));
     dirty_.emplace(key);
 }

@@ -19,7 +19,9 @@ class SaveDatabase;
 // saved are lost when the game stops. deleteAll() empties memory at once (reads answer defaults)
 // and empties the table at the next save(), together with any writes made after it.
 //
-// A key read as another type than it holds answers the default and logs an error line.
+// A key read as another type than it holds answers the default and logs an error line. A row that
+// does not decode is left out and copied into the damaged rows' table (DamagedRows.hpp). Setting the
+// value a key already holds changes nothing.
 class PreferenceStore {
 public:
     static constexpr std::string_view kTable = "preferences";

@@ -1,5 +1,6 @@
 #include "platform/save/SaveFile.hpp"
 
+#include "platform/save/DamagedRows.hpp"
 #include "platform/save/SaveDatabase.hpp"
 
 #include <spdlog/spdlog.h>
@@ -19,37 +20,24 @@ constexpr std::string_view kKeys = "SELECT key FROM save_file ORDER BY key";
 constexpr std::string_view kUpsert =
     "INSERT OR REPLACE INTO save_file (key, type, value) VALUES (?1, ?2, ?3)";
 constexpr std::string_view kDelete = "DELETE FROM save_file WHERE key = ?1";
-constexpr std::string_view kCreateDamaged = "CREATE TABLE IF NOT EXISTS damaged_rows ("
-                                            "key TEXT NOT NULL, type, value, time TEXT NOT NULL)";
-// Each damaged value once, however often the game reads it before the default replaces it.
-constexpr std::string_view kKeepDamaged =
-    "INSERT INTO damaged_rows (key, type, value, time) "
-    "SELECT key, type, value, strftime('%Y-%m-%dT%H:%M:%SZ', 'now') FROM save_file AS s WHERE key = ?1 "
-    "AND NOT EXISTS (SELECT 1 FROM damaged_rows AS d WHERE d.key = s.key AND d.type IS s.type "
-    "AND d.value IS s.value)";
+constexpr std::string_view kHolds = "SELECT 1 FROM save_file WHERE key = ?1 AND type = ?2 AND value = ?3";
 
 } // namespace
 
 SaveFile::SaveFile(SaveDatabase& db) : db_(db) {
     if (!db_.exec(kCreate)) spdlog::error("SaveFile: cannot create table '{}': {}", kTable, db_.lastError());
-    if (!db_.exec(kCreateDamaged))
-        spdlog::error("SaveFile: cannot create table '{}': {}", kDamagedTable, db_.lastError());
+    damagedRows::createTable(db_);
 }
 
 void SaveFile::keepDamaged(std::string_view op, std::string_view key) {
-    const std::string where = db_.persistent() ? db_.file().string() : std::string("the in-memory save");
     if (!writable(op, key) || !openBatchTransaction()) return;
-    auto q = db_.query(kKeepDamaged);
-    q.bind(1, key);
-    if (!q.run()) {
-        // Not the action's failure: what the player did still saves.
-        spdlog::error("SaveFile.{}: key '{}': cannot keep its bytes in '{}': {}", op, key, kDamagedTable,
-                      q.error());
-        return;
-    }
-    spdlog::warn("SaveFile.{}: key '{}': its bytes are kept in table '{}' of '{}'; the default takes its "
-                 "place",
-                 op, key, kDamagedTable, where);
+    damagedRows::keep(db_, kTable, key, "SaveFile." + std::string(op));
+}
+
+bool SaveFile::holds(std::string_view key, SaveType type, const encoding::Bytes& bytes) {
+    auto q = db_.query(kHolds);
+    q.bind(1, key).bind(2, static_cast<std::int64_t>(type)).bindBlob(3, bytes);
+    return q.next();
 }
 
 template <class T> T SaveFile::load(std::string_view op, std::string_view key, SaveType type, T fallback) {
@@ -92,7 +80,10 @@ bool SaveFile::save(std::string_view op, std::string_view key, SaveType type, co
         noteFailure();
         return false;
     }
-    if (!writable(op, key) || !openBatchTransaction()) return false;
+    if (!writable(op, key)) return false;
+    // The same value again changes nothing, so it costs no commit.
+    if (holds(key, type, bytes)) return true;
+    openBatchTransaction();
     // Outside a batch one statement in autocommit mode: committed (in the -wal file) when it returns.
     auto q = db_.query(kUpsert);
     q.bind(1, key).bind(2, static_cast<std::int64_t>(type)).bindBlob(3, bytes);
@@ -174,7 +165,8 @@ std::vector<std::string> SaveFile::keys() {
 }
 
 void SaveFile::remove(std::string_view key) {
-    if (!writable("remove", key) || !openBatchTransaction()) return;
+    // A key that is not there costs no commit.
+    if (!writable("remove", key) || !exists(key) || !openBatchTransaction()) return;
     auto q = db_.query(kDelete);
     q.bind(1, key);
     if (!q.run()) {

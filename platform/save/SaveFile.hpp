@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/OrderedMap.hpp"
+#include "platform/save/DamagedRows.hpp"
 #include "platform/save/SaveDatabase.hpp"
 #include "platform/save/SaveEncoding.hpp"
 
@@ -16,12 +17,12 @@ namespace paw::platform {
 // (key TEXT PRIMARY KEY, type INTEGER, value BLOB; see SaveEncoding.hpp for the bytes).
 //
 // A save replaces the key's old value and type; it returns false (and logs) when it could not be
-// written. Outside a batch it is committed when it returns. Inside a SaveBatch it joins the batch's
-// one transaction, and reads see it at once. The rule the game relies on: a save that returned
-// survives a kill of the process once its batch has ended (at once when there is none), and a batch
-// is all or nothing, so a kill in the middle of a new-day reset never leaves half of it on disk. A
-// write that fails inside a batch rolls the whole batch back, and the batch's later writes are
-// refused; what the game holds in memory stays as it was written.
+// written. Saving the value and type the key already holds writes nothing. Outside a batch it is committed
+// when it returns. Inside a SaveBatch it joins the batch's one transaction, and reads see it at once. The
+// rule the game relies on: a save that returned survives a kill of the process once its batch has ended (at
+// once when there is none), and a batch is all or nothing, so a kill in the middle of a new-day reset never
+// leaves half of it on disk. A write that fails inside a batch rolls the whole batch back, and the batch's
+// later writes are refused; what the game holds in memory stays as it was written.
 //
 // A load returns the caller's fallback when the key is missing, and also, with an error line
 // "SaveFile.load...: key '...' ..." (never the value), when the key holds another type, a row the
@@ -32,9 +33,7 @@ namespace paw::platform {
 class SaveFile {
 public:
     static constexpr std::string_view kTable = "save_file";
-    // Where a row that cannot be read is copied, bytes and all (key, type, value, UTC time), before
-    // the game's default replaces it.
-    static constexpr std::string_view kDamagedTable = "damaged_rows";
+    static constexpr std::string_view kDamagedTable = damagedRows::kTable;
 
     using IntArray = std::vector<std::int32_t>;
     using FloatArray = std::vector<float>;
@@ -102,6 +101,8 @@ private:
     bool openBatchTransaction();
     // Copies the key's row into the damaged rows' table.
     void keepDamaged(std::string_view op, std::string_view key);
+    // Whether the key's row already holds these bytes of this type.
+    bool holds(std::string_view key, SaveType type, const encoding::Bytes& bytes);
     // False (and logged) when the open batch has already failed: its writes would not last.
     bool writable(std::string_view op, std::string_view key);
     void noteFailure();

@@ -101,7 +101,7 @@ nlohmann::ordered_json ScriptedRun::runUntil(double seconds) {
     while (runner_->elapsed() < seconds)
         runner_->frame();
     nlohmann::ordered_json state = app::dumpState(runner_->game().world());
-    app::addDeviceRecords(state, runner_->game().device());
+    app::addDeviceRecords(state, runner_->game().device(), runner_->game().adScreen());
     return state;
 }
 

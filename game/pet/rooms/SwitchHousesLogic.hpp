@@ -22,6 +22,7 @@ class AudioSourceComponent;
 
 namespace paw {
 
+class BedroomHandle;
 class CancelMiniGames;
 class DogPlayLogic;
 class DogReactsToTalk;
@@ -76,6 +77,7 @@ public:
     engine::Ref<DogReactsToTalk> dogReactsToTalkS;
     engine::Ref<SpeechRecognizerVexa> speechRecognizerVexaS;
     engine::Ref<lightSwitchLogic> lightSwitchLogicS;
+    engine::Ref<BedroomHandle> bedroomHandleS;
     engine::Ref<bodyTouchGeneral> bodyTouchGeneralS;
     engine::Ref<activateBreedTouch> activateBreedTouchS;
     engine::Ref<apperalAnimator> apperalAnimatorS;

@@ -1,6 +1,7 @@
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 
 #include "engine/objects/GameObject.hpp"
+#include "game/care/sleep/BedroomHandle.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/cloud/SocialAspectLogic.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
@@ -79,6 +80,9 @@ void SwitchHousesLogic::handleCanvasesChange(int room) {
         if (room == 5) setShown(topWall.get(), true);
         if (moveBottomScript) moveBottomScript->moveBottomWallYourRoom(room != 5);
     }
+    // The light switch and its dark belong to the bedroom alone.
+    if (bedroomHandleS)
+        room == 3 ? bedroomHandleS->EnableBedroomRoom() : bedroomHandleS->DisableBedroomRoom();
     call(activateBreedTouchS, &activateBreedTouch::sponsorshipSafetyCollidersIgnoreSetSwitchHouses);
 }
 

@@ -197,6 +197,7 @@ void buildHomeBedroom(engine::World& world, Transform& canvas, MainButtonsLogic&
     auto& handle = world.createObject("BedroomHandle").addComponent<BedroomHandle>();
     handle.LightEffect_NOFF = &darkCanvas;
     handle.LightSwitch_NOFF = hub.lightSwitchBtn;
+    if (hub.switchHousesLogicS) hub.switchHousesLogicS->bedroomHandleS = &handle;
 
     // The sleeping pet's body takes the pokes.
     GameObject& body = *pet.activateBreedTouchS->sleepGeneral;

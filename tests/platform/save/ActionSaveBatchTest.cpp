@@ -50,6 +50,29 @@ TEST_F(Stores, AnActionIsOneCommitAndOneThatSavesNothingIsNone) {
     EXPECT_EQ(db->commits(), before + 2) << "outside an action a save is its own commit";
 }
 
+// A press that writes back what the save already holds, or removes a key that is not there, changes
+// nothing and commits nothing, in an action or outside one.
+TEST_F(Stores, AnActionThatChangesNothingCommitsNothing) {
+    ASSERT_TRUE(save.saveInt("coins", 973));
+    ASSERT_TRUE(save.saveIntIntMap("itemStock", {{201, 1}}));
+    prefs.setInt("music", 1);
+    ASSERT_TRUE(prefs.save());
+    const auto before = db->commits();
+    {
+        ActionScope action;
+        EXPECT_TRUE(save.saveInt("coins", 973));
+        EXPECT_TRUE(save.saveIntIntMap("itemStock", {{201, 1}}));
+        save.remove("neverSaved");
+        prefs.setInt("music", 1);
+    }
+    EXPECT_TRUE(save.saveInt("coins", 973));
+    EXPECT_EQ(db->commits(), before);
+    // The same number under another type is a change.
+    EXPECT_TRUE(save.saveLong("coins", 973));
+    EXPECT_EQ(db->commits(), before + 1);
+    EXPECT_EQ(save.typeOf("coins"), paw::platform::SaveType::Long);
+}
+
 TEST_F(Stores, AnActionEndedByAnExceptionSavesNothingOfIt) {
     CapturedLog log;
     try {

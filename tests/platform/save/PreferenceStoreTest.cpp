@@ -7,6 +7,8 @@
 
 #include <bit>
 #include <limits>
+#include <string>
+#include <vector>
 
 using paw::platform::PreferenceStore;
 using paw::platform::SaveDatabase;
@@ -195,18 +197,48 @@ TEST(PreferenceStore, FailedSaveKeepsChangesPending) {
     EXPECT_EQ(reread.getInt("a", 0), 1);
 }
 
-TEST(PreferenceStore, ForeignRowsAreSkippedAtLoad) {
+// A row that does not decode is left out and its bytes are kept in the damaged rows, once however
+// often the game starts.
+TEST(PreferenceStore, ForeignRowsAreSkippedAtLoadAndKeptInTheDamagedRows) {
     auto db = SaveDatabase::openInMemory();
     { PreferenceStore create(*db); }
     ASSERT_TRUE(db->exec("INSERT INTO preferences VALUES ('alien', 99, x'00'), ('short', 1, x'0101'), "
                          "('good', 1, x'0105000000')"));
-    CapturedLog log;
+    for (int start = 0; start < 2; ++start) {
+        CapturedLog log;
+        PreferenceStore prefs(*db);
+        EXPECT_FALSE(prefs.hasKey("alien"));
+        EXPECT_FALSE(prefs.hasKey("short"));
+        EXPECT_EQ(prefs.getInt("good", 0), 5);
+        EXPECT_TRUE(log.contains("PreferenceStore: key 'alien' skipped")) << log.text();
+        EXPECT_TRUE(log.contains("PreferenceStore: key 'short' skipped: truncated"));
+        EXPECT_TRUE(log.contains("PreferenceStore: key 'short': its bytes are kept in table 'damaged_rows'"))
+            << log.text();
+    }
+    auto q = db->query("SELECT key, type, hex(value) FROM damaged_rows ORDER BY key");
+    std::vector<std::string> kept;
+    while (q.next())
+        kept.push_back(std::string(q.columnText(0)) + ":" + std::to_string(q.columnInt64(1)) + ":" +
+                       std::string(q.columnText(2)));
+    EXPECT_EQ(kept, (std::vector<std::string>{"alien:99:00", "short:1:0101"}));
+}
+
+// Setting what a key already holds leaves nothing to save: no commit.
+TEST(PreferenceStore, SettingTheSameValueAgainCostsNoCommit) {
+    auto db = SaveDatabase::openInMemory();
     PreferenceStore prefs(*db);
-    EXPECT_FALSE(prefs.hasKey("alien"));
-    EXPECT_FALSE(prefs.hasKey("short"));
-    EXPECT_EQ(prefs.getInt("good", 0), 5);
-    EXPECT_TRUE(log.contains("PreferenceStore: key 'alien' skipped")) << log.text();
-    EXPECT_TRUE(log.contains("PreferenceStore: key 'short' skipped: truncated"));
+    prefs.setInt("a", 1);
+    prefs.setString("s", "x");
+    ASSERT_TRUE(prefs.save());
+    const auto before = db->commits();
+    prefs.setInt("a", 1);
+    prefs.setString("s", "x");
+    EXPECT_FALSE(prefs.hasUnsavedChanges());
+    EXPECT_TRUE(prefs.save());
+    EXPECT_EQ(db->commits(), before);
+    prefs.setInt("a", 2);
+    EXPECT_TRUE(prefs.save());
+    EXPECT_EQ(db->commits(), before + 1);
 }
 
 TEST(PreferenceStore, SaveIsOneTransaction) {

@@ -35,9 +35,9 @@ TEST_F(SleepRules, TheLightOnOverASleepingPetAsksForAPokeAndTheDarkForTheLight) 
     EXPECT_NE(helpLine(1), helpLine(7));
 }
 
-TEST_F(SleepRules, OutOfTheBedroomTheSwitchIgnoresTouches) {
+TEST_F(SleepRules, OutOfTheBedroomTheSwitchIsHiddenAndTheLightStaysOn) {
     ASSERT_EQ(rooms().position, 1);
-    ASSERT_TRUE(pressLight());
+    EXPECT_FALSE(pressLight()) << "the switch is not shown outside the bedroom";
     EXPECT_EQ(hub().isLightOn(), 1);
     EXPECT_FALSE(pet->getIsSleeping());
 }

@@ -2,8 +2,9 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
-#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/objects/Camera.hpp"
 #include "engine/objects/Transform.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
 #include "game/pet/smallpets/catoJumpAndGhostWall.hpp"
 #include "game/pet/smallpets/moveCato.hpp"
 #include "game/pet/smallpets/movePetOnTouch.hpp"
@@ -65,6 +66,41 @@ struct SmallPets : ToyFixture {
         return {&root, &rig, &cato, &body, &visual};
     }
 };
+
+// A press picks a small pet up only when what it hits is the pet's own press collider ("extra1"):
+// the pet's body under another tag, or nothing at all, leaves it where it is.
+TEST_F(SmallPets, APressPicksThePetUpOnlyOnItsExtra1Collider) {
+    struct Case {
+        const char* tag; // of the collider under the finger; null for none
+        bool pickedUp;
+    };
+    for (const Case& c :
+         {Case{"extra1", true}, Case{"Body", false}, Case{"Untagged", false}, Case{nullptr, false}}) {
+        SCOPED_TRACE(c.tag ? c.tag : "nothing");
+        Pet p = pet(std::string("pet") + (c.tag ? c.tag : "none"), {0, 5});
+        p.root->setActive(true);
+        p.body->setGravityScale(0);
+        engine::Camera& cam = world.createObject("cam").addComponent<engine::Camera>();
+        cam.transform().setPosition({0, 0, -10});
+        p.rig->cam = &cam;
+        GameObject& bodyObject = *p.rig->moveThisObject;
+        if (c.tag)
+            bodyObject.setTag(c.tag);
+        else
+            bodyObject.getComponent<engine::CircleCollider2D>()->setEnabled(false);
+        steps(1);
+        const engine::Vector3 screen = cam.worldToScreenPoint({0, 5, 0});
+        pointerTo({screen.x, screen.y});
+        steps(1);
+        triggers.clear();
+        p.rig->onMouseDown();
+        steps(1);
+        EXPECT_EQ(p.rig->isBeingHeld, c.pickedUp);
+        EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "Swim") > 0, c.pickedUp);
+        p.root->setActive(false);
+        cam.gameObject().setActive(false);
+    }
+}
 
 TEST_F(SmallPets, PitchesGoByPetNumberAndOtherNumbersKeepTheirs) {
     const std::pair<int, std::optional<float>> table[] = {
