@@ -47,6 +47,9 @@ TEST(MemoriesRun, AReturningPlayerWalksTheMapAndNamesTheDiploma) {
     for (int node = 1; node <= 19; ++node)
         EXPECT_EQ(locked(map["objects"], node), node > 6) << node;
     EXPECT_FALSE(shownInDump(map["objects"], "lockedNodeText"));
+    // Opened from the menu, the map shows no window of its own until a node is tapped.
+    for (const char* window : {"choicePopOut", "backMemPhoto", "Diary", "Facts"})
+        EXPECT_FALSE(shownInDump(map["objects"], window)) << window << " open on arrival";
 
     const auto tapped = run.runUntil(32.4);
     EXPECT_EQ(shownText(tapped["objects"], "lockedNodeText"), "Reach a higher level to open this memory!");
