@@ -1,6 +1,7 @@
 #include "engine/objects/GameObject.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/math/TextCase.hpp"
+#include "engine/math/Utf8.hpp"
 #include "game/ads/device/setPlatform.hpp"
 #include "game/care/progress/loveYouClickLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -253,9 +254,15 @@ void DogReactsToTalk::dogReactsToTalk(std::string array) {
         const std::string_view spellWord = change().spell(lang());
         const std::string_view repeatWord = change().repeatafterme(lang());
         if (rule->special == Special::spell) {
+            // By character, not by byte: an accented letter is one letter.
+            const std::string rest = replaced(heard.A, spellWord, "");
             std::string spelled;
-            for (char c : replaced(heard.A, spellWord, ""))
-                spelled += std::string(" ") + c;
+            for (size_t at = 0; at < rest.size();) {
+                char32_t point = 0;
+                const size_t length = std::max<size_t>(engine::decodeUtf8(rest, at, point), 1);
+                spelled += " " + rest.substr(at, length);
+                at += length;
+            }
             spellOrRepeat(spelled + " " + " " + replaced(heard.A, spellWord, " "));
         } else if (rule->special == Special::repeat) {
             spellOrRepeat(replaced(heard.A, repeatWord, ""));

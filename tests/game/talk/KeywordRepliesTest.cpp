@@ -1,5 +1,6 @@
 #include "tests/game/talk/TalkFixture.hpp"
 
+#include "engine/math/Utf8.hpp"
 #include "game/care/progress/loveYouClickLogic.hpp"
 #include "game/rewards/SecretsLogic.hpp"
 #include "game/talk/SpeechRecognizerVexa.hpp"
@@ -101,6 +102,21 @@ TEST_F(KeywordReplies, AFinalSpellSpellsTheWord) {
     // A partial result never spells.
     heard("spell cat", false);
     EXPECT_EQ(cloud(), "   d o g    dog");
+}
+
+TEST_F(KeywordReplies, SpellingGoesByCharacter) {
+    const struct {
+        std::string said, line;
+    } cases[] = {
+        {"spell Bär", "   b ä r    bär"},
+        {"spell café", "   c a f é    café"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        heard(c.said, true);
+        EXPECT_EQ(cloud(), c.line);
+        EXPECT_EQ(engine::validUtf8(cloud()), cloud());
+    }
 }
 
 TEST_F(KeywordReplies, ThePlayersWordsComingBackNeverStyleTheCloud) {
