@@ -1,5 +1,7 @@
 #include "scenes/common/UiParts.hpp"
 
+#include "scenes/common/Palette.hpp"
+
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
@@ -11,6 +13,7 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/math/Contrast.hpp"
 
 namespace paw::scenes::ui {
 
@@ -58,13 +61,43 @@ GameObject& withPicture(GameObject& object, std::string sprite) {
     return object;
 }
 
+engine::Color inkOn(engine::Color backing) {
+    // A mid tone reads with neither the ink nor white at this ratio, but always with black.
+    constexpr float kReadable = 4.5f;
+    const engine::Color best =
+        engine::contrast(kInkColor, backing) >= engine::contrast(kWhiteColor, backing) ? kInkColor : kWhiteColor;
+    return engine::contrast(best, backing) >= kReadable ? best : engine::Color::black();
+}
+
+namespace {
+// The plain coloured panel a text is laid on, if it is one: a picture's colours are its own.
+const engine::Image* panelUnder(const GameObject& object) {
+    const auto* image = object.getComponent<engine::Image>();
+    if (!image && object.transform().parent()) image = object.transform().parent()->gameObject().getComponent<engine::Image>();
+    return image && image->sprite().empty() && image->color().a >= 1 ? image : nullptr;
+}
+} // namespace
+
 GameObject& withText(GameObject& object, std::string text, int fontSize) {
     auto& label = object.addComponent<engine::Text>();
+    if (const engine::Image* panel = panelUnder(object)) label.setColor(inkOn(panel->color()));
     label.setText(std::move(text));
     label.setFontSize(fontSize);
     label.setAlignment(engine::TextAnchor::MiddleCenter);
     label.setRaycastTarget(false);
     return object;
+}
+
+engine::Text& outlined(engine::Text& text) {
+    text.setOutlineColor(kInkColor);
+    return text;
+}
+
+engine::Text& shrinkToFit(engine::Text& text, int minSize) {
+    text.setResizeTextForBestFit(true);
+    text.setResizeTextMaxSize(text.fontSize());
+    text.setResizeTextMinSize(minSize);
+    return text;
 }
 
 engine::Animator& withFade(GameObject& object, float seconds, bool deactivateAfterOut, FadeNames names) {

@@ -16,7 +16,6 @@
 namespace paw::scenes::home {
 
 namespace {
-constexpr engine::Color kInk{0.15f, 0.15f, 0.2f, 1};
 constexpr int kCaptionSize = 13;
 // Both rooms' play areas lie at the same place of the world, seen the same way.
 constexpr engine::Vector3 kPlayCameraAt{-12.5f, 6.75f, -10};
@@ -42,7 +41,7 @@ engine::GameObject& worldObject(engine::World& world, std::string name, engine::
 engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size,
                             engine::Color color, const std::string& caption) {
     engine::GameObject& look = ui::withPanel(ui::box(kit.world, of.name(), kit.pictures, size, {}), color);
-    ui::label(kit.world, "label", look.transform(), size, {0, 0}, kInk, kCaptionSize).setText(caption);
+    ui::withText(ui::fill(kit.world, "label", look.transform()), caption, kCaptionSize);
     look.setActive(false);
     auto& follow = of.addComponent<toyPicture>();
     follow.picture = &look;

@@ -129,6 +129,7 @@ void sales(World& world, Transform& windows, MainButtonsLogic& buttons, DogReact
     logic.animatorBtn = &home->addComponent<engine::Animator>(flashes({"claim", "normal"}));
     GameObject& pointer =
         ui::withText(ui::box(world, "pointDown", home->transform(), {40, 30}, {0, 50}), "v", 22);
+    ui::outlined(*pointer.getComponent<engine::Text>());
     logic.makeChoiceAnimyBtn = &pointer.addComponent<engine::Animator>(flashes({"pointDown"}));
     engine::Animator* pulse = nullptr;
     GameObject& w = window(world, windows, "salesRewardWindow_NOFF", pulse);

@@ -81,7 +81,9 @@ std::shared_ptr<const engine::AnimatorController> runningStates() {
 GameObject& labelled(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
                      std::string caption, Color color = kPanelColor) {
     GameObject& panel = ui::withPanel(ui::box(world, std::move(name), parent, size, at), color);
-    ui::withText(ui::fill(world, "label", panel.transform()), std::move(caption), 22);
+    // The panel lets the room's colour through, light or dark as the lamp is.
+    ui::outlined(*ui::withText(ui::fill(world, "label", panel.transform()), std::move(caption), 22)
+                      .getComponent<engine::Text>());
     return panel;
 }
 
