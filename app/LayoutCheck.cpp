@@ -194,15 +194,14 @@ private:
     }
 
     // A window's panel, drawn after the lower text up to the upper text's own, hides the lower one
-    // on purpose, and so does a part of the lower text's own control laid over its caption (a lock
-    // over a locked level): the player sees only the upper words. A smaller panel of something else
-    // over a text is a fault, and stays one.
+    // on purpose, and so does a part of the panel or control the lower text is written on, laid over
+    // it (a lock over a locked level, a cover over the locked rows of a list): the player sees only
+    // the upper words. A smaller panel of something else over a text is a fault, and stays one.
     bool hiddenBetween(size_t lower, size_t upper, const Box& area) const {
         const std::string parent = elements_[lower].path.substr(0, elements_[lower].path.rfind('/'));
-        // A canvas or a bare holder is no control of the text's.
-        const bool inControl = std::any_of(elements_.begin(), elements_.end(), [&](const Element& c) {
-            return c.path == parent && c.drawn && c.pressable;
-        });
+        // A canvas or a bare holder is no panel of the text's.
+        const bool inControl = std::any_of(elements_.begin(), elements_.end(),
+                                           [&](const Element& c) { return c.path == parent && c.drawn; });
         for (size_t k = lower + 1; k <= upper; ++k) {
             const Element& p = elements_[k];
             const bool hides = p.drawn && !p.picture && p.color && p.color->a >= kHidingAlpha;

@@ -210,7 +210,8 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
     rooms.setCamClearColor = colour.getComponent<engine::Image>();
     for (int room = 1; room <= Rooms::roomCount; ++room)
         buildRoom(world, rooms, roomCanvas.transform(), room);
-    rooms.topWall = &labelled(world, "topWall", roomCanvas.transform(), {1280, 80}, {0, 320}, "Top wall");
+    // A plain strip: the room's title is written on it.
+    rooms.topWall = &ui::withPanel(ui::box(world, "topWall", roomCanvas.transform(), {1280, 80}, {0, 320}), kPanelColor);
     rooms.topWall->setActive(false);
     buildFixtures(world, rooms);
 

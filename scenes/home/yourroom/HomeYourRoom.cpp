@@ -46,6 +46,9 @@ constexpr float kWallY = 130, kLiningY = -102, kCarpetY = -270;
 constexpr float kWheelSize = 300;
 constexpr int kHueSegments = 24;
 constexpr float kBumpSeconds = 0.3f;
+// A surface's name runs along its lower edge, clear of the signs and windows the home lays over
+// the walls' middle.
+constexpr float kCaptionHeight = 30;
 constexpr Color kSelectorColor{0.1f, 0.1f, 0.1f, 1};
 
 std::shared_ptr<const engine::AnimatorController> bumpStates() {
@@ -64,7 +67,9 @@ std::shared_ptr<const engine::AnimatorController> bumpStates() {
 // A paintable picture: a labelled panel whose colour and pattern sprite change, with its "bump".
 Image& surface(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
     GameObject& s = ui::withPanel(ui::box(world, name, parent, size, at), Color::white());
-    ui::label(world, "label", s.transform(), {size.x, 30}, {0, 0}, ui::kInkColor, 18).setText(name);
+    ui::label(world, "label", s.transform(), {size.x, kCaptionHeight}, {0, (kCaptionHeight - size.y) / 2},
+              ui::kInkColor, 18)
+        .setText(name);
     s.addComponent<engine::Animator>(bumpStates());
     return *s.getComponent<Image>();
 }
