@@ -70,11 +70,14 @@ engine::Color inkOn(engine::Color backing) {
 }
 
 namespace {
+// A panel this opaque shows its own colour far more than what lies under it.
+constexpr float kMostlyOpaque = 0.85f;
+
 // The plain coloured panel a text is laid on, if it is one: a picture's colours are its own.
 const engine::Image* panelUnder(const GameObject& object) {
     const auto* image = object.getComponent<engine::Image>();
     if (!image && object.transform().parent()) image = object.transform().parent()->gameObject().getComponent<engine::Image>();
-    return image && image->sprite().empty() && image->color().a >= 1 ? image : nullptr;
+    return image && image->sprite().empty() && image->color().a >= kMostlyOpaque ? image : nullptr;
 }
 } // namespace
 
@@ -89,7 +92,7 @@ GameObject& withText(GameObject& object, std::string text, int fontSize) {
 }
 
 engine::Text& outlined(engine::Text& text) {
-    text.setOutlineColor(kInkColor);
+    text.setOutlineColor(inkOn(text.color()));
     return text;
 }
 

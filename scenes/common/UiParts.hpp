@@ -33,7 +33,8 @@ engine::GameObject& withPicture(engine::GameObject& object, std::string sprite);
 engine::Color inkOn(engine::Color backing);
 // Adds a text; on a plain coloured panel (its own or its parent's) in the ink that reads on it.
 engine::GameObject& withText(engine::GameObject& object, std::string text, int fontSize = 28);
-// Outlines a text that floats over the scene's changing colours, so it reads on any of them.
+// Outlines a text that floats over the scene's changing colours, so it reads on any of them: dark
+// round light words, light round dark ones.
 engine::Text& outlined(engine::Text& text);
 // Lets a text shrink from its size down to `minSize` until its words fit its box.
 engine::Text& shrinkToFit(engine::Text& text, int minSize);

@@ -38,8 +38,8 @@ constexpr int kVoiceWindowOrder = 25;
 constexpr Color kCloudColor{1, 1, 1, 0.92f};
 constexpr Color kSignColor{0.65f, 0.35f, 0.1f, 1};
 constexpr Color kBubbleColor{1, 0.95f, 0.7f, 1};
-constexpr Vector2 kCloudSize{540, 110};
-constexpr Vector2 kCloudAt{130, 250};
+constexpr Vector2 kCloudSize{430, 110};
+constexpr Vector2 kCloudAt{278, 185};
 // The pet's words keep inside the cloud's edge, shrinking for a long line rather than running out.
 constexpr Vector2 kCloudTextSize{kCloudSize.x - 30, kCloudSize.y - 14};
 constexpr int kCloudFontSize = 26;

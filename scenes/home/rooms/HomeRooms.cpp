@@ -220,8 +220,9 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
         &arrow(world, "left", "roomLeft", -kArrowX, holder.transform(), rooms, &Rooms::onClickLeft, rooms.leftA);
     rooms.right =
         &arrow(world, "right", "roomRight", kArrowX, holder.transform(), rooms, &Rooms::onClickRight, rooms.rightA);
+    // Over the room's colour, which goes dark with the lamp off.
     rooms.HouseText =
-        &ui::label(world, "HouseText", holder.transform(), {360, 60}, {0, kCaptionRow}, ui::kInkColor, 34);
+        &ui::outlined(ui::label(world, "HouseText", holder.transform(), {360, 60}, {0, kCaptionRow}, ui::kInkColor, 34));
 
     GameObject& poof = ui::withPanel(ui::box(world, "sfxMagicPoof", canvas, {160, 160}), kPoofColor);
     engine::ParticleSystem::Settings burst;

@@ -13,14 +13,14 @@
 namespace paw::scenes::ui {
 namespace {
 
-// A caption laid on a plain panel of any of the palette's colours, or of a mid tone where
-// neither the ink nor white reads, is drawn in a colour that reads on it.
+// A caption laid on a plain panel of any of the palette's colours, of a mid tone where neither
+// the ink nor white reads, or of a pale see-through one, is drawn in a colour that reads on it.
 TEST(UiPartsTest, ACaptionOnAPanelReadsOnItsColour) {
     constexpr float kReadable = 4.5f;
     const engine::Color panels[] = {kPaperColor, kInkColor,  kBlueColor,  kGoldColor,   kGreenColor,
                                     kGreyColor,  kRedColor,  kOrangeColor, kSkyColor,   kTealColor,
                                     kPurpleColor, kPinkColor, kWoodColor, {0.45f, 0.55f, 0.75f, 1},
-                                    {0.5f, 0.5f, 0.5f, 1}};
+                                    {0.5f, 0.5f, 0.5f, 1}, {0.85f, 0.92f, 1, 0.9f}};
     engine::World world;
     engine::GameObject& root = canvas(world, "Canvas", 0);
     for (const engine::Color& colour : panels) {
