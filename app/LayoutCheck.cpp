@@ -206,7 +206,8 @@ private:
             const Element& p = elements_[k];
             const bool hides = p.drawn && !p.picture && p.color && p.color->a >= kHidingAlpha;
             const bool window = p.box.area() >= kWindowShareOfScreen * screen_.area();
-            if (hides && p.box.meet(area).area() >= area.area() && (window || (inControl && p.path.rfind(parent + "/", 0) == 0)))
+            if (hides && p.box.meet(area).area() >= area.area() &&
+                (window || (inControl && p.path.rfind(parent + "/", 0) == 0)))
                 return true;
         }
         return false;

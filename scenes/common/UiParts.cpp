@@ -5,15 +5,15 @@
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
-#include "engine/ui/Button.hpp"
+#include "engine/math/Contrast.hpp"
 #include "engine/objects/Camera.hpp"
+#include "engine/objects/World.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/objects/World.hpp"
-#include "engine/math/Contrast.hpp"
 
 namespace paw::scenes::ui {
 
@@ -64,8 +64,9 @@ GameObject& withPicture(GameObject& object, std::string sprite) {
 engine::Color inkOn(engine::Color backing) {
     // A mid tone reads with neither the ink nor white at this ratio, but always with black.
     constexpr float kReadable = 4.5f;
-    const engine::Color best =
-        engine::contrast(kInkColor, backing) >= engine::contrast(kWhiteColor, backing) ? kInkColor : kWhiteColor;
+    const engine::Color best = engine::contrast(kInkColor, backing) >= engine::contrast(kWhiteColor, backing)
+                                   ? kInkColor
+                                   : kWhiteColor;
     return engine::contrast(best, backing) >= kReadable ? best : engine::Color::black();
 }
 
@@ -76,7 +77,8 @@ constexpr float kMostlyOpaque = 0.85f;
 // The plain coloured panel a text is laid on, if it is one: a picture's colours are its own.
 const engine::Image* panelUnder(const GameObject& object) {
     const auto* image = object.getComponent<engine::Image>();
-    if (!image && object.transform().parent()) image = object.transform().parent()->gameObject().getComponent<engine::Image>();
+    if (!image && object.transform().parent())
+        image = object.transform().parent()->gameObject().getComponent<engine::Image>();
     return image && image->sprite().empty() && image->color().a >= kMostlyOpaque ? image : nullptr;
 }
 } // namespace

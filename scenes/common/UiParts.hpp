@@ -29,7 +29,8 @@ engine::GameObject& box(engine::World& world, std::string name, engine::Transfor
 engine::GameObject& withPanel(engine::GameObject& object, engine::Color color);
 // Shows the sprite's picture in its own colours on the object's image (added if it has none).
 engine::GameObject& withPicture(engine::GameObject& object, std::string sprite);
-// The ink that reads on a backing: the palette's ink on a light one, white on a dark one.
+// The ink that reads on a backing: the palette's ink on a light one, white on a dark one, black on
+// a mid tone that neither reads on.
 engine::Color inkOn(engine::Color backing);
 // Adds a text; on a plain coloured panel (its own or its parent's) in the ink that reads on it.
 engine::GameObject& withText(engine::GameObject& object, std::string text, int fontSize = 28);

@@ -182,7 +182,8 @@ TEST(LayoutCheckTest, TextsUnderAPanelOverlapOnlyWhenThatPanelIsSomethingElsesSm
         Scene scene;
         c.plant(scene);
         const std::vector<LayoutFinding> found = scene.findings();
-        EXPECT_EQ(std::any_of(found.begin(), found.end(), [](const LayoutFinding& f) { return f.kind == Kind::TextsOverlap; }),
+        EXPECT_EQ(std::any_of(found.begin(), found.end(),
+                              [](const LayoutFinding& f) { return f.kind == Kind::TextsOverlap; }),
                   c.overlap)
             << described(found);
     }
@@ -194,7 +195,8 @@ TEST(LayoutCheckTest, TextOffTheScreenIsNotJudgedForContrast) {
     scene.text("Gain", "+5", 1270, 500, 80, 34, kDarkPanel);
     const std::vector<LayoutFinding> found = scene.findings();
     const auto has = [&](Kind kind) {
-        return std::any_of(found.begin(), found.end(), [&](const LayoutFinding& f) { return f.kind == kind; });
+        return std::any_of(found.begin(), found.end(),
+                           [&](const LayoutFinding& f) { return f.kind == kind; });
     };
     EXPECT_TRUE(has(Kind::OffScreen)) << described(found);
     EXPECT_FALSE(has(Kind::LowContrast)) << described(found);

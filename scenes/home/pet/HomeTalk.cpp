@@ -197,9 +197,9 @@ DogReactsToTalk& buildHomeTalk(World& world, Transform& homeCanvas, MainButtonsL
     GameObject& cloud =
         ui::withPanel(ui::box(world, "DogSayHolder", homeCanvas, kCloudSize, kCloudAt), kCloudColor);
     talk.dogSayCloudAnimator = &cloud.addComponent<engine::Animator>(cloudController());
-    talk.dogSayTextObject = &ui::shrinkToFit(ui::label(world, "DogSayText", cloud.transform(), kCloudTextSize, {},
-                                                       ui::kInkColor, kCloudFontSize),
-                                             kCloudFontMinSize);
+    talk.dogSayTextObject = &ui::shrinkToFit(
+        ui::label(world, "DogSayText", cloud.transform(), kCloudTextSize, {}, ui::kInkColor, kCloudFontSize),
+        kCloudFontMinSize);
     talk.dogSayTextObject->setText(":)");
 
     // The woof, heard where the pet does not speak.

@@ -58,8 +58,8 @@ void buildHomeLevel(World& world, Transform& canvas, coinAnimateGetCoinsLogic& c
     Transform& in = panel.transform();
     bar.petImg = ui::withPanel(ui::box(world, "petImg", in, {64, 64}, {-95, 22}), Color::white())
                      .getComponent<engine::Image>();
-    bar.levelIntText = &ui::shrinkToFit(ui::label(world, "levelIntText", in, {64, 40}, {-95, -38}, ui::kGoldColor, 32),
-                                        kLevelNumberMinSize);
+    bar.levelIntText = &ui::shrinkToFit(
+        ui::label(world, "levelIntText", in, {64, 40}, {-95, -38}, ui::kGoldColor, 32), kLevelNumberMinSize);
     bar.levelText = &ui::label(world, "levelText", in, {190, 50}, {35, 30}, kInk, 18);
     bar.levelProgress = &ui::levelBar(world, "levelProgress", in, {180, 24}, {35, -20});
     bar.xplogicGive = &flyingCounter(world, in, bar);

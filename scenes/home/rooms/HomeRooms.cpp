@@ -211,7 +211,8 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
     for (int room = 1; room <= Rooms::roomCount; ++room)
         buildRoom(world, rooms, roomCanvas.transform(), room);
     // A plain strip: the room's title is written on it.
-    rooms.topWall = &ui::withPanel(ui::box(world, "topWall", roomCanvas.transform(), {1280, 80}, {0, 320}), kPanelColor);
+    rooms.topWall =
+        &ui::withPanel(ui::box(world, "topWall", roomCanvas.transform(), {1280, 80}, {0, 320}), kPanelColor);
     rooms.topWall->setActive(false);
     buildFixtures(world, rooms);
 
@@ -221,8 +222,8 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
     rooms.right =
         &arrow(world, "right", "roomRight", kArrowX, holder.transform(), rooms, &Rooms::onClickRight, rooms.rightA);
     // Over the room's colour, which goes dark with the lamp off.
-    rooms.HouseText =
-        &ui::outlined(ui::label(world, "HouseText", holder.transform(), {360, 60}, {0, kCaptionRow}, ui::kInkColor, 34));
+    rooms.HouseText = &ui::outlined(
+        ui::label(world, "HouseText", holder.transform(), {360, 60}, {0, kCaptionRow}, ui::kInkColor, 34));
 
     GameObject& poof = ui::withPanel(ui::box(world, "sfxMagicPoof", canvas, {160, 160}), kPoofColor);
     engine::ParticleSystem::Settings burst;
