@@ -85,6 +85,10 @@ std::string described(const std::vector<LayoutFinding>& found) {
     return all;
 }
 
+bool hasKind(const std::vector<LayoutFinding>& found, Kind kind) {
+    return std::any_of(found.begin(), found.end(), [&](const LayoutFinding& f) { return f.kind == kind; });
+}
+
 TEST(LayoutCheckTest, ACleanScreenHasNoFinding) {
     Scene scene;
     // A window that takes the touches over the whole screen hides the buttons under it on purpose,
@@ -182,10 +186,7 @@ TEST(LayoutCheckTest, TextsUnderAPanelOverlapOnlyWhenThatPanelIsSomethingElsesSm
         Scene scene;
         c.plant(scene);
         const std::vector<LayoutFinding> found = scene.findings();
-        EXPECT_EQ(std::any_of(found.begin(), found.end(),
-                              [](const LayoutFinding& f) { return f.kind == Kind::TextsOverlap; }),
-                  c.overlap)
-            << described(found);
+        EXPECT_EQ(hasKind(found, Kind::TextsOverlap), c.overlap) << described(found);
     }
 }
 
@@ -194,12 +195,8 @@ TEST(LayoutCheckTest, TextOffTheScreenIsNotJudgedForContrast) {
     Scene scene;
     scene.text("Gain", "+5", 1270, 500, 80, 34, kDarkPanel);
     const std::vector<LayoutFinding> found = scene.findings();
-    const auto has = [&](Kind kind) {
-        return std::any_of(found.begin(), found.end(),
-                           [&](const LayoutFinding& f) { return f.kind == kind; });
-    };
-    EXPECT_TRUE(has(Kind::OffScreen)) << described(found);
-    EXPECT_FALSE(has(Kind::LowContrast)) << described(found);
+    EXPECT_TRUE(hasKind(found, Kind::OffScreen)) << described(found);
+    EXPECT_FALSE(hasKind(found, Kind::LowContrast)) << described(found);
 }
 
 TEST(LayoutCheckTest, TheDumpPlacesObjectsAsTheScreenShowsThem) {
