@@ -2,6 +2,8 @@
 
 #include "app/LayoutAllowList.hpp"
 
+#include "engine/math/Contrast.hpp"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,6 +14,10 @@
 namespace paw::app {
 
 namespace {
+using engine::contrast;
+using engine::luminance;
+using engine::over;
+
 // More of a pressable element than this hidden under something drawn later, and it counts as covered.
 constexpr float kCoveredShare = 0.2f;
 // Something that takes touches over this much of the screen is a window: it blocks what lies under it.
@@ -19,6 +25,8 @@ constexpr float kWindowShareOfScreen = 0.25f;
 // A see-through dark fill over this much of the screen dims it.
 constexpr float kDimmerShareOfScreen = 0.9f;
 constexpr float kMinContrast = 4.5f;
+// A panel this opaque leaves the words under it too faint to read.
+constexpr float kHidingAlpha = 0.9f;
 // Rounding of the dump's whole pixels.
 constexpr float kSlack = 1;
 // What the window shows where nothing is drawn.
@@ -34,9 +42,7 @@ struct Box {
     bool holds(float px, float py) const { return px >= x && px <= x + w && py >= y && py <= y + h; }
 };
 
-struct Rgba {
-    float r = 0, g = 0, b = 0, a = 1;
-};
+using Rgba = engine::Color;
 
 std::optional<Rgba> parseColor(const nlohmann::ordered_json& node, const char* key) {
     if (!node.contains(key)) return std::nullopt;
@@ -46,22 +52,6 @@ std::optional<Rgba> parseColor(const nlohmann::ordered_json& node, const char* k
         return std::nullopt;
     const auto part = [&](size_t i) { return static_cast<float>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)) / 255; };
     return Rgba{part(0), part(1), part(2), part(3)};
-}
-
-// Relative luminance of an sRGB colour.
-float luminance(const Rgba& c) {
-    const auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
-
-float contrast(const Rgba& a, const Rgba& b) {
-    const float la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
-
-Rgba over(const Rgba& top, const Rgba& below) {
-    return {top.r * top.a + below.r * (1 - top.a), top.g * top.a + below.g * (1 - top.a),
-            top.b * top.a + below.b * (1 - top.a), 1};
 }
 
 struct Element {
@@ -198,9 +188,29 @@ private:
             const Element& o = elements_[j];
             if (!o.text || e.related(o)) continue;
             const Box both = e.ink.meet(o.ink);
-            if (both.w > kSlack && both.h > kSlack)
+            if (both.w > kSlack && both.h > kSlack && !hiddenBetween(i, j, both))
                 add(LayoutFinding::Kind::TextsOverlap, e, o.path, fmt::format("{:.0f}x{:.0f} shared", both.w, both.h));
         }
+    }
+
+    // A window's panel, drawn after the lower text up to the upper text's own, hides the lower one
+    // on purpose, and so does a part of the panel or control the lower text is written on, laid over
+    // it (a lock over a locked level, a cover over the locked rows of a list): the player sees only
+    // the upper words. A smaller panel of something else over a text is a fault, and stays one.
+    bool hiddenBetween(size_t lower, size_t upper, const Box& area) const {
+        const std::string parent = elements_[lower].path.substr(0, elements_[lower].path.rfind('/'));
+        // A canvas or a bare holder is no panel of the text's.
+        const bool inControl = std::any_of(elements_.begin(), elements_.end(),
+                                           [&](const Element& c) { return c.path == parent && c.drawn; });
+        for (size_t k = lower + 1; k <= upper; ++k) {
+            const Element& p = elements_[k];
+            const bool hides = p.drawn && !p.picture && p.color && p.color->a >= kHidingAlpha;
+            const bool window = p.box.area() >= kWindowShareOfScreen * screen_.area();
+            if (hides && p.box.meet(area).area() >= area.area() &&
+                (window || (inControl && p.path.rfind(parent + "/", 0) == 0)))
+                return true;
+        }
+        return false;
     }
 
     // The colour under a point from what is drawn up to `upTo` (an image under its own text first);
@@ -220,7 +230,10 @@ private:
     void readable(size_t i) {
         const Element& e = elements_[i];
         if (!e.textColor || (e.outline && e.outline->a > 0.5f)) return;
-        const std::optional<Rgba> back = backing(e.ink.x + e.ink.w / 2, e.ink.y + e.ink.h / 2, i);
+        const float px = e.ink.x + e.ink.w / 2, py = e.ink.y + e.ink.h / 2;
+        // Words off the screen are found as such; there is no backing there to read them on.
+        if (!screen_.holds(px, py)) return;
+        const std::optional<Rgba> back = backing(px, py, i);
         if (!back) return;
         const float ratio = contrast(over(*e.textColor, *back), *back);
         if (ratio < kMinContrast) add(LayoutFinding::Kind::LowContrast, e, "", fmt::format("{:.2f}:1", ratio));

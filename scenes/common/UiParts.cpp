@@ -1,10 +1,14 @@
 #include "scenes/common/UiParts.hpp"
 
+#include "scenes/common/Palette.hpp"
+
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
-#include "engine/ui/Button.hpp"
+#include "engine/math/Contrast.hpp"
 #include "engine/objects/Camera.hpp"
+#include "engine/objects/World.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/Image.hpp"
@@ -75,13 +79,48 @@ GameObject& withPicture(GameObject& object, std::string sprite) {
     return object;
 }
 
+engine::Color inkOn(engine::Color backing) {
+    // A mid tone reads with neither the ink nor white at this ratio, but always with black.
+    constexpr float kReadable = 4.5f;
+    const engine::Color best = engine::contrast(kInkColor, backing) >= engine::contrast(kWhiteColor, backing)
+                                   ? kInkColor
+                                   : kWhiteColor;
+    return engine::contrast(best, backing) >= kReadable ? best : engine::Color::black();
+}
+
+namespace {
+// A panel this opaque shows its own colour far more than what lies under it.
+constexpr float kMostlyOpaque = 0.85f;
+
+// The plain coloured panel a text is laid on, if it is one: a picture's colours are its own.
+const engine::Image* panelUnder(const GameObject& object) {
+    const auto* image = object.getComponent<engine::Image>();
+    if (!image && object.transform().parent())
+        image = object.transform().parent()->gameObject().getComponent<engine::Image>();
+    return image && image->sprite().empty() && image->color().a >= kMostlyOpaque ? image : nullptr;
+}
+} // namespace
+
 GameObject& withText(GameObject& object, std::string text, int fontSize) {
     auto& label = object.addComponent<engine::Text>();
+    if (const engine::Image* panel = panelUnder(object)) label.setColor(inkOn(panel->color()));
     label.setText(std::move(text));
     label.setFontSize(fontSize);
     label.setAlignment(engine::TextAnchor::MiddleCenter);
     label.setRaycastTarget(false);
     return object;
+}
+
+engine::Text& outlined(engine::Text& text) {
+    text.setOutlineColor(inkOn(text.color()));
+    return text;
+}
+
+engine::Text& shrinkToFit(engine::Text& text, int minSize) {
+    text.setResizeTextForBestFit(true);
+    text.setResizeTextMaxSize(text.fontSize());
+    text.setResizeTextMinSize(minSize);
+    return text;
 }
 
 engine::Animator& withFade(GameObject& object, float seconds, bool deactivateAfterOut, FadeNames names) {

@@ -29,8 +29,16 @@ engine::GameObject& box(engine::World& world, std::string name, engine::Transfor
 engine::GameObject& withPanel(engine::GameObject& object, engine::Color color);
 // Shows the sprite's picture in its own colours on the object's image (added if it has none).
 engine::GameObject& withPicture(engine::GameObject& object, std::string sprite);
-// Adds a text.
+// The ink that reads on a backing: the palette's ink on a light one, white on a dark one, black on
+// a mid tone that neither reads on.
+engine::Color inkOn(engine::Color backing);
+// Adds a text; on a plain coloured panel (its own or its parent's) in the ink that reads on it.
 engine::GameObject& withText(engine::GameObject& object, std::string text, int fontSize = 28);
+// Outlines a text that floats over the scene's changing colours, so it reads on any of them: dark
+// round light words, light round dark ones.
+engine::Text& outlined(engine::Text& text);
+// Lets a text shrink from its size down to `minSize` until its words fit its box.
+engine::Text& shrinkToFit(engine::Text& text, int minSize);
 // A text of its own size and colour, empty until a component fills it.
 engine::Text& label(engine::World& world, std::string name, engine::Transform& parent, engine::Vector2 size,
                     engine::Vector2 at, engine::Color color, int fontSize = 28);

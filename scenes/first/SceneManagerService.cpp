@@ -46,6 +46,7 @@ void buildGameManager(engine::World& world) {
 
     engine::GameObject& sign =
         ui::withText(ui::box(world, "notSignedIn", canvas.transform(), kSignSize, kSignAt), "!");
+    ui::outlined(*sign.getComponent<engine::Text>());
     sign.setActive(false);
     manager.notSignedIn = &sign;
 }

@@ -85,6 +85,10 @@ std::string described(const std::vector<LayoutFinding>& found) {
     return all;
 }
 
+bool hasKind(const std::vector<LayoutFinding>& found, Kind kind) {
+    return std::any_of(found.begin(), found.end(), [&](const LayoutFinding& f) { return f.kind == kind; });
+}
+
 TEST(LayoutCheckTest, ACleanScreenHasNoFinding) {
     Scene scene;
     // A window that takes the touches over the whole screen hides the buttons under it on purpose,
@@ -142,6 +146,57 @@ TEST(LayoutCheckTest, FindsEachPlantedFault) {
             << LayoutCheck::kindName(c.kind) << " " << c.element << " not in:\n"
             << described(found);
     }
+}
+
+// Words a panel hides are not words over words: a window's sheet hides what lies under it, and a
+// control's own lock hides its caption, but a small panel of something else over a text hides a
+// text the player needs, and the overlap stays a finding.
+TEST(LayoutCheckTest, TextsUnderAPanelOverlapOnlyWhenThatPanelIsSomethingElsesSmallOne) {
+    struct Case {
+        const char* what;
+        std::function<void(Scene&)> plant;
+        bool overlap;
+    };
+    const std::vector<Case> cases{
+        {"a window's sheet over the title",
+         [](Scene& t) {
+             t.panel("Sheet", 40, 40, 1200, 640, kCream);
+             t.text("SheetTitle", "Choose your age", 100, 300, 400, 60, kDarkPanel);
+         },
+         false},
+        {"a lock over its own level's number",
+         [](Scene& t) {
+             auto& level = t.button("Level", 700, 400, 80, 80);
+             auto& number = t.text("Number", "2", 0, 0, 80, 80, engine::Color::white());
+             number.transform().setParent(&level.transform(), false);
+             auto& lock = t.panel("Lock", 0, 0, 80, 80, kDarkPanel);
+             lock.transform().setParent(&level.transform(), false);
+             lock.addComponent<engine::Text>().setText("?");
+         },
+         false},
+        {"a speech bubble over the title",
+         [](Scene& t) {
+             t.panel("Bubble", 90, 290, 420, 80, kCream);
+             t.text("BubbleText", "Hello, I am the guide", 100, 300, 400, 60, kDarkPanel);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        c.plant(scene);
+        const std::vector<LayoutFinding> found = scene.findings();
+        EXPECT_EQ(hasKind(found, Kind::TextsOverlap), c.overlap) << described(found);
+    }
+}
+
+// Words past the edge are found as off the screen; no colour lies there to judge them against.
+TEST(LayoutCheckTest, TextOffTheScreenIsNotJudgedForContrast) {
+    Scene scene;
+    scene.text("Gain", "+5", 1270, 500, 80, 34, kDarkPanel);
+    const std::vector<LayoutFinding> found = scene.findings();
+    EXPECT_TRUE(hasKind(found, Kind::OffScreen)) << described(found);
+    EXPECT_FALSE(hasKind(found, Kind::LowContrast)) << described(found);
 }
 
 TEST(LayoutCheckTest, TheDumpPlacesObjectsAsTheScreenShowsThem) {

@@ -91,7 +91,8 @@ std::shared_ptr<const AnimatorController> emojiMoves() {
 // A gain popup: its text rises and fades.
 GameObject& statPopup(World& world, Transform* parent) {
     GameObject& popup = ui::box(world, "textShowStat_NOFF", *parent, {90, 36});
-    engine::Text& text = ui::label(world, "Text", popup.transform(), {90, 36}, {}, {1, 1, 0.55f, 1}, 26);
+    engine::Text& text =
+        ui::outlined(ui::label(world, "Text", popup.transform(), {90, 36}, {}, {1, 1, 0.55f, 1}, 26));
     AnimatorController::Builder b;
     b.state("float", AnimationClip("float", kPopupLife)
                          .position({{0, Vector3{0, 0, 0}}, {1, Vector3{0, 34, 0}}})

@@ -50,8 +50,9 @@ constexpr Vector2 kTaskSize{100, 46};
 constexpr Vector2 kTaskAt{-255, 318};
 constexpr Vector2 kEnvelopeSize{70, 46};
 constexpr Vector2 kEnvelopeAt{-370, 318};
-constexpr Vector2 kBonusSize{120, 46};
-constexpr Vector2 kBonusAt{-130, 318};
+// Left of the room's title, clear of its longest name.
+constexpr Vector2 kBonusSize{110, 46};
+constexpr Vector2 kBonusAt{-140, 318};
 constexpr Color kEnvelopeColor{0.98f, 0.95f, 0.8f, 1};
 constexpr Color kBonusColor{0.55f, 0.3f, 0.6f, 1};
 

@@ -39,8 +39,12 @@ constexpr int kVoiceWindowOrder = 25;
 constexpr Color kCloudColor{1, 1, 1, 0.92f};
 constexpr Color kSignColor{0.65f, 0.35f, 0.1f, 1};
 constexpr Color kBubbleColor{1, 0.95f, 0.7f, 1};
-constexpr Vector2 kCloudSize{540, 110};
-constexpr Vector2 kCloudAt{130, 250};
+constexpr Vector2 kCloudSize{430, 110};
+constexpr Vector2 kCloudAt{278, 185};
+// The pet's words keep inside the cloud's edge, shrinking for a long line rather than running out.
+constexpr Vector2 kCloudTextSize{kCloudSize.x - 30, kCloudSize.y - 14};
+constexpr int kCloudFontSize = 26;
+constexpr int kCloudFontMinSize = 14;
 constexpr Vector2 kBubbleSize{110, 110};
 constexpr Vector2 kBubbleAt{380, 170};
 constexpr Vector2 kVoiceWindowSize{900, 560};
@@ -194,8 +198,9 @@ DogReactsToTalk& buildHomeTalk(World& world, Transform& homeCanvas, MainButtonsL
     GameObject& cloud =
         ui::withPanel(ui::box(world, "DogSayHolder", homeCanvas, kCloudSize, kCloudAt), kCloudColor);
     talk.dogSayCloudAnimator = &cloud.addComponent<engine::Animator>(cloudController());
-    talk.dogSayTextObject =
-        &ui::label(world, "DogSayText", cloud.transform(), {600, 120}, {}, ui::kInkColor, 26);
+    talk.dogSayTextObject = &ui::shrinkToFit(
+        ui::label(world, "DogSayText", cloud.transform(), kCloudTextSize, {}, ui::kInkColor, kCloudFontSize),
+        kCloudFontMinSize);
     talk.dogSayTextObject->setText(":)");
 
     // The woof, heard where the pet does not speak.

@@ -29,6 +29,8 @@ constexpr Vector2 kPanelSize{270, 130};
 constexpr Vector2 kPanelAt{505, -290};
 constexpr Color kPanelColor{0.16f, 0.18f, 0.24f, 0.85f};
 constexpr Color kInk{0.95f, 0.95f, 0.95f, 1};
+// The tutorial's eleven stars take the number's place and must fit it too.
+constexpr int kLevelNumberMinSize = 10;
 constexpr Color kCounterColor{0.2f, 0.45f, 0.8f, 0.9f};
 // Above the panel, over the floor: where the counter rests between its flights.
 constexpr Vector2 kCounterAt{-40, 110};
@@ -56,7 +58,8 @@ void buildHomeLevel(World& world, Transform& canvas, coinAnimateGetCoinsLogic& c
     Transform& in = panel.transform();
     bar.petImg = ui::withPanel(ui::box(world, "petImg", in, {64, 64}, {-95, 22}), Color::white())
                      .getComponent<engine::Image>();
-    bar.levelIntText = &ui::label(world, "levelIntText", in, {64, 40}, {-95, -38}, ui::kGoldColor, 32);
+    bar.levelIntText = &ui::shrinkToFit(
+        ui::label(world, "levelIntText", in, {64, 40}, {-95, -38}, ui::kGoldColor, 32), kLevelNumberMinSize);
     bar.levelText = &ui::label(world, "levelText", in, {190, 50}, {35, 30}, kInk, 18);
     bar.levelProgress = &ui::levelBar(world, "levelProgress", in, {180, 24}, {35, -20});
     bar.xplogicGive = &flyingCounter(world, in, bar);

@@ -40,6 +40,10 @@ constexpr float kFadeSeconds = 0.3f;
 constexpr float kCardScale = 1.6f;
 constexpr Color kDayColor{0.98f, 0.85f, 0.55f, 1};
 constexpr Color kTextColor = ui::kBrownColor;
+// The sales button's pointer points down from inside its top edge: the daily reward's button sits
+// right above it.
+constexpr Vector2 kPointerSize{40, 26};
+constexpr Vector2 kPointerAt{0, 22};
 
 // The reward window is the first child of "Random Events".
 EventInfoLogic* rewardWindow(MainButtonsLogic& buttons) {
@@ -130,7 +134,8 @@ void sales(World& world, Transform& windows, MainButtonsLogic& buttons, DogReact
     auto& logic = home->addComponent<salesRewardDays>();
     logic.animatorBtn = &home->addComponent<engine::Animator>(flashes({"claim", "normal"}));
     GameObject& pointer =
-        ui::withText(ui::box(world, "pointDown", home->transform(), {40, 30}, {0, 50}), "v", 22);
+        ui::withText(ui::box(world, "pointDown", home->transform(), kPointerSize, kPointerAt), "v", 22);
+    ui::outlined(*pointer.getComponent<engine::Text>());
     logic.makeChoiceAnimyBtn = &pointer.addComponent<engine::Animator>(flashes({"pointDown"}));
     engine::Animator* pulse = nullptr;
     GameObject& w = window(world, windows, "salesRewardWindow_NOFF", pulse);

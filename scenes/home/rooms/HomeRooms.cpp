@@ -209,6 +209,7 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
     rooms.setCamClearColor = colour.getComponent<engine::Image>();
     for (int room = 1; room <= Rooms::roomCount; ++room)
         buildRoom(world, rooms, roomCanvas.transform(), room);
+    // A plain strip: the room's title is written on it.
     rooms.topWall = &panel(world, "topWall", roomCanvas.transform(), {1280, 80}, {0, 320});
     rooms.topWall->setActive(false);
     buildFixtures(world, rooms);
@@ -218,8 +219,9 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
         &arrow(world, "left", "roomLeft", -kArrowX, holder.transform(), rooms, &Rooms::onClickLeft, rooms.leftA);
     rooms.right =
         &arrow(world, "right", "roomRight", kArrowX, holder.transform(), rooms, &Rooms::onClickRight, rooms.rightA);
-    rooms.HouseText =
-        &ui::label(world, "HouseText", holder.transform(), {360, 60}, {0, kCaptionRow}, ui::kInkColor, 34);
+    // Over the room's colour, which goes dark with the lamp off.
+    rooms.HouseText = &ui::outlined(
+        ui::label(world, "HouseText", holder.transform(), {360, 60}, {0, kCaptionRow}, ui::kInkColor, 34));
 
     GameObject& poof = ui::withPanel(ui::box(world, "sfxMagicPoof", canvas, {160, 160}), kPoofColor);
     engine::ParticleSystem::Settings burst;

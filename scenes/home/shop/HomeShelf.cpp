@@ -104,12 +104,15 @@ showStatsFromItemSelector& buildPreview(World& world, Transform& canvas, SelectI
         auto& fill = *ui::withPanel(ui::fill(world, "fill", area.transform()), Color::white())
                           .getComponent<engine::Image>();
         slider.onValueChanged().addListener(fill, [&fill](float v) { fill.setFillAmount(v / 100); });
-        ui::withText(ui::box(world, "name", chip.transform(), kChipSize), homeCaption(name + 4), 18);
+        ui::withText(ui::box(world, "name", chip.transform(), kChipSize), homeCaption(name + 4), 18)
+            .getComponent<engine::Text>()
+            ->setColor(ui::kInkColor);
         chip.addComponent<engine::Animator>(shelfStates());
         preview.*field = &chip;
     }
     preview.showStatNmbrTxt_NOFF = [](World& w, Transform* parent) -> GameObject& {
-        engine::Text& t = ui::label(w, "showStatNmbrTxt_NOFF", *parent, {80, 34}, {}, ui::kInkColor, 22);
+        engine::Text& t =
+            ui::outlined(ui::label(w, "showStatNmbrTxt_NOFF", *parent, {80, 34}, {}, ui::kWhiteColor, 22));
         return t.gameObject();
     };
     panel.setActive(false);
