@@ -106,21 +106,26 @@ bool webLink(const std::string& link) {
     return true;
 }
 
-// One accepted socket as httplib reads it, beginning with what the event loop already read.
+// One accepted socket as httplib reads it, beginning with what the event loop already read. It reads
+// ahead into a buffer: httplib takes a request's head a byte at a time, a system call each without it.
 class PrefixedStream final : public httplib::Stream {
 public:
-    PrefixedStream(int fd, std::string prefix, int seconds) : fd_(fd), prefix_(std::move(prefix)), seconds_(seconds) {}
-    bool is_readable() const override { return at_ < prefix_.size() || wait(POLLIN); }
+    PrefixedStream(int fd, std::string prefix, int seconds) : fd_(fd), in_(std::move(prefix)), seconds_(seconds) {}
+    bool is_readable() const override { return buffered() || wait(POLLIN); }
     bool is_writable() const override { return wait(POLLOUT); }
     ssize_t read(char* ptr, size_t size) override {
-        if (at_ < prefix_.size()) {
-            const std::size_t n = std::min(size, prefix_.size() - at_);
-            std::copy_n(prefix_.data() + at_, n, ptr);
-            at_ += n;
-            return static_cast<ssize_t>(n);
+        if (!buffered()) {
+            if (!wait(POLLIN)) return -1;
+            in_.resize(kReadAhead);
+            const auto r = ::recv(fd_, in_.data(), in_.size(), 0);
+            in_.resize(r > 0 ? static_cast<std::size_t>(r) : 0);
+            at_ = 0;
+            if (r <= 0) return r;
         }
-        if (!wait(POLLIN)) return -1;
-        return ::recv(fd_, ptr, size, 0);
+        const std::size_t n = std::min(size, in_.size() - at_);
+        std::copy_n(in_.data() + at_, n, ptr);
+        at_ += n;
+        return static_cast<ssize_t>(n);
     }
     ssize_t write(const char* ptr, size_t size) override {
         if (!wait(POLLOUT)) return -1;
@@ -129,9 +134,10 @@ public:
     void get_remote_ip_and_port(std::string& ip, int& port) const override { address(true, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { address(false, ip, port); }
     socket_t socket() const override { return fd_; }
-    bool buffered() const { return at_ < prefix_.size(); }
+    bool buffered() const { return at_ < in_.size(); }
 
 private:
+    static constexpr std::size_t kReadAhead = 16 * 1024;
     bool wait(short what) const {
         pollfd p{fd_, what, 0};
         return ::poll(&p, 1, seconds_ * 1000) > 0 && !(p.revents & (POLLERR | POLLNVAL));
@@ -155,7 +161,7 @@ private:
         ip = text;
     }
     int fd_;
-    std::string prefix_;
+    std::string in_;
     std::size_t at_ = 0;
     int seconds_;
 };
@@ -354,15 +360,16 @@ void CloudServer::stop() {
 // Requests one after another on a kept-alive connection, as httplib serves its own.
 void CloudServer::serveConnection(int fd, std::string alreadyRead) {
     PrefixedStream stream(fd, std::move(alreadyRead), kRequestSeconds);
-    constexpr int kKeepAlive = 100;
-    constexpr int kIdleSeconds = 5;
-    for (int n = 0; n < kKeepAlive && !stopping_; ++n) {
-        if (!stream.buffered()) {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, kIdleSeconds * 1000) <= 0 || (p.revents & (POLLHUP | POLLERR))) break;
-        }
+    for (;;) {
         bool closed = false;
-        if (!static_cast<Http&>(*http_).serve(stream, n + 1 == kKeepAlive, closed) || closed) break;
+        if (stopping_ || !static_cast<Http&>(*http_).serve(stream, stopping_, closed) || closed) break;
+        if (stream.buffered()) continue;
+        // A kept-alive connection waits for its next request on the event loop, not on this thread.
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 0) > 0 && !(p.revents & (POLLHUP | POLLERR))) continue;
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        loop_->add(fd);
+        return;
     }
     ::shutdown(fd, SHUT_RDWR);
     ::close(fd);
