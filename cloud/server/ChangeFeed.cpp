@@ -58,6 +58,7 @@ void ChangeFeed::onArrival(std::function<void()> wake) {
 
 void ChangeFeed::run() {
     auto nextPrune = std::chrono::steady_clock::now();
+    auto nextNumbering = nextPrune;
     while (!stopping_) {
         try {
             auto store = PostgresStore::open(connection_);
@@ -72,6 +73,11 @@ void ChangeFeed::run() {
                 if (std::chrono::steady_clock::now() >= nextPrune) {
                     store->pruneChanges();
                     nextPrune = std::chrono::steady_clock::now() + kPrunePeriod;
+                }
+                // What a writer killed between its commit and its numbering left.
+                if (std::chrono::steady_clock::now() >= nextNumbering) {
+                    store->numberChanges();
+                    nextNumbering = std::chrono::steady_clock::now() + kPollPeriod;
                 }
                 std::int64_t from = 0;
                 {

@@ -30,6 +30,7 @@ namespace {
 constexpr std::int64_t kRangeBytes = PostgresStore::kChunkBytes;
 constexpr auto kStreamWait = std::chrono::seconds(1);
 constexpr int kStreamBatch = 500;
+constexpr int kLingerMilliseconds = 2;
 
 std::int64_t deviceMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -364,9 +365,10 @@ void CloudServer::serveConnection(int fd, std::string alreadyRead) {
         bool closed = false;
         if (stopping_ || !static_cast<Http&>(*http_).serve(stream, stopping_, closed) || closed) break;
         if (stream.buffered()) continue;
-        // A kept-alive connection waits for its next request on the event loop, not on this thread.
+        // A kept-alive connection waits for its next request on the event loop, not on this thread,
+        // unless it comes at once (a client's next call): two thread hand-offs a request saved.
         pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, 0) > 0 && !(p.revents & (POLLHUP | POLLERR))) continue;
+        if (::poll(&p, 1, kLingerMilliseconds) > 0 && !(p.revents & (POLLHUP | POLLERR))) continue;
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
         loop_->add(fd);
         return;
