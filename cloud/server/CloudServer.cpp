@@ -167,6 +167,36 @@ private:
     int seconds_;
 };
 
+// A request given whole as bytes, its answer kept: httplib's parsing and the routes without a socket.
+class BytesStream final : public httplib::Stream {
+public:
+    explicit BytesStream(std::string in) : in_(std::move(in)) {}
+    bool is_readable() const override { return at_ < in_.size(); }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* ptr, size_t size) override {
+        const std::size_t n = std::min(size, in_.size() - at_);
+        std::copy_n(in_.data() + at_, n, ptr);
+        at_ += n;
+        return static_cast<ssize_t>(n);
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        out_.append(ptr, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = "127.0.0.1";
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { get_remote_ip_and_port(ip, port); }
+    socket_t socket() const override { return -1; }
+    const std::string& written() const { return out_; }
+
+private:
+    std::string in_;
+    std::size_t at_ = 0;
+    std::string out_;
+};
+
 // Compares in time that does not depend on where they differ.
 bool sameHash(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -217,6 +247,7 @@ CloudServer::~CloudServer() {
 }
 
 std::unique_ptr<CloudServer::Pooled> CloudServer::take() {
+    if (settings_.database.empty()) return nullptr;
     std::unique_lock lock(poolMutex_);
     poolFree_.wait(lock, [&] { return !pool_.empty() || open_ < kConnections; });
     if (!pool_.empty()) {
@@ -250,15 +281,7 @@ void CloudServer::give(std::unique_ptr<Pooled> p) {
     poolFree_.notify_one();
 }
 
-bool CloudServer::start() {
-    {
-        // Makes or migrates the schema, or finds one newer than this build: then it does not serve.
-        Lease first(*this);
-        if (!first) {
-            spdlog::error("CloudServer.start: the database cannot be used");
-            return false;
-        }
-    }
+bool CloudServer::prepare() {
     // Only the key's hash stays in memory; the key is never logged.
     const std::string key = adminKey(settings_.adminKeyFile);
     adminKeyHash_ = key.empty() ? std::string() : secretHash(key);
@@ -282,6 +305,28 @@ bool CloudServer::start() {
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     routes();
+    return true;
+}
+
+std::string CloudServer::answerBytes(std::string request) {
+    // Over plain http only: a TLS server's requests come through its own streams.
+    if (settings_.secure() || (!http_ && !prepare())) return {};
+    BytesStream stream(std::move(request));
+    bool closed = false;
+    static_cast<Http&>(*http_).serve(stream, true, closed);
+    return stream.written();
+}
+
+bool CloudServer::start() {
+    {
+        // Makes or migrates the schema, or finds one newer than this build: then it does not serve.
+        Lease first(*this);
+        if (!first) {
+            spdlog::error("CloudServer.start: the database cannot be used");
+            return false;
+        }
+    }
+    if (!prepare()) return false;
     feed_ = std::make_unique<ChangeFeed>(settings_.database);
     if (settings_.secure()) {
         port_ = settings_.port == 0
@@ -459,9 +504,11 @@ void CloudServer::routes() {
     });
     // A JSON body in, the core's answer out; no token, id or name reaches the log. The body's size,
     // nesting and width are checked before it is parsed, so no input can make the parse deep or slow.
-    auto post = [this](const std::string& pattern, auto handler) {
-        http_->Post(pattern, [this, pattern, handler](const Request& req, Response& res,
-                                                      const httplib::ContentReader& content) {
+    // `check`, when given, sees the body before the database does: a refusal, or the body made ready.
+    using Check = std::function<std::optional<std::pair<int, std::string>>(Tree& body)>;
+    auto post = [this](const std::string& pattern, auto handler, Check check = {}) {
+        http_->Post(pattern, [this, pattern, handler, check](const Request& req, Response& res,
+                                                             const httplib::ContentReader& content) {
             std::string text;
             bool over = false;
             const bool complete = content([&](const char* data, std::size_t n) {
@@ -481,8 +528,10 @@ void CloudServer::routes() {
             }
             // The value or arguments sit one level below the body's own object.
             if (const auto why = tooComplex(text, kMaxDepth + 1)) return refuse(res, 400, "the body is " + *why);
-            const Tree body = Tree::parse(text.empty() ? "{}" : text, nullptr, false);
+            Tree body = Tree::parse(text.empty() ? "{}" : text, nullptr, false);
             if (!body.is_object()) return refuse(res, 400, "the body is not a JSON object");
+            if (check)
+                if (const auto refusal = check(body)) return refuse(res, refusal->first, refusal->second);
             Lease lease(*this);
             if (!lease) return refuse(res, 503, "the database is not available");
             const std::string token = bearer(req);
@@ -563,15 +612,24 @@ void CloudServer::routes() {
                         : c.read(token, at->first, at->second),
               same);
     });
-    post("/write", [=](CloudCore& c, const Tree& b, const std::string& token, Response& res) {
+    // The value's keys, size and depth are checked, and it is made canonical, before the database.
+    const Check writable = [=](Tree& b) -> std::optional<std::pair<int, std::string>> {
         const auto at = dbAndPath(b);
         const auto value = b.contains("value") ? canonical(b["value"]) : std::optional<Tree>(Tree());
-        if (!at || !value) return refuse(res, 400, "invalid value or path");
+        if (!at || !value) return std::pair{400, std::string("invalid value or path")};
         std::string why;
-        if (!withinLimits(*value, at->second.text().size(), why)) return refuse(res, 400, why);
-        if (renderRaw(*value).size() > kMaxRawBytes) return refuse(res, 413, "a value over 64 KB");
-        reply(res, c.write(token, at->first, at->second, *value), [](Done) { return Tree(true); });
-    });
+        if (!withinLimits(*value, at->second.text().size(), why)) return std::pair{400, why};
+        if (renderRaw(*value).size() > kMaxRawBytes) return std::pair{413, std::string("a value over 64 KB")};
+        b["value"] = *value;
+        return std::nullopt;
+    };
+    post(
+        "/write",
+        [=](CloudCore& c, const Tree& b, const std::string& token, Response& res) {
+            const auto at = dbAndPath(b);
+            reply(res, c.write(token, at->first, at->second, b["value"]), [](Done) { return Tree(true); });
+        },
+        writable);
     post("/call", [=](CloudCore& c, const Tree& b, const std::string& token, Response& res) {
         reply(res,
               c.call(token, b.value("name", ""), b.value("args", Tree::object()), b.value("requestId", "")),

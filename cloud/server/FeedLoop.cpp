@@ -169,6 +169,32 @@ void FeedLoop::run() {
 }
 
 // The request head, up to its empty line; the first bytes say whether it is a feed at all.
+FeedLoop::Head FeedLoop::parseHead(const std::string& head) {
+    Head out;
+    const auto lineEnd = head.find("\r\n");
+    const std::string line = head.substr(0, lineEnd);
+    if (const auto q = line.find("?after="); q != std::string::npos) {
+        try {
+            std::size_t used = 0;
+            const std::string rest = line.substr(q + 7);
+            out.after = std::stoll(rest, &used);
+            out.afterOk = used > 0 && (used == rest.size() || rest[used] == ' ' || rest[used] == '&');
+        } catch (const std::exception&) {
+        }
+    }
+    for (std::size_t at = lineEnd; at != std::string::npos && at < head.size();) {
+        const auto next = head.find("\r\n", at + 2);
+        const std::string header = head.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
+        at = next;
+        const auto colon = header.find(':');
+        if (colon == std::string::npos || lower(header.substr(0, colon)) != "authorization") continue;
+        std::string value = header.substr(colon + 1);
+        value.erase(0, value.find_first_not_of(' '));
+        if (value.rfind("Bearer ", 0) == 0) out.token = value.substr(7);
+    }
+    return out;
+}
+
 void FeedLoop::readHead(Connection& c) {
     const int fd = c.fd;
     char buf[4096];
@@ -202,41 +228,17 @@ void FeedLoop::readHead(Connection& c) {
         if (c.in.size() > kMaxHead) close(fd);
         return;
     }
-    const std::string head = c.in.substr(0, end);
+    const Head head = parseHead(c.in.substr(0, end));
     c.in.clear();
-    std::int64_t after = 0;
-    bool afterOk = false;
-    const auto lineEnd = head.find("\r\n");
-    const std::string line = head.substr(0, lineEnd);
-    if (const auto q = line.find("?after="); q != std::string::npos) {
-        try {
-            std::size_t used = 0;
-            const std::string rest = line.substr(q + 7);
-            after = std::stoll(rest, &used);
-            afterOk = used > 0 && (used == rest.size() || rest[used] == ' ' || rest[used] == '&');
-        } catch (const std::exception&) {
-        }
-    }
-    std::string token;
-    for (std::size_t at = lineEnd; at != std::string::npos && at < head.size();) {
-        const auto next = head.find("\r\n", at + 2);
-        const std::string header = head.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
-        at = next;
-        const auto colon = header.find(':');
-        if (colon == std::string::npos || lower(header.substr(0, colon)) != "authorization") continue;
-        std::string value = header.substr(colon + 1);
-        value.erase(0, value.find_first_not_of(' '));
-        if (value.rfind("Bearer ", 0) == 0) token = value.substr(7);
-    }
     c.state = Connection::State::Deciding;
-    if (!afterOk) {
+    if (!head.afterOk) {
         Opened refused;
         refused.status = 400;
         refused.error = "'after' is not a sequence number";
         opened(fd, std::move(refused));
         return;
     }
-    work_([this, fd, token, after] {
+    work_([this, fd, token = head.token, after = head.after] {
         Opened result;
         try {
             result = open_(token, after);
