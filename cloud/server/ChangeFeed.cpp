@@ -22,8 +22,8 @@ public:
 
 } // namespace
 
-ChangeFeed::ChangeFeed(std::string connection)
-    : connection_(std::move(connection)), thread_([this] { run(); }) {}
+ChangeFeed::ChangeFeed(std::string connection, std::function<void(PostgresStore&)> hourly)
+    : connection_(std::move(connection)), hourly_(std::move(hourly)), thread_([this] { run(); }) {}
 
 ChangeFeed::~ChangeFeed() {
     stop();
@@ -72,6 +72,7 @@ void ChangeFeed::run() {
             while (!stopping_) {
                 if (std::chrono::steady_clock::now() >= nextPrune) {
                     store->pruneChanges();
+                    if (hourly_) hourly_(*store);
                     nextPrune = std::chrono::steady_clock::now() + kPrunePeriod;
                 }
                 // What a writer killed between its commit and its numbering left.

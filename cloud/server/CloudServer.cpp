@@ -327,7 +327,10 @@ bool CloudServer::start() {
         }
     }
     if (!prepare()) return false;
-    feed_ = std::make_unique<ChangeFeed>(settings_.database);
+    // Ended sessions, old auth codes, request results and call counts go in the same hourly round.
+    feed_ = std::make_unique<ChangeFeed>(settings_.database, [](PostgresStore& store) {
+        CloudCore(store, deviceMilliseconds).purgeExpired();
+    });
     if (settings_.secure()) {
         port_ = settings_.port == 0
                     ? http_->bind_to_any_port(settings_.address)
