@@ -80,12 +80,6 @@ std::string bearer(const httplib::Request& req) {
     return h.rfind(kPrefix, 0) == 0 ? h.substr(kPrefix.size()) : std::string();
 }
 
-std::string sseOf(const Change& c) {
-    return "id: " + std::to_string(c.seq) + "\ndata: " +
-           renderWire(Tree{{"seq", c.seq}, {"db", databaseName(c.database)}, {"path", c.path.text()}}) +
-           "\n\n";
-}
-
 // A change the feed of `uid` shows: what the rules let it read, and anything that holds its node.
 bool shows(const std::optional<std::string>& uid, const Change& c) {
     if (AccessRules::mayRead(uid, c.database, c.path)) return true;
@@ -739,7 +733,7 @@ void CloudServer::stream(const httplib::Request& req, httplib::Response& res) {
             const std::int64_t first = lease.store().firstChange();
             if (first == 0 || first > after + 1) {
                 after = lease.store().lastChange();
-                const std::string reset = "event: reset\ndata: " + renderWire(Tree{{"seq", after}}) + "\n\n";
+                const std::string reset = FeedLoop::resetEvent(after);
                 return sink.write(reset.data(), reset.size());
             }
             changes = lease.store().changesAfter(after, kStreamBatch);
@@ -747,9 +741,9 @@ void CloudServer::stream(const httplib::Request& req, httplib::Response& res) {
         std::string out;
         for (const Change& c : changes)
             if (uid)
-                out += shows(uid, c) ? sseOf(c) : std::string();
+                out += shows(uid, c) ? FeedLoop::sseOf(c) : std::string();
             else
-                out += sseOf(Change{c.seq, c.database, {}});
+                out += FeedLoop::sseOf(Change{c.seq, c.database, {}});
         if (!changes.empty()) after = changes.back().seq;
         // A comment keeps a quiet stream open and finds a client that has gone.
         if (out.empty()) out = ":\n\n";

@@ -27,18 +27,22 @@ std::string chunk(const std::string& data) {
     return size + data + "\r\n";
 }
 
-std::string sseOf(const Change& c) {
-    return "id: " + std::to_string(c.seq) + "\ndata: " +
-           renderWire(Tree{{"seq", c.seq}, {"db", databaseName(c.database)}, {"path", c.path.text()}}) +
-           "\n\n";
-}
-
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
 
 } // namespace
+
+std::string FeedLoop::sseOf(const Change& c) {
+    return "id: " + std::to_string(c.seq) + "\ndata: " +
+           renderWire(Tree{{"seq", c.seq}, {"db", databaseName(c.database)}, {"path", c.path.text()}}) +
+           "\n\n";
+}
+
+std::string FeedLoop::resetEvent(std::int64_t seq) {
+    return "event: reset\ndata: " + renderWire(Tree{{"seq", seq}}) + "\n\n";
+}
 
 struct FeedLoop::Connection {
     int fd = -1;
@@ -277,7 +281,7 @@ void FeedLoop::opened(int fd, Opened result) {
     c.out = "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\n"
             "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
     std::string events;
-    if (result.reset) events = "event: reset\ndata: " + renderWire(Tree{{"seq", result.reached}}) + "\n\n";
+    if (result.reset) events = resetEvent(result.reached);
     for (const Change& ch : result.backlog)
         if (c.pathless || shows_(c.uid, ch)) events += sseOf(ch);
     if (!result.backlog.empty()) c.after = std::max(c.after, result.backlog.back().seq);
@@ -286,7 +290,7 @@ void FeedLoop::opened(int fd, Opened result) {
         bool missed = false;
         const auto since = feed_.after(c.after, std::chrono::milliseconds(0), missed);
         if (missed) {
-            events += "event: reset\ndata: " + renderWire(Tree{{"seq", last_}}) + "\n\n";
+            events += resetEvent(last_);
             c.after = last_;
         }
         for (const Change& ch : since)
@@ -302,6 +306,9 @@ void FeedLoop::opened(int fd, Opened result) {
 void FeedLoop::pump() {
     std::vector<Change> fresh;
     const std::int64_t known = feed_.last();
+    // Feeds opened before this process had read the log could not be told what they missed: they
+    // read again from where the log is now.
+    const bool firstRead = last_ < 0 && known >= 0;
     if (last_ < 0) last_ = known;
     if (known > last_) {
         bool missed = false;
@@ -326,6 +333,10 @@ void FeedLoop::pump() {
         }
         if (c.state != Connection::State::Open) continue;
         std::string events;
+        if (firstRead && c.after < last_) {
+            events = resetEvent(last_);
+            c.after = last_;
+        }
         std::int64_t pathlessSeq[2] = {0, 0};
         for (const Change& ch : fresh) {
             if (ch.seq <= c.after) continue;

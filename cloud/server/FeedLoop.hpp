@@ -50,6 +50,10 @@ public:
         bool afterOk = false;
         std::string token;
     };
+    // A change as a server-sent event, and the event that tells a reader to read its nodes again,
+    // then follow on from `seq`.
+    static std::string sseOf(const Change& c);
+    static std::string resetEvent(std::int64_t seq);
     // The head up to its blank line; any bytes.
     static Head parseHead(const std::string& head);
 
