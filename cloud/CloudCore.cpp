@@ -36,10 +36,30 @@ Failure permission() {
     return {FailureKind::Permission, "permission"};
 }
 
-// A finished call as the request record keeps it.
-std::string recorded(const Answer<std::string>& a) {
-    if (a.ok()) return Tree{{"value", *a.value}}.dump();
-    return Tree{{"kind", static_cast<int>(a.failure.kind)}, {"message", a.failure.message}}.dump();
+// A finished call as the request record keeps it, with when it ran (for the purge).
+std::string recorded(const Answer<std::string>& a, std::int64_t now) {
+    if (a.ok()) return Tree{{"value", *a.value}, {"at", now}}.dump();
+    return Tree{{"kind", static_cast<int>(a.failure.kind)}, {"message", a.failure.message}, {"at", now}}.dump();
+}
+
+// A session record: its uid, a tab, and when it was last used (none in records from before stamps).
+struct SessionRecord {
+    std::string uid;
+    std::optional<std::int64_t> used;
+};
+
+SessionRecord sessionRecord(const std::string& text) {
+    const auto tab = text.find('\t');
+    if (tab == std::string::npos) return {text, std::nullopt};
+    try {
+        return {text.substr(0, tab), std::stoll(text.substr(tab + 1))};
+    } catch (const std::exception&) {
+        return {text.substr(0, tab), std::nullopt};
+    }
+}
+
+std::string sessionText(const std::string& uid, std::int64_t used) {
+    return uid + "\t" + std::to_string(used);
 }
 
 Answer<std::string> replayed(const std::string& text) {
@@ -160,7 +180,7 @@ Answer<std::string> CloudCore::call(const std::string& token, const std::string&
             }
             result = SocialFunctions(store_, gifts_, now, *uid).run(name, args, writes);
             if (!result.ok()) writes.clear();
-            store_.putRecord(kRequests, key, recorded(result));
+            store_.putRecord(kRequests, key, recorded(result, now));
             return writes;
         });
         return result;
@@ -204,7 +224,7 @@ Answer<std::string> CloudCore::authCode(const Account& account) {
 
 Session CloudCore::newSession(const std::string& uid) {
     Session session{randomToken(kTokenLength), uid};
-    store_.putRecord(kSessions, secretHash(session.token), uid);
+    store_.putRecord(kSessions, secretHash(session.token), sessionText(uid, serverTime()));
     store_.insertRecord(SocialFunctions::kAccountsBorn, uid, std::to_string(serverTime()));
     return session;
 }
@@ -243,9 +263,50 @@ bool CloudCore::knownAccount(const std::string& accountId) {
 std::optional<std::string> CloudCore::sessionUid(const std::string& token) {
     if (token.empty()) return std::nullopt;
     if (remember_ && remembered_ && remembered_->first == token) return remembered_->second;
-    auto uid = store_.record(kSessions, secretHash(token));
+    std::optional<std::string> uid;
+    const std::string key = secretHash(token);
+    if (const auto kept = store_.record(kSessions, key)) {
+        const SessionRecord r = sessionRecord(*kept);
+        const std::int64_t now = serverTime();
+        if (!r.used || now - *r.used < kSessionIdleMilliseconds) {
+            uid = r.uid;
+            // The last use is stamped at most once a day: reads stay reads.
+            if (!r.used || now - *r.used >= kSessionStampMilliseconds) store_.putRecord(kSessions, key, sessionText(r.uid, now));
+        }
+    }
     if (remember_) remembered_.emplace(token, uid);
     return uid;
+}
+
+void CloudCore::purgeExpired() {
+    guarded<Done>("purgeExpired", [&]() -> Answer<Done> {
+        const std::int64_t now = serverTime();
+        for (const auto& [key, text] : store_.records(kSessions)) {
+            const SessionRecord r = sessionRecord(text);
+            // A session from before the stamps counts its idle time from now.
+            if (!r.used)
+                store_.putRecord(kSessions, key, sessionText(r.uid, now));
+            else if (now - *r.used >= kSessionIdleMilliseconds)
+                store_.eraseRecord(kSessions, key);
+        }
+        for (const auto& [key, text] : store_.records(kAuthCodes)) {
+            const Tree e = Tree::parse(text, nullptr, false);
+            if (!e.is_object() || e.value("expires", std::int64_t{0}) < now) store_.eraseRecord(kAuthCodes, key);
+        }
+        for (const auto& [key, text] : store_.records(kRequests)) {
+            const Tree e = Tree::parse(text, nullptr, false);
+            if (!e.is_object() || now - e.value("at", std::int64_t{0}) >= kRequestKeptMilliseconds)
+                store_.eraseRecord(kRequests, key);
+        }
+        for (const auto& [key, text] : store_.records(kCallTimes)) {
+            const Tree times = Tree::parse(text, nullptr, false);
+            const bool recent = times.is_array() && std::any_of(times.begin(), times.end(), [&](const Tree& t) {
+                                    return t.is_number_integer() && t.get<std::int64_t>() > now - kMinute;
+                                });
+            if (!recent) store_.eraseRecord(kCallTimes, key);
+        }
+        return Done{};
+    });
 }
 
 Answer<Done> CloudCore::reportScore(const Account& account, int board, std::int64_t score) {

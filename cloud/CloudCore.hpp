@@ -26,6 +26,12 @@ public:
     static constexpr std::int64_t kAuthCodeMilliseconds = 5 * 60 * 1000;
     static constexpr int kUidLength = 28;
 
+    // A session unused this long has ended; its last use is stamped at most this often.
+    static constexpr std::int64_t kSessionIdleMilliseconds = 90LL * 24 * 60 * 60 * 1000;
+    static constexpr std::int64_t kSessionStampMilliseconds = 24LL * 60 * 60 * 1000;
+    // A call's result answers a repeat of its request id for this long.
+    static constexpr std::int64_t kRequestKeptMilliseconds = 24LL * 60 * 60 * 1000;
+
     static constexpr int kCallsPerMinute = 60;
     static constexpr std::int64_t kReferralWindowMilliseconds = 24 * 60 * 60 * 1000;
     static constexpr std::size_t kMaxRequestId = 64;
@@ -63,6 +69,9 @@ public:
         remembered_.reset();
     }
     void forgetSessions() { remembered_.reset(); }
+    // Drops ended sessions, expired auth codes, request results past kRequestKeptMilliseconds and
+    // call counts with no call in the last minute.
+    void purgeExpired();
     // Whether the game-service account is registered already (a sign-in of it makes no account).
     bool knownAccount(const std::string& accountId);
     // Each board keeps the account's best score.

@@ -4,6 +4,9 @@
 #include <pqxx/pqxx>
 #include <spdlog/spdlog.h>
 
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -83,13 +86,34 @@ INSERT INTO nodes(db, path, sort_key, value, ord)
 SELECT $1, e->>0, e->>1, e->>2, o.base + t.i - 1 FROM o, jsonb_array_elements($2::jsonb) WITH ORDINALITY AS t(e, i)
 )";
 
-// The one statement that takes the counter: numbers the transaction's changes, logs and announces them.
-constexpr const char* kLogChanges = R"(
-WITH s AS (UPDATE change_counter SET seq = seq + $1 WHERE id = 1 RETURNING seq),
-     n AS (SELECT pg_notify($3, ''))
-INSERT INTO changes(seq, db, path)
-SELECT s.seq - $1 + t.i, (t.e->>0)::smallint, t.e->>1 FROM s, n, jsonb_array_elements($2::jsonb) WITH ORDINALITY AS t(e, i)
-RETURNING seq
+// Version 4: a writer leaves its changes unnumbered; a numbering pass, one at a time under the
+// counter's row, numbers every committed one in its turn. Writers no longer wait on each other's
+// commits, and the log stays gap-free: a number is given only to what has already committed.
+constexpr const char* kSchemaV4 = R"(
+CREATE TABLE IF NOT EXISTS pending_changes(id BIGSERIAL PRIMARY KEY, db SMALLINT NOT NULL, path TEXT NOT NULL,
+                                           at TIMESTAMPTZ NOT NULL DEFAULT now());
+ALTER TABLE changes ADD COLUMN IF NOT EXISTS pending BIGINT;
+CREATE INDEX IF NOT EXISTS changes_pending ON changes(pending);
+)";
+
+// A transaction's changes, unnumbered; the last one's id.
+constexpr const char* kPendChanges = R"(
+INSERT INTO pending_changes(db, path)
+SELECT (t.e->>0)::smallint, t.e->>1 FROM jsonb_array_elements($1::jsonb) WITH ORDINALITY AS t(e, i) ORDER BY t.i
+RETURNING id
+)";
+
+// One pass, one statement: takes the counter first (the deletion waits on it), numbers what is
+// pending, moves the counter and announces it; the number given to pending change $2, if this pass
+// gave it. A change committed after the statement began waits for the next pass.
+constexpr const char* kNumberChanges = R"(
+WITH c AS (SELECT seq FROM change_counter WHERE id = 1 FOR UPDATE),
+     p AS (DELETE FROM pending_changes WHERE (SELECT seq FROM c) IS NOT NULL RETURNING id, db, path, at),
+     n AS (SELECT (SELECT seq FROM c) + row_number() OVER (ORDER BY id) AS seq, id, db, path, at FROM p),
+     i AS (INSERT INTO changes(seq, db, path, at, pending) SELECT seq, db, path, at, id FROM n RETURNING seq, pending),
+     u AS (UPDATE change_counter SET seq = (SELECT seq FROM c) + (SELECT count(*) FROM i) WHERE id = 1),
+     x AS (SELECT pg_notify($1, '') FROM (SELECT 1 FROM i LIMIT 1) AS one)
+SELECT (SELECT max(seq) FROM i WHERE pending = $2), (SELECT count(*) FROM x)
 )";
 
 // Another writer holds a node this transaction, which holds the counter, needs: it runs again.
@@ -98,6 +122,25 @@ struct OrderConflict : std::runtime_error {
 };
 
 constexpr const char* kSubtree = "(path = $2 OR (path > $2 || '/' AND path < $2 || '0'))";
+
+// The numbering passes of one database in this process: one runs at a time, and a writer that
+// committed while one ran waits for the next, which numbers its changes and everyone else's.
+struct Numbering {
+    std::mutex mutex;
+    std::condition_variable finishedOne;
+    bool running = false;
+    std::uint64_t started = 0;
+    std::uint64_t finished = 0;
+};
+
+Numbering& numberingOf(const std::string& connection) {
+    static std::mutex mutex;
+    static std::map<std::string, std::unique_ptr<Numbering>> all;
+    std::lock_guard lock(mutex);
+    auto& n = all[connection];
+    if (!n) n = std::make_unique<Numbering>();
+    return *n;
+}
 
 struct Leaf {
     std::string path;
@@ -155,6 +198,7 @@ struct PostgresStore::Connection {
 std::unique_ptr<PostgresStore> PostgresStore::open(const std::string& connection) {
     try {
         std::unique_ptr<PostgresStore> store(new PostgresStore(std::make_unique<Connection>(connection)));
+        store->connectionText_ = connection;
         store->migrate();
         return store;
     } catch (const std::exception& e) {
@@ -192,6 +236,7 @@ void PostgresStore::migrate() {
         tx.exec("ALTER TABLE nodes ALTER COLUMN sort_key SET NOT NULL");
     }
     if (kept < 3) tx.exec(kSchemaV3);
+    if (kept < 4) tx.exec(kSchemaV4);
     if (kept < kSchemaVersion) {
         tx.exec("DELETE FROM schema_version");
         tx.exec_params("INSERT INTO schema_version(version) VALUES($1)", kSchemaVersion);
@@ -253,7 +298,17 @@ void PostgresStore::holdOrder(pqxx::dbtransaction& tx) {
     ordered_ = true;
 }
 
+// And the node it reads, which a plain writer (who never takes the counter) would change; only
+// tried, as the counter is held.
+void PostgresStore::holdNode(Database db, const NodePath& path) {
+    if (!current_ || !writing_) return;
+    holdOrder(*current_);
+    Write read{db, path, Tree()};
+    lockNodes(*current_, {read});
+}
+
 Tree PostgresStore::read(Database db, const NodePath& path) {
+    holdNode(db, path);
     const std::string at = path.text();
     const auto rows = single([&](pqxx::transaction_base& tx) {
         return path.isRoot()
@@ -273,6 +328,7 @@ Tree PostgresStore::read(Database db, const NodePath& path) {
 }
 
 Tree PostgresStore::readFirst(Database db, const NodePath& path, int limit) {
+    holdNode(db, path);
     const std::string at = path.text();
     const int dbId = static_cast<int>(db);
     // The children's sorting keys start with `prefix`; the subtree's all lie below `end`.
@@ -306,7 +362,7 @@ Tree PostgresStore::readFirst(Database db, const NodePath& path, int limit) {
 
 std::int64_t PostgresStore::transaction(const std::function<std::vector<Write>()>& body) {
     if (current_) throw StoreError("PostgresStore: a transaction inside a transaction");
-    return inTransaction([&](pqxx::dbtransaction& tx) {
+    const std::int64_t pending = inTransaction([&](pqxx::dbtransaction& tx) {
         writing_ = true;
         std::vector<Write> writes;
         try {
@@ -316,7 +372,7 @@ std::int64_t PostgresStore::transaction(const std::function<std::vector<Write>()
             throw;
         }
         writing_ = false;
-        std::int64_t seq = 0;
+        std::int64_t pending = 0;
         if (!writes.empty()) {
             lockNodes(tx, writes);
             Json logged = Json::array();
@@ -324,13 +380,58 @@ std::int64_t PostgresStore::transaction(const std::function<std::vector<Write>()
                 apply(tx, w);
                 logged.push_back(Json::array({static_cast<int>(w.database), w.path.text()}));
             }
-            // Held from here to the commit: the numbers follow the commits, without gaps.
-            for (const auto& row : tx.exec_params(kLogChanges, static_cast<int>(writes.size()), logged.dump(),
-                                                  std::string(kChannel)))
-                seq = std::max(seq, row[0].as<std::int64_t>());
+            for (const auto& row : tx.exec_params(kPendChanges, logged.dump()))
+                pending = std::max(pending, row[0].as<std::int64_t>());
         }
         if (beforeCommit_) beforeCommit_();
-        return seq;
+        return pending;
+    });
+    return pending == 0 ? 0 : numbered(pending);
+}
+
+// Committed: numbered by the first pass that starts after now, this writer's or another's.
+std::int64_t PostgresStore::numbered(std::int64_t pending) {
+    Numbering& n = numberingOf(connectionText_);
+    {
+        std::unique_lock lock(n.mutex);
+        const std::uint64_t arrival = n.started;
+        while (n.finished <= arrival) {
+            if (n.running) {
+                n.finishedOne.wait(lock);
+                continue;
+            }
+            n.running = true;
+            ++n.started;
+            lock.unlock();
+            auto ended = [&] {
+                lock.lock();
+                n.running = false;
+                ++n.finished;
+                n.finishedOne.notify_all();
+            };
+            std::int64_t seq = 0;
+            try {
+                seq = numberChanges(pending);
+            } catch (...) {
+                ended();
+                throw;
+            }
+            ended();
+            return seq;
+        }
+    }
+    const auto rows = single([&](pqxx::transaction_base& tx) {
+        return tx.exec_params("SELECT seq FROM changes WHERE pending = $1", pending);
+    });
+    return rows.empty() ? numberChanges(pending) : rows[0][0].as<std::int64_t>();
+}
+
+std::int64_t PostgresStore::numberChanges(std::int64_t pending) {
+    return single([&](pqxx::transaction_base& tx) -> std::int64_t {
+        const auto row = tx.exec_params(kNumberChanges, std::string(kChannel), pending)[0];
+        if (!row[0].is_null() || pending == 0) return row[0].is_null() ? 0 : row[0].as<std::int64_t>();
+        const auto earlier = tx.exec_params("SELECT seq FROM changes WHERE pending = $1", pending);
+        return earlier.empty() ? 0 : earlier[0][0].as<std::int64_t>();
     });
 }
 

@@ -16,13 +16,14 @@ namespace paw::cloud {
 
 // The store in a PostgreSQL database that any number of server processes share: plain tables,
 // indexes and transactions, one row per leaf keyed by database and path. A writer holds the locks
-// of the nodes it writes (writers of different players run side by side) and takes the change
-// counter's row last, for one statement and its commit, so change numbers follow commit order
-// without gaps; a writer whose body reads takes the counter at its first read. One connection: one
-// thread at a time.
+// of the nodes it writes (writers of different players run side by side) and commits its changes
+// unnumbered; after the commit a numbering pass under the change counter's row numbers all that
+// has committed, so numbers follow commit order without gaps and many writes share one pass. A
+// writer whose body reads takes the counter at its first read, and each node it reads. One
+// connection: one thread at a time.
 class PostgresStore final : public Store {
 public:
-    static constexpr int kSchemaVersion = 3;
+    static constexpr int kSchemaVersion = 4;
     // Every commit that logs a change notifies this channel.
     static constexpr const char* kChannel = "pawcloud_changes";
     static constexpr std::chrono::hours kChangesKept{7 * 24};
@@ -51,6 +52,9 @@ public:
     bool connected() const;
     // The oldest change still in the log; 0 when it is empty. A reader behind it has missed some.
     std::int64_t firstChange();
+    // Numbers every committed change still unnumbered (a writer killed after its commit leaves some);
+    // the number of pending change `pending`, 0 when it has none yet.
+    std::int64_t numberChanges(std::int64_t pending = 0);
     // Drops the changes older than kChangesKept.
     void pruneChanges();
 
@@ -73,10 +77,13 @@ private:
     template <class F> auto inTransaction(F&& f);
     template <class F> auto single(F&& f);
     void holdOrder(pqxx::dbtransaction& tx);
+    void holdNode(Database db, const NodePath& path);
+    std::int64_t numbered(std::int64_t pending);
     void lockNodes(pqxx::dbtransaction& tx, const std::vector<Write>& writes);
     void apply(pqxx::dbtransaction& tx, const Write& write);
 
     std::unique_ptr<Connection> connection_;
+    std::string connectionText_;
     pqxx::dbtransaction* current_ = nullptr;
     // In a writing transaction's body; holding the change counter's row.
     bool writing_ = false;

@@ -22,8 +22,8 @@ public:
 
 } // namespace
 
-ChangeFeed::ChangeFeed(std::string connection)
-    : connection_(std::move(connection)), thread_([this] { run(); }) {}
+ChangeFeed::ChangeFeed(std::string connection, std::function<void(PostgresStore&)> hourly)
+    : connection_(std::move(connection)), hourly_(std::move(hourly)), thread_([this] { run(); }) {}
 
 ChangeFeed::~ChangeFeed() {
     stop();
@@ -58,6 +58,7 @@ void ChangeFeed::onArrival(std::function<void()> wake) {
 
 void ChangeFeed::run() {
     auto nextPrune = std::chrono::steady_clock::now();
+    auto nextNumbering = nextPrune;
     while (!stopping_) {
         try {
             auto store = PostgresStore::open(connection_);
@@ -71,7 +72,13 @@ void ChangeFeed::run() {
             while (!stopping_) {
                 if (std::chrono::steady_clock::now() >= nextPrune) {
                     store->pruneChanges();
+                    if (hourly_) hourly_(*store);
                     nextPrune = std::chrono::steady_clock::now() + kPrunePeriod;
+                }
+                // What a writer killed between its commit and its numbering left.
+                if (std::chrono::steady_clock::now() >= nextNumbering) {
+                    store->numberChanges();
+                    nextNumbering = std::chrono::steady_clock::now() + kPollPeriod;
                 }
                 std::int64_t from = 0;
                 {

@@ -14,6 +14,8 @@
 
 namespace paw::cloud {
 
+class PostgresStore;
+
 // The change log as this process's streams read it: a thread LISTENs for the commits of every
 // process and also reads the log once a second (a lost notification only delays), keeping the
 // recent entries so that a thousand streams do not each ask the database.
@@ -22,7 +24,8 @@ public:
     static constexpr std::chrono::seconds kPollPeriod{1};
     static constexpr std::size_t kKept = 20000;
 
-    explicit ChangeFeed(std::string connection);
+    // `hourly`, when given, runs with the feed's store each time the old log is pruned.
+    explicit ChangeFeed(std::string connection, std::function<void(PostgresStore&)> hourly = {});
     ~ChangeFeed();
     ChangeFeed(const ChangeFeed&) = delete;
     ChangeFeed& operator=(const ChangeFeed&) = delete;
@@ -40,6 +43,7 @@ private:
     void run();
 
     std::string connection_;
+    std::function<void(PostgresStore&)> hourly_;
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::deque<Change> recent_;

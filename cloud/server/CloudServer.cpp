@@ -30,6 +30,7 @@ namespace {
 constexpr std::int64_t kRangeBytes = PostgresStore::kChunkBytes;
 constexpr auto kStreamWait = std::chrono::seconds(1);
 constexpr int kStreamBatch = 500;
+constexpr int kLingerMilliseconds = 2;
 
 std::int64_t deviceMilliseconds() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -79,12 +80,6 @@ std::string bearer(const httplib::Request& req) {
     return h.rfind(kPrefix, 0) == 0 ? h.substr(kPrefix.size()) : std::string();
 }
 
-std::string sseOf(const Change& c) {
-    return "id: " + std::to_string(c.seq) + "\ndata: " +
-           renderWire(Tree{{"seq", c.seq}, {"db", databaseName(c.database)}, {"path", c.path.text()}}) +
-           "\n\n";
-}
-
 // A change the feed of `uid` shows: what the rules let it read, and anything that holds its node.
 bool shows(const std::optional<std::string>& uid, const Change& c) {
     if (AccessRules::mayRead(uid, c.database, c.path)) return true;
@@ -106,21 +101,26 @@ bool webLink(const std::string& link) {
     return true;
 }
 
-// One accepted socket as httplib reads it, beginning with what the event loop already read.
+// One accepted socket as httplib reads it, beginning with what the event loop already read. It reads
+// ahead into a buffer: httplib takes a request's head a byte at a time, a system call each without it.
 class PrefixedStream final : public httplib::Stream {
 public:
-    PrefixedStream(int fd, std::string prefix, int seconds) : fd_(fd), prefix_(std::move(prefix)), seconds_(seconds) {}
-    bool is_readable() const override { return at_ < prefix_.size() || wait(POLLIN); }
+    PrefixedStream(int fd, std::string prefix, int seconds) : fd_(fd), in_(std::move(prefix)), seconds_(seconds) {}
+    bool is_readable() const override { return buffered() || wait(POLLIN); }
     bool is_writable() const override { return wait(POLLOUT); }
     ssize_t read(char* ptr, size_t size) override {
-        if (at_ < prefix_.size()) {
-            const std::size_t n = std::min(size, prefix_.size() - at_);
-            std::copy_n(prefix_.data() + at_, n, ptr);
-            at_ += n;
-            return static_cast<ssize_t>(n);
+        if (!buffered()) {
+            if (!wait(POLLIN)) return -1;
+            in_.resize(kReadAhead);
+            const auto r = ::recv(fd_, in_.data(), in_.size(), 0);
+            in_.resize(r > 0 ? static_cast<std::size_t>(r) : 0);
+            at_ = 0;
+            if (r <= 0) return r;
         }
-        if (!wait(POLLIN)) return -1;
-        return ::recv(fd_, ptr, size, 0);
+        const std::size_t n = std::min(size, in_.size() - at_);
+        std::copy_n(in_.data() + at_, n, ptr);
+        at_ += n;
+        return static_cast<ssize_t>(n);
     }
     ssize_t write(const char* ptr, size_t size) override {
         if (!wait(POLLOUT)) return -1;
@@ -129,9 +129,10 @@ public:
     void get_remote_ip_and_port(std::string& ip, int& port) const override { address(true, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { address(false, ip, port); }
     socket_t socket() const override { return fd_; }
-    bool buffered() const { return at_ < prefix_.size(); }
+    bool buffered() const { return at_ < in_.size(); }
 
 private:
+    static constexpr std::size_t kReadAhead = 16 * 1024;
     bool wait(short what) const {
         pollfd p{fd_, what, 0};
         return ::poll(&p, 1, seconds_ * 1000) > 0 && !(p.revents & (POLLERR | POLLNVAL));
@@ -155,9 +156,39 @@ private:
         ip = text;
     }
     int fd_;
-    std::string prefix_;
+    std::string in_;
     std::size_t at_ = 0;
     int seconds_;
+};
+
+// A request given whole as bytes, its answer kept: httplib's parsing and the routes without a socket.
+class BytesStream final : public httplib::Stream {
+public:
+    explicit BytesStream(std::string in) : in_(std::move(in)) {}
+    bool is_readable() const override { return at_ < in_.size(); }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* ptr, size_t size) override {
+        const std::size_t n = std::min(size, in_.size() - at_);
+        std::copy_n(in_.data() + at_, n, ptr);
+        at_ += n;
+        return static_cast<ssize_t>(n);
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        out_.append(ptr, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = "127.0.0.1";
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { get_remote_ip_and_port(ip, port); }
+    socket_t socket() const override { return -1; }
+    const std::string& written() const { return out_; }
+
+private:
+    std::string in_;
+    std::size_t at_ = 0;
+    std::string out_;
 };
 
 // Compares in time that does not depend on where they differ.
@@ -210,6 +241,7 @@ CloudServer::~CloudServer() {
 }
 
 std::unique_ptr<CloudServer::Pooled> CloudServer::take() {
+    if (settings_.database.empty()) return nullptr;
     std::unique_lock lock(poolMutex_);
     poolFree_.wait(lock, [&] { return !pool_.empty() || open_ < kConnections; });
     if (!pool_.empty()) {
@@ -243,15 +275,7 @@ void CloudServer::give(std::unique_ptr<Pooled> p) {
     poolFree_.notify_one();
 }
 
-bool CloudServer::start() {
-    {
-        // Makes or migrates the schema, or finds one newer than this build: then it does not serve.
-        Lease first(*this);
-        if (!first) {
-            spdlog::error("CloudServer.start: the database cannot be used");
-            return false;
-        }
-    }
+bool CloudServer::prepare() {
     // Only the key's hash stays in memory; the key is never logged.
     const std::string key = adminKey(settings_.adminKeyFile);
     adminKeyHash_ = key.empty() ? std::string() : secretHash(key);
@@ -275,7 +299,32 @@ bool CloudServer::start() {
         ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     routes();
-    feed_ = std::make_unique<ChangeFeed>(settings_.database);
+    return true;
+}
+
+std::string CloudServer::answerBytes(std::string request) {
+    // Over plain http only: a TLS server's requests come through its own streams.
+    if (settings_.secure() || (!http_ && !prepare())) return {};
+    BytesStream stream(std::move(request));
+    bool closed = false;
+    static_cast<Http&>(*http_).serve(stream, true, closed);
+    return stream.written();
+}
+
+bool CloudServer::start() {
+    {
+        // Makes or migrates the schema, or finds one newer than this build: then it does not serve.
+        Lease first(*this);
+        if (!first) {
+            spdlog::error("CloudServer.start: the database cannot be used");
+            return false;
+        }
+    }
+    if (!prepare()) return false;
+    // Ended sessions, old auth codes, request results and call counts go in the same hourly round.
+    feed_ = std::make_unique<ChangeFeed>(settings_.database, [](PostgresStore& store) {
+        CloudCore(store, deviceMilliseconds).purgeExpired();
+    });
     if (settings_.secure()) {
         port_ = settings_.port == 0
                     ? http_->bind_to_any_port(settings_.address)
@@ -354,15 +403,17 @@ void CloudServer::stop() {
 // Requests one after another on a kept-alive connection, as httplib serves its own.
 void CloudServer::serveConnection(int fd, std::string alreadyRead) {
     PrefixedStream stream(fd, std::move(alreadyRead), kRequestSeconds);
-    constexpr int kKeepAlive = 100;
-    constexpr int kIdleSeconds = 5;
-    for (int n = 0; n < kKeepAlive && !stopping_; ++n) {
-        if (!stream.buffered()) {
-            pollfd p{fd, POLLIN, 0};
-            if (::poll(&p, 1, kIdleSeconds * 1000) <= 0 || (p.revents & (POLLHUP | POLLERR))) break;
-        }
+    for (;;) {
         bool closed = false;
-        if (!static_cast<Http&>(*http_).serve(stream, n + 1 == kKeepAlive, closed) || closed) break;
+        if (stopping_ || !static_cast<Http&>(*http_).serve(stream, stopping_, closed) || closed) break;
+        if (stream.buffered()) continue;
+        // A kept-alive connection waits for its next request on the event loop, not on this thread,
+        // unless it comes at once (a client's next call): two thread hand-offs a request saved.
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, kLingerMilliseconds) > 0 && !(p.revents & (POLLHUP | POLLERR))) continue;
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+        loop_->add(fd);
+        return;
     }
     ::shutdown(fd, SHUT_RDWR);
     ::close(fd);
@@ -450,9 +501,11 @@ void CloudServer::routes() {
     });
     // A JSON body in, the core's answer out; no token, id or name reaches the log. The body's size,
     // nesting and width are checked before it is parsed, so no input can make the parse deep or slow.
-    auto post = [this](const std::string& pattern, auto handler) {
-        http_->Post(pattern, [this, pattern, handler](const Request& req, Response& res,
-                                                      const httplib::ContentReader& content) {
+    // `check`, when given, sees the body before the database does: a refusal, or the body made ready.
+    using Check = std::function<std::optional<std::pair<int, std::string>>(Tree& body)>;
+    auto post = [this](const std::string& pattern, auto handler, Check check = {}) {
+        http_->Post(pattern, [this, pattern, handler, check](const Request& req, Response& res,
+                                                             const httplib::ContentReader& content) {
             std::string text;
             bool over = false;
             const bool complete = content([&](const char* data, std::size_t n) {
@@ -472,8 +525,10 @@ void CloudServer::routes() {
             }
             // The value or arguments sit one level below the body's own object.
             if (const auto why = tooComplex(text, kMaxDepth + 1)) return refuse(res, 400, "the body is " + *why);
-            const Tree body = Tree::parse(text.empty() ? "{}" : text, nullptr, false);
+            Tree body = Tree::parse(text.empty() ? "{}" : text, nullptr, false);
             if (!body.is_object()) return refuse(res, 400, "the body is not a JSON object");
+            if (check)
+                if (const auto refusal = check(body)) return refuse(res, refusal->first, refusal->second);
             Lease lease(*this);
             if (!lease) return refuse(res, 503, "the database is not available");
             const std::string token = bearer(req);
@@ -554,15 +609,24 @@ void CloudServer::routes() {
                         : c.read(token, at->first, at->second),
               same);
     });
-    post("/write", [=](CloudCore& c, const Tree& b, const std::string& token, Response& res) {
+    // The value's keys, size and depth are checked, and it is made canonical, before the database.
+    const Check writable = [=](Tree& b) -> std::optional<std::pair<int, std::string>> {
         const auto at = dbAndPath(b);
         const auto value = b.contains("value") ? canonical(b["value"]) : std::optional<Tree>(Tree());
-        if (!at || !value) return refuse(res, 400, "invalid value or path");
+        if (!at || !value) return std::pair{400, std::string("invalid value or path")};
         std::string why;
-        if (!withinLimits(*value, at->second.text().size(), why)) return refuse(res, 400, why);
-        if (renderRaw(*value).size() > kMaxRawBytes) return refuse(res, 413, "a value over 64 KB");
-        reply(res, c.write(token, at->first, at->second, *value), [](Done) { return Tree(true); });
-    });
+        if (!withinLimits(*value, at->second.text().size(), why)) return std::pair{400, why};
+        if (renderRaw(*value).size() > kMaxRawBytes) return std::pair{413, std::string("a value over 64 KB")};
+        b["value"] = *value;
+        return std::nullopt;
+    };
+    post(
+        "/write",
+        [=](CloudCore& c, const Tree& b, const std::string& token, Response& res) {
+            const auto at = dbAndPath(b);
+            reply(res, c.write(token, at->first, at->second, b["value"]), [](Done) { return Tree(true); });
+        },
+        writable);
     post("/call", [=](CloudCore& c, const Tree& b, const std::string& token, Response& res) {
         reply(res,
               c.call(token, b.value("name", ""), b.value("args", Tree::object()), b.value("requestId", "")),
@@ -669,7 +733,7 @@ void CloudServer::stream(const httplib::Request& req, httplib::Response& res) {
             const std::int64_t first = lease.store().firstChange();
             if (first == 0 || first > after + 1) {
                 after = lease.store().lastChange();
-                const std::string reset = "event: reset\ndata: " + renderWire(Tree{{"seq", after}}) + "\n\n";
+                const std::string reset = FeedLoop::resetEvent(after);
                 return sink.write(reset.data(), reset.size());
             }
             changes = lease.store().changesAfter(after, kStreamBatch);
@@ -677,9 +741,9 @@ void CloudServer::stream(const httplib::Request& req, httplib::Response& res) {
         std::string out;
         for (const Change& c : changes)
             if (uid)
-                out += shows(uid, c) ? sseOf(c) : std::string();
+                out += shows(uid, c) ? FeedLoop::sseOf(c) : std::string();
             else
-                out += sseOf(Change{c.seq, c.database, {}});
+                out += FeedLoop::sseOf(Change{c.seq, c.database, {}});
         if (!changes.empty()) after = changes.back().seq;
         // A comment keeps a quiet stream open and finds a client that has gone.
         if (out.empty()) out = ":\n\n";

@@ -48,6 +48,9 @@ public:
     void run();
     void stop();
     int port() const { return port_; }
+    // One request given as bytes, answered as bytes without a socket (before any start): everything
+    // up to the database runs as served. With no database in the settings, what needs one is a 503.
+    std::string answerBytes(std::string request);
     // Feeds open on the event loop now.
     std::size_t openFeeds() const { return loop_ ? loop_->openFeeds() : 0; }
 
@@ -55,6 +58,8 @@ private:
     class Lease;
     struct Pooled;
     class Http;
+    // The HTTP side: the server's options and routes.
+    bool prepare();
     void routes();
     void serveConnection(int fd, std::string alreadyRead);
     FeedLoop::Opened openFeed(const std::string& token, std::int64_t after);

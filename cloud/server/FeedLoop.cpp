@@ -27,18 +27,22 @@ std::string chunk(const std::string& data) {
     return size + data + "\r\n";
 }
 
-std::string sseOf(const Change& c) {
-    return "id: " + std::to_string(c.seq) + "\ndata: " +
-           renderWire(Tree{{"seq", c.seq}, {"db", databaseName(c.database)}, {"path", c.path.text()}}) +
-           "\n\n";
-}
-
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
     return s;
 }
 
 } // namespace
+
+std::string FeedLoop::sseOf(const Change& c) {
+    return "id: " + std::to_string(c.seq) + "\ndata: " +
+           renderWire(Tree{{"seq", c.seq}, {"db", databaseName(c.database)}, {"path", c.path.text()}}) +
+           "\n\n";
+}
+
+std::string FeedLoop::resetEvent(std::int64_t seq) {
+    return "event: reset\ndata: " + renderWire(Tree{{"seq", seq}}) + "\n\n";
+}
 
 struct FeedLoop::Connection {
     int fd = -1;
@@ -169,6 +173,32 @@ void FeedLoop::run() {
 }
 
 // The request head, up to its empty line; the first bytes say whether it is a feed at all.
+FeedLoop::Head FeedLoop::parseHead(const std::string& head) {
+    Head out;
+    const auto lineEnd = head.find("\r\n");
+    const std::string line = head.substr(0, lineEnd);
+    if (const auto q = line.find("?after="); q != std::string::npos) {
+        try {
+            std::size_t used = 0;
+            const std::string rest = line.substr(q + 7);
+            out.after = std::stoll(rest, &used);
+            out.afterOk = used > 0 && (used == rest.size() || rest[used] == ' ' || rest[used] == '&');
+        } catch (const std::exception&) {
+        }
+    }
+    for (std::size_t at = lineEnd; at != std::string::npos && at < head.size();) {
+        const auto next = head.find("\r\n", at + 2);
+        const std::string header = head.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
+        at = next;
+        const auto colon = header.find(':');
+        if (colon == std::string::npos || lower(header.substr(0, colon)) != "authorization") continue;
+        std::string value = header.substr(colon + 1);
+        value.erase(0, value.find_first_not_of(' '));
+        if (value.rfind("Bearer ", 0) == 0) out.token = value.substr(7);
+    }
+    return out;
+}
+
 void FeedLoop::readHead(Connection& c) {
     const int fd = c.fd;
     char buf[4096];
@@ -202,41 +232,17 @@ void FeedLoop::readHead(Connection& c) {
         if (c.in.size() > kMaxHead) close(fd);
         return;
     }
-    const std::string head = c.in.substr(0, end);
+    const Head head = parseHead(c.in.substr(0, end));
     c.in.clear();
-    std::int64_t after = 0;
-    bool afterOk = false;
-    const auto lineEnd = head.find("\r\n");
-    const std::string line = head.substr(0, lineEnd);
-    if (const auto q = line.find("?after="); q != std::string::npos) {
-        try {
-            std::size_t used = 0;
-            const std::string rest = line.substr(q + 7);
-            after = std::stoll(rest, &used);
-            afterOk = used > 0 && (used == rest.size() || rest[used] == ' ' || rest[used] == '&');
-        } catch (const std::exception&) {
-        }
-    }
-    std::string token;
-    for (std::size_t at = lineEnd; at != std::string::npos && at < head.size();) {
-        const auto next = head.find("\r\n", at + 2);
-        const std::string header = head.substr(at + 2, next == std::string::npos ? std::string::npos : next - at - 2);
-        at = next;
-        const auto colon = header.find(':');
-        if (colon == std::string::npos || lower(header.substr(0, colon)) != "authorization") continue;
-        std::string value = header.substr(colon + 1);
-        value.erase(0, value.find_first_not_of(' '));
-        if (value.rfind("Bearer ", 0) == 0) token = value.substr(7);
-    }
     c.state = Connection::State::Deciding;
-    if (!afterOk) {
+    if (!head.afterOk) {
         Opened refused;
         refused.status = 400;
         refused.error = "'after' is not a sequence number";
         opened(fd, std::move(refused));
         return;
     }
-    work_([this, fd, token, after] {
+    work_([this, fd, token = head.token, after = head.after] {
         Opened result;
         try {
             result = open_(token, after);
@@ -275,7 +281,7 @@ void FeedLoop::opened(int fd, Opened result) {
     c.out = "HTTP/1.1 200 OK\r\nContent-Type: text/event-stream\r\nCache-Control: no-store\r\n"
             "Transfer-Encoding: chunked\r\nConnection: close\r\n\r\n";
     std::string events;
-    if (result.reset) events = "event: reset\ndata: " + renderWire(Tree{{"seq", result.reached}}) + "\n\n";
+    if (result.reset) events = resetEvent(result.reached);
     for (const Change& ch : result.backlog)
         if (c.pathless || shows_(c.uid, ch)) events += sseOf(ch);
     if (!result.backlog.empty()) c.after = std::max(c.after, result.backlog.back().seq);
@@ -284,7 +290,7 @@ void FeedLoop::opened(int fd, Opened result) {
         bool missed = false;
         const auto since = feed_.after(c.after, std::chrono::milliseconds(0), missed);
         if (missed) {
-            events += "event: reset\ndata: " + renderWire(Tree{{"seq", last_}}) + "\n\n";
+            events += resetEvent(last_);
             c.after = last_;
         }
         for (const Change& ch : since)
@@ -300,6 +306,9 @@ void FeedLoop::opened(int fd, Opened result) {
 void FeedLoop::pump() {
     std::vector<Change> fresh;
     const std::int64_t known = feed_.last();
+    // Feeds opened before this process had read the log could not be told what they missed: they
+    // read again from where the log is now.
+    const bool firstRead = last_ < 0 && known >= 0;
     if (last_ < 0) last_ = known;
     if (known > last_) {
         bool missed = false;
@@ -324,6 +333,10 @@ void FeedLoop::pump() {
         }
         if (c.state != Connection::State::Open) continue;
         std::string events;
+        if (firstRead && c.after < last_) {
+            events = resetEvent(last_);
+            c.after = last_;
+        }
         std::int64_t pathlessSeq[2] = {0, 0};
         for (const Change& ch : fresh) {
             if (ch.seq <= c.after) continue;

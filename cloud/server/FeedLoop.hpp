@@ -44,6 +44,19 @@ public:
     // Whether the feed of `uid` shows the change.
     using Shows = std::function<bool(const std::optional<std::string>& uid, const Change& c)>;
 
+    // What a feed's request head asks: the sequence it has read to, and its session.
+    struct Head {
+        std::int64_t after = 0;
+        bool afterOk = false;
+        std::string token;
+    };
+    // A change as a server-sent event, and the event that tells a reader to read its nodes again,
+    // then follow on from `seq`.
+    static std::string sseOf(const Change& c);
+    static std::string resetEvent(std::int64_t seq);
+    // The head up to its blank line; any bytes.
+    static Head parseHead(const std::string& head);
+
     FeedLoop(ChangeFeed& feed, Open open, Serve serve, Work work, Shows shows);
     ~FeedLoop();
     FeedLoop(const FeedLoop&) = delete;

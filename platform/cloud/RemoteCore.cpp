@@ -38,6 +38,10 @@ std::unique_ptr<httplib::Client> clientFor(const std::string& url) {
     c->set_connection_timeout(RemoteCore::kRequestSeconds, 0);
     c->set_read_timeout(RemoteCore::kRequestSeconds, 0);
     c->set_write_timeout(RemoteCore::kRequestSeconds, 0);
+    // One connection for all requests (a new one each costs more than the request), and no wait
+    // for an ack between the head and the body.
+    c->set_keep_alive(true);
+    c->set_tcp_nodelay(true);
     c->set_ca_cert_path(kCaBundle);
     c->enable_server_certificate_verification(true);
     return c;

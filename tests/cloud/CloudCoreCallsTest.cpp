@@ -2,6 +2,7 @@
 #include "tests/support/TempFolder.hpp"
 
 #include "cloud/CloudCore.hpp"
+#include "cloud/Secrets.hpp"
 #include "cloud/SqliteStore.hpp"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,39 @@ TEST_F(CloudCoreCalls, TheSixtyFirstCallWithinAMinuteIsRefused) {
     EXPECT_TRUE(core.call(b.token, "walkInvite", {{"yourID", b.uid}, {"friendID", a.uid}}, "b1").ok());
     now += 60'000;
     EXPECT_TRUE(gift("next minute").ok());
+}
+
+// A session unused for the idle time ends, one in use goes on; the purge drops what has ended and
+// what has served its time, and keeps the rest.
+TEST_F(CloudCoreCalls, SessionsEndWhenIdleAndThePurgeDropsWhatHasEnded) {
+    using cloud::CloudCore;
+    constexpr std::int64_t kDay = 24LL * 60 * 60 * 1000;
+    ASSERT_TRUE(gift("kept").ok());
+    const std::string code = *core.authCode({"acc", "Ann", "secret"}).value;
+    now += CloudCore::kSessionIdleMilliseconds - kDay;
+    // b stays in use; a does not.
+    EXPECT_TRUE(core.sessionUid(b.token));
+    now += 2 * kDay;
+    EXPECT_FALSE(core.sessionUid(a.token));
+    EXPECT_EQ(core.sessionUid(b.token), b.uid);
+    EXPECT_FALSE(core.call(a.token, "walkInvite", {{"yourID", a.uid}, {"friendID", b.uid}}, "late").ok());
+
+    core.purgeExpired();
+    for (const auto& [kind, left] : std::vector<std::pair<const char*, std::size_t>>{
+             {"session", 1}, {"authcode", 0}, {"request", 0}, {"calls", 0}})
+        EXPECT_EQ(store->records(kind).size(), left) << kind;
+    EXPECT_FALSE(core.signInWithAuthCode(code).ok());
+    EXPECT_EQ(core.sessionUid(b.token), b.uid);
+}
+
+// A session record from before the stamps still signs in, and its idle time starts at the purge.
+TEST_F(CloudCoreCalls, AnUnstampedSessionCountsItsIdleTimeFromThePurge) {
+    store->putRecord("session", cloud::secretHash("old-token"), a.uid);
+    store->putRecord("session", cloud::secretHash("idle-token"), b.uid);
+    EXPECT_EQ(core.sessionUid("old-token"), a.uid);
+    core.purgeExpired();
+    now += cloud::CloudCore::kSessionIdleMilliseconds;
+    EXPECT_FALSE(core.sessionUid("idle-token"));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST(PostgresStore, AnEmptyDatabaseGetsTheSchemaOnceAndANewerOneIsRefused) {
     ASSERT_TRUE(first);
     first->write(Database::Main, *NodePath::parse("u/coins"), 5);
     const std::string made = tables(db);
-    EXPECT_EQ(made, "change_counter changes nodes objects records schema_version ");
+    EXPECT_EQ(made, "change_counter changes nodes objects pending_changes records schema_version ");
 
     auto second = PostgresStore::open(db);
     ASSERT_TRUE(second);
@@ -98,8 +98,8 @@ TEST(PostgresStore, PruningDropsOnlyTheLogsOldEntriesNeverTheValues) {
     EXPECT_EQ(store->write(Database::Main, *NodePath::parse("u/n4"), 4), 4);
 }
 
-// A writer holds its transaction open after taking its number: the later writers wait for it, so no
-// reader ever sees a number above one that has not committed yet, and nothing is skipped.
+// A writer holds its transaction open: the later writers of its node wait for it, no reader sees a
+// number for what has not committed yet, and nothing is skipped.
 TEST(PostgresStore, NoReaderSeesALaterNumberBeforeAnOpenOne) {
     const std::string db = PgCluster::shared().createDatabase();
     auto held = PostgresStore::open(db);
@@ -132,6 +132,51 @@ TEST(PostgresStore, NoReaderSeesALaterNumberBeforeAnOpenOne) {
     EXPECT_EQ(changes[0].path.text(), "u/held");
     for (std::size_t i = 0; i < changes.size(); ++i)
         EXPECT_EQ(changes[i].seq, static_cast<std::int64_t>(i) + 2);
+}
+
+// Writers of other nodes do not wait for an open one: they commit and are numbered at once, and the
+// open one takes the next number when it commits.
+TEST(PostgresStore, AnOpenWriterHoldsUpNoWriterOfAnotherNode) {
+    const std::string db = PgCluster::shared().createDatabase();
+    auto held = PostgresStore::open(db);
+    auto other = PostgresStore::open(db);
+    ASSERT_TRUE(held && other);
+    std::promise<void> inside;
+    std::promise<void> release;
+    held->setBeforeCommit([&] {
+        inside.set_value();
+        release.get_future().wait();
+    });
+    std::thread holder([&] { EXPECT_EQ(held->write(Database::Main, *NodePath::parse("a/n"), 1), 4); });
+    inside.get_future().wait();
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(other->write(Database::Main, *NodePath::parse("b/n" + std::to_string(i)), i), i);
+    release.set_value();
+    holder.join();
+    const auto changes = other->changesAfter(0, 10);
+    ASSERT_EQ(changes.size(), 4u);
+    EXPECT_EQ(changes.back().path.text(), "a/n");
+}
+
+// A writer killed between its commit and its numbering leaves its change pending: the next pass,
+// whoever runs it, numbers it after what came before.
+TEST(PostgresStore, AChangeLeftUnnumberedGetsTheNextNumber) {
+    const std::string db = PgCluster::shared().createDatabase();
+    auto store = PostgresStore::open(db);
+    ASSERT_TRUE(store);
+    store->write(Database::Main, *NodePath::parse("u/a"), 1);
+    {
+        pqxx::connection c(db);
+        pqxx::nontransaction tx(c);
+        tx.exec("INSERT INTO pending_changes(db, path) VALUES(0, 'u/left')");
+    }
+    EXPECT_EQ(store->lastChange(), 1);
+    store->numberChanges();
+    EXPECT_EQ(store->lastChange(), 2);
+    EXPECT_EQ(store->write(Database::Main, *NodePath::parse("u/b"), 2), 3);
+    const auto changes = store->changesAfter(0, 10);
+    ASSERT_EQ(changes.size(), 3u);
+    EXPECT_EQ(changes[1].path.text(), "u/left");
 }
 
 TEST(PostgresStore, ObjectsAreServedByByteRangesAcrossChunks) {

@@ -93,6 +93,15 @@ void PgCluster::start() {
         throw std::runtime_error("PgCluster: the server did not start (see " + folder_.string() + "/log)");
 }
 
+void PgCluster::restart() {
+    const std::string data = (folder_ / "data").string();
+    // Fast, not immediate: without synchronous commits a crash would lose the last commits.
+    // pg_ctl starts it again with the options it last started with.
+    if (!run({std::string(kBin) + "pg_ctl", "-D", data, "-w", "-s", "-m", "fast", "-l",
+              (folder_ / "log").string(), "restart"}))
+        throw std::runtime_error("PgCluster: the server did not restart (see " + folder_.string() + "/log)");
+}
+
 // The guard's end of the pipe closes when this program ends however it ends (a crash, a kill):
 // then the guard stops the cluster and removes its folder.
 void PgCluster::guard() {

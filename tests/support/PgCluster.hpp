@@ -23,6 +23,8 @@ public:
     // A new empty database; its connection string.
     std::string createDatabase();
     std::string connection(const std::string& database) const;
+    // Stops the cluster (its clients cut off at once) and starts it again on the same port.
+    void restart();
 
 private:
     PgCluster();
