@@ -104,6 +104,12 @@ GameObject& pressable(World& world, std::string name, Transform& parent, Vector2
     return o;
 }
 
+GameObject& framed(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                   std::string frame) {
+    return withPicture(pressable(world, std::move(name), parent, size, at, engine::Color::white()),
+                       std::move(frame));
+}
+
 engine::Button& button(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
                        engine::Color color, std::string caption, int fontSize) {
     GameObject& object = pressable(world, std::move(name), parent, size, at, color);

@@ -37,6 +37,9 @@ engine::Text& label(engine::World& world, std::string name, engine::Transform& p
 // A coloured image that takes the pointer: the base of every button.
 engine::GameObject& pressable(engine::World& world, std::string name, engine::Transform& parent,
                               engine::Vector2 size, engine::Vector2 at, engine::Color color);
+// A window's framed picture that takes the pointer, so nothing behind the window is pressed.
+engine::GameObject& framed(engine::World& world, std::string name, engine::Transform& parent,
+                           engine::Vector2 size, engine::Vector2 at, std::string frame);
 // A pressable with a button and a caption.
 engine::Button& button(engine::World& world, std::string name, engine::Transform& parent,
                        engine::Vector2 size, engine::Vector2 at, engine::Color color, std::string caption,

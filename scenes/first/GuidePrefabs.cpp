@@ -37,7 +37,6 @@ constexpr Vector2 bubbleSize{560, 1000};
 constexpr Vector2 textSize{520, 200};
 constexpr engine::Color bubbleColor{1, 1, 0.94f, 1};
 constexpr engine::Color skipColor{0.7f, 0.2f, 0.18f, 1};
-constexpr engine::Color windowColor{0.95f, 0.93f, 0.85f, 1};
 constexpr engine::Color yesColor{0.45f, 0.75f, 0.4f, 1};
 constexpr float slotSize = 1.4f;
 
@@ -117,7 +116,7 @@ GameObject& skipButtonFab(World& world, Transform* parent) {
 }
 
 GameObject& confirmSkipFab(World& world, Transform* parent) {
-    GameObject& window = ui::withPanel(ui::box(world, "ConfirmSkip", *parent, {600, 320}), windowColor);
+    GameObject& window = ui::withPicture(ui::box(world, "ConfirmSkip", *parent, {600, 320}), "windowSkip");
     auto& skip = window.addComponent<skipTutorial>();
     ui::withText(ui::box(world, "Question", window.transform(), {560, 80}, {0, 90}), "Skip the tutorial?");
     GameObject& yes = ui::pressable(world, "SkipBtn", window.transform(), {200, 80}, {-130, -70}, yesColor);

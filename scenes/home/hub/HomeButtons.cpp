@@ -71,7 +71,7 @@ GameObject& hidden(GameObject& object) {
 }
 
 GameObject& window(World& world, std::string name, std::string title, Transform& parent) {
-    GameObject& w = ui::pressable(world, std::move(name), parent, kWindowSize, {}, ui::kPaperColor);
+    GameObject& w = ui::framed(world, std::move(name), parent, kWindowSize, {}, "windowHub");
     ui::label(world, "title", w.transform(), {600, 70}, {0, 130}, ui::kInkColor, 36)
         .setText(std::move(title));
     return w;
@@ -87,7 +87,7 @@ void closes(World& world, GameObject& w) {
 // The locked-feature window: the level that opens the feature, or its price in coins.
 GameObject& buildLockedWindow(World& world, Transform& canvas) {
     GameObject& locked =
-        hidden(ui::pressable(world, "LockedFeature_NOFF", canvas, kWindowSize, {}, ui::kPaperColor));
+        hidden(ui::framed(world, "LockedFeature_NOFF", canvas, kWindowSize, {}, "windowHub"));
     auto& window = locked.addComponent<lockedFeature>();
     Transform& t = locked.transform();
     window.animy = &ui::withFade(locked, kButtonFlash, true);

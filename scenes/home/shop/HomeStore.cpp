@@ -38,7 +38,6 @@ using Card = itemBuyLogic;
 constexpr int kStoreOrder = 4;
 constexpr int kCoinWindowsOrder = 5;
 constexpr Color kDim{0, 0, 0, 0.55f};
-constexpr Color kPageColor{0.97f, 0.94f, 0.86f, 1};
 constexpr Color kCardColor{0.85f, 0.9f, 0.97f, 1};
 constexpr Color kGeneralColor{0.75f, 0.88f, 0.75f, 1};
 constexpr Color kOwnedColor{0.3f, 0.75f, 0.35f, 1};
@@ -147,7 +146,7 @@ Card& card(World& world, std::string name, Transform& page, int i, bool general,
 
 void buildPage(World& world, Transform& parent, const StorePage& entry, S& store, SelectItemsLogic& shelf,
                coinAnimateGetCoinsLogic& coins) {
-    GameObject& page = ui::pressable(world, entry.name, parent, kPageSize, {}, kPageColor);
+    GameObject& page = ui::framed(world, entry.name, parent, kPageSize, {}, "windowStore");
     auto& specifics = page.addComponent<setStoreSpecifics>();
     specifics.storeGeneralS = &store;
     specifics.isTopStore = entry.top;
@@ -182,7 +181,7 @@ void buildPage(World& world, Transform& parent, const StorePage& entry, S& store
 }
 
 GameObject& coinWindow(World& world, std::string name, std::string title, Transform& parent) {
-    GameObject& w = ui::pressable(world, std::move(name), parent, {620, 360}, {}, kPageColor);
+    GameObject& w = ui::framed(world, std::move(name), parent, {620, 360}, {}, "windowCoins");
     ui::label(world, "title", w.transform(), {580, 60}, {0, 130}, ui::kInkColor, 32)
         .setText(std::move(title));
     return w;

@@ -2,8 +2,8 @@
 #include "tests/support/CapturedLog.hpp"
 
 #include "engine/objects/Camera.hpp"
-#include "engine/objects/SpriteRenderer.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/SpritePainter.hpp"
@@ -198,7 +198,7 @@ TEST_F(SdlRendererSprites, ACameraWithATargetDrawsItsCanvasIntoAPictureOfThatSiz
 }
 
 // A picture kept at its drawn size once that size has held for a second frame: every frame must
-// look as the first, with its own see-through pixels, today's tint, and the flip, and making the
+// look as the first, with its own see-through pixels and today's tint, and making the
 // copy in the middle of a camera's picture must not pull the rest of that picture off its target.
 TEST_F(SdlRendererSprites, APictureKeptAtItsSizeLooksTheSameEveryFrame) {
     writeSprite(assets.path() / "Sprites" / "Glass.png", {40, 200, 40, 128});
