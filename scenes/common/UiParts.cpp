@@ -58,6 +58,25 @@ GameObject& withPicture(GameObject& object, std::string sprite) {
     return object;
 }
 
+GameObject& withPictogramBeside(GameObject& button, std::string sprite) {
+    withPicture(button, std::move(sprite));
+    // The table's left pictograms are as wide as the button is high, less the rim.
+    const float pictogram = button.rectTransform()->sizeDelta().y * 0.85f;
+    if (auto* own = button.getComponent<engine::Text>()) {
+        // A caption on the button itself keeps its rectangle: it is set against the right side.
+        own->setAlignment(engine::TextAnchor::MiddleRight);
+        return button;
+    }
+    for (Transform* child : button.transform().children()) {
+        if (!child->gameObject().getComponent<engine::Text>()) continue;
+        engine::RectTransform& caption = *child->gameObject().rectTransform();
+        caption.setAnchors({0, 0}, {1, 1});
+        caption.setOffsetMin({pictogram, 0});
+        caption.setOffsetMax({0, 0});
+    }
+    return button;
+}
+
 GameObject& withText(GameObject& object, std::string text, int fontSize) {
     auto& label = object.addComponent<engine::Text>();
     label.setText(std::move(text));

@@ -29,6 +29,9 @@ engine::GameObject& box(engine::World& world, std::string name, engine::Transfor
 engine::GameObject& withPanel(engine::GameObject& object, engine::Color color);
 // Shows the sprite's picture in its own colours on the object's image (added if it has none).
 engine::GameObject& withPicture(engine::GameObject& object, std::string sprite);
+// A captioned button's picture with its pictogram at the left and the caption beside it, so the
+// two never overlap.
+engine::GameObject& withPictogramBeside(engine::GameObject& button, std::string sprite);
 // Adds a text.
 engine::GameObject& withText(engine::GameObject& object, std::string text, int fontSize = 28);
 // A text of its own size and colour, empty until a component fills it.

@@ -111,6 +111,7 @@ void askToSkip() {
 GameObject& skipButtonFab(World& world, Transform* parent) {
     GameObject& button =
         ui::withText(ui::pressable(world, "skipTutorialBtn", *parent, {200, 70}, {}, skipColor), "Skip", 26);
+    ui::withPictogramBeside(button, "btnSkip");
     button.addComponent<engine::Button>().onClick().addListener([] { askToSkip(); });
     return button;
 }

@@ -154,10 +154,14 @@ void buildPage(World& world, Transform& parent, const StorePage& entry, S& store
     specifics.storeSelectExtra = entry.sub;
     specifics.setStoreTxt =
         &ui::label(world, "storeTitle", page.transform(), {600, 50}, {0, 250}, ui::kInkColor, 32);
-    pressButton(world, "closeBtn", "Close", page.transform(), {130, 54}, {400, 250}, ui::kBlueColor,
-                specifics, [&specifics] { specifics.onClickClose(); });
-    pressButton(world, "backBtn", "Back", page.transform(), {130, 54}, {-400, 250}, ui::kBlueColor, specifics,
-                [&specifics] { specifics.onClickReturn(); });
+    ui::withPictogramBeside(
+        pressButton(world, "closeBtn", "Close", page.transform(), {130, 54}, {400, 250}, ui::kBlueColor,
+                specifics, [&specifics] { specifics.onClickClose(); }),
+        "btnClose");
+    ui::withPictogramBeside(
+        pressButton(world, "backBtn", "Back", page.transform(), {130, 54}, {-400, 250}, ui::kBlueColor, specifics,
+                [&specifics] { specifics.onClickReturn(); }),
+        "btnBack");
     int i = 0;
     for (auto [kind, sub] : entry.general) {
         Card& c = card(world, "cardGeneral" + std::to_string(kind) + "_" + std::to_string(sub),
@@ -222,8 +226,10 @@ void buildCoinWindows(World& world, MainButtonsLogic& hub) {
     earnLogic.watchTxt = pressButton(world, "watchAdsBtn", "Ads", earn.transform(), {160, 70}, {190, 0},
                                      ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onWatchAdsClick(); })
                              .getComponent<engine::Text>();
-    pressButton(world, "closeEarnBtn", "Close", earn.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
-                earnLogic, [&earnLogic] { earnLogic.onClose(); });
+    ui::withPictogramBeside(
+        pressButton(world, "closeEarnBtn", "Close", earn.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
+                earnLogic, [&earnLogic] { earnLogic.onClose(); }),
+        "btnCloseWide");
     earnBalance(world, earn);
 
     GameObject& buy = coinWindow(world, "BuyCoins_NOFF", "Coins for an ad", holder.transform());
@@ -231,8 +237,10 @@ void buildCoinWindows(World& world, MainButtonsLogic& hub) {
     buyLogic.animator = &ui::withFade(buy, kFade, true);
     pressButton(world, "watchAdBtn", "Watch an ad", buy.transform(), {220, 70}, {0, 0}, ui::kBlueColor,
                 buyLogic, [&buyLogic] { buyLogic.onWatchAddClick(); });
-    pressButton(world, "closeCoinsBtn", "Close", buy.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
-                buyLogic, [&buyLogic] { buyLogic.closeBuyMoreCoinsWindow(); });
+    ui::withPictogramBeside(
+        pressButton(world, "closeCoinsBtn", "Close", buy.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
+                buyLogic, [&buyLogic] { buyLogic.closeBuyMoreCoinsWindow(); }),
+        "btnCloseWide");
     earnLogic.buyCoinsMoneyS = &buyLogic;
     earn.setActive(false);
     buy.setActive(false);
