@@ -73,6 +73,10 @@ GameObject& withPictogramBeside(GameObject& button, std::string sprite) {
         caption.setAnchors({0, 0}, {1, 1});
         caption.setOffsetMin({pictogram, 0});
         caption.setOffsetMax({0, 0});
+        // Narrower than the button, a long caption comes down in size rather than spill out.
+        auto& text = *child->gameObject().getComponent<engine::Text>();
+        text.setResizeTextMaxSize(text.fontSize());
+        text.setResizeTextForBestFit(true);
     }
     return button;
 }
