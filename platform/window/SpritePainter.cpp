@@ -1,5 +1,6 @@
 #include "platform/window/SpritePainter.hpp"
 
+#include "platform/window/PictureSprites.hpp"
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/TextPainter.hpp"
 
@@ -56,7 +57,7 @@ float luminance(engine::Color c) {
 } // namespace
 
 SpritePainter::SpritePainter(SDL_Renderer* renderer, std::filesystem::path assets, TextPainter& labels)
-    : renderer_(renderer), library_(renderer, std::move(assets)), labels_(labels) {}
+    : renderer_(renderer), library_(renderer, std::move(assets)), scaled_(renderer), labels_(labels) {}
 
 engine::Color SpritePainter::panelColor(std::string_view name) {
     std::uint32_t h = fnv1a(name);
@@ -81,6 +82,18 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
         drawPanel(sprite, shown, look.color);
         return;
     }
+    auto flip = static_cast<SDL_RendererFlip>((look.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                              (look.flipY ? SDL_FLIP_VERTICAL : 0));
+    // A whole picture on whole pixels is copied from its copy at that size; the device's pictures
+    // change as they are taken, so they are always drawn from their own texture.
+    const SDL_Rect pixels{static_cast<int>(std::lround(shown.x)), static_cast<int>(std::lround(shown.y)),
+                          static_cast<int>(std::lround(shown.w)), static_cast<int>(std::lround(shown.h))};
+    const bool steady = fill >= 1 && !PictureSprites::isPictureName(sprite);
+    if (SDL_Texture* copy = steady ? scaled_.at(sprite, texture, pixels.w, pixels.h) : nullptr) {
+        setTextureTint(copy, look.color);
+        SDL_RenderCopyEx(renderer_, copy, nullptr, &pixels, 0, nullptr, flip);
+        return;
+    }
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     // The same part of the image as of the box.
@@ -91,8 +104,6 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     } else {
         source.w = static_cast<int>(std::lround(static_cast<float>(w) * fill));
     }
-    auto flip = static_cast<SDL_RendererFlip>((look.flipX ? SDL_FLIP_HORIZONTAL : 0) |
-                                              (look.flipY ? SDL_FLIP_VERTICAL : 0));
     setTextureTint(texture, look.color);
     SDL_RenderCopyExF(renderer_, texture, &source, &shown, 0, nullptr, flip);
 }

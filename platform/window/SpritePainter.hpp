@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/window/ScaledSprites.hpp"
 #include "platform/window/SpriteLibrary.hpp"
 
 #include "engine/math/Math.hpp"
@@ -40,6 +41,7 @@ private:
 
     SDL_Renderer* renderer_;
     SpriteLibrary library_;
+    ScaledSprites scaled_;
     TextPainter& labels_;
     std::set<std::string, std::less<>> labelledPanels_;
 };

@@ -40,7 +40,7 @@ GameObject& hidden(GameObject& object) {
 
 // A window with its text and a close button; hidden until the breed choice opens it.
 GameObject& window(World& world, std::string name, Transform& parent, engine::Text*& text) {
-    GameObject& w = ui::withPanel(ui::box(world, std::move(name), parent, kWindowSize), ui::kPaperColor);
+    GameObject& w = ui::withPicture(ui::box(world, std::move(name), parent, kWindowSize), "windowNaming");
     w.getComponent<engine::Image>()->setRaycastTarget(true);
     text = &ui::label(world, "text", w.transform(), kWindowText, {0, 40}, ui::kInkColor, 28);
     GameObject& close = ui::withText(

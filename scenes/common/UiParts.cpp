@@ -101,6 +101,30 @@ const engine::Image* panelUnder(const GameObject& object) {
 }
 } // namespace
 
+
+GameObject& withPictogramBeside(GameObject& button, std::string sprite) {
+    withPicture(button, std::move(sprite));
+    // The table's left pictograms are as wide as the button is high, less the rim.
+    const float pictogram = button.rectTransform()->sizeDelta().y * 0.85f;
+    if (auto* own = button.getComponent<engine::Text>()) {
+        // A caption on the button itself keeps its rectangle: it is set against the right side.
+        own->setAlignment(engine::TextAnchor::MiddleRight);
+        return button;
+    }
+    for (Transform* child : button.transform().children()) {
+        if (!child->gameObject().getComponent<engine::Text>()) continue;
+        engine::RectTransform& caption = *child->gameObject().rectTransform();
+        caption.setAnchors({0, 0}, {1, 1});
+        caption.setOffsetMin({pictogram, 0});
+        caption.setOffsetMax({0, 0});
+        // Narrower than the button, a long caption comes down in size rather than spill out.
+        auto& text = *child->gameObject().getComponent<engine::Text>();
+        text.setResizeTextMaxSize(text.fontSize());
+        text.setResizeTextForBestFit(true);
+    }
+    return button;
+}
+
 GameObject& withText(GameObject& object, std::string text, int fontSize) {
     auto& label = object.addComponent<engine::Text>();
     if (const engine::Image* panel = panelUnder(object)) label.setColor(inkOn(panel->color()));
@@ -158,6 +182,12 @@ GameObject& pressable(World& world, std::string name, Transform& parent, Vector2
     GameObject& o = withPanel(box(world, std::move(name), parent, size, at), color);
     o.getComponent<engine::Image>()->setRaycastTarget(true);
     return o;
+}
+
+GameObject& framed(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                   std::string frame) {
+    return withPicture(pressable(world, std::move(name), parent, size, at, engine::Color::white()),
+                       std::move(frame));
 }
 
 engine::Button& button(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,

@@ -32,6 +32,9 @@ engine::GameObject& withPicture(engine::GameObject& object, std::string sprite);
 // The ink that reads on a backing: the palette's ink on a light one, white on a dark one, black on
 // a mid tone that neither reads on.
 engine::Color inkOn(engine::Color backing);
+// A captioned button's picture with its pictogram at the left and the caption beside it, so the
+// two never overlap.
+engine::GameObject& withPictogramBeside(engine::GameObject& button, std::string sprite);
 // Adds a text; on a plain coloured panel (its own or its parent's) in the ink that reads on it.
 engine::GameObject& withText(engine::GameObject& object, std::string text, int fontSize = 28);
 // Outlines a text that floats over the scene's changing colours, so it reads on any of them: dark
@@ -45,6 +48,9 @@ engine::Text& label(engine::World& world, std::string name, engine::Transform& p
 // A coloured image that takes the pointer: the base of every button.
 engine::GameObject& pressable(engine::World& world, std::string name, engine::Transform& parent,
                               engine::Vector2 size, engine::Vector2 at, engine::Color color);
+// A window's framed picture that takes the pointer, so nothing behind the window is pressed.
+engine::GameObject& framed(engine::World& world, std::string name, engine::Transform& parent,
+                           engine::Vector2 size, engine::Vector2 at, std::string frame);
 // A pressable with a button and a caption.
 engine::Button& button(engine::World& world, std::string name, engine::Transform& parent,
                        engine::Vector2 size, engine::Vector2 at, engine::Color color, std::string caption,

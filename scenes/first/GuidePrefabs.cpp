@@ -39,7 +39,6 @@ constexpr Vector2 textSize{520, 200};
 constexpr Vector2 bubbleAt{380, 240};
 constexpr engine::Color bubbleColor{1, 1, 0.94f, 1};
 constexpr engine::Color skipColor{0.7f, 0.2f, 0.18f, 1};
-constexpr engine::Color windowColor{0.95f, 0.93f, 0.85f, 1};
 constexpr engine::Color yesColor{0.45f, 0.75f, 0.4f, 1};
 constexpr float slotSize = 1.4f;
 
@@ -114,12 +113,13 @@ void askToSkip() {
 GameObject& skipButtonFab(World& world, Transform* parent) {
     GameObject& button = ui::withText(
         ui::pressable(world, "skipTutorialBtn", *parent, {200, 70}, {}, skipColor), homeCaption("Skip"), 26);
+    ui::withPictogramBeside(button, "btnSkip");
     button.addComponent<engine::Button>().onClick().addListener([] { askToSkip(); });
     return button;
 }
 
 GameObject& confirmSkipFab(World& world, Transform* parent) {
-    GameObject& window = ui::withPanel(ui::box(world, "ConfirmSkip", *parent, {600, 320}), windowColor);
+    GameObject& window = ui::withPicture(ui::box(world, "ConfirmSkip", *parent, {600, 320}), "windowSkip");
     auto& skip = window.addComponent<skipTutorial>();
     ui::withText(ui::box(world, "Question", window.transform(), {560, 80}, {0, 90}),
                  homeCaption("Skip the tutorial?"));

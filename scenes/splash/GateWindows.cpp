@@ -62,7 +62,7 @@ engine::Button& button(World& world, std::string name, Transform& parent, Vector
 }
 
 GameObject& window(World& world, std::string name, Transform& parent) {
-    GameObject& w = ui::withPanel(ui::box(world, std::move(name), parent, kWindowSize), ui::kPaperColor);
+    GameObject& w = ui::withPicture(ui::box(world, std::move(name), parent, kWindowSize), "windowGate");
     w.setActive(false);
     return w;
 }
@@ -137,7 +137,7 @@ GameObject& termsWindow(World& world, Transform& parent, splashyLogicNew& splash
 
 GameObject& privacyWindowFab(World& world, Transform* parent) {
     GameObject& w =
-        ui::withPanel(ui::box(world, "showTermsAndConditions", *parent, kWindowSize), ui::kPaperColor);
+        ui::withPicture(ui::box(world, "showTermsAndConditions", *parent, kWindowSize), "windowGate");
     auto& logic = w.addComponent<privacyPolicyLogic>();
     logic.windowPolicy = &w;
     logic.titlePrivacy = &label(world, "titlePrivacy", w.transform(), kLineSize, {0, 210}, 32);

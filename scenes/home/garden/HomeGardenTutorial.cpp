@@ -50,11 +50,9 @@ constexpr Vector2 kTaskSize{100, 46};
 constexpr Vector2 kTaskAt{-255, 318};
 constexpr Vector2 kEnvelopeSize{70, 46};
 constexpr Vector2 kEnvelopeAt{-370, 318};
-// Left of the room's title, clear of its longest name.
-constexpr Vector2 kBonusSize{110, 46};
-constexpr Vector2 kBonusAt{-140, 318};
-constexpr Color kEnvelopeColor{0.98f, 0.95f, 0.8f, 1};
-constexpr Color kBonusColor{0.55f, 0.3f, 0.6f, 1};
+// Left of the room's title, clear of its longest name; room for the pictogram beside the caption.
+constexpr Vector2 kBonusSize{120, 46};
+constexpr Vector2 kBonusAt{-145, 318};
 
 std::shared_ptr<const engine::AnimatorController> handStates() {
     engine::AnimatorController::Builder b;
@@ -109,11 +107,11 @@ GameObject& catCar(World& world, Transform* parent) {
 }
 
 // The home's pieces that wait while the cat passes, built here until their features come.
-GameObject& waitingPiece(World& world, std::string name, std::string caption, Transform& canvas, Vector2 size,
-                         Vector2 at, Color color) {
-    GameObject& piece =
-        ui::withText(ui::pressable(world, std::move(name), canvas, size, at, color), std::move(caption), 18);
-    return piece;
+GameObject& waitingPiece(World& world, std::string name, std::string caption, std::string sprite,
+                         Transform& canvas, Vector2 size, Vector2 at) {
+    GameObject& piece = ui::withText(ui::pressable(world, std::move(name), canvas, size, at, Color::white()),
+                                     std::move(caption), 18);
+    return ui::withPictogramBeside(piece, std::move(sprite));
 }
 } // namespace
 
@@ -125,14 +123,14 @@ void buildGardenTutorial(World& world, GardenLogic& garden, MainButtonsLogic& hu
     Transform& canvas = *hub.puzzleBtn->transform().parent();
     garden.coinsBuy = &coins.gameObject();
     garden.puzzleButton_NOFF = hub.puzzleBtn;
-    garden.timedTaskBtn = &waitingPiece(world, "timedTaskBtn", homeCaption("Tasks"), canvas, kTaskSize,
-                                        kTaskAt, ui::kBlueColor);
-    garden.envelopeWorldMsg = &waitingPiece(world, "envelopeWorldMsg", homeCaption("mail"), canvas,
-                                            kEnvelopeSize, kEnvelopeAt, kEnvelopeColor);
+    garden.timedTaskBtn =
+        &waitingPiece(world, "timedTaskBtn", homeCaption("Tasks"), "btnTasks", canvas, kTaskSize, kTaskAt);
+    garden.envelopeWorldMsg = &waitingPiece(world, "envelopeWorldMsg", homeCaption("mail"), "btnMail", canvas,
+                                            kEnvelopeSize, kEnvelopeAt);
     // Dark words on the pale envelope: white ones would not read.
     garden.envelopeWorldMsg->getComponent<engine::Text>()->setColor(ui::kInkColor);
     garden.imgBonusHolder =
-        waitingPiece(world, "imgBonusHolder", homeCaption("bonus"), canvas, kBonusSize, kBonusAt, kBonusColor)
+        waitingPiece(world, "imgBonusHolder", homeCaption("bonus"), "btnBonus", canvas, kBonusSize, kBonusAt)
             .getComponent<engine::Image>();
 
     Transform& panel = shelf.Items_General_NOFF->transform();

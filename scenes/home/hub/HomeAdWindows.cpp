@@ -88,8 +88,10 @@ GameObject& hidden(GameObject& object) {
     return object;
 }
 
+// A notice and an offer each have a frame drawn at their size.
 GameObject& window(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at = {}) {
-    return ui::pressable(world, std::move(name), parent, size, at, ui::kPaperColor);
+    return ui::framed(world, std::move(name), parent, size, at,
+                      size == kNoticeSize ? "windowNotice" : "windowAd");
 }
 
 engine::Button& press(World& world, std::string name, Transform& parent, Vector2 at, std::string caption,

@@ -29,7 +29,6 @@ using engine::World;
 using Hub = MainButtonsLogic;
 
 constexpr Color kActionColor{0.93f, 0.55f, 0.2f, 1};
-constexpr Color kHelperColor{0.75f, 0.2f, 0.25f, 1};
 constexpr Color kRibbonColor{0.95f, 0.8f, 0.2f, 0.8f};
 constexpr Vector2 kActionSize{150, 150};
 constexpr Vector2 kActionAt{0, -280};
@@ -72,7 +71,7 @@ GameObject& hidden(GameObject& object) {
 }
 
 GameObject& window(World& world, std::string name, std::string title, Transform& parent) {
-    GameObject& w = ui::pressable(world, std::move(name), parent, kWindowSize, {}, ui::kPaperColor);
+    GameObject& w = ui::framed(world, std::move(name), parent, kWindowSize, {}, "windowHub");
     ui::label(world, "title", w.transform(), {600, 70}, {0, 130}, ui::kInkColor, 36)
         .setText(homeCaption(title));
     return w;
@@ -80,16 +79,16 @@ GameObject& window(World& world, std::string name, std::string title, Transform&
 
 // A close button that hides its window.
 void closes(World& world, GameObject& w) {
-    GameObject& close =
-        ui::withText(ui::pressable(world, "closeBtn", w.transform(), kCloseSize, {0, -130}, ui::kBlueColor),
-                     homeCaption("Close"));
+    GameObject& close = ui::withPictogramBeside(
+        ui::withText(ui::pressable(world, "closeBtn", w.transform(), kCloseSize, {0, -130}, ui::kBlueColor), homeCaption("Close")),
+        "btnCloseWide");
     close.addComponent<engine::Button>().onClick().addListener(w, [&w] { w.setActive(false); });
 }
 
 // The locked-feature window: the level that opens the feature, or its price in coins.
 GameObject& buildLockedWindow(World& world, Transform& canvas) {
     GameObject& locked =
-        hidden(ui::pressable(world, "LockedFeature_NOFF", canvas, kWindowSize, {}, ui::kPaperColor));
+        hidden(ui::framed(world, "LockedFeature_NOFF", canvas, kWindowSize, {}, "windowHub"));
     auto& window = locked.addComponent<lockedFeature>();
     Transform& t = locked.transform();
     window.animy = &ui::withFade(locked, kButtonFlash, true);
@@ -103,9 +102,9 @@ GameObject& buildLockedWindow(World& world, Transform& canvas) {
                      homeCaption("Buy"), 24);
     buy.addComponent<engine::Button>().onClick().addListener(window,
                                                              [&window] { window.onClickBuyWithCoins(); });
-    GameObject& close =
-        ui::withText(ui::pressable(world, "closeBtn", t, kCloseSize, {-150, -120}, ui::kBlueColor),
-                     homeCaption("Close"), 24);
+    GameObject& close = ui::withPictogramBeside(
+        ui::withText(ui::pressable(world, "closeBtn", t, kCloseSize, {-150, -120}, ui::kBlueColor), homeCaption("Close"), 24),
+        "btnCloseWide");
     close.addComponent<engine::Button>().onClick().addListener(window,
                                                                [&window] { window.onClickCloseBtn(); });
     return locked;
@@ -238,8 +237,8 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     buildMenuWindow(world, hub, canvas);
 
     // The wish helper with its ribbon and the hands that point.
-    GameObject& helper = hubButton(world, "helperObject", "Help!", canvas, {110, 110}, {-440, 250},
-                                   kHelperColor, hub, &Hub::onHelperLogicClick);
+    GameObject& helper = pictureButton(world, "helperObject", "Help!", "btnHelp", canvas, {110, 110}, {-440, 250},
+                                       hub, &Hub::onHelperLogicClick);
     helper.addComponent<engine::Animator>(flashes({"red", "blue"}));
     hub.helperObject = &helper;
     GameObject& ribbon =
@@ -285,8 +284,9 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
 
     GameObject& shop = hidden(window(world, "BuyStuff_NOFF", "Coin shop", canvas));
     ui::withFade(shop, kButtonFlash, true);
-    hubButton(world, "closeShopBtn", "Close", shop.transform(), kCloseSize, {0, -130}, ui::kBlueColor, hub,
-              &Hub::onClickShopClose);
+    ui::withPictogramBeside(hubButton(world, "closeShopBtn", "Close", shop.transform(), kCloseSize, {0, -130},
+                                      ui::kBlueColor, hub, &Hub::onClickShopClose),
+                            "btnCloseWide");
     hub.buyStuffWindow = &shop;
 
     for (auto [name, field, title] : {std::tuple{"toiletWindow_NOFF", &Hub::toiletWindow_NOFF, "Toilet"},

@@ -98,6 +98,7 @@ void surveyWindow(World& world, Transform& canvas) {
     Transform* buttons = canvas.find("canvasDisable2");
     engine::Button& open = ui::button(world, "SurveysBtn", buttons ? *buttons : canvas, kSurveyOpenSize,
                                       kSurveyOpenAt, ui::kBlueColor, homeCaption("Win prizes"), 20);
+    ui::withPictogramBeside(open.gameObject(), "btnWinPrizes");
     open.onClick().addListener(survey, [&window] { window.setActive(true); });
 }
 // The notice of a refused microphone over its backdrop, and the re-check on coming back.

@@ -146,7 +146,7 @@ settingsLogic& buildSettingsWindow(World& world, const MainButtonsLogic* hub) {
         logic.setVolumeOnchange = fx->getComponent<volumeSettingsDo>();
 
     GameObject& window =
-        ui::pressable(world, "SettingsPanel_NOFF", holder.transform(), kWindowSize, {}, ui::kPaperColor);
+        ui::framed(world, "SettingsPanel_NOFF", holder.transform(), kWindowSize, {}, "windowSettings");
     Transform& in = window.transform();
     logic.TitleSettings = &label(world, "TitleSettings", in, {600, 70}, {0, 260}, 44);
     engine::Button& close = button(world, "CloseSettingsBtn", in, {60, 60}, {440, 270});

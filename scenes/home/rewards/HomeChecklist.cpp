@@ -223,7 +223,7 @@ void buildHomeChecklist(World& world, Transform& canvas, MainButtonsLogic& butto
     GameObject& root = ui::canvas(world, "ToDoListCanvas_NOFF", kChecklistOrder, &canvas);
     auto& list = root.addComponent<translateAcitivtesList>();
     GameObject& boardObject =
-        ui::withPanel(ui::box(world, "ClipBoardPanel", root.transform(), kBoardSize, kBoardAt), kBoard);
+        ui::withPicture(ui::box(world, "ClipBoardPanel", root.transform(), kBoardSize, kBoardAt), "windowDaily");
     boardObject.getComponent<engine::Image>()->setRaycastTarget(true);
     ClipBoardLogic& clip = *stats.clipBoardLogicS;
     auto& away = clip.gameObject().addComponent<ActivitesAway>();

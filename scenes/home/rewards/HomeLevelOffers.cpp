@@ -63,6 +63,7 @@ EnergyBarLogic& energyOffer(World& world, Transform& canvas, MainButtonsLogic& b
     GameObject& offer = ui::pressable(world, "EnergyBar", canvas, {125, 42}, {-502, -197}, kOfferColor);
     auto& logic = offer.addComponent<EnergyBarLogic>();
     logic.addText = &ui::label(world, "addText", offer.transform(), {125, 42}, {}, Color::white(), 18);
+    ui::withPictogramBeside(offer, "btnWatchAd");
     offer.addComponent<engine::Button>().onClick().addListener(logic, [&logic] { logic.onEnergyBarClick(); });
     logic.energyShowGet =
         &hidden(ui::withText(ui::box(world, "energyShowGet", canvas, {160, 40}, {-502, -150}),

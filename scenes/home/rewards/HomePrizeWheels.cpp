@@ -104,6 +104,7 @@ void adWheel(World& world, Transform& parent, MainButtonsLogic& buttons, DogReac
     // Opens the wheel; its button spins only what a watched ad or the daily spin allows.
     GameObject& opener = hubButton(world, "spinWheelBtn", "Prize wheel", parent, {120, 46}, kSpinWheelBtnAt,
                                    ui::kBlueColor, buttons, nullptr);
+    ui::withPictogramBeside(opener, "btnPrizeWheel");
     engine::Ref<startPrizeRewardAdsGame> ref = &wheel;
     opener.getComponent<engine::Button>()->onClick().addListener(wheel, [ref] {
         if (ref) ref->startWheelPrizeGame();

@@ -60,7 +60,7 @@ void rewardWindow(World& world, MainButtonsLogic& buttons, coinAnimateGetCoinsLo
     // The events' canvas comes with the random events (HomeTouch.cpp).
     GameObject& events = buttons.randomEventsS->gameObject();
     GameObject& window =
-        ui::withPanel(ui::box(world, "RewardWindow", events.transform(), {640, 520}), ui::kCreamColor);
+        ui::withPicture(ui::box(world, "RewardWindow", events.transform(), {640, 520}), "windowReward");
     window.getComponent<engine::Image>()->setRaycastTarget(true);
     auto& logic = window.addComponent<EventInfoLogic>();
     windowAnimator(window);

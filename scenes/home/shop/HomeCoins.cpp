@@ -26,6 +26,7 @@ coinAnimateGetCoinsLogic& buildHomeCoins(engine::World& world) {
     auto& coins = counter.addComponent<coinAnimateGetCoinsLogic>();
     coins.isMainActivity = true;
     coins.textToSetCoins = &ui::label(world, "coinsTxt", counter.transform(), kCounterSize, {}, kInk, 30);
+    ui::withPictogramBeside(counter, "coinCounter");
     counter.addComponent<engine::Button>().onClick().addListener(coins,
                                                                  [&coins] { coins.showCoinsGetMain(); });
     return coins;

@@ -35,7 +35,6 @@ using engine::Vector2;
 using engine::World;
 using Chip = showStatsFromItemSelector::ObjectRef showStatsFromItemSelector::*;
 
-constexpr Color kShelfColor{0.96f, 0.9f, 0.78f, 1};
 constexpr Color kArrowColor{0.45f, 0.6f, 0.85f, 1};
 constexpr Color kShopColor{0.95f, 0.6f, 0.2f, 1};
 constexpr Color kBarBack{0.3f, 0.3f, 0.3f, 1};
@@ -126,7 +125,7 @@ SelectItemsLogic& buildHomeShelf(World& world, Transform& canvas, MainButtonsLog
     GameObject& holder = ui::fill(world, std::string(SelectItemsLogic::objectName), canvas);
     auto& shelf = holder.addComponent<SelectItemsLogic>();
     GameObject& panel =
-        ui::pressable(world, "Items_General_NOFF", holder.transform(), kShelfSize, kShelfAt, kShelfColor);
+        ui::framed(world, "Items_General_NOFF", holder.transform(), kShelfSize, kShelfAt, "windowShelf");
     shelf.Items_General_NOFF = &panel;
     shelf.animator = &panel.addComponent<engine::Animator>(shelfStates());
 

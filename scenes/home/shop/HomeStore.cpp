@@ -39,7 +39,6 @@ using Card = itemBuyLogic;
 constexpr int kStoreOrder = 4;
 constexpr int kCoinWindowsOrder = 5;
 constexpr Color kDim{0, 0, 0, 0.55f};
-constexpr Color kPageColor{0.97f, 0.94f, 0.86f, 1};
 constexpr Color kCardColor{0.85f, 0.9f, 0.97f, 1};
 constexpr Color kGeneralColor{0.75f, 0.88f, 0.75f, 1};
 constexpr Color kOwnedColor{0.3f, 0.75f, 0.35f, 1};
@@ -149,7 +148,7 @@ Card& card(World& world, std::string name, Transform& page, int i, bool general,
 
 void buildPage(World& world, Transform& parent, const StorePage& entry, S& store, SelectItemsLogic& shelf,
                coinAnimateGetCoinsLogic& coins) {
-    GameObject& page = ui::pressable(world, entry.name, parent, kPageSize, {}, kPageColor);
+    GameObject& page = ui::framed(world, entry.name, parent, kPageSize, {}, "windowStore");
     auto& specifics = page.addComponent<setStoreSpecifics>();
     specifics.storeGeneralS = &store;
     specifics.isTopStore = entry.top;
@@ -157,10 +156,14 @@ void buildPage(World& world, Transform& parent, const StorePage& entry, S& store
     specifics.storeSelectExtra = entry.sub;
     specifics.setStoreTxt =
         &ui::label(world, "storeTitle", page.transform(), {600, 50}, {0, 250}, ui::kInkColor, 32);
-    pressButton(world, "closeBtn", homeCaption("Close"), page.transform(), {130, 54}, {400, 250},
-                ui::kBlueColor, specifics, [&specifics] { specifics.onClickClose(); });
-    pressButton(world, "backBtn", homeCaption("Back"), page.transform(), {130, 54}, {-400, 250},
-                ui::kBlueColor, specifics, [&specifics] { specifics.onClickReturn(); });
+    ui::withPictogramBeside(
+        pressButton(world, "closeBtn", homeCaption("Close"), page.transform(), {130, 54}, {400, 250}, ui::kBlueColor,
+                specifics, [&specifics] { specifics.onClickClose(); }),
+        "btnClose");
+    ui::withPictogramBeside(
+        pressButton(world, "backBtn", homeCaption("Back"), page.transform(), {130, 54}, {-400, 250}, ui::kBlueColor, specifics,
+                [&specifics] { specifics.onClickReturn(); }),
+        "btnBack");
     int i = 0;
     for (auto [kind, sub] : entry.general) {
         Card& c = card(world, "cardGeneral" + std::to_string(kind) + "_" + std::to_string(sub),
@@ -184,7 +187,7 @@ void buildPage(World& world, Transform& parent, const StorePage& entry, S& store
 }
 
 GameObject& coinWindow(World& world, std::string name, std::string title, Transform& parent) {
-    GameObject& w = ui::pressable(world, std::move(name), parent, {620, 360}, {}, kPageColor);
+    GameObject& w = ui::framed(world, std::move(name), parent, {620, 360}, {}, "windowCoins");
     ui::label(world, "title", w.transform(), {580, 60}, {0, 130}, ui::kInkColor, 32)
         .setText(std::move(title));
     return w;
@@ -217,27 +220,29 @@ void buildCoinWindows(World& world, MainButtonsLogic& hub) {
     earnLogic.dogPlayLogicS = hub.dogPlayLogicS;
     if (GameObject* stopper = world.find("CancelGames"))
         earnLogic.cancelMiniGames = stopper->getComponent<CancelMiniGames>();
-    earnLogic.earnTxt =
-        pressButton(world, "playGamesBtn", homeCaption("Play"), earn.transform(), {160, 70}, {-190, 0},
-                    ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onEarnCoinsClick(); })
-            .getComponent<engine::Text>();
-    pressButton(world, "craneBtn", homeCaption("Crane"), earn.transform(), {160, 70}, {0, 0}, ui::kBlueColor,
-                earnLogic, [&earnLogic] { earnLogic.onCranePlayClick(); });
-    earnLogic.watchTxt =
-        pressButton(world, "watchAdsBtn", homeCaption("Ads"), earn.transform(), {160, 70}, {190, 0},
-                    ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onWatchAdsClick(); })
-            .getComponent<engine::Text>();
-    pressButton(world, "closeEarnBtn", homeCaption("Close"), earn.transform(), {160, 60}, {0, -120},
-                ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onClose(); });
+    earnLogic.earnTxt = pressButton(world, "playGamesBtn", homeCaption("Play"), earn.transform(), {160, 70}, {-190, 0},
+                                    ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onEarnCoinsClick(); })
+                            .getComponent<engine::Text>();
+    pressButton(world, "craneBtn", homeCaption("Crane"), earn.transform(), {160, 70}, {0, 0}, ui::kBlueColor, earnLogic,
+                [&earnLogic] { earnLogic.onCranePlayClick(); });
+    earnLogic.watchTxt = pressButton(world, "watchAdsBtn", homeCaption("Ads"), earn.transform(), {160, 70}, {190, 0},
+                                     ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onWatchAdsClick(); })
+                             .getComponent<engine::Text>();
+    ui::withPictogramBeside(
+        pressButton(world, "closeEarnBtn", homeCaption("Close"), earn.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
+                earnLogic, [&earnLogic] { earnLogic.onClose(); }),
+        "btnCloseWide");
     earnBalance(world, earn);
 
     GameObject& buy = coinWindow(world, "BuyCoins_NOFF", homeCaption("Coins for an ad"), holder.transform());
     auto& buyLogic = buy.addComponent<BuyCoinsMoney>();
     buyLogic.animator = &ui::withFade(buy, kFade, true);
-    pressButton(world, "watchAdBtn", homeCaption("Watch an ad"), buy.transform(), {220, 70}, {0, 0},
-                ui::kBlueColor, buyLogic, [&buyLogic] { buyLogic.onWatchAddClick(); });
-    pressButton(world, "closeCoinsBtn", homeCaption("Close"), buy.transform(), {160, 60}, {0, -120},
-                ui::kBlueColor, buyLogic, [&buyLogic] { buyLogic.closeBuyMoreCoinsWindow(); });
+    pressButton(world, "watchAdBtn", homeCaption("Watch an ad"), buy.transform(), {220, 70}, {0, 0}, ui::kBlueColor,
+                buyLogic, [&buyLogic] { buyLogic.onWatchAddClick(); });
+    ui::withPictogramBeside(
+        pressButton(world, "closeCoinsBtn", homeCaption("Close"), buy.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
+                buyLogic, [&buyLogic] { buyLogic.closeBuyMoreCoinsWindow(); }),
+        "btnCloseWide");
     earnLogic.buyCoinsMoneyS = &buyLogic;
     earn.setActive(false);
     buy.setActive(false);

@@ -197,6 +197,62 @@ TEST_F(SdlRendererSprites, ACameraWithATargetDrawsItsCanvasIntoAPictureOfThatSiz
         << "the screen is drawn as before";
 }
 
+// A picture kept at its drawn size once that size has held for a second frame: every frame must
+// look as the first, with its own see-through pixels and today's tint, and making the
+// copy in the middle of a camera's picture must not pull the rest of that picture off its target.
+TEST_F(SdlRendererSprites, APictureKeptAtItsSizeLooksTheSameEveryFrame) {
+    writeSprite(assets.path() / "Sprites" / "Glass.png", {40, 200, 40, 128});
+    writeSprite(assets.path() / "Sprites" / "Plate.png", {200, 40, 40, 255});
+    auto& glass = element("Glass", {0, 0, 100, 100}).addComponent<engine::Image>();
+    glass.setSprite("Glass");
+    element("Plate", {120, 0, 60, 40}).addComponent<engine::Image>().setSprite("Plate");
+    struct Case {
+        const char* what;
+        Color tint;
+        std::array<int, 3> glassRgb; // half see-through green over the background (24, 26, 32)
+    };
+    const Case cases[] = {
+        {"untinted", Color::white(), {32, 113, 36}},
+        {"tinted half see-through", {1, 1, 1, 0.5f}, {28, 70, 34}},
+        {"tinted red only", {1, 0, 0, 1}, {32, 13, 16}},
+    };
+    for (const Case& c : cases) {
+        glass.setColor(c.tint);
+        for (int i = 0; i < 3; ++i) {
+            frame();
+            Screenshot s = shot();
+            EXPECT_TRUE(nearRgb(rgbAt(s, {50, 50}), c.glassRgb)) << c.what << ", frame " << i;
+            EXPECT_TRUE(nearRgb(rgbAt(s, {150, 20}), {200, 40, 40})) << c.what << ", frame " << i;
+            EXPECT_TRUE(nearRgb(rgbAt(s, {190, 20}), {24, 26, 32})) << "nothing beside the plate";
+        }
+    }
+
+    engine::GameObject& holder = world->createObject("Cam");
+    auto& cam = holder.addComponent<engine::Camera>();
+    cam.setTargetTexture(engine::Camera::RenderTarget{200, 120});
+    cam.setBackgroundColor({0, 0, 1, 1});
+    engine::GameObject& pictured = world->createUIObject("Pictured");
+    auto& inPicture = pictured.addComponent<engine::Canvas>();
+    inPicture.setRenderMode(engine::Canvas::RenderMode::ScreenSpaceCamera);
+    inPicture.setWorldCamera(&cam);
+    engine::GameObject& plate = world->createUIObject("PlateInPicture", &pictured.transform());
+    plate.rectTransform()->setSizeDelta({50, 30});
+    plate.addComponent<engine::Image>().setSprite("Plate");
+    engine::GameObject& after = world->createUIObject("After", &pictured.transform());
+    after.rectTransform()->setSizeDelta({20, 20});
+    after.rectTransform()->setAnchoredPosition({60, 0});
+    after.addComponent<engine::Image>().setColor({1, 1, 0, 1});
+    for (int i = 0; i < 3; ++i) {
+        std::optional<Screenshot> picture = painter->paintCamera(*world, cam);
+        ASSERT_TRUE(picture);
+        EXPECT_TRUE(nearRgb(rgbAt(*picture, {100, 60}), {200, 40, 40})) << "the plate, picture " << i;
+        EXPECT_TRUE(nearRgb(rgbAt(*picture, {160, 60}), {255, 255, 0})) << "drawn after it, picture " << i;
+        EXPECT_TRUE(nearRgb(rgbAt(*picture, {10, 10}), {0, 0, 255})) << "the background, picture " << i;
+    }
+    frame();
+    EXPECT_TRUE(nearRgb(rgbAt(shot(), {150, 20}), {200, 40, 40})) << "the screen is drawn as before";
+}
+
 TEST_F(SdlRendererSprites, SlidersAndTogglesWithoutImagesShowTheirState) {
     auto& slider = element("Volume", {0, 0, 400, 40}).addComponent<engine::Slider>();
     slider.setValue(0.5f);

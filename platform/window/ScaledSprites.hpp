@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/window/SdlHandles.hpp"
+
+#include <map>
+#include <string>
+
+namespace paw::platform {
+
+// Each sprite's picture kept at the pixel size it is drawn at, so a frame copies it one to one
+// instead of scaling and converting every pixel on every draw. A name drawn at a new size is
+// scaled on the fly until it has kept that size for a second draw, so a growing or shrinking
+// sprite never remakes its copy every frame.
+class ScaledSprites {
+public:
+    explicit ScaledSprites(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+    // The picture at w x h pixels, or null while that size is not settled (draw the original then).
+    SDL_Texture* at(const std::string& name, SDL_Texture* original, int w, int h);
+
+private:
+    struct Held {
+        SdlTexture texture;
+        int w = 0, h = 0;           // the held copy's size
+        int askedW = 0, askedH = 0; // the size of the last draw
+    };
+    SdlTexture scale(SDL_Texture* original, int w, int h);
+
+    SDL_Renderer* renderer_;
+    std::map<std::string, Held, std::less<>> held_;
+};
+
+} // namespace paw::platform
