@@ -129,10 +129,6 @@ float Animator::clipLength(std::string_view clip) const {
     return length.value_or(0);
 }
 
-void Animator::onEvent(std::string name, std::function<void()> handler) {
-    eventHandlers_[std::move(name)] = std::move(handler);
-}
-
 // ---- life ----
 
 void Animator::onEnable() {
@@ -242,7 +238,8 @@ void Animator::fire(const AnimationClip::Event& e) {
         warnOnce("fireEvent", e.name, "handler for event");
         return;
     }
-    auto handler = it->second; // the handler may replace itself
+    if (it->second.ownerLife.expired()) return; // its owner is gone, and what it captured with it
+    auto handler = it->second.fn; // the handler may replace itself
     handler();
 }
 

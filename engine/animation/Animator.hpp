@@ -56,8 +56,11 @@ public:
 
     // The last value an alpha curve wrote, for the renderer; 1 until one does.
     float alpha() const { return alpha_; }
-    // Called by clip events of that name; one handler per name, a later one replaces it.
-    void onEvent(std::string name, std::function<void()> handler);
+    // Called by clip events of that name while its owner lives; one handler per name, a later one
+    // replaces it.
+    template <class Owner> void onEvent(std::string name, Owner& owner, std::function<void()> handler) {
+        eventHandlers_[std::move(name)] = {owner.lifeToken(), std::move(handler)};
+    }
 
     void onEnable() override;
     void onDisable() override;
@@ -99,7 +102,11 @@ private:
     bool keepStateOnDisable_ = false;
     float speed_ = 1;
     float alpha_ = 1;
-    std::unordered_map<std::string, std::function<void()>> eventHandlers_;
+    struct EventHandler {
+        std::weak_ptr<const bool> ownerLife;
+        std::function<void()> fn;
+    };
+    std::unordered_map<std::string, EventHandler> eventHandlers_;
     mutable std::unordered_set<std::string> warned_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/PointerEvent.hpp"
 #include "engine/objects/Ref.hpp"
+#include "engine/objects/RequiredReferences.hpp"
 #include "engine/objects/Sequence.hpp"
 
 #include <functional>
@@ -63,6 +64,9 @@ public:
     virtual void onTriggerStay2D(Collider2D&) {}
     virtual void onTriggerExit2D(Collider2D&) {}
     virtual void onJointBreak2D(Joint2D&) {}
+
+    // Names each scene reference this component cannot work without (see RequiredReferences).
+    virtual void requiredReferences(RequiredReferences&) const {}
 
     // Pointer on this object's collider; the release goes to the component that saw the press.
     virtual void onMouseDown() {}

@@ -10,6 +10,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <typeinfo>
 #include <unordered_set>
 #include <utility>
 
@@ -22,6 +25,13 @@ void collectSubtree(GameObject& o, std::vector<GameObject*>& out) {
     out.push_back(&o);
     for (size_t i = 0; i < o.childCount(); ++i)
         collectSubtree(o.child(i), out);
+}
+// The class name of a component, as written in the code.
+std::string typeName(const Component& c) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(c).name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(typeid(c).name());
 }
 } // namespace
 
@@ -43,6 +53,7 @@ World::~World() {
     for (Transform* t : roots_)
         roots.push_back(&t->gameObject());
     destroyAll(roots);
+    state_.clear();
     if (currentWorld == this) currentWorld = nullptr;
 }
 
@@ -52,6 +63,16 @@ World& World::current() {
 }
 bool World::exists() {
     return currentWorld != nullptr;
+}
+
+GameState& currentGameState() {
+    if (currentWorld) return currentWorld->state();
+    // Code run with no game (a tool, a test of one class) works on a state of its own.
+    static GameState detached;
+    static bool logged = false;
+    if (!logged) spdlog::warn("World.currentGameState: no world is running; the state is not any game's");
+    logged = true;
+    return detached;
 }
 
 PhysicsWorld2D& World::physics() {
@@ -403,11 +424,31 @@ void World::performSceneLoad() {
     std::string old = activeScene_;
     activeScene_ = name;
     if (!old.empty()) sceneUnloaded.emit(old);
+    const size_t firstBuilt = components_.size();
     {
         BuildScope scope(*this);
         scenes_[static_cast<size_t>(sceneIndex(name))].second(*this);
     }
+    checkWiring(firstBuilt);
     sceneLoaded.emit(activeScene_);
+}
+
+void World::checkWiring(size_t firstBuilt) {
+    for (size_t i = firstBuilt; i < components_.size(); ++i) {
+        const Component* c = components_[i];
+        if (!c) continue;
+        RequiredReferences needs;
+        c->requiredReferences(needs);
+        for (std::string_view field : needs.missing()) {
+            std::string what = fmt::format("{} on '{}': {} is not set", typeName(*c), c->gameObject().name(), field);
+            if (unwiredReport_) {
+                unwiredReport_(what);
+                continue;
+            }
+            PAW_DEBUG_CHECK(false, "World.checkWiring: " + what);
+            if (unwiredLogged_.insert(what).second) spdlog::error("World.checkWiring: {}", what);
+        }
+    }
 }
 
 // ---- application ----

@@ -3,6 +3,7 @@
 #include "engine/objects/Component.hpp"
 #include "engine/objects/ComponentList.hpp"
 #include "engine/objects/GameObject.hpp"
+#include "engine/objects/GameState.hpp"
 #include "engine/objects/Input.hpp"
 #include "engine/objects/MainThreadQueue.hpp"
 #include "engine/objects/Sequence.hpp"
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace paw::engine {
@@ -44,6 +46,14 @@ public:
     // The world that is running; the game's code reaches it from anywhere through this.
     static World& current();
     static bool exists();
+
+    // Where the references a built scene left unset go, one line each ("component on 'object':
+    // field is not set"). Without a receiver a debug build stops at the first and an optimised one
+    // logs each once.
+    void setUnwiredReport(std::function<void(const std::string&)> report) { unwiredReport_ = std::move(report); }
+
+    // What this game keeps for itself (the hub's values, each subsystem's flags); gone with the world.
+    GameState& state() { return state_; }
 
     void tick(float deltaSeconds);
 
@@ -155,6 +165,8 @@ private:
     void treeChanged();
     void lookupsChanged() { found_.clear(); }
     GameObject* search(std::string_view nameOrPath) const;
+    // The required references the components made since `firstBuilt` left unset.
+    void checkWiring(size_t firstBuilt);
 
     struct RunningSequence {
         uint64_t id;
@@ -164,6 +176,7 @@ private:
         bool running = false;
     };
 
+    GameState state_; // outlives the objects: their onDestroy may still read it
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_; // creation order; null where destroyed
@@ -192,6 +205,8 @@ private:
     std::function<void(float)> physicsStep_;
     std::unique_ptr<PhysicsWorld2D> physics_; // outlives the objects: the destructor clears them first
     std::function<void(World&)> renderer_;
+    std::function<void(const std::string&)> unwiredReport_;
+    std::unordered_set<std::string> unwiredLogged_;
     double fixedAccumulator_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;

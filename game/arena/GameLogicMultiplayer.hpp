@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 
 #include <cstdint>
@@ -12,7 +13,11 @@ namespace paw {
 class GameLogicMultiplayer : public engine::Component {
 public:
     // TODO(arena): not built yet
-    static inline GameLogicMultiplayer* instance = nullptr;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        GameLogicMultiplayer* instance = nullptr;
+    };
+    static inline engine::StateField<&PerGame::instance> instance;
     // The creature's colour last chosen, 0xRRGGBBAA; 0 before any.
     // TODO(arena): not built yet
     std::uint32_t chosenColor = 0;

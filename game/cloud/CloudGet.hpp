@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "game/cloud/ServerTimeSource.hpp"
 #include "platform/ads/ConsentService.hpp"
@@ -17,25 +18,40 @@ namespace paw {
 // the splash scene; every cloud call returns at once while the backend is not available.
 class CloudGet : public engine::Component {
 public:
-    static inline CloudGet* instance = nullptr;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        CloudGet* instance = nullptr;
+        bool cloudAppNull = true;
+        bool analyEnable = false;
+        std::int64_t unixTime = 0;
+        bool unixTimeGot = false;
+        int restoreSuccess = 0;
+        bool spinReward = false;
+        std::vector<int> socialList;
+        bool signedInGate = false;
+        int adsNetOneTwo = 1;
+        bool sponsorshipGate = false;
+        std::optional<std::map<std::string, std::string>> giftsRetrieve;
+    };
+    static inline engine::StateField<&PerGame::instance> instance;
     // True from launch until the start-up check succeeds, and for the whole run when it fails.
-    static inline bool cloudAppNull = true;
+    static inline engine::StateField<&PerGame::cloudAppNull> cloudAppNull;
     // Analytics collection was switched on in this run.
-    static inline bool analyEnable = false;
+    static inline engine::StateField<&PerGame::analyEnable> analyEnable;
     // The last server time, Unix milliseconds; 0 until one has arrived.
     // TODO(cloud): not built yet
-    static inline std::int64_t unixTime = 0;
+    static inline engine::StateField<&PerGame::unixTime> unixTime;
     // A server time has arrived and no listener has taken it yet.
     // TODO(cloud): not built yet
-    static inline bool unixTimeGot = false;
+    static inline engine::StateField<&PerGame::unixTimeGot> unixTimeGot;
     // Progress of a cloud restore: each of its three steps adds 11.
     // TODO(cloud): not built yet
-    static inline int restoreSuccess = 0;
+    static inline engine::StateField<&PerGame::restoreSuccess> restoreSuccess;
     // One prize-wheel spin a watched ad has paid for and the wheel has not used yet.
     // TODO(cloud): not built yet
-    static inline bool spinReward = false;
+    static inline engine::StateField<&PerGame::spinReward> spinReward;
     // Social status codes waiting for the social hub; 4 is a friend request from an invitation link.
-    static inline std::vector<int> socialList;
+    static inline engine::StateField<&PerGame::socialList> socialList;
 
     // A suffix every event name gets, so the events of this build are told apart.
     static constexpr std::string_view analyticsSuffix = "_Android";
@@ -59,7 +75,7 @@ public:
 
     // Nobody is signed in until the account is built; a test signs in.
     // TODO(cloud): not built yet
-    static inline bool signedInGate = false;
+    static inline engine::StateField<&PerGame::signedInGate> signedInGate;
     // TODO(cloud): not built yet
     bool isSignedIn() const { return signedInGate; }
     // The game service's name of the signed-in player.
@@ -75,7 +91,7 @@ public:
     void checkOnlineStuffB() {}
     // The remote value "Ads": above 1 switches the second ad network on.
     // TODO(cloud): not built yet
-    static inline int adsNetOneTwo = 1;
+    static inline engine::StateField<&PerGame::adsNetOneTwo> adsNetOneTwo;
     // The ad-event report of the interstitials.
     // TODO(cloud): not built yet
     void sendAnalyticsForAdsMetrics(std::string_view /*event*/, std::string_view /*kind*/,
@@ -108,7 +124,7 @@ public:
 
     // No sponsorship is prepared in this build; a test opens the gate to see the sponsor logo.
     // TODO(rewards): not built yet
-    static inline bool sponsorshipGate = false;
+    static inline engine::StateField<&PerGame::sponsorshipGate> sponsorshipGate;
     // TODO(rewards): not built yet
     bool sponsorshipIsPrepared() const { return sponsorshipGate; }
     // TODO(rewards): not built yet
@@ -122,7 +138,7 @@ public:
     // TODO(cloud): not built yet
     std::optional<std::map<std::string, std::string>> friendsDict;
     // TODO(cloud): not built yet
-    static inline std::optional<std::map<std::string, std::string>> giftsRetrieve;
+    static inline engine::StateField<&PerGame::giftsRetrieve> giftsRetrieve;
     // Removes a received gift from the saved gift list.
     // TODO(cloud): not built yet
     void deleteNaughtyItemServerAndLocal(const std::string& /*key*/) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "game/core/hub/PersistentService.hpp"
 
@@ -9,7 +10,11 @@ namespace paw {
 // TODO(cloud): not built yet
 class RemoteValues : public engine::Component {
 public:
-    static inline RemoteValues* instance = nullptr;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        RemoteValues* instance = nullptr;
+    };
+    static inline engine::StateField<&PerGame::instance> instance;
 
     void awake() override { claimInstance(instance, *this); }
     void onDestroy() override { releaseInstance(instance, *this); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Ref.hpp"
@@ -35,7 +36,11 @@ public:
     void onSendNewFriendInviteBtnClick();
 
     // TODO(cloud): not built yet
-    static inline SocialAspectLogic* instance = nullptr;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        SocialAspectLogic* instance = nullptr;
+    };
+    static inline engine::StateField<&PerGame::instance> instance;
     // TODO(cloud): not built yet
     void checkAndRunSocial() {}
     // TODO(cloud): not built yet

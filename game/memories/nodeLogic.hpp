@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 
@@ -24,7 +25,11 @@ public:
     static constexpr int currentLevelNode = 69;
     static constexpr float markerRaise = 0.75f;
     // The memory chosen last; the photo, diary and facts screens read it.
-    static inline int nodeclicked = 0;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        int nodeclicked = 0;
+    };
+    static inline engine::StateField<&PerGame::nodeclicked> nodeclicked;
 
     // Set in the scene.
     int NodeNumber = 0;

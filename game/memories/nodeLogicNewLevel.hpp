@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 
@@ -22,7 +23,11 @@ class SceneTransitions;
 class nodeLogicNewLevel : public engine::Component {
 public:
     static constexpr int finalLevel = 20;
-    static inline int nodeclicked = 0;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        int nodeclicked = 0;
+    };
+    static inline engine::StateField<&PerGame::nodeclicked> nodeclicked;
 
     // Set in the scene.
     engine::Ref<engine::Image> dogPosition;

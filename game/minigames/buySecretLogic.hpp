@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 
 namespace paw {
@@ -9,7 +10,11 @@ class buySecretLogic : public engine::Component {
 public:
     // The node the window buys or tries.
     // TODO(minigames): not built yet
-    static inline int selectedNode = 0;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        int selectedNode = 0;
+    };
+    static inline engine::StateField<&PerGame::selectedNode> selectedNode;
 };
 
 } // namespace paw

@@ -186,12 +186,12 @@ void GardenLogic::disableAllButs() {
 }
 
 void GardenLogic::buyFlower(int flowerItem) {
-    ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave.size()), flowerItem, 0, -1, 1, 0,
+    ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave->size()), flowerItem, 0, -1, 1, 0,
                                 true);
 }
 
 void GardenLogic::buyBut(int butItem) {
-    ReturnInfo::addButToList(static_cast<int>(ReturnInfo::butsHave.size()), butItem, 0, true);
+    ReturnInfo::addButToList(static_cast<int>(ReturnInfo::butsHave->size()), butItem, 0, true);
 }
 
 // ---- the hub's buttons and the shelf ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/objects/Ref.hpp"
@@ -35,9 +36,14 @@ public:
     static constexpr int gardenRoom = 7;
 
     // Flowers may be dragged.
-    static inline bool moveFlower = false;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        bool moveFlower = false;
+        bool moveSprinkler = false;
+    };
+    static inline engine::StateField<&PerGame::moveFlower> moveFlower;
     // True while the player places sprinklers: only then can they be picked up and dragged.
-    static inline bool moveSprinkler = false;
+    static inline engine::StateField<&PerGame::moveSprinkler> moveSprinkler;
 
     // ---- state ----
     bool movieRunning = false;

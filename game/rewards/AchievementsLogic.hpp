@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/math/OrderedMap.hpp"
 #include "engine/objects/Ref.hpp"
@@ -50,7 +51,11 @@ public:
     static constexpr float popupStep = 2.5f;
     static constexpr float fireworksSeconds = 2;
 
-    static inline AchievementsLogic* instance = nullptr;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        AchievementsLogic* instance = nullptr;
+    };
+    static inline engine::StateField<&PerGame::instance> instance;
 
     int headTouched = 0, amountFlowerGarden = 0, amountButGarden = 0, amountFoodBought = 0, timesTalked = 0,
         pokeTouched = 0, pettingTimes = 0, roomItemChanged = 0, roomItemColorChanged = 0,

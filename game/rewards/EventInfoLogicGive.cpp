@@ -236,12 +236,12 @@ void EventInfoLogic::giveGardenReward() {
 }
 
 void EventInfoLogic::buyFlower(int flowerItem) {
-    ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave.size()), flowerItem, 0, 0, 1, 0,
+    ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave->size()), flowerItem, 0, 0, 1, 0,
                                 true);
 }
 
 void EventInfoLogic::buyBut(int butItem) {
-    ReturnInfo::addButToList(static_cast<int>(ReturnInfo::butsHave.size()), butItem, 0, true);
+    ReturnInfo::addButToList(static_cast<int>(ReturnInfo::butsHave->size()), butItem, 0, true);
 }
 
 void EventInfoLogic::saveRewardGot(int kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Ref.hpp"
@@ -43,12 +44,21 @@ public:
     static constexpr std::string_view objectName = "DogReactsToTalk";
 
     // ---- statics: one copy for the run; a new home scene sets them back ----
-    static inline bool talkIsOn = true;
-    static inline int TalkOrFortune = 0;
-    static inline bool hashit = false;
-    static inline bool onResultIs = false;
-    static inline bool startWhineSystem = false;
-    static inline int countWhine = 0;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        bool talkIsOn = true;
+        int TalkOrFortune = 0;
+        bool hashit = false;
+        bool onResultIs = false;
+        bool startWhineSystem = false;
+        int countWhine = 0;
+    };
+    static inline engine::StateField<&PerGame::talkIsOn> talkIsOn;
+    static inline engine::StateField<&PerGame::TalkOrFortune> TalkOrFortune;
+    static inline engine::StateField<&PerGame::hashit> hashit;
+    static inline engine::StateField<&PerGame::onResultIs> onResultIs;
+    static inline engine::StateField<&PerGame::startWhineSystem> startWhineSystem;
+    static inline engine::StateField<&PerGame::countWhine> countWhine;
     // A sentence holding it resets the fortune count and asks for a review; empty turns it off.
     static std::string debugAccessCode;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Ref.hpp"
@@ -27,7 +28,11 @@ class SpeakLogic;
 class SpeechRecognizerVexa : public engine::Component {
 public:
     // Final results without a reply since the pet last said it likes the player's voice.
-    static inline int countyHint = 0;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        int countyHint = 0;
+    };
+    static inline engine::StateField<&PerGame::countyHint> countyHint;
     static constexpr float listeningDb = -80;
     static constexpr std::string_view analyticsNoSpeech = "SpeechNotWorking_";
 

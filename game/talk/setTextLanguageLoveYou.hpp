@@ -18,7 +18,7 @@ public:
     void start() override {
         ReturnInfo* hub = ReturnInfo::Instance();
         if (!hub || !hub->languagechangeclass || !setTextTestSay) return;
-        std::string language = ReturnInfo::getLanguageInfo.empty() ? "USA" : ReturnInfo::getLanguageInfo;
+        std::string language = ReturnInfo::getLanguageInfo->empty() ? "USA" : *ReturnInfo::getLanguageInfo;
         setTextTestSay->setText(
             std::string(hub->languagechangeclass->loveyoutoo(language, ReturnInfo::getBreed)));
     }

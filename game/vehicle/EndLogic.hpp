@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 
 namespace paw {
@@ -9,7 +10,11 @@ class EndLogic : public engine::Component {
 public:
     // The level end was reached.
     // TODO(vehicle): not built yet
-    static inline bool hasRechedEnd = false;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        bool hasRechedEnd = false;
+    };
+    static inline engine::StateField<&PerGame::hasRechedEnd> hasRechedEnd;
     // What the panel was last asked to show: -1 before any, 0 the double reward, 1 an extra life.
     // TODO(vehicle): not built yet
     int rewardsAnimation = -1;

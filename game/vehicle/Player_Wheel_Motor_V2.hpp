@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 
 namespace paw {
@@ -9,7 +10,11 @@ class Player_Wheel_Motor_V2 : public engine::Component {
 public:
     // A jump request; the vehicle's jump step clears it.
     // TODO(vehicle): not built yet
-    static inline bool jumpBool = false;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        bool jumpBool = false;
+    };
+    static inline engine::StateField<&PerGame::jumpBool> jumpBool;
 };
 
 } // namespace paw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 
 namespace paw {
@@ -9,7 +10,11 @@ class coinWalkLogic : public engine::Component {
 public:
     // The total the counter shows next.
     // TODO(vehicle): not built yet
-    static inline int countCpass2 = 0;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        int countCpass2 = 0;
+    };
+    static inline engine::StateField<&PerGame::countCpass2> countCpass2;
     // The last amount shown.
     // TODO(vehicle): not built yet
     int amountShown = 0;

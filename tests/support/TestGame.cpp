@@ -33,6 +33,7 @@ void TestGame::boot(std::int64_t clockUtcMilliseconds, std::optional<int> utcOff
                                   .cloudDir = folder_.path() / "cloud-store",
                                   .player = {},
                                   .holdCloudCheck = true});
+    world().setUnwiredReport([](const std::string& what) { ADD_FAILURE() << "a built scene left " << what; });
     engine::GameObject& probe = world().createObject("HomeWelcomeProbe");
     world().dontDestroyOnLoad(probe);
     world().sceneLoaded.connect(probe, [this](const std::string& scene) {

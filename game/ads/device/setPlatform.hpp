@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 
@@ -25,8 +26,13 @@ public:
     // Shown when the review request cannot even be made.
     static constexpr std::string_view reviewFailedNotice = "*******O*******";
 
-    static inline bool Android = false;
-    static inline bool iPhone = false;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        bool Android = false;
+        bool iPhone = false;
+    };
+    static inline engine::StateField<&PerGame::Android> Android;
+    static inline engine::StateField<&PerGame::iPhone> iPhone;
 
     bool Iphone_set = false; // set in the scene
     engine::Ref<engine::GameObject> AndroidStuff, iPhoneStuff;

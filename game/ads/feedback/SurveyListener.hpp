@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 
@@ -11,7 +12,11 @@ class SurveyLogic;
 class SurveyListener : public engine::Component {
 public:
     // Set by the service's report; a report while the listener is off waits here.
-    static inline bool pollCompletedReward = false;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        bool pollCompletedReward = false;
+    };
+    static inline engine::StateField<&PerGame::pollCompletedReward> pollCompletedReward;
 
     engine::Ref<SurveyLogic> surveyLogic;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "game/ads/listeners/InterstitialCodeListener.hpp"
 
 namespace paw {
@@ -7,7 +8,13 @@ namespace paw {
 // The cup game's interstitial listener; its once-flags belong to the class, cleared at its first frame.
 class interstitialListenerCupGame : public InterstitialCodeListener {
 public:
-    static inline bool endedOnce = false, requestOnce = false;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        bool endedOnce = false;
+        bool requestOnce = false;
+    };
+    static inline engine::StateField<&PerGame::endedOnce> endedOnce;
+    static inline engine::StateField<&PerGame::requestOnce> requestOnce;
 
     interstitialListenerCupGame() : InterstitialCodeListener("cupgame_failed") {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "platform/ads/AdNetworkOne.hpp"
 
@@ -14,10 +15,17 @@ class AdsNetOneInterstitial;
 // grown-up its ads may be; it starts only once consent allows ads.
 class AdsNetOne : public engine::Component {
 public:
-    static inline AdsNetOne* instance = nullptr;
-    static inline bool adsNetOneInitialized = false;
-    static inline bool hasRequestedShowAdd = false;
-    static inline std::vector<std::string> testDevices;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        AdsNetOne* instance = nullptr;
+        bool adsNetOneInitialized = false;
+        bool hasRequestedShowAdd = false;
+        std::vector<std::string> testDevices;
+    };
+    static inline engine::StateField<&PerGame::instance> instance;
+    static inline engine::StateField<&PerGame::adsNetOneInitialized> adsNetOneInitialized;
+    static inline engine::StateField<&PerGame::hasRequestedShowAdd> hasRequestedShowAdd;
+    static inline engine::StateField<&PerGame::testDevices> testDevices;
 
     platform::AdNetworkOne::Ad rewardedAd = 0;
     bool isAdShowing = false;

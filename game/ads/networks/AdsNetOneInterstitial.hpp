@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "platform/ads/AdNetworkOne.hpp"
 
@@ -11,8 +12,13 @@ namespace paw {
 // started; from then on it keeps one interstitial loaded.
 class AdsNetOneInterstitial : public engine::Component {
 public:
-    static inline AdsNetOneInterstitial* instance = nullptr;
-    static inline int interstPos = 0;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        AdsNetOneInterstitial* instance = nullptr;
+        int interstPos = 0;
+    };
+    static inline engine::StateField<&PerGame::instance> instance;
+    static inline engine::StateField<&PerGame::interstPos> interstPos;
 
     platform::AdNetworkOne::Ad interstitial = 0;
     std::string adUnitId;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "platform/ads/AdNetworkTwo.hpp"
 
@@ -11,7 +12,11 @@ namespace paw {
 // soon as it has loaded. Its object is switched on only when the remote value asks for it.
 class AdsNetTwo : public engine::Component {
 public:
-    static inline AdsNetTwo* instance = nullptr;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        AdsNetTwo* instance = nullptr;
+    };
+    static inline engine::StateField<&PerGame::instance> instance;
 
     std::string gameId;
     std::string rewardedVideoAd;

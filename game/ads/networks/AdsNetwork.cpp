@@ -69,8 +69,7 @@ int AdsNetwork::beginRequest(const std::string& placementText, bool interstitial
     placement = placementText;
     // An earlier request's fallback must not run for this one.
     cancelInvoke(std::string(kFallbackTimer));
-    static int lastRequest = 0;
-    currentRequest = ++lastRequest;
+    currentRequest = ++engine::currentGameState().get<PerGame>().lastRequest;
     if (BetweenScenesSave* holder = BetweenScenesSave::Instance()) holder->handleAdsonStartiOS();
     adsAllFailed = false;
     addFailedToShowTimes = 0;

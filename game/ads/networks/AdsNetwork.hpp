@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 
 #include <string>
@@ -15,24 +16,40 @@ class AdsNetTwo;
 // gives the fallback network one try, and keeps the small shared state the ad listeners poll.
 class AdsNetwork : public engine::Component {
 public:
-    static inline AdsNetwork* instance = nullptr;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        AdsNetwork* instance = nullptr;
+        int adPosition = 0;
+        int rewardGet = 0;
+        bool showAdd = false;
+        bool interstitialAdd = false;
+        bool adsAllFailed = false;
+        int addFailedToShowTimes = 0;
+        int showAdsCount = 0;
+        int interstitialShouldShowInt = 0;
+        int setPrefAdNetwork = 0;
+        int onfailedAdNetwork1 = 0;
+        int currentRequest = 0;
+        int lastRequest = 0;
+    };
+    static inline engine::StateField<&PerGame::instance> instance;
 
     // 0 idle or pending, 1 network 2's ad started, 2 the ad is over, -1 no ad, -2 skipped.
-    static inline int adPosition = 0;
+    static inline engine::StateField<&PerGame::adPosition> adPosition;
     // The reward id negated while pending, positive once earned, 0 after a listener handled it.
-    static inline int rewardGet = 0;
-    static inline bool showAdd = false;
-    static inline bool interstitialAdd = false;
-    static inline bool adsAllFailed = false;
-    static inline int addFailedToShowTimes = 0;
-    static inline int showAdsCount = 0;
-    static inline int interstitialShouldShowInt = 0;
-    static inline int setPrefAdNetwork = 0;
-    static inline int onfailedAdNetwork1 = 0;
+    static inline engine::StateField<&PerGame::rewardGet> rewardGet;
+    static inline engine::StateField<&PerGame::showAdd> showAdd;
+    static inline engine::StateField<&PerGame::interstitialAdd> interstitialAdd;
+    static inline engine::StateField<&PerGame::adsAllFailed> adsAllFailed;
+    static inline engine::StateField<&PerGame::addFailedToShowTimes> addFailedToShowTimes;
+    static inline engine::StateField<&PerGame::showAdsCount> showAdsCount;
+    static inline engine::StateField<&PerGame::interstitialShouldShowInt> interstitialShouldShowInt;
+    static inline engine::StateField<&PerGame::setPrefAdNetwork> setPrefAdNetwork;
+    static inline engine::StateField<&PerGame::onfailedAdNetwork1> onfailedAdNetwork1;
     // The number of the open request, 0 when none is open. A network keeps the number of the
     // request it took on and reports only while that one is still open, so a late answer of an
     // abandoned or cancelled request, or of a background load, changes nothing.
-    static inline int currentRequest = 0;
+    static inline engine::StateField<&PerGame::currentRequest> currentRequest;
 
     static constexpr std::string_view prefKey = "PAD1";
     static constexpr std::string_view fallbackKey = "FAD1";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/objects/Ref.hpp"
@@ -53,7 +54,11 @@ public:
 
     // ---- state ----
     // Ordinary poops in the bin this game, one count for every bin.
-    static inline int countyPoopy = 0;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        int countyPoopy = 0;
+    };
+    static inline engine::StateField<&PerGame::countyPoopy> countyPoopy;
     bool doOnceAn = false;
     int countTimesUp = 0;
     std::array<engine::Vector3, poops> poopPos{};

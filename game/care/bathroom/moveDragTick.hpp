@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/objects/Ref.hpp"
@@ -28,7 +29,11 @@ public:
     static constexpr std::string_view tickTag = "Tick";
     static constexpr size_t tickCount = 8;
     static constexpr float helpDelay = 0.5f, outDelay = 1, enableAgainDelay = 1;
-    static inline bool outOfBounds = false;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        bool outOfBounds = false;
+    };
+    static inline engine::StateField<&PerGame::outOfBounds> outOfBounds;
 
     // ---- set in the scene ----
     engine::Ref<btnInstructionPet> btnInstructionPetS;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/objects/Ref.hpp"
@@ -29,8 +30,13 @@ public:
     static constexpr int lastTick = 7; // a drop count above it ends the hunt
     static constexpr float basketOutAt = 1, bombAt = 1.6f, jumpAt = 2, touchAt = 3, ticksOffAt = 5;
     static constexpr float handOffsetY = -0.5f, handSpeed = 1;
-    static inline bool outOfBounds = false;
-    static inline int countTickDrop = 0;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        bool outOfBounds = false;
+        int countTickDrop = 0;
+    };
+    static inline engine::StateField<&PerGame::outOfBounds> outOfBounds;
+    static inline engine::StateField<&PerGame::countTickDrop> countTickDrop;
 
     // ---- set in the scene ----
     engine::Ref<engine::SpriteRenderer> basketRenderer;

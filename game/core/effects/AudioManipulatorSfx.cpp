@@ -7,14 +7,12 @@ void AudioManipulatorSfx::playOneShotSfx(std::string_view sourceName, float volu
 }
 
 void AudioManipulatorSfx::playOneShotSfxPitch(std::string_view sourceName, float volume, float pitch) {
-    if (!audioSourceSfx) return;
     audioSourceSfx->setPitch(pitch);
     loadSfx = platform::AudioSourceComponent::loadClip(sourceName);
     if (!muted_) audioSourceSfx->playOneShot(loadSfx, volume);
 }
 
 void AudioManipulatorSfx::playPitch(std::string_view sourceName, float volume, float pitch) {
-    if (!audioSourceSfx) return;
     loadSfx = platform::AudioSourceComponent::loadClip(sourceName);
     audioSourceSfx->setPitch(pitch);
     audioSourceSfx->setVolume(volume);
@@ -23,14 +21,13 @@ void AudioManipulatorSfx::playPitch(std::string_view sourceName, float volume, f
 }
 
 void AudioManipulatorSfx::stopNow() {
-    if (!audioSourceSfx) return;
     audioSourceSfx->stop();
     audioSourceSfx->setClip(nullptr);
 }
 
 void AudioManipulatorSfx::setMuted(bool on) {
     muted_ = on;
-    if (on && audioSourceSfx) audioSourceSfx->stop();
+    if (on) audioSourceSfx->stop();
 }
 
 } // namespace paw

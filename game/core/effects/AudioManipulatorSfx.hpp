@@ -12,6 +12,9 @@ namespace paw {
 class AudioManipulatorSfx : public engine::Component {
 public:
     engine::Ref<platform::AudioSourceComponent> audioSourceSfx; // set in the scene
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("audioSourceSfx", audioSourceSfx);
+    }
     platform::AudioClipPtr loadSfx;
 
     void playOneShotSfx(std::string_view sourceName, float volume);

@@ -8,13 +8,12 @@
 namespace paw {
 
 void audioManipulator::loadAudioSource(std::string_view source) {
-    if (!audioSourceMusic) return;
     audioSourceMusic->setEnabled(true);
     audioSourceMusic->setClip(platform::AudioSourceComponent::loadClip(source));
 }
 
 void audioManipulator::setLooping(bool trueFalse) {
-    if (audioSourceMusic) audioSourceMusic->setLoop(trueFalse);
+    audioSourceMusic->setLoop(trueFalse);
 }
 
 void audioManipulator::audioInOut(float volumeToLerpTo_, float lerpTime_) {
@@ -24,25 +23,23 @@ void audioManipulator::audioInOut(float volumeToLerpTo_, float lerpTime_) {
     lerpTime = lerpTime_;
     volumeToLerpTo = volumeToLerpTo_;
     movedToPositionTransform = false;
-    if (audioSourceMusic && !audioSourceMusic->isPlaying()) audioSourceMusic->play();
+    if (!audioSourceMusic->isPlaying()) audioSourceMusic->play();
 }
 
 void audioManipulator::stopNow() {
-    if (audioSourceMusic) {
-        audioSourceMusic->setLoop(false);
-        audioSourceMusic->stop();
-        audioSourceMusic->setClip(nullptr);
-        audioSourceMusic->setEnabled(false);
-    }
+    audioSourceMusic->setLoop(false);
+    audioSourceMusic->stop();
+    audioSourceMusic->setClip(nullptr);
+    audioSourceMusic->setEnabled(false);
     setEnabled(false);
 }
 
 bool audioManipulator::isMusicPlaying() const {
-    return audioSourceMusic && audioSourceMusic->isPlaying();
+    return audioSourceMusic->isPlaying();
 }
 
 std::string audioManipulator::getCurrentMusicPlaying() const {
-    auto clip = audioSourceMusic ? audioSourceMusic->clip() : nullptr;
+    auto clip = audioSourceMusic->clip();
     return clip ? clip->name() : std::string(noClip);
 }
 
@@ -53,7 +50,7 @@ void audioManipulator::setMuted(bool on) {
 
 void audioManipulator::setVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (audioSourceMusic) audioSourceMusic->setVolume(muted_ ? 0 : volume_);
+    audioSourceMusic->setVolume(muted_ ? 0 : volume_);
 }
 
 void audioManipulator::update() {

@@ -16,6 +16,9 @@ public:
     static constexpr std::string_view noClip = "null";
 
     engine::Ref<platform::AudioSourceComponent> audioSourceMusic; // set in the scene
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("audioSourceMusic", audioSourceMusic);
+    }
     float lerpTime = 0;
     float currentLerpTime = 0;
     float currentVolume = 0;

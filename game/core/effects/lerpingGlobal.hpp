@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/objects/Ref.hpp"
@@ -206,7 +207,11 @@ private:
     engine::GameObject& handPart(size_t index) const;
 
     engine::SequenceHandle handHideTimer_;
-    static inline lerpingGlobal* _instance = nullptr;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        lerpingGlobal* _instance = nullptr;
+    };
+    static inline engine::StateField<&PerGame::_instance> _instance;
 };
 
 } // namespace paw

@@ -46,6 +46,10 @@ public:
     engine::Prefab electricSfx;             // set in the scene
     engine::Prefab magicPoofSfx;            // set in the scene
     engine::Prefab smokePoofSfx;            // set in the scene
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("animator", animator);
+        needs.need("textHolder", textHolder);
+    }
 
     // Colour 6 draws one of 1 to 5; a number not listed is black.
     static engine::Color txtColorGet(int colorID);

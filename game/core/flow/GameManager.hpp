@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/objects/Ref.hpp"
@@ -168,7 +169,11 @@ private:
     void tryInterstitial(const std::string& scene);
     void takeSponsorLayout();
 
-    static inline GameManager* _instance = nullptr;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        GameManager* _instance = nullptr;
+    };
+    static inline engine::StateField<&PerGame::_instance> _instance;
     // The first scene's change to the splash is under way: a second request is dropped.
     bool splashLoadPending_ = false;
     // The sponsor picture's pixel size, once one is applied.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "platform/save/SaveFile.hpp"
 
@@ -98,7 +99,11 @@ private:
     // preference says by then.
     std::string loadedBreed_;
 
-    static inline BetweenScenesSave* _instance = nullptr;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        BetweenScenesSave* _instance = nullptr;
+    };
+    static inline engine::StateField<&PerGame::_instance> _instance;
 };
 
 } // namespace paw

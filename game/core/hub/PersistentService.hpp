@@ -8,7 +8,9 @@ namespace paw {
 // The creation step the persistent services share: the first copy becomes the instance and
 // survives every scene load; a later copy (the first scene loaded again) ends its own timers and
 // sequences and removes its object. True when `self` is the instance.
-template <class T> bool claimInstance(T*& instance, T& self) {
+// The slot is the class's instance pointer or its class-wide name for it.
+template <class Slot, class T> bool claimInstance(Slot& slot, T& self) {
+    T*& instance = slot;
     if (instance && instance != &self) {
         self.stopAllSequences();
         self.cancelInvoke();
@@ -20,7 +22,8 @@ template <class T> bool claimInstance(T*& instance, T& self) {
     return true;
 }
 
-template <class T> void releaseInstance(T*& instance, const T& self) {
+template <class Slot, class T> void releaseInstance(Slot& slot, const T& self) {
+    T*& instance = slot;
     if (instance == &self) instance = nullptr;
 }
 

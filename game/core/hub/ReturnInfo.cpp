@@ -23,7 +23,7 @@ void ReturnInfo::awake() {
     getBreed = BetweenScenesSave::returnBreed();
     currentLevelInfo = getcurrentlevel(E3getInt(keys::forBreed(keys::currentxp, getBreed), 0));
     getLanguageInfo = device::preferences().getString(keys::language);
-    if (getLanguageInfo.empty()) getLanguageInfo = "USA";
+    if (getLanguageInfo->empty()) getLanguageInfo = "USA";
 
     butsHave = getButsList();
     itemsDictionary = getItemsListSaveFile();
@@ -43,7 +43,7 @@ void ReturnInfo::awake() {
 
     friendRewardsHolder = device::saveFile().loadStringIntMap(keys::friendRewardsHolder);
     spdlog::info("ReturnInfo.awake: breed '{}' at level {}, {} kinds of item in stock", getBreed,
-                 currentLevelInfo, itemsDictionary.size());
+                 currentLevelInfo, itemsDictionary->size());
 }
 
 void ReturnInfo::onEnable() {

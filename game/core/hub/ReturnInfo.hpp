@@ -2,6 +2,8 @@
 
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
+#include "engine/objects/StateField.hpp"
+#include "game/core/hub/HubState.hpp"
 #include "game/core/hub/ItemIds.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/save/SaveFile.hpp"
@@ -81,18 +83,18 @@ public:
     // No play comes near this; it stops a damaged cloud copy from flooding the stock or the garden.
     static constexpr int mostInStock = 9999;
 
-    // ---- static fields: they outlive the hub and keep their values for the whole run ----
+    // ---- class-wide names: each outlives the hub and keeps its value while the game runs ----
     static ReturnInfo* Instance() { return _instance; }
-    static inline bool canReact = false;
-    static inline bool hit = false;
-    static inline bool foodToRestore = false;
-    static inline int currentLevelInfo = 0;
-    static inline std::string getLanguageInfo;
-    static inline std::string getBreed{breeds::borderCollie};
-    static inline FloatArrayList flowersHave;
-    static inline int itemSelected = 0;
-    static inline FloatArrayList butsHave;
-    static inline IntIntMap itemsDictionary;
+    static inline engine::StateField<&PetIdentityState::canReact> canReact;
+    static inline engine::StateField<&PetIdentityState::hit> hit;
+    static inline engine::StateField<&PetIdentityState::foodToRestore> foodToRestore;
+    static inline engine::StateField<&LevelState::currentLevelInfo> currentLevelInfo;
+    static inline engine::StateField<&HubServiceState::getLanguageInfo> getLanguageInfo;
+    static inline engine::StateField<&PetIdentityState::getBreed> getBreed;
+    static inline engine::StateField<&GardenState::flowersHave> flowersHave;
+    static inline engine::StateField<&StockState::itemSelected> itemSelected;
+    static inline engine::StateField<&GardenState::butsHave> butsHave;
+    static inline engine::StateField<&StockState::itemsDictionary> itemsDictionary;
 
     // ---- instance fields ----
     engine::Ref<LanguageChangeClass> languagechangeclass; // set in the scene
@@ -560,7 +562,7 @@ private:
     bool timedItemPeriodPassed(int timedItem, std::int64_t nowSeconds);
     static std::int64_t loadTimestamp(std::string_view key);
 
-    static inline ReturnInfo* _instance = nullptr;
+    static inline engine::StateField<&HubServiceState::instance> _instance;
 };
 
 // The numbers each enumeration defines, for ConvertIntToEnum.

@@ -15,7 +15,7 @@ void ReturnInfo::saveDefaultLanguage(std::string_view LanguageIs) {
 
 std::string ReturnInfo::returnLanguage() {
     getLanguageInfo = E3getString(keys::language);
-    if (getLanguageInfo.empty()) getLanguageInfo = "USA";
+    if (getLanguageInfo->empty()) getLanguageInfo = "USA";
     return getLanguageInfo;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 
 #include <string_view>
@@ -21,13 +22,21 @@ class SingletonClassLifecycle : public engine::Component {
 public:
     enum class timeToCountDisc { time = 45 };
 
-    static inline SingletonClassLifecycle* instance = nullptr;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        SingletonClassLifecycle* instance = nullptr;
+        float getOrientationRatio = 0;
+        int timeToCountDiscInt = static_cast<int>(timeToCountDisc::time);
+        int disciplineTimeTo = 1;
+        int timedTaskRunning = 0;
+    };
+    static inline engine::StateField<&PerGame::instance> instance;
     // The screen's width over its height as the tablet scaling measured it; 0 until measured.
-    static inline float getOrientationRatio = 0;
+    static inline engine::StateField<&PerGame::getOrientationRatio> getOrientationRatio;
     // Discipline routine: countdown minutes, minutes asked, running task (0 none).
-    static inline int timeToCountDiscInt = static_cast<int>(timeToCountDisc::time);
-    static inline int disciplineTimeTo = 1;
-    static inline int timedTaskRunning = 0;
+    static inline engine::StateField<&PerGame::timeToCountDiscInt> timeToCountDiscInt;
+    static inline engine::StateField<&PerGame::disciplineTimeTo> disciplineTimeTo;
+    static inline engine::StateField<&PerGame::timedTaskRunning> timedTaskRunning;
 
     bool haveNewMemory = false;
     int newMemoryLevelOpen = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 
 namespace paw {
@@ -8,7 +9,11 @@ namespace paw {
 class onLifecycleEvents : public engine::Component {
 public:
     // Never cleared.
-    static inline bool isPaused = false;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        bool isPaused = false;
+    };
+    static inline engine::StateField<&PerGame::isPaused> isPaused;
 
     void onApplicationPause(bool paused) override;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Ref.hpp"
@@ -26,7 +27,11 @@ public:
     engine::Ref<listenerErrorClockyScript> enableScriptListener;
     engine::Ref<engine::GameObject> niceLoadingDaily;
     // The daily window's time could not be fetched.
-    static inline bool errorClocky = false;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        bool errorClocky = false;
+    };
+    static inline engine::StateField<&PerGame::errorClocky> errorClocky;
 
     void callOnCLick();
     void callDailyIn();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Ref.hpp"
@@ -108,7 +109,11 @@ private:
     engine::GameObject* handMark(engine::GameObject* target, float dx, float dy);
     engine::Ref<engine::GameObject> handMark_;
     bool ended_ = false;
-    static inline bool loggedNoTable_ = false;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        bool loggedNoTable_ = false;
+    };
+    static inline engine::StateField<&PerGame::loggedNoTable_> loggedNoTable_;
 };
 
 } // namespace paw

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 
@@ -17,7 +18,11 @@ namespace paw {
 class freeShibaHow : public engine::Component {
 public:
     // The third pet's trailer, opened in the system browser (a setting).
-    static inline std::string trailerLink = "https://pawville.app/trailers/cassy";
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        std::string trailerLink = "https://pawville.app/trailers/cassy";
+    };
+    static inline engine::StateField<&PerGame::trailerLink> trailerLink;
 
     engine::Ref<engine::Text> textObject;       // set in the scene
     engine::Ref<engine::GameObject> trailerBtn; // set in the scene

@@ -158,7 +158,7 @@ void SwitchHousesLogic::outdoorsSet() {
     };
     if (CloudGet::instance && CloudGet::instance->friendsDict)
         say(CloudGet::instance->friendsDict->empty() ? noFriends : friends);
-    if (CloudGet::giftsRetrieve && !CloudGet::giftsRetrieve->empty()) say(gift);
+    if (const auto& gifts = *CloudGet::giftsRetrieve; gifts && !gifts->empty()) say(gift);
 }
 
 void SwitchHousesLogic::gardenSet() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 
@@ -18,7 +19,11 @@ class setAnimatorForHatsBreed;
 // into a cloud puff while the pet reacts, hidden outdoors and in games.
 class apperalAnimator : public engine::Component {
 public:
-    static inline apperalAnimator* instance = nullptr;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        apperalAnimator* instance = nullptr;
+    };
+    static inline engine::StateField<&PerGame::instance> instance;
     static apperalAnimator* Instance() { return instance; }
 
     // ---- set in the scene ----

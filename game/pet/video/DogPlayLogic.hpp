@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 #include "engine/objects/World.hpp"
@@ -52,15 +53,24 @@ public:
 
     // ---- class-wide state, read directly by other parts of the game ----
     // True while the first-run tutorial or another guided tutorial runs; the tutorial sets it.
-    static inline bool tutorialRunning = false;
-    static inline bool isMain = false;
-    static inline bool startedPetingVid = false;
-    static inline int XpGive = 0;
-    static inline float mainDuration = 0;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        bool tutorialRunning = false;
+        bool isMain = false;
+        bool startedPetingVid = false;
+        int XpGive = 0;
+        float mainDuration = 0;
+        float mainFramesStartRemove = 0;
+    };
+    static inline engine::StateField<&PerGame::tutorialRunning> tutorialRunning;
+    static inline engine::StateField<&PerGame::isMain> isMain;
+    static inline engine::StateField<&PerGame::startedPetingVid> startedPetingVid;
+    static inline engine::StateField<&PerGame::XpGive> XpGive;
+    static inline engine::StateField<&PerGame::mainDuration> mainDuration;
     // The idle loop's length per breed as the apparel animation counts it (905, not 890, for the
     // second breed).
     static constexpr std::array<float, 2> mainDurations{620, 905};
-    static inline float mainFramesStartRemove = 0;
+    static inline engine::StateField<&PerGame::mainFramesStartRemove> mainFramesStartRemove;
 
     // ---- set in the scene ----
     engine::Ref<platform::AudioSourceComponent> audioPlayer;

@@ -91,7 +91,8 @@ void DogPlayLogic::firstFrameStartUp() {
             engine::Transform& intro = newPetIntro->transform();
             if (engine::Transform* first = intro.getChild(0))
                 if (auto* ending = first->gameObject().getComponent<engine::Animator>())
-                    ending->onEvent(std::string(introEndEvent), [this] { startWhiteAnimationOnEndIntro(); });
+                    ending->onEvent(std::string(introEndEvent), *this,
+                                    [this] { startWhiteAnimationOnEndIntro(); });
         }
         setActive(backgroundMeshVideo.get(), false);
         disableHeadBody();

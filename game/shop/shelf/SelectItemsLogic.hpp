@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 #include "engine/objects/Sequence.hpp"
@@ -63,7 +64,17 @@ public:
     bool itemHasLevels = false;
     int lastItemBoughtAdded = 0;
     std::string spriteSet;
-    static inline int itemStat1 = 0, itemStat2 = 0, itemFunct1 = 0, itemFunct2 = 0;
+    // What each game keeps of its own under the class-wide names below.
+    struct PerGame {
+        int itemStat1 = 0;
+        int itemStat2 = 0;
+        int itemFunct1 = 0;
+        int itemFunct2 = 0;
+    };
+    static inline engine::StateField<&PerGame::itemStat1> itemStat1;
+    static inline engine::StateField<&PerGame::itemStat2> itemStat2;
+    static inline engine::StateField<&PerGame::itemFunct1> itemFunct1;
+    static inline engine::StateField<&PerGame::itemFunct2> itemFunct2;
 
     void onEnable() override;
     void onDisable() override;

@@ -216,12 +216,12 @@ void itemBuyLogic::addSpecialItemsFlowerBut(int item) {
 }
 
 void itemBuyLogic::buyFlower(int flowerItem) {
-    ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave.size()), flowerItem, 0, 0, 1, 0, true);
+    ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave->size()), flowerItem, 0, 0, 1, 0, true);
     achievement(kFlowerAchievement);
 }
 
 void itemBuyLogic::buyBut(int butItem) {
-    ReturnInfo::addButToList(static_cast<int>(ReturnInfo::butsHave.size()), butItem, 0, true);
+    ReturnInfo::addButToList(static_cast<int>(ReturnInfo::butsHave->size()), butItem, 0, true);
     achievement(kButterflyAchievement);
 }
 

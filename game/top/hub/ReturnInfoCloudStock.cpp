@@ -62,7 +62,7 @@ bool ReturnInfo::countOutThisItem(int item) {
 }
 
 ReturnInfo::IntList ReturnInfo::createItemArrayForSavingCloud() {
-    IntList out(2 * itemsDictionary.size() + kGardenSlots, 0);
+    IntList out(2 * itemsDictionary->size() + kGardenSlots, 0);
     size_t at = 0;
     auto put = [&](int id, int count) {
         out[at++] = id;
@@ -81,7 +81,7 @@ ReturnInfo::IntList ReturnInfo::createItemArrayForSavingCloud() {
 }
 
 void ReturnInfo::saveArrayIntItemsRestore(const IntList& array) {
-    itemsDictionary.clear();
+    itemsDictionary->clear();
     if (array.size() % 2 != 0)
         spdlog::error(
             "ReturnInfo.saveArrayIntItemsRestore: the copy has an odd length {}; its last value is ignored",

@@ -25,7 +25,7 @@ bool hasRecord(const ReturnInfo::FloatArrayList& list, int id, std::string_view 
 
 // Harvest marks exist for every flower and the one the growth reset writes past the end.
 bool isHarvestMark(int flowerID, std::string_view operation) {
-    if (flowerID >= 0 && static_cast<size_t>(flowerID) <= ReturnInfo::flowersHave.size()) return true;
+    if (flowerID >= 0 && static_cast<size_t>(flowerID) <= ReturnInfo::flowersHave->size()) return true;
     spdlog::error("ReturnInfo.{}: flower {} is not in the garden; nothing saved", operation, flowerID);
     return false;
 }
@@ -116,20 +116,20 @@ ReturnInfo::FloatArray ReturnInfo::getSprinkler(int sprinklerID) {
 }
 
 void ReturnInfo::setCanCollectCoinsFlowersAll() {
-    const int count = static_cast<int>(flowersHave.size());
+    const int count = static_cast<int>(flowersHave->size());
     for (int n = 0; n <= count; ++n)
         E3saveInt(keys::numbered(keys::flower, n), 0);
 }
 
 void ReturnInfo::addFlowerToList(int flowerID, int flowerType, float xPos, float yPos, int lvl, int active,
                                  bool saveNow) {
-    flowersHave.push_back(FloatArray{static_cast<float>(flowerID), static_cast<float>(flowerType), xPos, yPos,
+    flowersHave->push_back(FloatArray{static_cast<float>(flowerID), static_cast<float>(flowerType), xPos, yPos,
                                      static_cast<float>(lvl), static_cast<float>(active)});
     if (saveNow) saveFlowers();
 }
 
 void ReturnInfo::addButToList(int butID, int butType, int active, bool saveNow) {
-    butsHave.push_back(
+    butsHave->push_back(
         FloatArray{static_cast<float>(butID), static_cast<float>(butType), static_cast<float>(active)});
     if (saveNow) saveButs();
 }
@@ -151,7 +151,7 @@ void ReturnInfo::modifyButsInList(int butID, int butType, int active) {
 }
 
 void ReturnInfo::removeAllFlowersFromList(int /*ignored*/) {
-    flowersHave.clear();
+    flowersHave->clear();
 }
 
 void ReturnInfo::saveFirstCollect() {

@@ -33,7 +33,7 @@ int clampToInt(std::int64_t value) {
 } // namespace
 
 int ReturnInfo::itemStockGetStatic(int item) {
-    auto it = itemsDictionary.find(item);
+    auto it = itemsDictionary->find(item);
     return it == itemsDictionary.end() ? 0 : it->second;
 }
 
@@ -41,12 +41,12 @@ void ReturnInfo::itemStockSetStatic(int item, int addToStock) {
     const std::int64_t sum = std::int64_t{itemStockGetStatic(item)} + addToStock;
     if (sum < 0) spdlog::error("ReturnInfo.itemStockSet: item {} would go to {}; it stays at 0", item, sum);
     // Written again at the end, as every change of an entry is.
-    itemsDictionary.erase(item);
-    itemsDictionary.insert_or_assign(item, clampToInt(std::max<std::int64_t>(sum, 0)));
+    itemsDictionary->erase(item);
+    itemsDictionary->insert_or_assign(item, clampToInt(std::max<std::int64_t>(sum, 0)));
 }
 
 void ReturnInfo::itemStockRemove(int item) {
-    itemsDictionary.erase(item);
+    itemsDictionary->erase(item);
 }
 
 void ReturnInfo::modifyDictionary(IntIntMap& dictionary, int key, int value) {
@@ -55,9 +55,9 @@ void ReturnInfo::modifyDictionary(IntIntMap& dictionary, int key, int value) {
 }
 
 int ReturnInfo::getItemsFromDictionary(int position) {
-    if (position < 0 || position >= static_cast<int>(itemsDictionary.size())) {
+    if (position < 0 || position >= static_cast<int>(itemsDictionary->size())) {
         spdlog::error("ReturnInfo.getItemsFromDictionary: no entry at position {} of {}", position,
-                      itemsDictionary.size());
+                      itemsDictionary->size());
         return 0;
     }
     return (itemsDictionary.begin() + position)->first;

@@ -156,7 +156,7 @@ TEST_P(AnimatorEventTest, FiresOncePerPassThroughItsTime) {
     const EventCase c = GetParam();
     int named = 0;
     int called = 0;
-    animator.onEvent("ping", [&] { ++named; });
+    animator.onEvent("ping", animator, [&] { ++named; });
     use(AnimatorController::Builder()
             .state("s", AnimationClip("s", 1, c.loop)
                             .event(c.time, "ping")
@@ -178,9 +178,25 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{true, 0.5f, 0.25f, 13, 3}, EventCase{true, 1, 0.25f, 13, 3},
                       EventCase{true, 0.5f, 1.6f, 2, 3})); // several loops in one frame
 
+// The handler belongs to a listener elsewhere in the scene; once that listener is destroyed its
+// handler (and what it captured) is never called, even though the animator plays on.
+TEST_F(AnimatorTest, AnEventWhoseOwnerWasDestroyedNeverRuns) {
+    GameObject& listener = world.createObject("listener");
+    Component& owner = listener.addComponent<Component>();
+    int heard = 0;
+    animator.onEvent("ping", owner, [&] { ++heard; });
+    use(AnimatorController::Builder().state("s", AnimationClip("s", 1, true).event(0.5f, "ping")).build());
+    frames(8); // one second: one pass through the event
+    ASSERT_EQ(heard, 1);
+    world.destroy(listener);
+    frames(16);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(AnimatorTest, EventsPastOneThatDeactivatesWaitForTheNextEnable) {
     int late = 0;
     animator.setKeepStateOnDisable(true);
+
     use(AnimatorController::Builder()
             .state("s", AnimationClip("s", 1).activeAt(0.25f, false).event(0.75f, [&](Animator&) { ++late; }))
             .build());

@@ -9,7 +9,7 @@ using FloatArrayList = ReturnInfo::FloatArrayList;
 
 TEST_F(GardenFixture, ThePlantedFlowersAreBuiltOnceAndAPickPlantsTheFirstIdleRecord) {
     harvested();
-    ReturnInfo::flowersHave = {{0, 300, 0, 0, 1, 0}, {1, 300, 2, -1.5f, 1, 1}};
+    *ReturnInfo::flowersHave = {{0, 300, 0, 0, 1, 0}, {1, 300, 2, -1.5f, 1, 1}};
     switchTo(kGarden);
     ASSERT_EQ(flowers().childCount(), 2u) << "the template and the one planted flower";
     EXPECT_EQ(newestFlower().flowerID, 1);
@@ -33,7 +33,7 @@ TEST_F(GardenFixture, ThePlantedFlowersAreBuiltOnceAndAPickPlantsTheFirstIdleRec
 
 TEST_F(GardenFixture, ButterfliesOfOneTypeTakeTheirIdleRecordsInOrder) {
     harvested();
-    ReturnInfo::butsHave = {{0, 405, 0}, {1, 402, 0}, {2, 405, 0}};
+    *ReturnInfo::butsHave = {{0, 405, 0}, {1, 402, 0}, {2, 405, 0}};
     switchTo(kGarden);
     EXPECT_EQ(butterflies().childCount(), 1u);
     for (int expected : {0, 2}) {
@@ -47,12 +47,12 @@ TEST_F(GardenFixture, ButterfliesOfOneTypeTakeTheirIdleRecordsInOrder) {
     EXPECT_EQ(butterflies().childCount(), 3u) << "none of that type left to release";
 
     // Built at the next home scene, each at a place of its own and with one of the flights.
-    ReturnInfo::flowersHave.assign(5, {0, 300, 0, 0, 1, 0});
-    ReturnInfo::butsHave.resize(2);
+    ReturnInfo::flowersHave->assign(5, {0, 300, 0, 0, 1, 0});
+    ReturnInfo::butsHave->resize(2);
     garden().buyBut(401);
-    EXPECT_EQ(ReturnInfo::butsHave.back(), (ReturnInfo::FloatArray{2, 401, 0}));
+    EXPECT_EQ(ReturnInfo::butsHave->back(), (ReturnInfo::FloatArray{2, 401, 0}));
     garden().buyFlower(303);
-    EXPECT_EQ(ReturnInfo::flowersHave.back(), (ReturnInfo::FloatArray{5, 303, 0, -1, 1, 0}));
+    EXPECT_EQ(ReturnInfo::flowersHave->back(), (ReturnInfo::FloatArray{5, 303, 0, -1, 1, 0}));
 }
 
 TEST_F(GardenFixture, TheTutorialHoldsOthersBackOnlyInTheGarden) {
@@ -67,7 +67,7 @@ TEST_F(GardenFixture, TheTutorialHoldsOthersBackOnlyInTheGarden) {
 
 TEST_F(GardenFixture, TheFlowerButtonStartsTheMoveModeAndEveryEndOfGamesStopsIt) {
     harvested();
-    ReturnInfo::flowersHave = {{0, 301, 1, -1, 2, 1}};
+    *ReturnInfo::flowersHave = {{0, 301, 1, -1, 2, 1}};
     switchTo(kGarden);
     garden().onFlowerBtnClick();
     EXPECT_TRUE(GardenLogic::moveFlower);
@@ -86,7 +86,7 @@ TEST_F(GardenFixture, TheFlowerButtonStartsTheMoveModeAndEveryEndOfGamesStopsIt)
 
 TEST_F(GardenFixture, ClosingTheFlowerPageEndsTheMoveMode) {
     harvested();
-    ReturnInfo::flowersHave = {{0, 301, 1, -1, 2, 1}};
+    *ReturnInfo::flowersHave = {{0, 301, 1, -1, 2, 1}};
     switchTo(kGarden);
     garden().onFlowerBtnClick();
     game.frame();

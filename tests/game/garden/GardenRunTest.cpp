@@ -126,7 +126,7 @@ TEST(GardenRun, AFlowerSavedWithANaNPlaceGivesAnEmptyBedAndTheGardenStillWorks) 
     GardenerRun run(intoTheGarden() + "at 30 tap left\nat 34 quit\n", garden);
     const auto inside = run.runUntil(29.9);
     EXPECT_EQ(shownText(inside["objects"], "HouseText"), "Garden");
-    EXPECT_TRUE(ReturnInfo::flowersHave.empty());
+    EXPECT_TRUE(ReturnInfo::flowersHave->empty());
     EXPECT_TRUE(interactableInDump(inside["objects"], "left"));
     EXPECT_TRUE(log.contains("key 'flowerList': the stored float array list does not decode (a number that "
                              "is not finite)"))
@@ -172,7 +172,7 @@ TEST(GardenRun, ANewGardenerFinishesTheFirstVisitByScreenPixelsAlone) {
     const auto paid = run.runUntil(67.9);
     EXPECT_TRUE(interactableInDump(paid["objects"], "right"));
     EXPECT_EQ(shownText(paid["objects"], "coinsTxt"), "103");
-    ASSERT_EQ(ReturnInfo::flowersHave.size(), 1u);
+    ASSERT_EQ(ReturnInfo::flowersHave->size(), 1u);
     EXPECT_NEAR(ReturnInfo::flowersHave[0][2], -3 - 40.0f / 120, 1e-3) << "let go 40 pixels left";
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 struct ButterflyFixture : GardenFixture {
     butLogicSet& release(int type) {
-        ReturnInfo::addButToList(static_cast<int>(ReturnInfo::butsHave.size()), type, 0, true);
+        ReturnInfo::addButToList(static_cast<int>(ReturnInfo::butsHave->size()), type, 0, true);
         garden().activateBoughtBut(type);
         return *garden().newBut->getComponent<butLogicSet>();
     }
@@ -37,7 +37,7 @@ TEST_F(ButterflyFixture, TheNetCatchesAButterflyOnceAndItCanFlyAgain) {
     // Released again, it takes its own record: catching and releasing never adds records.
     garden().activateBoughtBut(403);
     EXPECT_EQ(garden().newBut->getComponent<butLogicSet>()->butIDpass, 0);
-    EXPECT_EQ(ReturnInfo::butsHave.size(), 1u);
+    EXPECT_EQ(ReturnInfo::butsHave->size(), 1u);
 }
 
 TEST_F(ButterflyFixture, TheLargeButterflyIsTwoAndAHalfTimesTheOthers) {
@@ -69,7 +69,7 @@ TEST_F(ButterflyFixture, TheBoundsStopAButterflyAndPushItBackIn) {
 
 TEST_F(ButterflyFixture, ButterfliesFlyInsideTheGardensBounds) {
     harvested();
-    ReturnInfo::butsHave = {{0, 400, 1}, {1, 404, 1}, {2, 411, 1}};
+    *ReturnInfo::butsHave = {{0, 400, 1}, {1, 404, 1}, {2, 411, 1}};
     switchTo(kGarden);
     ASSERT_EQ(butterflies().childCount(), 4u);
     game.advance(20);

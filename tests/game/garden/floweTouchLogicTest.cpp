@@ -14,7 +14,7 @@ TEST_F(GardenFixture, AHarvestPaysItsBurstsTimesItsLevel) {
     harvested();
     const std::pair<int, int> paid[] = {{1, 3}, {2, 8}, {3, 18}, {4, 32}, {5, 40}, {11, 154}, {12, 144}};
     for (const auto& [level, coins] : paid)
-        ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave.size()), 300, 0, -1, level, 1,
+        ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave->size()), 300, 0, -1, level, 1,
                                     false);
     switchTo(kGarden);
     ASSERT_EQ(flowers().childCount(), 8u);
@@ -32,7 +32,7 @@ TEST_F(GardenFixture, AHarvestPaysItsBurstsTimesItsLevel) {
 
 TEST_F(GardenFixture, ATapWithinTwoSecondsOfAHarvestReachesNothing) {
     saveFile().remove(keys::firstHarvest); // the first harvest, with the tutorial bed left out
-    ReturnInfo::flowersHave = {{0, 302, 0, -1, 1, 1}};
+    *ReturnInfo::flowersHave = {{0, 302, 0, -1, 1, 1}};
     switchTo(kGarden);
     floweTouchLogic& flower = newestFlower();
     const int before = info().getCoinNumber();
@@ -47,7 +47,7 @@ TEST_F(GardenFixture, ATapWithinTwoSecondsOfAHarvestReachesNothing) {
 
 TEST_F(GardenFixture, ARefusedHarvestPaysNothingAndDuringTheTutorialSaysWhy) {
     harvested();
-    ReturnInfo::flowersHave = {{0, 302, 0, -1, 1, 1}};
+    *ReturnInfo::flowersHave = {{0, 302, 0, -1, 1, 1}};
     switchTo(kGarden);
     ASSERT_TRUE(ReturnInfo::canCollectCoinsFlowers(0)) << "harvested in this growth period";
     garden().movieRunning = true;
@@ -62,7 +62,7 @@ TEST_F(GardenFixture, ARefusedHarvestPaysNothingAndDuringTheTutorialSaysWhy) {
 
 TEST_F(GardenFixture, AFlowerDroppedWhereNoFlowerMayStandFallsToTheSoil) {
     harvested();
-    ReturnInfo::flowersHave = {{0, 304, 0, -1, 1, 1}};
+    *ReturnInfo::flowersHave = {{0, 304, 0, -1, 1, 1}};
     switchTo(kGarden);
     pressFlowerButton();
     floweTouchLogic& flower = newestFlower();
@@ -96,7 +96,7 @@ TEST_F(GardenFixture, AFlowerDroppedWhereNoFlowerMayStandFallsToTheSoil) {
 
 TEST_F(GardenFixture, AFlowerDroppedOnTheBedStaysWhereItWasLet) {
     harvested();
-    ReturnInfo::flowersHave = {{0, 304, 1, -1, 1, 1}};
+    *ReturnInfo::flowersHave = {{0, 304, 1, -1, 1, 1}};
     switchTo(kGarden);
     pressFlowerButton();
     floweTouchLogic& flower = newestFlower();
@@ -117,7 +117,7 @@ TEST_F(GardenFixture, AFlowerDroppedOnTheBedStaysWhereItWasLet) {
 
 TEST_F(GardenFixture, AFertilisedFlowerKeepsItsFertiliserBurstsUntilTheGardenIsBuiltAgain) {
     harvested();
-    ReturnInfo::flowersHave = {{0, 300, 0, -1, 12, 1}, {1, 300, 1, -1, 4, 1}};
+    *ReturnInfo::flowersHave = {{0, 300, 0, -1, 12, 1}, {1, 300, 1, -1, 4, 1}};
     switchTo(kGarden);
     auto set = [this](size_t i) {
         return flowers().getChild(i + 1)->gameObject().getComponent<FlowerLogicSet>();
@@ -135,7 +135,7 @@ TEST_F(GardenFixture, AFertilisedFlowerKeepsItsFertiliserBurstsUntilTheGardenIsB
 
 TEST_F(GardenFixture, FlowersSwayAndBendAtSpeedsOfTheirOwn) {
     harvested();
-    ReturnInfo::flowersHave = {{0, 300, 0, -1, 1, 1}};
+    *ReturnInfo::flowersHave = {{0, 300, 0, -1, 1, 1}};
     switchTo(kGarden);
     engine::Animator& a = *newestFlower().animator;
     EXPECT_TRUE(a.getBool("main"));

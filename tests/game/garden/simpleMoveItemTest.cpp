@@ -88,7 +88,7 @@ TEST_F(HandToolsFixture, AReleasedToolLeavesTwoSecondsLaterUnlessGrabbedAgain) {
 
 TEST_F(HandToolsFixture, TheShovelHarvestsEveryReadyFlowerItPassesAndOnlyTouchesAGrowingOne) {
     for (int i = 0; i < 3; ++i)
-        ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave.size()), 300,
+        ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave->size()), 300,
                                     static_cast<float>(i) * 180, -1, 1, 1, false);
     switchTo(kGarden);
     ASSERT_EQ(flowers().childCount(), 4u);
@@ -114,7 +114,7 @@ TEST_F(HandToolsFixture, TheShovelHarvestsEveryReadyFlowerItPassesAndOnlyTouches
 }
 
 TEST_F(HandToolsFixture, TheNetHarvestsNothing) {
-    ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave.size()), 300, 0, -1, 1, 1, false);
+    ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave->size()), 300, 0, -1, 1, 1, false);
     switchTo(kGarden);
     const int before = info().getCoinNumber();
     engine::GameObject& net = picked(kNet);
@@ -128,7 +128,7 @@ TEST_F(HandToolsFixture, TheNetHarvestsNothing) {
 }
 
 TEST_F(HandToolsFixture, TheNetCatchesTheButterflyItIsDraggedOver) {
-    ReturnInfo::butsHave = {{0, 404, 0}};
+    *ReturnInfo::butsHave = {{0, 404, 0}};
     switchTo(kGarden);
     garden().activateBoughtBut(404);
     engine::GameObject& butterfly = *garden().newBut;

@@ -117,13 +117,13 @@ TEST_F(RewardWindowFixture, TheCupGamePaysItsOwnCoinAmountOnOneTile) {
 }
 
 TEST_F(RewardWindowFixture, RetentionGivesButterfliesTwiceThenAFlower) {
-    const size_t buts = ReturnInfo::butsHave.size();
-    const size_t flowers = ReturnInfo::flowersHave.size();
+    const size_t buts = ReturnInfo::butsHave->size();
+    const size_t flowers = ReturnInfo::flowersHave->size();
     window().rewardGiveLogicRetention(2);
     window().rewardGiveLogicRetention(2);
-    EXPECT_EQ(ReturnInfo::butsHave.size(), buts + 2);
+    EXPECT_EQ(ReturnInfo::butsHave->size(), buts + 2);
     window().rewardGiveLogicRetention(2);
-    EXPECT_EQ(ReturnInfo::flowersHave.size(), flowers + 1);
+    EXPECT_EQ(ReturnInfo::flowersHave->size(), flowers + 1);
     EXPECT_EQ(game.saveFile().loadInt(keys::retentionRewardClaimedInt), 3);
     EXPECT_EQ(game.saveFile().loadInt(keys::dayRewardSaved), 15);
 }

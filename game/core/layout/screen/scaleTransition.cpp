@@ -6,7 +6,6 @@
 namespace paw {
 
 void scaleTransition::start() {
-    if (!recty) return;
     using Axis = engine::RectTransform::Axis;
     recty->setSizeWithCurrentAnchors(Axis::Horizontal, static_cast<float>(engine::Screen::width()));
     recty->setSizeWithCurrentAnchors(Axis::Vertical, static_cast<float>(engine::Screen::height()));

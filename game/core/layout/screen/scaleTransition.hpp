@@ -13,6 +13,7 @@ namespace paw {
 class scaleTransition : public engine::Component {
 public:
     engine::Ref<engine::RectTransform> recty; // set in the scene
+    void requiredReferences(engine::RequiredReferences& needs) const override { needs.need("recty", recty); }
 
     void start() override;
 };

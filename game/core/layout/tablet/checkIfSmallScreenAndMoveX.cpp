@@ -25,16 +25,14 @@ void checkIfSmallScreenAndMoveX::start() {
 }
 
 void checkIfSmallScreenAndMoveX::moveXsmallScreen() {
-    if (moveThisTransformX && engine::Screen::width() == smallScreenWidth)
+    if (engine::Screen::width() == smallScreenWidth)
         moveThisTransformX->setLocalPosition({17, 0, -1300});
     setEnabled(false);
 }
 
 void checkIfSmallScreenAndMoveX::moveXsquareScreen() {
-    if (moveThisTransformX) {
-        moveThisTransformX->setLocalScale({0.8f, 0.8f, 0.8f});
-        moveThisTransformX->setLocalPosition({13.7f, -3.1f, -1300});
-    }
+    moveThisTransformX->setLocalScale({0.8f, 0.8f, 0.8f});
+    moveThisTransformX->setLocalPosition({13.7f, -3.1f, -1300});
     setEnabled(false);
 }
 

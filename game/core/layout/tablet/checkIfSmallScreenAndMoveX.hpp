@@ -13,6 +13,9 @@ namespace paw {
 class checkIfSmallScreenAndMoveX : public ScreenRatioComponent {
 public:
     engine::Ref<engine::Transform> moveThisTransformX; // set in the scene
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("moveThisTransformX", moveThisTransformX);
+    }
 
     void start() override;
     void moveXsmallScreen();

@@ -18,7 +18,7 @@ TEST_F(AdsFixture, TheFirstRequestShowsARequiredFormAndAcceptingStartsNetworkOne
     rewarded(1);
     const double asked = now();
     EXPECT_EQ(lines(game.consent().script(), "showForm"), 1u);
-    runUntil([] { return AdsNetOne::adsNetOneInitialized; }, 3);
+    runUntil([]() -> bool { return AdsNetOne::adsNetOneInitialized; }, 3);
     EXPECT_LE(now() - asked, 1.0 + 3 * kFrame);
     EXPECT_EQ(game.consent().status(), ConsentStatus::Obtained);
     EXPECT_EQ(game.adsOne().ratings(), std::vector<AdContentRating>{AdContentRating::T});

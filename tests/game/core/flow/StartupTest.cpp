@@ -196,7 +196,7 @@ TEST_F(StartupFixture, AFriendRequestWaitingShowsItsPopUpOnlyBeforeTheTutorialIs
     for (int tutorialDone : {0, 1}) {
         SCOPED_TRACE(tutorialDone);
         game.preferences().setInt(keys::tutDoneN, tutorialDone);
-        CloudGet::socialList = {splashyLogicNew::friendRequestCode};
+        *CloudGet::socialList = {splashyLogicNew::friendRequestCode};
         boot(std::nullopt);
         world().loadScene(sceneNames::SplashyFirstAsyncA);
         game.advance(1.5);
@@ -208,7 +208,7 @@ TEST_F(StartupFixture, AFriendRequestWaitingShowsItsPopUpOnlyBeforeTheTutorialIs
                       extra->tutorialFriendAddDynamic("USA", 2));
         }
     }
-    CloudGet::socialList.clear();
+    CloudGet::socialList->clear();
 }
 
 } // namespace

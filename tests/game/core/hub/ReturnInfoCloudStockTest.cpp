@@ -9,10 +9,10 @@ struct CloudStockFixture : HubFixture {
     ReturnInfo* hub = nullptr;
     void SetUp() override {
         hub = &startGame();
-        ReturnInfo::itemsDictionary = {{61, 2}, {100, 1}, {305, 1}};
+        *ReturnInfo::itemsDictionary = {{61, 2}, {100, 1}, {305, 1}};
         // {id, type, x, y, level, active} and {id, type, active}
-        ReturnInfo::flowersHave = {{0, 305, 1, 1, 1, 1}, {1, 300, 2, 1, 1, 0}, {2, 305, 3, 1, 2, 1}};
-        ReturnInfo::butsHave = {{0, 401, 1}};
+        *ReturnInfo::flowersHave = {{0, 305, 1, 1, 1, 1}, {1, 300, 2, 1, 1, 0}, {2, 305, 3, 1, 2, 1}};
+        *ReturnInfo::butsHave = {{0, 401, 1}};
         CloudGet::restoreSuccess = 0;
     }
 };
@@ -35,15 +35,15 @@ TEST_F(CloudStockFixture, TheCloudArrayHoldsTheStockThenTheGardenCountsThenPaddi
 
 TEST_F(CloudStockFixture, ARestoreRebuildsTheStockFromTheArray) {
     const ReturnInfo::IntList array = hub->createItemArrayForSavingCloud();
-    ReturnInfo::itemsDictionary = {{81, 9}};
+    *ReturnInfo::itemsDictionary = {{81, 9}};
     hub->saveArrayIntItemsRestore(array);
-    EXPECT_EQ(ReturnInfo::itemsDictionary.size(), 27u) << "the stock pairs, 24 garden pairs and id 0";
+    EXPECT_EQ(ReturnInfo::itemsDictionary->size(), 27u) << "the stock pairs, 24 garden pairs and id 0";
     EXPECT_EQ(hub->itemStockGet(61), 2);
     EXPECT_EQ(hub->itemStockGet(100), 1);
     EXPECT_EQ(hub->itemStockGet(305), 2) << "every flower record is a unit in stock again";
     EXPECT_EQ(hub->itemStockGet(401), 1);
     EXPECT_EQ(hub->itemStockGet(81), 0);
-    EXPECT_TRUE(ReturnInfo::itemsDictionary.contains(0));
+    EXPECT_TRUE(ReturnInfo::itemsDictionary->contains(0));
     EXPECT_EQ(CloudGet::restoreSuccess, 11);
 }
 
@@ -59,11 +59,9 @@ TEST_F(CloudStockFixture, WhatARestoreBroughtIsSavedAndFoundAfterARestart) {
     EXPECT_EQ(prefs().getInt("SignedIn"), 1);
 
     game.restart();
-    ReturnInfo::itemsDictionary.clear();
-    ReturnInfo::butsHave.clear();
     startGame();
     EXPECT_EQ(ReturnInfo::itemsDictionary, (ReturnInfo::IntIntMap{{61, 2}, {100, 1}, {305, 1}}));
-    EXPECT_EQ(ReturnInfo::flowersHave.size(), 3u);
+    EXPECT_EQ(ReturnInfo::flowersHave->size(), 3u);
     EXPECT_EQ(ReturnInfo::butsHave, (ReturnInfo::FloatArrayList{{0, 401, 1}}));
     EXPECT_EQ(prefs().getInt("SignedIn"), 1);
 }

@@ -7,13 +7,13 @@ namespace {
 
 TEST_F(HubFixture, AFlowersCoinsAreCollectedOncePerPeriod) {
     ReturnInfo& hub = startGame();
-    ReturnInfo::flowersHave.assign(4, {0, 300, 0, 0, 1, 0});
+    ReturnInfo::flowersHave->assign(4, {0, 300, 0, 0, 1, 0});
     EXPECT_TRUE(ReturnInfo::canCollectCoinsFlowers(3));
     EXPECT_FALSE(ReturnInfo::canCollectCoinsFlowers(3));
     EXPECT_TRUE(ReturnInfo::canCollectCoinsFlowers(0));
 
     // A new period frees flags 0 up to and including the number of flowers.
-    ReturnInfo::flowersHave = {{0.0f, 0.0f}, {1.0f, 1.0f}};
+    *ReturnInfo::flowersHave = {{0.0f, 0.0f}, {1.0f, 1.0f}};
     save().saveInt("flower1", 1);
     hub.setCanCollectCoinsFlowersAll();
     for (int n : {0, 1, 2})
@@ -38,10 +38,10 @@ TEST_F(HubFixture, ASprinklerIsSavedAsItsPositionAndWhetherItIsActive) {
 TEST_F(HubFixture, TheFlowersAreReadAgainWhenTheHubIsEnabledAgain) {
     ReturnInfo& hub = startGame();
     save().saveFloatArrayList("flowerList", {{1.0f, 2.0f}, {3.0f, 4.0f}, {5.0f, 6.0f}});
-    EXPECT_TRUE(ReturnInfo::flowersHave.empty());
+    EXPECT_TRUE(ReturnInfo::flowersHave->empty());
     hub.gameObject().setActive(false);
     hub.gameObject().setActive(true);
-    EXPECT_EQ(ReturnInfo::flowersHave.size(), 3u);
+    EXPECT_EQ(ReturnInfo::flowersHave->size(), 3u);
 }
 
 using FloatArrayList = ReturnInfo::FloatArrayList;
@@ -49,14 +49,14 @@ using IntList = ReturnInfo::IntList;
 
 // The buyers' way: a record numbered by its position, and one unit in stock.
 void buyFlower(ReturnInfo& hub, int type) {
-    ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave.size()), type, 0, 0, 1, 0, true);
+    ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave->size()), type, 0, 0, 1, 0, true);
     hub.itemStockSet(type, 1);
 }
 
 TEST_F(HubFixture, AFreshGardenIsEmptyAndHasNoWaterToolPlaced) {
     ReturnInfo& hub = startGame();
-    EXPECT_TRUE(ReturnInfo::flowersHave.empty());
-    EXPECT_TRUE(ReturnInfo::butsHave.empty());
+    EXPECT_TRUE(ReturnInfo::flowersHave->empty());
+    EXPECT_TRUE(ReturnInfo::butsHave->empty());
     EXPECT_FALSE(hub.hasCollectedAtLeastOneFlower());
     EXPECT_EQ(hub.getSprinkler(600), (ReturnInfo::FloatArray{0, 0, 0, 0}));
     // Shown but never dragged: saved at x 0, so still not placed.
@@ -87,7 +87,7 @@ TEST_F(HubFixture, BoughtFlowersAreNumberedByPositionAndCountedForTheCloud) {
 
 TEST_F(HubFixture, ARestoreRebuildsUnplantedRecordsFromTheCounts) {
     startGame();
-    ReturnInfo::flowersHave = {{0, 301, 1, -1, 4, 1}};
+    *ReturnInfo::flowersHave = {{0, 301, 1, -1, 4, 1}};
     const int before = CloudGet::restoreSuccess;
     ReturnInfo::saveArrayIntToListFlowerRestore({2, 0, 1});
     EXPECT_EQ(ReturnInfo::flowersHave,
@@ -105,10 +105,10 @@ TEST_F(HubFixture, ADamagedCloudCopyCanNeitherFloodTheGardenNorMisfileACount) {
     counts[1] = 20000;
     counts[12] = 5; // a 13th count
     ReturnInfo::saveArrayIntToListFlowerRestore(counts);
-    EXPECT_EQ(ReturnInfo::flowersHave.size(), static_cast<size_t>(ReturnInfo::mostInStock));
+    EXPECT_EQ(ReturnInfo::flowersHave->size(), static_cast<size_t>(ReturnInfo::mostInStock));
     EXPECT_EQ(ReturnInfo::createFlowerArrayStockForSave()[1], ReturnInfo::mostInStock);
     EXPECT_EQ(ReturnInfo::createFlowerArrayStockForSave()[0], 0);
-    EXPECT_EQ(ReturnInfo::flowersHave.back()[0], ReturnInfo::mostInStock - 1);
+    EXPECT_EQ(ReturnInfo::flowersHave->back()[0], ReturnInfo::mostInStock - 1);
 }
 
 TEST_F(HubFixture, IdsOutsideTheGardenAreIgnoredAndNothingIsWritten) {
@@ -175,7 +175,7 @@ TEST_F(HubFixture, TheGardenTutorialEmptiesTheBedKeepingEveryOtherFlowerInStock)
     EXPECT_EQ(ReturnInfo::flowersHave, expected);
     EXPECT_EQ(hub.itemStockGet(305), 1);
 
-    ReturnInfo::flowersHave.clear();
+    ReturnInfo::flowersHave->clear();
     hub.setDefaultGardenStockForMovie();
     EXPECT_EQ(ReturnInfo::flowersHave, (FloatArrayList{{0, 300, -3, -1.3f, 1, 0}}));
 }

@@ -35,7 +35,7 @@ TEST_F(HubFixture, RemoteEconomyValuesReplaceAndSaveOnlyPositiveChanges) {
 
 TEST_F(HubFixture, TheItemStockKeepsItsOrderThroughASaveAndALoad) {
     ReturnInfo& hub = startGame();
-    ReturnInfo::itemsDictionary = {{300, 1}, {101, 2}, {40, 0}};
+    *ReturnInfo::itemsDictionary = {{300, 1}, {101, 2}, {40, 0}};
     hub.saveItemsListToSaveFile();
     EXPECT_EQ(hub.getItemsListSaveFile(), (ReturnInfo::IntIntMap{{300, 1}, {101, 2}, {40, 0}}));
 }
@@ -92,7 +92,7 @@ TEST_F(HubFixture, PeriodStartsAreTheServerTimeInWholeSeconds) {
 
 TEST_F(HubFixture, TheServerGateCountsWholeSecondsFromTheSavedStart) {
     ReturnInfo& hub = startGame();
-    ReturnInfo::itemsDictionary.clear();
+    ReturnInfo::itemsDictionary->clear();
     struct Row {
         std::int64_t serverMilliseconds;
         bool due;

@@ -11,7 +11,7 @@ using IntList = ReturnInfo::IntList;
 
 // Working copies that differ from everything the start wrote.
 void changeEveryList(ReturnInfo& hub) {
-    ReturnInfo::itemsDictionary = {{101, 2}, {40, 5}};
+    *ReturnInfo::itemsDictionary = {{101, 2}, {40, 5}};
     hub.dailyActivitesNew = {"Fun", "Energy"};
     hub.dailyBonusHolderAll = {4, 5};
     hub.dailyBonusHolderOneDay = {7, 18};

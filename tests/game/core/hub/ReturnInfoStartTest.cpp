@@ -23,9 +23,9 @@ TEST_F(HubFixture, FirstStartOnEmptyStoresGivesTheNewPlayersState) {
     EXPECT_EQ(ReturnInfo::getLanguageInfo, "GERMAN");
     EXPECT_EQ(save().loadString("Language"), "GERMAN");
     EXPECT_EQ(prefs().getString("Language"), "GERMAN");
-    EXPECT_TRUE(ReturnInfo::itemsDictionary.empty());
-    EXPECT_TRUE(ReturnInfo::butsHave.empty());
-    EXPECT_TRUE(ReturnInfo::flowersHave.empty());
+    EXPECT_TRUE(ReturnInfo::itemsDictionary->empty());
+    EXPECT_TRUE(ReturnInfo::butsHave->empty());
+    EXPECT_TRUE(ReturnInfo::flowersHave->empty());
     EXPECT_TRUE(hub.itemsSavedForPetList.empty());
     EXPECT_EQ(hub.dailyActivitesNew, (StringList{"Food", "Water", "Health", "Hygiene", "Fun", "Energy"}));
     EXPECT_EQ(hub.dailyBonusHolderAll,
@@ -58,8 +58,8 @@ TEST_F(HubFixture, StartReadsTheSavedPetItsLevelStockGardenAndFriendRewards) {
     EXPECT_EQ(ReturnInfo::getBreed, "shibainu");
     EXPECT_EQ(ReturnInfo::currentLevelInfo, 20);
     EXPECT_EQ(ReturnInfo::itemsDictionary, (ReturnInfo::IntIntMap{{101, 3}, {600, 1}}));
-    EXPECT_EQ(ReturnInfo::butsHave.size(), 1u);
-    EXPECT_EQ(ReturnInfo::flowersHave.size(), 2u);
+    EXPECT_EQ(ReturnInfo::butsHave->size(), 1u);
+    EXPECT_EQ(ReturnInfo::flowersHave->size(), 2u);
     EXPECT_EQ(hub.dailyActivitesNew, StringList{"Fun"});
     EXPECT_EQ(hub.itemsSavedForPetList, ReturnInfo::IntList{120});
     EXPECT_EQ(hub.friendRewardsHolder, (ReturnInfo::StringIntMap{{"friendA", 2}}));
@@ -139,7 +139,7 @@ TEST_F(HubFixture, ASecondHubWritesTheDeviceLanguageAndLeavesTheLiveHubAlone) {
     game.deviceInfo().setLanguage("de");
     ReturnInfo& hub = startGame();
     ReturnInfo::itemsDictionary[101] = 4;
-    ReturnInfo::flowersHave = {{1.0f, 2.0f}};
+    *ReturnInfo::flowersHave = {{1.0f, 2.0f}};
     hub.dailyActivitesNew = {"Fun"};
 
     game.world().registerScene("LaterScene", [](engine::World& world) {
@@ -157,8 +157,8 @@ TEST_F(HubFixture, ASecondHubWritesTheDeviceLanguageAndLeavesTheLiveHubAlone) {
     game.world().forEachObject(
         [&](engine::GameObject& o) { hubs += o.getComponent<ReturnInfo>() != nullptr; });
     EXPECT_EQ(hubs, 1);
-    EXPECT_EQ(ReturnInfo::itemsDictionary.at(101), 4);
-    EXPECT_EQ(ReturnInfo::flowersHave.size(), 1u);
+    EXPECT_EQ(ReturnInfo::itemsDictionary->at(101), 4);
+    EXPECT_EQ(ReturnInfo::flowersHave->size(), 1u);
     EXPECT_EQ(hub.dailyActivitesNew, StringList{"Fun"});
 }
 
@@ -173,13 +173,11 @@ TEST_F(HubFixture, TheNextStartOnTheSameDataFolderFindsWhatThisRunSaved) {
     game.world().quit();
 
     game.restart();
-    // A new process starts with the class's first values.
-    ReturnInfo::itemsDictionary.clear();
     ReturnInfo& again = startGame();
 
     EXPECT_EQ(again.getCoinNumber(), 250);
     EXPECT_EQ(prefs().getInt("coins"), 250);
-    EXPECT_EQ(ReturnInfo::itemsDictionary.at(101), 3);
+    EXPECT_EQ(ReturnInfo::itemsDictionary->at(101), 3);
     EXPECT_EQ(again.dailyActivitesNew, StringList{"Water"});
     EXPECT_EQ(carried().getStatPetValue(1), 80);
 }

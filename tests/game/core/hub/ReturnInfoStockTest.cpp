@@ -15,7 +15,7 @@ struct StockFixture : HubFixture {
     ReturnInfo* hub = nullptr;
     void SetUp() override {
         hub = &startGame();
-        ReturnInfo::itemsDictionary.clear();
+        ReturnInfo::itemsDictionary->clear();
     }
 
     int payments() {
@@ -52,12 +52,12 @@ TEST_F(StockFixture, AFreshInstallGetsTheFirstRunStockAndEightyCoinsOnce) {
 }
 
 TEST_F(StockFixture, FoodSafetyTopsUpOnlyWhenTheTutorialFoodRunsOut) {
-    ReturnInfo::itemsDictionary = {{61, 1}, {81, 1}};
+    *ReturnInfo::itemsDictionary = {{61, 1}, {81, 1}};
     hub->safetyDefaultFoodAndCoins();
     EXPECT_EQ(ReturnInfo::itemsDictionary, (ReturnInfo::IntIntMap{{61, 2}, {81, 2}, {100, 1}}));
     EXPECT_FALSE(save().exists("itemStock")) << "not saved here";
 
-    ReturnInfo::itemsDictionary = {{61, 1}, {81, 1}, {100, 1}};
+    *ReturnInfo::itemsDictionary = {{61, 1}, {81, 1}, {100, 1}};
     hub->safetyDefaultFoodAndCoins();
     EXPECT_EQ(ReturnInfo::itemsDictionary, (ReturnInfo::IntIntMap{{61, 1}, {81, 1}, {100, 1}}));
 }
@@ -99,7 +99,7 @@ TEST_F(HubFixture, OnAGermanDeviceThePaymentTextIsGerman) {
 }
 
 TEST_F(StockFixture, StockChangesMoveTheEntryToTheEndAndNeverGoBelowZero) {
-    ReturnInfo::itemsDictionary = {{61, 1}, {81, 3}};
+    *ReturnInfo::itemsDictionary = {{61, 1}, {81, 3}};
     hub->itemStockSet(61, -2);
     EXPECT_EQ(ReturnInfo::itemsDictionary, (ReturnInfo::IntIntMap{{81, 3}, {61, 0}})) << "count 0 stays";
     ReturnInfo::itemStockSetStatic(300, -1);
@@ -113,7 +113,7 @@ TEST_F(StockFixture, StockChangesMoveTheEntryToTheEndAndNeverGoBelowZero) {
 }
 
 TEST_F(StockFixture, RefundsGiveBackWhatACancelledActivityUsed) {
-    ReturnInfo::itemsDictionary = {{61, 3}};
+    *ReturnInfo::itemsDictionary = {{61, 3}};
     hub->resetListItems();
     for (int item : {61, 61, 81})
         hub->addItemToList(item);
@@ -137,7 +137,7 @@ TEST_F(StockFixture, RefundsGiveBackWhatACancelledActivityUsed) {
 }
 
 TEST_F(StockFixture, TheGardenMovieLeavesExactlyOneFlowerInStockAndInUse) {
-    ReturnInfo::itemsDictionary = {{300, 4}, {61, 1}};
+    *ReturnInfo::itemsDictionary = {{300, 4}, {61, 1}};
     hub->itemsUsed = {81, 300, 300};
     hub->setDefaultGardenStockForMovie();
     EXPECT_EQ(ReturnInfo::itemsDictionary, (ReturnInfo::IntIntMap{{61, 1}, {300, 1}}));
@@ -183,7 +183,6 @@ TEST_F(StockFixture, ARestartedGameFindsTheStockCoinsAndMarks) {
     const ReturnInfo::IntIntMap stock = ReturnInfo::itemsDictionary;
 
     game.restart();
-    ReturnInfo::itemsDictionary.clear();
     ReturnInfo& again = startGame();
     EXPECT_EQ(ReturnInfo::itemsDictionary, stock);
     EXPECT_EQ(again.getCoinNumber(), 50);

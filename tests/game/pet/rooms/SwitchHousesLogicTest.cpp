@@ -225,7 +225,7 @@ TEST_F(RoomSwitcher, OutdoorsTheGiftLineWinsOverTheFriendsLine) {
     CloudGet::giftsRetrieve = std::map<std::string, std::string>{{"a", "bone"}};
     switchTo(1);
     switchTo(6);
-    CloudGet::giftsRetrieve.reset();
+    CloudGet::giftsRetrieve = std::nullopt;
     EXPECT_EQ(talk.say, "Wow! We got something from your friend!");
 }
 

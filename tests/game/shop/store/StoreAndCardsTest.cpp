@@ -127,11 +127,11 @@ TEST_F(Store, ACardPurchasePaysStocksRemembersAndSaves) {
 
 TEST_F(Store, FlowerCardsNumberTheirRecordsInTurn) {
     coins(5000);
-    const size_t n = ReturnInfo::flowersHave.size();
+    const size_t n = ReturnInfo::flowersHave->size();
     openPageOf(300, 0);
     card(300).onClick();
     card(301).onClick();
-    ASSERT_EQ(ReturnInfo::flowersHave.size(), n + 2);
+    ASSERT_EQ(ReturnInfo::flowersHave->size(), n + 2);
     EXPECT_EQ(ReturnInfo::flowersHave[n], (ReturnInfo::FloatArray{static_cast<float>(n), 300, 0, 0, 1, 0}));
     EXPECT_EQ(ReturnInfo::flowersHave[n + 1][0], static_cast<float>(n + 1));
     EXPECT_EQ(info().getlastItemSelected(8), 301) << "garden cards record under kind 8";

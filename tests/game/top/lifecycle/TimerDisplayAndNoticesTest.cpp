@@ -77,7 +77,7 @@ struct FlowerFixture : NewDayFixture {
         NewDayFixture::SetUp();
         reachHome();
         // Flowers 0-3 in the garden: marks of flowers that do not exist are refused.
-        ReturnInfo::flowersHave.assign(4, {0, 300, 0, -1, 1, 1});
+        ReturnInfo::flowersHave->assign(4, {0, 300, 0, -1, 1, 1});
         timer = world().findObjectOfType<timerLogic>();
         ASSERT_NE(timer, nullptr);
     }

@@ -217,7 +217,7 @@ TEST_F(SettingsWindow, SignInShowsTheSignInWindow) {
 }
 
 TEST_F(SettingsWindow, RestartSavesTheItemStockAndQuits) {
-    ReturnInfo::itemsDictionary = {{101, 4}, {300, 0}};
+    *ReturnInfo::itemsDictionary = {{101, 4}, {300, 0}};
     open();
     ASSERT_TRUE(game.tap("RestartBtn"));
     EXPECT_TRUE(world().quitRequested());
