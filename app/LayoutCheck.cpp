@@ -204,8 +204,10 @@ private:
                                            [&](const Element& c) { return c.path == parent && c.drawn; });
         for (size_t k = lower + 1; k <= upper; ++k) {
             const Element& p = elements_[k];
-            const bool hides = p.drawn && !p.picture && p.color && p.color->a >= kHidingAlpha;
             const bool window = p.box.area() >= kWindowShareOfScreen * screen_.area();
+            // A window's framed picture is as solid as a plain panel; a smaller picture may show
+            // what lies under it.
+            const bool hides = p.drawn && (!p.picture || window) && p.color && p.color->a >= kHidingAlpha;
             if (hides && p.box.meet(area).area() >= area.area() &&
                 (window || (inControl && p.path.rfind(parent + "/", 0) == 0)))
                 return true;

@@ -174,6 +174,20 @@ TEST(LayoutCheckTest, TextsUnderAPanelOverlapOnlyWhenThatPanelIsSomethingElsesSm
              lock.addComponent<engine::Text>().setText("?");
          },
          false},
+        {"a window's framed picture over the title",
+         [](Scene& t) {
+             t.panel("Frame", 40, 40, 1200, 640, engine::Color::white())
+                 .getComponent<engine::Image>()
+                 ->setSprite("windowStore");
+             t.text("FrameTitle", "Store", 100, 300, 400, 60, kDarkPanel);
+         },
+         false},
+        {"a small picture over the title",
+         [](Scene& t) {
+             t.panel("Badge", 90, 290, 420, 80, engine::Color::white()).getComponent<engine::Image>()->setSprite("badge");
+             t.text("BadgeText", "New!", 100, 300, 400, 60, kDarkPanel);
+         },
+         true},
         {"a speech bubble over the title",
          [](Scene& t) {
              t.panel("Bubble", 90, 290, 420, 80, kCream);
