@@ -20,6 +20,7 @@
 #include "game/memories/newLevelCheck.hpp"
 #include "game/memories/nodeLogic.hpp"
 #include "game/memories/nodeLogicNewLevel.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
 #include "game/memories/prizeFinalOnClick.hpp"
 #include "game/minigames/BoxChoiceOutLogic.hpp"
 #include "game/rewards/showOnSceneIntent.hpp"
@@ -205,14 +206,14 @@ void buildMemories(World& world) {
     engine::Button& prizeButton = ui::button(world, "finalPrize", map.transform(), {110, 110},
                                              pathPoint(newLevelCheck::nodeCount), kPrizeColor, "20", 28);
     GameObject& prize = prizeButton.gameObject();
-    ui::withText(ui::box(world, "prizeCup", prize.transform(), {110, 30}, {0, -70}), "New pet", 20);
+    ui::withText(ui::box(world, "prizeCup", prize.transform(), {110, 30}, {0, -70}), homeCaption("New pet"), 20);
     engine::Text& bravoText = notice(world, "Bravo", canvas.transform(), {0, 40});
-    bravoText.setText("Bravo!");
+    bravoText.setText(homeCaption("Bravo!"));
     GameObject& bravo = bravoText.gameObject();
     GameObject& stamp = ui::withText(
-        ui::box(world, "stampReachedLevel20", canvas.transform(), {240, 60}, {480, 300}), "Level 20!", 30);
+        ui::box(world, "stampReachedLevel20", canvas.transform(), {240, 60}, {480, 300}), homeCaption("Level 20!"), 30);
     GameObject& hand =
-        ui::withText(ui::box(world, "handShowClick", canvas.transform(), {60, 60}, {560, -180}), "Tap!", 24);
+        ui::withText(ui::box(world, "handShowClick", canvas.transform(), {60, 60}, {560, -180}), homeCaption("Tap!"), 24);
     hand.setActive(false);
     prize.addComponent<engine::Animator>(prizeMoves());
     GameObject& rainbows = ui::box(world, "ControllerRainbow", prize.transform(), {150, 20}, {0, 70});
