@@ -30,6 +30,8 @@ using Hub = MainButtonsLogic;
 
 constexpr Color kActionColor{0.93f, 0.55f, 0.2f, 1};
 constexpr Color kRibbonColor{0.95f, 0.8f, 0.2f, 0.8f};
+// From level 2 the helper grows to twice this: small enough then to keep clear of Talk beside it.
+constexpr Vector2 kHelperSize{76, 76};
 constexpr Vector2 kActionSize{150, 150};
 constexpr Vector2 kActionAt{0, -280};
 constexpr Vector2 kFixedSize{120, 70};
@@ -231,13 +233,13 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
         hub.*f.field = &pictureButton(world, f.name, f.caption, f.sprite, canvas, kFixedSize, column(f.x, f.row),
                                       hub, f.press);
     hub.talkBubbleDog =
-        &ui::withPanel(ui::box(world, "talkBubbleDog", canvas, {200, 90}, {-330, 140}), ui::kPaperColor);
+        &ui::withPicture(ui::box(world, "talkBubbleDog", canvas, {200, 90}, {-330, 140}), "talkBubbleDog");
     hub.talkBubbleDog->getComponent<engine::Image>()->setRaycastTarget(true);
 
     buildMenuWindow(world, hub, canvas);
 
     // The wish helper with its ribbon and the hands that point.
-    GameObject& helper = pictureButton(world, "helperObject", "Help!", "btnHelp", canvas, {110, 110}, {-440, 250},
+    GameObject& helper = pictureButton(world, "helperObject", "Help!", "btnHelp", canvas, kHelperSize, {-440, 250},
                                        hub, &Hub::onHelperLogicClick);
     helper.addComponent<engine::Animator>(flashes({"red", "blue"}));
     hub.helperObject = &helper;
