@@ -1,5 +1,6 @@
 #include "platform/window/SpritePainter.hpp"
 
+#include "platform/window/PaintGate.hpp"
 #include "platform/window/PictureSprites.hpp"
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/TextPainter.hpp"
@@ -56,8 +57,9 @@ float luminance(engine::Color c) {
 }
 } // namespace
 
-SpritePainter::SpritePainter(SDL_Renderer* renderer, std::filesystem::path assets, TextPainter& labels)
-    : renderer_(renderer), library_(renderer, std::move(assets)), scaled_(renderer), labels_(labels) {}
+SpritePainter::SpritePainter(SDL_Renderer* renderer, std::filesystem::path assets, TextPainter& labels,
+                             PaintGate& gate)
+    : renderer_(renderer), library_(renderer, std::move(assets)), scaled_(renderer), labels_(labels), gate_(gate) {}
 
 engine::Color SpritePainter::panelColor(std::string_view name) {
     std::uint32_t h = fnv1a(name);
@@ -78,10 +80,19 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     if (shown.w <= 0 || shown.h <= 0) return;
 
     SDL_Texture* texture = sprite.empty() ? nullptr : library_.texture(sprite);
+    const int alpha = colorByte(look.color.a);
     if (!texture) {
-        drawPanel(sprite, shown, look.color);
+        // A panel is recorded whether or not it shows, so the list does not depend on the skips.
+        if (!sprite.empty() && labelledPanels_.insert(sprite).second)
+            spdlog::warn("SpritePainter.draw: no picture for the sprite {}, drawn as a labelled panel", sprite);
+        if (gate_.shows(shown, alpha, alpha == 255)) drawPanel(sprite, shown, look.color);
         return;
     }
+    // A picture that is not blended shows whatever its alpha.
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blend);
+    if (!gate_.shows(shown, blend == SDL_BLENDMODE_NONE ? 255 : alpha, alpha == 255 && library_.opaque(sprite)))
+        return;
     auto flip = static_cast<SDL_RendererFlip>((look.flipX ? SDL_FLIP_HORIZONTAL : 0) |
                                               (look.flipY ? SDL_FLIP_VERTICAL : 0));
     // A whole picture on whole pixels is copied from its copy at that size; the device's pictures
@@ -114,8 +125,6 @@ void SpritePainter::drawPanel(const std::string& sprite, const SDL_FRect& box, e
         SDL_RenderFillRectF(renderer_, &box);
         return;
     }
-    if (labelledPanels_.insert(sprite).second)
-        spdlog::warn("SpritePainter.draw: no picture for the sprite {}, drawn as a labelled panel", sprite);
     engine::Color panel = tinted(panelColor(sprite), color);
     setDrawColor(renderer_, panel);
     SDL_RenderFillRectF(renderer_, &box);
