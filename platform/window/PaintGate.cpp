@@ -12,13 +12,17 @@ void PaintGate::begin(int width, int height, bool skipping) {
     next_ = 0;
     coveredBefore_ = 0;
     skipped_ = 0;
+    covered_ = false;
 }
 
 bool PaintGate::shows(const SDL_FRect& box, int alpha, bool opaque, bool bounded) {
     const size_t at = next_++;
     if (!skipping_) return true;
     if (measuring_) {
-        if (opaque && alpha >= 255 && fillsScreen(box)) coveredBefore_ = at;
+        if (opaque && alpha >= 255 && fillsScreen(box)) {
+            coveredBefore_ = at;
+            covered_ = true;
+        }
         return false;
     }
     const bool shown = at >= coveredBefore_ && alpha > 0 && !(bounded && offScreen(box));

@@ -19,6 +19,9 @@ public:
         next_ = 0;
     }
     bool measuring() const { return skipping_ && measuring_; }
+    bool skipping() const { return skipping_; }
+    // Whether a draw of the frame hides the whole screen, so nothing under it needs clearing.
+    bool covered() const { return covered_; }
 
     // Whether the next draw, over `box` with that alpha (0 to 255), shows. An `opaque` one hides
     // everything before it when it fills the screen; a `bounded` one draws nothing outside its box.
@@ -37,6 +40,7 @@ private:
     size_t next_ = 0;
     size_t coveredBefore_ = 0;
     size_t skipped_ = 0;
+    bool covered_ = false;
 };
 
 } // namespace paw::platform

@@ -49,22 +49,26 @@ void SdlRenderer::paint(engine::World& world) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
-    SDL_RenderClear(renderer_);
     painters_->videos.prune();
-    walk(width, height, [&] {
+    const auto clear = [this] {
+        SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
+        SDL_RenderClear(renderer_);
+    };
+    walk(width, height, clear, [&] {
         painters_->world.paint(world, height);
         painters_->ui.paint(world, height);
         paintParticles(world, height);
     });
 }
 
-void SdlRenderer::walk(int width, int height, const std::function<void()>& layers) {
+void SdlRenderer::walk(int width, int height, const std::function<void()>& clear,
+                       const std::function<void()>& layers) {
     painters_->gate.begin(width, height, skipping_);
     if (painters_->gate.measuring()) {
         layers();
         painters_->gate.startDrawing();
     }
+    if (!painters_->gate.covered()) clear();
     layers();
 }
 
@@ -83,9 +87,11 @@ std::optional<Screenshot> SdlRenderer::paintCamera(engine::World& world, const e
     }
     const bool solid = camera.clearFlags() == engine::Camera::ClearFlags::SolidColor;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    setDrawColor(renderer_, solid ? camera.backgroundColor() : engine::Color::clear());
-    SDL_RenderClear(renderer_);
-    walk(target->width, target->height, [&] { painters_->ui.paint(world, target->height, &camera); });
+    const auto clear = [&] {
+        setDrawColor(renderer_, solid ? camera.backgroundColor() : engine::Color::clear());
+        SDL_RenderClear(renderer_);
+    };
+    walk(target->width, target->height, clear, [&] { painters_->ui.paint(world, target->height, &camera); });
     std::optional<Screenshot> shot = Screenshot::capture(renderer_, target->width, target->height);
     SDL_SetRenderTarget(renderer_, previous);
     return shot;

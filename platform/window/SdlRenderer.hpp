@@ -45,8 +45,9 @@ public:
     std::vector<std::string> labelledPanels() const;
 
 private:
-    // The layers twice over, when skipping: first to find what covers the screen, then to draw.
-    void walk(int width, int height, const std::function<void()>& layers);
+    // The layers twice over, when skipping: first to find what covers the screen, then to draw;
+    // the picture is cleared in between unless it is covered.
+    void walk(int width, int height, const std::function<void()>& clear, const std::function<void()>& layers);
     void paintParticles(const engine::World& world, int screenHeight);
     struct Painters;
     SDL_Renderer* renderer_;

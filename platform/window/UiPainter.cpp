@@ -105,8 +105,7 @@ void UiPainter::paintVideo(const engine::Component& component, const Placement& 
 void UiPainter::fill(const SDL_FRect& box, engine::Color color, engine::Color tint) {
     const engine::Color shown = tinted(color, tint);
     if (!gate_.shows(box, colorByte(shown.a), colorByte(shown.a) == 255)) return;
-    setDrawColor(renderer_, shown);
-    SDL_RenderFillRectF(renderer_, &box);
+    fillBox(renderer_, box, shown, gate_.skipping());
 }
 
 void UiPainter::paintSlider(const engine::Component& component, const Placement& at) {
