@@ -1,3 +1,4 @@
+#include "bench/HomeRun.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/objects/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -9,12 +10,14 @@
 #include "engine/ui/VideoFrameSource.hpp"
 #include "engine/ui/VideoSurface.hpp"
 #include "engine/objects/World.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "platform/window/SdlRenderer.hpp"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -124,38 +127,50 @@ std::filesystem::path benchAssets(bool pictures) {
     return folder;
 }
 
-void paintHome(benchmark::State& state, bool labels, bool pictures = false) {
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError(SDL_GetError());
-        return;
-    }
-    // A window of the dummy driver, as a desktop without a display would open it.
-    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, 0);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-    if (!renderer) {
-        state.SkipWithError(SDL_GetError());
-        SDL_Quit();
-        return;
-    }
-    {
-        Screen::reset();
-        Screen::setSize(kWidth, kHeight);
-        World world;
-        MovingPicture video;
-        paw::platform::SdlRenderer painter(renderer, benchAssets(pictures));
-        world.setRenderer([&](World& w) { painter.paint(w); });
-        world.registerScene("Home", [&](World& w) { buildHome(w, video, labels); });
-        world.loadScene("Home");
-        world.tick(1.0f / 60); // the first frame renders every label once
-        for (auto _ : state) {
-            video.advance();
-            world.tick(1.0f / 60);
+// A window of the dummy driver drawn by SDL's software renderer, as a desktop without a display
+// would open it; the benchmark is skipped when SDL cannot make one.
+class BenchScreen {
+public:
+    explicit BenchScreen(benchmark::State& state) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            state.SkipWithError(SDL_GetError());
+            return;
         }
+        window_ = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, 0);
+        renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+        if (!renderer_) state.SkipWithError(SDL_GetError());
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    ~BenchScreen() {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+    BenchScreen(const BenchScreen&) = delete;
+    BenchScreen& operator=(const BenchScreen&) = delete;
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+void paintHome(benchmark::State& state, bool labels, bool pictures = false) {
+    BenchScreen screen(state);
+    if (!screen.renderer()) return;
+    Screen::reset();
+    Screen::setSize(kWidth, kHeight);
+    World world;
+    MovingPicture video;
+    paw::platform::SdlRenderer painter(screen.renderer(), benchAssets(pictures));
+    world.setRenderer([&](World& w) { painter.paint(w); });
+    world.registerScene("Home", [&](World& w) { buildHome(w, video, labels); });
+    world.loadScene("Home");
+    world.tick(1.0f / 60); // the first frame renders every label once
+    for (auto _ : state) {
+        video.advance();
+        world.tick(1.0f / 60);
+    }
 }
 
 // A frame of the home with its 200 labels (a third with best fit), and its twin without them.
@@ -174,5 +189,55 @@ void BM_PaintHomeFrameWithPictures(benchmark::State& state) {
     paintHome(state, true, true);
 }
 BENCHMARK(BM_PaintHomeFrameWithPictures)->Unit(benchmark::kMillisecond);
+
+// Long enough for a room's switch to play out and its set-up to show.
+constexpr double kRoomSettles = 2;
+
+// The home as a returning player sees it, in the room the argument names (1 to 7), painted and
+// presented each frame with the game's own pictures; the game plays its frames in between, unmeasured.
+// Beside it, the floor: the home's picture presented whole, one full-screen copy a frame.
+void BM_PaintRealHome(benchmark::State& state) {
+    BenchScreen screen(state);
+    if (!screen.renderer()) return;
+    paw::bench::HomeRun home; // on a screen of the runner's 1280 x 720
+    if (!home.inHome) {
+        state.SkipWithError("the home never loaded");
+        return;
+    }
+    auto* rooms = home.world().find(paw::SwitchHousesLogic::objectName)->getComponent<paw::SwitchHousesLogic>();
+    rooms->changeHouseLogic(static_cast<int>(state.range(0)), false);
+    home.playFor(kRoomSettles);
+    paw::platform::SdlRenderer painter(screen.renderer(), PAW_SOURCE_ASSETS);
+    painter.paint(home.world()); // pictures load and keep their sizes on the first frames
+    painter.paint(home.world());
+    for (auto _ : state) {
+        state.PauseTiming();
+        home.runner.frame();
+        state.ResumeTiming();
+        painter.paint(home.world());
+        SDL_RenderPresent(screen.renderer());
+    }
+}
+BENCHMARK(BM_PaintRealHome)->DenseRange(1, paw::SwitchHousesLogic::roomCount)->Unit(benchmark::kMillisecond);
+
+void BM_PresentOnePicture(benchmark::State& state) {
+    BenchScreen screen(state);
+    if (!screen.renderer()) return;
+    std::vector<std::uint8_t> pixels(4 * size_t(kWidth) * kHeight, 0);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<std::uint8_t>(i * 2654435761u >> 24); // no flat colour to take a shortcut on
+    SDL_Texture* picture =
+        SDL_CreateTexture(screen.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kWidth, kHeight);
+    if (!picture || SDL_UpdateTexture(picture, nullptr, pixels.data(), 4 * kWidth) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    for (auto _ : state) {
+        SDL_RenderCopy(screen.renderer(), picture, nullptr, nullptr);
+        SDL_RenderPresent(screen.renderer());
+    }
+    SDL_DestroyTexture(picture);
+}
+BENCHMARK(BM_PresentOnePicture)->Unit(benchmark::kMillisecond);
 
 } // namespace

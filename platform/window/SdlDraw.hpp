@@ -28,6 +28,18 @@ inline void setTextureTint(SDL_Texture* texture, engine::Color c) {
     SDL_SetTextureAlphaMod(texture, colorByte(c.a));
 }
 
+// A box of one colour. With `straight`, an opaque one is written without blending: the same
+// pixels for far less work.
+inline void fillBox(SDL_Renderer* renderer, const SDL_FRect& box, engine::Color c, bool straight) {
+    setDrawColor(renderer, c);
+    SDL_BlendMode frame = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer, &frame);
+    const bool unblended = straight && colorByte(c.a) == 255;
+    if (unblended) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer, &box);
+    if (unblended) SDL_SetRenderDrawBlendMode(renderer, frame);
+}
+
 // Screen points run from the bottom-left, SDL's pixels from the top-left.
 inline SDL_FRect sdlRect(engine::Vector2 lo, engine::Vector2 hi, int screenHeight) {
     return {lo.x, static_cast<float>(screenHeight) - hi.y, hi.x - lo.x, hi.y - lo.y};

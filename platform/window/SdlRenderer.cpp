@@ -3,6 +3,7 @@
 #include "engine/objects/Camera.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/objects/World.hpp"
+#include "platform/window/PaintGate.hpp"
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/SdlHandles.hpp"
 #include "platform/window/SpritePainter.hpp"
@@ -19,9 +20,10 @@ namespace paw::platform {
 
 struct SdlRenderer::Painters {
     Painters(SDL_Renderer* renderer, std::filesystem::path assets)
-        : texts(renderer), sprites(renderer, std::move(assets), texts), videos(renderer),
-          world(sprites, videos), ui(renderer, sprites, texts, videos) {}
+        : texts(renderer), sprites(renderer, std::move(assets), texts, gate), videos(renderer),
+          world(sprites, videos, gate), ui(renderer, sprites, texts, videos, gate) {}
 
+    PaintGate gate;
     TextPainter texts;
     SpritePainter sprites;
     VideoTextures videos;
@@ -39,16 +41,35 @@ std::vector<std::string> SdlRenderer::labelledPanels() const {
     return {names.begin(), names.end()};
 }
 
+size_t SdlRenderer::skippedDraws() const {
+    return painters_->gate.skipped();
+}
+
 void SdlRenderer::paint(engine::World& world) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
-    SDL_RenderClear(renderer_);
     painters_->videos.prune();
-    painters_->world.paint(world, height);
-    painters_->ui.paint(world, height);
-    paintParticles(world, height);
+    const auto clear = [this] {
+        SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
+        SDL_RenderClear(renderer_);
+    };
+    walk(width, height, clear, [&] {
+        painters_->world.paint(world, height);
+        painters_->ui.paint(world, height);
+        paintParticles(world, height);
+    });
+}
+
+void SdlRenderer::walk(int width, int height, const std::function<void()>& clear,
+                       const std::function<void()>& layers) {
+    painters_->gate.begin(width, height, skipping_);
+    if (painters_->gate.measuring()) {
+        layers();
+        painters_->gate.startDrawing();
+    }
+    if (!painters_->gate.covered()) clear();
+    layers();
 }
 
 std::optional<Screenshot> SdlRenderer::paintCamera(engine::World& world, const engine::Camera& camera) {
@@ -66,9 +87,11 @@ std::optional<Screenshot> SdlRenderer::paintCamera(engine::World& world, const e
     }
     const bool solid = camera.clearFlags() == engine::Camera::ClearFlags::SolidColor;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    setDrawColor(renderer_, solid ? camera.backgroundColor() : engine::Color::clear());
-    SDL_RenderClear(renderer_);
-    painters_->ui.paint(world, target->height, &camera);
+    const auto clear = [&] {
+        setDrawColor(renderer_, solid ? camera.backgroundColor() : engine::Color::clear());
+        SDL_RenderClear(renderer_);
+    };
+    walk(target->width, target->height, clear, [&] { painters_->ui.paint(world, target->height, &camera); });
     std::optional<Screenshot> shot = Screenshot::capture(renderer_, target->width, target->height);
     SDL_SetRenderTarget(renderer_, previous);
     return shot;
@@ -85,11 +108,12 @@ void SdlRenderer::paintParticles(const engine::World& world, int screenHeight) {
             const engine::Vector3 at = camera->worldToScreenPoint(p.position);
             const float side = p.size * pixelsPerUnit;
             const float left = p.lifetime > 0 ? 1 - p.age / p.lifetime : 0;
-            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(p.color.r * 255),
-                                   static_cast<Uint8>(p.color.g * 255), static_cast<Uint8>(p.color.b * 255),
-                                   static_cast<Uint8>(std::clamp(p.color.a * left, 0.0f, 1.0f) * 255));
+            const auto alpha = static_cast<Uint8>(std::clamp(p.color.a * left, 0.0f, 1.0f) * 255);
             const SDL_FRect box{at.x - side / 2, static_cast<float>(screenHeight) - at.y - side / 2, side,
                                 side};
+            if (!painters_->gate.shows(box, alpha, false)) continue;
+            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(p.color.r * 255),
+                                   static_cast<Uint8>(p.color.g * 255), static_cast<Uint8>(p.color.b * 255), alpha);
             SDL_RenderFillRectF(renderer_, &box);
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/window/Screenshot.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,13 +35,23 @@ public:
     // was. None, logged, without a target or when the picture cannot be drawn.
     std::optional<Screenshot> paintCamera(engine::World& world, const engine::Camera& camera);
 
+    // Whether draws that cannot show are left out (they are by default); off only to compare
+    // the pictures with and without them.
+    void setSkipping(bool skipping) { skipping_ = skipping; }
+    // The draws the last frame left out.
+    size_t skippedDraws() const;
+
     // Every sprite name drawn as a labelled panel so far (no picture was found), in name order.
     std::vector<std::string> labelledPanels() const;
 
 private:
+    // The layers twice over, when skipping: first to find what covers the screen, then to draw;
+    // the picture is cleared in between unless it is covered.
+    void walk(int width, int height, const std::function<void()>& clear, const std::function<void()>& layers);
     void paintParticles(const engine::World& world, int screenHeight);
     struct Painters;
     SDL_Renderer* renderer_;
+    bool skipping_ = true;
     std::unique_ptr<Painters> painters_;
 };
 

@@ -8,23 +8,49 @@
 
 namespace paw::platform {
 
+namespace {
+bool everyPixelOpaque(SDL_Surface* surface) {
+    if (!SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && SDL_HasColorKey(surface) == SDL_FALSE) return true;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return false;
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const auto* row = static_cast<const Uint8*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w && opaque; ++x)
+            opaque = row[4 * x + 3] == 255;
+    }
+    SDL_FreeSurface(rgba);
+    return opaque;
+}
+} // namespace
+
 SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path assets)
     : renderer_(renderer), assets_(std::move(assets)) {}
 
 SDL_Texture* SpriteLibrary::texture(const std::string& name) {
     if (PictureSprites::isPictureName(name)) return picture(name);
-    if (auto it = textures_.find(name); it != textures_.end()) return it->second.get();
-    SdlTexture loaded;
+    if (auto it = textures_.find(name); it != textures_.end()) return it->second.texture.get();
+    Loaded loaded;
     for (const std::filesystem::path& file :
          {assets_ / "Sprites" / (name + ".png"), assets_ / (name + ".png")}) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(file, error)) continue;
-        loaded.reset(IMG_LoadTexture(renderer_, file.string().c_str()));
-        if (!loaded)
+        // Read as pixels first, to learn whether the picture hides what is under it.
+        if (SDL_Surface* pixels = IMG_Load(file.string().c_str())) {
+            loaded.opaque = everyPixelOpaque(pixels);
+            loaded.texture.reset(SDL_CreateTextureFromSurface(renderer_, pixels));
+            SDL_FreeSurface(pixels);
+        }
+        if (!loaded.texture)
             spdlog::warn("SpriteLibrary.texture: cannot load {} ({})", file.string(), IMG_GetError());
         break;
     }
-    return textures_.emplace(name, std::move(loaded)).first->second.get();
+    return textures_.emplace(name, std::move(loaded)).first->second.texture.get();
+}
+
+bool SpriteLibrary::opaque(const std::string& name) const {
+    auto it = textures_.find(name);
+    return it != textures_.end() && it->second.texture && it->second.opaque;
 }
 
 SDL_Texture* SpriteLibrary::picture(const std::string& name) {

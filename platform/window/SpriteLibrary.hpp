@@ -18,6 +18,8 @@ public:
     // <assets>/Sprites/<name>.png, else <assets>/<name>.png; null when neither loads. A picture
     // name (PictureSprites) is the device's picture of that name, made again when it changed.
     SDL_Texture* texture(const std::string& name);
+    // Whether the loaded picture of that name has no transparent pixel; never a device's picture.
+    bool opaque(const std::string& name) const;
 
 private:
     SDL_Texture* picture(const std::string& name);
@@ -29,7 +31,11 @@ private:
     std::map<std::string, Made, std::less<>> pictures_;
     SDL_Renderer* renderer_;
     std::filesystem::path assets_;
-    std::map<std::string, SdlTexture, std::less<>> textures_;
+    struct Loaded {
+        SdlTexture texture;
+        bool opaque = false;
+    };
+    std::map<std::string, Loaded, std::less<>> textures_;
 };
 
 } // namespace paw::platform

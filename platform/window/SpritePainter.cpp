@@ -1,5 +1,6 @@
 #include "platform/window/SpritePainter.hpp"
 
+#include "platform/window/PaintGate.hpp"
 #include "platform/window/PictureSprites.hpp"
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/TextPainter.hpp"
@@ -54,10 +55,31 @@ engine::Color fromHsv(float hueDegrees, float s, float v) {
 float luminance(engine::Color c) {
     return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
 }
+
+// An opaque picture at full alpha replaces what is under it: copied without blending, the same
+// pixels for far less work. The texture's own mode comes back after the copy.
+class Unblended {
+public:
+    Unblended(SDL_Texture* texture, bool solid) : texture_(solid ? texture : nullptr) {
+        if (!texture_) return;
+        SDL_GetTextureBlendMode(texture_, &own_);
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+    }
+    ~Unblended() {
+        if (texture_) SDL_SetTextureBlendMode(texture_, own_);
+    }
+    Unblended(const Unblended&) = delete;
+    Unblended& operator=(const Unblended&) = delete;
+
+private:
+    SDL_Texture* texture_;
+    SDL_BlendMode own_ = SDL_BLENDMODE_BLEND;
+};
 } // namespace
 
-SpritePainter::SpritePainter(SDL_Renderer* renderer, std::filesystem::path assets, TextPainter& labels)
-    : renderer_(renderer), library_(renderer, std::move(assets)), scaled_(renderer), labels_(labels) {}
+SpritePainter::SpritePainter(SDL_Renderer* renderer, std::filesystem::path assets, TextPainter& labels,
+                             PaintGate& gate)
+    : renderer_(renderer), library_(renderer, std::move(assets)), scaled_(renderer), labels_(labels), gate_(gate) {}
 
 engine::Color SpritePainter::panelColor(std::string_view name) {
     std::uint32_t h = fnv1a(name);
@@ -78,10 +100,20 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     if (shown.w <= 0 || shown.h <= 0) return;
 
     SDL_Texture* texture = sprite.empty() ? nullptr : library_.texture(sprite);
+    const int alpha = colorByte(look.color.a);
     if (!texture) {
-        drawPanel(sprite, shown, look.color);
+        // A panel is recorded whether or not it shows, so the list does not depend on the skips.
+        if (!sprite.empty() && labelledPanels_.insert(sprite).second)
+            spdlog::warn("SpritePainter.draw: no picture for the sprite {}, drawn as a labelled panel", sprite);
+        if (gate_.shows(shown, alpha, alpha == 255)) drawPanel(sprite, shown, look.color);
         return;
     }
+    // A picture that is not blended shows whatever its alpha.
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(texture, &blend);
+    const bool opaque = alpha == 255 && library_.opaque(sprite);
+    if (!gate_.shows(shown, blend == SDL_BLENDMODE_NONE ? 255 : alpha, opaque)) return;
+    const bool solid = opaque && gate_.skipping();
     auto flip = static_cast<SDL_RendererFlip>((look.flipX ? SDL_FLIP_HORIZONTAL : 0) |
                                               (look.flipY ? SDL_FLIP_VERTICAL : 0));
     // A whole picture on whole pixels is copied from its copy at that size; the device's pictures
@@ -91,6 +123,7 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     const bool steady = fill >= 1 && !PictureSprites::isPictureName(sprite);
     if (SDL_Texture* copy = steady ? scaled_.at(sprite, texture, pixels.w, pixels.h) : nullptr) {
         setTextureTint(copy, look.color);
+        const Unblended copied(copy, solid);
         SDL_RenderCopyEx(renderer_, copy, nullptr, &pixels, 0, nullptr, flip);
         return;
     }
@@ -105,20 +138,17 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
         source.w = static_cast<int>(std::lround(static_cast<float>(w) * fill));
     }
     setTextureTint(texture, look.color);
+    const Unblended copied(texture, solid);
     SDL_RenderCopyExF(renderer_, texture, &source, &shown, 0, nullptr, flip);
 }
 
 void SpritePainter::drawPanel(const std::string& sprite, const SDL_FRect& box, engine::Color color) {
     if (sprite.empty()) {
-        setDrawColor(renderer_, color);
-        SDL_RenderFillRectF(renderer_, &box);
+        fillBox(renderer_, box, color, gate_.skipping());
         return;
     }
-    if (labelledPanels_.insert(sprite).second)
-        spdlog::warn("SpritePainter.draw: no picture for the sprite {}, drawn as a labelled panel", sprite);
     engine::Color panel = tinted(panelColor(sprite), color);
-    setDrawColor(renderer_, panel);
-    SDL_RenderFillRectF(renderer_, &box);
+    fillBox(renderer_, box, panel, gate_.skipping());
     // A darker edge keeps neighbouring panels apart.
     setDrawColor(renderer_, {panel.r * 0.6f, panel.g * 0.6f, panel.b * 0.6f, panel.a});
     SDL_RenderDrawRectF(renderer_, &box);

@@ -11,6 +11,7 @@
 
 namespace paw::platform {
 
+class PaintGate;
 class TextPainter;
 
 // Draws a sprite by name: its picture where the assets have one. Without it (a broken install) a
@@ -27,7 +28,7 @@ public:
         bool flipY = false;
     };
 
-    SpritePainter(SDL_Renderer* renderer, std::filesystem::path assets, TextPainter& labels);
+    SpritePainter(SDL_Renderer* renderer, std::filesystem::path assets, TextPainter& labels, PaintGate& gate);
 
     void draw(const std::string& sprite, const SDL_FRect& box, const Look& look);
 
@@ -43,6 +44,7 @@ private:
     SpriteLibrary library_;
     ScaledSprites scaled_;
     TextPainter& labels_;
+    PaintGate& gate_;
     std::set<std::string, std::less<>> labelledPanels_;
 };
 

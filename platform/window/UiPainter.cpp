@@ -1,5 +1,6 @@
 #include "platform/window/UiPainter.hpp"
 
+#include "platform/window/PaintGate.hpp"
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/SpritePainter.hpp"
 #include "platform/window/TextPainter.hpp"
@@ -18,8 +19,7 @@
 #include "engine/objects/World.hpp"
 
 #include <algorithm>
-#include <tuple>
-#include <vector>
+#include <typeinfo>
 
 namespace paw::platform {
 
@@ -27,23 +27,28 @@ namespace {
 constexpr float kPressedShade = 0.78f;
 constexpr float kDisabledShade = 0.5f;
 
-struct Placement {
-    SDL_FRect box;
-    float scale; // screen pixels per UI unit
-};
-
-Placement placementOf(const engine::RectTransform& rt, const engine::Canvas& canvas, int screenHeight) {
-    const engine::Rect r = engine::DrawOrder::screenRectOf(rt.gameObject()).value_or(engine::Rect{});
-    return {sdlRect({r.x, r.y}, {r.xMax(), r.yMax()}, screenHeight), engine::DrawOrder::pixelsPerUnit(rt, canvas)};
-}
-
 // Sliders and toggles with images of their own are drawn by those images.
 bool hasChildImages(const engine::GameObject& object) {
     for (size_t i = 0; i < object.childCount(); ++i)
         if (!object.child(i).getComponentsInChildren<engine::Image>(true).empty()) return true;
     return false;
 }
+
+// A label's strongest alpha; one with markup may colour its words itself, so it counts as shown.
+int alphaOf(const engine::Text& text, engine::Color tint) {
+    if (text.text().find('<') != std::string::npos) return 255;
+    return colorByte(std::max(text.color().a, text.outlineColor().a) * tint.a);
+}
 } // namespace
+
+UiPainter::UiPainter(SDL_Renderer* renderer, SpritePainter& sprites, TextPainter& texts, VideoTextures& videos,
+                     PaintGate& gate)
+    : renderer_(renderer), sprites_(sprites), texts_(texts), videos_(videos), gate_(gate),
+      painters_{{typeid(engine::Image), &UiPainter::paintImage},
+                {typeid(engine::Text), &UiPainter::paintText},
+                {typeid(engine::VideoSurface), &UiPainter::paintVideo},
+                {typeid(engine::Slider), &UiPainter::paintSlider},
+                {typeid(engine::Toggle), &UiPainter::paintToggle}} {}
 
 engine::Color UiPainter::tintOf(const engine::GameObject& object) {
     auto* selectable = object.getComponent<engine::Selectable>();
@@ -65,37 +70,49 @@ void UiPainter::paint(engine::World& world, int screenHeight, const engine::Came
 void UiPainter::paintTree(const engine::GameObject& object, const engine::Canvas& canvas, int screenHeight) {
     if (!object.activeInHierarchy()) return;
     if (const engine::RectTransform* rt = object.rectTransform()) {
-        const Placement at = placementOf(*rt, canvas, screenHeight);
-        const engine::Color tint = tintOf(object);
+        const engine::Rect r = engine::DrawOrder::screenRectOf(object).value_or(engine::Rect{});
+        const Placement at{sdlRect({r.x, r.y}, {r.xMax(), r.yMax()}, screenHeight),
+                           engine::DrawOrder::pixelsPerUnit(*rt, canvas), tintOf(object)};
         for (const auto& c : object.components()) {
             if (!c->enabled()) continue;
-            if (auto* image = dynamic_cast<const engine::Image*>(c.get()))
-                sprites_.draw(image->activeSprite(), at.box,
-                              {.color = tinted(image->color(), tint),
-                               .fill = image->fillAmount(),
-                               .vertical = image->fillMethod() == engine::Image::FillMethod::Vertical});
-            else if (auto* text = dynamic_cast<const engine::Text*>(c.get()))
-                texts_.draw(*text, at.box, at.scale, tint);
-            else if (auto* video = dynamic_cast<const engine::VideoSurface*>(c.get()))
-                videos_.draw(*video, at.box);
-            else if (auto* slider = dynamic_cast<const engine::Slider*>(c.get());
-                     slider && !hasChildImages(object))
-                paintSlider(*slider, at.box, tint);
-            else if (auto* toggle = dynamic_cast<const engine::Toggle*>(c.get());
-                     toggle && !hasChildImages(object))
-                paintToggle(*toggle, at.box, tint);
+            const engine::Component& component = *c;
+            if (auto painter = painters_.find(typeid(component)); painter != painters_.end())
+                (this->*painter->second)(component, at);
         }
     }
     for (size_t i = 0; i < object.childCount(); ++i)
         if (!engine::DrawOrder::sortsApart(object.child(i))) paintTree(object.child(i), canvas, screenHeight);
 }
 
-void UiPainter::fill(const SDL_FRect& box, engine::Color color, engine::Color tint) {
-    setDrawColor(renderer_, tinted(color, tint));
-    SDL_RenderFillRectF(renderer_, &box);
+void UiPainter::paintImage(const engine::Component& component, const Placement& at) {
+    const auto& image = static_cast<const engine::Image&>(component);
+    sprites_.draw(image.activeSprite(), at.box,
+                  {.color = tinted(image.color(), at.tint),
+                   .fill = image.fillAmount(),
+                   .vertical = image.fillMethod() == engine::Image::FillMethod::Vertical});
 }
 
-void UiPainter::paintSlider(const engine::Slider& slider, const SDL_FRect& box, engine::Color tint) {
+// A label's words may run past its box, so only its alpha can leave it out.
+void UiPainter::paintText(const engine::Component& component, const Placement& at) {
+    const auto& text = static_cast<const engine::Text&>(component);
+    if (gate_.shows(at.box, alphaOf(text, at.tint), false, false)) texts_.draw(text, at.box, at.scale, at.tint);
+}
+
+void UiPainter::paintVideo(const engine::Component& component, const Placement& at) {
+    if (gate_.shows(at.box, 255, false)) videos_.draw(static_cast<const engine::VideoSurface&>(component), at.box);
+}
+
+void UiPainter::fill(const SDL_FRect& box, engine::Color color, engine::Color tint) {
+    const engine::Color shown = tinted(color, tint);
+    if (!gate_.shows(box, colorByte(shown.a), colorByte(shown.a) == 255)) return;
+    fillBox(renderer_, box, shown, gate_.skipping());
+}
+
+void UiPainter::paintSlider(const engine::Component& component, const Placement& at) {
+    if (hasChildImages(component.gameObject())) return;
+    const auto& slider = static_cast<const engine::Slider&>(component);
+    const SDL_FRect& box = at.box;
+    const engine::Color tint = at.tint;
     const float value = slider.normalizedValue();
     const SDL_FRect track{box.x, box.y + box.h * 0.35f, box.w, box.h * 0.3f};
     fill(track, {0.25f, 0.25f, 0.28f, 1}, tint);
@@ -104,7 +121,11 @@ void UiPainter::paintSlider(const engine::Slider& slider, const SDL_FRect& box, 
     fill({box.x + box.w * value - side / 2, box.y, side, side}, {0.92f, 0.92f, 0.92f, 1}, tint);
 }
 
-void UiPainter::paintToggle(const engine::Toggle& toggle, const SDL_FRect& box, engine::Color tint) {
+void UiPainter::paintToggle(const engine::Component& component, const Placement& at) {
+    if (hasChildImages(component.gameObject())) return;
+    const auto& toggle = static_cast<const engine::Toggle&>(component);
+    const SDL_FRect& box = at.box;
+    const engine::Color tint = at.tint;
     const float side = std::min(box.w, box.h);
     const SDL_FRect outer{box.x, box.y + (box.h - side) / 2, side, side};
     fill(outer, {0.92f, 0.92f, 0.92f, 1}, tint);

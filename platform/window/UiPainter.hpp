@@ -5,21 +5,20 @@
 #include <SDL.h>
 
 #include <cstddef>
-#include <tuple>
-#include <utility>
-#include <vector>
+#include <typeindex>
+#include <unordered_map>
 
 namespace paw::engine {
 class Camera;
 class Canvas;
+class Component;
 class GameObject;
-class Slider;
-class Toggle;
 class World;
 } // namespace paw::engine
 
 namespace paw::platform {
 
+class PaintGate;
 class SpritePainter;
 class TextPainter;
 class VideoTextures;
@@ -29,8 +28,8 @@ class VideoTextures;
 // are drawn axis-aligned around their corners, so a rotated element shows unrotated.
 class UiPainter {
 public:
-    UiPainter(SDL_Renderer* renderer, SpritePainter& sprites, TextPainter& texts, VideoTextures& videos)
-        : renderer_(renderer), sprites_(sprites), texts_(texts), videos_(videos) {}
+    UiPainter(SDL_Renderer* renderer, SpritePainter& sprites, TextPainter& texts, VideoTextures& videos,
+              PaintGate& gate);
 
     // The screen's canvases, or with a `target` camera the canvases it draws into its picture
     // (which the screen never shows).
@@ -41,16 +40,28 @@ public:
     static engine::Color tintOf(const engine::GameObject& object);
 
 private:
+    struct Placement {
+        SDL_FRect box;
+        float scale; // screen pixels per UI unit
+        engine::Color tint;
+    };
     // Draws a canvas's tree, placed by its root canvas; nested canvases that sort apart are left out.
     void paintTree(const engine::GameObject& object, const engine::Canvas& canvas, int screenHeight);
-    void paintSlider(const engine::Slider& slider, const SDL_FRect& box, engine::Color tint);
-    void paintToggle(const engine::Toggle& toggle, const SDL_FRect& box, engine::Color tint);
+    void paintImage(const engine::Component& image, const Placement& at);
+    void paintText(const engine::Component& text, const Placement& at);
+    void paintVideo(const engine::Component& video, const Placement& at);
+    void paintSlider(const engine::Component& slider, const Placement& at);
+    void paintToggle(const engine::Component& toggle, const Placement& at);
     void fill(const SDL_FRect& box, engine::Color color, engine::Color tint);
 
     SDL_Renderer* renderer_;
     SpritePainter& sprites_;
     TextPainter& texts_;
     VideoTextures& videos_;
+    PaintGate& gate_;
+    // The painter of each kind of component that shows; other components are passed by.
+    using Paint = void (UiPainter::*)(const engine::Component&, const Placement&);
+    std::unordered_map<std::type_index, Paint> painters_;
 };
 
 } // namespace paw::platform

@@ -1,5 +1,6 @@
 #include "platform/window/WorldPainter.hpp"
 
+#include "platform/window/PaintGate.hpp"
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/SpritePainter.hpp"
 #include "platform/video/VideoTextures.hpp"
@@ -11,10 +12,6 @@
 #include "engine/ui/VideoSurface.hpp"
 #include "engine/objects/World.hpp"
 
-#include <algorithm>
-#include <tuple>
-#include <vector>
-
 namespace paw::platform {
 
 void WorldPainter::paint(const engine::World& world, int screenHeight) {
@@ -24,7 +21,7 @@ void WorldPainter::paint(const engine::World& world, int screenHeight) {
         const engine::Rect r = engine::DrawOrder::screenRectOf(*s, *camera);
         SDL_FRect box = sdlRect({r.x, r.y}, {r.xMax(), r.yMax()}, screenHeight);
         sprites_.draw(s->sprite(), box, {.color = s->color(), .flipX = s->flipX(), .flipY = s->flipY()});
-        if (auto* video = s->getComponent<engine::VideoSurface>(); video && video->enabled())
+        if (auto* video = s->getComponent<engine::VideoSurface>(); video && video->enabled() && gate_.shows(box, 255, false))
             videos_.draw(*video, box);
     }
 }

@@ -2,11 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstddef>
-#include <tuple>
-#include <utility>
-#include <vector>
-
 namespace paw::engine {
 class SpriteRenderer;
 class World;
@@ -14,6 +9,7 @@ class World;
 
 namespace paw::platform {
 
+class PaintGate;
 class SpritePainter;
 class VideoTextures;
 
@@ -21,13 +17,15 @@ class VideoTextures;
 // what a press reaches. A video surface on a sprite's object shows over that sprite.
 class WorldPainter {
 public:
-    WorldPainter(SpritePainter& sprites, VideoTextures& videos) : sprites_(sprites), videos_(videos) {}
+    WorldPainter(SpritePainter& sprites, VideoTextures& videos, PaintGate& gate)
+        : sprites_(sprites), videos_(videos), gate_(gate) {}
 
     void paint(const engine::World& world, int screenHeight);
 
 private:
     SpritePainter& sprites_;
     VideoTextures& videos_;
+    PaintGate& gate_;
 };
 
 } // namespace paw::platform

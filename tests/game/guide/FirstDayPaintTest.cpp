@@ -1,0 +1,67 @@
+#include "tests/game/guide/FirstDayScript.hpp"
+
+#include "engine/objects/World.hpp"
+#include "platform/device/Clock.hpp"
+#include "platform/window/Screenshot.hpp"
+#include "platform/window/SdlRenderer.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace paw::test {
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// A software renderer on a picture in memory, so the test needs no display.
+struct MemoryScreen {
+    MemoryScreen()
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)),
+          renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
+    ~MemoryScreen() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    SDL_Surface* surface;
+    SDL_Renderer* renderer;
+};
+
+std::optional<platform::Screenshot> paintOf(platform::SdlRenderer& painter, SDL_Renderer* renderer,
+                                            engine::World& world, bool skipping) {
+    painter.setSkipping(skipping);
+    painter.paint(world);
+    return platform::Screenshot::capture(renderer);
+}
+
+// The first day at the gift box, the named pet, the kitchen's drinks, the memories and Zaru's
+// farewell: each painted with the draws that cannot show left out is the same picture, byte for
+// byte, as painted with every draw; and over the day the skips leave something out.
+TEST(FirstDayPaint, LeavingOutWhatCannotShowKeepsEveryPixel) {
+    MemoryScreen screen;
+    ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
+    ScriptedRun run{firstDayScript(), platform::Clock::parseUtc(firstDayClock)};
+    run.setScreenSize(kWidth, kHeight);
+    platform::SdlRenderer painter(screen.renderer, PAW_SOURCE_ASSETS);
+    size_t skipped = 0;
+    for (double at : {60.0, 76.0, 220.0, 290.0, 381.0}) {
+        run.runUntil(at);
+        // Twice in full first: a picture keeps its copy at a size from its second draw at that size.
+        ASSERT_TRUE(paintOf(painter, screen.renderer, run.world(), false));
+        const auto every = paintOf(painter, screen.renderer, run.world(), false);
+        const auto shown = paintOf(painter, screen.renderer, run.world(), true);
+        skipped += painter.skippedDraws();
+        ASSERT_TRUE(every && shown);
+        EXPECT_EQ(std::memcmp(every->rgba(), shown->rgba(), 4 * size_t(kWidth) * kHeight), 0)
+            << "at " << at << " s in " << run.world().activeSceneName();
+    }
+    EXPECT_GT(skipped, 0u);
+}
+
+} // namespace
+} // namespace paw::test

@@ -1,0 +1,79 @@
+#include "platform/window/PaintGate.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace paw::platform {
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+
+struct Draw {
+    SDL_FRect box;
+    int alpha;
+    bool opaque;
+    bool bounded;
+};
+
+// The frame's draws asked on both walks, as the renderer asks them; what the drawing walk lets through.
+std::vector<bool> shownOf(const std::vector<Draw>& draws, bool skipping = true) {
+    PaintGate gate;
+    gate.begin(kWidth, kHeight, skipping);
+    if (gate.measuring()) {
+        for (const Draw& d : draws)
+            gate.shows(d.box, d.alpha, d.opaque, d.bounded);
+        gate.startDrawing();
+    }
+    std::vector<bool> shown;
+    for (const Draw& d : draws)
+        shown.push_back(gate.shows(d.box, d.alpha, d.opaque, d.bounded));
+    return shown;
+}
+
+constexpr SDL_FRect kScreen{0, 0, kWidth, kHeight};
+constexpr SDL_FRect kButton{100, 100, 50, 50};
+
+TEST(PaintGate, LeavesOutOnlyWhatCannotShow) {
+    struct Case {
+        const char* what;
+        std::vector<Draw> draws;
+        std::vector<bool> shown;
+    };
+    const std::vector<Case> cases = {
+        {"a button and a clear one", {{kButton, 255, false, true}, {kButton, 0, false, true}}, {true, false}},
+        {"under a later opaque sheet over the screen",
+         {{kButton, 255, true, true}, {kScreen, 255, true, true}, {kButton, 255, false, true}},
+         {false, true, true}},
+        {"the last of two sheets hides the first",
+         {{kScreen, 255, true, true}, {kScreen, 255, true, true}}, {false, true}},
+        {"a sheet that lets light through hides nothing",
+         {{kButton, 255, false, true}, {kScreen, 254, true, true}}, {true, true}},
+        {"a sheet with see-through pixels hides nothing",
+         {{kButton, 255, false, true}, {kScreen, 255, false, true}}, {true, true}},
+        {"a sheet half a pixel short of the edge hides nothing",
+         {{kButton, 255, false, true}, {{0.6f, 0, kWidth, kHeight}, 255, true, true}}, {true, true}},
+        {"a sheet larger than the screen hides all before it",
+         {{kButton, 255, false, true}, {{-10, -10, kWidth + 20, kHeight + 20}, 255, true, true}}, {false, true}},
+        {"off every side of the screen",
+         {{{-60, 100, 50, 50}, 255, false, true},
+          {{kWidth, 100, 50, 50}, 255, false, true},
+          {{100, -60, 50, 50}, 255, false, true},
+          {{100, kHeight, 50, 50}, 255, false, true}},
+         {false, false, false, false}},
+        {"one pixel inside the screen", {{{-49, 100, 50, 50}, 255, false, true}}, {true}},
+        {"a label may spill out of its box", {{{-60, 100, 50, 50}, 255, false, false}}, {true}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shownOf(c.draws), c.shown) << c.what;
+}
+
+TEST(PaintGate, WithoutSkippingEveryDrawShows) {
+    const std::vector<Draw> draws = {
+        {kButton, 0, false, true}, {{-60, 100, 50, 50}, 255, false, true}, {kScreen, 255, true, true}};
+    EXPECT_EQ(shownOf(draws, false), std::vector<bool>(draws.size(), true));
+}
+
+} // namespace
+} // namespace paw::platform
