@@ -27,13 +27,24 @@ std::set<std::string> openFindings(const std::filesystem::path& list) {
 }
 
 std::string freshFindings(const nlohmann::ordered_json& dump, const ScreenShape& shape,
-                          const std::set<std::string>& open) {
+                          const std::set<std::string>& open, std::set<std::string>* seen) {
     std::string fresh;
     std::istringstream lines(layoutFindings(dump));
-    for (std::string line; std::getline(lines, line);)
-        if (!open.contains(fmt::format("{} {}", shape.name, line.substr(0, line.find(": ")))))
-            fresh += line + '\n';
+    for (std::string line; std::getline(lines, line);) {
+        std::string key = fmt::format("{} {}", shape.name, line.substr(0, line.find(": ")));
+        if (!open.contains(key)) fresh += line + '\n';
+        if (seen) seen->insert(std::move(key));
+    }
     return fresh;
+}
+
+std::string staleFindings(const std::set<std::string>& seen, const ScreenShape& shape,
+                          const std::set<std::string>& open) {
+    std::string stale;
+    const std::string prefix = fmt::format("{} ", shape.name);
+    for (const std::string& line : open)
+        if (line.starts_with(prefix) && !seen.contains(line)) stale += line + '\n';
+    return stale;
 }
 
 } // namespace paw::test

@@ -3,6 +3,9 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/Camera.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/DrawOrder.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/Selectable.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/objects/Screen.hpp"
 #include "engine/ui/Text.hpp"
@@ -14,7 +17,6 @@
 #include "game/guide/zaru/starsController.hpp"
 
 #include <algorithm>
-#include <array>
 
 namespace paw {
 
@@ -35,32 +37,74 @@ void zaruTalksMain::onEnable() {
 }
 
 void zaruTalksMain::lateUpdate() {
-    keepBubbleOnScreen();
+    placeBubble();
 }
 
 // ---- speech and look ----
 
-void zaruTalksMain::keepBubbleOnScreen() {
+// The bubble's drawn parts (its panel, and the stars row when shown), in screen pixels.
+std::optional<engine::Rect> zaruTalksMain::bubbleScreenRect() const {
+    std::optional<engine::Rect> all;
+    for (const engine::Graphic* part : textAnimy->gameObject().getComponentsInChildren<engine::Graphic>()) {
+        const std::optional<engine::Rect> r = engine::DrawOrder::screenRectOf(part->gameObject());
+        if (!part->enabled() || !r || r->width <= 0 || r->height <= 0) continue;
+        if (!all) {
+            all = r;
+            continue;
+        }
+        const float x = std::min(all->x, r->x), y = std::min(all->y, r->y);
+        all = engine::Rect{x, y, std::max(all->xMax(), r->xMax()) - x, std::max(all->yMax(), r->yMax()) - y};
+    }
+    return all;
+}
+
+// What a player may need to press or read, Zaru aside; the step's target counts most.
+std::vector<BubblePlacement::Obstacle> zaruTalksMain::bubbleObstacles() {
+    constexpr float targetWeight = 10;
+    // The share of a button the layout rules let something drawn over it hide.
+    constexpr float buttonTolerated = 0.2f;
+    std::vector<BubblePlacement::Obstacle> found;
+    for (const GameObject* object : engine::DrawOrder::objects(world())) {
+        if (object->transform().isChildOf(zaruCharacter->transform())) continue;
+        const auto* selectable = object->getComponent<engine::Selectable>();
+        const auto* graphic = object->getComponent<engine::Graphic>();
+        const auto* text = object->getComponent<engine::Text>();
+        const bool pressable = selectable && selectable->interactable() && graphic && graphic->raycastTarget();
+        const bool words = text && text->enabled() && !text->text().empty();
+        const bool target = bubbleTarget_ && object->transform().isChildOf(bubbleTarget_->transform());
+        if (!pressable && !words && !target) continue;
+        if (const std::optional<engine::Rect> r = engine::DrawOrder::screenRectOf(*object))
+            found.push_back({*r, words ? 0 : buttonTolerated, target ? targetWeight : 1});
+    }
+    return found;
+}
+
+void zaruTalksMain::placeBubble() {
     auto* bubble = textAnimy ? textAnimy->gameObject().getComponent<engine::RectTransform>() : nullptr;
-    auto* panel = textZaruSay ? textZaruSay->gameObject().getComponent<engine::RectTransform>() : nullptr;
-    if (!bubble || !panel || !onOverlay() || !bubble->gameObject().activeInHierarchy()) return;
+    if (!bubble || !zaruCharacter || !onOverlay() || !bubble->gameObject().activeInHierarchy()) return;
     if (!bubbleHome_) bubbleHome_ = bubble->anchoredPosition();
-    const float width = static_cast<float>(engine::Screen::width());
-    const float height = static_cast<float>(engine::Screen::height());
     const Vector3 scale = bubble->parent() ? bubble->parent()->lossyScale() : Vector3::one();
-    if (scale.x == 0 || scale.y == 0) return;
-    auto corners = [panel] {
-        std::array<Vector3, 4> c;
-        panel->worldCorners(c.data());
-        return c;
-    };
+    const std::optional<engine::Rect> owl = engine::DrawOrder::screenRectOf(*zaruCharacter);
+    if (scale.x == 0 || scale.y == 0 || !owl) return;
+    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                              static_cast<float>(engine::Screen::height())};
+    // The side is chosen once Zaru has arrived and again when he says something new or the bubble
+    // changes shape; in flight the bubble keeps its side and only stays on the screen.
     bubble->setAnchoredPosition(*bubbleHome_);
-    if (corners()[2].x > width) bubble->setAnchoredPosition({-bubbleHome_->x, bubbleHome_->y});
-    const auto c = corners();
-    const float dx = std::max(0.f, -c[0].x) - std::max(0.f, c[2].x - width);
-    const float dy = std::max(0.f, -c[0].y) - std::max(0.f, c[2].y - height);
-    const engine::Vector2 at = bubble->anchoredPosition();
-    bubble->setAnchoredPosition({at.x + dx / scale.x, at.y + dy / scale.y});
+    const std::optional<engine::Rect> home = bubbleScreenRect();
+    if (!home) return;
+    const BubbleSpot spot{*owl, *home, screen, textZaruSay ? textZaruSay->text() : ""};
+    if (flights().empty() && spot != placedFor_) {
+        placedFor_ = spot;
+        const engine::Vector2 by = BubblePlacement::shift(*home, *owl, screen, bubbleObstacles());
+        bubbleOffset_ = {by.x / scale.x, by.y / scale.y};
+    }
+    const engine::Vector2 at{bubbleHome_->x + bubbleOffset_.x, bubbleHome_->y + bubbleOffset_.y};
+    bubble->setAnchoredPosition(at);
+    if (const std::optional<engine::Rect> now = bubbleScreenRect()) {
+        const engine::Vector2 in = BubblePlacement::intoScreen(*now, screen);
+        bubble->setAnchoredPosition({at.x + in.x / scale.x, at.y + in.y / scale.y});
+    }
 }
 
 void zaruTalksMain::zaruSaySomething(const std::string& say, bool starsSet) {
@@ -131,9 +175,17 @@ void zaruTalksMain::flyCharacter(Vector3 from, Vector3 to, float time) {
     lerpingGlobal* global = lerpingGlobal::Instance();
     if (!global || !zaruCharacter) return;
     // A new flight replaces the one under way, so an exit cannot carry Zaru off after it.
-    for (lerpObject* motion : global->gameObject().getComponentsInChildren<lerpObject>(true))
-        if (motion->objectToMove.get() == zaruCharacter.get()) world().destroy(motion->gameObject());
+    for (lerpObject* motion : flights())
+        world().destroy(motion->gameObject());
     global->startLerpingNewObject(zaruCharacter.get(), toCanvas(from), toCanvas(to), 0, 0, time);
+}
+
+std::vector<lerpObject*> zaruTalksMain::flights() const {
+    std::vector<lerpObject*> moving;
+    if (lerpingGlobal* global = lerpingGlobal::Instance(); global && zaruCharacter)
+        for (lerpObject* motion : global->gameObject().getComponentsInChildren<lerpObject>(true))
+            if (motion->objectToMove.get() == zaruCharacter.get()) moving.push_back(motion);
+    return moving;
 }
 
 void zaruTalksMain::activation() {
@@ -154,6 +206,7 @@ Vector3 zaruTalksMain::worldPointOf(const GameObject& target) {
 void zaruTalksMain::goToThisPositionWithOffset(GameObject* target, float offsetX, float offsetY, float time) {
     cancelInvoke(disableTimer);
     if (!target) return;
+    bubbleTarget_ = target;
     const Vector3 end = worldPointOf(*target);
     flyCharacter(characterPosition(), {end.x + offsetX, end.y + offsetY, end.z}, time);
 }
@@ -180,6 +233,7 @@ void zaruTalksMain::goToThisUiObjectWithExtraXY(GameObject* ui, int positionA, i
     lerpingGlobal* global = lerpingGlobal::Instance();
     auto* rect = ui ? ui->getComponent<engine::RectTransform>() : nullptr;
     if (!global || !rect || !zaruCanvas) return;
+    bubbleTarget_ = ui;
     const Vector3 end =
         global->convertUiToWorldValues(*zaruCanvas, *rect, static_cast<lerpingGlobal::uiPositions>(positionA),
                                        static_cast<lerpingGlobal::uiPositions>(positionB), extraX, extraY);
@@ -201,6 +255,7 @@ void zaruTalksMain::moveRelativeFromCurrentPositionTutorial(float relativeX, flo
 void zaruTalksMain::goToThisPosition(GameObject* target, float offsetX, float offsetY, float time) {
     cancelInvoke(disableTimer);
     if (!target || !zaruCharacter) return;
+    bubbleTarget_ = target;
     const Vector3 end = target->transform().position();
     // From the owl's own place, as the guide's older flights did.
     flyCharacter(fromCanvas(zaruCharacter->transform().localPosition()),

@@ -6,10 +6,12 @@
 #include "engine/objects/Ref.hpp"
 #include "engine/objects/World.hpp"
 #include "game/guide/tutorial/StartTutorial.hpp"
+#include "game/guide/zaru/BubblePlacement.hpp"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace paw::engine {
 class Animator;
@@ -20,6 +22,8 @@ class VerticalLayoutGroup;
 } // namespace paw::engine
 
 namespace paw {
+
+class lerpObject;
 
 // The guide Zaru's controller, on the root of Zaru's template; the first child is where Zaru is
 // drawn. Owns the tutorial's step machine. Its operations: speech and flights here, the feature
@@ -120,11 +124,25 @@ private:
     engine::Vector3 fromCanvas(engine::Vector3 position) const;
     engine::Vector3 characterPosition() const;
     void flyCharacter(engine::Vector3 from, engine::Vector3 to, float time);
+    // The motions carrying Zaru now.
+    std::vector<lerpObject*> flights() const;
     void flyNextToUi(std::string_view objectName, float extraX, float extraY);
     std::string language() const;
-    // The bubble takes the side of Zaru that has room and stays inside the screen.
-    void keepBubbleOnScreen();
+    // The bubble takes the side of Zaru that stays on the screen and clear of what the player needs.
+    void placeBubble();
+    std::optional<engine::Rect> bubbleScreenRect() const;
+    std::vector<BubblePlacement::Obstacle> bubbleObstacles();
+    // What the bubble's side was chosen for.
+    struct BubbleSpot {
+        engine::Rect owl, bubble, screen;
+        std::string said;
+        bool operator==(const BubbleSpot&) const = default;
+    };
     std::optional<engine::Vector2> bubbleHome_;
+    engine::Vector2 bubbleOffset_{};
+    std::optional<BubbleSpot> placedFor_;
+    // What the current step's flight went to.
+    engine::Ref<engine::GameObject> bubbleTarget_;
 };
 
 } // namespace paw

@@ -35,6 +35,7 @@ constexpr Vector2 kHelperSize{76, 76};
 constexpr Vector2 kActionSize{150, 150};
 constexpr Vector2 kActionAt{0, -280};
 constexpr Vector2 kFixedSize{120, 70};
+constexpr int kCaptionMinSize = 12;
 constexpr Vector2 kWindowSize{640, 380};
 constexpr Vector2 kCloseSize{200, 64};
 constexpr float kLeftColumn = -560;
@@ -112,6 +113,13 @@ GameObject& buildLockedWindow(World& world, Transform& canvas) {
     return locked;
 }
 
+// A caption longer in another language ("Einstellungen") comes down in size to fit its button.
+void captionOn(GameObject& box, const std::string& caption, int fontSize) {
+    ui::shrinkToFit(
+        *ui::withText(box, caption.empty() ? caption : homeCaption(caption), fontSize).getComponent<engine::Text>(),
+        kCaptionMinSize);
+}
+
 Vector2 column(float x, int row) {
     return {x, kColumnTop - kColumnStep * static_cast<float>(row)};
 }
@@ -180,8 +188,7 @@ GameObject& pressedBy(GameObject& b, Hub& hub, void (Hub::*press)()) {
 GameObject& hubButton(World& world, std::string name, std::string caption, Transform& parent, Vector2 size,
                       Vector2 at, Color color, Hub& hub, void (Hub::*press)()) {
     GameObject& b = ui::pressable(world, std::move(name), parent, size, at, color);
-    ui::withText(ui::fill(world, "caption", b.transform()), caption.empty() ? caption : homeCaption(caption),
-                 20);
+    captionOn(ui::fill(world, "caption", b.transform()), caption, 20);
     return pressedBy(b, hub, press);
 }
 
@@ -190,8 +197,8 @@ GameObject& pictureButton(World& world, std::string name, std::string caption, s
                           Transform& parent, Vector2 size, Vector2 at, Hub& hub, void (Hub::*press)()) {
     GameObject& b = ui::pressable(world, std::move(name), parent, size, at, ui::kBlueColor);
     ui::withPicture(b, std::move(sprite));
-    ui::withText(ui::box(world, "caption", b.transform(), {size.x, size.y * 0.42f}, {0, -size.y * 0.27f}),
-                 homeCaption(caption), 18);
+    captionOn(ui::box(world, "caption", b.transform(), {size.x, size.y * 0.42f}, {0, -size.y * 0.27f}), caption,
+              18);
     return pressedBy(b, hub, press);
 }
 

@@ -51,10 +51,13 @@ TEST_P(FirstDayLayout, EveryScreenOfTheDayPassesTheLayoutCheck) {
     const std::set<std::string> open = openOnTheDay();
     ScriptedRun run{firstDayScript(), platform::Clock::parseUtc(firstDayClock)};
     run.setScreenSize(GetParam().width, GetParam().height);
+    std::set<std::string> seen;
     for (double at : checkpoints()) {
         const auto dump = run.runUntil(at);
-        EXPECT_EQ(freshFindings(dump, GetParam(), open), "") << fmt::format("at {:.2f} s in {}", at, dump["scene"].get<std::string>());
+        EXPECT_EQ(freshFindings(dump, GetParam(), open, &seen), "")
+            << fmt::format("at {:.2f} s in {}", at, dump["scene"].get<std::string>());
     }
+    EXPECT_EQ(staleFindings(seen, GetParam(), open), "") << "fixed: strike these off the open list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, FirstDayLayout,

@@ -1,5 +1,6 @@
 #include "tests/game/guide/FirstDayScript.hpp"
 #include "tests/support/LayoutFindings.hpp"
+#include "tests/support/ScopedEnv.hpp"
 #include "tests/support/ScriptedRun.hpp"
 
 #include "platform/device/Clock.hpp"
@@ -40,6 +41,7 @@ class HomeWindowsLayout : public ::testing::TestWithParam<ScreenShape> {};
 // shape: nothing the layout check finds beyond the findings still open.
 TEST_P(HomeWindowsLayout, EachWindowPassesTheLayoutCheck) {
     const std::set<std::string> open = openOnTheWindows();
+    std::set<std::string> seen;
     for (const HomeWindow& w : kWindows) {
         SCOPED_TRACE(w.window);
         const std::string tap = "at " + std::to_string(w.at) + " tap " + w.tap + "\n";
@@ -49,8 +51,22 @@ TEST_P(HomeWindowsLayout, EachWindowPassesTheLayoutCheck) {
         run.setScreenSize(GetParam().width, GetParam().height);
         const auto dump = run.runUntil(w.at + kLookAfter);
         ASSERT_TRUE(shownInDump(dump["objects"], w.window)) << "the window is open";
-        EXPECT_EQ(freshFindings(dump, GetParam(), open), "");
+        EXPECT_EQ(freshFindings(dump, GetParam(), open, &seen), "");
     }
+    EXPECT_EQ(staleFindings(seen, GetParam(), open), "") << "fixed: strike these off the open list";
+}
+
+// German has the menu's longest captions ("Einstellungen", "Erinnerungen"): the menu opened under
+// it passes the check on the desktop too.
+TEST(HomeMenuLayout, TheMenuPassesTheLayoutCheckInGerman) {
+    constexpr double menuAt = 30;
+    ScopedEnv language("LC_ALL", "de_DE.UTF-8");
+    ScriptedRun run{firstRunGateScript() + "at " + std::to_string(menuAt) + " tap trippleButton\n",
+                    platform::Clock::parseUtc(firstDayClock)};
+    run.pastTheTutorial();
+    const auto dump = run.runUntil(menuAt + kLookAfter);
+    ASSERT_TRUE(shownInDump(dump["objects"], "WindowSlideInTripple_NOFF")) << "the menu is open";
+    EXPECT_EQ(freshFindings(dump, kDesktop, openOnTheWindows()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HomeWindowsLayout, ::testing::Values(kDesktop, kTablet, kPhone),

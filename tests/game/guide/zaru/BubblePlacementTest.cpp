@@ -1,0 +1,64 @@
+#include "game/guide/zaru/BubblePlacement.hpp"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace paw::test {
+namespace {
+
+using engine::Rect;
+using Obstacle = BubblePlacement::Obstacle;
+
+constexpr Rect screen{0, 0, 1280, 720};
+constexpr Rect bubble{0, 0, 520, 200};
+
+struct Case {
+    const char* what;
+    Rect owl;
+    std::vector<Obstacle> obstacles;
+    Rect expected;
+};
+
+// The bubble's lower-left corner after the shift: beside a 160 px owl, 8 px apart.
+TEST(BubblePlacement, TakesTheSideThatStaysOnTheScreenAndClearOfWhatThePlayerNeeds) {
+    const std::vector<Case> cases{
+        {"nothing near: to the right, level with the owl", {560, 260, 160, 160}, {}, {728, 240, 520, 200}},
+        {"at the right edge: to the left", {1100, 260, 160, 160}, {}, {572, 240, 520, 200}},
+        {"a button on the right: to the left", {560, 260, 160, 160}, {{{728, 240, 100, 100}}}, {32, 240, 520, 200}},
+        {"buttons both sides: above",
+         {560, 260, 160, 160},
+         {{{728, 240, 100, 100}}, {{32, 240, 100, 100}}},
+         {380, 428, 520, 200}},
+        {"buttons both sides at the top of the screen: below",
+         {560, 560, 160, 160},
+         {{{728, 540, 100, 100}}, {{32, 540, 100, 100}}},
+         {380, 352, 520, 200}},
+        // In the lower-left corner only the right, above and the corner between them are clear of the owl.
+        {"the step's target counts most: a plain button hidden instead",
+         {0, 0, 160, 160},
+         {{{200, 50, 100, 100}, 0, 10}, {{50, 250, 100, 100}}, {{600, 250, 50, 50}}},
+         {0, 168, 520, 200}},
+        {"the same all plain: the first side",
+         {0, 0, 160, 160},
+         {{{200, 50, 100, 100}}, {{50, 250, 100, 100}}, {{600, 250, 50, 50}}},
+         {168, 0, 520, 200}},
+        {"a button may lose a fifth, words nothing",
+         {0, 0, 160, 160},
+         {{{500, 330, 100, 100}, 0.2f}, {{600, 150, 100, 100}}},
+         {0, 168, 520, 200}},
+    };
+    for (const Case& c : cases) {
+        const engine::Vector2 by = BubblePlacement::shift(bubble, c.owl, screen, c.obstacles);
+        EXPECT_EQ((Rect{bubble.x + by.x, bubble.y + by.y, bubble.width, bubble.height}), c.expected) << c.what;
+    }
+}
+
+TEST(BubblePlacement, IntoScreenKeepsTheStartOfWhatIsTooBig) {
+    EXPECT_EQ(BubblePlacement::intoScreen({-40, 700, 100, 50}, screen), (engine::Vector2{40, -30}));
+    EXPECT_EQ(BubblePlacement::intoScreen({-40, 10, 1400, 50}, screen), (engine::Vector2{40, 0}));
+    EXPECT_EQ(BubblePlacement::intoScreen({10, 10, 100, 50}, screen), (engine::Vector2{0, 0}));
+}
+
+} // namespace
+} // namespace paw::test
