@@ -55,7 +55,8 @@ GameObject& window(World& world, std::string name, Transform& canvas, Color colo
 }
 
 engine::Button& closeButton(World& world, std::string name, Transform& parent) {
-    return ui::button(world, std::move(name), parent, kCloseSize, kCloseAt, ui::kBlueColor, "Close", 26);
+    return ui::pictogramButton(world, std::move(name), parent, kCloseSize, kCloseAt, ui::kBlueColor, "Close",
+                               "btnCloseWide", 26);
 }
 
 // A choice of the memory's box opens its window over the box, which is there again once the window
@@ -72,8 +73,8 @@ void choiceBoxClose(World& world, GameObject& box) {
     ui::withFade(box, kFade, true, kWindowFade);
     auto& close = box.addComponent<closeChoice>();
     close.ChoicePopOut = &box;
-    ui::button(world, "closechoice", box.transform(), kChoiceCloseSize, kChoiceCloseAt, ui::kBlueColor,
-               "Close", 24)
+    ui::pictogramButton(world, "closechoice", box.transform(), kChoiceCloseSize, kChoiceCloseAt, ui::kBlueColor,
+                        "Close", "btnClose", 24)
         .onClick()
         .addListener(close, [&close] { close.CloseChoicesOnClick(); });
 }

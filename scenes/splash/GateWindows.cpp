@@ -150,7 +150,7 @@ GameObject& privacyWindowFab(World& world, Transform* parent) {
     engine::Button& next =
         button(world, "nextPageButton", w.transform(), kButtonSize, {160, -200}, nullptr, ">>");
     next.onClick().addListener(logic, [&logic] { logic.onclickNextPage(); });
-    engine::Button& close = button(world, "Close", w.transform(), kButtonSize, {-160, -200}, nullptr, "X");
+    engine::Button& close = ui::iconButton(world, "Close", w.transform(), kButtonSize, {-160, -200}, "btnXWide");
     close.onClick().addListener(w, [&w] { w.setActive(false); });
     return w;
 }

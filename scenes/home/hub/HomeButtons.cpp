@@ -152,9 +152,9 @@ void buildMenuWindow(World& world, Hub& hub, Transform& canvas) {
                                                                         [&menu] { menu.closeWindow(); });
     hub.trippleButton->getComponent<engine::Button>()->onClick().addListener(
         menu, [&menu] { menu.onClickTripleBtn(); });
-    GameObject& close = hubButton(world, "CloseBtnTripple", "X", w.transform(), kMenuCloseSize,
-                                  {0, kMenuTop - 2 * kColumnStep}, ui::kGreenColor, hub, nullptr);
-    close.getComponent<engine::Button>()->onClick().addListener(menu, [&menu] { menu.onCloseBtnClick(); });
+    ui::iconButton(world, "CloseBtnTripple", w.transform(), kMenuCloseSize, {0, kMenuTop - 2 * kColumnStep}, "btnX")
+        .onClick()
+        .addListener(menu, [&menu] { menu.onCloseBtnClick(); });
 }
 } // namespace
 
