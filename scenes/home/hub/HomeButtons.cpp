@@ -121,16 +121,17 @@ engine::Text* captionOf(const GameObject* button) {
 
 // The menu button's window slides in beside it with the menu's entries and a close button.
 void buildMenuWindow(World& world, Hub& hub, Transform& canvas) {
-    GameObject& w = hidden(ui::pressable(world, "WindowSlideInTripple_NOFF", canvas, kMenuSize,
-                                         {kRightColumn - kMenuBeside, kMenuY}, ui::kPaperColor));
+    GameObject& w = hidden(ui::framed(world, "WindowSlideInTripple_NOFF", canvas, kMenuSize,
+                                      {kRightColumn - kMenuBeside, kMenuY}, "windowMenu"));
     ui::withFade(w, kButtonFlash, true);
     int slot = 0;
-    for (auto [name, field] :
-         {std::pair{"ShopBtnT", &Hub::ShopBtnT}, std::pair{"MemoriesBtnT", &Hub::MemoriesBtnT},
-          std::pair{"DogChoiceBtnT", &Hub::DogChoiceBtnT}, std::pair{"SettingsBtnT", &Hub::SettingsBtnT}}) {
+    for (auto [name, field, sprite] : {std::tuple{"ShopBtnT", &Hub::ShopBtnT, "menuItemsShop"},
+                                       std::tuple{"MemoriesBtnT", &Hub::MemoriesBtnT, "menuMemories"},
+                                       std::tuple{"DogChoiceBtnT", &Hub::DogChoiceBtnT, "menuBreeds"},
+                                       std::tuple{"SettingsBtnT", &Hub::SettingsBtnT, "menuSettings"}}) {
         const Vector2 at{slot % 2 ? kMenuColumn : -kMenuColumn,
                          kMenuTop - kColumnStep * static_cast<float>(slot / 2)};
-        hub.*field = &hubButton(world, name, "", w.transform(), kFixedSize, at, ui::kBlueColor, hub, nullptr);
+        hub.*field = &pictureButton(world, name, "", sprite, w.transform(), kFixedSize, at, hub, nullptr);
         ++slot;
     }
     // The breed choice and the memories, through the scene manager.
@@ -175,21 +176,24 @@ GameObject& pressedBy(GameObject& b, Hub& hub, void (Hub::*press)()) {
     return b;
 }
 
+// A caption in the player's language; an empty one is filled in later by the button's owner.
+static std::string captionText(const std::string& caption) {
+    return caption.empty() ? caption : homeCaption(caption);
+}
+
 GameObject& hubButton(World& world, std::string name, std::string caption, Transform& parent, Vector2 size,
                       Vector2 at, Color color, Hub& hub, void (Hub::*press)()) {
     GameObject& b = ui::pressable(world, std::move(name), parent, size, at, color);
-    ui::withText(ui::fill(world, "caption", b.transform()), caption.empty() ? caption : homeCaption(caption),
-                 20);
+    ui::withText(ui::fill(world, "caption", b.transform()), captionText(caption), 20);
     return pressedBy(b, hub, press);
 }
 
-// A hub button with its picture: the pictogram in the upper part, the caption under it.
 GameObject& pictureButton(World& world, std::string name, std::string caption, std::string sprite,
                           Transform& parent, Vector2 size, Vector2 at, Hub& hub, void (Hub::*press)()) {
     GameObject& b = ui::pressable(world, std::move(name), parent, size, at, ui::kBlueColor);
     ui::withPicture(b, std::move(sprite));
     ui::withText(ui::box(world, "caption", b.transform(), {size.x, size.y * 0.42f}, {0, -size.y * 0.27f}),
-                 homeCaption(caption), 18);
+                 captionText(caption), 18);
     return pressedBy(b, hub, press);
 }
 
