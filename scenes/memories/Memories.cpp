@@ -89,6 +89,7 @@ nodeLogic& memoryNode(World& world, Transform& map, int number, GameObject& mark
                       engine::Text& lockedText) {
     engine::Button& button = ui::button(world, "level" + std::to_string(number), map, kNodeSize,
                                         pathPoint(number - 1), kNodeColor, std::to_string(number + 1), 26);
+    ui::withPicture(button.gameObject(), "memoryNode");
     ui::withText(ui::pressable(world, "lock", button.gameObject().transform(), kNodeSize, {}, kLockColor),
                  "?", 30)
         .getComponent<engine::Image>()

@@ -144,6 +144,7 @@ SnackAddWatchLogic& snackWindow(World& world, Transform& canvas, MainButtonsLogi
     engine::Button& yes = press(
         world, "yesBtn", in, {0, -120}, homeCaption("Yes"), offer, [&offer] { offer.onYesButtonClick(); },
         ui::kGreenColor);
+    ui::withPictogramBeside(yes.gameObject(), "btnYes");
     offer.yesButton = yes.gameObject().getComponentInChildren<engine::Text>(true);
     offer.closeYesAddButton = &closes(world, shown, cornerOf(kWindowSize));
     offer.dogVideoLogic = buttons.dogPlayLogicS;
