@@ -1,5 +1,6 @@
 #include "scenes/memories/Memories.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/memories/MemoryWindows.hpp"
 
@@ -37,7 +38,6 @@ using engine::Transform;
 using engine::Vector2;
 using engine::World;
 
-constexpr Color kHomeColor{0.3f, 0.55f, 0.85f, 1};
 constexpr Color kBackground{0.62f, 0.82f, 0.55f, 1};
 constexpr Color kPath{0.85f, 0.75f, 0.55f, 1};
 constexpr Color kNodeColor{0.95f, 0.6f, 0.3f, 1};
@@ -256,9 +256,11 @@ void buildMemories(World& world) {
     check.finalPrize = &prize;
     check.musicSfX = &check.gameObject().addComponent<platform::AudioSourceComponent>();
 
-    GameObject& home = ui::withText(
-        ui::pressable(world, "ChangeSceneButton", canvas.transform(), {200, 90}, {-520, 290}, kHomeColor),
-        "Home");
+    GameObject& home = ui::withPictogramBeside(
+        ui::withText(
+            ui::pressable(world, "ChangeSceneButton", canvas.transform(), {200, 90}, {-520, 290}, ui::kBlueColor),
+            "Home"),
+        "btnHome");
     home.addComponent<engine::Button>().onClick().addListener(transitions,
                                                               [&transitions] { transitions.goToMain(); });
     // Last, so the windows cover the map and its buttons.

@@ -234,9 +234,7 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     for (const Fixed& f : fixed)
         hub.*f.field = &pictureButton(world, f.name, f.caption, f.sprite, canvas, kFixedSize, column(f.x, f.row),
                                       hub, f.press);
-    hub.talkBubbleDog =
-        &ui::withPanel(ui::box(world, "talkBubbleDog", canvas, {200, 90}, {-330, 140}), ui::kPaperColor);
-    hub.talkBubbleDog->getComponent<engine::Image>()->setRaycastTarget(true);
+    hub.talkBubbleDog = &ui::framed(world, "talkBubbleDog", canvas, {200, 90}, {-330, 140}, "talkBubble");
 
     buildMenuWindow(world, hub, canvas);
 
