@@ -197,6 +197,20 @@ engine::Button& button(World& world, std::string name, Transform& parent, Vector
     return object.addComponent<engine::Button>();
 }
 
+engine::Button& pictogramButton(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                                engine::Color color, std::string caption, std::string sprite, int fontSize) {
+    engine::Button& shown = button(world, std::move(name), parent, size, at, color, std::move(caption), fontSize);
+    withPictogramBeside(shown.gameObject(), std::move(sprite));
+    return shown;
+}
+
+engine::Button& iconButton(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                           std::string sprite) {
+    GameObject& object = withPicture(pressable(world, std::move(name), parent, size, at, engine::Color::white()),
+                                     std::move(sprite));
+    return object.addComponent<engine::Button>();
+}
+
 Slider& levelBar(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
     static const auto swell = [] {
         AnimatorController::Builder b;

@@ -55,6 +55,13 @@ engine::GameObject& framed(engine::World& world, std::string name, engine::Trans
 engine::Button& button(engine::World& world, std::string name, engine::Transform& parent,
                        engine::Vector2 size, engine::Vector2 at, engine::Color color, std::string caption,
                        int fontSize = 24);
+// A captioned button drawn as its picture, the pictogram beside the caption.
+engine::Button& pictogramButton(engine::World& world, std::string name, engine::Transform& parent,
+                                engine::Vector2 size, engine::Vector2 at, engine::Color color, std::string caption,
+                                std::string sprite, int fontSize = 24);
+// A button that is its picture alone, whose pictogram says what it does (a window's X, an arrow).
+engine::Button& iconButton(engine::World& world, std::string name, engine::Transform& parent,
+                           engine::Vector2 size, engine::Vector2 at, std::string sprite);
 // The triggers (and states) of a fade.
 struct FadeNames {
     const char* in = "in";

@@ -44,9 +44,10 @@ void buildGameManager(engine::World& world) {
     sponsor.setActive(false);
     manager.sponsorshipLoading_NOFF = &sponsor;
 
-    engine::GameObject& sign =
-        ui::withText(ui::box(world, "notSignedIn", canvas.transform(), kSignSize, kSignAt), "!");
-    ui::outlined(*sign.getComponent<engine::Text>());
+    // A sign only: presses go through it.
+    engine::GameObject& sign = ui::withPicture(
+        ui::withPanel(ui::box(world, "notSignedIn", canvas.transform(), kSignSize, kSignAt), engine::Color::white()),
+        "signNotSignedIn");
     sign.setActive(false);
     manager.notSignedIn = &sign;
 }

@@ -1,5 +1,6 @@
 #include "scenes/memories/Memories.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/memories/MemoryWindows.hpp"
 
@@ -38,7 +39,6 @@ using engine::Transform;
 using engine::Vector2;
 using engine::World;
 
-constexpr Color kHomeColor{0.3f, 0.55f, 0.85f, 1};
 constexpr Color kBackground{0.62f, 0.82f, 0.55f, 1};
 constexpr Color kPath{0.85f, 0.75f, 0.55f, 1};
 constexpr Color kNodeColor{0.95f, 0.6f, 0.3f, 1};
@@ -90,6 +90,7 @@ nodeLogic& memoryNode(World& world, Transform& map, int number, GameObject& mark
                       engine::Text& lockedText) {
     engine::Button& button = ui::button(world, "level" + std::to_string(number), map, kNodeSize,
                                         pathPoint(number - 1), kNodeColor, std::to_string(number + 1), 26);
+    ui::withPicture(button.gameObject(), "memoryNode");
     ui::withText(ui::pressable(world, "lock", button.gameObject().transform(), kNodeSize, {}, kLockColor),
                  "?", 30)
         .getComponent<engine::Image>()
@@ -256,9 +257,11 @@ void buildMemories(World& world) {
     check.finalPrize = &prize;
     check.musicSfX = &check.gameObject().addComponent<platform::AudioSourceComponent>();
 
-    GameObject& home = ui::withText(
-        ui::pressable(world, "ChangeSceneButton", canvas.transform(), {200, 90}, {-520, 290}, kHomeColor),
-        "Home");
+    GameObject& home = ui::withPictogramBeside(
+        ui::withText(
+            ui::pressable(world, "ChangeSceneButton", canvas.transform(), {200, 90}, {-520, 290}, ui::kBlueColor),
+            "Home"),
+        "btnHome");
     home.addComponent<engine::Button>().onClick().addListener(transitions,
                                                               [&transitions] { transitions.goToMain(); });
     // Last, so the windows cover the map and its buttons.

@@ -55,15 +55,17 @@ GameObject& window(World& world, std::string name, Transform& canvas, Color colo
 }
 
 engine::Button& closeButton(World& world, std::string name, Transform& parent) {
-    return ui::button(world, std::move(name), parent, kCloseSize, kCloseAt, ui::kBlueColor, "Close", 26);
+    return ui::pictogramButton(world, std::move(name), parent, kCloseSize, kCloseAt, ui::kBlueColor, "Close",
+                               "btnCloseWide", 26);
 }
 
 // A choice of the memory's box opens its window over the box, which is there again once the window
 // closes.
 template <class Open>
-void choice(World& world, GameObject& box, std::string name, std::string caption, float x, Open open) {
-    ui::button(world, std::move(name), box.transform(), kChoiceSize, {x, kChoiceRowY}, kChoiceColor, caption,
-               24)
+void choice(World& world, GameObject& box, std::string name, std::string caption, std::string sprite, float x,
+            Open open) {
+    ui::pictogramButton(world, std::move(name), box.transform(), kChoiceSize, {x, kChoiceRowY}, kChoiceColor,
+                        std::move(caption), std::move(sprite), 24)
         .onClick()
         .addListener(box, open);
 }
@@ -72,8 +74,8 @@ void choiceBoxClose(World& world, GameObject& box) {
     ui::withFade(box, kFade, true, kWindowFade);
     auto& close = box.addComponent<closeChoice>();
     close.ChoicePopOut = &box;
-    ui::button(world, "closechoice", box.transform(), kChoiceCloseSize, kChoiceCloseAt, ui::kBlueColor,
-               "Close", 24)
+    ui::pictogramButton(world, "closechoice", box.transform(), kChoiceCloseSize, kChoiceCloseAt, ui::kBlueColor,
+                        "Close", "btnClose", 24)
         .onClick()
         .addListener(close, [&close] { close.CloseChoicesOnClick(); });
 }
@@ -138,11 +140,11 @@ void buildMemoryWindows(World& world, Transform& canvas, GameObject& choiceBox) 
     PhotoLogic& photo = photoWindow(world, canvas);
     DiaryLogic& diary = diaryWindow(world, canvas);
     GameObject& facts = factsWindow(world, canvas);
-    choice(world, choiceBox, "ChoicePhoto", "Photo", kChoiceStart,
+    choice(world, choiceBox, "ChoicePhoto", "Photo", "choicePhoto", kChoiceStart,
            [&photo] { photo.showImagePhotoOnClick(); });
-    choice(world, choiceBox, "ChoiceDiary", "Diary", kChoiceStart + kChoiceGap,
+    choice(world, choiceBox, "ChoiceDiary", "Diary", "choiceDiary", kChoiceStart + kChoiceGap,
            [&diary] { diary.diaryOnClick(); });
-    choice(world, choiceBox, "ChoiceFact", "Fact", kChoiceStart + 2 * kChoiceGap,
+    choice(world, choiceBox, "ChoiceFact", "Fact", "choiceFact", kChoiceStart + 2 * kChoiceGap,
            [&facts] { facts.setActive(true); });
     choiceBoxClose(world, choiceBox);
 }

@@ -6,6 +6,8 @@
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -34,7 +36,6 @@ using engine::World;
 
 constexpr float kWindowFade = 0.5f;
 constexpr float kOkPulse = 0.3f;
-constexpr Color kButtonColor{0.35f, 0.6f, 0.35f, 1};
 constexpr Vector2 kWindowSize{800, 500};
 constexpr Vector2 kLineSize{760, 50};
 constexpr Vector2 kButtonSize{240, 80};
@@ -51,14 +52,14 @@ engine::Text& label(World& world, std::string name, Transform& parent, Vector2 s
     return ui::label(world, std::move(name), parent, size, at, ui::kInkColor, fontSize);
 }
 
-// A button with a caption; the caption's Text is returned through `caption`.
+// A pictured button with a caption; the caption's Text is returned through `caption`.
 engine::Button& button(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
-                       engine::Ref<engine::Text>* caption = nullptr, std::string text = {}) {
-    GameObject& o = ui::pressable(world, std::move(name), parent, size, at, kButtonColor);
-    engine::Text& shown = *ui::withText(ui::fill(world, "Label", o.transform()), std::move(text), 26)
-                               .getComponent<engine::Text>();
-    if (caption) *caption = &shown;
-    return o.addComponent<engine::Button>();
+                       std::string sprite, engine::Ref<engine::Text>* caption = nullptr, std::string text = {}) {
+    engine::Button& b =
+        ui::pictogramButton(world, std::move(name), parent, size, at, ui::kBlueColor, std::move(text),
+                            std::move(sprite), 26);
+    if (caption) *caption = b.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
+    return b;
 }
 
 GameObject& window(World& world, std::string name, Transform& parent) {
@@ -79,9 +80,9 @@ void withOkPulse(GameObject& object) {
     object.addComponent<engine::Animator>(b.build());
 }
 
-void arrow(World& world, std::string name, std::string sign, Transform& parent, Vector2 at,
+void arrow(World& world, std::string name, std::string sprite, Transform& parent, Vector2 at,
            AgeSetCodeLerp& picker, AgeLogic& logic, bool stepsUp) {
-    engine::Button& b = button(world, std::move(name), parent, kArrowSize, at, nullptr, std::move(sign));
+    engine::Button& b = ui::iconButton(world, std::move(name), parent, kArrowSize, at, std::move(sprite));
     // The tap's own step; the hold only repeats from 0.2 s on.
     b.onClick().addListener(picker, [&picker, &logic, stepsUp] {
         logic.playClicky();
@@ -106,11 +107,11 @@ GameObject& ageSelectWindow(World& world, Transform& parent, splashyLogicNew& sp
     picker.splashyLogicS = &splash;
     picker.A0 = &label(world, "A0", pickerObject.transform(), {200, 120}, {0, 0}, 64);
     picker.A0->setText(std::to_string(AgeSetCodeLerp::startAge));
-    arrow(world, "ArrowLeft", "<", pickerObject.transform(), {-190, 0}, picker, logic, false);
-    arrow(world, "ArrowRight", ">", pickerObject.transform(), {190, 0}, picker, logic, true);
+    arrow(world, "ArrowLeft", "roomLeft", pickerObject.transform(), {-190, 0}, picker, logic, false);
+    arrow(world, "ArrowRight", "roomRight", pickerObject.transform(), {190, 0}, picker, logic, true);
     logic.ageSetScrypt = &picker;
 
-    engine::Button& set = button(world, "ButtonSet", w.transform(), kButtonSize, {0, -150}, nullptr, "OK");
+    engine::Button& set = button(world, "ButtonSet", w.transform(), kButtonSize, {0, -150}, "btnOk", nullptr, "OK");
     withOkPulse(set.gameObject());
     logic.acceptPlay = &sound(set.gameObject(), sfx::positiveA);
     picker.buttonSetClicky = &set.gameObject();
@@ -127,10 +128,10 @@ GameObject& termsWindow(World& world, Transform& parent, splashyLogicNew& splash
     logic.termsText = &label(world, "termsText", w.transform(), {760, 200}, {0, 60});
     logic.textObjectSet = &label(world, "textObjectSet", w.transform(), {760, 80}, {0, -80}, 20);
     engine::Button& accept =
-        button(world, "AcceptButton", w.transform(), kButtonSize, {160, -190}, &logic.acceptButtonText);
+        button(world, "AcceptButton", w.transform(), kButtonSize, {160, -190}, "btnOk", &logic.acceptButtonText);
     accept.onClick().addListener(logic, [&logic] { logic.onAcceptButtonCLick(); });
     engine::Button& terms =
-        button(world, "TermsButton", w.transform(), kButtonSize, {-160, -190}, &logic.termsButtonText);
+        button(world, "TermsButton", w.transform(), kButtonSize, {-160, -190}, "btnTerms", &logic.termsButtonText);
     terms.onClick().addListener(splash, [&splash] { splash.onOpenTermsAndConditions(); });
     return w;
 }
@@ -144,13 +145,12 @@ GameObject& privacyWindowFab(World& world, Transform* parent) {
     GameObject& intro = ui::box(world, "PrivacyContent", w.transform(), {760, 40}, {0, 165});
     logic.PrivacyContent = &intro;
     engine::Button& online =
-        button(world, "FullPrivacyPolicy", intro.transform(), {500, 40}, {0, 0}, &logic.fullPrivacyPolicy);
+        button(world, "FullPrivacyPolicy", intro.transform(), {500, 40}, {0, 0}, "btnLink", &logic.fullPrivacyPolicy);
     online.onClick().addListener(logic, [&logic] { logic.openOnlinePolicy(); });
     logic.testTexter = &label(world, "testTexter", w.transform(), {760, 300}, {0, -10}, 18);
-    engine::Button& next =
-        button(world, "nextPageButton", w.transform(), kButtonSize, {160, -200}, nullptr, ">>");
+    engine::Button& next = ui::iconButton(world, "nextPageButton", w.transform(), kButtonSize, {160, -200}, "btnNext");
     next.onClick().addListener(logic, [&logic] { logic.onclickNextPage(); });
-    engine::Button& close = button(world, "Close", w.transform(), kButtonSize, {-160, -200}, nullptr, "X");
+    engine::Button& close = ui::iconButton(world, "Close", w.transform(), kButtonSize, {-160, -200}, "btnXWide");
     close.onClick().addListener(w, [&w] { w.setActive(false); });
     return w;
 }

@@ -29,7 +29,6 @@ using engine::World;
 constexpr Color kRibbonColor{0.95f, 0.85f, 0.3f, 1};
 constexpr Color kBagColor{0.6f, 0.45f, 0.25f, 1};
 constexpr Color kButtonColor{0.3f, 0.65f, 0.35f, 1};
-constexpr Color kCloseColor{0.8f, 0.3f, 0.3f, 1};
 // The pet stands in front of the garden, so the flower is lifted left of it, between the home's
 // buttons and the pet's head; the selector's own parts are drawn in front of the pet.
 constexpr int kSelectorOrder = -9;
@@ -62,9 +61,9 @@ std::shared_ptr<const engine::AnimatorController> messageEntries() {
     return b.build();
 }
 
-void press(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at, Color color,
-           std::string caption, flowerSelectLogicFert& selector, void (flowerSelectLogicFert::*action)()) {
-    ui::button(world, std::move(name), parent, size, at, color, std::move(caption))
+void press(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at, std::string sprite,
+           flowerSelectLogicFert& selector, void (flowerSelectLogicFert::*action)()) {
+    ui::iconButton(world, std::move(name), parent, size, at, std::move(sprite))
         .onClick()
         .addListener(selector, [&selector, action] { (selector.*action)(); });
 }
@@ -92,14 +91,13 @@ void buildFertiliserSelector(World& world, GardenLogic& garden, SelectItemsLogic
     GameObject& bag =
         ui::withPanel(ui::box(world, "fertBag", panel.transform(), kBagSize, kBagAt), kBagColor);
     selector.fertBag = &bag;
-    press(world, "up", panel.transform(), kButtonSize, kUpAt, kButtonColor, "^", selector,
-          &flowerSelectLogicFert::onClickUP);
-    press(world, "down", panel.transform(), kButtonSize, kDownAt, kButtonColor, "v", selector,
+    press(world, "up", panel.transform(), kButtonSize, kUpAt, "arrowUp", selector, &flowerSelectLogicFert::onClickUP);
+    press(world, "down", panel.transform(), kButtonSize, kDownAt, "arrowDown", selector,
           &flowerSelectLogicFert::onClickDOWN);
     auto& apply = ui::button(world, "apply", panel.transform(), kApplySize, kApplyAt, kButtonColor, "");
     apply.onClick().addListener(selector, [&selector] { selector.onClickApply(); });
     selector.imageSetCheckMark = apply.gameObject().getComponent<engine::Image>();
-    ui::button(world, "close", panel.transform(), kCloseSize, kCloseAt, kCloseColor, "X")
+    ui::iconButton(world, "close", panel.transform(), kCloseSize, kCloseAt, "btnX")
         .onClick()
         .addListener(garden, [&garden] { garden.onFertClickCloseSelector(); });
 

@@ -57,7 +57,6 @@ constexpr Vector2 kTextSize{560, 90};
 constexpr Vector2 kPictureSize{120, 120};
 constexpr Vector2 kButtonSize{220, 70};
 constexpr Vector2 kCloseSize{60, 60};
-constexpr Color kCloseColor{0.85f, 0.35f, 0.3f, 1};
 
 // The home is still being built: its objects are not active yet, so they are looked up by walking
 // the hierarchy, shown or not.
@@ -104,9 +103,7 @@ engine::Button& press(World& world, std::string name, Transform& parent, Vector2
 
 // The window's X, which hides it.
 engine::Button& closes(World& world, GameObject& shown, Vector2 at) {
-    GameObject& close =
-        ui::withText(ui::pressable(world, "closeBtn", shown.transform(), kCloseSize, at, kCloseColor), "X");
-    auto& button = close.addComponent<engine::Button>();
+    auto& button = ui::iconButton(world, "closeBtn", shown.transform(), kCloseSize, at, "btnX");
     button.onClick().addListener(shown, [&shown] { shown.setActive(false); });
     return button;
 }
@@ -147,6 +144,7 @@ SnackAddWatchLogic& snackWindow(World& world, Transform& canvas, MainButtonsLogi
     engine::Button& yes = press(
         world, "yesBtn", in, {0, -120}, homeCaption("Yes"), offer, [&offer] { offer.onYesButtonClick(); },
         ui::kGreenColor);
+    ui::withPictogramBeside(yes.gameObject(), "btnYes");
     offer.yesButton = yes.gameObject().getComponentInChildren<engine::Text>(true);
     offer.closeYesAddButton = &closes(world, shown, cornerOf(kWindowSize));
     offer.dogVideoLogic = buttons.dogPlayLogicS;

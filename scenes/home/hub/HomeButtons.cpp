@@ -131,16 +131,17 @@ engine::Text* captionOf(const GameObject* button) {
 
 // The menu button's window slides in beside it with the menu's entries and a close button.
 void buildMenuWindow(World& world, Hub& hub, Transform& canvas) {
-    GameObject& w = hidden(ui::pressable(world, "WindowSlideInTripple_NOFF", canvas, kMenuSize,
-                                         {kRightColumn - kMenuBeside, kMenuY}, ui::kPaperColor));
+    GameObject& w = hidden(ui::framed(world, "WindowSlideInTripple_NOFF", canvas, kMenuSize,
+                                      {kRightColumn - kMenuBeside, kMenuY}, "windowMenu"));
     ui::withFade(w, kButtonFlash, true);
     int slot = 0;
-    for (auto [name, field] :
-         {std::pair{"ShopBtnT", &Hub::ShopBtnT}, std::pair{"MemoriesBtnT", &Hub::MemoriesBtnT},
-          std::pair{"DogChoiceBtnT", &Hub::DogChoiceBtnT}, std::pair{"SettingsBtnT", &Hub::SettingsBtnT}}) {
+    for (auto [name, field, sprite] : {std::tuple{"ShopBtnT", &Hub::ShopBtnT, "menuItemsShop"},
+                                       std::tuple{"MemoriesBtnT", &Hub::MemoriesBtnT, "menuMemories"},
+                                       std::tuple{"DogChoiceBtnT", &Hub::DogChoiceBtnT, "menuBreeds"},
+                                       std::tuple{"SettingsBtnT", &Hub::SettingsBtnT, "menuSettings"}}) {
         const Vector2 at{slot % 2 ? kMenuColumn : -kMenuColumn,
                          kMenuTop - kColumnStep * static_cast<float>(slot / 2)};
-        hub.*field = &hubButton(world, name, "", w.transform(), kFixedSize, at, ui::kBlueColor, hub, nullptr);
+        hub.*field = &pictureButton(world, name, "", sprite, w.transform(), kFixedSize, at, hub, nullptr);
         ++slot;
     }
     // The breed choice and the memories, through the scene manager.
@@ -162,9 +163,9 @@ void buildMenuWindow(World& world, Hub& hub, Transform& canvas) {
                                                                         [&menu] { menu.closeWindow(); });
     hub.trippleButton->getComponent<engine::Button>()->onClick().addListener(
         menu, [&menu] { menu.onClickTripleBtn(); });
-    GameObject& close = hubButton(world, "CloseBtnTripple", "X", w.transform(), kMenuCloseSize,
-                                  {0, kMenuTop - 2 * kColumnStep}, ui::kGreenColor, hub, nullptr);
-    close.getComponent<engine::Button>()->onClick().addListener(menu, [&menu] { menu.onCloseBtnClick(); });
+    ui::iconButton(world, "CloseBtnTripple", w.transform(), kMenuCloseSize, {0, kMenuTop - 2 * kColumnStep}, "btnX")
+        .onClick()
+        .addListener(menu, [&menu] { menu.onCloseBtnClick(); });
 }
 } // namespace
 
@@ -192,7 +193,6 @@ GameObject& hubButton(World& world, std::string name, std::string caption, Trans
     return pressedBy(b, hub, press);
 }
 
-// A hub button with its picture: the pictogram in the upper part, the caption under it.
 GameObject& pictureButton(World& world, std::string name, std::string caption, std::string sprite,
                           Transform& parent, Vector2 size, Vector2 at, Hub& hub, void (Hub::*press)()) {
     GameObject& b = ui::pressable(world, std::move(name), parent, size, at, ui::kBlueColor);
@@ -239,9 +239,7 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     for (const Fixed& f : fixed)
         hub.*f.field = &pictureButton(world, f.name, f.caption, f.sprite, canvas, kFixedSize, column(f.x, f.row),
                                       hub, f.press);
-    hub.talkBubbleDog =
-        &ui::withPicture(ui::box(world, "talkBubbleDog", canvas, {200, 90}, {-330, 140}), "talkBubbleDog");
-    hub.talkBubbleDog->getComponent<engine::Image>()->setRaycastTarget(true);
+    hub.talkBubbleDog = &ui::framed(world, "talkBubbleDog", canvas, {200, 90}, {-330, 140}, "talkBubble");
 
     buildMenuWindow(world, hub, canvas);
 

@@ -29,6 +29,10 @@ void buildRoomMenus(engine::World& world, MainButtonsLogic& hub, engine::Transfo
 engine::GameObject& hubButton(engine::World& world, std::string name, std::string caption,
                               engine::Transform& parent, engine::Vector2 size, engine::Vector2 at,
                               engine::Color color, MainButtonsLogic& hub, void (MainButtonsLogic::*press)());
+// A hub button with its picture: the pictogram in the upper part, the caption under it.
+engine::GameObject& pictureButton(engine::World& world, std::string name, std::string caption, std::string sprite,
+                                  engine::Transform& parent, engine::Vector2 size, engine::Vector2 at,
+                                  MainButtonsLogic& hub, void (MainButtonsLogic::*press)());
 
 // A state machine with one short state per trigger, each back to "idle" at its end.
 std::shared_ptr<const engine::AnimatorController> flashes(std::initializer_list<const char*> triggers);

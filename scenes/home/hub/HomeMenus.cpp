@@ -26,11 +26,11 @@ constexpr float kOpeningLength = 0.25f;
 constexpr Vector2 kSubButtonSize{120, 96};
 constexpr float kRowY = -165;
 constexpr float kSpacing = 132;
-constexpr engine::Color kCareColor{0.36f, 0.62f, 0.42f, 1};
 
 struct SubButton {
     const char* name;
     const char* caption;
+    const char* sprite;
     Hub::ObjectRef Hub::*field; // null: the hub keeps no reference
     Press press;
 };
@@ -44,44 +44,44 @@ struct RoomMenu {
 const std::array<RoomMenu, 7>& roomMenus() {
     static const std::array<RoomMenu, 7> menus{{
         {"living",
-         {{"secretsShowBtn", "Secrets", &Hub::secretsShowBtn, &Hub::onClickSecrets},
-          {"FortuneB_5", "Fortune", &Hub::FortuneB_5, &Hub::onClickFortuneBall},
-          {"parrotGameB_7", "Parrot", &Hub::parrotGameB_7, &Hub::onParrotGameClicked},
-          {"BoneB_4", "Bone", &Hub::BoneB_4, &Hub::onBoneClick},
-          {"CatB_4", "Cat toy", &Hub::CatB_4, &Hub::onCatToyClick},
-          {"WriteTalkB", "Write", &Hub::WriteTalkB, &Hub::onClickWriteTalk},
-          {"achivementsBtn", "Achievements", &Hub::achivementsBtn, &Hub::onAchievementsClick}}},
+         {{"secretsShowBtn", "Secrets", "menuSecrets", &Hub::secretsShowBtn, &Hub::onClickSecrets},
+          {"FortuneB_5", "Fortune", "menuFortune", &Hub::FortuneB_5, &Hub::onClickFortuneBall},
+          {"parrotGameB_7", "Parrot", "menuParrot", &Hub::parrotGameB_7, &Hub::onParrotGameClicked},
+          {"BoneB_4", "Bone", "menuBone", &Hub::BoneB_4, &Hub::onBoneClick},
+          {"CatB_4", "Cat toy", "menuCatToy", &Hub::CatB_4, &Hub::onCatToyClick},
+          {"WriteTalkB", "Write", "menuWrite", &Hub::WriteTalkB, &Hub::onClickWriteTalk},
+          {"achivementsBtn", "Achievements", "menuAchievements", &Hub::achivementsBtn, &Hub::onAchievementsClick}}},
         {"kitchen",
-         {{"FoodB_2", "Food", &Hub::FoodB_2, &Hub::onClickFood},
-          {"WaterB_1", "Water", &Hub::WaterB_1, &Hub::onClickWater},
-          {"SnackB_3", "Snack", &Hub::SnackB_3, &Hub::onSnackClick},
-          {"TranslatorBtn", "Translator", &Hub::TranslatorBtn, &Hub::onDogTranslatorClick}}},
+         {{"FoodB_2", "Food", "menuFood", &Hub::FoodB_2, &Hub::onClickFood},
+          {"WaterB_1", "Water", "menuWater", &Hub::WaterB_1, &Hub::onClickWater},
+          {"SnackB_3", "Snack", "menuSnack", &Hub::SnackB_3, &Hub::onSnackClick},
+          {"TranslatorBtn", "Translator", "menuTranslator", &Hub::TranslatorBtn, &Hub::onDogTranslatorClick}}},
         {"bedroom",
-         {{"blanketBtn", "Blanket", nullptr, &Hub::onClickBlanketBtn},
-          {"maskBtn", "Mask", nullptr, &Hub::onClickMaskBtn},
-          {"diplomaBtn", "Diploma", &Hub::diplomaBtn, &Hub::onClickDiplomaShow}}},
+         {{"blanketBtn", "Blanket", "menuBlanket", nullptr, &Hub::onClickBlanketBtn},
+          {"maskBtn", "Mask", "menuMask", nullptr, &Hub::onClickMaskBtn},
+          {"diplomaBtn", "Diploma", "menuDiploma", &Hub::diplomaBtn, &Hub::onClickDiplomaShow}}},
         {"bathroom",
-         {{"ToothB_1", "Teeth", &Hub::ToothB_1, &Hub::onToothClickNew},
-          {"ShowerB_2", "Shower", &Hub::ShowerB_2, &Hub::onShowerClickNew},
-          {"FleeB_1", "Fleas", &Hub::FleeB_1, &Hub::onFleelClickNew},
-          {"TicksB_2", "Ticks", &Hub::TicksB_2, &Hub::onTickClickNew},
-          {"toiletBtn", "Toilet", &Hub::toiletBtn, &Hub::onClickToiletBtn}}},
+         {{"ToothB_1", "Teeth", "menuTeeth", &Hub::ToothB_1, &Hub::onToothClickNew},
+          {"ShowerB_2", "Shower", "menuShower", &Hub::ShowerB_2, &Hub::onShowerClickNew},
+          {"FleeB_1", "Fleas", "menuFleas", &Hub::FleeB_1, &Hub::onFleelClickNew},
+          {"TicksB_2", "Ticks", "menuTicks", &Hub::TicksB_2, &Hub::onTickClickNew},
+          {"toiletBtn", "Toilet", "menuToilet", &Hub::toiletBtn, &Hub::onClickToiletBtn}}},
         {"your",
-         {{"PlayGamesB", "Games", &Hub::PlayGamesB, &Hub::onClickPlayGames},
-          {"colorBtn", "Colour", &Hub::colorBtn, &Hub::onClickColorBtn},
-          {"buildBtn", "Build", &Hub::buildBtn, &Hub::onClickBuildBtn},
-          {"toysBtn", "Toys", &Hub::toysBtn, &Hub::onClickToyBtn},
-          {"kidMode_Btn", "Kid mode", &Hub::kidMode_Btn, &Hub::onClickKidModeNew}}},
+         {{"PlayGamesB", "Games", "menuGames", &Hub::PlayGamesB, &Hub::onClickPlayGames},
+          {"colorBtn", "Colour", "menuColour", &Hub::colorBtn, &Hub::onClickColorBtn},
+          {"buildBtn", "Build", "menuBuild", &Hub::buildBtn, &Hub::onClickBuildBtn},
+          {"toysBtn", "Toys", "menuToys", &Hub::toysBtn, &Hub::onClickToyBtn},
+          {"kidMode_Btn", "Kid mode", "menuKidMode", &Hub::kidMode_Btn, &Hub::onClickKidModeNew}}},
         {"outdoors",
-         {{"InviteWalkBtn", "Walk invite", &Hub::InviteWalkBtn, &Hub::onClickSocialWalkInvite},
-          {"AddFriendBtn", "Add friend", &Hub::AddFriendBtn, &Hub::onClickSocialFriendInvite},
-          {"NaughtyBtn", "Naughty gift", &Hub::NaughtyBtn, &Hub::onClickSocialNaughtySend},
-          {"SendGiftBtn", "Send gift", &Hub::SendGiftBtn, &Hub::onClickSocialGiftSend}}},
+         {{"InviteWalkBtn", "Walk invite", "menuWalkInvite", &Hub::InviteWalkBtn, &Hub::onClickSocialWalkInvite},
+          {"AddFriendBtn", "Add friend", "menuAddFriend", &Hub::AddFriendBtn, &Hub::onClickSocialFriendInvite},
+          {"NaughtyBtn", "Naughty gift", "menuNaughtyGift", &Hub::NaughtyBtn, &Hub::onClickSocialNaughtySend},
+          {"SendGiftBtn", "Send gift", "menuSendGift", &Hub::SendGiftBtn, &Hub::onClickSocialGiftSend}}},
         {"garden",
-         {{"flowerBtn", "Flowers", &Hub::flowerBtn, &Hub::onClickGardenFlowers},
-          {"butterflyBtn", "Butterflies", &Hub::butterflyBtn, &Hub::onClickGardenBut},
-          {"fertBtn", "Fertiliser", &Hub::fertBtn, &Hub::onClickGardenFert},
-          {"toolsBtn", "Tools", &Hub::toolsBtn, &Hub::onClickGardenExtra}}},
+         {{"flowerBtn", "Flowers", "menuFlowers", &Hub::flowerBtn, &Hub::onClickGardenFlowers},
+          {"butterflyBtn", "Butterflies", "menuButterflies", &Hub::butterflyBtn, &Hub::onClickGardenBut},
+          {"fertBtn", "Fertiliser", "menuFertiliser", &Hub::fertBtn, &Hub::onClickGardenFert},
+          {"toolsBtn", "Tools", "menuTools", &Hub::toolsBtn, &Hub::onClickGardenExtra}}},
     }};
     return menus;
 }
@@ -147,9 +147,8 @@ void buildRoomMenus(engine::World& world, MainButtonsLogic& hub, engine::Transfo
         const float left = -0.5f * kSpacing * static_cast<float>(menu.buttons.size() - 1);
         for (size_t i = 0; i < menu.buttons.size(); ++i) {
             const SubButton& s = menu.buttons[i];
-            GameObject& b =
-                hubButton(world, s.name, s.caption, row.transform(), kSubButtonSize,
-                          {left + kSpacing * static_cast<float>(i), kRowY}, kCareColor, hub, s.press);
+            GameObject& b = pictureButton(world, s.name, s.caption, s.sprite, row.transform(), kSubButtonSize,
+                                          {left + kSpacing * static_cast<float>(i), kRowY}, hub, s.press);
             if (s.field) hub.*s.field = &b;
         }
         row.setActive(false);

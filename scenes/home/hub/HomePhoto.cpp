@@ -79,8 +79,9 @@ void photoWindow(World& world, Transform& canvas, takePicture& photo) {
     engine::Button& share = ui::button(world, "sharePhotoBtn", window.transform(), kButtonSize, {460, -320},
                                        kShareColor, homeCaption("Share"), 26);
     share.onClick().addListener(photo, [&photo] { photo.onShareBtnClickDo(); });
-    engine::Button& close = ui::button(world, "closePhotoBtn", window.transform(), kButtonSize, {-460, -320},
-                                       ui::kBlueColor, homeCaption("Close"), 26);
+    engine::Button& close = ui::pictogramButton(world, "closePhotoBtn", window.transform(), kButtonSize,
+                                                {-460, -320}, ui::kBlueColor, homeCaption("Close"),
+                                                "btnCloseWide", 26);
     close.onClick().addListener(photo, [&photo] { photo.closeButtonCallThis(); });
 }
 } // namespace

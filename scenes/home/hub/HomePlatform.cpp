@@ -56,7 +56,7 @@ plsRateUsLogic& rateWindow(World& world, GameObject& window, MainButtonsLogic& b
     rate.buttonText = press.transform().find("Label")->gameObject().getComponent<engine::Text>();
     press.onClick().addListener(rate, [&rate] { rate.onClickRateUs(); });
     rate.inAppTxt = &ui::label(world, "inAppTxt", t, kLineSize, kInAppAt, ui::kInkColor, 22);
-    engine::Button& close = ui::button(world, "rateCloseBtn", t, kCloseSize, kCloseAt, ui::kBlueColor, "X");
+    engine::Button& close = ui::iconButton(world, "rateCloseBtn", t, kCloseSize, kCloseAt, "btnX");
     close.onClick().addListener(rate, [&window] { window.setActive(false); });
     GameObject& wait = ui::withPanel(ui::fill(world, "loadingWait", t), kWaitColor);
     ui::withText(ui::box(world, "loadingText", wait.transform(), kLineSize), "...", 36);
@@ -85,8 +85,7 @@ void surveyWindow(World& world, Transform& canvas) {
     engine::Button& request = ui::button(world, "surveyRequestBtn", t, kRateButtonSize, {0, -180},
                                          ui::kGreenColor, homeCaption("Take a survey"));
     request.onClick().addListener(survey, [&survey] { survey.onButtonClick(); });
-    engine::Button& close =
-        ui::button(world, "surveyCloseBtn", t, kCloseSize, {360, 230}, ui::kBlueColor, "X");
+    engine::Button& close = ui::iconButton(world, "surveyCloseBtn", t, kCloseSize, {360, 230}, "btnX");
     close.onClick().addListener(survey, [&window] { window.setActive(false); });
     window.setActive(false);
 

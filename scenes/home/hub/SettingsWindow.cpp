@@ -149,8 +149,7 @@ settingsLogic& buildSettingsWindow(World& world, const MainButtonsLogic* hub) {
         ui::framed(world, "SettingsPanel_NOFF", holder.transform(), kWindowSize, {}, "windowSettings");
     Transform& in = window.transform();
     logic.TitleSettings = &label(world, "TitleSettings", in, {600, 70}, {0, 260}, 44);
-    engine::Button& close = button(world, "CloseSettingsBtn", in, {60, 60}, {440, 270});
-    ui::withText(ui::fill(world, "Label", close.transform()), "X");
+    engine::Button& close = ui::iconButton(world, "CloseSettingsBtn", in, {60, 60}, {440, 270}, "btnX");
     togglesWindow(close, window);
 
     logic.volumeText = &label(world, "volumeText", in, kLabelSize, {-330, 180});

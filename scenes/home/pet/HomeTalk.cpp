@@ -164,7 +164,7 @@ void voiceWindow(World& world, Transform& homeCanvas, speakerCrossPlatform& spea
     // The game's version, in the window's corner.
     speaker.setVersionText = &ui::label(world, "VersionText", in, {200, 30}, {-330, -250}, ui::kInkColor, 18);
 
-    engine::Button& close = button(world, "CloseVoiceBtn", in, {60, 60}, {410, 240}, "X");
+    engine::Button& close = ui::iconButton(world, "CloseVoiceBtn", in, {60, 60}, {410, 240}, "btnX");
     onClick(close, speaker, &speakerCrossPlatform::onCloseCheckIfValuesChanged);
     auto& closer = close.gameObject().addComponent<closeVoiceSettings>();
     closer.disableThisObject = &window;
@@ -177,9 +177,10 @@ void voiceWindow(World& world, Transform& homeCanvas, speakerCrossPlatform& spea
         opener.canvasAndroid = &window;
         sw.scriptyCall = &opener;
     }
-    sw.woofyNoff = &ui::withText(
-        ui::withPanel(ui::box(world, "woofyNoff", homeCanvas, {150, 44}, {-380, 110}), kSignColor),
-        homeCaption("Woof only"), 22);
+    sw.woofyNoff = &ui::withPictogramBeside(
+        ui::withText(ui::withPanel(ui::box(world, "woofyNoff", homeCanvas, {150, 44}, {-380, 110}), kSignColor),
+                     homeCaption("Woof only"), 22),
+        "signWoofOnly");
     // The window's switch decides the sign from the first frame, opened or not.
     sw.onEnable();
 }

@@ -239,8 +239,7 @@ void buildHomeChecklist(World& world, Transform& canvas, MainButtonsLogic& butto
     dayPanel(world, board, root.transform(), buttons);
     trophy(world, board, root.transform());
 
-    engine::Button& close =
-        ui::button(world, "Close_BtnClip", board.in, {80, 64}, {-290, 300}, ui::kGreenColor, "X", 34);
+    engine::Button& close = ui::iconButton(world, "Close_BtnClip", board.in, {80, 64}, {-290, 300}, "btnX");
     Ref<translateAcitivtesList> listRef = &list;
     close.onClick().addListener(list, [listRef] {
         if (listRef) listRef->onCloseActivityPass();

@@ -35,7 +35,6 @@ using engine::Vector2;
 using engine::Vector3;
 using engine::World;
 
-constexpr Color kCloseColor{0.85f, 0.3f, 0.3f, 1};
 constexpr Vector2 kCardSize{420, 330};
 // The sequence and the diploma place the card from the screen's left edge.
 constexpr Vector2 kLeftMiddle{0, 0.5f};
@@ -177,10 +176,9 @@ petStatsRpgShow& statsCard(World& world, Transform& canvas) {
     show.rankingNumberTxt =
         &ui::label(world, "rankingNumberTxt", in, {100, 34}, {60, -115}, ui::kInkColor, 22);
     show.animy = &card.addComponent<engine::Animator>(cardMoves());
-    GameObject& close =
-        ui::withText(ui::pressable(world, "closeBtn", in, {60, 60}, {185, 140}, kCloseColor), "X");
-    close.addComponent<engine::Button>().onClick().addListener(show, [&show] { show.onCloseRpgStats(); });
-    show.closeBtn = &close;
+    engine::Button& close = ui::iconButton(world, "closeBtn", in, {60, 60}, {185, 140}, "btnX");
+    close.onClick().addListener(show, [&show] { show.onCloseRpgStats(); });
+    show.closeBtn = &close.gameObject();
     card.setActive(false);
     return show;
 }

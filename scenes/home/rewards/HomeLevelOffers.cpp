@@ -34,7 +34,6 @@ constexpr int kFineAmount = 150;
 // A quarter of the energy bar for one ad.
 constexpr int kEnergyValueGive = 25;
 constexpr Color kOfferColor{0.55f, 0.25f, 0.55f, 1};
-constexpr Color kCloseColor{0.85f, 0.3f, 0.3f, 1};
 constexpr Color kGainColor{0.4f, 0.9f, 0.4f, 1};
 
 // Shown for a moment, then hidden again.
@@ -51,10 +50,9 @@ GameObject& hidden(GameObject& object) {
 
 // Each press hides the window.
 void closes(World& world, GameObject& window, engine::Vector2 at) {
-    GameObject& close =
-        ui::withText(ui::pressable(world, "closeBtn", window.transform(), {60, 60}, at, kCloseColor), "X");
-    close.addComponent<engine::Button>().onClick().addListener(window,
-                                                               [&window] { window.setActive(false); });
+    ui::iconButton(world, "closeBtn", window.transform(), {60, 60}, at, "btnX")
+        .onClick()
+        .addListener(window, [&window] { window.setActive(false); });
 }
 
 EnergyBarLogic& energyOffer(World& world, Transform& canvas, MainButtonsLogic& buttons, statsLogic& stats,

@@ -156,7 +156,7 @@ BalancedDietLogic& dietPanel(World& world, Transform& in, RandomEventsLogic& eve
         (i == 0 ? diet.food1OK : i == 1 ? diet.food2OK : diet.food3OK) = &tick;
     }
     engine::Ref<RandomEventsLogic> ref = &events;
-    ui::button(world, "cancelBalancedDiet", p.transform(), {60, 60}, {250, 85}, ui::kRowColor, "X")
+    ui::iconButton(world, "cancelBalancedDiet", p.transform(), {60, 60}, {250, 85}, "btnX")
         .onClick()
         .addListener(events, [ref] { ref->cancelBalancedDiet(); });
     diet.randomEventsLogicS = &events;
@@ -339,8 +339,7 @@ void buildHomeRandomEvents(World& world, MainButtonsLogic& hub, DogReactsToTalk&
     events.cakeSound = &cakeSound;
 
     engine::Ref<RandomEventsLogic> ref = &events;
-    engine::Button& cancel =
-        ui::button(world, "CancelRandomEvent_NOFF", in, {70, 70}, {440, 235}, ui::kRowColor, "X", 32);
+    engine::Button& cancel = ui::iconButton(world, "CancelRandomEvent_NOFF", in, {70, 70}, {440, 235}, "btnX");
     cancel.onClick().addListener(events, [ref] { ref->onCancelRandomEvent(); });
     cancel.gameObject().setActive(false);
     events.CancelRandomEvent_NOFF = &cancel.gameObject();

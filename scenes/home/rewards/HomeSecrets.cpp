@@ -53,8 +53,8 @@ GameObject& secretWindow(World& world, std::string name, std::string text, Trans
     GameObject& w = ui::pressable(world, std::move(name), parent, {620, 300}, {}, ui::kPaperColor);
     ui::label(world, "text", w.transform(), {560, 140}, {0, 40}, ui::kInkColor, 28).setText(std::move(text));
     w.addComponent<nodeClickyOffOnEnable>().clickyScript = &clicky;
-    engine::Button& close = ui::button(world, "closeSecretBtn", w.transform(), kCloseSize, {0, -100},
-                                       ui::kBlueColor, homeCaption("Close"), 24);
+    engine::Button& close = ui::pictogramButton(world, "closeSecretBtn", w.transform(), kCloseSize, {0, -100},
+                                                ui::kBlueColor, homeCaption("Close"), "btnCloseWide", 24);
     close.onClick().addListener(w, [&w, &clicky] {
         w.setActive(false);
         clicky.setNodesClickable();

@@ -116,8 +116,8 @@ void streak(World& world, Transform& windows, MainButtonsLogic& buttons, DogReac
     logic.claimBtn = &claimButton(world, w.transform(), "claimBtn", {0, -100}, caption);
     logic.claimBtnText = caption;
     wireButton(*logic.claimBtn, logic, &retentionRewardDays::onClaimBtnClick);
-    GameObject& close = ui::button(world, "closeSevenDays", w.transform(), {200, 60}, {0, -210},
-                                   ui::kGreenColor, homeCaption("Close"))
+    GameObject& close = ui::pictogramButton(world, "closeSevenDays", w.transform(), {200, 60}, {0, -210},
+                                            ui::kBlueColor, homeCaption("Close"), "btnCloseWide")
                             .gameObject();
     wireButton(close, logic, &retentionRewardDays::onCloseRewardsWindow);
     wireButton(*home, logic, &retentionRewardDays::onOpenRewardsWindow);
@@ -191,7 +191,8 @@ void sales(World& world, Transform& windows, MainButtonsLogic& buttons, DogReact
     logic.claimBtnText = caption;
     wireButton(*logic.claimBtn, logic, &salesRewardDays::onClaimBtnClick);
     GameObject& close =
-        ui::button(world, "closeSales", in, {200, 60}, {180, -210}, ui::kGreenColor, homeCaption("Close"))
+        ui::pictogramButton(world, "closeSales", in, {200, 60}, {180, -210}, ui::kBlueColor, homeCaption("Close"),
+                            "btnCloseWide")
             .gameObject();
     wireButton(close, logic, &salesRewardDays::onCloseRewardsWindow);
     wireButton(*home, logic, &salesRewardDays::onOpenRewardsWindow);

@@ -66,10 +66,9 @@ std::shared_ptr<const engine::AnimatorController> onceThenHide(const char* name,
     return b.build();
 }
 
-// A stopped fixture shows dimmed.
+// A stopped fixture's picture shows dimmed.
 void tintFixture(engine::Animator& a, float alpha) {
-    if (auto* image = a.gameObject().getComponent<engine::Image>())
-        image->setColor({kFixtureColor.r, kFixtureColor.g, kFixtureColor.b, alpha});
+    if (auto* image = a.gameObject().getComponent<engine::Image>()) image->setColor({1, 1, 1, alpha});
 }
 
 std::shared_ptr<const engine::AnimatorController> runningStates() {
@@ -87,10 +86,11 @@ GameObject& panel(World& world, std::string name, Transform& parent, Vector2 siz
 }
 
 // A fixture button with its sound; it reacts to presses through the switcher.
-GameObject& fixture(World& world, std::string name, std::string caption, Transform& room, Rooms& rooms,
-                    void (Rooms::*press)()) {
+GameObject& fixture(World& world, std::string name, std::string caption, std::string sprite, Transform& room,
+                    Rooms& rooms, void (Rooms::*press)()) {
     GameObject& f = ui::pressable(world, std::move(name), room, kFixtureSize, {400, -140}, kFixtureColor);
     ui::withText(ui::fill(world, "caption", f.transform()), std::move(caption), 20);
+    ui::withPictogramBeside(f, std::move(sprite));
     f.addComponent<platform::AudioSourceComponent>().setLoop(true);
     f.addComponent<engine::Button>().onClick().addListener(rooms, [&rooms, press] { (rooms.*press)(); });
     return f;
@@ -121,19 +121,19 @@ void buildRoom(World& world, Rooms& rooms, Transform& roomCanvas, int room) {
 }
 
 void buildFixtures(World& world, Rooms& rooms) {
-    GameObject& fan = fixture(world, "FanBedroom", homeCaption("Fan"),
+    GameObject& fan = fixture(world, "FanBedroom", homeCaption("Fan"), "fixtureFan",
                               *rooms.Canvas_BedRoom->transform().getChild(0), rooms, &Rooms::onFanInteract);
     fan.addComponent<engine::Animator>(runningStates());
     rooms.FanBedroom = &fan;
 
     GameObject& water =
-        fixture(world, "BathroomWaterFx", homeCaption("Water"),
+        fixture(world, "BathroomWaterFx", homeCaption("Water"), "fixtureWater",
                 *rooms.Canvas_BathRoom->transform().getChild(0), rooms, &Rooms::onBathroomWaterInteract);
     ui::withPanel(ui::box(world, "stream", water.transform(), {30, 90}, {0, -75}), {0.3f, 0.6f, 0.95f, 1});
     rooms.BathroomWaterFx = &water;
 
     GameObject& pot =
-        fixture(world, "KitchenCupFx", homeCaption("Pot"), *rooms.Canvas_Kitchen->transform().getChild(0),
+        fixture(world, "KitchenCupFx", homeCaption("Pot"), "fixturePot", *rooms.Canvas_Kitchen->transform().getChild(0),
                 rooms, &Rooms::onKitchenPotInteract);
     pot.addComponent<engine::Animator>(runningStates());
     ui::withPanel(ui::box(world, "pot", pot.transform(), {60, 30}, {0, -45}), {0.4f, 0.4f, 0.4f, 1});

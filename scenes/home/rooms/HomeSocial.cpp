@@ -32,7 +32,7 @@ GameObject& tutorialOverlay(World& world, Transform* parent) {
         ui::withPanel(ui::box(world, "WindowC", root.transform(), kPanelSize), ui::kPaperColor);
     overlay.WindowC = &panel;
     engine::Ref<tutorialGeneralFab> ref = &overlay;
-    ui::button(world, "CloseBtn", panel.transform(), {70, 70}, {265, 140}, ui::kRowColor, "X")
+    ui::iconButton(world, "CloseBtn", panel.transform(), {70, 70}, {265, 140}, "btnX")
         .onClick()
         .addListener(overlay, [ref] { ref->onCloseClick(); });
     ui::label(world, "title", panel.transform(), {560, 50}, {0, 130}, ui::kInkColor, 32);

@@ -135,12 +135,12 @@ SelectItemsLogic& buildHomeShelf(World& world, Transform& canvas, MainButtonsLog
     picture.addComponent<engine::Button>().onClick().addListener(shelf, [&shelf] { shelf.onItemClick(); });
     shelf.lvlTxt = &ui::label(world, "lvlTxt", panel.transform(), {150, 30}, {0, -50}, ui::kInkColor, 22);
     shelf.stocTxt = &ui::label(world, "stocTxt", panel.transform(), {150, 30}, {0, -80}, ui::kInkColor, 22);
-    button(
-        world, "upBtn", "^", panel.transform(), kArrowSize, {0, 125}, kArrowColor,
-        [&shelf] { shelf.onClick(1); }, shelf);
-    button(
-        world, "downBtn", "v", panel.transform(), kArrowSize, {0, -150}, kArrowColor,
-        [&shelf] { shelf.onClick(0); }, shelf);
+    ui::iconButton(world, "upBtn", panel.transform(), kArrowSize, {0, 125}, "arrowUp")
+        .onClick()
+        .addListener(shelf, [&shelf] { shelf.onClick(1); });
+    ui::iconButton(world, "downBtn", panel.transform(), kArrowSize, {0, -150}, "arrowDown")
+        .onClick()
+        .addListener(shelf, [&shelf] { shelf.onClick(0); });
     button(
         world, "minimizeBtn", "-", panel.transform(), {40, 40}, {-90, 170}, kArrowColor,
         [&shelf] { shelf.onMinimize(); }, shelf);
@@ -150,13 +150,12 @@ SelectItemsLogic& buildHomeShelf(World& world, Transform& canvas, MainButtonsLog
 
     auto& actions = world.createObject("itemOnClickLogic").addComponent<itemOnClickLogic>();
     shelf.itemOnClickLogicS = &actions;
-    button(
-        world, "closeItemsBtn", "x", panel.transform(), {40, 40}, {90, 170}, kArrowColor,
-        [&shelf, &actions] {
+    ui::iconButton(world, "closeItemsBtn", panel.transform(), {40, 40}, {90, 170}, "btnX")
+        .onClick()
+        .addListener(shelf, [&shelf, &actions] {
             actions.onClosePass(shelf.storeSelectInt);
             shelf.hideItemSelectorNOW();
-        },
-        shelf);
+        });
 
     // The shop button beside the shelf.
     GameObject& shop = button(

@@ -39,8 +39,6 @@ using Card = itemBuyLogic;
 constexpr int kStoreOrder = 4;
 constexpr int kCoinWindowsOrder = 5;
 constexpr Color kDim{0, 0, 0, 0.55f};
-constexpr Color kCardColor{0.85f, 0.9f, 0.97f, 1};
-constexpr Color kGeneralColor{0.75f, 0.88f, 0.75f, 1};
 constexpr Color kOwnedColor{0.3f, 0.75f, 0.35f, 1};
 constexpr Vector2 kPageSize{960, 580};
 constexpr Vector2 kCardSize{145, 150};
@@ -114,8 +112,8 @@ Vector2 slot(int i) {
 
 Card& card(World& world, std::string name, Transform& page, int i, bool general, S& store,
            SelectItemsLogic& shelf, coinAnimateGetCoinsLogic& coins) {
-    GameObject& c =
-        ui::pressable(world, std::move(name), page, kCardSize, slot(i), general ? kGeneralColor : kCardColor);
+    GameObject& c = ui::withPicture(ui::pressable(world, std::move(name), page, kCardSize, slot(i), Color::white()),
+                                    general ? "cardGeneral" : "cardItem");
     auto& logic = c.addComponent<Card>();
     logic.storeGeneralS = &store;
     logic.SelectItemsGeneral = &shelf;

@@ -231,7 +231,6 @@ constexpr TextRow rows[] = {
      {.key = "Sign in to the game service :)"},
      {"Sign in to the game service :)", "Beim Spieldienst anmelden :)", "Connecte-toi au service de jeu :)",
       "Inicia sesión en el servicio de juegos :)"}},
-    sameInAll(caption, {.key = "X"}, "X"),
     {caption, {.key = "Cup game"}, {"Cup game", "Becherspiel", "Jeu des gobelets", "Juego de vasos"}},
     {caption, {.key = "Walk"}, {"Walk", "Gassi", "Balade", "Paseo"}},
     {caption, {.key = "Real walk"}, {"Real walk", "Echt Gassi", "Vraie balade", "Paseo real"}},
