@@ -114,8 +114,9 @@ TEST(AudioMixerTest, OneShotsOverlapAddUpAndAreDroppedWhenDone) {
     EXPECT_EQ(mixer->playingVoices(), 2);
 
     const auto out = render(*mixer, 960);
-    EXPECT_NEAR(out[0], 0.6f, 1e-6f);
-    EXPECT_NEAR(out[479 * 2], 0.6f, 1e-6f);
+    // Each clip holds 0.3 to within one 16-bit step.
+    EXPECT_NEAR(out[0], 0.6f, 2 * AudioClip::kStep);
+    EXPECT_NEAR(out[479 * 2], 0.6f, 2 * AudioClip::kStep);
     EXPECT_EQ(out[480 * 2], 0.0f) << "silent once both have ended";
     EXPECT_EQ(mixer->playingVoices(), 0);
 
