@@ -4,7 +4,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 
 namespace paw::platform {
 
@@ -13,6 +15,10 @@ struct FileCloser {
     void operator()(SNDFILE* sf) const { sf_close(sf); }
 };
 using SoundFile = std::unique_ptr<SNDFILE, FileCloser>;
+
+AudioClip::Sample toStep(float s) {
+    return static_cast<AudioClip::Sample>(std::clamp(std::lrint(s / AudioClip::kStep), -32768L, 32767L));
+}
 
 // Decodes in blocks, so memory follows what the file really holds, and stops one block past the
 // allowed length.
@@ -28,19 +34,22 @@ AudioClipPtr readAll(SoundFile sf, const SF_INFO& info, std::string name, const 
     const auto maxFrames = static_cast<sf_count_t>(maxSeconds * info.samplerate);
     constexpr sf_count_t kBlockFrames = 4096;
     const auto channels = static_cast<size_t>(info.channels);
-    std::vector<float> samples;
+    // Read as floats a block at a time and kept as steps: the file's own scale, whatever its format.
+    std::vector<float> block(static_cast<size_t>(kBlockFrames) * channels);
+    std::vector<AudioClip::Sample> samples;
     sf_count_t frames = 0;
     for (;;) {
-        samples.resize((static_cast<size_t>(frames) + kBlockFrames) * channels);
-        const sf_count_t read = sf_readf_float(sf.get(), samples.data() + frames * info.channels, kBlockFrames);
+        const sf_count_t read = sf_readf_float(sf.get(), block.data(), kBlockFrames);
         if (read <= 0) break;
+        std::transform(block.begin(), block.begin() + read * info.channels, std::back_inserter(samples),
+                       toStep);
         frames += read;
         if (frames > maxFrames) {
             spdlog::error("AudioClip.load: '{}' refused: longer than {} s", source, maxSeconds);
             return nullptr;
         }
     }
-    samples.resize(static_cast<size_t>(frames) * channels);
+    samples.shrink_to_fit();
     return std::make_shared<const AudioClip>(std::move(name), info.samplerate, info.channels, std::move(samples));
 }
 
@@ -72,9 +81,18 @@ sf_count_t memoryWrite(const void*, sf_count_t, void*) {
 sf_count_t memoryTell(void* m) {
     return static_cast<Memory*>(m)->at;
 }
+
+std::vector<AudioClip::Sample> toSteps(const std::vector<float>& samples) {
+    std::vector<AudioClip::Sample> steps(samples.size());
+    std::transform(samples.begin(), samples.end(), steps.begin(), toStep);
+    return steps;
+}
 } // namespace
 
-AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples)
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, const std::vector<float>& samples)
+    : AudioClip(std::move(name), sampleRate, channels, toSteps(samples)) {}
+
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<Sample> samples)
     : name_(std::move(name)), sampleRate_(sampleRate > 0 ? sampleRate : 1),
       channels_(channels > 0 ? channels : 1), frames_(static_cast<long>(samples.size()) / channels_),
       samples_(std::move(samples)) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,10 +13,17 @@ class AudioClip;
 // Clips are shared between the sources that play them and the mixer thread; never changed once made.
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-// Decoded sound: interleaved float samples at the file's own rate (the mixer resamples on the fly).
+// Decoded sound: interleaved 16-bit samples at the file's own rate (the mixer resamples on the fly).
+// Kept at 16 bits, half the memory of floats: the files we play hold no more than that.
 class AudioClip {
 public:
-    AudioClip(std::string name, int sampleRate, int channels, std::vector<float> samples);
+    using Sample = std::int16_t;
+    // One 16-bit step as a float sample.
+    static constexpr float kStep = 1.0f / 32768.0f;
+
+    AudioClip(std::string name, int sampleRate, int channels, std::vector<Sample> samples);
+    // Float samples in [-1, 1] are rounded to the nearest step; beyond that they are clipped.
+    AudioClip(std::string name, int sampleRate, int channels, const std::vector<float>& samples);
 
     // Files come from outside: these bounds are checked before any buffer is sized.
     static constexpr int kMinSampleRate = 8000;
@@ -37,10 +45,10 @@ public:
     int channels() const { return channels_; }
     long frames() const { return frames_; }
     double length() const { return static_cast<double>(frames_) / sampleRate_; }
-    const std::vector<float>& samples() const { return samples_; }
-    // One channel of one frame; a mono clip answers the same for both channels.
+    const std::vector<Sample>& samples() const { return samples_; }
+    // One channel of one frame in [-1, 1); a mono clip answers the same for both channels.
     float sample(long frame, int channel) const {
-        return samples_[static_cast<size_t>(frame) * channels_ + (channel < channels_ ? channel : 0)];
+        return samples_[static_cast<size_t>(frame) * channels_ + (channel < channels_ ? channel : 0)] * kStep;
     }
 
 private:
@@ -48,7 +56,7 @@ private:
     int sampleRate_;
     int channels_;
     long frames_;
-    std::vector<float> samples_;
+    std::vector<Sample> samples_;
 };
 
 } // namespace paw::platform

@@ -40,7 +40,7 @@ AudioClipPtr HeadlessAudio::stopRecording() {
     const auto& all = input->samples();
     return std::make_shared<const AudioClip>(
         kRecordingName, input->sampleRate(), input->channels(),
-        std::vector<float>(all.begin(), all.begin() + frames * input->channels()));
+        std::vector<AudioClip::Sample>(all.begin(), all.begin() + frames * input->channels()));
 }
 
 } // namespace paw::platform

@@ -76,10 +76,7 @@ bool SdlAudio::isRecording() const {
 AudioClipPtr SdlAudio::stopRecording() {
     if (!recorded_) return nullptr;
     if (microphone_) microphone_->stop();
-    std::vector<float> samples;
-    samples.reserve(recorded_->size());
-    for (short s : *recorded_)
-        samples.push_back(static_cast<float>(s) / 32768.0f);
+    std::vector<short> samples = std::move(*recorded_);
     recorded_.reset();
     return std::make_shared<const AudioClip>("Microphone", MicrophoneStream::kSampleRate, 1,
                                              std::move(samples));

@@ -92,11 +92,8 @@ void EspeakTextToSpeech::work() {
         const unsigned generation = next.first;
         const auto stale = [&] { return shared->generation != generation; };
         std::vector<short> samples = EspeakSynth::synthesize(next.second, {}, stale);
-        std::vector<float> floats(samples.size());
-        for (size_t i = 0; i < samples.size(); ++i)
-            floats[i] = static_cast<float>(samples[i]) / 32768.0f;
         auto clip =
-            std::make_shared<const AudioClip>("speech", EspeakSynth::sampleRate(), 1, std::move(floats));
+            std::make_shared<const AudioClip>("speech", EspeakSynth::sampleRate(), 1, std::move(samples));
         std::weak_ptr<Shared> weak = shared;
         auto play = [weak, generation, clip] {
             auto alive = weak.lock();

@@ -3,6 +3,7 @@
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/save/SaveFile.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct LevelState {
 struct StockState {
     int itemSelected = 0;
     platform::SaveFile::IntIntMap itemsDictionary;
+};
+
+struct FortuneState {
+    // The stored questions 1..n as saved, read once; empty until the first lookup.
+    std::optional<std::vector<std::string>> storedQuestions;
 };
 
 struct GardenState {

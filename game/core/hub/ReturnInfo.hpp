@@ -94,6 +94,7 @@ public:
     static inline engine::StateField<&GardenState::flowersHave> flowersHave;
     static inline engine::StateField<&StockState::itemSelected> itemSelected;
     static inline engine::StateField<&GardenState::butsHave> butsHave;
+    static inline engine::StateField<&FortuneState::storedQuestions> storedQuestions;
     static inline engine::StateField<&StockState::itemsDictionary> itemsDictionary;
 
     // ---- instance fields ----
@@ -491,6 +492,7 @@ public:
     static std::string returnAnswer(int number);
     static void deleteOnFirstRunFortune();
     static void deleteFirstTime();
+    static const std::vector<std::string>& loadStoredQuestions();
     static double CalculateSimilarity2(std::string_view source, std::string_view target);
     static int ComputeLevenshteinDistance(std::string_view source, std::string_view target);
     static float getActualValue(std::string_view A, std::string_view B);

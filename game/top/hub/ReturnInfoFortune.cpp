@@ -31,17 +31,26 @@ std::string numbered(std::string_view base, int number) {
 } // namespace
 
 std::string ReturnInfo::checkIfSavedQuestion(std::string_view passString) {
-    const int n = E3getInt(kCount, 0);
+    const std::vector<std::string>& stored = loadStoredQuestions();
     const std::string q = engine::lowerCase(passString);
-    hit = false;
-    std::string answer;
-    for (int k = 0; k <= n; ++k) {
-        if (getActualValue(returnQuestion(k), q) > kSameQuestion && k >= 1) {
-            answer = returnAnswer(k);
-            hit = true;
-        }
+    // The latest similar question's answer counts.
+    int latest = 0;
+    for (std::size_t k = 0; k < stored.size(); ++k)
+        if (getActualValue(stored[k], q) > kSameQuestion) latest = static_cast<int>(k) + 1;
+    hit = latest > 0;
+    return hit ? returnAnswer(latest) : saveFortuneStringAndGiveAnswer(q);
+}
+
+// Read once per count: a lookup among many stored questions would otherwise read each one again.
+const std::vector<std::string>& ReturnInfo::loadStoredQuestions() {
+    const int n = std::max(E3getInt(kCount, 0), 0);
+    auto& stored = storedQuestions.get();
+    if (!stored || stored->size() != static_cast<std::size_t>(n)) {
+        stored.emplace();
+        stored->reserve(static_cast<std::size_t>(n));
+        for (int k = 1; k <= n; ++k) stored->push_back(returnQuestion(k));
     }
-    return hit ? answer : saveFortuneStringAndGiveAnswer(q);
+    return *stored;
 }
 
 std::string ReturnInfo::saveFortuneStringAndGiveAnswer(std::string_view questionAsked) {
@@ -57,6 +66,16 @@ std::string ReturnInfo::saveFortuneStringAndGiveAnswer(std::string_view question
 void ReturnInfo::saveQuestionAndAnswer(int number, std::string_view question, std::string_view answer) {
     E3saveString(numbered(kQuestion, number), question);
     E3saveString(numbered(kAnswer, number), answer);
+    // Kept in step with the save; any other number is read again on the next lookup.
+    auto& stored = storedQuestions.get();
+    if (!stored) return;
+    const auto at = static_cast<std::size_t>(number - 1);
+    if (number >= 1 && at < stored->size())
+        (*stored)[at] = question;
+    else if (number >= 1 && at == stored->size())
+        stored->emplace_back(question);
+    else
+        stored.reset();
 }
 
 std::string ReturnInfo::returnQuestion(int number) {
@@ -80,6 +99,7 @@ void ReturnInfo::deleteFirstTime() {
         save.remove(numbered(kQuestion, k));
         save.remove(numbered(kAnswer, k));
     }
+    storedQuestions.get().reset();
 }
 
 double ReturnInfo::CalculateSimilarity2(std::string_view source, std::string_view target) {

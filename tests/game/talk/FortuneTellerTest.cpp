@@ -65,6 +65,23 @@ TEST_F(FortuneTeller, ACloseQuestionRepeatsTheLatestSimilarAnswer) {
     EXPECT_EQ(game.saveFile().loadInt("fortuneInt"), 2);
 }
 
+TEST_F(FortuneTeller, TheQuestionsReadOnceFollowWhatIsSavedAndCleaned) {
+    store("will i be rich", "rich");
+    talk->fortuneTellAnswer("will i be rich");
+    EXPECT_TRUE(repeats(said(), "rich")) << cloud();
+    // Rewritten under its number, the old text no longer matches and the new one does.
+    ReturnInfo::saveQuestionAndAnswer(1, "will it rain", "rain");
+    talk->fortuneTellAnswer("will it rain");
+    EXPECT_TRUE(repeats(said(), "rain")) << cloud();
+    // Cleaned away, the same question is a new one.
+    game.saveFile().saveInt("firstFortune", 0);
+    ReturnInfo::deleteOnFirstRunFortune();
+    talk->fortuneTellAnswer("will it rain");
+    said();
+    EXPECT_FALSE(ReturnInfo::hit);
+    EXPECT_EQ(game.saveFile().loadString("fortuneQ2"), "will it rain");
+}
+
 TEST_F(FortuneTeller, SimilarityIsOneMinusTheEditDistanceOverTheLongerLength) {
     EXPECT_NEAR(ReturnInfo::getActualValue("will i be rich?", "will i be rich"), 14.0f / 15, 1e-6);
     EXPECT_FLOAT_EQ(ReturnInfo::getActualValue("abcdefghij", "abcdefghxy"), 0.8f);

@@ -53,10 +53,7 @@ TEST_P(AudioClipFormatTest, LoadsByNameWithRateChannelsAndSamples) {
     EXPECT_EQ(clip->channels(), f.channels);
     ASSERT_EQ(clip->samples().size(), samples.size());
     EXPECT_NEAR(clip->length(), 0.5, 1e-9);
-    float worst = 0;
-    for (size_t i = 0; i < samples.size(); ++i)
-        worst = std::max(worst, std::abs(clip->samples()[i] - samples[i]));
-    EXPECT_LE(worst, f.tolerance);
+    EXPECT_LE(paw::test::worstDifference(*clip, samples), f.tolerance + AudioClip::kStep);
     EXPECT_EQ(library.get("Bark"), clip) << "a clip is loaded once and kept";
 }
 
@@ -78,6 +75,14 @@ std::string flacClaimingForever() {
         out += static_cast<char>((packed >> (8 * i)) & 0xFF);
     out += std::string(16, '\0'); // MD5
     return out;
+}
+
+TEST(AudioClipStepsTest, FloatSamplesRoundToTheNearestStepAndClipBeyondFullScale) {
+    const std::vector<float> given{0.0f, 0.5f, -0.5f, 1.0f, -1.0f, 1.5f, -2.0f, 3.4f / 32768, -3.6f / 32768};
+    const std::vector<AudioClip::Sample> kept{0, 16384, -16384, 32767, -32768, 32767, -32768, 3, -4};
+    const AudioClip clip("steps", 16000, 1, given);
+    EXPECT_EQ(clip.samples(), kept);
+    EXPECT_EQ(clip.sample(1, 0), 0.5f);
 }
 
 TEST(AudioClipBoundsTest, FilesOutsideTheBoundsAreRefusedWithALogLine) {

@@ -114,7 +114,8 @@ TEST_F(AudioHeadlessTest, MicrophoneHearsTheNamedWavUntilStoppedOrFull) {
         EXPECT_FALSE(audio_.isRecording());
         EXPECT_EQ(clip->sampleRate(), 16000);
         EXPECT_NEAR(clip->length(), c.expectedSeconds, 1e-9) << "never more than the file holds";
-        EXPECT_TRUE(std::equal(clip->samples().begin(), clip->samples().end(), input.begin()));
+        const std::vector<float> heard(input.begin(), input.begin() + static_cast<long>(clip->samples().size()));
+        EXPECT_LE(paw::test::worstDifference(*clip, heard), AudioClip::kStep);
     }
 }
 
@@ -124,7 +125,7 @@ TEST_F(AudioHeadlessTest, MicrophoneWithoutInputHearsSilence) {
     const AudioClipPtr clip = audio_.stopRecording();
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(clip->length(), 0.5, 1e-9);
-    EXPECT_TRUE(std::all_of(clip->samples().begin(), clip->samples().end(), [](float s) { return s == 0; }));
+    EXPECT_TRUE(std::all_of(clip->samples().begin(), clip->samples().end(), [](AudioClip::Sample s) { return s == 0; }));
 }
 
 TEST(AudioFactoryTest, FallsBackToTheHeadlessMixerWhenNoDeviceOpens) {

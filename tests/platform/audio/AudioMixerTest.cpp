@@ -85,7 +85,8 @@ TEST(AudioMixerTest, ResamplesLinearlyAndPitchChangesTheRate) {
         const auto out = render(*mixer, 100);
         for (int k = 0; k < 100; ++k) {
             const double position = k * c.clipFramesPerOutputFrame;
-            ASSERT_NEAR(out[k * 2], position / frames, 1e-5) << "frame " << k;
+            // The ramp is held to within one 16-bit step.
+            ASSERT_NEAR(out[k * 2], position / frames, AudioClip::kStep) << "frame " << k;
             ASSERT_EQ(out[k * 2], out[k * 2 + 1]) << "a mono clip fills both channels";
         }
         EXPECT_NEAR(source.time(), 100 * c.clipFramesPerOutputFrame / c.clipRate, 1e-9);
@@ -114,8 +115,9 @@ TEST(AudioMixerTest, OneShotsOverlapAddUpAndAreDroppedWhenDone) {
     EXPECT_EQ(mixer->playingVoices(), 2);
 
     const auto out = render(*mixer, 960);
-    EXPECT_NEAR(out[0], 0.6f, 1e-6f);
-    EXPECT_NEAR(out[479 * 2], 0.6f, 1e-6f);
+    // Each clip holds 0.3 to within one 16-bit step.
+    EXPECT_NEAR(out[0], 0.6f, 2 * AudioClip::kStep);
+    EXPECT_NEAR(out[479 * 2], 0.6f, 2 * AudioClip::kStep);
     EXPECT_EQ(out[480 * 2], 0.0f) << "silent once both have ended";
     EXPECT_EQ(mixer->playingVoices(), 0);
 

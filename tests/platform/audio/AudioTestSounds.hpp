@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/audio/AudioClip.hpp"
+
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -36,6 +39,16 @@ inline std::vector<float> sine(int rate, int channels, double seconds, double hz
 inline bool writeWav(const std::filesystem::path& file, int rate, int channels,
                      const std::vector<float>& samples) {
     return writeSound(file, SF_FORMAT_WAV | SF_FORMAT_FLOAT, rate, channels, samples);
+}
+
+// The largest difference between a clip's samples and the floats it was made from (infinite when
+// the counts differ); a clip holds 16-bit steps, so one step apart is as close as it gets.
+inline float worstDifference(const platform::AudioClip& clip, const std::vector<float>& samples) {
+    if (clip.samples().size() != samples.size()) return INFINITY;
+    float worst = 0;
+    for (size_t i = 0; i < samples.size(); ++i)
+        worst = std::max(worst, std::abs(clip.samples()[i] * platform::AudioClip::kStep - samples[i]));
+    return worst;
 }
 
 } // namespace paw::test

@@ -47,8 +47,8 @@ inline bool writePcmWav(const std::filesystem::path& file, const platform::Audio
     put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
     out << "data";
     put(data, 4);
-    for (float s : clip.samples())
-        put(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(s, -1.0f, 1.0f) * 32767)), 2);
+    for (const platform::AudioClip::Sample s : clip.samples())
+        put(static_cast<std::uint16_t>(s), 2);
     return static_cast<bool>(out);
 }
 
