@@ -33,10 +33,10 @@ constexpr int kSleeping = 7;
 void MainButtonsLogic::onClickFood() {
     if (menuGuard()) {
         playClick();
-        kitchenLogicS->onFoodBtnClick();
-    } else if (tutorialStep() == kFoodStep && dogPlayLogicS->isInMainLoop()) {
+        if (kitchenLogicS) kitchenLogicS->onFoodBtnClick();
+    } else if (tutorialStep() == kFoodStep && dogPlayLogicS && dogPlayLogicS->isInMainLoop()) {
         playClick();
-        kitchenLogicS->onFoodBtnClick();
+        if (kitchenLogicS) kitchenLogicS->onFoodBtnClick();
         tutorialNext();
     }
 }
@@ -44,10 +44,10 @@ void MainButtonsLogic::onClickFood() {
 void MainButtonsLogic::onClickWater() {
     if (menuGuard()) {
         playClick();
-        kitchenLogicS->onWaterBtnClick();
-    } else if (tutorialStep() == kWaterStep && dogPlayLogicS->isInMainLoop()) {
+        if (kitchenLogicS) kitchenLogicS->onWaterBtnClick();
+    } else if (tutorialStep() == kWaterStep && dogPlayLogicS && dogPlayLogicS->isInMainLoop()) {
         playClick();
-        kitchenLogicS->onWaterBtnClick();
+        if (kitchenLogicS) kitchenLogicS->onWaterBtnClick();
         tutorialNext();
     }
 }
@@ -57,7 +57,7 @@ void MainButtonsLogic::onSnackClick() {
         playClick();
         snackLogicS->onSnackClick();
         cancelGames->StopAllGames();
-    } else if (tutorialStep() == kSnackStep && dogPlayLogicS->isInMainLoop()) {
+    } else if (tutorialStep() == kSnackStep && dogPlayLogicS && dogPlayLogicS->isInMainLoop()) {
         playClick();
         snackLogicS->onSnackClick();
         tutorialNext();
@@ -67,11 +67,11 @@ void MainButtonsLogic::onSnackClick() {
 void MainButtonsLogic::onToothClickNew() {
     if (menuGuard()) {
         clickCount = 1;
-        BathroomLogicS->onToothClicked();
+        if (BathroomLogicS) BathroomLogicS->onToothClicked();
         toothClicked = true;
-    } else if (tutorialStep() == kToothStep && dogPlayLogicS->isInMainLoop()) {
+    } else if (tutorialStep() == kToothStep && dogPlayLogicS && dogPlayLogicS->isInMainLoop()) {
         playClick();
-        BathroomLogicS->onToothClicked();
+        if (BathroomLogicS) BathroomLogicS->onToothClicked();
         tutorialNext(kToothStepNext);
     }
 }
@@ -79,16 +79,16 @@ void MainButtonsLogic::onToothClickNew() {
 void MainButtonsLogic::onShowerClickNew() {
     if (!menuGuard()) return;
     clickCount = 1;
-    BathroomLogicS->onShowerBtnClicked();
+    if (BathroomLogicS) BathroomLogicS->onShowerBtnClicked();
 }
 
 void MainButtonsLogic::onFleelClickNew() {
     if (menuGuard()) {
         playClick();
-        BathroomLogicS->onFleaBtnClicked();
+        if (BathroomLogicS) BathroomLogicS->onFleaBtnClicked();
     } else if (tutorialStep() == kFleaStep) {
         playClick();
-        BathroomLogicS->onFleaBtnClicked();
+        if (BathroomLogicS) BathroomLogicS->onFleaBtnClicked();
         tutorialNext(kFleaStepNext);
     }
 }
@@ -96,7 +96,7 @@ void MainButtonsLogic::onFleelClickNew() {
 void MainButtonsLogic::onTickClickNew() {
     if (!menuGuard()) return;
     playClick();
-    BathroomLogicS->onTickBtnClicked();
+    if (BathroomLogicS) BathroomLogicS->onTickBtnClicked();
 }
 
 void MainButtonsLogic::onClickToiletBtn() {
@@ -123,7 +123,7 @@ void MainButtonsLogic::onClickMaskBtn() {
 
 namespace {
 bool sleepSelectorsOpen(const engine::Ref<DogPlayLogic>& pet, const engine::Ref<SwitchHousesLogic>& rooms) {
-    return !DogPlayLogic::tutorialRunning && pet->isInMainLoop() && rooms->isClickableSwitcher();
+    return !DogPlayLogic::tutorialRunning && pet && pet->isInMainLoop() && rooms->isClickableSwitcher();
 }
 } // namespace
 
@@ -197,11 +197,11 @@ void MainButtonsLogic::snackCallFromAdsNew() {
 }
 
 void MainButtonsLogic::poopGameEndPass() {
-    dogPlayLogicS->endPoopGame();
+    if (dogPlayLogicS) dogPlayLogicS->endPoopGame();
 }
 
 void MainButtonsLogic::setActionButtonNotBusyAgainPooLoo() {
-    dogPlayLogicS->actionButtonResetWelcomePooLoo();
+    if (dogPlayLogicS) dogPlayLogicS->actionButtonResetWelcomePooLoo();
 }
 
 void MainButtonsLogic::onClickHealth() {

@@ -250,7 +250,7 @@ void MainButtonsLogic::onHelperLogicClick() {
             refuseHelper();
         return;
     }
-    const bool ready = dogPlayLogicS->boolCanShowHelper() && !isShown(trashy.get()) &&
+    const bool ready = dogPlayLogicS && dogPlayLogicS->boolCanShowHelper() && !isShown(trashy.get()) &&
                        enableHelperClick && !randomEventsS->randomEventRunning &&
                        !isShown(Ticks.get());
     if (!ready && !testITnow) {

@@ -123,7 +123,7 @@ void MainButtonsLogic::toDefaultLoopDogy() {
     if (fleaClicked) {
         hideHelper();
         clickCount = kFleaLoopEnded;
-        dogPlayLogicS->stopLoopingFleaGoToMain();
+        if (dogPlayLogicS) dogPlayLogicS->stopLoopingFleaGoToMain();
         fleaClicked = false;
     } else if (tickClicked) {
         hideHelper();
@@ -131,18 +131,18 @@ void MainButtonsLogic::toDefaultLoopDogy() {
     } else if (showerClicked) {
         hideHelper();
         clickCount = kCareLoopEnded;
-        dogPlayLogicS->stopLoopingShowrVideoAndGoToMain();
+        if (dogPlayLogicS) dogPlayLogicS->stopLoopingShowrVideoAndGoToMain();
         showerClicked = false;
     } else if (toothClicked) {
         hideHelper();
         clickCount = kCareLoopEnded;
         objectSwitch::fireOn(cloudyTablet, "out");
-        dogPlayLogicS->stopLoopingToothBrushGoToEndCancelIt();
+        if (dogPlayLogicS) dogPlayLogicS->stopLoopingToothBrushGoToEndCancelIt();
         toothClicked = false;
     } else if (foodGiveClicked || waterGiveClicked) {
         hideHelper();
         clickCount = kCareLoopEnded;
-        dogPlayLogicS->stopLoopingVideoGoFromWaitFoodToMain();
+        if (dogPlayLogicS) dogPlayLogicS->stopLoopingVideoGoFromWaitFoodToMain();
         foodGiveClicked = false;
         waterGiveClicked = false;
     }
@@ -162,7 +162,7 @@ void MainButtonsLogic::onActionButtonClick() {
         setActionBtnBusy();
         clickCount = 0;
         dogReactsToTalk->justAmomentSay();
-        dogPlayLogicS->actionButtonCallThisOnClickBack();
+        if (dogPlayLogicS) dogPlayLogicS->actionButtonCallThisOnClickBack();
     }
     if (clickCount == kMenuOpen && !carrying) {
         toDefaultLoopDogy();
@@ -321,7 +321,7 @@ void MainButtonsLogic::actionButtonBack() {
 }
 
 void MainButtonsLogic::setActionBtnNotBusyAgain() {
-    dogPlayLogicS->actionButtonResetWelcome();
+    if (dogPlayLogicS) dogPlayLogicS->actionButtonResetWelcome();
 }
 
 void MainButtonsLogic::completeActionBtnReset() {
