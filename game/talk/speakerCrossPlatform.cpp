@@ -51,7 +51,10 @@ void setLabel(const engine::Ref<engine::Text>& label, std::string text) {
 } // namespace
 
 void speakerCrossPlatform::start() {
-    device::speech().whenReady([this] { onReadySetBool(); });
+    // The voice service keeps the action until it is ready, which may be after this scene is gone.
+    device::speech().whenReady([self = engine::Ref<speakerCrossPlatform>(this)] {
+        if (self) self->onReadySetBool();
+    });
     versionBuild = std::string(platform::DeviceInfo::appVersion());
     setLabel(setVersionText, "V." + versionBuild);
     invoke("delayedSend", kInstallEventDelay, [this] {

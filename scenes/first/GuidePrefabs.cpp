@@ -114,7 +114,7 @@ GameObject& skipButtonFab(World& world, Transform* parent) {
     GameObject& button = ui::withText(
         ui::pressable(world, "skipTutorialBtn", *parent, {200, 70}, {}, skipColor), homeCaption("Skip"), 26);
     ui::withPictogramBeside(button, "btnSkip");
-    button.addComponent<engine::Button>().onClick().addListener([] { askToSkip(); });
+    button.addComponent<engine::Button>().onClick().addListener(button, [] { askToSkip(); });
     return button;
 }
 

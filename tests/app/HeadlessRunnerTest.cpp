@@ -144,7 +144,7 @@ TEST_F(HeadlessRunnerTest, ScriptedInputArrivesOneEventAFrameInOrder) {
     auto& button = test::addButtonCanvas(world, "Play");
     world.dontDestroyOnLoad(button.gameObject());
     int clicks = 0;
-    button.onClick().addListener([&] { ++clicks; });
+    button.onClick().addListener(button, [&] { ++clicks; });
     auto& recorder = button.gameObject().addComponent<test::InputRecorder>();
     runner.run();
 
@@ -213,7 +213,7 @@ TEST_F(HeadlessRunnerTest, APressAtAScreenshotPixelCountsItsRowsFromTheTop) {
     auto& button = test::addButtonCanvas(world, "Play");
     world.dontDestroyOnLoad(button.gameObject());
     int clicks = 0;
-    button.onClick().addListener([&clicks] { ++clicks; });
+    button.onClick().addListener(button, [&clicks] { ++clicks; });
     auto& trail = button.gameObject().addComponent<FingerTrail>();
     runner.run();
     EXPECT_EQ(clicks, 1) << "the middle of the screen";

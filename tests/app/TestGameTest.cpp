@@ -13,7 +13,8 @@ TEST(TestGameTest, TapsButtonsByNameAndPathAndReadsTexts) {
     TestGame game;
     int clicks = 0;
     game.world().registerScene("Probe", [&clicks](engine::World& world) {
-        addButtonCanvas(world, "Play").onClick().addListener([&clicks] { ++clicks; });
+        engine::Button& play = addButtonCanvas(world, "Play");
+        play.onClick().addListener(play, [&clicks] { ++clicks; });
     });
     game.loadScene("Probe");
     EXPECT_TRUE(game.tap("Play"));

@@ -50,6 +50,30 @@ void statsLogic::showValue(Need& n, int value, bool pulse) {
     if (pulse && n.pulse) n.pulse->setTrigger("change");
 }
 
+void statsLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("food_S", food_S);
+    needs.need("drinks_S", drinks_S);
+    needs.need("health_S", health_S);
+    needs.need("hygiene_S", hygiene_S);
+    needs.need("fun_S", fun_S);
+    needs.need("energy_S", energy_S);
+    needs.need("foodFill", foodFill);
+    needs.need("drinksFill", drinksFill);
+    needs.need("healthFill", healthFill);
+    needs.need("hygieneFill", hygieneFill);
+    needs.need("funFill", funFill);
+    needs.need("energyFill", energyFill);
+    needs.need("food_A", food_A);
+    needs.need("drinks_A", drinks_A);
+    needs.need("health_A", health_A);
+    needs.need("hygiene_A", hygiene_A);
+    needs.need("fun_A", fun_A);
+    needs.need("energy_A", energy_A);
+    needs.need("petEmoji", petEmoji);
+    needs.need("petEmojiAnimy", petEmojiAnimy);
+    needs.need("dogReactsToTalkS", dogReactsToTalkS);
+}
+
 void statsLogic::start() {
     if (test <= 0) {
         loadFromStored();

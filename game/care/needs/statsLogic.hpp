@@ -58,6 +58,7 @@ public:
     bool onceDO = false;
 
     void start() override;
+    void requiredReferences(engine::RequiredReferences& needs) const override;
 
     // ---- values (statsLogic.cpp) ----
     void setStatsValue();

@@ -40,7 +40,7 @@ void MainButtonsLogic::start() {
         if (hub && hub->currentLevelGet() >= kLargeHelperLevel)
             helperObject->transform().setLocalScale({2, 2, 2});
     }
-    if (btnMainAnim) btnMainAnim->setKeepStateOnDisable(true);
+    btnMainAnim->setKeepStateOnDisable(true);
 }
 
 void MainButtonsLogic::onEnable() {
@@ -48,6 +48,31 @@ void MainButtonsLogic::onEnable() {
         co_await engine::wait(kSponsorHolderDelay);
         self.setImageIntoSponsorHolder(false);
     }(*this));
+}
+
+// The scene sets every collaborator and state machine once and for all.
+void MainButtonsLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("switchHousesLogicS", switchHousesLogicS);
+    needs.need("cancelGames", cancelGames);
+    needs.need("gardenLogicS", gardenLogicS);
+    needs.need("yourRoomLogicS", yourRoomLogicS);
+    needs.need("ballChoiceS", ballChoiceS);
+    needs.need("kitchenLogicS", kitchenLogicS);
+    needs.need("BathroomLogicS", BathroomLogicS);
+    needs.need("snackLogicS", snackLogicS);
+    needs.need("sleepLogicS", sleepLogicS);
+    needs.need("lightSwitchLogicS", lightSwitchLogicS);
+    needs.need("petStatsRpgShowS", petStatsRpgShowS);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+    needs.need("parrotMainLogic", parrotMainLogic);
+    needs.need("tutorialLogicS", tutorialLogicS);
+    needs.need("randomEventsS", randomEventsS);
+    needs.need("socialAspectLogicS", socialAspectLogicS);
+    needs.need("btnMainAnim", btnMainAnim);
+    needs.need("actionButtonAnimy", actionButtonAnimy);
+    needs.need("cloudyAnimator", cloudyAnimator);
+    needs.need("ActionButton", ActionButton);
 }
 
 std::vector<engine::GameObject*> MainButtonsLogic::hubHitButtons() const {
@@ -83,7 +108,7 @@ void MainButtonsLogic::setAllButtonsClickable() {
 }
 
 void MainButtonsLogic::setEverythingClickable(bool clickable) {
-    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(clickable);
+    switchHousesLogicS->setClickableSwitcher(clickable);
     for (engine::GameObject* b : {talkBubbleDog.get(), trippleButton.get(), coinsBtn.get()})
         setHitTesting(b, clickable);
     for (engine::GameObject* b : hubHitButtons())

@@ -123,6 +123,7 @@ public:
 
     void start() override;
     void onEnable() override;
+    void requiredReferences(engine::RequiredReferences& needs) const override;
 
     // ---- clickability sets (MainButtonsLogic.cpp) ----
     void setAllButtonsNotClickable();
@@ -286,6 +287,8 @@ private:
     std::vector<engine::GameObject*> hubPressButtons() const;
 
     void playClick();
+    // The action button leaves its busy look.
+    void actionButtonBack();
     bool stopClicksSet() const;
     bool menuGuard() const;
     bool tutorialRuns() const;

@@ -15,7 +15,6 @@
 
 namespace paw {
 
-using buttonSwitch::call;
 using buttonSwitch::setShown;
 
 namespace {
@@ -34,10 +33,10 @@ constexpr int kSleeping = 7;
 void MainButtonsLogic::onClickFood() {
     if (menuGuard()) {
         playClick();
-        call(kitchenLogicS, &kitchenLogic::onFoodBtnClick);
+        if (kitchenLogicS) kitchenLogicS->onFoodBtnClick();
     } else if (tutorialStep() == kFoodStep && dogPlayLogicS && dogPlayLogicS->isInMainLoop()) {
         playClick();
-        call(kitchenLogicS, &kitchenLogic::onFoodBtnClick);
+        if (kitchenLogicS) kitchenLogicS->onFoodBtnClick();
         tutorialNext();
     }
 }
@@ -45,10 +44,10 @@ void MainButtonsLogic::onClickFood() {
 void MainButtonsLogic::onClickWater() {
     if (menuGuard()) {
         playClick();
-        call(kitchenLogicS, &kitchenLogic::onWaterBtnClick);
+        if (kitchenLogicS) kitchenLogicS->onWaterBtnClick();
     } else if (tutorialStep() == kWaterStep && dogPlayLogicS && dogPlayLogicS->isInMainLoop()) {
         playClick();
-        call(kitchenLogicS, &kitchenLogic::onWaterBtnClick);
+        if (kitchenLogicS) kitchenLogicS->onWaterBtnClick();
         tutorialNext();
     }
 }
@@ -56,11 +55,11 @@ void MainButtonsLogic::onClickWater() {
 void MainButtonsLogic::onSnackClick() {
     if (menuGuard()) {
         playClick();
-        call(snackLogicS, &snackLogic::onSnackClick);
-        call(cancelGames, &CancelMiniGames::StopAllGames);
+        snackLogicS->onSnackClick();
+        cancelGames->StopAllGames();
     } else if (tutorialStep() == kSnackStep && dogPlayLogicS && dogPlayLogicS->isInMainLoop()) {
         playClick();
-        call(snackLogicS, &snackLogic::onSnackClick);
+        snackLogicS->onSnackClick();
         tutorialNext();
     }
 }
@@ -68,11 +67,11 @@ void MainButtonsLogic::onSnackClick() {
 void MainButtonsLogic::onToothClickNew() {
     if (menuGuard()) {
         clickCount = 1;
-        call(BathroomLogicS, &bathroomLogic::onToothClicked);
+        if (BathroomLogicS) BathroomLogicS->onToothClicked();
         toothClicked = true;
     } else if (tutorialStep() == kToothStep && dogPlayLogicS && dogPlayLogicS->isInMainLoop()) {
         playClick();
-        call(BathroomLogicS, &bathroomLogic::onToothClicked);
+        if (BathroomLogicS) BathroomLogicS->onToothClicked();
         tutorialNext(kToothStepNext);
     }
 }
@@ -80,16 +79,16 @@ void MainButtonsLogic::onToothClickNew() {
 void MainButtonsLogic::onShowerClickNew() {
     if (!menuGuard()) return;
     clickCount = 1;
-    call(BathroomLogicS, &bathroomLogic::onShowerBtnClicked);
+    if (BathroomLogicS) BathroomLogicS->onShowerBtnClicked();
 }
 
 void MainButtonsLogic::onFleelClickNew() {
     if (menuGuard()) {
         playClick();
-        call(BathroomLogicS, &bathroomLogic::onFleaBtnClicked);
+        if (BathroomLogicS) BathroomLogicS->onFleaBtnClicked();
     } else if (tutorialStep() == kFleaStep) {
         playClick();
-        call(BathroomLogicS, &bathroomLogic::onFleaBtnClicked);
+        if (BathroomLogicS) BathroomLogicS->onFleaBtnClicked();
         tutorialNext(kFleaStepNext);
     }
 }
@@ -97,7 +96,7 @@ void MainButtonsLogic::onFleelClickNew() {
 void MainButtonsLogic::onTickClickNew() {
     if (!menuGuard()) return;
     playClick();
-    call(BathroomLogicS, &bathroomLogic::onTickBtnClicked);
+    if (BathroomLogicS) BathroomLogicS->onTickBtnClicked();
 }
 
 void MainButtonsLogic::onClickToiletBtn() {
@@ -111,32 +110,31 @@ void MainButtonsLogic::onClickToiletBtn() {
 void MainButtonsLogic::onClickBlanketBtn() {
     if (!menuGuard()) return;
     clickCount = 1;
-    call(sleepLogicS, &SleepLogic::onBtnClickCallSelector_BLANKET);
+    sleepLogicS->onBtnClickCallSelector_BLANKET();
     onActionButtonClickHouses();
 }
 
 void MainButtonsLogic::onClickMaskBtn() {
     if (!menuGuard()) return;
     clickCount = 1;
-    call(sleepLogicS, &SleepLogic::onBtnClickCallSelector_MASK);
+    sleepLogicS->onBtnClickCallSelector_MASK();
     onActionButtonClickHouses();
 }
 
 namespace {
 bool sleepSelectorsOpen(const engine::Ref<DogPlayLogic>& pet, const engine::Ref<SwitchHousesLogic>& rooms) {
-    return !DogPlayLogic::tutorialRunning && pet && pet->isInMainLoop() && rooms &&
-           rooms->isClickableSwitcher();
+    return !DogPlayLogic::tutorialRunning && pet && pet->isInMainLoop() && rooms->isClickableSwitcher();
 }
 } // namespace
 
 void MainButtonsLogic::onClickBlanket() {
     if (sleepSelectorsOpen(dogPlayLogicS, switchHousesLogicS))
-        call(sleepLogicS, &SleepLogic::onBtnClickCallSelector_BLANKET);
+        sleepLogicS->onBtnClickCallSelector_BLANKET();
 }
 
 void MainButtonsLogic::onClickMask() {
     if (sleepSelectorsOpen(dogPlayLogicS, switchHousesLogicS))
-        call(sleepLogicS, &SleepLogic::onBtnClickCallSelector_MASK);
+        sleepLogicS->onBtnClickCallSelector_MASK();
 }
 
 void MainButtonsLogic::onFoodGiveClicked() {
@@ -195,15 +193,15 @@ void MainButtonsLogic::onWakeUpClicked() {
 }
 
 void MainButtonsLogic::snackCallFromAdsNew() {
-    call(snackLogicS, &snackLogic::onSnackClick);
+    snackLogicS->onSnackClick();
 }
 
 void MainButtonsLogic::poopGameEndPass() {
-    call(dogPlayLogicS, &DogPlayLogic::endPoopGame);
+    if (dogPlayLogicS) dogPlayLogicS->endPoopGame();
 }
 
 void MainButtonsLogic::setActionButtonNotBusyAgainPooLoo() {
-    call(dogPlayLogicS, &DogPlayLogic::actionButtonResetWelcomePooLoo);
+    if (dogPlayLogicS) dogPlayLogicS->actionButtonResetWelcomePooLoo();
 }
 
 void MainButtonsLogic::onClickHealth() {

@@ -28,7 +28,6 @@
 
 namespace paw {
 
-using buttonSwitch::call;
 using buttonSwitch::isShown;
 using buttonSwitch::setShown;
 
@@ -155,10 +154,8 @@ void MainButtonsLogic::onCatToyClick() {
 }
 
 void MainButtonsLogic::onCloseFortuneBall() {
-    if (dogReactsToTalk) {
-        dogReactsToTalk->TalkOrFortune = 0;
-        dogReactsToTalk->exclusiveSetWhineSystemNowReal();
-    }
+    dogReactsToTalk->TalkOrFortune = 0;
+    dogReactsToTalk->exclusiveSetWhineSystemNowReal();
     setShown(fortuneBall_NOFF.get(), false);
     fortuneBallReal = false;
 }
@@ -167,7 +164,7 @@ void MainButtonsLogic::onClickWriteTalk() {
     if (!menuGuard()) return;
     onActionButtonClickHouses();
     playClick();
-    call(dogReactsToTalk, &DogReactsToTalk::sayIcanReadToo);
+    dogReactsToTalk->sayIcanReadToo();
     setShown(writeStuff.get(), true);
     clickCount = 0;
 }
@@ -193,7 +190,7 @@ void MainButtonsLogic::onClickDiplomaShow() {
     }
     playClick();
     onActionButtonClickHouses();
-    call(petStatsRpgShowS, &petStatsRpgShow::showRpgStatsFromBtn);
+    petStatsRpgShowS->showRpgStatsFromBtn();
 }
 
 void MainButtonsLogic::onAchievementsClick() {
@@ -230,7 +227,7 @@ void MainButtonsLogic::socialPress(void (SocialAspectLogic::*op)()) {
     clickCount = 1;
     onActionButtonClickHouses();
     playClick();
-    call(socialAspectLogicS, op);
+    (*socialAspectLogicS.*op)();
 }
 
 void MainButtonsLogic::onClickSocialNaughtySend() {
@@ -250,28 +247,28 @@ void MainButtonsLogic::onClickSocialWalkInvite() {
 }
 
 void MainButtonsLogic::onClickGardenFlowers() {
-    const bool movie = gardenLogicS && gardenLogicS->isMovieRunning() && !tutorialRuns();
+    const bool movie = gardenLogicS->isMovieRunning() && !tutorialRuns();
     if (!menuGuard() && !movie) return;
     clickCount = 1;
-    call(gardenLogicS, &GardenLogic::onFlowerBtnClick);
+    gardenLogicS->onFlowerBtnClick();
 }
 
 void MainButtonsLogic::onClickGardenBut() {
     if (!menuGuard()) return;
     clickCount = 1;
-    call(gardenLogicS, &GardenLogic::onButBtnClick);
+    gardenLogicS->onButBtnClick();
 }
 
 void MainButtonsLogic::onClickGardenFert() {
     if (!menuGuard()) return;
     clickCount = 1;
-    call(gardenLogicS, &GardenLogic::onFertBtnClick);
+    gardenLogicS->onFertBtnClick();
 }
 
 void MainButtonsLogic::onClickGardenExtra() {
     if (!menuGuard()) return;
     clickCount = 1;
-    call(gardenLogicS, &GardenLogic::onGardenToolsClick);
+    gardenLogicS->onGardenToolsClick();
 }
 
 void MainButtonsLogic::onGardenToolsClicked() {
@@ -283,20 +280,20 @@ void MainButtonsLogic::onGardenToolsClicked() {
 void MainButtonsLogic::onClickColorBtn() {
     if (!menuGuard()) return;
     clickCount = 1;
-    call(yourRoomLogicS, &YourRoomLogic::onColorBtnClick);
+    yourRoomLogicS->onColorBtnClick();
 }
 
 void MainButtonsLogic::onClickBuildBtn() {
     if (!menuGuard()) return;
     clickCount = 1;
-    call(yourRoomLogicS, &YourRoomLogic::onBuildBtnClick);
+    yourRoomLogicS->onBuildBtnClick();
 }
 
 void MainButtonsLogic::onClickToyBtn() {
     if (!menuGuard()) return;
     onActionButtonClickHouses();
     clickCount = 1;
-    call(yourRoomLogicS, &YourRoomLogic::onToyBtnClick);
+    yourRoomLogicS->onToyBtnClick();
 }
 
 void MainButtonsLogic::onClickShop() {
@@ -373,7 +370,7 @@ void MainButtonsLogic::showPlayGames() {
     playClick();
     showPlayGamesList();
     stopGameAttention({CupB_1.get(), WalkB_2.get(), RealWalkB_3.get(), matchGameBtn.get()});
-    const int wish = dogReactsToTalk ? dogReactsToTalk->whinePosition : 0;
+    const int wish = dogReactsToTalk->whinePosition;
     if (engine::GameObject* wished = wishedGameButton(wish))
         if (auto* animator = wished->getComponent<engine::Animator>()) animator->setTrigger(kAttention);
     restartTimer("delayedShowHandHelperMiniGames", kHandOnGame,
@@ -384,7 +381,7 @@ void MainButtonsLogic::showPlayGames() {
 }
 
 void MainButtonsLogic::delayedShowHandHelperMiniGames() {
-    const int wish = dogReactsToTalk ? dogReactsToTalk->whinePosition : 0;
+    const int wish = dogReactsToTalk->whinePosition;
     engine::GameObject* wished = wishedGameButton(wish);
     lerpingGlobal* global = lerpingGlobal::Instance();
     if (wished && global) global->showHandHelperIn(nullptr, wished, false, 0, false, true, 0.5f, -0.7f);
@@ -408,7 +405,7 @@ void MainButtonsLogic::onWalkGameDailyShow() {
 
 void MainButtonsLogic::onClickSelectMiniGame() {
     setShown(reactionHeadBody.get(), true);
-    if (cloudyAnimator) cloudyAnimator->setTrigger("out");
+    cloudyAnimator->setTrigger("out");
     playClick();
     if (lerpingGlobal* global = lerpingGlobal::Instance()) global->zaruScriptGet().zaruGoOutAndDisable();
     restartTimer("disableOnEndBuyStuff", kZaruLeaves, &MainButtonsLogic::disableOnEndBuyStuff);
@@ -419,20 +416,20 @@ void MainButtonsLogic::onClickSelectMiniGame() {
 void MainButtonsLogic::onEarnCoinsPlayGames() {
     clickCount = 1;
     magicPoof();
-    call(switchHousesLogicS, &SwitchHousesLogic::youRoomSetHelper);
+    switchHousesLogicS->youRoomSetHelper();
     restartTimer("showPlayGames", kCoinChoiceDelay, &MainButtonsLogic::showPlayGames);
 }
 
 void MainButtonsLogic::onPlayCraneCoinsPlayGames() {
     clickCount = 1;
     magicPoof();
-    call(switchHousesLogicS, &SwitchHousesLogic::youRoomSetHelper);
-    call(cancelGames, &CancelMiniGames::moveDogToDefaultPositionAndScaleSafety);
+    switchHousesLogicS->youRoomSetHelper();
+    cancelGames->moveDogToDefaultPositionAndScaleSafety();
     invoke("goToCraneGame", kCoinChoiceDelay, [this] { goToCraneGame(); });
 }
 
 void MainButtonsLogic::goToCraneGame() {
-    call(cancelGames, &CancelMiniGames::CraneGameMainSceneStart);
+    cancelGames->CraneGameMainSceneStart();
 }
 
 } // namespace paw

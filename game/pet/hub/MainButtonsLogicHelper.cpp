@@ -22,7 +22,6 @@
 
 namespace paw {
 
-using buttonSwitch::call;
 using buttonSwitch::isShown;
 using buttonSwitch::setShown;
 
@@ -210,15 +209,15 @@ bool MainButtonsLogic::isSponsorshipActive() const {
 }
 
 void MainButtonsLogic::magicPoof() {
-    if (switchHousesLogicS) setShown(switchHousesLogicS->sfxMagicPoof.get(), true);
+    setShown(switchHousesLogicS->sfxMagicPoof.get(), true);
 }
 
 void MainButtonsLogic::changeRoom(int house) {
-    if (switchHousesLogicS) switchHousesLogicS->changeHouseLogic(house, false);
+    switchHousesLogicS->changeHouseLogic(house, false);
 }
 
 void MainButtonsLogic::refuseHelper() {
-    if (dogReactsToTalk && dogReactsToTalk->dogSayCloudAnimator)
+    if (dogReactsToTalk->dogSayCloudAnimator)
         dogReactsToTalk->dogSayCloudAnimator->setTrigger("busy");
     if (lerpingGlobal* global = lerpingGlobal::Instance()) global->playOneShotSfx(sfx::farty, kRefusalVolume);
     clickedHelper = false;
@@ -235,13 +234,13 @@ void MainButtonsLogic::tutorialHelperStep() {
         setUp = &SwitchHousesLogic::youRoomSetRandomEvenets;
     if (!setUp) return;
     magicPoof();
-    call(switchHousesLogicS, &SwitchHousesLogic::showOnlyTransitionNice);
-    call(switchHousesLogicS, setUp);
+    switchHousesLogicS->showOnlyTransitionNice();
+    (*switchHousesLogicS.*setUp)();
     tutorialNext();
 }
 
 void MainButtonsLogic::onHelperLogicClick() {
-    const bool movie = gardenLogicS && gardenLogicS->isMovieRunning();
+    const bool movie = gardenLogicS->isMovieRunning();
     if (tutorialRuns() || movie || isSponsorshipActive()) {
         if (tutorialRuns())
             tutorialHelperStep();
@@ -252,7 +251,7 @@ void MainButtonsLogic::onHelperLogicClick() {
         return;
     }
     const bool ready = dogPlayLogicS && dogPlayLogicS->boolCanShowHelper() && !isShown(trashy.get()) &&
-                       enableHelperClick && !(randomEventsS && randomEventsS->randomEventRunning) &&
+                       enableHelperClick && !randomEventsS->randomEventRunning &&
                        !isShown(Ticks.get());
     if (!ready && !testITnow) {
         refuseHelper();
@@ -262,7 +261,7 @@ void MainButtonsLogic::onHelperLogicClick() {
     objectSwitch::fireOn(helperObject, "red");
     enableHelperClick = false;
     restartTimer("enableBackHelper", kHelperStep, &MainButtonsLogic::enableBackHelper);
-    serveWish(testITnow ? testThis : dogReactsToTalk ? dogReactsToTalk->whinePosition : 0);
+    serveWish(testITnow ? testThis : dogReactsToTalk->whinePosition);
 }
 
 void MainButtonsLogic::enableBackHelper() {
@@ -279,7 +278,7 @@ void MainButtonsLogic::serveWish(int wish) {
     };
     auto livingWithoutButtons = [this] {
         magicPoof();
-        call(switchHousesLogicS, &SwitchHousesLogic::livingRoomSetWithoutButtonsPresentationInfoTransToo);
+        switchHousesLogicS->livingRoomSetWithoutButtonsPresentationInfoTransToo();
     };
     switch (wish) {
     case -3:
@@ -305,7 +304,7 @@ void MainButtonsLogic::serveWish(int wish) {
         break;
     case 5:
         magicPoof();
-        call(switchHousesLogicS, &SwitchHousesLogic::youRoomSetHelper);
+        switchHousesLogicS->youRoomSetHelper();
         restartTimer("onClickLetsPlayFun", kHelperStep, &MainButtonsLogic::onClickLetsPlayFun);
         break;
     case 6:
@@ -353,12 +352,12 @@ void MainButtonsLogic::serveWish(int wish) {
     case 19:
         magicPoof();
         hideHouseButtonsActionRandomEvents();
-        call(switchHousesLogicS, &SwitchHousesLogic::showOnlyTransitionNice);
-        call(switchHousesLogicS, &SwitchHousesLogic::youRoomSetRandomEvenets);
+        switchHousesLogicS->showOnlyTransitionNice();
+        switchHousesLogicS->youRoomSetRandomEvenets();
         restartTimer("goToCraneGameWhine", kCraneDelay, &MainButtonsLogic::goToCraneGameWhine);
         break;
     case 20:
-        if (dogReactsToTalk) dogReactsToTalk->setClickedSalesReward();
+        dogReactsToTalk->setClickedSalesReward();
         inRoom(3, "salesRewardHelp");
         break;
     case 21:

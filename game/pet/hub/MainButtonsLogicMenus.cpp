@@ -62,7 +62,7 @@ void MainButtonsLogic::playClick() {
 }
 
 bool MainButtonsLogic::stopClicksSet() const {
-    return btnMainAnim && btnMainAnim->getBool(stopClicks);
+    return btnMainAnim->getBool(stopClicks);
 }
 
 bool MainButtonsLogic::tutorialRuns() const {
@@ -94,16 +94,16 @@ void MainButtonsLogic::hideHelper() {
 void MainButtonsLogic::onActionButtonClickHouses() {
     playClick();
     // Showing its confirm picture, the button settles the flowers being placed.
-    if (GardenLogic::moveFlower && gardenLogicS) gardenLogicS->disableMoveFlowers();
+    if (GardenLogic::moveFlower) gardenLogicS->disableMoveFlowers();
     if (sleepClicked) {
-        if (lightSwitchLogicS) lightSwitchLogicS->showWakeMeUp();
+        lightSwitchLogicS->showWakeMeUp();
         return;
     }
     toDefaultLoopDogy();
     ++clickCount;
     if (clickCount == kLockAfterLoop) buttonSwitch::setPressHandling(ActionButton.get(), false);
     if (clickCount == kLockAfterLoop || clickCount == kJustAMoment) {
-        if (dogReactsToTalk) dogReactsToTalk->justAmomentSay();
+        dogReactsToTalk->justAmomentSay();
         allBoolToMainFalse();
         clickCount = 0;
     } else if (clickCount >= 3) {
@@ -153,7 +153,7 @@ void MainButtonsLogic::onActionButtonClick() {
     playClick();
     // A sleeping pet only asks to be woken; the counter keeps its 7.
     if (sleepClicked) {
-        if (lightSwitchLogicS) lightSwitchLogicS->showWakeMeUp();
+        lightSwitchLogicS->showWakeMeUp();
         return;
     }
     const bool carrying = isShown(trashy.get());
@@ -161,17 +161,15 @@ void MainButtonsLogic::onActionButtonClick() {
     if (clickCount == kLockAfterLoop) {
         setActionBtnBusy();
         clickCount = 0;
-        if (dogReactsToTalk) dogReactsToTalk->justAmomentSay();
+        dogReactsToTalk->justAmomentSay();
         if (dogPlayLogicS) dogPlayLogicS->actionButtonCallThisOnClickBack();
     }
     if (clickCount == kMenuOpen && !carrying) {
         toDefaultLoopDogy();
         setShown(writeStuff.get(), false);
         if (isShown(fortuneBall.get())) {
-            if (dogReactsToTalk) {
-                dogReactsToTalk->exclusiveSetWhineSystemNowReal();
-                dogReactsToTalk->TalkOrFortune = 0;
-            }
+            dogReactsToTalk->exclusiveSetWhineSystemNowReal();
+            dogReactsToTalk->TalkOrFortune = 0;
             setShown(fortuneBall.get(), false);
         }
         fire(actionButtonAnimy, "click");
@@ -199,7 +197,7 @@ void MainButtonsLogic::onActionButtonClick() {
 void MainButtonsLogic::closeParrot() {
     ribbonHideIfShown();
     parrotClicked = false;
-    if (parrotMainLogic) parrotMainLogic->onClosedParrotCall();
+    parrotMainLogic->onClosedParrotCall();
     if (parrotGameB_7)
         if (auto* game = parrotGameB_7->getComponent<parrotGameLogic>()) game->endParrotGame();
 }
@@ -229,11 +227,7 @@ void MainButtonsLogic::openItemsForHouse(bool resetState) {
     if (resetState) {
         clickCount = kMenuOpen;
         if (tutorialRuns()) {
-            if (actionButtonAnimy) {
-                actionButtonAnimy->setBool(busy, false);
-                actionButtonAnimy->resetTrigger("BUSY");
-                actionButtonAnimy->setTrigger("back");
-            }
+            actionButtonBack();
         } else {
             afterTutorialSetBools();
             setActionTotallyReset();
@@ -260,7 +254,7 @@ void MainButtonsLogic::openMenuForCurrentRoom() {
 
 void MainButtonsLogic::closeItemsForHouse() {
     hideHelper();
-    if (btnMainAnim && btnMainAnim->getBool(isReseted)) {
+    if (btnMainAnim->getBool(isReseted)) {
         setShown(resetedSFX.get(), true);
         return;
     }
@@ -277,7 +271,7 @@ void MainButtonsLogic::hideAllBtnsNewForced() {
 }
 
 void MainButtonsLogic::allBoolToMainFalse() {
-    if (!tutorialRuns() && btnMainAnim) btnMainAnim->setBool(stopClicks, false);
+    if (!tutorialRuns()) btnMainAnim->setBool(stopClicks, false);
     clickCount = 0;
     for (bool* flag : {&secretsClicked, &parrotClicked, &fortuneClicked, &healthClicked, &fleaClicked,
                        &tickClicked, &showerClicked, &toothClicked, &foodGiveClicked, &waterGiveClicked})
@@ -312,13 +306,15 @@ void MainButtonsLogic::setActionBtnToResetNew() {
 void MainButtonsLogic::setActionBtnBusy() {
     buttonSwitch::setPressHandling(ActionButton.get(), false);
     fire(actionButtonAnimy, "BUSY");
-    if (ActionButton)
-        if (auto* image = ActionButton->getComponent<engine::Image>()) image->setOverrideSprite(BusyS);
+    if (auto* image = ActionButton->getComponent<engine::Image>()) image->setOverrideSprite(BusyS);
 }
 
 void MainButtonsLogic::setActionTotallyReset() {
     buttonSwitch::setPressHandling(ActionButton.get(), true);
-    if (!actionButtonAnimy) return;
+    actionButtonBack();
+}
+
+void MainButtonsLogic::actionButtonBack() {
     actionButtonAnimy->setBool(busy, false);
     actionButtonAnimy->resetTrigger("BUSY");
     actionButtonAnimy->setTrigger("back");
@@ -343,7 +339,7 @@ void MainButtonsLogic::setActionButtonIconToConfirmLayout(bool layoutOrNormal) {
 }
 
 void MainButtonsLogic::afterTutorialSetBools() {
-    if (btnMainAnim && btnMainAnim->controller()) clearTriggers(*btnMainAnim);
+    if (btnMainAnim->controller()) clearTriggers(*btnMainAnim);
 }
 
 void MainButtonsLogic::clearAllGames() {
@@ -356,7 +352,7 @@ void MainButtonsLogic::clearAllGames() {
         clickCount = 0;
     };
     closeRoom(healthClicked, "");
-    if (kitchenClicked && cancelGames) cancelGames->stopFoodGame();
+    if (kitchenClicked) cancelGames->stopFoodGame();
     closeRoom(kitchenClicked, "kitchenOUT");
     closeRoom(bathRoomClicked, "bathroomOUT");
     closeRoom(gardenClicked, "gardenOUT");

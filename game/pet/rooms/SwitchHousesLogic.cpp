@@ -52,6 +52,27 @@ void trigger(const engine::Ref<engine::Animator>& animator, std::string_view nam
 }
 } // namespace
 
+void SwitchHousesLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("Canvas_LivingRoom", Canvas_LivingRoom);
+    needs.need("Canvas_Kitchen", Canvas_Kitchen);
+    needs.need("Canvas_BedRoom", Canvas_BedRoom);
+    needs.need("Canvas_BathRoom", Canvas_BathRoom);
+    needs.need("Canvas_YourRoom", Canvas_YourRoom);
+    needs.need("Canvas_Outdoors", Canvas_Outdoors);
+    needs.need("Canvas_Garden", Canvas_Garden);
+    needs.need("left", left);
+    needs.need("right", right);
+    needs.need("switchHousesAnimator", switchHousesAnimator);
+    needs.need("HouseText", HouseText);
+    needs.need("mainButtonsLogicS", mainButtonsLogicS);
+    needs.need("cancelMiniGamesS", cancelMiniGamesS);
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("dogReactsToTalkS", dogReactsToTalkS);
+    needs.need("lightSwitchLogicS", lightSwitchLogicS);
+    needs.need("storeGeneralLogicS", storeGeneralLogicS);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+}
+
 void SwitchHousesLogic::start() {
     if (sfxMagicPoof) audioSfx = sfxMagicPoof->getComponent<platform::AudioSourceComponent>();
     setCaption(1);
@@ -77,7 +98,7 @@ void SwitchHousesLogic::arrowPress(int step) {
 }
 
 void SwitchHousesLogic::arrowSwitch(int step) {
-    if (dogPlayLogicS && !dogPlayLogicS->isPetAwake()) {
+    if (!dogPlayLogicS->isPetAwake()) {
         setShown(helpSystem.get(), true);
         if (helpSystem)
             if (auto* help = helpSystem->getComponent<HelpSystem>()) help->showHelp(1);
@@ -91,7 +112,7 @@ void SwitchHousesLogic::arrowSwitch(int step) {
     int room = position + step;
     if (step < 0 && position <= 1) room = roomCount;
     if (step > 0 && position >= roomCount) room = 1;
-    const bool startWhine = !(dogReactsToTalkS && dogReactsToTalkS->canStartWhineSystem());
+    const bool startWhine = !(dogReactsToTalkS->canStartWhineSystem());
     changeHouseLogic(room, startWhine);
     call(bodyTouchGeneralS, &bodyTouchGeneral::callThisToResetTouch);
     afterArrowSwitch();
@@ -101,32 +122,30 @@ void SwitchHousesLogic::afterArrowSwitch() {
     if (isShown(ToDoListCanvas_NOFF.get()) && Close_BtnClip) Close_BtnClip->onClick().invoke();
     ReturnInfo* hub = ReturnInfo::Instance();
     if (!hub || !hub->hasCollectedAtLeastOneFlower()) return;
-    call(randomEventsLogicS, &RandomEventsLogic::randomEventsStartLogic);
-    if (!randomEventsLogicS || !randomEventsLogicS->randomEventRunning) showFacebookLikeLogic();
+    randomEventsLogicS->randomEventsStartLogic();
+    if (!randomEventsLogicS->randomEventRunning) showFacebookLikeLogic();
 }
 
 // ---- the full switch ----
 
 void SwitchHousesLogic::changeHouseLogic(int positionLocal, bool startWhine) {
     const int leaving = currentPosition;
-    if (startWhine && !tutorialRuns() && dogReactsToTalkS) dogReactsToTalkS->delayedWhineSystem(0.3f);
+    if (startWhine && !tutorialRuns()) dogReactsToTalkS->delayedWhineSystem(0.3f);
     if (positionLocal != roomCount) call(apperalAnimatorS, &apperalAnimator::apperalRestartOnSwitchHouses);
-    if (lightSwitchLogicS) {
-        if (leaving == 3) lightSwitchLogicS->setSwitchClickable(false);
-        if (positionLocal == 3 && !tutorialRuns()) lightSwitchLogicS->setSwitchClickable(true);
-    }
+    if (leaving == 3) lightSwitchLogicS->setSwitchClickable(false);
+    if (positionLocal == 3 && !tutorialRuns()) lightSwitchLogicS->setSwitchClickable(true);
     if (positionLocal == 6 || leaving == roomCount) {
-        call(cancelMiniGamesS, &CancelMiniGames::moveDogToDefaultPositionAndScaleSafety);
+        cancelMiniGamesS->moveDogToDefaultPositionAndScaleSafety();
         call(apperalAnimatorS, &apperalAnimator::startApperalShowEverything);
     }
     if (positionLocal == 6 || positionLocal == roomCount)
         call(apperalAnimatorS, &apperalAnimator::stopAperralHideEverything);
-    call(mainButtonsLogicS, &MainButtonsLogic::allBoolToMainFalse);
+    mainButtonsLogicS->allBoolToMainFalse();
     showOnlyTransitionNice();
-    call(storeGeneralLogicS, &StoreGeneralLogic::resetStoreOpened);
+    storeGeneralLogicS->resetStoreOpened();
     position = currentPosition = positionLocal;
     if (BetweenScenesSave* carried = BetweenScenesSave::Instance()) carried->resetStatsValueHolder();
-    call(cancelMiniGamesS, &CancelMiniGames::StopAllGames);
+    cancelMiniGamesS->StopAllGames();
     setShown(helperRibbon.get(), false);
     if (tutorialRuns()) {
         if (lerpingGlobal* global = lerpingGlobal::Instance()) {
@@ -144,8 +163,8 @@ void SwitchHousesLogic::changeHouseLogic(int positionLocal, bool startWhine) {
     setShown(MiniGameChoice_NOFF.get(), false);
     setShown(BuyStuff_NOFF.get(), false);
     resetAfterLeaving();
-    call(dogPlayLogicS, &DogPlayLogic::resetThisAfterSwitchHouse);
-    call(mainButtonsLogicS, &MainButtonsLogic::resetAllBtnsState);
+    dogPlayLogicS->resetThisAfterSwitchHouse();
+    mainButtonsLogicS->resetAllBtnsState();
     setCaption(positionLocal);
     scheduleRoomSetUp(positionLocal);
     cancelInvoke("checkDisciplineGame");
@@ -154,14 +173,14 @@ void SwitchHousesLogic::changeHouseLogic(int positionLocal, bool startWhine) {
     call(speechRecognizerVexaS, &SpeechRecognizerVexa::stopListeningOnSwitchHouses);
     bugFixAudioVolume();
     trigger(handHelper, "out");
-    call(dogPlayLogicS, &DogPlayLogic::cancelInvokesButttons);
+    dogPlayLogicS->cancelInvokesButttons();
 }
 
 // Every full switch and the presentation variant leave the snack offer and the action state behind.
 void SwitchHousesLogic::resetAfterLeaving() {
     if (trashShown()) return;
-    call(cancelMiniGamesS, &CancelMiniGames::cancelSnackOnSwitchHouse);
-    call(dogPlayLogicS, &DogPlayLogic::actionButtonResetInMain);
+    cancelMiniGamesS->cancelSnackOnSwitchHouse();
+    dogPlayLogicS->actionButtonResetInMain();
 }
 
 void SwitchHousesLogic::scheduleRoomSetUp(int room) {
@@ -185,7 +204,7 @@ void SwitchHousesLogic::scheduleRoomSetUp(int room) {
     }
     if ((room == 1 || outdoor) && toyzRoomWas) {
         toyzRoomWas = false;
-        call(dogPlayLogicS, &DogPlayLogic::resetToyzTalkHouses);
+        dogPlayLogicS->resetToyzTalkHouses();
     }
     if (room == 5) toyzRoomWas = true;
     if (outdoor) {
@@ -229,7 +248,7 @@ void SwitchHousesLogic::setClickableSwitcher(bool clickable) {
         if (*arrow) (*arrow)->setColor(tint);
     if (clickable) clickTimeOutPassed = true;
     // A "show" left pending while the arrows were shown already would undo a later "hide".
-    if (switchHousesAnimator) switchHousesAnimator->resetTrigger(clickable ? "hide" : "show");
+    switchHousesAnimator->resetTrigger(clickable ? "hide" : "show");
     trigger(switchHousesAnimator, clickable ? "show" : "hide");
 }
 
@@ -256,7 +275,6 @@ void SwitchHousesLogic::showOnlyTransitionNice() {
 // ---- hub relays ----
 
 void SwitchHousesLogic::setAllButtonsNotClickable(bool trueFalse) {
-    if (!mainButtonsLogicS) return;
     if (trueFalse)
         mainButtonsLogicS->setAllButtonsNotClickable();
     else
@@ -265,12 +283,12 @@ void SwitchHousesLogic::setAllButtonsNotClickable(bool trueFalse) {
 }
 
 void SwitchHousesLogic::setAllButtonsClickable() {
-    call(mainButtonsLogicS, &MainButtonsLogic::setActionBtnNotBusyAgain);
+    mainButtonsLogicS->setActionBtnNotBusyAgain();
 }
 
 void SwitchHousesLogic::hideGardenButtons() {
-    call(mainButtonsLogicS, &MainButtonsLogic::closeItemsForHouseFORCED);
-    call(mainButtonsLogicS, &MainButtonsLogic::setActionBtnBusy);
+    mainButtonsLogicS->closeItemsForHouseFORCED();
+    mainButtonsLogicS->setActionBtnBusy();
 }
 
 void SwitchHousesLogic::onPuzzleGameClick(bool startStop) {
@@ -285,7 +303,7 @@ void SwitchHousesLogic::onTutorialStopGardenLoop() {
 
 bool SwitchHousesLogic::canChange() {
     if (isShown(coinSFX.get())) return false;
-    call(mainButtonsLogicS, &MainButtonsLogic::resetActionButtonBoolEveryt);
+    mainButtonsLogicS->resetActionButtonBoolEveryt();
     setShown(helpInfoRibbon.get(), false);
     return true;
 }
@@ -315,7 +333,7 @@ void SwitchHousesLogic::showFacebookLikeLogic() {
             window.transform().setLocalScale({1, 1, 1});
             window.transform().setLocalPosition({});
             window.setActive(true);
-            if (dogPlayLogicS) dogPlayLogicS->willYouBuyReaction(5);
+            dogPlayLogicS->willYouBuyReaction(5);
         }
     }
     ReturnInfo::E3saveInt(keys::FBshown, 1);
@@ -337,7 +355,7 @@ void SwitchHousesLogic::setCameraColor(int room) {
 
 void SwitchHousesLogic::setCaption(int room) {
     ReturnInfo* hub = ReturnInfo::Instance();
-    if (!hub || !hub->languageClassExtra || !HouseText) return;
+    if (!hub || !hub->languageClassExtra) return;
     izberiJezikAn = hub->returnLanguage();
     HouseText->setText(std::string(hub->languageClassExtra->housePosition(izberiJezikAn, room)));
 }

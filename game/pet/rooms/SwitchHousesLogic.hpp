@@ -106,6 +106,7 @@ public:
     engine::Ref<platform::AudioSourceComponent> audioSfx;
 
     void start() override;
+    void requiredReferences(engine::RequiredReferences& needs) const override;
 
     // ---- arrows and the full switch (SwitchHousesLogic.cpp) ----
     void onClickLeft();

@@ -31,19 +31,19 @@ enum OutdoorLine { noFriends = 1, friends = 2, gift = 4 };
 // ---- small steps the set-ups share ----
 
 void SwitchHousesLogic::petMove() {
-    call(cancelMiniGamesS, &CancelMiniGames::moveDogToDefaultPositionAndScaleSafety);
+    cancelMiniGamesS->moveDogToDefaultPositionAndScaleSafety();
 }
 
 void SwitchHousesLogic::hubRoom(int room) {
-    if (mainButtonsLogicS) mainButtonsLogicS->setActionButtonLogicForHouse(room);
+    mainButtonsLogicS->setActionButtonLogicForHouse(room);
 }
 
 void SwitchHousesLogic::openMenuUnlessTrash() {
-    if (!trashShown() && mainButtonsLogicS) mainButtonsLogicS->openItemsForHouse(true);
+    if (!trashShown()) mainButtonsLogicS->openItemsForHouse(true);
 }
 
 void SwitchHousesLogic::stopGardenLoop() {
-    call(dogPlayLogicS, &DogPlayLogic::stopGardenLoop);
+    dogPlayLogicS->stopGardenLoop();
 }
 
 void SwitchHousesLogic::backToNormalTouch() {
@@ -95,7 +95,7 @@ void SwitchHousesLogic::roomSetCommon(int room) {
     handleCanvasesChange(room);
     setCaption(room);
     stopGardenLoop();
-    if (room == 3) call(dogPlayLogicS, &DogPlayLogic::startBedroomLoop);
+    if (room == 3) dogPlayLogicS->startBedroomLoop();
     hubRoom(room);
     openMenuUnlessTrash();
 }
@@ -136,21 +136,21 @@ void SwitchHousesLogic::outdoorRoomCommon(int room) {
     call(activateBreedTouchS, &activateBreedTouch::touchForGarden);
     handleCanvasesChange(room);
     setCaption(room);
-    call(dogPlayLogicS, &DogPlayLogic::pauseAudio);
-    call(dogPlayLogicS, &DogPlayLogic::gardenStartAsMainTest);
+    dogPlayLogicS->pauseAudio();
+    dogPlayLogicS->gardenStartAsMainTest();
     hubRoom(room);
 }
 
 void SwitchHousesLogic::outdoorsSet() {
-    call(cancelMiniGamesS, &CancelMiniGames::prepareForOutdoorsBtns);
+    cancelMiniGamesS->prepareForOutdoorsBtns();
     outdoorRoomCommon(6);
     openMenuUnlessTrash();
-    if (cancelMiniGamesS) cancelMiniGamesS->moveDogToHousePorchOrHome(true);
+    cancelMiniGamesS->moveDogToHousePorchOrHome(true);
     if (GameManager::getCurrentScene() == kHomeSceneId)
         if (engine::GameObject* social = world().find("SocialAspect_NON"))
             if (auto* logic = social->getComponent<SocialAspectLogic>()) logic->setSignedInHouseSign();
     ReturnInfo* hub = ReturnInfo::Instance();
-    if (!dogReactsToTalkS || !hub || !hub->languageClassExtra) return;
+    if (!hub || !hub->languageClassExtra) return;
     const LanguageClassExtra& texts = *hub->languageClassExtra;
     const std::string language = hub->returnLanguage();
     auto say = [&](int line) {
@@ -172,7 +172,7 @@ void SwitchHousesLogic::gardenSet() {
 
 void SwitchHousesLogic::livingRoomSetOnlySceneChange() {
     petMove();
-    call(mainButtonsLogicS, &MainButtonsLogic::hideHouseButtonsActionRandomEvents);
+    mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
     hubRoom(1);
     handleCanvasesChange(1);
     setCaption(1);
@@ -180,7 +180,7 @@ void SwitchHousesLogic::livingRoomSetOnlySceneChange() {
 
 void SwitchHousesLogic::livingRoomSetWithoutButtonsPresentationInfoTransToo() {
     petMove();
-    call(mainButtonsLogicS, &MainButtonsLogic::closeItemsForHouse);
+    mainButtonsLogicS->closeItemsForHouse();
     showOnlyTransitionNice();
     livingRoomSetWithoutButtonsPresentation();
 }
@@ -189,13 +189,13 @@ void SwitchHousesLogic::livingRoomSetWithoutButtonsPresentation() {
     petMove();
     position = currentPosition = 1;
     if (BetweenScenesSave* carried = BetweenScenesSave::Instance()) carried->resetStatsValueHolder();
-    call(cancelMiniGamesS, &CancelMiniGames::StopAllGames);
+    cancelMiniGamesS->StopAllGames();
     setShown(helperRibbon.get(), false);
     if (lerpingGlobal* global = lerpingGlobal::Instance()) global->zaruForceDisable();
     setShown(MiniGameChoice_NOFF.get(), false);
     setShown(BuyStuff_NOFF.get(), false);
     resetAfterLeaving();
-    call(mainButtonsLogicS, &MainButtonsLogic::resetAllBtnsState);
+    mainButtonsLogicS->resetAllBtnsState();
     backToNormalTouch();
     handleCanvasesChange(1);
     setCaption(1);
@@ -224,7 +224,7 @@ void SwitchHousesLogic::youRoomSetHelper() {
     setCaption(5);
     stopGardenLoop();
     hubRoom(5);
-    call(mainButtonsLogicS, &MainButtonsLogic::closeItemsForHouse);
+    mainButtonsLogicS->closeItemsForHouse();
 }
 
 void SwitchHousesLogic::kitchenSetRandEvents() {
@@ -266,7 +266,7 @@ void SwitchHousesLogic::bathroomSetFlees() {
     handleCanvasesChange(4);
     setCaption(4);
     stopGardenLoop();
-    call(mainButtonsLogicS, &MainButtonsLogic::setActionBtnToResetNew);
+    mainButtonsLogicS->setActionBtnToResetNew();
     hubRoom(4);
     if (!waterBathroomON) waterOff();
 }
@@ -285,11 +285,11 @@ void SwitchHousesLogic::bathroomSetTutorial() {
 void SwitchHousesLogic::bedRoomSetOnSheep() {
     petMove();
     position = 3;
-    call(mainButtonsLogicS, &MainButtonsLogic::onActionButtonClick);
+    mainButtonsLogicS->onActionButtonClick();
     hubRoom(3);
     handleCanvasesChange(3);
     setCaption(position);
-    call(dogPlayLogicS, &DogPlayLogic::startBedroomLoopONSTART);
+    dogPlayLogicS->startBedroomLoopONSTART();
     if (!fanBedroomON) fanOff();
 }
 
@@ -298,8 +298,8 @@ void SwitchHousesLogic::bedRoomSetOnStart() {
     hubRoom(3);
     handleCanvasesChange(3);
     setCaption(position);
-    call(dogPlayLogicS, &DogPlayLogic::startBedroomLoopONSTART);
-    call(dogPlayLogicS, &DogPlayLogic::goToSleepNowOnStartREALstart);
+    dogPlayLogicS->startBedroomLoopONSTART();
+    dogPlayLogicS->goToSleepNowOnStartREALstart();
     if (!fanBedroomON) fanOff();
 }
 
@@ -310,8 +310,8 @@ void SwitchHousesLogic::gardenSetRandomEvents() {
     call(activateBreedTouchS, &activateBreedTouch::touchForGarden);
     handleCanvasesChange(roomCount);
     setCaption(roomCount);
-    call(dogPlayLogicS, &DogPlayLogic::pauseAudio);
-    call(dogPlayLogicS, &DogPlayLogic::gardenStartAsMainTest);
+    dogPlayLogicS->pauseAudio();
+    dogPlayLogicS->gardenStartAsMainTest();
     setShown(apperal1.get(), false);
     setShown(apperal2.get(), false);
     hubRoom(roomCount);
@@ -323,11 +323,11 @@ void SwitchHousesLogic::gardenSetOnBackToMain() {
 }
 
 void SwitchHousesLogic::craneGameSet() {
-    if (mainButtonsLogicS) setShown(mainButtonsLogicS->talkBtn.get(), false);
+    setShown(mainButtonsLogicS->talkBtn.get(), false);
     position = currentPosition = 1;
     handleCanvasesChange(1);
-    call(dogPlayLogicS, &DogPlayLogic::pauseAudio);
-    call(dogPlayLogicS, &DogPlayLogic::gardenStartAsMainTest);
+    dogPlayLogicS->pauseAudio();
+    dogPlayLogicS->gardenStartAsMainTest();
 }
 
 } // namespace paw

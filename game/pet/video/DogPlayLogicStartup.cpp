@@ -228,7 +228,9 @@ void DogPlayLogic::startWhiteAnimationOnEndIntro() {
         engine::Transform& box = newPetGiftBox->transform();
         box.setPosition({box.position().x, giftBoxDropHeight, 0});
         if (auto* opener = newPetGiftBox->getComponent<newPetOnClickBox>())
-            opener->setBoxActionOnEnoughClicks([this] { onNewPetGiftBoxOpen(); });
+            opener->setBoxActionOnEnoughClicks([self = engine::Ref<DogPlayLogic>(this)] {
+                if (self) self->onNewPetGiftBoxOpen();
+            });
     }
     setActive(introHides.get(), true);
 }

@@ -77,7 +77,7 @@ std::string pictureOf(int kind, int item) {
 } // namespace
 
 bool SelectItemsLogic::miniMode() const {
-    return animator && animator->getBool("mini");
+    return animator->getBool("mini");
 }
 
 void SelectItemsLogic::showText(const engine::Ref<engine::Text>& text, bool on) {
@@ -86,7 +86,6 @@ void SelectItemsLogic::showText(const engine::Ref<engine::Text>& text, bool on) 
 
 void SelectItemsLogic::setPicture(const std::string& sprite, unsigned tint) {
     spriteSet = sprite;
-    if (!itemImage) return;
     itemImage->setSprite(sprite);
     itemImage->setColor(shop::tintOf(tint));
 }
@@ -95,15 +94,30 @@ void SelectItemsLogic::showAddSlot() {
     setPicture(std::string(addSprite), kWhite);
 }
 
+void SelectItemsLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("storeGeneralLogicS", storeGeneralLogicS);
+    needs.need("showStatsFromItemSelectorS", showStatsFromItemSelectorS);
+    needs.need("itemOnClickLogicS", itemOnClickLogicS);
+    needs.need("dropItemsFoodWater", dropItemsFoodWater);
+    needs.need("gardenLogicS", gardenLogicS);
+    needs.need("yourRoomLogicS", yourRoomLogicS);
+    needs.need("animator", animator);
+    needs.need("buyShopAnim", buyShopAnim);
+    needs.need("itemImage", itemImage);
+    needs.need("lvlTxt", lvlTxt);
+    needs.need("stocTxt", stocTxt);
+    needs.need("Items_General_NOFF", Items_General_NOFF);
+}
+
 void SelectItemsLogic::onEnable() {
     if (StatsItemSelector_NOFF) StatsItemSelector_NOFF->setActive(false);
     if (buyBtnimgRay) buyBtnimgRay->setRaycastTarget(true);
-    if (animator) animator->setTrigger("in");
+    animator->setTrigger("in");
 }
 
 void SelectItemsLogic::onDisable() {
     if (StatsItemSelector_NOFF) StatsItemSelector_NOFF->setActive(false);
-    if (storeGeneralLogicS) storeGeneralLogicS->setOpenStoreButton(StoreGeneralLogic::generalPage);
+    storeGeneralLogicS->setOpenStoreButton(StoreGeneralLogic::generalPage);
 }
 
 void SelectItemsLogic::buildShelfeForItemsPassStore(int kind) {
@@ -117,12 +131,12 @@ void SelectItemsLogic::buildShelfeForItemsPassStore(int kind) {
 
 void SelectItemsLogic::setLevelText(int item) {
     const int level = ReturnInfo::getItemLevelNumber(item);
-    if (lvlTxt) lvlTxt->setText("lvl." + std::to_string(level));
+    lvlTxt->setText("lvl." + std::to_string(level));
     showText(lvlTxt, level != 0);
 }
 
 void SelectItemsLogic::setStockText(int stock) {
-    if (stocTxt) stocTxt->setText(stock < 0 ? std::string() : std::to_string(stock) + "x");
+    stocTxt->setText(stock < 0 ? std::string() : std::to_string(stock) + "x");
     showText(stocTxt, true);
     if (storeSelectInt >= 8 && storeSelectInt <= 10) {
         showText(stocTxt, false);
@@ -132,7 +146,7 @@ void SelectItemsLogic::setStockText(int stock) {
 
 void SelectItemsLogic::setItemColorIfNeed(int item) {
     itemHasLevels = levelled(item);
-    if (itemImage) itemImage->setColor(shop::tintOf(itemHasLevels ? ReturnInfo::getItemColor(item) : kWhite));
+    itemImage->setColor(shop::tintOf(itemHasLevels ? ReturnInfo::getItemColor(item) : kWhite));
     if (itemHasLevels) {
         showText(stocTxt, false);
         setLevelText(item);
@@ -153,15 +167,13 @@ void SelectItemsLogic::showItemPicture(int item) {
 
 void SelectItemsLogic::setShowSelectItemCorrect(int /*item*/, int itemsGeneral) {
     lastItemBoughtAdded = 0;
-    if (stocTxt) stocTxt->setText("");
-    if (lvlTxt) lvlTxt->setText("");
-    if (storeGeneralLogicS) storeGeneralLogicS->setOpenStoreButton(itemsGeneral);
-    if (animator) {
-        animator->setTrigger("in");
-        animator->setBool("mini", false);
-    }
+    stocTxt->setText("");
+    lvlTxt->setText("");
+    storeGeneralLogicS->setOpenStoreButton(itemsGeneral);
+    animator->setTrigger("in");
+    animator->setBool("mini", false);
     gameObject().setActive(true);
-    if (buyShopAnim) buyShopAnim->setTrigger("in");
+    buyShopAnim->setTrigger("in");
     showItemSelector();
 
     storeSelectInt = itemsGeneral;
@@ -173,7 +185,7 @@ void SelectItemsLogic::setShowSelectItemCorrect(int /*item*/, int itemsGeneral) 
     if (shelfSize == 0) {
         showAddSlot();
         showText(stocTxt, false);
-        if (Items_General_NOFF) Items_General_NOFF->setActive(true);
+        Items_General_NOFF->setActive(true);
         return;
     }
     if (itemsGeneral == kFertilisers) {
@@ -194,7 +206,7 @@ void SelectItemsLogic::setShowSelectItemCorrect(int /*item*/, int itemsGeneral) 
         const int level = ReturnInfo::getItemLevelNumber(itemNumber);
         if (itemsGeneral <= 1) {
             showText(stocTxt, false);
-            if (lvlTxt) lvlTxt->setText("lvl." + std::to_string(itemsGeneral == 1 && level == 0 ? 1 : level));
+            lvlTxt->setText("lvl." + std::to_string(itemsGeneral == 1 && level == 0 ? 1 : level));
             showText(lvlTxt, itemsGeneral == 1 || level != 0);
         } else {
             setStockText(stockOf(itemNumber));
@@ -205,11 +217,11 @@ void SelectItemsLogic::setShowSelectItemCorrect(int /*item*/, int itemsGeneral) 
         showText(lvlTxt, false);
         if (itemsGeneral == 10 || itemsGeneral == kTools || itemsGeneral == kWalls) showText(stocTxt, false);
     }
-    if (Items_General_NOFF) Items_General_NOFF->setActive(true);
+    Items_General_NOFF->setActive(true);
 }
 
 void SelectItemsLogic::openStorePage() {
-    if (storeGeneralLogicS) storeGeneralLogicS->openStore(storeSelectInt, 0);
+    storeGeneralLogicS->openStore(storeSelectInt, 0);
 }
 
 void SelectItemsLogic::onClick(int upDown) {
@@ -278,14 +290,14 @@ void SelectItemsLogic::consume(int item, int stock) {
     info->addItemToList(item);
     info->itemStockSet(item, -1);
     if (storeSelectInt == 2 || storeSelectInt == 3) {
-        if (dropItemsFoodWater) dropItemsFoodWater->dropThisItem(item, storeSelectInt);
+        dropItemsFoodWater->dropThisItem(item, storeSelectInt);
     } else {
         info->saveItemsForRestoralIfCanceled(item);
         info->countStatsForItems(item);
     }
-    if (stocTxt) stocTxt->setText(std::to_string(stock - 1) + "x");
+    stocTxt->setText(std::to_string(stock - 1) + "x");
     storeGains(item);
-    if (itemOnClickLogicS) itemOnClickLogicS->itemClickLogicStart(item, storeSelectInt);
+    itemOnClickLogicS->itemClickLogicStart(item, storeSelectInt);
     showStatsInfo(item);
     applyToItemIfConsumable(item);
 }
@@ -294,7 +306,7 @@ void SelectItemsLogic::onItemClick() {
     if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->playOneShotSfx(selectorSfx, 1);
     const bool tutorial = DogPlayLogic::tutorialRunning;
     if (shelfSize == 0 || clickNumber == 0) {
-        const bool movie = gardenLogicS && gardenLogicS->isMovieRunning();
+        const bool movie = gardenLogicS->isMovieRunning();
         if (!tutorial && !movie) openStorePage();
         if (tutorial && tutorialStep() == 501) {
             openStorePage();
@@ -329,9 +341,9 @@ void SelectItemsLogic::onItemClick() {
                     // A fertiliser leaves the stock only when it is applied.
                     if (storeSelectInt != kFertilisers) info->itemStockSet(item, -1);
                 }
-                if (stocTxt) stocTxt->setText(std::to_string(stock - 1) + "x");
+                stocTxt->setText(std::to_string(stock - 1) + "x");
                 storeGains(item);
-                if (itemOnClickLogicS) itemOnClickLogicS->itemClickLogicStart(item, storeSelectInt);
+                itemOnClickLogicS->itemClickLogicStart(item, storeSelectInt);
             }
             removeItemFromShelIfZeroStock(stock);
         } else {
@@ -339,7 +351,7 @@ void SelectItemsLogic::onItemClick() {
                 showText(stocTxt, false);
                 showText(lvlTxt, false);
             }
-            if (itemOnClickLogicS) itemOnClickLogicS->itemClickLogicStart(item, storeSelectInt);
+            itemOnClickLogicS->itemClickLogicStart(item, storeSelectInt);
         }
     }
     if (!tutorial)
@@ -355,7 +367,7 @@ void SelectItemsLogic::removeItemFromShelIfZeroStock(int stock) {
         return;
     }
     showText(stocTxt, false);
-    if (itemImage) itemImage->setColor(shop::tintOf(kWhite));
+    itemImage->setColor(shop::tintOf(kWhite));
 }
 
 void SelectItemsLogic::showStatsInfo(int item) {
@@ -411,12 +423,12 @@ void SelectItemsLogic::onCloseShopUpdateStock(int showThisItem) {
 void SelectItemsLogic::showItemSelector() {
     if (extraSelector) extraSelector->setActive(false);
     if (miniMode()) return;
-    if (buyShopAnim) buyShopAnim->setTrigger("in");
+    buyShopAnim->setTrigger("in");
     if (animator) {
         animator->resetTrigger("out");
         animator->setTrigger("in");
     }
-    if (Items_General_NOFF) Items_General_NOFF->setActive(true);
+    Items_General_NOFF->setActive(true);
 }
 
 void SelectItemsLogic::buildSelectorSetShowIn() {
@@ -426,23 +438,23 @@ void SelectItemsLogic::buildSelectorSetShowIn() {
 
 void SelectItemsLogic::hideItemSelector() {
     lastItemBoughtAdded = 0;
-    if (storeGeneralLogicS) storeGeneralLogicS->setOpenStoreButton(StoreGeneralLogic::generalPage);
+    storeGeneralLogicS->setOpenStoreButton(StoreGeneralLogic::generalPage);
     if (!miniMode()) {
-        if (buyShopAnim) buyShopAnim->setTrigger("out");
-        if (animator) animator->setTrigger("out");
+        buyShopAnim->setTrigger("out");
+        animator->setTrigger("out");
     }
     if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->hideHandHelper();
 }
 
 void SelectItemsLogic::hideItemSelectorNOW() {
     lastItemBoughtAdded = 0;
-    if (storeGeneralLogicS) storeGeneralLogicS->setOpenStoreButton(StoreGeneralLogic::generalPage);
+    storeGeneralLogicS->setOpenStoreButton(StoreGeneralLogic::generalPage);
     if (miniMode()) {
         animator->setBool("mini", false);
-        if (Items_General_NOFF) Items_General_NOFF->setActive(false);
+        Items_General_NOFF->setActive(false);
     } else {
-        if (buyShopAnim) buyShopAnim->setTrigger("out");
-        if (animator) animator->setTrigger("out");
+        buyShopAnim->setTrigger("out");
+        animator->setTrigger("out");
     }
     if (showStatsFromItemSelectorS) showStatsFromItemSelectorS->unparentAllStats();
     if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->hideHandHelper();
@@ -450,21 +462,21 @@ void SelectItemsLogic::hideItemSelectorNOW() {
 }
 
 void SelectItemsLogic::noStockShow() {
-    if (animator) animator->setTrigger("stock");
+    animator->setTrigger("stock");
 }
 
 void SelectItemsLogic::onMinimize() {
     if (DogPlayLogic::tutorialRunning) return;
-    if (animator) animator->setBool("mini", true);
-    if (buyShopAnim) buyShopAnim->setTrigger("out");
-    if (animator) animator->setTrigger("min");
+    animator->setBool("mini", true);
+    buyShopAnim->setTrigger("out");
+    animator->setTrigger("min");
 }
 
 void SelectItemsLogic::onMaximize() {
     // Back to full size ends mini mode, so a later hide slides the shelf out.
-    if (animator) animator->setBool("mini", false);
-    if (buyShopAnim) buyShopAnim->setTrigger("in");
-    if (animator) animator->setTrigger("max");
+    animator->setBool("mini", false);
+    buyShopAnim->setTrigger("in");
+    animator->setTrigger("max");
 }
 
 void SelectItemsLogic::itemSelectorExtraLeftClick() {

@@ -78,6 +78,7 @@ public:
 
     void onEnable() override;
     void onDisable() override;
+    void requiredReferences(engine::RequiredReferences& needs) const override;
 
     void setShowSelectItemCorrect(int item, int itemsGeneral);
     void showItemSelector();

@@ -81,6 +81,11 @@ S::ObjectRef* StoreGeneralLogic::pageFor(int itemShop, int extraShop) {
     }
 }
 
+void StoreGeneralLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("selectItemsLogicS", selectItemsLogicS);
+    needs.need("storeGeneral_NOFF", storeGeneral_NOFF);
+}
+
 void StoreGeneralLogic::openStore(int itemShop, int extraShop) {
     show(mask_NOFF);
     for (ObjectRef* top : {&storeGeneral_NOFF, &storeFood_General_NOFF, &Store_Garden_General_NOFF,

@@ -27,6 +27,7 @@ public:
 
     // The 22 pages, for the scene and for resets.
     static const std::array<ObjectRef StoreGeneralLogic::*, 22>& pages();
+    void requiredReferences(engine::RequiredReferences& needs) const override;
 
     void openStore(int itemShop, int extraShop);
     void openStoreEasy();

@@ -126,10 +126,7 @@ GameObject& countdownWindow(engine::World& world, Transform& canvas, SleepLogic&
 void sheepButton(engine::World& world, Transform& canvas, SleepLogic& sleep) {
     engine::Button& sheep = ui::button(world, "sheepGame_NOFF", canvas, kSheepSize, kSheepAt, kSheepColor,
                                        homeCaption("Count sheep"));
-    engine::Ref<SleepLogic> ref = &sleep;
-    sheep.onClick().addListener([ref] {
-        if (ref) ref->onSheepClickStartGameSleep();
-    });
+    sheep.onClick().addListener(sleep, [&sleep] { sleep.onSheepClickStartGameSleep(); });
     sheep.gameObject().setActive(false);
     sleep.sheepGame_NOFF = &sheep.gameObject();
     if (tutorialLogic* hand = world.findObjectOfType<tutorialLogic>())

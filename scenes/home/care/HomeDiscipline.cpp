@@ -44,20 +44,14 @@ void buildHomeDiscipline(engine::World& world, engine::Transform& canvas, MainBu
         ui::withPanel(ui::box(world, "windowTimeGames", canvas, kWindowSize, kWindowAt), kWindowColor);
     ui::withText(ui::box(world, "line", window.transform(), kLineSize, {0, 60}),
                  homeCaption("Time to go out for a walk!"), 26);
-    engine::Ref<timedTaskLogic> taskRef = &task;
     ui::button(world, "cancelTask", window.transform(), kCancelSize, {0, -70}, kCancelColor,
                homeCaption("Cancel"))
         .onClick()
-        .addListener([taskRef] {
-            if (taskRef) taskRef->onCancelTaskDo();
-        });
+        .addListener(task, [&task] { task.onCancelTaskDo(); });
     window.setActive(false);
 
     engine::Button& timer = ui::button(world, "timerBtnShow", canvas, kTimerSize, kTimerAt, kTimerColor, "");
-    engine::Ref<GameObject> windowRef = &window;
-    timer.onClick().addListener([windowRef] {
-        if (windowRef) windowRef->setActive(true);
-    });
+    timer.onClick().addListener(window, [&window] { window.setActive(true); });
     routines.timerBtnShowAnimator = &ui::withFade(timer.gameObject(), kFade, true);
     routines.timerText =
         &ui::label(world, "timerText", timer.transform(), kTimerSize, {}, Color::black(), 40);

@@ -149,10 +149,7 @@ engine::Animator& animated(GameObject& o, std::initializer_list<const char*> tri
 
 GameObject& touchLayer(engine::World& world, Transform& canvas, const char* name, kitchenLogic& kitchen) {
     engine::Button& layer = ui::button(world, name, canvas, kTouchLayerSize, {}, kClear, "");
-    engine::Ref<kitchenLogic> ref = &kitchen;
-    layer.onClick().addListener([ref] {
-        if (ref) ref->onTouchLayerFirst();
-    });
+    layer.onClick().addListener(kitchen, [&kitchen] { kitchen.onTouchLayerFirst(); });
     layer.gameObject().setActive(false);
     return layer.gameObject();
 }

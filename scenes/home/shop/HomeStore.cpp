@@ -12,6 +12,7 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/shop/coins/coinTabletHack.hpp"
 #include "game/shop/coins/setCoinsAmountOnstart.hpp"
@@ -254,6 +255,8 @@ StoreGeneralLogic& buildHomeStore(World& world, MainButtonsLogic& hub, SelectIte
     auto& store = root.addComponent<StoreGeneralLogic>();
     store.selectItemsLogicS = &shelf;
     shelf.storeGeneralLogicS = &store;
+    // A full room change closes the store.
+    hub.switchHousesLogicS->storeGeneralLogicS = &store;
     GameObject& dim = ui::withPanel(ui::fill(world, "mask_NOFF", root.transform()), kDim);
     dim.getComponent<engine::Image>()->setRaycastTarget(true);
     dim.setActive(false);

@@ -19,7 +19,7 @@ struct ButtonScene : paw::engine::test::UiScene {
 
     ButtonScene() {
         buttonObject.addComponent<PointerLog>(calls);
-        button.onClick().addListener([this] { ++clicks; });
+        button.onClick().addListener(button, [this] { ++clicks; });
     }
 };
 
@@ -100,7 +100,7 @@ TEST_F(UiButton, MidPressLossOfInteractableStopsTheClick) {
 TEST_F(UiButton, TopmostElementTakesThePress) {
     GameObject& other = element("Other", {150, 120, 200, 80});
     int otherClicks = 0;
-    other.addComponent<Button>().onClick().addListener([&] { ++otherClicks; });
+    other.addComponent<Button>().onClick().addListener(other, [&] { ++otherClicks; });
     const Vector2 overlap{200, 150};
 
     tap(overlap);
@@ -124,7 +124,7 @@ TEST_F(UiButton, TopmostElementTakesThePress) {
     GameObject& popupButton = world.createUIObject("Popup", &popupCanvas.transform());
     popupButton.addComponent<Image>();
     int popupClicks = 0;
-    popupButton.addComponent<Button>().onClick().addListener([&] { ++popupClicks; });
+    popupButton.addComponent<Button>().onClick().addListener(popupButton, [&] { ++popupClicks; });
     popupButton.rectTransform()->setSizeDelta({2000, 2000});
     tap(overlap);
     EXPECT_EQ(clicks, 3);

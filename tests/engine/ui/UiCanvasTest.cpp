@@ -18,7 +18,7 @@ struct UiCanvas : paw::engine::test::UiFixture {
         rt.setPivot({1, 1});
         rt.setSizeDelta({100, 100});
         o.addComponent<Image>();
-        o.addComponent<Button>().onClick().addListener([this] { ++clicks; });
+        o.addComponent<Button>().onClick().addListener(o, [this] { ++clicks; });
         return o;
     }
     GameObject& camera(Vector3 at) {
@@ -105,7 +105,7 @@ TEST_F(UiCanvas, WorldCanvasIsHitThroughTheMainCameraAndBelowOverlays) {
     sign.rectTransform()->setSizeDelta({1, 1});
     sign.addComponent<Image>();
     int signClicks = 0;
-    sign.addComponent<Button>().onClick().addListener([&] { ++signClicks; });
+    sign.addComponent<Button>().onClick().addListener(sign, [&] { ++signClicks; });
 
     // World (2, 1) is 2 of 160/9 units right of centre and 1 of 10 up.
     Vector2 centre = UiQuery::screenCenterOf(sign);
@@ -116,7 +116,7 @@ TEST_F(UiCanvas, WorldCanvasIsHitThroughTheMainCameraAndBelowOverlays) {
 
     GameObject& cover = element("Cover", {0, 0, 1280, 720});
     int coverClicks = 0;
-    cover.addComponent<Button>().onClick().addListener([&] { ++coverClicks; });
+    cover.addComponent<Button>().onClick().addListener(cover, [&] { ++coverClicks; });
     tap(sign);
     EXPECT_EQ(signClicks, 1) << "an overlay is above every camera and world canvas";
     EXPECT_EQ(coverClicks, 1);
@@ -132,10 +132,10 @@ TEST_F(UiCanvas, ANestedCanvasThatOverridesTheSortingTakesPressesAtItsOwnOrder) 
     flower.rectTransform()->setSizeDelta({100, 100});
     flower.addComponent<Image>();
     int flowerClicks = 0;
-    flower.addComponent<Button>().onClick().addListener([&] { ++flowerClicks; });
+    flower.addComponent<Button>().onClick().addListener(flower, [&] { ++flowerClicks; });
     GameObject& cover = element("Cover", {0, 0, 1280, 720});
     int coverClicks = 0;
-    cover.addComponent<Button>().onClick().addListener([&] { ++coverClicks; });
+    cover.addComponent<Button>().onClick().addListener(cover, [&] { ++coverClicks; });
 
     tap(flower);
     EXPECT_EQ(coverClicks, 1) << "without the override the root's order counts";

@@ -16,7 +16,7 @@ struct UiDropdown : paw::engine::test::UiFixture {
     UiDropdown() {
         dropdown.setCaptionText(&caption);
         dropdown.setOptions({"English", "Deutsche", "Française", "Española"});
-        dropdown.onValueChanged().addListener([this](int v) { heard.push_back(v); });
+        dropdown.onValueChanged().addListener(dropdown, [this](int v) { heard.push_back(v); });
     }
     GameObject* item(const std::string& name) { return world.find("/Canvas/Language/Dropdown List/" + name); }
 };

@@ -21,8 +21,8 @@ struct UiInputField : Heard, paw::engine::test::UiFixture {
     UiInputField() {
         field.setPlaceholder(&placeholder);
         field.setTextComponent(&label);
-        field.onValueChanged().addListener([this](const std::string& s) { changes.push_back(s); });
-        field.onEndEdit().addListener([this](const std::string& s) { ends.push_back(s); });
+        field.onValueChanged().addListener(field, [this](const std::string& s) { changes.push_back(s); });
+        field.onEndEdit().addListener(field, [this](const std::string& s) { ends.push_back(s); });
     }
     ScreenKeyboard& keyboard() { return world.input().keyboard(); }
 };

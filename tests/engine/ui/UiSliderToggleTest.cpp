@@ -15,7 +15,7 @@ struct UiSlider : paw::engine::test::UiFixture {
 
     UiSlider() {
         slider.setMaxValue(10);
-        slider.onValueChanged().addListener([this](float v) { heard.push_back(v); });
+        slider.onValueChanged().addListener(slider, [this](float v) { heard.push_back(v); });
     }
 };
 
@@ -66,7 +66,7 @@ TEST(UiToggle, ClickFlipsAndReportsTheState) {
         Toggle& toggle = box.addComponent<Toggle>();
     } s;
     std::vector<bool> heard;
-    s.toggle.onValueChanged().addListener([&](bool on) { heard.push_back(on); });
+    s.toggle.onValueChanged().addListener(s.toggle, [&](bool on) { heard.push_back(on); });
     ASSERT_TRUE(s.toggle.isOn());
 
     s.tap(s.box);

@@ -24,7 +24,7 @@ struct ButtonScene : SdlTestWindow {
         engine::GameObject& b = element("Play", {40, 220, 300, 100});
         b.addComponent<engine::Image>().setColor(kDarkPanel);
         button = &b.addComponent<engine::Button>();
-        button->onClick().addListener([this] { ++clicks; });
+        button->onClick().addListener(b, [this] { ++clicks; });
         engine::GameObject& label = world->createUIObject("Label", &b.transform());
         label.rectTransform()->setAnchors({0, 0}, {1, 1});
         label.rectTransform()->setSizeDelta({0, 0});

@@ -3,6 +3,7 @@
 #include "game/care/bathroom/bathroomLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
+#include "game/shop/store/StoreGeneralLogic.hpp"
 
 #include <string>
 #include <vector>
@@ -43,6 +44,17 @@ TEST_F(LeavingARoom, TheToysShelfOfYourRoomStaysBehindOutdoorsAndInTheGarden) {
     ASSERT_EQ(rooms().position, 7);
     EXPECT_FALSE(shelfShown()) << "in the garden";
     EXPECT_TRUE(shownNamed("buyShopBtn").empty()) << "nor the shop button beside the shelf";
+}
+
+// The room switcher was built without the store, so an arrow left an open page on screen.
+TEST_F(LeavingARoom, AnArrowClosesTheOpenStorePage) {
+    harvested();
+    StoreGeneralLogic& store = *world().findObjectOfType<StoreGeneralLogic>();
+    store.openStore(StoreGeneralLogic::generalPage, 0);
+    ASSERT_TRUE(store.storeGeneral_NOFF->activeSelf());
+    walk(&SwitchHousesLogic::onClickRight);
+    EXPECT_FALSE(store.storeGeneral_NOFF->activeSelf());
+    EXPECT_FALSE(store.mask_NOFF->activeSelf()) << "nor its dimmer";
 }
 
 TEST_F(LeavingARoom, AfterABathNoRoomShowsTheSponge) {
