@@ -38,6 +38,7 @@ std::string typeName(const Component& c) {
 World::World() : eventSystem_(std::make_unique<EventSystem>(*this)) {
     if (currentWorld) spdlog::warn("World.World: a second world replaces the running one");
     currentWorld = this;
+    GameState::running_ = &state_;
     Time::reset();
 }
 
@@ -54,7 +55,10 @@ World::~World() {
         roots.push_back(&t->gameObject());
     destroyAll(roots);
     state_.clear();
-    if (currentWorld == this) currentWorld = nullptr;
+    if (currentWorld == this) {
+        currentWorld = nullptr;
+        GameState::running_ = nullptr;
+    }
 }
 
 World& World::current() {
@@ -65,8 +69,7 @@ bool World::exists() {
     return currentWorld != nullptr;
 }
 
-GameState& currentGameState() {
-    if (currentWorld) return currentWorld->state();
+GameState& GameState::detached() {
     // Code run with no game (a tool, a test of one class) works on a state of its own.
     static GameState detached;
     static bool logged = false;
