@@ -11,7 +11,8 @@ inline constexpr float kPetWorldHeight = 10;
 inline constexpr float kCanvasPerPetWorld = 720 / kPetWorldHeight;
 
 // The room-game places (the porch, the crane, the kitchen) are given in the play areas' world,
-// centred on (-12.5, 6.75) and 12.5 units high; this is the same place in the pet's world.
+// centred on (-12.5, 6.75) and 12.5 units high; this is the same place in the pet's world
+// (ToyParts.cpp, beside the play areas' camera).
 engine::Vector3 petWorldOf(engine::Vector3 playAreaPlace);
 
 // Where the video surface stands on its canvas to show the pet's middle at that world point.
