@@ -1,6 +1,7 @@
 #include "scenes/home/ToyParts.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/pet/PetPlace.hpp"
 
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/objects/Camera.hpp"
@@ -27,6 +28,11 @@ PlayArea playArea(engine::World& world, const std::string& room, int order) {
     auto& cam = camObject.addComponent<engine::Camera>();
     cam.setOrthographicSize(kPlayCameraSize);
     return {canvas, cam, world.createObject(room + "PlayArea").transform()};
+}
+
+engine::Vector3 petWorldOf(engine::Vector3 playAreaPlace) {
+    const float scale = kPetWorldHeight / (2 * kPlayCameraSize);
+    return {(playAreaPlace.x - kPlayCameraAt.x) * scale, (playAreaPlace.y - kPlayCameraAt.y) * scale, 0};
 }
 
 engine::GameObject& worldObject(engine::World& world, std::string name, engine::Transform* parent,

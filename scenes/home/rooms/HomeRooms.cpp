@@ -2,6 +2,7 @@
 
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/pet/PetPlace.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
@@ -16,6 +17,7 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/facebookLikeReward.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
@@ -270,10 +272,15 @@ void connectHomeRooms(World& world, MainButtonsLogic& hub, DogPlayLogic& pet) {
     stopper.dogReactsToTalkS = pet.dogReactsToTalkS;
     stopper.Background_NOFF = &pet.videoSurface->gameObject();
     stopper.dogNormalScale = stopper.Background_NOFF->transform().localScale();
-    // The touch area stands in for the pet's touch zones until they exist.
-    GameObject& touch = world.createObject("ChooseBreedHeadBody", &pet.gameObject().transform());
-    touch.transform().setLocalPosition(stopper.dogPositionTouchNormal);
+    // The touch area is the touch rig: on the porch it stands where the video shows the pet, at
+    // the video's scale, so a press on the pet there finds its head and body.
+    GameObject& touch = pet.activateBreedTouchS->gameObject();
     stopper.ChooseBreedHeadBody = &touch;
+    stopper.dogPositionTouchNormal = touch.transform().localPosition();
+    const engine::Vector3 porch = petWorldOf(stopper.dogPositionOutdoors);
+    stopper.dogPositionOutdoors = petCanvasOf(porch);
+    stopper.dogPositionTouchOutdoors = porch;
+    stopper.dogScaleTouchOutdoors = {CancelMiniGames::porchScale, CancelMiniGames::porchScale, 1};
     stopper.LockedFeature_NOFF = hub.LockedFeature_NOFF;
     stopper.Ticks = hub.Ticks;
     stopper.ToiletWindow_NOFF = hub.toiletWindow_NOFF;
