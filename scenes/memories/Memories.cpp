@@ -42,7 +42,6 @@ using engine::World;
 constexpr Color kBackground{0.62f, 0.82f, 0.55f, 1};
 constexpr Color kPath{0.85f, 0.75f, 0.55f, 1};
 constexpr Color kNodeColor{0.95f, 0.6f, 0.3f, 1};
-constexpr Color kLockColor{0.35f, 0.35f, 0.4f, 1};
 constexpr Color kMarkerColor{0.55f, 0.35f, 0.2f, 1};
 constexpr Color kPrizeColor{1, 0.85f, 0.3f, 1};
 constexpr Color kBoxColor{1, 1, 1, 0.95f};
@@ -91,10 +90,9 @@ nodeLogic& memoryNode(World& world, Transform& map, int number, GameObject& mark
     engine::Button& button = ui::button(world, "level" + std::to_string(number), map, kNodeSize,
                                         pathPoint(number - 1), kNodeColor, std::to_string(number + 1), 26);
     ui::withPicture(button.gameObject(), "memoryNode");
-    ui::withText(ui::pressable(world, "lock", button.gameObject().transform(), kNodeSize, {}, kLockColor),
-                 "?", 30)
-        .getComponent<engine::Image>()
-        ->setRaycastTarget(false);
+    // Over the node's number while locked: the lock lets presses through to the node.
+    ui::withPicture(ui::withPanel(ui::box(world, "lock", button.gameObject().transform(), kNodeSize), Color::white()),
+                    "memoryLock");
     // The tutorial points at the node's picture by its own name.
     if (Transform* label = button.gameObject().transform().find("Label"))
         label->gameObject().setName("node" + std::to_string(number));

@@ -108,6 +108,42 @@ void drawSlot(const Pen& pen, double w, double h) {
     }
 }
 
+// The path of a cloud: a flat-bottomed pill with round puffs along its top, all turning one way so
+// they fill as one shape.
+void cloudPath(cairo_t* cr, double w, double h, double dx, double dy) {
+    const double m = std::min(w, h) * 0.08;
+    const double base = h * 0.55;
+    const double top = h * 0.36;
+    const double puff = std::min(top, (w - 2 * m) / 6);
+    const int puffs = std::max(3, static_cast<int>((w - 2 * m) / (1.6 * puff)));
+    cairo_new_path(cr);
+    cairo_new_sub_path(cr);
+    const double r = base / 2;
+    const double y = h - m - base;
+    cairo_arc(cr, dx + w - m - r, dy + y + r, r, -kPi / 2, kPi / 2);
+    cairo_arc(cr, dx + m + r, dy + y + r, r, kPi / 2, 3 * kPi / 2);
+    cairo_close_path(cr);
+    const double step = (w - 2 * m - 2 * puff) / (puffs - 1);
+    for (int i = 0; i < puffs; ++i) {
+        // Every other puff is larger and higher, so the outline rolls.
+        const double size = i % 2 == 0 ? puff * 0.85 : puff;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, dx + m + puff + step * i, dy + m + top, size, 0, 2 * kPi);
+    }
+}
+
+// The pet's speech cloud: a soft shadow, a rim drawn under the fill so only its outside shows.
+void drawCloud(const Pen& pen, double w, double h) {
+    const double drop = std::min(w, h) * 0.05;
+    cloudPath(pen.cr, w, h, 0, drop);
+    pen.fill({0, 0, 0, 0.12});
+    const Rgba fill = pen.colour("fill", "White");
+    cloudPath(pen.cr, w, h, 0, 0);
+    pen.stroke(pen.colour("edge", "Sky"), std::min(w, h) * 0.07);
+    cloudPath(pen.cr, w, h, 0, 0);
+    pen.fill(fill);
+}
+
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
     for (int i = 0; i < 10; ++i) {
         const double r = i % 2 == 0 ? outer : inner;
@@ -204,7 +240,7 @@ const std::map<std::string, std::function<void(const Pen&, double, double)>, std
     static const std::map<std::string, std::function<void(const Pen&, double, double)>, std::less<>> table{
         {"emoji", drawEmoji}, {"button", drawButton}, {"arrow", drawArrow}, {"window", drawWindow},
         {"bar", drawSlot},    {"slot", drawSlot},     {"star", drawStar},   {"coin", drawCoin},
-        {"heart", drawHeart}, {"owl", drawOwl}};
+        {"heart", drawHeart}, {"owl", drawOwl},     {"cloud", drawCloud}};
     return table;
 }
 } // namespace

@@ -36,7 +36,6 @@ using engine::Vector2;
 using engine::World;
 
 constexpr int kVoiceWindowOrder = 25;
-constexpr Color kCloudColor{1, 1, 1, 0.92f};
 constexpr Color kSignColor{0.65f, 0.35f, 0.1f, 1};
 constexpr Color kBubbleColor{1, 0.95f, 0.7f, 1};
 constexpr Vector2 kCloudSize{430, 110};
@@ -196,8 +195,9 @@ DogReactsToTalk& buildHomeTalk(World& world, Transform& homeCanvas, MainButtonsL
     buttons.dogReactsToTalk = &talk;
 
     // The speech cloud over the pet; the tutorial and the garden find it by name.
-    GameObject& cloud =
-        ui::withPanel(ui::box(world, "DogSayHolder", homeCanvas, kCloudSize, kCloudAt), kCloudColor);
+    GameObject& cloud = ui::withPicture(
+        ui::withPanel(ui::box(world, "DogSayHolder", homeCanvas, kCloudSize, kCloudAt), Color::white()),
+        "speechCloud");
     talk.dogSayCloudAnimator = &cloud.addComponent<engine::Animator>(cloudController());
     talk.dogSayTextObject = &ui::shrinkToFit(
         ui::label(world, "DogSayText", cloud.transform(), kCloudTextSize, {}, ui::kInkColor, kCloudFontSize),

@@ -40,7 +40,6 @@ using Card = itemBuyLogic;
 constexpr int kStoreOrder = 4;
 constexpr int kCoinWindowsOrder = 5;
 constexpr Color kDim{0, 0, 0, 0.55f};
-constexpr Color kOwnedColor{0.3f, 0.75f, 0.35f, 1};
 constexpr Vector2 kPageSize{960, 580};
 constexpr Vector2 kCardSize{145, 150};
 constexpr int kColumns = 6;
@@ -138,9 +137,12 @@ Card& card(World& world, std::string name, Transform& page, int i, bool general,
         logic.textStock = &ui::label(world, "textStock", t, {60, 22}, {-38, -60}, ui::kInkColor, 17);
         logic.textPrice = &ui::label(world, "textPrice", t, {70, 22}, {35, -60}, ui::kInkColor, 17);
     }
-    logic.boughtImg =
-        &ui::withText(ui::withPanel(ui::box(world, "boughtImg", t, {60, 24}, {40, 62}), kOwnedColor),
-                      homeCaption("owned"), 14);
+    GameObject& owned = ui::withText(
+        ui::withPicture(ui::withPanel(ui::box(world, "boughtImg", t, {60, 24}, {40, 62}), Color::white()),
+                        "badgeOwned"),
+        homeCaption("owned"), 14);
+    owned.getComponent<engine::Text>()->setColor(ui::kWhiteColor);
+    logic.boughtImg = &owned;
     c.addComponent<engine::Button>().onClick().addListener(logic, [&logic] { logic.onClick(); });
     return logic;
 }
@@ -219,14 +221,21 @@ void buildCoinWindows(World& world, MainButtonsLogic& hub) {
     earnLogic.dogPlayLogicS = hub.dogPlayLogicS;
     if (GameObject* stopper = world.find("CancelGames"))
         earnLogic.cancelMiniGames = stopper->getComponent<CancelMiniGames>();
-    earnLogic.earnTxt = pressButton(world, "playGamesBtn", homeCaption("Play"), earn.transform(), {160, 70}, {-190, 0},
-                                    ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onEarnCoinsClick(); })
-                            .getComponent<engine::Text>();
-    pressButton(world, "craneBtn", homeCaption("Crane"), earn.transform(), {160, 70}, {0, 0}, ui::kBlueColor, earnLogic,
-                [&earnLogic] { earnLogic.onCranePlayClick(); });
-    earnLogic.watchTxt = pressButton(world, "watchAdsBtn", homeCaption("Ads"), earn.transform(), {160, 70}, {190, 0},
-                                     ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onWatchAdsClick(); })
-                             .getComponent<engine::Text>();
+    earnLogic.earnTxt =
+        ui::withPictogramBeside(pressButton(world, "playGamesBtn", homeCaption("Play"), earn.transform(), {160, 70},
+                                            {-190, 0}, ui::kBlueColor, earnLogic,
+                                            [&earnLogic] { earnLogic.onEarnCoinsClick(); }),
+                                "btnPlay")
+            .getComponent<engine::Text>();
+    ui::withPictogramBeside(pressButton(world, "craneBtn", homeCaption("Crane"), earn.transform(), {160, 70}, {0, 0},
+                                        ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onCranePlayClick(); }),
+                            "btnCrane");
+    earnLogic.watchTxt =
+        ui::withPictogramBeside(pressButton(world, "watchAdsBtn", homeCaption("Ads"), earn.transform(), {160, 70},
+                                            {190, 0}, ui::kBlueColor, earnLogic,
+                                            [&earnLogic] { earnLogic.onWatchAdsClick(); }),
+                                "btnAds")
+            .getComponent<engine::Text>();
     ui::withPictogramBeside(
         pressButton(world, "closeEarnBtn", homeCaption("Close"), earn.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
                 earnLogic, [&earnLogic] { earnLogic.onClose(); }),
@@ -236,8 +245,9 @@ void buildCoinWindows(World& world, MainButtonsLogic& hub) {
     GameObject& buy = coinWindow(world, "BuyCoins_NOFF", homeCaption("Coins for an ad"), holder.transform());
     auto& buyLogic = buy.addComponent<BuyCoinsMoney>();
     buyLogic.animator = &ui::withFade(buy, kFade, true);
-    pressButton(world, "watchAdBtn", homeCaption("Watch an ad"), buy.transform(), {220, 70}, {0, 0}, ui::kBlueColor,
-                buyLogic, [&buyLogic] { buyLogic.onWatchAddClick(); });
+    ui::withPictogramBeside(pressButton(world, "watchAdBtn", homeCaption("Watch an ad"), buy.transform(), {220, 70},
+                                        {0, 0}, ui::kBlueColor, buyLogic, [&buyLogic] { buyLogic.onWatchAddClick(); }),
+                            "btnWatchAd");
     ui::withPictogramBeside(
         pressButton(world, "closeCoinsBtn", homeCaption("Close"), buy.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
                 buyLogic, [&buyLogic] { buyLogic.closeBuyMoreCoinsWindow(); }),
