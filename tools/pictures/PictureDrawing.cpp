@@ -190,6 +190,25 @@ void drawHeart(const Pen& pen, double w, double h) {
     pen.fill({1, 1, 1, 0.6});
 }
 
+// A magnifier: its rim at the top and, with handle=yes, the handle below; without, the see-through
+// glass that sits in the rim.
+void drawLens(const Pen& pen, double w, double h) {
+    const double r = w / 2 * 0.9, cy = pen.row.field("handle") == "yes" ? w / 2 : h / 2;
+    if (pen.row.field("handle") == "yes") {
+        pen.roundedRect(w / 2 - w * 0.1, cy + r * 0.9, w * 0.2, h - cy - r * 0.9, w * 0.08);
+        pen.fill(pen.colour("edge", "Wood"));
+        cairo_arc(pen.cr, w / 2, cy, r * 0.94, 0, 2 * kPi);
+        pen.stroke(pen.colour("rim", "Grey"), r * 0.12);
+        return;
+    }
+    Rgba glass = lighter(pen.colour("fill", "Sky"), 0.5);
+    glass.a = 0.35;
+    cairo_arc(pen.cr, w / 2, cy, r, 0, 2 * kPi);
+    pen.fill(glass);
+    cairo_arc(pen.cr, w / 2 - r * 0.35, cy - r * 0.35, r * 0.2, 0, 2 * kPi);
+    pen.fill({1, 1, 1, 0.6});
+}
+
 void drawEmoji(const Pen& pen, double w, double h) {
     const auto icons = emojiOf(pen.row);
     if (icons.empty()) {
@@ -204,7 +223,8 @@ const std::map<std::string, std::function<void(const Pen&, double, double)>, std
     static const std::map<std::string, std::function<void(const Pen&, double, double)>, std::less<>> table{
         {"emoji", drawEmoji}, {"button", drawButton}, {"arrow", drawArrow}, {"window", drawWindow},
         {"bar", drawSlot},    {"slot", drawSlot},     {"star", drawStar},   {"coin", drawCoin},
-        {"heart", drawHeart}, {"owl", drawOwl}};
+        {"heart", drawHeart}, {"owl", drawOwl},       {"room", drawRoom},   {"surface", drawSurface},
+        {"lens", drawLens}};
     return table;
 }
 } // namespace
