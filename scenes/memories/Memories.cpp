@@ -43,7 +43,6 @@ constexpr Color kBackground{0.62f, 0.82f, 0.55f, 1};
 constexpr Color kPath{0.85f, 0.75f, 0.55f, 1};
 constexpr Color kNodeColor{0.95f, 0.6f, 0.3f, 1};
 constexpr Color kLockColor{0.35f, 0.35f, 0.4f, 1};
-constexpr Color kMarkerColor{0.55f, 0.35f, 0.2f, 1};
 constexpr Color kPrizeColor{1, 0.85f, 0.3f, 1};
 constexpr Color kBoxColor{1, 1, 1, 0.95f};
 constexpr Color kTextColor{0.15f, 0.15f, 0.2f, 1};
@@ -191,10 +190,10 @@ void buildMemories(World& world) {
     infoText.setFontSize(20);
     GameObject& info = infoText.gameObject();
 
-    // On the map, so it scrolls with the nodes.
-    GameObject& marker =
-        ui::withText(ui::box(world, "dogPosition", map.transform(), {60, 60}, pathPoint(0)), "Pet", 20);
-    ui::withPanel(marker, kMarkerColor);
+    // On the map, so it scrolls with the nodes; the final node puts the breed's own picture on it.
+    GameObject& marker = ui::withPicture(
+        ui::withPanel(ui::box(world, "dogPosition", map.transform(), {60, 60}, pathPoint(0)), Color::white()),
+        "pbordercolli");
     // Drawn above the point it stands on, so the node under it stays readable.
     marker.rectTransform()->setPivot({0.5f, kMarkerPivotY});
 
