@@ -123,9 +123,10 @@ void xpHeart(World& world, Transform& canvas, ProgressBar& bar) {
 }
 
 GameObject& featureCard(World& world, Transform* parent) {
-    GameObject& card =
-        ui::withPanel(ui::box(world, "newFeatureShow", *parent, {260, 220}, {0, 40}), ui::kPaperColor);
-    ui::withPanel(ui::box(world, "featureImg", card.transform(), {120, 120}, {0, 20}), Color::white());
+    GameObject& card = ui::withPicture(
+        ui::withPanel(ui::box(world, "newFeatureShow", *parent, {260, 220}, {0, 40}), ui::kPaperColor), "cardFeature");
+    ui::withPanel(ui::box(world, std::string(ProgressBar::featurePicture), card.transform(), {120, 120}, {0, 20}),
+                  Color::white());
     ui::label(world, "featureText", card.transform(), {240, 40}, {0, -80}, ui::kInkColor, 22)
         .setText(homeCaption("New!"));
     card.setActive(false);
