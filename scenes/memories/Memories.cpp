@@ -20,6 +20,7 @@
 #include "game/guide/steps/TutorialStepsMemories.hpp"
 #include "game/memories/newLevelCheck.hpp"
 #include "game/memories/nodeLogic.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/memories/nodeLogicNewLevel.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 #include "game/memories/prizeFinalOnClick.hpp"
@@ -205,7 +206,9 @@ void buildMemories(World& world) {
 
     engine::Button& prizeButton = ui::button(world, "finalPrize", map.transform(), {110, 110},
                                              pathPoint(newLevelCheck::nodeCount), kPrizeColor, "20", 28);
-    GameObject& prize = prizeButton.gameObject();
+    // The next pet's picture, put on by the final node, shows untinted.
+    GameObject& prize = ui::withPicture(prizeButton.gameObject(),
+                                        std::string(nodeLogicNewLevel::finalPrizePictureFor(ReturnInfo::getBreed)));
     ui::withText(ui::box(world, "prizeCup", prize.transform(), {110, 30}, {0, -70}), homeCaption("New pet"), 20);
     engine::Text& bravoText = notice(world, "Bravo", canvas.transform(), {0, 40});
     bravoText.setText(homeCaption("Bravo!"));
