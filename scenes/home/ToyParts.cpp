@@ -52,6 +52,11 @@ engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::V
     return look;
 }
 
+engine::GameObject& spritePicture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size,
+                                  std::string sprite) {
+    return ui::withPicture(picture(kit, of, size, engine::Color::white()), std::move(sprite));
+}
+
 engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent,
                              engine::Vector2 at, engine::Vector2 size, Shape shape, engine::Color color,
                              float mass) {

@@ -226,6 +226,44 @@ void drawHeart(const Pen& pen, double w, double h) {
     pen.fill({1, 1, 1, 0.6});
 }
 
+// A magnifier: its rim at the top and, with handle=yes, the handle below; without, the see-through
+// glass that sits in the rim.
+void drawLens(const Pen& pen, double w, double h) {
+    const double r = w / 2 * 0.9, cy = pen.row.field("handle") == "yes" ? w / 2 : h / 2;
+    if (pen.row.field("handle") == "yes") {
+        pen.roundedRect(w / 2 - w * 0.1, cy + r * 0.9, w * 0.2, h - cy - r * 0.9, w * 0.08);
+        pen.fill(pen.colour("edge", "Wood"));
+        cairo_arc(pen.cr, w / 2, cy, r * 0.94, 0, 2 * kPi);
+        pen.stroke(pen.colour("rim", "Grey"), r * 0.12);
+        return;
+    }
+    Rgba glass = lighter(pen.colour("fill", "Sky"), 0.5);
+    glass.a = 0.35;
+    cairo_arc(pen.cr, w / 2, cy, r, 0, 2 * kPi);
+    pen.fill(glass);
+    cairo_arc(pen.cr, w / 2 - r * 0.35, cy - r * 0.35, r * 0.2, 0, 2 * kPi);
+    pen.fill({1, 1, 1, 0.6});
+}
+
+// A prize wheel: its sectors (the first centred at the top, clockwise) in light tones so the
+// game's dark labels read on them, and a rim; the middle stays light for the wheel's sign.
+void drawWheel(const Pen& pen, double w, double h) {
+    static constexpr const char* tones[] = {"Gold", "Sky", "Pink", "Green", "Orange", "Purple"};
+    const int sectors = static_cast<int>(number(pen.row, "segments", 6));
+    const double r = std::min(w, h) * 0.47, cx = w / 2, cy = h / 2, step = 2 * kPi / sectors;
+    for (int k = 0; k < sectors; ++k) {
+        const double mid = -kPi / 2 + k * step;
+        cairo_move_to(pen.cr, cx, cy);
+        cairo_arc(pen.cr, cx, cy, r, mid - step / 2, mid + step / 2);
+        cairo_close_path(pen.cr);
+        pen.fill(lighter(pen.palette.at(tones[k % 6]), 0.55));
+    }
+    cairo_arc(pen.cr, cx, cy, r, 0, 2 * kPi);
+    pen.stroke(pen.colour("edge", "Wood"), r * 0.06);
+    cairo_arc(pen.cr, cx, cy, r * 0.3, 0, 2 * kPi);
+    pen.fill(pen.colour("fill", "Cream"));
+}
+
 void drawEmoji(const Pen& pen, double w, double h) {
     const auto icons = emojiOf(pen.row);
     if (icons.empty()) {
@@ -240,7 +278,8 @@ const std::map<std::string, std::function<void(const Pen&, double, double)>, std
     static const std::map<std::string, std::function<void(const Pen&, double, double)>, std::less<>> table{
         {"emoji", drawEmoji}, {"button", drawButton}, {"arrow", drawArrow}, {"window", drawWindow},
         {"bar", drawSlot},    {"slot", drawSlot},     {"star", drawStar},   {"coin", drawCoin},
-        {"heart", drawHeart}, {"owl", drawOwl},     {"cloud", drawCloud}};
+        {"heart", drawHeart}, {"owl", drawOwl},       {"cloud", drawCloud}, {"room", drawRoom},
+        {"surface", drawSurface}, {"lens", drawLens}, {"wheel", drawWheel}};
     return table;
 }
 } // namespace
