@@ -242,6 +242,7 @@ void drawPattern(const Pen& pen, double w, double h) {
         for (double x = 0; x < w + step; x += step) {
             const int odd = static_cast<int>(std::lround((x + y) / step)) % 2;
             if (style == "dots") {
+                cairo_new_sub_path(pen.cr);
                 cairo_arc(pen.cr, x + step / 2, y + step / 2, step * 0.18, 0, 2 * kPi);
             } else if (style == "checks") {
                 if (odd) cairo_rectangle(pen.cr, x, y, step, step);
