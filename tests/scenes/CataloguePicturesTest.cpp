@@ -1,5 +1,5 @@
-#include "tests/scenes/PictureNames.hpp"
 #include "tests/game/shop/ShopFixture.hpp"
+#include "tests/scenes/PictureNames.hpp"
 
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Transform.hpp"

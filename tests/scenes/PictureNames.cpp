@@ -16,8 +16,8 @@ const std::set<std::string, std::less<>>& tableNames() {
     static const std::set<std::string, std::less<>> names = [] {
         std::vector<std::string> errors;
         std::set<std::string, std::less<>> read;
-        for (const auto& row :
-             pictures::readPictureTable(kAssets.parent_path() / "scenes" / "common" / "Pictures.table", errors))
+        for (const auto& row : pictures::readPictureTable(
+                 kAssets.parent_path() / "scenes" / "common" / "Pictures.table", errors))
             read.insert(row.name);
         EXPECT_TRUE(errors.empty()) << errors.front();
         return read;

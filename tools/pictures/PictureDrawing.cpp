@@ -210,7 +210,8 @@ void toned(const Pen& pen, Rgba tone) {
             // Lifted so that the darkest line still takes the tint.
             const double shade = 0.35 + 0.65 * std::min(1.0, 0.3 * r + 0.59 * g + 0.11 * b);
             const auto channel = [&](double c, int shift) {
-                return static_cast<std::uint32_t>(std::lround(std::clamp(shade * c, 0.0, 1.0) * a * 255)) << shift;
+                return static_cast<std::uint32_t>(std::lround(std::clamp(shade * c, 0.0, 1.0) * a * 255))
+                       << shift;
             };
             row[x] = (p & 0xFF000000u) | channel(tone.r, 16) | channel(tone.g, 8) | channel(tone.b, 0);
         }
@@ -265,7 +266,8 @@ void drawPattern(const Pen& pen, double w, double h) {
         for (double y = step / 2; y < h + step; y += step) {
             cairo_move_to(pen.cr, 0, y);
             for (double x = 0; x <= w; x += step)
-                cairo_curve_to(pen.cr, x + step / 3, y - step / 3, x + 2 * step / 3, y + step / 3, x + step, y);
+                cairo_curve_to(pen.cr, x + step / 3, y - step / 3, x + 2 * step / 3, y + step / 3, x + step,
+                               y);
             pen.stroke(motif, line);
         }
     pen.fill(motif);
@@ -273,9 +275,9 @@ void drawPattern(const Pen& pen, double w, double h) {
 
 const std::map<std::string, std::function<void(const Pen&, double, double)>, std::less<>>& kinds() {
     static const std::map<std::string, std::function<void(const Pen&, double, double)>, std::less<>> table{
-        {"emoji", drawEmoji}, {"button", drawButton}, {"arrow", drawArrow}, {"window", drawWindow},
-        {"bar", drawSlot},    {"slot", drawSlot},     {"star", drawStar},   {"coin", drawCoin},
-        {"heart", drawHeart}, {"owl", drawOwl},     {"pattern", drawPattern}};
+        {"emoji", drawEmoji}, {"button", drawButton}, {"arrow", drawArrow},    {"window", drawWindow},
+        {"bar", drawSlot},    {"slot", drawSlot},     {"star", drawStar},      {"coin", drawCoin},
+        {"heart", drawHeart}, {"owl", drawOwl},       {"pattern", drawPattern}};
     return table;
 }
 } // namespace

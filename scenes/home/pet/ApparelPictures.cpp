@@ -5,7 +5,9 @@
 namespace paw::scenes::home {
 
 std::string apparelPicture(int slot, int number) {
-    const char* kind = slot == ItemBuyWithCoins::glasses ? "glasses" : slot == ItemBuyWithCoins::pets ? "pet" : "hat";
+    const char* kind = slot == ItemBuyWithCoins::glasses ? "glasses"
+                       : slot == ItemBuyWithCoins::pets  ? "pet"
+                                                         : "hat";
     return std::string("Apparel/") + kind + std::to_string(number);
 }
 

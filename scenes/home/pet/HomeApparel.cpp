@@ -43,8 +43,8 @@ constexpr float kJumpSeconds = 0.4f;
 constexpr float kJumpHeight = 30;
 constexpr float kCloudFade = 0.3f;
 constexpr int kKeysPerBob = 8;
-constexpr Vector2 kHatSize{130, 70};
-constexpr Vector2 kGlassesSize{130, 40};
+constexpr Vector2 kHatSize{130, 130};
+constexpr Vector2 kGlassesSize{110, 110};
 constexpr Vector2 kCloudSize{260, 110};
 constexpr engine::Color kCloudColor{0.96f, 0.96f, 1, 0.95f};
 
@@ -132,8 +132,8 @@ struct Layer {
 
 // layer > up-down animator > base animator (head motion) > the breeds' holders at the head.
 Layer apparelLayer(engine::World& world, engine::Transform& petCanvas, const char* name,
-                   engine::Animator& upDown, engine::Animator& base, float above, const char* label,
-                   int slot, int count, Vector2 size) {
+                   engine::Animator& upDown, engine::Animator& base, float above, const char* label, int slot,
+                   int count, Vector2 size) {
     engine::GameObject& layer = world.createObject(name, &petCanvas);
     upDown.transform().setParent(&layer.transform(), false);
     base.transform().setParent(&upDown.transform(), false);
@@ -167,9 +167,10 @@ void buildHomeApparel(engine::World& world, engine::Transform& petCanvas, DogPla
     const Layer hats =
         apparelLayer(world, petCanvas, "Apperal1_NOFF", *pet.hatUpDownAnimator, *pet.hatAnimatorBase,
                      kHatAbove, "Hat", ItemBuyWithCoins::hats, setDogApperalOnStart::hatCount, kHatSize);
-    const Layer glasses = apparelLayer(world, petCanvas, "Apperal2_NOFF", *pet.GlassesUpDownAnimator,
-                                       *pet.GlassesAnimatorBase, kGlassesAbove, "Glasses", ItemBuyWithCoins::glasses,
-                                       setDogApperalOnStart::glassesCount, kGlassesSize);
+    const Layer glasses =
+        apparelLayer(world, petCanvas, "Apperal2_NOFF", *pet.GlassesUpDownAnimator, *pet.GlassesAnimatorBase,
+                     kGlassesAbove, "Glasses", ItemBuyWithCoins::glasses, setDogApperalOnStart::glassesCount,
+                     kGlassesSize);
 
     engine::GameObject& cloud = ui::withText(
         ui::withPanel(ui::box(world, "CLOUDY_NOFF", petCanvas, kCloudSize, setBubblePositionBreed::borderCollieAt),

@@ -1,7 +1,7 @@
 #include "scenes/home/pet/HomeSmallPets.hpp"
 
-#include "scenes/home/ToyParts.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/ToyParts.hpp"
 #include "scenes/home/pet/ApparelPictures.hpp"
 
 #include "engine/animation/Animator.hpp"

@@ -66,7 +66,8 @@ GameObject& cardBase(engine::World& world, engine::Transform& grid, int item) {
     const Vector2 at{kColumnStep * static_cast<float>(index % kColumns - kColumns / 2),
                      kRowStep * static_cast<float>(1 - index / kColumns)};
     GameObject& c = ui::withPicture(
-        ui::pressable(world, "coinItem" + std::to_string(item), grid, kCardSize, at, Color::white()), "cardItem");
+        ui::pressable(world, "coinItem" + std::to_string(item), grid, kCardSize, at, Color::white()),
+        "cardItem");
     c.setTag(std::string(ItemBuyWithCoins::cardTag));
     ui::withPicture(ui::box(world, "picture", c.transform(), {28, 24}, {-25, 14}),
                     apparelPicture(slotOf(item), ItemBuyWithCoins::savedNumber(item)));

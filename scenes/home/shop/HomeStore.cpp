@@ -102,13 +102,13 @@ const std::vector<StorePage>& storePages() {
 // The picture of a card that opens a page: one of the things the page sells.
 std::string pagePicture(int kind, int sub) {
     static const std::map<std::pair<int, int>, const char*> pictures{
-        {{0, 0}, "Items/Mask_1"},      {{1, 0}, "Items/Blanket_1"},  {{2, 0}, "Items/Water"},
-        {{3, 0}, "Items/Chicken"},     {{3, 1}, "Items/Chicken"},    {{3, 2}, "Items/Carrot"},
-        {{3, 3}, "Items/Cake"},        {{3, 4}, "Items/Apple"},      {{4, 0}, "Items/sponges"},
-        {{5, 0}, "Items/toothbrush"},  {{6, 0}, "Items/Magnifyglass"}, {{7, 0}, "Items/spraycans"},
-        {{8, 0}, "Items/flower1"},     {{8, 5}, "Items/flower1"},    {{8, 6}, "Items/butterfly"},
-        {{8, 7}, "Items/fertBas"},     {{8, 8}, "Items/hosey"},      {{9, 0}, "YourRoom/wall1"},
-        {{9, 9}, "YourRoom/wall1"},    {{9, 11}, "YourRoom/decor1"}, {{10, 0}, "Items/BallA"}};
+        {{0, 0}, "Items/Mask_1"},     {{1, 0}, "Items/Blanket_1"},    {{2, 0}, "Items/Water"},
+        {{3, 0}, "Items/Chicken"},    {{3, 1}, "Items/Chicken"},      {{3, 2}, "Items/Carrot"},
+        {{3, 3}, "Items/Cake"},       {{3, 4}, "Items/Apple"},        {{4, 0}, "Items/sponges"},
+        {{5, 0}, "Items/toothbrush"}, {{6, 0}, "Items/Magnifyglass"}, {{7, 0}, "Items/spraycans"},
+        {{8, 0}, "Items/flower1"},    {{8, 5}, "Items/flower1"},      {{8, 6}, "Items/butterfly"},
+        {{8, 7}, "Items/fertBas"},    {{8, 8}, "Items/hosey"},        {{9, 0}, "YourRoom/wall1"},
+        {{9, 9}, "YourRoom/wall1"},   {{9, 11}, "YourRoom/decor1"},   {{10, 0}, "Items/BallA"}};
     const auto found = pictures.find({kind, sub});
     return found == pictures.end() ? std::string() : found->second;
 }
