@@ -140,13 +140,13 @@ Card& card(World& world, std::string name, Transform& page, int i, bool general,
     logic.setMainImage = ui::withPanel(ui::box(world, "itemImage", t, {80, 56}, {0, 38}), Color::white())
                              .getComponent<engine::Image>();
     logic.itemTxt = &ui::label(world, "itemTxt", t, {140, 26}, {0, -6}, ui::kInkColor, 17);
-    logic.stat1img = ui::withPanel(ui::box(world, "stat1img", t, {22, 22}, {-55, -34}), ui::kBlueColor)
+    logic.stat1img = ui::withPanel(ui::box(world, "stat1img", t, {22, 22}, {-55, -34}), Color::white())
                          .getComponent<engine::Image>();
     logic.stat1txt = &ui::label(world, "stat1txt", t, {44, 22}, {-22, -34}, ui::kInkColor, 16);
     GameObject& second = ui::box(world, "stats2", t, {70, 22}, {35, -34});
     logic.stats2 = &second;
     logic.stat2img =
-        ui::withPanel(ui::box(world, "stat2img", second.transform(), {22, 22}, {-20, 0}), ui::kBlueColor)
+        ui::withPanel(ui::box(world, "stat2img", second.transform(), {22, 22}, {-20, 0}), Color::white())
             .getComponent<engine::Image>();
     logic.stat2txt = &ui::label(world, "stat2txt", second.transform(), {44, 22}, {12, 0}, ui::kInkColor, 16);
     // A general card opens a page: it has no stock and no price of its own to show.
