@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace paw::pictures {
@@ -262,6 +263,32 @@ void drawWheel(const Pen& pen, double w, double h) {
     pen.stroke(pen.colour("edge", "Wood"), r * 0.06);
     cairo_arc(pen.cr, cx, cy, r * 0.3, 0, 2 * kPi);
     pen.fill(pen.colour("fill", "Cream"));
+// Redraws what is painted so far in shades of one colour, light kept light: an item the game
+// tints by level or colour is drawn in white shades (tone=White), so the tint is what shows.
+void toned(const Pen& pen, Rgba tone) {
+    cairo_surface_t* surface = cairo_get_target(pen.cr);
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = row[x];
+            const double a = (p >> 24) / 255.0;
+            if (a == 0) continue;
+            const double r = ((p >> 16) & 0xFF) / 255.0 / a, g = ((p >> 8) & 0xFF) / 255.0 / a,
+                         b = (p & 0xFF) / 255.0 / a;
+            // Lifted so that the darkest line still takes the tint.
+            const double shade = 0.35 + 0.65 * std::min(1.0, 0.3 * r + 0.59 * g + 0.11 * b);
+            const auto channel = [&](double c, int shift) {
+                return static_cast<std::uint32_t>(std::lround(std::clamp(shade * c, 0.0, 1.0) * a * 255))
+                       << shift;
+            };
+            row[x] = (p & 0xFF000000u) | channel(tone.r, 16) | channel(tone.g, 8) | channel(tone.b, 0);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
 }
 
 void drawEmoji(const Pen& pen, double w, double h) {
@@ -272,6 +299,50 @@ void drawEmoji(const Pen& pen, double w, double h) {
     }
     const double pad = number(pen.row, "pad", 0.04) * std::min(w, h);
     pen.pictogram(icons.front(), pad, pad, w - 2 * pad, h - 2 * pad);
+    if (pen.row.fields.contains("tone")) toned(pen, pen.colour("tone", ""));
+}
+
+// A wall pattern that tiles: light motifs on white, so the room's colour tints it. style=stripes,
+// dots, checks, diamonds, waves or grid; step is the motif's spacing in pixels.
+void drawPattern(const Pen& pen, double w, double h) {
+    const std::string style = pen.row.field("style", "stripes");
+    const double step = number(pen.row, "step", 32);
+    const Rgba ground{1, 1, 1, 1}, motif = lighter(pen.colour("ink", "Grey"), 0.3);
+    cairo_rectangle(pen.cr, 0, 0, w, h);
+    pen.fill(ground);
+    const double line = step * 0.18;
+    for (double y = 0; y < h + step; y += step) {
+        for (double x = 0; x < w + step; x += step) {
+            const int odd = static_cast<int>(std::lround((x + y) / step)) % 2;
+            if (style == "dots") {
+                cairo_new_sub_path(pen.cr);
+                cairo_arc(pen.cr, x + step / 2, y + step / 2, step * 0.18, 0, 2 * kPi);
+            } else if (style == "checks") {
+                if (odd) cairo_rectangle(pen.cr, x, y, step, step);
+            } else if (style == "diamonds") {
+                cairo_move_to(pen.cr, x + step / 2, y + step * 0.15);
+                cairo_line_to(pen.cr, x + step * 0.85, y + step / 2);
+                cairo_line_to(pen.cr, x + step / 2, y + step * 0.85);
+                cairo_line_to(pen.cr, x + step * 0.15, y + step / 2);
+                cairo_close_path(pen.cr);
+            } else if (style == "grid") {
+                cairo_rectangle(pen.cr, x, y, step, line);
+                cairo_rectangle(pen.cr, x, y, line, step);
+            }
+        }
+    }
+    if (style == "stripes")
+        for (double x = 0; x < w; x += step)
+            cairo_rectangle(pen.cr, x, 0, step / 2, h);
+    if (style == "waves")
+        for (double y = step / 2; y < h + step; y += step) {
+            cairo_move_to(pen.cr, 0, y);
+            for (double x = 0; x <= w; x += step)
+                cairo_curve_to(pen.cr, x + step / 3, y - step / 3, x + 2 * step / 3, y + step / 3, x + step,
+                               y);
+            pen.stroke(motif, line);
+        }
+    pen.fill(motif);
 }
 
 const std::map<std::string, std::function<void(const Pen&, double, double)>, std::less<>>& kinds() {
@@ -279,7 +350,8 @@ const std::map<std::string, std::function<void(const Pen&, double, double)>, std
         {"emoji", drawEmoji}, {"button", drawButton}, {"arrow", drawArrow}, {"window", drawWindow},
         {"bar", drawSlot},    {"slot", drawSlot},     {"star", drawStar},   {"coin", drawCoin},
         {"heart", drawHeart}, {"owl", drawOwl},       {"cloud", drawCloud}, {"room", drawRoom},
-        {"surface", drawSurface}, {"lens", drawLens}, {"wheel", drawWheel}};
+        {"surface", drawSurface}, {"lens", drawLens}, {"wheel", drawWheel},
+        {"pattern", drawPattern}};
     return table;
 }
 } // namespace

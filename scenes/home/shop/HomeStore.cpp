@@ -24,6 +24,8 @@
 #include "game/shop/store/setStoreSpecifics.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace paw::scenes::home {
@@ -96,6 +98,20 @@ const std::vector<StorePage>& storePages() {
     return pages;
 }
 
+// The picture of a card that opens a page: one of the things the page sells.
+std::string pagePicture(int kind, int sub) {
+    static const std::map<std::pair<int, int>, const char*> pictures{
+        {{0, 0}, "Items/Mask_1"},     {{1, 0}, "Items/Blanket_1"},    {{2, 0}, "Items/Water"},
+        {{3, 0}, "Items/Chicken"},    {{3, 1}, "Items/Chicken"},      {{3, 2}, "Items/Carrot"},
+        {{3, 3}, "Items/Cake"},       {{3, 4}, "Items/Apple"},        {{4, 0}, "Items/sponges"},
+        {{5, 0}, "Items/toothbrush"}, {{6, 0}, "Items/Magnifyglass"}, {{7, 0}, "Items/spraycans"},
+        {{8, 0}, "Items/flower1"},    {{8, 5}, "Items/flower1"},      {{8, 6}, "Items/butterfly"},
+        {{8, 7}, "Items/fertBas"},    {{8, 8}, "Items/hosey"},        {{9, 0}, "YourRoom/wall1"},
+        {{9, 9}, "YourRoom/wall1"},   {{9, 11}, "YourRoom/decor1"},   {{10, 0}, "Items/BallA"}};
+    const auto found = pictures.find({kind, sub});
+    return found == pictures.end() ? std::string() : found->second;
+}
+
 GameObject& pressButton(World& world, std::string name, std::string caption, Transform& parent, Vector2 size,
                         Vector2 at, Color color, engine::Component& owner, std::function<void()> press) {
     GameObject& b =
@@ -123,13 +139,13 @@ Card& card(World& world, std::string name, Transform& page, int i, bool general,
     logic.setMainImage = ui::withPanel(ui::box(world, "itemImage", t, {80, 56}, {0, 38}), Color::white())
                              .getComponent<engine::Image>();
     logic.itemTxt = &ui::label(world, "itemTxt", t, {140, 26}, {0, -6}, ui::kInkColor, 17);
-    logic.stat1img = ui::withPanel(ui::box(world, "stat1img", t, {22, 22}, {-55, -34}), ui::kBlueColor)
+    logic.stat1img = ui::withPanel(ui::box(world, "stat1img", t, {22, 22}, {-55, -34}), Color::white())
                          .getComponent<engine::Image>();
     logic.stat1txt = &ui::label(world, "stat1txt", t, {44, 22}, {-22, -34}, ui::kInkColor, 16);
     GameObject& second = ui::box(world, "stats2", t, {70, 22}, {35, -34});
     logic.stats2 = &second;
     logic.stat2img =
-        ui::withPanel(ui::box(world, "stat2img", second.transform(), {22, 22}, {-20, 0}), ui::kBlueColor)
+        ui::withPanel(ui::box(world, "stat2img", second.transform(), {22, 22}, {-20, 0}), Color::white())
             .getComponent<engine::Image>();
     logic.stat2txt = &ui::label(world, "stat2txt", second.transform(), {44, 22}, {12, 0}, ui::kInkColor, 16);
     // A general card opens a page: it has no stock and no price of its own to show.
@@ -172,6 +188,7 @@ void buildPage(World& world, Transform& parent, const StorePage& entry, S& store
         c.selectGeneralItem = kind;
         c.selectSubItem = sub;
         c.dontShowStats = true;
+        c.setMainImage->setSprite(pagePicture(kind, sub));
     }
     for (int id = entry.first; id <= entry.last; ++id) {
         Card& c = card(world, "card" + std::to_string(id), page.transform(), i++, false, store, shelf, coins);
