@@ -50,7 +50,10 @@ constexpr int kCloudFontSize = 26;
 constexpr int kCloudFontMinSize = 14;
 // Right of the help button, above the day's panel of the checklist that opens over the talk corner.
 constexpr Vector2 kWoofSignSize{150, 44};
-constexpr Vector2 kWoofSignAt{-332, 238};
+constexpr Vector2 kWoofSignAt{-332, 246};
+// The longer captions ("Ouaf seulement") shrink onto the sign's one line.
+constexpr int kWoofSignFontSize = 22;
+constexpr int kWoofSignFontMinSize = 14;
 constexpr Vector2 kBubbleSize{110, 110};
 constexpr Vector2 kBubbleAt{380, 170};
 constexpr Vector2 kVoiceWindowSize{900, 560};
@@ -183,10 +186,11 @@ void voiceWindow(World& world, Transform& homeCanvas, speakerCrossPlatform& spea
         opener.canvasAndroid = &window;
         sw.scriptyCall = &opener;
     }
-    sw.woofyNoff = &ui::withPictogramBeside(
+    GameObject& sign =
         ui::withText(ui::withPanel(ui::box(world, "woofyNoff", homeCanvas, kWoofSignSize, kWoofSignAt), kSignColor),
-                     homeCaption("Woof only"), 22),
-        "signWoofOnly");
+                     homeCaption("Woof only"), kWoofSignFontSize);
+    ui::shrinkToFit(*sign.getComponent<engine::Text>(), kWoofSignFontMinSize);
+    sw.woofyNoff = &ui::withPictogramBeside(sign, "signWoofOnly");
     // The window's switch decides the sign from the first frame, opened or not.
     sw.onEnable();
 }
