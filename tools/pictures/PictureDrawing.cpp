@@ -263,6 +263,8 @@ void drawWheel(const Pen& pen, double w, double h) {
     pen.stroke(pen.colour("edge", "Wood"), r * 0.06);
     cairo_arc(pen.cr, cx, cy, r * 0.3, 0, 2 * kPi);
     pen.fill(pen.colour("fill", "Cream"));
+}
+
 // Redraws what is painted so far in shades of one colour, light kept light: an item the game
 // tints by level or colour is drawn in white shades (tone=White), so the tint is what shows.
 void toned(const Pen& pen, Rgba tone) {

@@ -82,7 +82,8 @@ engine::Toggle& switchControl(World& world, std::string name, Transform& parent,
 }
 
 engine::Slider& volumeSlider(World& world, Transform& parent, settingsLogic& logic) {
-    auto& slider = ui::pressable(world, "sliderVolume", parent, {500, 40}, {40, 180}, Color::clear())
+    // Short of the row's end, where the voice switch sits.
+    auto& slider = ui::pressable(world, "sliderVolume", parent, {380, 40}, {-20, 180}, Color::clear())
                        .addComponent<engine::Slider>();
     slider.setMinValue(kQuietestDb);
     slider.setMaxValue(kLoudestDb);

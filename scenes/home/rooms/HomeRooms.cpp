@@ -17,6 +17,7 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/core/layout/tablet/scaleMainCanvasForTablets.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/facebookLikeReward.hpp"
@@ -45,6 +46,11 @@ constexpr float kArrowX = 300;
 constexpr float kBottomRow = -280;
 constexpr float kCaptionRow = 315;
 constexpr Vector2 kFixtureSize{170, 60};
+constexpr Vector2 kFixtureAt{400, -140};
+// Lower in the bathroom: on a tablet the spray can rests where the others stand.
+constexpr Vector2 kWaterAt{400, -200};
+// Under the tap the bathroom's picture draws.
+constexpr Vector2 kTapStreamAt{400, -35};
 constexpr float kPoofLength = 0.6f;
 constexpr float kOverlaySize = 6;
 
@@ -84,8 +90,8 @@ GameObject& picture(GameObject& object, std::string sprite) {
 
 // A fixture button with its sound; it reacts to presses through the switcher.
 GameObject& fixture(World& world, std::string name, std::string caption, std::string sprite, Transform& room,
-                    Rooms& rooms, void (Rooms::*press)()) {
-    GameObject& f = ui::pressable(world, std::move(name), room, kFixtureSize, {400, -140}, kFixtureColor);
+                    Rooms& rooms, void (Rooms::*press)(), Vector2 at = kFixtureAt) {
+    GameObject& f = ui::pressable(world, std::move(name), room, kFixtureSize, at, kFixtureColor);
     ui::withText(ui::fill(world, "caption", f.transform()), std::move(caption), 20);
     ui::withPictogramBeside(f, std::move(sprite));
     f.addComponent<platform::AudioSourceComponent>().setLoop(true);
@@ -130,8 +136,9 @@ void buildFixtures(World& world, Rooms& rooms) {
 
     GameObject& water =
         fixture(world, "BathroomWaterFx", homeCaption("Water"), "fixtureWater",
-                *rooms.Canvas_BathRoom->transform().getChild(0), rooms, &Rooms::onBathroomWaterInteract);
-    picture(ui::box(world, "stream", water.transform(), {30, 90}, {0, 105}), "Rooms/tapStream");
+                *rooms.Canvas_BathRoom->transform().getChild(0), rooms, &Rooms::onBathroomWaterInteract, kWaterAt);
+    picture(ui::box(world, "stream", water.transform(), {30, 90}, {kTapStreamAt.x - kWaterAt.x, kTapStreamAt.y - kWaterAt.y}),
+            "Rooms/tapStream");
     rooms.BathroomWaterFx = &water;
 
     GameObject& pot =
@@ -203,6 +210,9 @@ void buildCancelGames(World& world, MainButtonsLogic& hub, Rooms& rooms, Transfo
 
 void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
     GameObject& roomCanvas = ui::canvas(world, "RoomCanvas", kRoomOrder);
+    // The home's rooms canvas measures and stores the screen's shape for the run: the pet's
+    // brushing aid, among others, reads it. Its match follows the plain tablet fit at the start.
+    roomCanvas.addComponent<scaleMainCanvasForTablets>();
     GameObject& colour =
         ui::withPanel(ui::fill(world, "RoomColour", roomCanvas.transform()), Rooms::getColorRoomBacking(1));
 
