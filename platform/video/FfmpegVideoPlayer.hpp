@@ -36,6 +36,7 @@ private:
     std::filesystem::path file_;
     FfmpegDecoder decoder_;
     VideoFrame shown_;
+    bool waitsForFrames_;
 };
 
 } // namespace paw::platform
