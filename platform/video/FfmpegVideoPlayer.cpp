@@ -7,9 +7,17 @@
 namespace paw::platform {
 
 namespace {
-// A decoder that has given nothing for this long is left behind: the frame shows when it comes.
+// A decoder that has given nothing for this long is no longer waited for: its frames show when
+// they come, as on the wall clock.
 constexpr std::chrono::seconds kLongestWait{5};
 } // namespace
+
+void FfmpegVideoPlayer::waitForDue(std::optional<double> clock) {
+    if (!waitsForFrames_ || decoder_.waitForFrame(kLongestWait, clock)) return;
+    spdlog::warn("FfmpegVideoPlayer.waitForDue: '{}' gave no frame in {} s; not waited for again", file_.string(),
+                 kLongestWait.count());
+    waitsForFrames_ = false;
+}
 
 FfmpegVideoPlayer::FfmpegVideoPlayer(std::filesystem::path file, const VideoOptions& options)
     : VideoPlayer(options), file_(std::move(file)), decoder_(file_), waitsForFrames_(options.waitForFrames) {}
@@ -19,7 +27,7 @@ int FfmpegVideoPlayer::currentFrame() const {
 }
 
 void FfmpegVideoPlayer::prepare() {
-    if (waitsForFrames_) decoder_.waitForFrame(kLongestWait);
+    waitForDue(std::nullopt);
     switch (decoder_.state()) {
     case FfmpegDecoder::State::Opening:
         return;
@@ -34,7 +42,7 @@ void FfmpegVideoPlayer::prepare() {
 }
 
 void FfmpegVideoPlayer::present() {
-    if (waitsForFrames_) decoder_.waitForFrame(kLongestWait, time());
+    waitForDue(time());
     if (auto frame = decoder_.take(time())) {
         decoder_.recycle(std::move(shown_.rgba));
         shown_ = std::move(*frame);
