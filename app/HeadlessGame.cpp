@@ -155,7 +155,8 @@ HeadlessGame::HeadlessGame(const Config& config) {
                              .giftItems = giftItemIds(),
                          }));
     if (config.holdCloudCheck) cloud_->holdStartup();
-    device_->pictureWriter.setInline(config.picturesInline);
+    device_->pictureWriter.setInline(config.fixedFrames);
+    device_->videosWaitForFrames = config.fixedFrames;
     if (config.clockVideos) {
         platform::ClockVideoSettings standIn;
         standIn.length = kIntroSeconds;

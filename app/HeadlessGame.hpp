@@ -59,8 +59,9 @@ public:
         bool offline = false;
         // Nothing is drawn, so videos play on the clock-driven player.
         bool clockVideos = false;
-        // Frames run as fast as they can (a script, a test), so photos are written within the frame.
-        bool picturesInline = false;
+        // Frames run as fast as they can (a script, a test), so what other threads make
+        // for a frame is waited for: photos are written within the frame, a video shows the frame due.
+        bool fixedFrames = false;
         // How every ad goes unless a test scripts one request.
         platform::AdOutcome adOutcome = platform::AdOutcome::Watched;
         // Whether the consent form is asked for, and the answer the headless form gives.

@@ -50,7 +50,7 @@ HeadlessGame::Config configFrom(const RunOptions& o) {
             .seed = o.seed,
             .offline = o.offline,
             .clockVideos = o.headless,
-            .picturesInline = o.headless || o.script.has_value(),
+            .fixedFrames = o.headless || o.script.has_value(),
             .adOutcome = o.adOutcome,
             .consentRequired = o.consentRequired,
             .consentAccept = o.consentAccept,
@@ -146,20 +146,17 @@ nlohmann::ordered_json HeadlessRunner::state() {
     state["cloud"] = cloudStatusText(game_.device().cloud->status());
     addDeviceRecords(state, game_.device(), game_.adScreen());
     state["linksReceived"] = game_.device().cloud->linksReceived();
+    if (windowRecords_) state.update(windowRecords_());
     return state;
 }
 
-int HeadlessRunner::finish(std::ostream& out, const nlohmann::ordered_json& windowRecords) {
+int HeadlessRunner::finish(std::ostream& out) {
     game_.world().quit();
     // Whatever slipped past the edges, the dumps stay JSON.
     constexpr auto replace = nlohmann::ordered_json::error_handler_t::replace;
     for (const auto& dump : scriptDumps_)
         out << dump.dump(2, ' ', false, replace) << '\n';
-    if (dumpState_) {
-        nlohmann::ordered_json final = state();
-        final.update(windowRecords);
-        out << final.dump(2, ' ', false, replace) << '\n';
-    }
+    if (dumpState_) out << state().dump(2, ' ', false, replace) << '\n';
     return 0;
 }
 

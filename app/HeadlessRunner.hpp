@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -28,9 +29,10 @@ public:
     double elapsed() const { return static_cast<double>(frames_) / HeadlessGame::kFramesPerSecond; }
 
     // Quits the world, so components hear it and the stores save, then writes the script's dumps
-    // and the state dump when asked, with the window's records added when the run has a window.
-    // Returns the exit code.
-    int finish(std::ostream& out, const nlohmann::ordered_json& windowRecords = nlohmann::ordered_json::object());
+    // and the state dump when asked. Returns the exit code.
+    int finish(std::ostream& out);
+    // A window run's own records, added to each dump at the moment it is taken.
+    void setWindowRecords(std::function<nlohmann::ordered_json()> records) { windowRecords_ = std::move(records); }
 
     HeadlessGame& game() { return game_; }
 
@@ -45,6 +47,7 @@ private:
     std::optional<double> limit_;
     std::int64_t frames_ = 0;
     std::vector<nlohmann::ordered_json> scriptDumps_;
+    std::function<nlohmann::ordered_json()> windowRecords_;
     HeadlessGame game_;
 };
 

@@ -45,6 +45,14 @@ std::string setPath(std::optional<std::filesystem::path>& field, std::string_vie
     return {};
 }
 
+// A length of game time: a finite number of seconds, none below zero.
+std::string setSeconds(std::optional<double>& field, std::string_view option, const std::string& value) {
+    field = parseNumber<double>(value);
+    if (!field || !std::isfinite(*field) || *field < 0)
+        return fmt::format("{} needs a number of seconds, not '{}'", option, value);
+    return {};
+}
+
 const std::vector<ValuedOption>& valuedOptions() {
     static const std::vector<ValuedOption> options{
         {"--data-dir",
@@ -78,13 +86,8 @@ const std::vector<ValuedOption>& valuedOptions() {
                         ? std::string()
                         : fmt::format("--clock needs a UTC time such as 2026-12-27T09:30:00Z, not '{}'", v);
          }},
-        {"--seconds",
-         [](RunOptions& o, const std::string& v) {
-             o.seconds = parseNumber<double>(v);
-             if (!o.seconds || !std::isfinite(*o.seconds) || *o.seconds < 0)
-                 return fmt::format("--seconds needs a number of seconds, not '{}'", v);
-             return std::string();
-         }},
+        {"--seconds", [](RunOptions& o, const std::string& v) { return setSeconds(o.seconds, "--seconds", v); }},
+        {"--draw-from", [](RunOptions& o, const std::string& v) { return setSeconds(o.drawFrom, "--draw-from", v); }},
         {"--script",
          [](RunOptions& o, const std::string& v) { return setPath(o.script, "--script", v, PathKind::File); }},
         {"--screenshot",
@@ -169,6 +172,8 @@ RunOptions parseOptions(const std::vector<std::string>& args) {
     }
     if (options.error.empty() && options.headless && options.screenshot)
         options.error = "--screenshot needs the window: leave out --headless";
+    if (options.error.empty() && options.drawFrom && (options.headless || !options.script))
+        options.error = "--draw-from needs a scripted window run: add --script, leave out --headless";
     return options;
 }
 
@@ -198,6 +203,8 @@ time zone (TZ, else the system's).
                       state dump of that moment, written on exit before --dump-state's); blank
                       lines and # comments skipped
   --screenshot FILE   (window) at the end of the run, save its last frame to FILE as a PNG
+  --draw-from S       (scripted window run) play the first S seconds undrawn, as fast as headless,
+                      then draw: to look at a later part of a long script
   --window-size WxH   the window's size in pixels (default 1280x720); headless, the screen's
   --offline           the device has no internet connection
   --microphone FILE   the microphone hears the sound file FILE (WAV, Ogg), from its start at each

@@ -27,6 +27,8 @@ struct RunOptions {
     std::optional<std::filesystem::path> script;
     std::optional<std::string> link; // received at launch, as if the game were opened through it
     std::optional<std::filesystem::path> screenshot; // the window's last frame, as a PNG
+    // Scripted window runs: seconds of game time played undrawn before the window draws.
+    std::optional<double> drawFrom;
     // The window's size in pixels, which the headless screen takes too.
     int screenWidth = 1280;
     int screenHeight = 720;

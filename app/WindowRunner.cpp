@@ -37,7 +37,7 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     : window_(std::move(window)), runner_(options, std::move(script)), input_(world()),
       painter_(window_->renderer(), runner_.game().device().folder.assets()), adScreen_(window_->renderer()),
       surveyScreen_(window_->renderer(), runner_.game().survey()), screenshot_(options.screenshot),
-      seconds_(options.seconds), fixedFrames_(playsFixedFrames(options)) {
+      seconds_(options.seconds), drawFrom_(options.drawFrom), fixedFrames_(playsFixedFrames(options)) {
     // The window is heard: the real output where a device opens (the boot put in the silent one).
     platform::Device& device = runner_.game().device();
     device.audio = platform::openAudio(device.folder.assets());
@@ -59,8 +59,14 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     // Ads and the consent form show in the window, over the game. A scripted run answers them as
     // the headless run does, at once and as scripted, so one script drives both alike.
     if (!fixedFrames_) runner_.game().setAdScreen(adScreen_);
-    world().setRenderer([this](engine::World&) { paint(); });
+    // The sprites that had no picture, at each dump: empty in a sound install.
+    runner_.setWindowRecords([this] { return nlohmann::ordered_json{{"labelledPanels", painter_.labelledPanels()}}; });
+    world().setRenderer([this](engine::World&) {
+        if (drawing()) paint();
+    });
 }
+
+bool WindowRunner::drawing() const { return !drawFrom_ || runner_.elapsed() >= *drawFrom_; }
 
 void WindowRunner::pump() {
     window_->pumpEvents(
@@ -126,12 +132,14 @@ void WindowRunner::realTimeFrames() {
 }
 
 void WindowRunner::show() {
-    // A paused world skips its frames, drawing included, but the window still needs a picture.
-    if (world().paused()) paint();
     platform::ScreenCapture& capture = runner_.game().device().screenCapture;
+    const bool drawn = drawing();
+    // A paused world skips its frames, drawing included, but the window still needs a picture; a
+    // capture asked for while the run plays undrawn needs one too.
+    if ((world().paused() && drawn) || (capture.wanted() && !drawn)) paint();
     if (capture.wanted()) capture.deliver(platform::Screenshot::capture(window_->renderer()));
     input_.endFrame();
-    window_->present();
+    if (drawn) window_->present();
 }
 
 int WindowRunner::finish(std::ostream& out, std::ostream& err) {
@@ -145,8 +153,7 @@ int WindowRunner::finish(std::ostream& out, std::ostream& err) {
             code = kNoScreenshot;
         }
     }
-    // The sprites that had no picture: empty in a sound install.
-    const int finished = runner_.finish(out, {{"labelledPanels", painter_.labelledPanels()}});
+    const int finished = runner_.finish(out);
     return code != 0 ? code : finished;
 }
 

@@ -39,6 +39,8 @@ private:
     void realTimeFrames();
     void fixedFrames();
     void show();
+    // Whether this frame is drawn: a scripted run may play its start undrawn (--draw-from).
+    bool drawing() const;
     // The window's events, the ad window's first.
     void pump();
     // The game's frame with the ad window over it.
@@ -52,6 +54,7 @@ private:
     platform::SdlSurveyScreen surveyScreen_;
     std::optional<std::filesystem::path> screenshot_;
     std::optional<double> seconds_;
+    std::optional<double> drawFrom_;
     bool fixedFrames_;
 };
 

@@ -73,6 +73,9 @@ public:
     // Set where nothing is drawn (tests, the headless run): every video then plays on the
     // clock-driven player with these settings, so its timing never depends on a decoder thread.
     std::optional<ClockVideoSettings> clockVideos;
+    // Frames run as fast as they can: a decoded video waits for the frame due, so the run goes the
+    // same at any speed.
+    bool videosWaitForFrames = false;
     // The window clears its headless flag, so its own drawing answers.
     ScreenCapture screenCapture;
     // What the game shows of the pictures it makes while it runs.

@@ -102,8 +102,9 @@ void FfmpegDecoder::putBack(std::vector<std::uint8_t> rgba) {
     if (!rgba.empty() && spare_.size() < kQueueLength + 2) spare_.push_back(std::move(rgba));
 }
 
-bool FfmpegDecoder::waitForFrame(std::chrono::milliseconds timeout) {
+bool FfmpegDecoder::waitForFrame(std::chrono::milliseconds timeout, std::optional<double> clock) {
     std::unique_lock lock(mutex_);
+    if (clock) clock_ = *clock;
     return changed_.wait_for(lock, timeout, [&] {
         if (state_ == State::Failed) return true;
         if (state_ == State::Opening || seekPending_) return false;

@@ -47,9 +47,10 @@ public:
     void recycle(std::vector<std::uint8_t> rgba);
     // The green key for the frames decoded from now on (negative: none).
     void setKey(float threshold);
-    // Blocks until the frame due at the clock last passed to take or seek is queued, the stream
-    // has ended or failed, or the timeout passes (false). For tests and tools: the game never waits.
-    bool waitForFrame(std::chrono::milliseconds timeout);
+    // Blocks until the frame due at the clock (by default the one last passed to take or seek) is
+    // queued, the stream has ended or failed, or the timeout passes (false). For tests and
+    // fixed-frame runs: a game on the wall clock never waits.
+    bool waitForFrame(std::chrono::milliseconds timeout, std::optional<double> clock = std::nullopt);
 
 private:
     void run();

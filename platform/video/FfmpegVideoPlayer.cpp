@@ -6,14 +6,28 @@
 
 namespace paw::platform {
 
+namespace {
+// A decoder that has given nothing for this long is no longer waited for: its frames show when
+// they come, as on the wall clock.
+constexpr std::chrono::seconds kLongestWait{5};
+} // namespace
+
+void FfmpegVideoPlayer::waitForDue(std::optional<double> clock) {
+    if (!waitsForFrames_ || decoder_.waitForFrame(kLongestWait, clock)) return;
+    spdlog::warn("FfmpegVideoPlayer.waitForDue: '{}' gave no frame in {} s; not waited for again", file_.string(),
+                 kLongestWait.count());
+    waitsForFrames_ = false;
+}
+
 FfmpegVideoPlayer::FfmpegVideoPlayer(std::filesystem::path file, const VideoOptions& options)
-    : VideoPlayer(options), file_(std::move(file)), decoder_(file_) {}
+    : VideoPlayer(options), file_(std::move(file)), decoder_(file_), waitsForFrames_(options.waitForFrames) {}
 
 int FfmpegVideoPlayer::currentFrame() const {
     return shown_.time < 0 ? -1 : static_cast<int>(std::lround(shown_.time * frameRate()));
 }
 
 void FfmpegVideoPlayer::prepare() {
+    waitForDue(std::nullopt);
     switch (decoder_.state()) {
     case FfmpegDecoder::State::Opening:
         return;
@@ -28,6 +42,7 @@ void FfmpegVideoPlayer::prepare() {
 }
 
 void FfmpegVideoPlayer::present() {
+    waitForDue(time());
     if (auto frame = decoder_.take(time())) {
         decoder_.recycle(std::move(shown_.rgba));
         shown_ = std::move(*frame);

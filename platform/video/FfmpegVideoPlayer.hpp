@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
 namespace paw::platform {
 
@@ -33,9 +34,13 @@ protected:
     void present() override;
 
 private:
+    // Fixed-frame runs: until the decoder has the frame due at the clock (none: the last one asked).
+    void waitForDue(std::optional<double> clock);
+
     std::filesystem::path file_;
     FfmpegDecoder decoder_;
     VideoFrame shown_;
+    bool waitsForFrames_;
 };
 
 } // namespace paw::platform

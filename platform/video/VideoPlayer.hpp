@@ -13,6 +13,8 @@ struct VideoOptions {
     bool loop = false;
     // Also raise SeekCompleted and FrameReady, for the players that count in frames.
     bool frameEvents = false;
+    // Each tick waits for the decoder to have the frame due (fixed-frame runs).
+    bool waitForFrames = false;
 };
 
 // A video on the game's clock: time moves only in tick, by the delta its owner passes (the

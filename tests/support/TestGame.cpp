@@ -29,7 +29,7 @@ void TestGame::boot(std::int64_t clockUtcMilliseconds, std::optional<int> utcOff
                                   .utcOffsetMinutes = utcOffsetMinutes,
                                   .seed = options_.seed,
                                   .clockVideos = true,
-                                  .picturesInline = true,
+                                  .fixedFrames = true,
                                   .cloudDir = folder_.path() / "cloud-store",
                                   .player = {},
                                   .holdCloudCheck = true});

@@ -109,7 +109,9 @@ std::unique_ptr<platform::VideoPlayer> openVideo(std::string_view name, const pl
         }
         return std::make_unique<platform::ClockVideoPlayer>(std::move(settings), options);
     }
-    return platform::openVideo(d.folder.assets(), file, options);
+    platform::VideoOptions decoded = options;
+    decoded.waitForFrames = d.videosWaitForFrames;
+    return platform::openVideo(d.folder.assets(), file, decoded);
 }
 
 } // namespace paw::device

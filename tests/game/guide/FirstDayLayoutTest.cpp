@@ -16,26 +16,6 @@
 namespace paw::test {
 namespace {
 
-// Zaru says goodbye, after the day's last action.
-constexpr double kFarewell = 381;
-
-// Just before each of the day's actions, the screen the player is about to press on; actions
-// close together share one look.
-std::vector<double> checkpoints() {
-    constexpr double kBefore = 0.05, kApart = 0.9;
-    std::vector<double> times;
-    std::istringstream day(firstDayScript());
-    std::string line, at;
-    double time = 0;
-    while (std::getline(day, line)) {
-        std::istringstream words(line);
-        if (words >> at >> time && at == "at" && (times.empty() || time - kBefore - times.back() >= kApart))
-            times.push_back(time - kBefore);
-    }
-    times.push_back(kFarewell);
-    return times;
-}
-
 // The findings still open on the day's screens, by shape; the overlaps made on purpose are in the
 // check's own allow list instead.
 std::set<std::string> openOnTheDay() {
@@ -52,7 +32,7 @@ TEST_P(FirstDayLayout, EveryScreenOfTheDayPassesTheLayoutCheck) {
     ScriptedRun run{firstDayScript(), platform::Clock::parseUtc(firstDayClock)};
     run.setScreenSize(GetParam().width, GetParam().height);
     std::set<std::string> seen;
-    for (double at : checkpoints()) {
+    for (double at : firstDayCheckpoints()) {
         const auto dump = run.runUntil(at);
         EXPECT_EQ(freshFindings(dump, GetParam(), open, &seen), "")
             << fmt::format("at {:.2f} s in {}", at, dump["scene"].get<std::string>());

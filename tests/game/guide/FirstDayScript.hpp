@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace paw::test {
 
@@ -39,6 +40,26 @@ inline std::string firstDayScriptBefore(double seconds) {
         if (words >> at >> time && at == "at" && time < seconds) kept += line + '\n';
     }
     return kept;
+}
+
+// Zaru says goodbye, after the day's last action.
+inline constexpr double firstDayFarewell = 381;
+
+// Just before each of the day's actions, the screen the player is about to press on (actions
+// close together share one look), and the farewell.
+inline std::vector<double> firstDayCheckpoints() {
+    constexpr double kBefore = 0.05, kApart = 0.9;
+    std::vector<double> times;
+    std::istringstream day(firstDayScript());
+    std::string line, at;
+    double time = 0;
+    while (std::getline(day, line)) {
+        std::istringstream words(line);
+        if (words >> at >> time && at == "at" && (times.empty() || time - kBefore - times.back() >= kApart))
+            times.push_back(time - kBefore);
+    }
+    times.push_back(firstDayFarewell);
+    return times;
 }
 
 // The device clock the whole day starts at: a morning, so that the day's times of day stay the same.

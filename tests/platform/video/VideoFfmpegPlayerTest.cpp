@@ -102,6 +102,21 @@ TEST_F(VideoFfmpegPlayerTest, TimeFollowsTicksAndTheFrameDueIsShown) {
     EXPECT_GT(player->frameTime(), 1.0 - kFrame);
 }
 
+// A fixed-frame run goes as fast as it can: each tick waits for the frame due, so the first tick
+// has the first picture and every later one the picture of its own time, whatever the decoder's pace.
+TEST_F(VideoFfmpegPlayerTest, APlayerThatWaitsForFramesShowsTheFrameDueAtEveryTick) {
+    FfmpegVideoPlayer player(card_, {.autoplay = true, .waitForFrames = true});
+    VideoEventLog log(player);
+    player.tick(0);
+    EXPECT_TRUE(player.isPrepared());
+    EXPECT_EQ(log.kinds(), (std::vector{Kind::Prepared, Kind::FirstFrameReady}));
+    for (int i = 1; i <= 120; ++i) {
+        player.tick(1.0 / 60);
+        ASSERT_EQ(player.currentFrame(), player.frame()) << "tick " << i;
+    }
+    EXPECT_EQ(player.currentFrame(), 47);
+}
+
 TEST_F(VideoFfmpegPlayerTest, SeekReportsTheTargetAtOnceAndShowsTheFrameAtOrAfterIt) {
     auto player = ready();
     const std::vector<uint8_t> first(player->rgba(), player->rgba() + 320 * 180 * 4);
