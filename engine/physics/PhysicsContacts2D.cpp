@@ -1,4 +1,5 @@
 #include "engine/physics/PhysicsContacts2D.hpp"
+#include "engine/objects/ActionScope.hpp"
 
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
@@ -70,8 +71,11 @@ void PhysicsContacts2D::deliver() {
         return std::tie(x.pair->began, x.pair->key, x.kind) < std::tie(y.pair->began, y.pair->key, y.kind);
     });
     // Calls below may end contacts (a collider switched off): those queue for the next delivery.
-    for (const Event& e : events_)
+    // A contact's handlers are one action, as a press's are: what they save lands in one commit.
+    for (const Event& e : events_) {
+        ActionScope action;
         dispatch(e);
+    }
 }
 
 void PhysicsContacts2D::sendTo(GameObject& target, const std::function<void(Component&)>& call) {

@@ -11,6 +11,7 @@
 #include "game/shop/coins/coinCountUp.hpp"
 
 #include <string>
+#include <utility>
 
 namespace paw {
 
@@ -152,9 +153,10 @@ void coinAnimateGetCoinsLogic::delayGiveCoinsMatchy() {
     startCountUp(n);
 }
 
-void coinAnimateGetCoinsLogic::delayedCoinSetStars() {
-    invoke("setTextIterate", 1, [this] {
-        saveCoinsToPrefs(1);
+void coinAnimateGetCoinsLogic::delayedCoinSetStars(CoinsInTheAir::Flight coins) {
+    // The coin was saved when it was earned; should the counter go first, the balance shows it then.
+    invoke("setTextIterate", 1, [this, coins = std::move(coins)] {
+        if (coins) coins->land();
         setCoinsTextSimple();
     });
 }

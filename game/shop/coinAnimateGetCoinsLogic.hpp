@@ -3,6 +3,7 @@
 #include "engine/objects/Component.hpp"
 #include "engine/math/Math.hpp"
 #include "engine/objects/Ref.hpp"
+#include "game/core/hub/CoinsInTheAir.hpp"
 
 namespace paw::engine {
 class Animator;
@@ -42,7 +43,8 @@ public:
     void showCoinsAndSaveCoins(int amount);
     void saveCoinsToPrefs(int amount);
     void lerpToPositionMatchy(int CountAmount, float delay);
-    void delayedCoinSetStars();
+    // A coin of `coins` landed: one second later the balance shows it.
+    void delayedCoinSetStars(CoinsInTheAir::Flight coins);
     void updateCoinAmount();
     void setCoinsTextSimple();
     void showCoinsGetMain();

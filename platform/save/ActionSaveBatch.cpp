@@ -15,12 +15,25 @@ ActionSaveBatch::~ActionSaveBatch() {
 }
 
 void ActionSaveBatch::begin() {
+    if (depth_++ == 0) preferences_.holdSaves(true);
     file_.beginBatch();
 }
 
 void ActionSaveBatch::end(bool failed) {
-    file_.endBatch(failed);
-    if (!file_.inBatch() && preferences_.saveDeferred()) preferences_.save();
+    if (--depth_ > 0) {
+        file_.endBatch(failed);
+        return;
+    }
+    preferences_.holdSaves(false);
+    if (!preferences_.saveDeferred()) {
+        file_.endBatch(failed);
+        return;
+    }
+    // The preferences the action saved land in its commit; should that fail, on their own.
+    if (file_.endBatch(failed, [this] { return preferences_.writeInOpenTransaction(); }))
+        preferences_.markSaved();
+    else
+        preferences_.save();
 }
 
 } // namespace paw::platform

@@ -8,7 +8,7 @@ class PreferenceStore;
 class SaveFile;
 
 // Makes every action the engine runs one save batch: a payment and what it buys land in one commit
-// or none. A preference store save asked for inside the batch is done once the batch has ended.
+// or none. A preference store save asked for during the action is written in the same commit.
 // Installed while it lives (the device's, one at a time).
 class ActionSaveBatch : public engine::ActionScope::Hook {
 public:
@@ -23,6 +23,7 @@ public:
 private:
     SaveFile& file_;
     PreferenceStore& preferences_;
+    int depth_ = 0; // of nested actions
 };
 
 } // namespace paw::platform

@@ -130,9 +130,9 @@ void PreferenceStore::deleteAll() {
 
 bool PreferenceStore::save() {
     if (!hasUnsavedChanges()) return true;
-    // Inside a save batch the changes wait for the caller's save after it: committing them here
-    // would tie them to the batch's fate.
-    if (db_.inTransaction()) {
+    // While an action runs, or inside a save batch, the changes wait for its end: the action's end
+    // writes them in its own commit, a batch's caller saves them after it.
+    if (held_ || db_.inTransaction()) {
         spdlog::debug("PreferenceStore.save: kept for after the open save batch");
         saveDeferred_ = true;
         return false;
@@ -143,6 +143,33 @@ bool PreferenceStore::save() {
         spdlog::error("PreferenceStore.save: cannot begin: {}", db_.lastError());
         return false;
     }
+    if (!writeChanges()) return false;
+    if (!tx.commit()) {
+        spdlog::error("PreferenceStore.save: cannot commit: {}", db_.lastError());
+        return false;
+    }
+    markSaved();
+    return true;
+}
+
+bool PreferenceStore::writeInOpenTransaction() {
+    if (!db_.exec("SAVEPOINT preferences")) {
+        spdlog::error("PreferenceStore.save: cannot begin: {}", db_.lastError());
+        return false;
+    }
+    const bool written = writeChanges();
+    if (!written) db_.exec("ROLLBACK TO preferences");
+    db_.exec("RELEASE preferences");
+    return written;
+}
+
+void PreferenceStore::markSaved() {
+    saveDeferred_ = false;
+    dirty_.clear();
+    clearPending_ = false;
+}
+
+bool PreferenceStore::writeChanges() {
     if (clearPending_ && !db_.exec(kClear)) {
         spdlog::error("PreferenceStore.save: cannot empty '{}': {}", kTable, db_.lastError());
         return false;
@@ -172,12 +199,6 @@ bool PreferenceStore::save() {
             return false;
         }
     }
-    if (!tx.commit()) {
-        spdlog::error("PreferenceStore.save: cannot commit: {}", db_.lastError());
-        return false;
-    }
-    dirty_.clear();
-    clearPending_ = false;
     return true;
 }
 

@@ -47,11 +47,18 @@ public:
     bool hasUnsavedChanges() const { return clearPending_ || !dirty_.empty(); }
     // A save() asked for inside a save batch, not yet done: the batch's end does it.
     bool saveDeferred() const { return saveDeferred_; }
+    // While held (an action runs), a save() waits for the action's end, as inside a batch.
+    void holdSaves(bool held) { held_ = held; }
+    // Writes the pending changes in the transaction the caller has open, all or none (logged);
+    // they stay pending until markSaved() says that transaction was committed.
+    bool writeInOpenTransaction();
+    void markSaved();
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
 
     void set(std::string_view key, Value value);
+    bool writeChanges();
     const Value* lookup(std::string_view op, std::string_view key, std::size_t wanted) const;
 
     SaveDatabase& db_;
@@ -59,6 +66,7 @@ private:
     std::set<std::string, std::less<>> dirty_; // keys set or deleted since the last save
     bool clearPending_ = false;
     bool saveDeferred_ = false;
+    bool held_ = false;
 };
 
 } // namespace paw::platform

@@ -113,16 +113,22 @@ bool SaveFile::openBatchTransaction() {
     return true;
 }
 
-void SaveFile::endBatch(bool unwinding) {
+bool SaveFile::endBatch(bool unwinding, const std::function<bool()>& alsoWrite) {
     if (unwinding) batchFailed_ = true;
-    if (--batchDepth_ > 0 || !batch_) return;
+    const bool wrote = alsoWrite && batchDepth_ == 1 && !batchFailed_ && openBatchTransaction() && alsoWrite();
+    if (--batchDepth_ > 0) return false;
+    if (!batch_) return wrote; // written one by one
+    bool landed = false;
     if (batchFailed_)
         spdlog::error("SaveBatch: {}; the batch is rolled back, none of it is saved",
                       unwinding ? "ended by an exception" : "a write failed");
     else if (!batch_->commit())
         spdlog::error("SaveBatch: cannot commit ({}); the batch is rolled back, none of it is saved",
                       db_.lastError());
+    else
+        landed = wrote;
     batch_.reset(); // rolls back unless committed
+    return landed;
 }
 
 bool SaveFile::writable(std::string_view op, std::string_view key) {

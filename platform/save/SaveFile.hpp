@@ -6,6 +6,7 @@
 #include "platform/save/SaveEncoding.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,8 +94,10 @@ private:
     friend class SaveBatch;
     friend class ActionSaveBatch;
     void beginBatch();
-    // `unwinding`: the scope ends by an exception, which fails the batch.
-    void endBatch(bool unwinding);
+    // `unwinding`: the scope ends by an exception, which fails the batch. At the outermost end of a
+    // batch that has not failed, `alsoWrite` writes more in its transaction before the commit.
+    // True when `alsoWrite` ran, wrote (its true) and was committed with the batch.
+    bool endBatch(bool unwinding, const std::function<bool()>& alsoWrite = {});
     bool inBatch() const { return batchDepth_ > 0; }
     // Before a write: begins the open batch's transaction if it has none yet. Always true: when it
     // cannot begin, the writes go on one commit each.

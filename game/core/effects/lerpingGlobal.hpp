@@ -6,6 +6,7 @@
 #include "engine/objects/Ref.hpp"
 #include "engine/objects/Sequence.hpp"
 #include "engine/objects/World.hpp"
+#include "game/core/hub/CoinsInTheAir.hpp"
 
 #include <string>
 #include <string_view>
@@ -125,11 +126,17 @@ public:
     void showSmallXp(int xpSet, engine::Vector3 position, float scale, bool isShortAnim,
                      std::string_view objectParent, bool transPosition, bool saveXpNow);
     void rpgStatShowAndSave(int statID, float delayA);
-    // The coin balance is the caller's to change.
+    // The coins are paid at the call, in the action that earned them, when the home's coin counter is
+    // there to take them; each shows on the balance as it lands.
     void showCoinsLerp(engine::Transform* transformCoinStart, int Amount, float delay);
-    // One coin from the template on the effects overlay, over `start` as it is seen on screen; after
-    // `lerpDelay` it flies to the coin counter in the home, which adds it, or else only plays "out".
-    void launchCoin(const engine::Prefab& fab, const engine::GameObject& start, float lerpDelay);
+    // Pays `amount` coins for flights to the home's coin counter; outside the home (or with no
+    // counter) a flight pays nothing, its coins only play "out".
+    CoinsInTheAir::Flight payCoinsToLand(int amount);
+    // One coin of `coins` from the template on the effects overlay, over `start` as it is seen on
+    // screen; after `lerpDelay` it flies to the coin counter in the home, where it shows on the
+    // balance, or else only plays "out".
+    void launchCoin(const engine::Prefab& fab, const engine::GameObject& start, float lerpDelay,
+                    CoinsInTheAir::Flight coins);
     void showAttentionSfx(float scale, engine::Transform* startPosition, engine::Transform* endPosition,
                           float time, bool destroyLerp);
     void showAttentionSfxOffesetStart(float scale, engine::Transform* startPosition,
@@ -192,8 +199,11 @@ public:
 
 private:
     lerpObject* newMotion(bool following);
-    engine::Sequence coinFlight(engine::Ref<engine::Transform> start, float wait);
-    engine::Sequence coinLanding(engine::Ref<engine::GameObject> coin, float lerpDelay);
+    engine::Sequence coinFlight(engine::Ref<engine::Transform> start, float wait, CoinsInTheAir::Flight coins);
+    engine::Sequence coinLanding(engine::Ref<engine::GameObject> coin, float lerpDelay,
+                                 CoinsInTheAir::Flight coins);
+    // The home's coin counter; null in any other scene or when it is missing.
+    engine::GameObject* homeCoinCounter() const;
     // Where a coin on the effects overlay stands over an object, UI or world.
     engine::Vector3 coinPlaceOf(const engine::GameObject& target) const;
     engine::Sequence attentionOut(engine::Ref<engine::GameObject> effect, float wait);

@@ -31,6 +31,8 @@ struct LevelState {
 struct StockState {
     int itemSelected = 0;
     platform::SaveFile::IntIntMap itemsDictionary;
+    // Saved coins still flying to the counter (CoinsInTheAir): not yet in the shown balance.
+    int coinsInTheAir = 0;
 };
 
 struct FortuneState {

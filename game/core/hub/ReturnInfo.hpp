@@ -96,6 +96,7 @@ public:
     static inline engine::StateField<&GardenState::butsHave> butsHave;
     static inline engine::StateField<&FortuneState::storedQuestions> storedQuestions;
     static inline engine::StateField<&StockState::itemsDictionary> itemsDictionary;
+    static inline engine::StateField<&StockState::coinsInTheAir> coinsInTheAir;
 
     // ---- instance fields ----
     engine::Ref<LanguageChangeClass> languagechangeclass; // set in the scene
@@ -271,9 +272,10 @@ public:
     void setDefaultStockOnlyOnce();
     void safetyDefaultFoodAndCoins();
     void setDefaultGardenStockForMovie();
+    // The balance the player sees and can spend: the saved coins less those still in the air.
     int getCoinNumber();
-    // "+" adds, "-" pays and plays the payment effect; a payment above the balance is refused.
-    // True when the balance changed.
+    // "+" adds, "-" pays and plays the payment effect; a payment above the shown balance is refused.
+    // True when the balance changed. Coins in the air stay saved either way.
     bool coinHandler(std::string_view addOrRemove, int amount);
     void justSaveCoinz(int value);
     void showSuccesBoughtSomething();

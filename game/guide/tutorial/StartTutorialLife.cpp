@@ -169,7 +169,7 @@ void StartTutorial::skipTutorialLogic() {
     canShowFriendsIfThereAre = true;
     if (ReturnInfo* info = ReturnInfo::Instance()) {
         info->safetyDefaultFoodAndCoins();
-        const int balance = ReturnInfo::E3getInt(keys::coins, 0);
+        const int balance = info->getCoinNumber();
         if (balance < skipCoins) info->coinHandler("+", skipCoins - balance);
     }
     DogPlayLogic::tutorialRunning = false;

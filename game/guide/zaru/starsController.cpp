@@ -109,15 +109,15 @@ void starsController::countUpStars(int coinsAmount) {
     }
     if (activatedStars == activeStars)
         invoke("starsAway", static_cast<float>(coinsAmount) * 0.55f + 0.75f, [this] { starsAway(); });
-    // The coins fly on the service, so they land even when the row hides first.
+    // The coins fly on the service, so they land even when the row hides first; they are paid now.
     if (coinsAmount > 0 && star)
         if (lerpingGlobal* global = lerpingGlobal::Instance())
-            global->startSequence(
-                sendCoins(star, coinsAmount, coinFab, delayCoinsBetweenGen, delayCoinsLerp));
+            global->startSequence(sendCoins(star, coinsAmount, coinFab, delayCoinsBetweenGen, delayCoinsLerp,
+                                            global->payCoinsToLand(coinsAmount)));
 }
 
 engine::Sequence starsController::sendCoins(engine::Ref<GameObject> star, int coinsAmount, engine::Prefab fab,
-                                            float gap, float lerpDelay) {
+                                            float gap, float lerpDelay, CoinsInTheAir::Flight coins) {
     co_await engine::wait(coinsStart);
     for (int i = 0; i < coinsAmount; ++i) {
         if (i > 0) co_await engine::wait(gap);
@@ -125,7 +125,7 @@ engine::Sequence starsController::sendCoins(engine::Ref<GameObject> star, int co
         if (!star || !fab || !global) continue;
         global->playOneShotSfx("coinPickUp", coinVolume);
         // Sized and flown as every other coin, on the effects overlay: it lands even when Zaru leaves first.
-        global->launchCoin(fab, *star, lerpDelay);
+        global->launchCoin(fab, *star, lerpDelay, coins);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/objects/Ref.hpp"
 #include "engine/objects/Sequence.hpp"
 #include "engine/objects/World.hpp"
+#include "game/core/hub/CoinsInTheAir.hpp"
 
 #include <array>
 
@@ -49,7 +50,8 @@ public:
 private:
     void enterRow();
     static engine::Sequence sendCoins(engine::Ref<engine::GameObject> star, int coinsAmount,
-                                      engine::Prefab fab, float gap, float lerpDelay);
+                                      engine::Prefab fab, float gap, float lerpDelay,
+                                      CoinsInTheAir::Flight coins);
 };
 
 } // namespace paw

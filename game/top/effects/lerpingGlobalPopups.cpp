@@ -20,6 +20,7 @@
 #include <spdlog/spdlog.h>
 
 #include <cmath>
+#include <utility>
 
 namespace paw {
 
@@ -117,31 +118,41 @@ void lerpingGlobal::rpgStatShowAndSave(int statID, float delayA) {
 // ---- coins ----
 
 void lerpingGlobal::showCoinsLerp(Transform* transformCoinStart, int Amount, float delay) {
-    startSequence(
-        [](lerpingGlobal& self, engine::Ref<Transform> start, int amount, float wait) -> engine::Sequence {
-            co_await engine::wait(wait);
-            for (int i = 0; i < amount; ++i)
-                self.startSequence(self.coinFlight(start, static_cast<float>(i) * self.delayCoinsBetweenGen));
-        }(*this, transformCoinStart, Amount, delay));
+    startSequence([](lerpingGlobal& self, engine::Ref<Transform> start, int amount, float wait,
+                     CoinsInTheAir::Flight coins) -> engine::Sequence {
+        co_await engine::wait(wait);
+        for (int i = 0; i < amount; ++i)
+            self.startSequence(self.coinFlight(start, static_cast<float>(i) * self.delayCoinsBetweenGen, coins));
+    }(*this, transformCoinStart, Amount, delay, payCoinsToLand(Amount)));
 }
 
-engine::Sequence lerpingGlobal::coinFlight(engine::Ref<Transform> start, float wait) {
+CoinsInTheAir::Flight lerpingGlobal::payCoinsToLand(int amount) {
+    return CoinsInTheAir::pay(homeCoinCounter() ? amount : 0);
+}
+
+GameObject* lerpingGlobal::homeCoinCounter() const {
+    if (GameManager::getCurrentScene() != static_cast<int>(GameManager::sceneName::MainActivity)) return nullptr;
+    return world().find(effectNames::coinCounter);
+}
+
+engine::Sequence lerpingGlobal::coinFlight(engine::Ref<Transform> start, float wait, CoinsInTheAir::Flight coins) {
     // The first coin leaves at once, not a frame late.
     if (wait > 0) co_await engine::wait(wait);
     playOneShotSfx(sfx::coinPickUp, 0.45f);
     // The place it should fly from went with its scene: nothing to show.
     if (!start || !coinFab) co_return;
-    launchCoin(coinFab, start->gameObject(), delayCoinsLerp);
+    launchCoin(coinFab, start->gameObject(), delayCoinsLerp, std::move(coins));
 }
 
-void lerpingGlobal::launchCoin(const engine::Prefab& fab, const GameObject& start, float lerpDelay) {
+void lerpingGlobal::launchCoin(const engine::Prefab& fab, const GameObject& start, float lerpDelay,
+                               CoinsInTheAir::Flight coins) {
     // Coins fly on the effects overlay, above every canvas, from where the start is seen on screen.
     enableCanvas();
     Transform* layer = canvasRpgStatsGlobal_NOFF ? &canvasRpgStatsGlobal_NOFF->transform() : nullptr;
     GameObject& coin = world().instantiate(fab, layer);
     coin.transform().setLocalScale({kSmallCoin, kSmallCoin, kSmallCoin});
     coin.transform().setPosition(coinPlaceOf(start));
-    startSequence(coinLanding(&coin, lerpDelay));
+    startSequence(coinLanding(&coin, lerpDelay, std::move(coins)));
 }
 
 Vector3 lerpingGlobal::coinPlaceOf(const GameObject& target) const {
@@ -149,16 +160,22 @@ Vector3 lerpingGlobal::coinPlaceOf(const GameObject& target) const {
     return canvasRpgStatsGlobal_Canvas->screenToWorldPoint(engine::UiQuery::screenCenterOf(target));
 }
 
-engine::Sequence lerpingGlobal::coinLanding(engine::Ref<GameObject> coin, float lerpDelay) {
+engine::Sequence lerpingGlobal::coinLanding(engine::Ref<GameObject> coin, float lerpDelay,
+                                            CoinsInTheAir::Flight coins) {
     co_await engine::wait(lerpDelay);
     if (!coin) co_return;
-    if (GameManager::getCurrentScene() != static_cast<int>(GameManager::sceneName::MainActivity)) {
-        setTrigger(coin.get(), "out");
-    } else if (GameObject* counter = world().find(effectNames::coinCounter)) {
+    GameObject* counter = homeCoinCounter();
+    auto* logic = counter ? counter->getComponent<coinAnimateGetCoinsLogic>() : nullptr;
+    if (counter)
         startLerpingNewObjectDestroy(coin.get(), coin->transform().position(), coinPlaceOf(*counter), 0, 0,
                                      kCoinFlight);
-        if (auto* logic = counter->getComponent<coinAnimateGetCoinsLogic>()) logic->delayedCoinSetStars();
-    }
+    else if (GameManager::getCurrentScene() != static_cast<int>(GameManager::sceneName::MainActivity))
+        setTrigger(coin.get(), "out");
+    if (logic)
+        logic->delayedCoinSetStars(std::move(coins));
+    else if (coins)
+        // This coin reaches no counter: what it paid shows on the balance now.
+        coins->land();
     // The overlay goes off again once its last coin has gone.
     while (coin)
         co_await engine::nextFrame();

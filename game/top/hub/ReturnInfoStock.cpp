@@ -108,21 +108,23 @@ void ReturnInfo::setDefaultGardenStockForMovie() {
 }
 
 int ReturnInfo::getCoinNumber() {
-    return E3getInt(keys::coins, 0);
+    const int shown = E3getInt(keys::coins, 0) - coinsInTheAir;
+    return shown > 0 ? shown : 0;
 }
 
 bool ReturnInfo::coinHandler(std::string_view addOrRemove, int amount) {
-    const int balance = getCoinNumber();
+    const int saved = E3getInt(keys::coins, 0);
     if (addOrRemove == "+") {
-        E3saveInt(keys::coins, clampToInt(std::int64_t{balance} + amount));
+        E3saveInt(keys::coins, clampToInt(std::int64_t{saved} + amount));
         return true;
     }
     if (addOrRemove != "-") return false;
+    const int balance = getCoinNumber();
     if (amount > balance) {
         spdlog::warn("ReturnInfo.coinHandler: a payment of {} is refused with {} coins", amount, balance);
         return false;
     }
-    E3saveInt(keys::coins, clampToInt(std::int64_t{balance} - amount));
+    E3saveInt(keys::coins, clampToInt(std::int64_t{saved} - amount));
     showSuccesBoughtSomething();
     return true;
 }

@@ -77,6 +77,11 @@ struct GardenerRun {
 
     explicit GardenerRun(const std::string& script, const Garden& garden = {}) {
         gardener(folder.path(), garden);
+        launch(script);
+    }
+    // A launch on the folder as it is: the first, or the same player coming back.
+    void launch(const std::string& script) {
+        runner.reset();
         app::RunOptions options;
         options.headless = true;
         options.dataDir = folder.path();
@@ -99,6 +104,17 @@ TEST(GardenRun, AGardenerPlantsAFlowerAndHarvestsIt) {
     EXPECT_TRUE(shownInDump(planted["objects"], "FlowerTemplate_NOFF(Clone)"));
     const auto harvested = run.runUntil(45.9);
     EXPECT_EQ(shownText(harvested["objects"], "coinsTxt"), "103");
+}
+
+// The harvest's coins are the player's when it is made: quitting while they still fly keeps them.
+TEST(GardenRun, TheHarvestsCoinsStillFlyingAtQuitAreThereAtTheNextStart) {
+    GardenerRun run(intoTheGarden() + "at 28 tap flowerBtn\nat 29.5 tap itemImage\nat 31 tap closeItemsBtn\n"
+                                      "at 33 tap flower\nat 33.4 quit\n");
+    EXPECT_EQ(shownText(run.runUntil(33.3)["objects"], "coinsTxt"), "100") << "none has landed yet";
+    while (!run.runner->finished())
+        run.runner->frame();
+    run.launch("at 20 quit\n");
+    EXPECT_EQ(shownText(run.runUntil(19.9)["objects"], "coinsTxt"), "103");
 }
 
 TEST(GardenRun, AGardenerFertilisesAPlantedFlower) {

@@ -1,5 +1,5 @@
-// The first day saves each of the player's actions in one commit: fewer commits than when every
-// save was a commit of its own, and the same save at its end.
+// The first day saves each of the player's actions in one commit: fewer commits than presses, and
+// the same save at its end as when every save was a commit of its own.
 #include "tests/game/guide/FirstDayScript.hpp"
 
 #include "app/Script.hpp"
@@ -57,9 +57,12 @@ TEST(FirstDaySaves, EachActionIsOneCommitAndTheDayEndsWithTheSameSave) {
     RecordProperty("commitsOneByOne", std::to_string(oneByOne.commits));
     RecordProperty("commitsBatched", std::to_string(batched.commits));
     RecordProperty("presses", std::to_string(pressCount));
-    // Most of the day's commits are the game's own timed saves, one commit each either way.
-    EXPECT_LT(batched.commits, oneByOne.commits) << batched.commits << " commits for " << pressCount
-                                                 << " presses (" << oneByOne.commits << " one by one)";
+    // A landing coin saves nothing and an action's preferences share its commit: at most four
+    // commits for five presses. Most of those left are presses that light a tutorial star, whose
+    // coins are saved with the press; the rest are the game's own timed saves.
+    EXPECT_LT(batched.commits * 5, static_cast<std::uint64_t>(pressCount) * 4)
+        << batched.commits << " commits for " << pressCount << " presses (" << oneByOne.commits
+        << " one by one)";
     EXPECT_EQ(batched.rows, oneByOne.rows);
 }
 

@@ -85,16 +85,45 @@ TEST_F(Stores, AnActionEndedByAnExceptionSavesNothingOfIt) {
     EXPECT_TRUE(log.contains("SaveBatch: ended by an exception")) << log.text();
 }
 
-TEST_F(Stores, APreferenceSaveAskedForInsideAnActionIsDoneWhenItEnds) {
-    {
-        ActionScope action;
-        prefs.setInt("turnedOn", 1);
-        ASSERT_TRUE(save.saveInt("featureState4", 1));
-        EXPECT_FALSE(prefs.save());
-        EXPECT_TRUE(prefs.saveDeferred());
+// A preference saved during an action lands in the action's one commit, whether it was saved before
+// the action's first save-file write, after it, or with none.
+TEST_F(Stores, APreferenceSaveAskedForInsideAnActionLandsInTheActionsCommit) {
+    enum class Order { PreferenceFirst, SaveFileFirst, PreferenceOnly };
+    int value = 0;
+    for (Order order : {Order::PreferenceFirst, Order::SaveFileFirst, Order::PreferenceOnly}) {
+        ++value;
+        const auto before = db->commits();
+        {
+            ActionScope action;
+            if (order == Order::SaveFileFirst) ASSERT_TRUE(save.saveInt("featureState4", value));
+            prefs.setInt("turnedOn", value);
+            EXPECT_FALSE(prefs.save());
+            EXPECT_TRUE(prefs.saveDeferred());
+            if (order == Order::PreferenceFirst) ASSERT_TRUE(save.saveInt("featureState4", value));
+            EXPECT_EQ(db->commits(), before) << "nothing lands before the action ends";
+        }
+        EXPECT_EQ(db->commits(), before + 1) << "order " << static_cast<int>(order);
+        EXPECT_FALSE(prefs.hasUnsavedChanges());
+        EXPECT_FALSE(prefs.saveDeferred());
+        PreferenceStore reread(*db);
+        EXPECT_EQ(reread.getInt("turnedOn"), value) << "order " << static_cast<int>(order);
     }
+}
+
+// The preferences are not the save file's to lose: an action whose batch is rolled back still
+// saves them, on their own.
+TEST_F(Stores, APreferenceSavedInAnActionThatFailsIsStillSaved) {
+    CapturedLog log;
+    try {
+        ActionScope action;
+        ASSERT_TRUE(save.saveInt("coins", 1));
+        prefs.setInt("turnedOn", 1);
+        EXPECT_FALSE(prefs.save());
+        throw std::runtime_error("handler failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(save.exists("coins"));
     EXPECT_FALSE(prefs.hasUnsavedChanges());
-    EXPECT_FALSE(prefs.saveDeferred());
     PreferenceStore reread(*db);
     EXPECT_EQ(reread.getInt("turnedOn"), 1);
 }

@@ -38,6 +38,14 @@ struct EffectsPopups : EffectsFixture {
         return fx().canvasRpgStatsGlobal_Canvas->worldToScreenPoint(onTheOverlay);
     }
     int savedXp() { return ReturnInfo::E3getInt(keys::forBreed(keys::currentxp, ReturnInfo::getBreed), 0); }
+    int savedCoins() { return ReturnInfo::E3getInt(keys::coins, 0); }
+    int shownCoins() { return ReturnInfo::Instance()->getCoinNumber(); }
+    // Three coins from the start, the first leaving at once: they land 0.25 s after they leave,
+    // 0.3 s apart, and each shows on the balance a second after it lands.
+    void threeCoinsFly() {
+        ReturnInfo::E3saveInt(keys::coins, 40);
+        fx().showCoinsLerp(&game.find("CoinStart")->transform(), 3, 0);
+    }
 };
 
 TEST_F(EffectsPopups, CoinsSoundAtTheirSpacingAndLandOnTheCounterInTheHome) {
@@ -68,6 +76,50 @@ TEST_F(EffectsPopups, CoinsSoundAtTheirSpacingAndLandOnTheCounterInTheHome) {
     EXPECT_EQ(plays(sfx::coinPickUp)[0].volume, 0.45f);
     EXPECT_EQ(game.find("coin(Clone)"), nullptr) << "every coin arrived and went";
     EXPECT_TRUE(motions().empty());
+}
+
+// The coins are saved with the action that earned them; the balance the player sees and can spend
+// gains each a second after it lands, as the counter counts them in.
+TEST_F(EffectsPopups, ARewardsCoinsAreSavedAtOnceAndShowOnTheBalanceAsEachLands) {
+    loadHome();
+    threeCoinsFly();
+    EXPECT_EQ(savedCoins(), 43);
+    const double t0 = now();
+    const struct {
+        double at;
+        int shown;
+    } moments[] = {{1.1, 40}, {1.4, 41}, {1.7, 42}, {2.0, 43}};
+    for (const auto& m : moments) {
+        game.advance(m.at - (now() - t0));
+        EXPECT_EQ(shownCoins(), m.shown) << "at " << m.at << " s";
+        EXPECT_EQ(savedCoins(), 43) << "at " << m.at << " s";
+    }
+}
+
+// Paying while coins fly: only what landed can be spent, and what is still flying stays the player's.
+TEST_F(EffectsPopups, APaymentWhileCoinsFlySpendsOnlyWhatLandedAndKeepsTheRest) {
+    loadHome();
+    threeCoinsFly();
+    ReturnInfo& hub = *ReturnInfo::Instance();
+    EXPECT_FALSE(hub.coinHandler("-", 41)) << "the flying coins cannot be spent yet";
+    EXPECT_TRUE(hub.coinHandler("-", 40));
+    EXPECT_EQ(shownCoins(), 0);
+    game.advance(2);
+    EXPECT_EQ(shownCoins(), 3);
+    EXPECT_EQ(savedCoins(), 3);
+}
+
+// Leaving the home before the coins land loses none of them: they were saved when earned, and the
+// balance shows them once their flights are over.
+TEST_F(EffectsPopups, CoinsStillFlyingWhenTheHomeIsLeftAreKept) {
+    loadHome();
+    threeCoinsFly();
+    game.advance(0.4); // the first one has landed, none shows yet
+    EXPECT_EQ(shownCoins(), 40);
+    loadScene("CupGame");
+    game.advance(3);
+    EXPECT_EQ(savedCoins(), 43);
+    EXPECT_EQ(shownCoins(), 43);
 }
 
 // The harvest's case: a flower on a camera canvas, the counter on an overlay of another scale.
@@ -119,16 +171,19 @@ TEST_F(EffectsPopups, CoinsFlyAboveEveryCanvasFromWhereTheStartIsSeenToTheCounte
     EXPECT_FALSE(overlay.activeSelf()) << "the overlay goes off with its last coin";
 }
 
-TEST_F(EffectsPopups, CoinsOutsideTheHomePlayOutWhereTheyAre) {
+TEST_F(EffectsPopups, CoinsOutsideTheHomePlayOutWhereTheyAreAndPayNothing) {
     loadScene("CupGame", [](engine::World& w) { w.createObject("CoinStart"); });
-    fx().showCoinsLerp(&game.find("CoinStart")->transform(), 1, 0);
+    threeCoinsFly();
+    EXPECT_EQ(savedCoins(), 40);
     game.advance(0.25 + 2 * kFrame);
     engine::GameObject* coin = game.find("coin(Clone)");
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->getComponent<engine::Animator>()->currentStateName(), "out");
     EXPECT_TRUE(motions().empty());
-    game.advance(0.5);
+    game.advance(2);
     EXPECT_EQ(game.find("coin(Clone)"), nullptr) << "its animation removes it";
+    EXPECT_EQ(savedCoins(), 40);
+    EXPECT_EQ(shownCoins(), 40);
 }
 
 TEST_F(EffectsPopups, SmallXpSavesExactlyItsAmountOnlyWhenAsked) {
