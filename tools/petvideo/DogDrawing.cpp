@@ -1,6 +1,7 @@
 #include "tools/petvideo/DogDrawing.hpp"
 
 #include "game/pet/video/DogVideoSegments.hpp"
+#include "tools/pictures/CairoPaths.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,9 @@
 namespace paw::petvideo {
 
 namespace {
+
+using pictures::ellipsePath;
+using pictures::roundedRectPath;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kGround = 334;
@@ -33,27 +37,6 @@ Rgb lighter(Rgb c, double by) { return mix(c, kWhite, by); }
 Rgb darker(Rgb c, double by) { return mix(c, {0, 0, 0}, by); }
 
 void colour(cairo_t* cr, Rgb c, double alpha = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double turn = 0) {
-    if (rx < 0.01 || ry < 0.01) return; // a zero scale would stop the context drawing
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, turn);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    r = std::min({r, w / 2, h / 2});
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -kPi / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, kPi / 2);
-    cairo_arc(cr, x + r, y + h - r, r, kPi / 2, kPi);
-    cairo_arc(cr, x + r, y + r, r, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
-}
 
 // Fills the current path with a soft light from above, then outlines it.
 void shaded(cairo_t* cr, Rgb c, double top, double bottom, double outline = 2.5) {
@@ -103,10 +86,10 @@ struct Frame {
 void leg(cairo_t* cr, const Look& look, double x, double top, double bottom, double lift, bool far) {
     const Rgb coat = far ? darker(look.coat, 0.18) : look.coat;
     const double w = look.legWidth;
-    roundedRect(cr, x - w / 2, top - lift, w, std::max(w, bottom - top), w / 2);
+    roundedRectPath(cr, x - w / 2, top - lift, w, std::max(w, bottom - top), w / 2);
     shaded(cr, coat, top - lift, bottom - lift);
     // Light socks on both breeds.
-    ellipse(cr, x + 3, bottom - lift - 6, w * 0.62, 9);
+    ellipsePath(cr, x + 3, bottom - lift - 6, w * 0.62, 9);
     shaded(cr, far ? darker(look.light, 0.12) : look.light, bottom - lift - 15, bottom - lift);
 }
 
@@ -134,21 +117,21 @@ void tail(cairo_t* cr, const Look& look, const Frame& f, const Pose& pose) {
 
 void body(cairo_t* cr, const Look& look, const Frame& f) {
     const double len = look.bodyLength, depth = look.bodyDepth;
-    ellipse(cr, f.bx, f.by, len, depth);
+    ellipsePath(cr, f.bx, f.by, len, depth);
     shaded(cr, look.coat, f.by - depth, f.by + depth);
     // Belly and chest in the light colour, kept inside the body's outline.
     cairo_save(cr);
-    ellipse(cr, f.bx, f.by, len - 1.5, depth - 1.5);
+    ellipsePath(cr, f.bx, f.by, len - 1.5, depth - 1.5);
     cairo_clip(cr);
     if (look.curledTail)
-        ellipse(cr, f.bx + 10, f.by + depth * 0.95, len * 0.8, depth * 0.42);
+        ellipsePath(cr, f.bx + 10, f.by + depth * 0.95, len * 0.8, depth * 0.42);
     else
-        ellipse(cr, f.bx + len * 0.75, f.by + 6, len * 0.33, depth * 1.1);
+        ellipsePath(cr, f.bx + len * 0.75, f.by + 6, len * 0.33, depth * 1.1);
     shaded(cr, look.light, f.by - depth, f.by + depth, 0);
     cairo_restore(cr);
     // The collar-like ruff of the black and white breed.
     if (!look.curledTail) {
-        ellipse(cr, f.bx + len * 0.86, f.by - 18, 34, 44, -0.35);
+        ellipsePath(cr, f.bx + len * 0.86, f.by - 18, 34, 44, -0.35);
         shaded(cr, look.light, f.by - 60, f.by + 30, 0);
     }
 }
@@ -193,20 +176,20 @@ void eye(cairo_t* cr, const Look& look, double x, double y, double r, const Pose
         return;
     }
     const double open = r * (1 + 0.3 * pose.startle);
-    ellipse(cr, x, y, open * 0.9, open);
+    ellipsePath(cr, x, y, open * 0.9, open);
     shaded(cr, kWhite, y - open, y + open, 1.5);
-    ellipse(cr, x + 1.5, y + 1, open * 0.68, open * 0.78);
+    ellipsePath(cr, x + 1.5, y + 1, open * 0.68, open * 0.78);
     flat(cr, kEyeBrown);
-    ellipse(cr, x + 2, y + 1, open * 0.38, open * 0.44);
+    ellipsePath(cr, x + 2, y + 1, open * 0.38, open * 0.44);
     flat(cr, kInk);
-    ellipse(cr, x + r * 0.35, y - r * 0.35, r * 0.25, r * 0.25);
+    ellipsePath(cr, x + r * 0.35, y - r * 0.35, r * 0.25, r * 0.25);
     flat(cr, kWhite);
-    ellipse(cr, x - r * 0.25, y + r * 0.35, r * 0.12, r * 0.12);
+    ellipsePath(cr, x - r * 0.25, y + r * 0.35, r * 0.12, r * 0.12);
     flat(cr, kWhite);
     if (lids > 0.02) {
         // The lid comes down over the eye, in the face's colour.
         cairo_save(cr);
-        ellipse(cr, x, y, open * 0.9 + 1, open + 1);
+        ellipsePath(cr, x, y, open * 0.9 + 1, open + 1);
         cairo_clip(cr);
         cairo_rectangle(cr, x - open - 2, y - open - 2, 2 * open + 4, (2 * open + 4) * lids);
         flat(cr, look.coat);
@@ -215,11 +198,11 @@ void eye(cairo_t* cr, const Look& look, double x, double y, double r, const Pose
         line(cr, kInk, 2);
         cairo_restore(cr);
     }
-    // Brows: raised in the middle when sad.
+    // Brows: a soft arch, tipped up at the inner end when sad.
     const double sad = std::max(0.0, -pose.mood);
-    cairo_move_to(cr, x - r, y - r * 1.45 + sad * 3);
-    cairo_line_to(cr, x + r * 0.8, y - r * 1.5 - sad * 5);
-    line(cr, look.curledTail ? look.light : darker(look.coat, 0.5), 3);
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y + r * 0.2, r * 1.55, -kPi * (0.72 + 0.08 * sad), -kPi * (0.38 + 0.1 * sad));
+    line(cr, look.curledTail ? look.light : lighter(look.coat, 0.35), 3);
 }
 
 void head(cairo_t* cr, const Look& look, const Frame& f, const Pose& pose) {
@@ -227,13 +210,13 @@ void head(cairo_t* cr, const Look& look, const Frame& f, const Pose& pose) {
     const double earTurn = 0.28 * pose.ears;
     ear(cr, look, hx - 30, hy - 34, -0.35 - earTurn, 1, true);
     // Skull and cheeks.
-    ellipse(cr, hx, hy, 54, 50);
+    ellipsePath(cr, hx, hy, 54, 50);
     shaded(cr, look.coat, hy - 50, hy + 50);
     cairo_save(cr);
-    ellipse(cr, hx, hy, 52.5, 48.5);
+    ellipsePath(cr, hx, hy, 52.5, 48.5);
     cairo_clip(cr);
     if (look.curledTail) { // cream cheeks
-        ellipse(cr, hx + 6, hy + 30, 46, 24);
+        ellipsePath(cr, hx + 6, hy + 30, 46, 24);
         shaded(cr, look.light, hy + 6, hy + 54, 0);
     } else { // the white blaze up the face
         cairo_move_to(cr, hx + 10, hy - 52);
@@ -249,17 +232,17 @@ void head(cairo_t* cr, const Look& look, const Frame& f, const Pose& pose) {
     const double mx = hx + 38, my = hy + 20;
     const double snout = look.curledTail ? 30 : 36;
     if (jaw > 0.5) {
-        ellipse(cr, mx + 10, my + 12 + jaw / 2, snout * 0.7, 6 + jaw / 2);
+        ellipsePath(cr, mx + 10, my + 12 + jaw / 2, snout * 0.7, 6 + jaw / 2);
         shaded(cr, kMouth, my + 6, my + 20 + jaw);
-        ellipse(cr, mx + 8, my + 14 + jaw * 0.8, snout * 0.45, 3 + jaw * 0.3);
+        ellipsePath(cr, mx + 8, my + 14 + jaw * 0.8, snout * 0.45, 3 + jaw * 0.3);
         flat(cr, kTongue);
-        ellipse(cr, mx + 6, my + 16 + jaw, snout * 0.75, 8);
+        ellipsePath(cr, mx + 6, my + 16 + jaw, snout * 0.75, 8);
         shaded(cr, look.light, my + 8 + jaw, my + 24 + jaw);
     }
-    ellipse(cr, mx, my, snout, 22);
+    ellipsePath(cr, mx, my, snout, 22);
     shaded(cr, look.light, my - 22, my + 22);
     if (pose.tongue > 0.02) {
-        roundedRect(cr, mx + snout - 18, my + 12, 13, 6 + 18 * pose.tongue, 6);
+        roundedRectPath(cr, mx + snout - 18, my + 12, 13, 6 + 18 * pose.tongue, 6);
         shaded(cr, kTongue, my + 12, my + 30, 1.5);
     }
     // Nose and mouth line.
@@ -269,7 +252,7 @@ void head(cairo_t* cr, const Look& look, const Frame& f, const Pose& pose) {
     cairo_curve_to(cr, nx + 10, ny + 6, nx, ny + 9, nx - 4, ny + 8);
     cairo_curve_to(cr, nx - 12, ny + 5, nx - 14, ny, nx - 11, ny - 5);
     shaded(cr, kInk, ny - 10, ny + 9, 1);
-    ellipse(cr, nx - 2, ny - 4, 4, 2.5);
+    ellipsePath(cr, nx - 2, ny - 4, 4, 2.5);
     flat(cr, {0.6, 0.6, 0.65});
     if (jaw <= 0.5) {
         const double smile = 6 * pose.mood;
@@ -289,25 +272,25 @@ void hand(cairo_t* cr, double x, double y, double turn) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_rotate(cr, turn);
-    roundedRect(cr, -15, -90, 30, 70, 8);
+    roundedRectPath(cr, -15, -90, 30, 70, 8);
     shaded(cr, kSleeve, -90, -20);
-    ellipse(cr, 0, 0, 24, 22);
+    ellipsePath(cr, 0, 0, 24, 22);
     shaded(cr, kSkin, -22, 22);
     for (int i = 0; i < 4; ++i) {
-        roundedRect(cr, -20 + i * 10.5, 10, 9, 20, 4.5);
+        roundedRectPath(cr, -20 + i * 10.5, 10, 9, 20, 4.5);
         shaded(cr, kSkin, 10, 30, 1.5);
     }
-    ellipse(cr, -24, -4, 7, 14, 0.5);
+    ellipsePath(cr, -24, -4, 7, 14, 0.5);
     shaded(cr, kSkin, -18, 10, 1.5);
     cairo_restore(cr);
 }
 
 void bubble(cairo_t* cr, double x, double y, double r) {
-    ellipse(cr, x, y, r, r);
+    ellipsePath(cr, x, y, r, r);
     colour(cr, {0.92, 0.96, 1}, 0.85);
     cairo_fill_preserve(cr);
     line(cr, {0.55, 0.7, 0.9}, 1.5);
-    ellipse(cr, x - r * 0.35, y - r * 0.35, r * 0.25, r * 0.25);
+    ellipsePath(cr, x - r * 0.35, y - r * 0.35, r * 0.25, r * 0.25);
     flat(cr, kWhite);
 }
 
@@ -320,15 +303,15 @@ void drop(cairo_t* cr, double x, double y, double size) {
 
 void bowl(cairo_t* cr, bool water, double phase) {
     constexpr double x = 545, y = 322;
-    ellipse(cr, x, y - 10, 52, 12);
+    ellipsePath(cr, x, y - 10, 52, 12);
     if (water) {
         shaded(cr, {0.35, 0.6, 0.95}, y - 22, y, 1.5);
-        ellipse(cr, x + 6, y - 11, 18 + 12 * std::fmod(phase * 20, 1), 4);
+        ellipsePath(cr, x + 6, y - 11, 18 + 12 * std::fmod(phase * 20, 1), 4);
         line(cr, {0.8, 0.9, 1}, 1.5);
     } else {
         shaded(cr, {0.55, 0.33, 0.16}, y - 22, y, 1.5);
         for (int i = 0; i < 9; ++i) {
-            ellipse(cr, x - 34 + i * 8.5, y - 14 + (i % 3) * 2.5, 5, 3.5, i);
+            ellipsePath(cr, x - 34 + i * 8.5, y - 14 + (i % 3) * 2.5, 5, 3.5, i);
             shaded(cr, {0.66, 0.4, 0.2}, y - 18, y - 8, 1);
         }
     }
@@ -389,7 +372,7 @@ void propsInFront(cairo_t* cr, const Look& look, const Frame& f, const Pose& pos
         sleepMask(cr, f);
         break;
     case Pose::Prop::snack:
-        ellipse(cr, mouthX + 8, mouthY, 16 * in, 9 * in, 0.3);
+        ellipsePath(cr, mouthX + 8, mouthY, 16 * in, 9 * in, 0.3);
         shaded(cr, {0.8, 0.55, 0.3}, mouthY - 9, mouthY + 9, 1.5);
         break;
     case Pose::Prop::bone: {
@@ -398,10 +381,10 @@ void propsInFront(cairo_t* cr, const Look& look, const Frame& f, const Pose& pos
         cairo_translate(cr, x, y);
         cairo_rotate(cr, 0.1 * move);
         cairo_scale(cr, in, in);
-        roundedRect(cr, -36, -6, 72, 12, 6);
+        roundedRectPath(cr, -36, -6, 72, 12, 6);
         for (double end : {-38.0, 38.0}) {
-            ellipse(cr, end, -7, 9, 9);
-            ellipse(cr, end, 7, 9, 9);
+            ellipsePath(cr, end, -7, 9, 9);
+            ellipsePath(cr, end, 7, 9, 9);
         }
         shaded(cr, {0.98, 0.95, 0.85}, -16, 16);
         cairo_restore(cr);
@@ -409,7 +392,7 @@ void propsInFront(cairo_t* cr, const Look& look, const Frame& f, const Pose& pos
     }
     case Pose::Prop::ball: {
         const double x = f.hx + 90 + 20 * move, y = f.ground - 16 - 30 * std::abs(move);
-        ellipse(cr, x, y, 16 * in, 16 * in);
+        ellipsePath(cr, x, y, 16 * in, 16 * in);
         shaded(cr, {0.95, 0.25, 0.25}, y - 16, y + 16);
         cairo_move_to(cr, x - 15 * in, y);
         cairo_curve_to(cr, x - 5, y - 8 * in, x + 5, y + 8 * in, x + 15 * in, y);
@@ -421,17 +404,17 @@ void propsInFront(cairo_t* cr, const Look& look, const Frame& f, const Pose& pos
         for (int i = 0; i < 7; ++i)
             bubble(cr, f.bx - 110 + i * 34, f.by - look.bodyDepth + 6 + 10 * std::sin(i * 2.1),
                    (6 + (i % 3) * 3) * in);
-        roundedRect(cr, x - 26 * in, y - 14 * in, 52 * in, 28 * in, 8);
+        roundedRectPath(cr, x - 26 * in, y - 14 * in, 52 * in, 28 * in, 8);
         shaded(cr, {1, 0.85, 0.25}, y - 14, y + 14);
         for (int i = 0; i < 4; ++i) {
-            ellipse(cr, x - 14 * in + i * 9 * in, y - 3 + (i % 2) * 7, 2.5 * in, 2.5 * in);
+            ellipsePath(cr, x - 14 * in + i * 9 * in, y - 3 + (i % 2) * 7, 2.5 * in, 2.5 * in);
             flat(cr, {0.8, 0.6, 0.1});
         }
         break;
     }
     case Pose::Prop::shower: {
         const double head = f.hx - 60;
-        roundedRect(cr, head - 40, 8 - 40 * (1 - in), 80, 18, 9);
+        roundedRectPath(cr, head - 40, 8 - 40 * (1 - in), 80, 18, 9);
         shaded(cr, {0.75, 0.78, 0.82}, 8, 26);
         for (int i = 0; i < 14; ++i) {
             const double x = head - 36 + i * 5.5 + (i % 2) * 2;
@@ -452,9 +435,9 @@ void propsInFront(cairo_t* cr, const Look& look, const Frame& f, const Pose& pos
         cairo_translate(cr, x, y);
         cairo_rotate(cr, -0.15);
         cairo_scale(cr, in, in);
-        roundedRect(cr, 0, -5, 110, 10, 5);
+        roundedRectPath(cr, 0, -5, 110, 10, 5);
         shaded(cr, {0.25, 0.65, 0.95}, -5, 5);
-        roundedRect(cr, -24, -16, 26, 12, 3);
+        roundedRectPath(cr, -24, -16, 26, 12, 3);
         shaded(cr, kWhite, -16, -4, 1.5);
         cairo_restore(cr);
         for (int i = 0; i < 3; ++i) bubble(cr, mouthX + 4 + i * 10, mouthY + 8 - (i % 2) * 8, 5 * in);
@@ -464,14 +447,14 @@ void propsInFront(cairo_t* cr, const Look& look, const Frame& f, const Pose& pos
         const double x = f.bx + 20, y = f.by - look.bodyDepth - 70;
         cairo_save(cr);
         cairo_translate(cr, x, y - 60 * (1 - in));
-        roundedRect(cr, -16, -10, 32, 54, 8);
+        roundedRectPath(cr, -16, -10, 32, 54, 8);
         shaded(cr, {0.4, 0.55, 0.95}, -10, 44);
-        roundedRect(cr, -10, -26, 22, 18, 4);
+        roundedRectPath(cr, -10, -26, 22, 18, 4);
         shaded(cr, kWhite, -26, -8, 1.5);
         cairo_restore(cr);
         for (int i = 0; i < 5; ++i) {
             const double t = std::fmod(move * 8 + i * 0.2, 1);
-            ellipse(cr, x - 10 - t * 40, y + 40 + t * 30, 6 + 10 * t, 5 + 8 * t);
+            ellipsePath(cr, x - 10 - t * 40, y + 40 + t * 30, 6 + 10 * t, 5 + 8 * t);
             flat(cr, kWhite, 0.8 * (1 - t) * in);
         }
         break;
@@ -481,7 +464,7 @@ void propsInFront(cairo_t* cr, const Look& look, const Frame& f, const Pose& pos
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_scale(cr, in, in);
-        roundedRect(cr, -40, -16, 80, 14, 4);
+        roundedRectPath(cr, -40, -16, 80, 14, 4);
         shaded(cr, {0.95, 0.55, 0.2}, -16, -2);
         for (int i = 0; i < 9; ++i) {
             cairo_move_to(cr, -36 + i * 9, -3);
@@ -493,7 +476,7 @@ void propsInFront(cairo_t* cr, const Look& look, const Frame& f, const Pose& pos
         for (int i = 0; i < 5; ++i) {
             const double hopT = std::fmod(std::abs(move) * 2 + i * 0.37, 1);
             const double fx = f.bx - 90 + i * 40, fy = f.by - look.bodyDepth - 20 - 50 * std::sin(kPi * hopT);
-            ellipse(cr, fx, fy, 3.5 * in, 2.5 * in);
+            ellipsePath(cr, fx, fy, 3.5 * in, 2.5 * in);
             flat(cr, {0.25, 0.15, 0.08});
         }
         break;
@@ -506,9 +489,9 @@ void propsInFront(cairo_t* cr, const Look& look, const Frame& f, const Pose& pos
         break;
     case Pose::Prop::poke: {
         const double x = f.bx + 20 + 10 * (1 - in), y = f.by + look.bodyDepth + 40 * (1 - in);
-        roundedRect(cr, x - 5, y, 10, 40, 5);
+        roundedRectPath(cr, x - 5, y, 10, 40, 5);
         shaded(cr, kSkin, y, y + 40, 1.5);
-        ellipse(cr, x, y + 48, 16, 12);
+        ellipsePath(cr, x, y + 48, 16, 12);
         shaded(cr, kSkin, y + 36, y + 60, 1.5);
         break;
     }
@@ -560,7 +543,7 @@ void drawDog(cairo_t* cr, const Look& look, const Pose& pose) {
     if (pose.prop == Pose::Prop::blanket) {
         // Lying asleep: the blanket covers the body and legs.
         tail(cr, look, f, pose);
-        ellipse(cr, f.bx, f.by, look.bodyLength, look.bodyDepth);
+        ellipsePath(cr, f.bx, f.by, look.bodyLength, look.bodyDepth);
         shaded(cr, look.coat, f.by - look.bodyDepth, f.by + look.bodyDepth);
         blanket(cr, look, f);
         head(cr, look, f, pose);
@@ -589,9 +572,9 @@ void drawDog(cairo_t* cr, const Look& look, const Pose& pose) {
     if (pose.sitting > 0.05) {
         // The haunch and the hind paw forward.
         const double hx = hindX + 10, hy = f.by + 28 * pose.sitting + 10;
-        ellipse(cr, hx, hy, 40 * pose.sitting + 10, 34 * pose.sitting + 8);
+        ellipsePath(cr, hx, hy, 40 * pose.sitting + 10, 34 * pose.sitting + 8);
         shaded(cr, look.coat, hy - 40, hy + 40);
-        ellipse(cr, hx + 34, f.ground - 8, 22, 9);
+        ellipsePath(cr, hx + 34, f.ground - 8, 22, 9);
         shaded(cr, look.light, f.ground - 17, f.ground);
     } else {
         leg(cr, look, hindX, legTop, legBottom, 0, false);
