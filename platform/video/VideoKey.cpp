@@ -21,9 +21,10 @@ void keyGreen(std::vector<uint8_t>& rgba, float threshold) {
         std::memcpy(&v, p + 4 * i, 4);
         const uint32_t r = v & 0xff, g = (v >> 8) & 0xff, b = (v >> 16) & 0xff;
         const uint32_t rest = std::max(r, b);
-        // A kept pixel loses the green cast edges pick up from the screen.
-        const uint32_t kept = (v & 0xffff00ff) | std::min(g, rest) << 8;
-        v = g > rest + limit ? v & 0x00ffffff : kept;
+        // Every pixel loses the screen's green cast: the kept edges, and the keyed ones a smoothly
+        // scaled draw blends into them.
+        const uint32_t degreened = (v & 0xffff00ff) | std::min(g, rest) << 8;
+        v = g > rest + limit ? degreened & 0x00ffffff : degreened;
         std::memcpy(p + 4 * i, &v, 4);
     }
 }
