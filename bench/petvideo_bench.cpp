@@ -1,6 +1,7 @@
 // The pet videos on the FFmpeg backend: how long a jump to a segment takes until its picture is
-// there, and whether ticking through the idle loop and the bone segment with the green key keeps
-// up with the video's 23.976 frames a second.
+// there, whether ticking through the idle loop and the bone segment with the green key keeps
+// up with the video's 23.976 frames a second, and the home's decode per frame against FFmpeg's
+// own calls on the same file.
 #include "game/pet/video/DogVideoSegments.hpp"
 #include "platform/video/FfmpegDecoder.hpp"
 #include "platform/video/FfmpegVideoPlayer.hpp"
@@ -8,11 +9,18 @@
 
 #include <benchmark/benchmark.h>
 
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libswscale/swscale.h>
+}
+
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -96,5 +104,81 @@ void BM_IdleAndBoneWithTheKey(benchmark::State& state) {
     counters(state);
 }
 BENCHMARK(BM_IdleAndBoneWithTheKey)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+constexpr int kDecodedFrames = 600;
+
+// The home's decoder: its own thread decoding into RGBA with the green key, taken frame by frame.
+double homeMsPerFrame(const std::filesystem::path& file) {
+    paw::platform::FfmpegDecoder decoder(file);
+    if (!decoder.waitForFrame(20s)) return -1;
+    decoder.setKey(0.25f);
+    decoder.seek(0);
+    const auto start = Clock::now();
+    for (int n = 0; n < kDecodedFrames;) {
+        const double clock = n * double(pv::frameRateDenominator) / pv::frameRateNumerator;
+        std::optional<paw::platform::VideoFrame> frame = decoder.take(clock);
+        if (!frame) {
+            if (!decoder.waitForFrame(20s)) return -1;
+            continue;
+        }
+        decoder.recycle(std::move(frame->rgba));
+        ++n;
+    }
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / kDecodedFrames;
+}
+
+// FFmpeg's own calls: read, decode and convert to RGBA, nothing else.
+double ffmpegMsPerFrame(const std::filesystem::path& file) {
+    AVFormatContext* format = nullptr;
+    if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return -1;
+    avformat_find_stream_info(format, nullptr);
+    const AVCodec* codec = nullptr;
+    const int stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
+    AVCodecContext* context = avcodec_alloc_context3(codec);
+    avcodec_parameters_to_context(context, format->streams[stream]->codecpar);
+    avcodec_open2(context, codec, nullptr);
+    AVPacket* packet = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    SwsContext* scaler = nullptr;
+    std::vector<uint8_t> rgba(static_cast<size_t>(pv::width) * pv::height * 4);
+    const auto start = Clock::now();
+    int n = 0;
+    while (n < kDecodedFrames && av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == stream && avcodec_send_packet(context, packet) >= 0)
+            while (n < kDecodedFrames && avcodec_receive_frame(context, frame) == 0) {
+                scaler = sws_getCachedContext(scaler, frame->width, frame->height,
+                                              static_cast<AVPixelFormat>(frame->format), frame->width,
+                                              frame->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                uint8_t* planes[1] = {rgba.data()};
+                const int strides[1] = {frame->width * 4};
+                sws_scale(scaler, frame->data, frame->linesize, 0, frame->height, planes, strides);
+                ++n;
+            }
+        av_packet_unref(packet);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count() / n;
+    sws_freeContext(scaler);
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    avcodec_free_context(&context);
+    avformat_close_input(&format);
+    return ms;
+}
+
+// Both decodes of the same breed's file in the same run, alternating, the best of each.
+void BM_HomeDecodeAgainstFfmpeg(benchmark::State& state) {
+    const std::filesystem::path file = videoOf(static_cast<int>(state.range(0)));
+    double home = 1e9, own = 1e9;
+    for (auto _ : state) {
+        const double h = homeMsPerFrame(file), o = ffmpegMsPerFrame(file);
+        if (h < 0 || o < 0) return state.SkipWithError("the pet video did not open (build the pawpetvideos target)");
+        home = std::min(home, h);
+        own = std::min(own, o);
+    }
+    state.counters["home_ms_per_frame"] = home;
+    state.counters["ffmpeg_ms_per_frame"] = own;
+    state.counters["home_over_ffmpeg"] = home / own;
+}
+BENCHMARK(BM_HomeDecodeAgainstFfmpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 } // namespace

@@ -28,6 +28,8 @@ void VideoTextures::draw(const engine::VideoSurface& surface, const SDL_FRect& b
                          SDL_GetError());
             return;
         }
+        // Scaled smoothly: the pet's outline stays soft on a screen larger than the video.
+        SDL_SetTextureScaleMode(stream.texture.get(), SDL_ScaleModeLinear);
         stream.width = source->width();
         stream.height = source->height();
         stream.frame = -1;

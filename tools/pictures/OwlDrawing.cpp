@@ -1,20 +1,13 @@
 #include "tools/pictures/PictureDrawing.hpp"
 
+#include "tools/pictures/CairoPaths.hpp"
+
 #include <cmath>
 
 namespace paw::pictures {
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;
-
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry, double turn = 0) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, turn);
-    cairo_scale(cr, rx, ry);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
 
 // One wing from the shoulder, lifted outwards by `lift` radians (0 hangs by the body), `reach`
 // times its length.
@@ -23,17 +16,17 @@ void wing(const Pen& pen, double side, double lift, Rgba feather, double reach =
     cairo_translate(pen.cr, side * 0.34, -0.05);
     cairo_rotate(pen.cr, side * (0.25 - lift));
     cairo_scale(pen.cr, 1, reach);
-    ellipse(pen.cr, side * 0.06, 0.22, 0.13, 0.3);
+    ellipsePath(pen.cr, side * 0.06, 0.22, 0.13, 0.3);
     pen.fill(feather);
-    ellipse(pen.cr, side * 0.06, 0.22, 0.13, 0.3);
+    ellipsePath(pen.cr, side * 0.06, 0.22, 0.13, 0.3);
     pen.stroke(darker(feather, 0.3), 0.015);
     cairo_restore(pen.cr);
 }
 
 void eye(const Pen& pen, double cx, bool closed, double lookX) {
-    ellipse(pen.cr, cx, -0.2, 0.15, 0.15);
+    ellipsePath(pen.cr, cx, -0.2, 0.15, 0.15);
     pen.fill(pen.colour("eye-ring", "Gold"));
-    ellipse(pen.cr, cx, -0.2, 0.12, 0.12);
+    ellipsePath(pen.cr, cx, -0.2, 0.12, 0.12);
     pen.fill({1, 1, 1, 1});
     if (closed) {
         cairo_move_to(pen.cr, cx - 0.09, -0.19);
@@ -41,9 +34,9 @@ void eye(const Pen& pen, double cx, bool closed, double lookX) {
         pen.stroke(pen.colour("ink", "Ink"), 0.025);
         return;
     }
-    ellipse(pen.cr, cx + lookX, -0.19, 0.065, 0.07);
+    ellipsePath(pen.cr, cx + lookX, -0.19, 0.065, 0.07);
     pen.fill(pen.colour("ink", "Ink"));
-    ellipse(pen.cr, cx + lookX + 0.025, -0.215, 0.02, 0.02);
+    ellipsePath(pen.cr, cx + lookX + 0.025, -0.215, 0.02, 0.02);
     pen.fill({1, 1, 1, 1});
 }
 } // namespace
@@ -65,7 +58,7 @@ void drawOwl(const Pen& pen, double w, double h) {
     // Feet first, so the body stands on them.
     if (!flying)
         for (double side : {-1.0, 1.0}) {
-            ellipse(cr, side * 0.12, 0.45, 0.07, 0.035);
+            ellipsePath(cr, side * 0.12, 0.45, 0.07, 0.035);
             pen.fill(pen.colour("beak", "Orange"));
         }
     // Spread wings are drawn shorter, so they stay inside the picture.
@@ -84,11 +77,11 @@ void drawOwl(const Pen& pen, double w, double h) {
         cairo_close_path(cr);
         pen.fill(darker(feather, 0.2));
     }
-    ellipse(cr, 0, 0.02, 0.36, 0.44);
+    ellipsePath(cr, 0, 0.02, 0.36, 0.44);
     pen.fill(feather);
-    ellipse(cr, 0, 0.02, 0.36, 0.44);
+    ellipsePath(cr, 0, 0.02, 0.36, 0.44);
     pen.stroke(darker(feather, 0.35), 0.02);
-    ellipse(cr, 0, 0.15, 0.24, 0.28);
+    ellipsePath(cr, 0, 0.15, 0.24, 0.28);
     pen.fill(belly);
     // Breast feathers as soft arcs.
     for (int row = 0; row < 3; ++row)

@@ -1,5 +1,7 @@
 #include "tools/pictures/PictureDrawing.hpp"
 
+#include "tools/pictures/CairoPaths.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -387,13 +389,7 @@ Rgba Pen::colour(std::string_view key, std::string_view fallback) const {
 }
 
 void Pen::roundedRect(double x, double y, double w, double h, double radius) const {
-    radius = std::min(radius, std::min(w, h) / 2);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - radius, y + radius, radius, -kPi / 2, 0);
-    cairo_arc(cr, x + w - radius, y + h - radius, radius, 0, kPi / 2);
-    cairo_arc(cr, x + radius, y + h - radius, radius, kPi / 2, kPi);
-    cairo_arc(cr, x + radius, y + radius, radius, kPi, 3 * kPi / 2);
-    cairo_close_path(cr);
+    roundedRectPath(cr, x, y, w, h, radius);
 }
 
 void Pen::fill(Rgba c) const {

@@ -87,7 +87,7 @@ enum class SegmentId {
 
 struct SegmentRow {
     SegmentId id;
-    std::string_view name;           // the caption in the video
+    std::string_view name;           // for logs and test messages
     std::array<FramePair, 2> frames; // first breed, second breed
 };
 
@@ -151,10 +151,12 @@ constexpr FramePair frames(SegmentId id, int breedIndex) {
     return row(id).frames[static_cast<size_t>(breedIndex)];
 }
 
-// The frame marker: a strip of square blocks along the bottom edge, black for 0 and white for 1,
-// most significant bit first, that tests decode from the pixels.
+// The frame marker: a strip of square blocks along the bottom edge, most significant bit first,
+// that tests decode from the pixels. Both shades are key green, so the home never shows it.
 inline constexpr int markerBits = 14;
 inline constexpr int markerBlock = 16;
 inline constexpr int markerY = height - markerBlock;
+inline constexpr int markerOnGreen = 255;
+inline constexpr int markerOffGreen = 150;
 
 } // namespace paw::petvideo

@@ -1,4 +1,5 @@
 #include "tests/game/guide/FirstDayScript.hpp"
+#include "tests/game/guide/MemoryScreen.hpp"
 
 #include "engine/objects/World.hpp"
 #include "platform/device/Clock.hpp"
@@ -19,19 +20,6 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-// A software renderer on a picture in memory, so the test needs no display.
-struct MemoryScreen {
-    MemoryScreen()
-        : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32)),
-          renderer(surface ? SDL_CreateSoftwareRenderer(surface) : nullptr) {}
-    ~MemoryScreen() {
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-    }
-    SDL_Surface* surface;
-    SDL_Renderer* renderer;
-};
-
 std::optional<platform::Screenshot> paintOf(platform::SdlRenderer& painter, SDL_Renderer* renderer,
                                             engine::World& world, bool skipping) {
     painter.setSkipping(skipping);
@@ -43,7 +31,7 @@ std::optional<platform::Screenshot> paintOf(platform::SdlRenderer& painter, SDL_
 // farewell: each painted with the draws that cannot show left out is the same picture, byte for
 // byte, as painted with every draw; and over the day the skips leave something out.
 TEST(FirstDayPaint, LeavingOutWhatCannotShowKeepsEveryPixel) {
-    MemoryScreen screen;
+    MemoryScreen screen(kWidth, kHeight);
     ASSERT_NE(screen.renderer, nullptr) << SDL_GetError();
     ScriptedRun run{firstDayScript(), platform::Clock::parseUtc(firstDayClock)};
     run.setScreenSize(kWidth, kHeight);

@@ -14,11 +14,11 @@ struct Pixel {
     uint8_t alpha, greenAfter;
 };
 
-TEST(VideoKey, TheScreenGreenGoesAndEdgesLoseTheirTint) {
+TEST(VideoKey, TheScreenGreenGoesAndEveryPixelLosesItsTint) {
     const Pixel cases[] = {
-        {0, 255, 0, 0, 255},       // the screen
-        {10, 240, 12, 0, 240},     // the screen after compression
-        {128, 255, 128, 0, 255},   // half screen, half white: keyed
+        {0, 255, 0, 0, 0},         // the screen
+        {10, 240, 12, 0, 12},      // the screen after compression
+        {128, 255, 128, 0, 128},   // half screen, half white: keyed
         {200, 255, 200, 255, 200}, // a white edge with a green cast: kept, cast taken off
         {245, 245, 240, 255, 245}, // white
         {20, 20, 24, 255, 20},     // black
