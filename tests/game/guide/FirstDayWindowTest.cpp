@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <ostream>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -61,6 +62,9 @@ struct DayPart {
     double from, to;
     std::vector<const char*> shows;
 };
+
+// The part's name in the test runner's lists, in place of its bytes.
+void PrintTo(const DayPart& part, std::ostream* out) { *out << part.name; }
 
 class FirstDayWindowRun : public ::testing::Test {
 protected:
