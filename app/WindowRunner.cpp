@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+#include <spdlog/spdlog.h>
+
 namespace paw::app {
 
 namespace {
@@ -80,6 +82,8 @@ void WindowRunner::run() {
         fixedFrames();
     else
         realTimeFrames();
+    spdlog::info("WindowRunner.run: {} frames shown, the longest {:.1f} ms", framesShown_,
+                 longestFrameSeconds_ * 1000);
 }
 
 void WindowRunner::fixedFrames() {
@@ -132,6 +136,10 @@ void WindowRunner::show() {
     if (capture.wanted()) capture.deliver(platform::Screenshot::capture(window_->renderer()));
     input_.endFrame();
     window_->present();
+    const auto now = SteadyClock::now();
+    if (framesShown_++ > 0)
+        longestFrameSeconds_ = std::max(longestFrameSeconds_, std::chrono::duration<double>(now - lastShown_).count());
+    lastShown_ = now;
 }
 
 int WindowRunner::finish(std::ostream& out, std::ostream& err) {

@@ -10,6 +10,8 @@
 #include "platform/ads/SdlSurveyScreen.hpp"
 #include "platform/window/SdlWindow.hpp"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -53,6 +55,10 @@ private:
     std::optional<std::filesystem::path> screenshot_;
     std::optional<double> seconds_;
     bool fixedFrames_;
+    // Frames shown and the longest time between two, for the run's closing log line.
+    std::int64_t framesShown_ = 0;
+    std::chrono::steady_clock::time_point lastShown_;
+    double longestFrameSeconds_ = 0;
 };
 
 // The window run of the command line. Without a display: one line on `err` that names the
