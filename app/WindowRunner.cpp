@@ -16,6 +16,8 @@
 #include <string>
 #include <thread>
 
+#include <spdlog/spdlog.h>
+
 namespace paw::app {
 
 namespace {
@@ -86,6 +88,8 @@ void WindowRunner::run() {
         fixedFrames();
     else
         realTimeFrames();
+    spdlog::info("WindowRunner.run: {} frames shown, the longest {:.1f} ms", framesShown_,
+                 longestFrameSeconds_ * 1000);
 }
 
 void WindowRunner::fixedFrames() {
@@ -139,7 +143,12 @@ void WindowRunner::show() {
     if ((world().paused() && drawn) || (capture.wanted() && !drawn)) paint();
     if (capture.wanted()) capture.deliver(platform::Screenshot::capture(window_->renderer()));
     input_.endFrame();
-    if (drawn) window_->present();
+    if (!drawn) return;
+    window_->present();
+    const auto now = SteadyClock::now();
+    if (framesShown_++ > 0)
+        longestFrameSeconds_ = std::max(longestFrameSeconds_, std::chrono::duration<double>(now - lastShown_).count());
+    lastShown_ = now;
 }
 
 int WindowRunner::finish(std::ostream& out, std::ostream& err) {

@@ -10,6 +10,8 @@
 #include "platform/ads/SdlSurveyScreen.hpp"
 #include "platform/window/SdlWindow.hpp"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -56,6 +58,10 @@ private:
     std::optional<double> seconds_;
     std::optional<double> drawFrom_;
     bool fixedFrames_;
+    // Frames shown and the longest time between two, for the run's closing log line.
+    std::int64_t framesShown_ = 0;
+    std::chrono::steady_clock::time_point lastShown_;
+    double longestFrameSeconds_ = 0;
 };
 
 // The window run of the command line. Without a display: one line on `err` that names the

@@ -1,5 +1,6 @@
 // The photos: a memory's 1920 x 1080 JPEG decoded into the picture its sprite shows, and one
-// frame of the screen read back from the renderer and written as the PNG the player keeps.
+// frame of the screen read back from the renderer and written as the PNG the player keeps, and
+// the read-back alone.
 #include "platform/window/PictureSprites.hpp"
 #include "platform/window/Screenshot.hpp"
 
@@ -32,26 +33,33 @@ void BM_DecodeMemoryPhotoIntoSprite(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeMemoryPhotoIntoSprite)->Unit(benchmark::kMillisecond);
 
-void BM_CaptureFrameAndWritePng(benchmark::State& state) {
-    constexpr int kWidth = 1920, kHeight = 1080;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+// A software renderer holding a room-like frame (a wall, a floor and a few panels) of that size;
+// null, with the benchmark skipped, when SDL cannot make one.
+SDL_Renderer* roomFrame(benchmark::State& state, SDL_Surface*& target, int width, int height) {
+    target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     if (!renderer) {
         state.SkipWithError(SDL_GetError());
-        return;
+        return nullptr;
     }
-    // A room-like frame: a wall, a floor and a few panels.
     SDL_SetRenderDrawColor(renderer, 235, 220, 190, 255);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawColor(renderer, 160, 120, 80, 255);
-    const SDL_Rect floor{0, 800, kWidth, 280};
+    const SDL_Rect floor{0, height * 3 / 4, width, height / 4};
     SDL_RenderFillRect(renderer, &floor);
     for (int i = 0; i < 12; ++i) {
         SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(20 * i), 90, static_cast<Uint8>(200 - 15 * i),
                                255);
-        const SDL_Rect panel{100 + 140 * i, 200 + 30 * (i % 4), 110, 260};
+        const SDL_Rect panel{100 + width / 14 * i, 200 + 30 * (i % 4), width / 17, height / 4};
         SDL_RenderFillRect(renderer, &panel);
     }
+    return renderer;
+}
+
+void BM_CaptureFrameAndWritePng(benchmark::State& state) {
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = roomFrame(state, target, 1920, 1080);
+    if (!renderer) return;
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "pawville-photo-bench.png";
     for (auto _ : state) {
         auto shot = Screenshot::capture(renderer);
@@ -65,5 +73,24 @@ void BM_CaptureFrameAndWritePng(benchmark::State& state) {
     SDL_FreeSurface(target);
 }
 BENCHMARK(BM_CaptureFrameAndWritePng)->Unit(benchmark::kMillisecond);
+
+// What a photo still does on the game thread: the window's frame read back (1280 x 720, as the
+// window draws it with SDL's software renderer), against a frame's budget of 16.7 ms.
+void BM_ReadFrameBack(benchmark::State& state) {
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = roomFrame(state, target, 1280, 720);
+    if (!renderer) return;
+    for (auto _ : state) {
+        auto shot = Screenshot::capture(renderer);
+        if (!shot) {
+            state.SkipWithError("cannot read the frame back");
+            break;
+        }
+        benchmark::DoNotOptimize(shot->rgba());
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+BENCHMARK(BM_ReadFrameBack)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -19,17 +19,24 @@ public:
 
     // The picture at w x h pixels, or null while that size is not settled (draw the original then).
     SDL_Texture* at(const std::string& name, SDL_Texture* original, int w, int h);
+    // The same copy with the tint's colour already applied, for a picture copied without blending:
+    // a tinted copy is several times slower than a plain one, and the pixels come out the same.
+    SDL_Texture* tinted(const std::string& name, SDL_Texture* original, int w, int h, SDL_Color tint);
 
 private:
     struct Copy {
         SdlTexture texture;
         int w = 0, h = 0;
+        SDL_Color tint{255, 255, 255, 255};
     };
     struct Held {
         std::vector<Copy> copies;   // the oldest first
         int askedW = 0, askedH = 0; // the size of the last draw
     };
-    SdlTexture scale(SDL_Texture* original, int w, int h);
+    Copy* find(const std::string& name, int w, int h, SDL_Color tint);
+    SDL_Texture* keep(Held& held, SdlTexture made, int w, int h, SDL_Color tint);
+    // `original` drawn into a new w x h picture in the colours it has, or tinted.
+    SdlTexture redraw(SDL_Texture* original, int w, int h, SDL_ScaleMode sampling, SDL_Color tint);
 
     SDL_Renderer* renderer_;
     std::map<std::string, Held, std::less<>> held_;

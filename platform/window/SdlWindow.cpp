@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace paw::platform {
 
@@ -17,7 +18,25 @@ bool sameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
+
+// The name of the GL driver behind a renderer, or empty for a renderer that is not GL.
+std::string glDriverName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (!info.name || std::string_view(info.name).substr(0, 6) != "opengl") return {};
+    constexpr unsigned kGlRenderer = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
 } // namespace
+
+bool SdlWindow::drawsOnTheCpu(std::string_view glRenderer) {
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (glRenderer.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
 
 bool SdlWindow::showsWindows(std::string_view driver, std::string_view requested) {
     if (!sameName(driver, "offscreen") && !sameName(driver, "dummy")) return true;
@@ -49,6 +68,17 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const Settings& settings, std::string
         w->renderer_ =
             SDL_CreateRenderer(w->window_, -1,
                                SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    // A GL that draws on the CPU (no graphics card, a virtual screen) rasterises every pixel of every
+    // draw; SDL's own software renderer copies them for a small part of that (one home frame under
+    // Xvfb: about 22 ms of CPU against 9). A renderer the user names is kept.
+    if (const std::string gl = w->renderer_ ? glDriverName(w->renderer_) : "";
+        drawsOnTheCpu(gl) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+        spdlog::info("SdlWindow.open: the GL driver {} draws on the CPU, SDL's software renderer draws instead", gl);
+        SDL_DestroyRenderer(w->renderer_);
+        w->renderer_ = nullptr;
+        // Its window picture goes straight to the display, not through GL again.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (w->window_ && !w->renderer_) w->renderer_ = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!w->renderer_) {
         whyNot = SDL_GetError();

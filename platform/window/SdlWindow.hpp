@@ -37,6 +37,8 @@ public:
     // drivers when nothing else starts; those count only when `requested` (SDL_VIDEODRIVER, a
     // comma-separated list) names them.
     static bool showsWindows(std::string_view driver, std::string_view requested);
+    // Whether a GL driver, by the name it gives (GL_RENDERER), rasterises on the CPU.
+    static bool drawsOnTheCpu(std::string_view glRenderer);
 
     SDL_Renderer* renderer() const { return renderer_; }
     SdlViewport viewport() const;

@@ -121,8 +121,13 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     const SDL_Rect pixels{static_cast<int>(std::lround(shown.x)), static_cast<int>(std::lround(shown.y)),
                           static_cast<int>(std::lround(shown.w)), static_cast<int>(std::lround(shown.h))};
     const bool steady = fill >= 1 && !PictureSprites::isPictureName(sprite);
-    if (SDL_Texture* copy = steady ? scaled_.at(sprite, texture, pixels.w, pixels.h) : nullptr) {
-        setTextureTint(copy, look.color);
+    // Copied without blending, the tint can live in the copy itself.
+    const SDL_Color tint{colorByte(look.color.r), colorByte(look.color.g), colorByte(look.color.b), 255};
+    SDL_Texture* copy = !steady ? nullptr
+                        : solid ? scaled_.tinted(sprite, texture, pixels.w, pixels.h, tint)
+                                : scaled_.at(sprite, texture, pixels.w, pixels.h);
+    if (copy) {
+        setTextureTint(copy, solid ? engine::Color::white() : look.color);
         const Unblended copied(copy, solid);
         SDL_RenderCopyEx(renderer_, copy, nullptr, &pixels, 0, nullptr, flip);
         return;

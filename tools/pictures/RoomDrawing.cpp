@@ -273,7 +273,7 @@ void drawOutdoors(const Room& r) {
 }
 
 void drawGarden(const Room& r) {
-    sky(r, 400);
+    sky(r, 430); // down to the grass, so the fence's gaps show sky, not whatever lies behind the room
     fence(r, 300, 440);
     grass(r, 430);
     // Two beds of soil the flowers grow in.

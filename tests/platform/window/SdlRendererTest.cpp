@@ -285,6 +285,39 @@ TEST_F(SdlRendererSprites, APictureShownAtTwoSizesInOneFrameLooksTheSameEveryFra
     }
 }
 
+// An opaque picture copied without blending carries its tint in its kept copy: each tint must give
+// the pixels the picture has when tinted as it is drawn (skips off), frame after frame.
+TEST_F(SdlRendererSprites, AnOpaquePictureTintedInItsCopyLooksAsWhenTintedAsItIsDrawn) {
+    const auto file = assets.path() / "Sprites" / "Wall.png";
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(stripes, nullptr, SDL_MapRGBA(stripes->format, 250, 240, 230, 255));
+    const SDL_Rect stripe{3, 0, 2, 8};
+    SDL_FillRect(stripes, &stripe, SDL_MapRGBA(stripes->format, 90, 160, 200, 255));
+    ASSERT_EQ(IMG_SavePNG(stripes, file.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(stripes);
+    auto& wall = element("Wall", {10, 10, 301, 157}).addComponent<engine::Image>();
+    wall.setSprite("Wall");
+    frame();
+    for (const Color tint : {Color{0.8f, 0.55f, 0.3f, 1}, Color{0.5f, 0.5f, 0.5f, 1}, Color::white()}) {
+        wall.setColor(tint);
+        std::vector<Screenshot> seen;
+        for (const bool skipping : {false, true}) {
+            painter->setSkipping(skipping);
+            for (int i = 0; i < 3; ++i)
+                frame();
+            seen.push_back(shot());
+        }
+        ASSERT_EQ(seen[0].width(), seen[1].width());
+        EXPECT_EQ(std::memcmp(seen[0].rgba(), seen[1].rgba(), 4 * size_t(seen[0].width()) * seen[0].height()), 0)
+            << "tint " << bytes(tint)[0] << "," << bytes(tint)[1] << "," << bytes(tint)[2];
+        EXPECT_TRUE(nearRgb(rgbAt(seen[1], {12, 12}), {colorByte(tint.r * 250 / 255), colorByte(tint.g * 240 / 255),
+                                                       colorByte(tint.b * 230 / 255)}))
+            << "the tint shows";
+    }
+    painter->setSkipping(true);
+}
+
 TEST_F(SdlRendererSprites, SlidersAndTogglesWithoutImagesShowTheirState) {
     auto& slider = element("Volume", {0, 0, 400, 40}).addComponent<engine::Slider>();
     slider.setValue(0.5f);

@@ -191,5 +191,21 @@ TEST(SdlWindowDriverTest, OnlyRealDisplaysCountUnlessAFallbackIsAskedFor) {
     EXPECT_FALSE(SdlWindow::showsWindows("offscreen", "offscreen2"));
 }
 
+TEST(SdlWindowDriverTest, GlDriversThatRasteriseOnTheCpuAreKnownByName) {
+    const struct {
+        const char* name;
+        bool cpu;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SdlWindow::drawsOnTheCpu(c.name), c.cpu) << c.name;
+}
+
 } // namespace
 } // namespace paw::platform::test
