@@ -29,16 +29,6 @@ void inBloom(const std::filesystem::path& folder) {
     save.saveFloatArrayList(keys::butsList, {{0, 400, 1}, {1, 403, 1}, {2, 407, 1}});
 }
 
-// The first shown object of that name in a dump, or null.
-const nlohmann::ordered_json* shownObject(const nlohmann::ordered_json& objects, std::string_view name) {
-    for (const auto& o : objects) {
-        if (o["active"] != true) continue;
-        if (o["name"] == name) return &o;
-        if (const auto* inside = shownObject(o["children"], name)) return inside;
-    }
-    return nullptr;
-}
-
 // The walk played in the window on the shopper's folder: every dump showed what it had to, and no
 // sprite of any frame was drawn as a labelled panel. The dumps are returned, the last one apart.
 std::vector<nlohmann::ordered_json> walkInTheWindow(const Walk& walk, bool bloom = false) {
