@@ -39,8 +39,6 @@ constexpr Color kBackground{0.55f, 0.78f, 0.9f, 1};
 constexpr Color kClear{0, 0, 0, 0};
 constexpr Color kAura{1, 0.95f, 0.55f, 0.45f};
 constexpr Color kButtonColor{0.95f, 0.6f, 0.2f, 1};
-constexpr Color kHomeColor{0.3f, 0.55f, 0.85f, 1};
-constexpr Color kZaruColor{0.55f, 0.4f, 0.3f, 1};
 constexpr Vector2 kViewSize{1280, 420};
 constexpr Vector2 kViewAt{0, 20};
 constexpr Vector2 kPetSize{460, 340};
@@ -49,18 +47,19 @@ constexpr Vector2 kPetSize{460, 340};
 constexpr float kContentLeft = DogChoiceBreedLogic::firstSlotX + 1040, kContentRight = 1040 - 273;
 constexpr float kContentWidth = kContentLeft + kContentRight;
 
+// A breed with a video shows a still from it (made with the videos); the others a drawn picture.
 struct PetSlot {
     const char* object;
     const char* caption;
-    Color color;
+    const char* picture;
 };
 constexpr std::array<PetSlot, 6> kSlots{{
-    {"PborderCollie", "Border Collie", {0.35f, 0.4f, 0.55f, 1}},
-    {"PshibInu", "Shiba Inu", {0.9f, 0.55f, 0.25f, 1}},
-    {"Ppuppy", "Kitten", {0.7f, 0.7f, 0.75f, 1}},
-    {"Extra1", "Puppy", {0.8f, 0.7f, 0.5f, 1}},
-    {"Extra2", "?", {0.6f, 0.6f, 0.6f, 1}},
-    {"Extra3", "?", {0.6f, 0.6f, 0.6f, 1}},
+    {"PborderCollie", "Border Collie", "Breeds/borderCollie"},
+    {"PshibInu", "Shiba Inu", "Breeds/shibaInu"},
+    {"Ppuppy", "Kitten", "breedKitten"},
+    {"Extra1", "Puppy", "breedPuppy"},
+    {"Extra2", "?", "breedComingSoon"},
+    {"Extra3", "?", "breedComingSoon"},
 }};
 
 // A chosen pet swells and bobs; the others sink back; a pressed carousel lifts them all.
@@ -85,11 +84,13 @@ std::shared_ptr<const engine::AnimatorController> petController() {
 
 engine::Animator& pet(World& world, Transform& content, const PetSlot& slot, int index) {
     const float x = -DogChoiceBreedLogic::firstSlotX + 800 * static_cast<float>(index);
-    GameObject& object = ui::withPanel(ui::box(world, slot.object, content, kPetSize, {x, 0}), slot.color);
+    GameObject& object = ui::withPicture(ui::box(world, slot.object, content, kPetSize, {x, 0}), slot.picture);
     // Placed from the content's pivot, which the carousel's x moves.
     const Vector2 pivot{kContentLeft / kContentWidth, 0.5f};
     object.rectTransform()->setAnchors(pivot, pivot);
-    ui::withText(ui::fill(world, "name", object.transform()), slot.caption, 40);
+    // The name under the pet's feet.
+    ui::label(world, "name", object.transform(), {kPetSize.x, 60}, {0, -kPetSize.y / 2 + 10}, ui::kInkColor, 40)
+        .setText(slot.caption);
     return object.addComponent<engine::Animator>(petController());
 }
 
@@ -149,8 +150,7 @@ void buildBreedChoice(World& world) {
     logic.confettiSfx = &sound(world, root, "confettiSfx", "rainbowHarp");
 
     // Zaru with its line above the carousel.
-    GameObject& zaru = ui::withText(
-        ui::withPanel(ui::box(world, "Zaru", root, {110, 110}, {-560, 290}), kZaruColor), "Zaru", 22);
+    GameObject& zaru = ui::withPicture(ui::box(world, "Zaru", root, {110, 110}, {-560, 290}), "zaruTalk");
     auto& talk = zaru.addComponent<ZaruTalksAboutPets>();
     logic.ZaruSayText = &ui::label(world, "ZaruSayText", root, {1000, 110}, {70, 290}, ui::kInkColor, 26);
     talk.textZaruSay = logic.ZaruSayText;
@@ -161,12 +161,14 @@ void buildBreedChoice(World& world) {
     GameObject& button = ui::pressable(world, "buttonPlay", root, {360, 90}, {0, -270}, kButtonColor);
     auto& caption = button.addComponent<translateButtonLogic>();
     caption.buttonText = &ui::label(world, "caption", button.transform(), {360, 90}, {}, ui::kInkColor, 32);
+    ui::withPictogramBeside(button, "btnBreedPlay");
     button.addComponent<engine::Button>().onClick().addListener(logic, [&logic] { logic.onButtonClickDo(); });
     logic.buttonPlay = &button;
     logic.buttonCaption = &caption;
 
-    GameObject& home =
-        ui::withText(ui::pressable(world, "goHomeBtn", root, {200, 90}, {-520, -270}, kHomeColor), "Home");
+    GameObject& home = ui::withPictogramBeside(
+        ui::withText(ui::pressable(world, "goHomeBtn", root, {200, 90}, {-520, -270}, ui::kBlueColor), "Home"),
+        "btnHome");
     auto& transitions = home.addComponent<SceneTransitions>();
     home.addComponent<engine::Button>().onClick().addListener(transitions,
                                                               [&transitions] { transitions.goToMain(); });

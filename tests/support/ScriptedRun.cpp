@@ -37,6 +37,15 @@ bool shownInDump(const nlohmann::ordered_json& objects, std::string_view name) {
     return false;
 }
 
+const nlohmann::ordered_json* shownObject(const nlohmann::ordered_json& objects, std::string_view name) {
+    for (const auto& o : objects) {
+        if (o["active"] != true) continue;
+        if (o["name"] == name) return &o;
+        if (const auto* inside = shownObject(o["children"], name)) return inside;
+    }
+    return nullptr;
+}
+
 std::string shownText(const nlohmann::ordered_json& objects, std::string_view name) {
     for (const auto& o : objects) {
         if (o["active"] != true) continue;

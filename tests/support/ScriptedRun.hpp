@@ -25,6 +25,8 @@ std::string firstRunGateScript(int age = 6);
 
 // Whether the object of that name is shown, its parents too, in a dump of the scene's objects.
 bool shownInDump(const nlohmann::ordered_json& objects, std::string_view name);
+// The first shown object of that name in a dump of the scene's objects, or null.
+const nlohmann::ordered_json* shownObject(const nlohmann::ordered_json& objects, std::string_view name);
 // The text of the first shown object of that name in a dump of the scene's objects.
 std::string shownText(const nlohmann::ordered_json& objects, std::string_view name);
 

@@ -55,7 +55,6 @@ constexpr float kDelayToLerp = 0.3f;
 constexpr Vector2 kWindowSize{240, 70}, kWindowAt{360, -180};
 constexpr Vector2 kSheepSize{200, 70}, kSheepAt{-330, 40};
 constexpr float kFade = 0.3f;
-constexpr Color kWindowColor{0.1f, 0.12f, 0.3f, 0.85f};
 constexpr Color kSheepColor{0.35f, 0.45f, 0.75f, 1};
 
 std::shared_ptr<const engine::AnimatorController> itemTriggers() {
@@ -112,7 +111,7 @@ void placeItems(SleepLogic& sleep) {
 
 GameObject& countdownWindow(engine::World& world, Transform& canvas, SleepLogic& sleep) {
     GameObject& wind =
-        ui::withPanel(ui::box(world, "showTimeWind", canvas, kWindowSize, kWindowAt), kWindowColor);
+        ui::withPicture(ui::box(world, "showTimeWind", canvas, kWindowSize, kWindowAt), "windowCountdown");
     ui::withFade(wind, kFade, true);
     engine::Text& text = ui::label(world, "textTime", wind.transform(), kWindowSize, {}, Color::white(), 34);
     auto& readOut = wind.addComponent<showTimeLeft>();

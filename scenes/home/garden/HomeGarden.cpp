@@ -76,14 +76,17 @@ GameObject& area(World& world, std::string name, Transform& parent, Vector2 size
     return a;
 }
 
+// An area drawn as its soil, the near-white picture tinted to the area's colour.
 GameObject& shownArea(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
-                      std::string tag, Color color) {
-    return ui::withPanel(area(world, std::move(name), parent, size, at, std::move(tag)), color);
+                      std::string tag, std::string picture, Color color) {
+    GameObject& a = ui::withPicture(area(world, std::move(name), parent, size, at, std::move(tag)), std::move(picture));
+    a.getComponent<engine::Image>()->setColor(color);
+    return a;
 }
 
 void buildBounds(World& world, Transform& garden) {
-    shownArea(world, "Floor", garden, kBedSize, kBedAt, "Floor", kBedColor);
-    shownArea(world, "extra6", garden, kPetSpotSize, kPetSpotAt, "extra6", kNoFlowerColor);
+    shownArea(world, "Floor", garden, kBedSize, kBedAt, "Floor", "Garden/bed", kBedColor);
+    shownArea(world, "extra6", garden, kPetSpotSize, kPetSpotAt, "extra6", "Garden/petSpot", kNoFlowerColor);
     GameObject& bounds = world.createUIObject("ButterflyBounds", &garden);
     area(world, "below", bounds.transform(), kBelowSize, kBelowAt, "Floor").addComponent<butterCrashLogic>();
     area(world, "extra1", bounds.transform(), kSideSize, {-kSideX, 0}, "extra1");

@@ -28,7 +28,6 @@ namespace paw::scenes::home {
 
 namespace {
 using engine::AnimationClip;
-using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
@@ -37,8 +36,6 @@ using engine::World;
 
 // Flower sizes are in container units: a level-1 container is 120 pixels to the unit.
 constexpr Vector2 kFlowerSize{0.8f, 1.2f};
-constexpr Color kLeafColor{0.3f, 0.65f, 0.3f, 1};
-constexpr Color kHintColor{1, 1, 1, 0.8f};
 // Butterfly sizes are in its own units: 16 pixels to the unit, 40 for the large one.
 constexpr Vector2 kButterflySize{4, 3};
 constexpr float kButterflyRadius = 2;
@@ -132,13 +129,13 @@ GameObject& flowerTemplate(World& world, Transform* parent, const GardenPrefabTi
     touch.timerLogicS = ties.clock;
     touch.coinsUpdateS = ties.coins;
     GameObject& leaves =
-        ui::withPanel(part(world, "leaves", flower.transform(), {1, 0.3f}, {0, -0.5f}), kLeafColor);
+        ui::withPicture(part(world, "leaves", flower.transform(), {1, 0.3f}, {0, -0.5f}), "Garden/leaves");
     leaves.addComponent<flowerFoliage>();
     touch.moveTrans = &part(world, "moveTrans", flower.transform(), {0.1f, 0.1f}, {0, -0.6f}).transform();
 
     // The hint rides on the flower, so it goes where the flower is dragged.
     GameObject& hint =
-        ui::withPanel(part(world, "imgMove", flower.transform(), {0.5f, 0.2f}, {0, 0.75f}), kHintColor);
+        ui::withPicture(part(world, "imgMove", flower.transform(), {0.5f, 0.2f}, {0, 0.75f}), "Garden/moveHint");
     hint.addComponent<engine::Animator>(moveHint());
     hint.setActive(false);
 

@@ -39,7 +39,6 @@ constexpr Vector2 kToastySize{760, 70};
 // Just under the wall, over the room's wallpaper and clear of the pet.
 constexpr Vector2 kToastyAt{0, -kWallHeight - 40};
 constexpr float kToastyLength = 1.8f;
-constexpr engine::Color kWallColor{0.98f, 0.75f, 0.85f, 1};
 constexpr engine::Color kExitColor{0.85f, 0.35f, 0.5f, 1};
 
 // Stretched along the top of its parent.
@@ -84,6 +83,7 @@ KidModeLogicBack& exitButton(World& world, Transform& wall, KidModeLogic& mode) 
     GameObject& exit = ui::pressable(world, "KidModeBackBtn", wall, kExitSize, {}, kExitColor);
     fromTheTop(exit, kExitAt);
     ui::withText(ui::fill(world, "caption", exit.transform()), homeCaption("Exit x5"), 24);
+    ui::withPictogramBeside(exit, "btnKidExit");
     auto& back = exit.addComponent<KidModeLogicBack>();
     back.kidmodeLogic = &mode;
     back.noticePro = &ui::label(world, "noticePro", wall, kNoticeSize, {0, 0}, ui::kInkColor, 30);
@@ -113,7 +113,7 @@ void buildHomeKidMode(World& world, Transform& canvas, Hub& hub) {
 
     // The kid layer lets touches through to the pet; only its exit button takes them.
     GameObject& layer = ui::canvas(world, "enableKidModeCanvas", kKidOrder);
-    GameObject& wall = ui::pressable(world, "TopWallKIDZ_NOFF", layer.transform(), {}, {}, kWallColor);
+    GameObject& wall = ui::framed(world, "TopWallKIDZ_NOFF", layer.transform(), {}, {}, "kidWall");
     alongTheTop(wall);
     KidModeLogicBack& back = exitButton(world, wall.transform(), mode);
     engine::Text& toasty =

@@ -172,10 +172,12 @@ void buildHomeApparel(engine::World& world, engine::Transform& petCanvas, DogPla
                      kGlassesAbove, "Glasses", ItemBuyWithCoins::glasses, setDogApperalOnStart::glassesCount,
                      kGlassesSize);
 
-    engine::GameObject& cloud = ui::withText(
-        ui::withPanel(ui::box(world, "CLOUDY_NOFF", petCanvas, kCloudSize, setBubblePositionBreed::borderCollieAt),
-                      kCloudColor),
-        "", 18);
+    engine::GameObject& cloud = ui::withPicture(
+        ui::withText(ui::withPanel(ui::box(world, "CLOUDY_NOFF", petCanvas, kCloudSize,
+                                           setBubblePositionBreed::borderCollieAt),
+                                   kCloudColor),
+                     "", 18),
+        "apparelCloud");
     cloud.addComponent<setBubblePositionBreed>();
     engine::Animator& puff = ui::withFade(cloud, kCloudFade, true);
     cloud.setActive(false);

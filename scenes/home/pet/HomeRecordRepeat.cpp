@@ -53,8 +53,7 @@ constexpr Vector2 kMouthAt{270, 30};
 constexpr Color kRecordColor{0.85f, 0.3f, 0.3f, 1};
 constexpr Color kPlayColor{0.35f, 0.7f, 0.35f, 1};
 constexpr Color kEffectsColor{0.5f, 0.4f, 0.8f, 1};
-constexpr Color kPanelColor{0.15f, 0.15f, 0.22f, 0.85f};
-constexpr Color kMouthColor{0.9f, 0.45f, 0.5f, 1};
+constexpr Color kSliderFillColor{0.55f, 0.8f, 0.95f, 1};
 constexpr Color kLabelColor{1, 1, 1, 1};
 
 engine::Vector3 scaled(float s) {
@@ -128,10 +127,9 @@ engine::Slider& effectSlider(World& world, Transform& panel, std::string name, s
                              void (recordRepeatLogic::*changed)()) {
     ui::label(world, name + "Label", panel, kLabelSize, {kLabelX, y}, kLabelColor, 22)
         .setText(std::move(text));
-    GameObject& object =
-        ui::pressable(world, std::move(name), panel, kSliderSize, {kSliderX, y}, {0.35f, 0.35f, 0.45f, 1});
-    auto& fill = *ui::withPanel(ui::fill(world, "Fill", object.transform()), {0.55f, 0.8f, 0.95f, 1})
-                      .getComponent<engine::Image>();
+    GameObject& object = ui::framed(world, std::move(name), panel, kSliderSize, {kSliderX, y}, "barTrack");
+    auto& fill = *ui::withPicture(ui::fill(world, "Fill", object.transform()), "barFill").getComponent<engine::Image>();
+    fill.setColor(kSliderFillColor);
     auto& slider = object.addComponent<engine::Slider>();
     slider.setMinValue(range.min);
     slider.setMaxValue(range.max);
@@ -144,7 +142,7 @@ engine::Slider& effectSlider(World& world, Transform& panel, std::string name, s
 }
 
 void mixerPanel(World& world, Transform& stage, recordRepeatLogic& logic) {
-    GameObject& panel = ui::pressable(world, "MIXER_NOFF", stage, kPanelSize, kPanelAt, kPanelColor);
+    GameObject& panel = ui::framed(world, "MIXER_NOFF", stage, kPanelSize, kPanelAt, "windowMixer");
     Transform& on = panel.transform();
     namespace r = recordRepeatRanges;
     logic.sliderFx5 = &effectSlider(world, on, "sliderFx5", homeCaption("Pitch"), 75, r::pitch, logic,
@@ -175,8 +173,7 @@ void buildHomeRecordRepeat(World& world, Transform& canvas, MainButtonsLogic& bu
 
     // The talking mouth over the pet, on the glasses overlay.
     GameObject& glasses = ui::box(world, "MouthObjectGlasess", on, {160, 80}, kMouthAt);
-    GameObject& mouth =
-        ui::withPanel(ui::box(world, "talkMouth", glasses.transform(), {90, 36}), kMouthColor);
+    GameObject& mouth = ui::withPicture(ui::box(world, "talkMouth", glasses.transform(), {90, 36}), "parrotMouth");
     glasses.setActive(false);
 
     auto& logic = stage.addComponent<recordRepeatLogic>();

@@ -32,7 +32,6 @@ using engine::World;
 
 constexpr Color kStampColor{0.85f, 0.2f, 0.25f, 0.8f};
 constexpr Color kApproveColor{0.3f, 0.7f, 0.35f, 1};
-constexpr Color kFieldColor{1, 1, 1, 1};
 constexpr Color kOkColor{0.45f, 0.8f, 0.45f, 1};
 constexpr int kDiplomaOrder = 7;
 // The shared picture is the diploma's window, edge to edge.
@@ -60,12 +59,10 @@ std::shared_ptr<const engine::AnimatorController> stampLands() {
 }
 
 GameObject& nameInput(World& world, Transform& diploma, DiplomaLogic& logic) {
-    GameObject& panel =
-        ui::pressable(world, "WriteInputField_NOFF", diploma, {640, 380}, {}, ui::kPaperColor);
+    GameObject& panel = ui::framed(world, "WriteInputField_NOFF", diploma, {640, 380}, {}, "windowDiplomaName");
     ui::label(world, "askName", panel.transform(), {280, 50}, kAskAt, ui::kInkColor, 30)
         .setText(homeCaption("Your name:"));
-    GameObject& field =
-        ui::pressable(world, "nameInput", panel.transform(), {280, 70}, kFieldAt, kFieldColor);
+    GameObject& field = ui::framed(world, "nameInput", panel.transform(), {280, 70}, kFieldAt, "fieldDiplomaName");
     auto& input = field.addComponent<engine::InputField>();
     input.setCharacterLimit(static_cast<int>(DiplomaLogic::maxNameCharacters));
     auto& typed = ui::label(world, "text", field.transform(), {260, 60}, {}, ui::kInkColor, 30);
@@ -78,8 +75,8 @@ GameObject& nameInput(World& world, Transform& diploma, DiplomaLogic& logic) {
     write.textShowSet = &typed;
     input.onValueChanged().addListener(write,
                                        [&write](const std::string&) { write.onValueChangedSetString(); });
-    engine::Button& ok =
-        ui::button(world, "OkName", panel.transform(), {220, 70}, kOkAt, kOkColor, homeCaption("OK"), 30);
+    engine::Button& ok = ui::pictogramButton(world, "OkName", panel.transform(), {220, 70}, kOkAt, kOkColor,
+                                             homeCaption("OK"), "btnDiplomaOk", 30);
     ok.onClick().addListener(write, [&write] { write.onClickOKname(); });
     panel.setActive(false);
     return panel;
@@ -121,18 +118,22 @@ void buildHomeDiploma(World& world, MainButtonsLogic& buttons) {
     belt.setSprite("belt");
     belt.setRaycastTarget(false);
     logic.beltImage = &belt;
-    logic.approve = &ui::withText(
-        ui::withPanel(ui::box(world, "approve", diploma, {90, 40}, {-200, -130}), kApproveColor),
-        homeCaption("OK"), 20);
-    GameObject& stamp = ui::withText(
-        ui::withPanel(ui::box(world, "stamp", diploma, {110, 110}, {230, -90}), kStampColor), "Pawville", 18);
+    // The captions take their ink from the colours the pictures are drawn in.
+    logic.approve = &ui::withPicture(
+        ui::withText(ui::withPanel(ui::box(world, "approve", diploma, {90, 40}, {-200, -130}), kApproveColor),
+                     homeCaption("OK"), 20),
+        "diplomaApprove");
+    GameObject& stamp = ui::withPicture(
+        ui::withText(ui::withPanel(ui::box(world, "stamp", diploma, {110, 110}, {230, -90}), kStampColor),
+                     "Pawville", 18),
+        "diplomaStamp");
     logic.stamp = &stamp.addComponent<engine::Animator>(stampLands());
     logic.WriteInputField_NOFF = &nameInput(world, diploma, logic);
-    engine::Button& name = ui::button(world, "BtnSetYourName", diploma, kCornerButton, kNameBtnAt,
-                                      ui::kBlueColor, homeCaption("Name"), 24);
+    engine::Button& name = ui::pictogramButton(world, "BtnSetYourName", diploma, kCornerButton, kNameBtnAt,
+                                               ui::kBlueColor, homeCaption("Name"), "btnDiplomaName", 24);
     name.onClick().addListener(logic, [&logic] { logic.OnClickBtnSetYourNameShow(); });
-    engine::Button& share = ui::button(world, "ShareBtn", diploma, kCornerButton, kShareBtnAt, ui::kBlueColor,
-                                       homeCaption("Share"), 24);
+    engine::Button& share = ui::pictogramButton(world, "ShareBtn", diploma, kCornerButton, kShareBtnAt,
+                                                ui::kBlueColor, homeCaption("Share"), "btnDiplomaShare", 24);
     share.onClick().addListener(logic, [&logic] { logic.onShareClick(); });
     logic.hide = {&name.gameObject(), &share.gameObject(), nullptr, nullptr};
     if (Transform* close = diploma.find("closeBtn")) {

@@ -66,7 +66,7 @@ constexpr int kBallBounces = 7;
 constexpr float kMinBounceTime = 0.15f, kCountSpeed = 4, kBallSpeedLimit = 14, kBallBounce = 0.8f,
                 kBallFriction = 0.2f;
 constexpr Vector2 kPawCorner{500, 60}, kPawSize{170, 170}, kDietSize{560, 230};
-constexpr Color kPawColor{0.96f, 0.78f, 0.55f, 0.6f}, kClockColor{0.35f, 0.7f, 0.4f, 1}, kFlashColor{1, 1, 1, 0.8f};
+constexpr Color kPawTint{1, 1, 1, 0.7f}, kClockColor{0.35f, 0.7f, 0.4f, 1}, kFlashColor{1, 1, 1, 0.8f};
 constexpr int kFlyCount = 5;
 constexpr int kGamesOrder = 37;
 
@@ -103,8 +103,9 @@ engine::Animator& clockStates(GameObject& bar, float hold) {
     return bar.addComponent<engine::Animator>(b.build());
 }
 
-GameObject& panel(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at, Color color) {
-    GameObject& o = ui::withPanel(ui::box(world, std::move(name), parent, size, at), color);
+// A hidden window of the events, drawn as its framed picture.
+GameObject& panel(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at, std::string frame) {
+    GameObject& o = ui::withPicture(ui::box(world, std::move(name), parent, size, at), std::move(frame));
     o.setActive(false);
     return o;
 }
@@ -113,17 +114,19 @@ FingerPawLogic& pawGame(World& world, Transform& in, RandomEventsLogic& events, 
     // The game's places for each breed are measured from this corner, which puts them on the
     // pet's front paw in our picture.
     GameObject& corner = ui::box(world, "pawCorner", in, {0, 0}, kPawCorner);
-    GameObject& target =
-        ui::pressable(world, "pawGame", corner.transform(), kPawSize, {-377, -290}, kPawColor);
+    GameObject& target = ui::withPicture(
+        ui::pressable(world, "pawGame", corner.transform(), kPawSize, {-377, -290}, Color::white()), "pawTarget");
+    // See-through enough that the paw under it shows.
+    target.getComponent<engine::Image>()->setColor(kPawTint);
     ui::withText(ui::fill(world, "caption", target.transform()), homeCaption("Hold the paw!"), 22);
     auto& paw = target.addComponent<FingerPawLogic>();
     paw.timesToTry = kTimesToTry;
     paw.pawy = &target;
     paw.fingerTukAnim = &inOut(target);
     GameObject& track =
-        ui::withPanel(ui::box(world, "clockTrack", target.transform(), {170, 22}, {0, 105}), ui::kPaperColor);
-    GameObject& clock =
-        ui::withPanel(ui::box(world, "animyClock", track.transform(), {170, 22}), kClockColor);
+        ui::withPicture(ui::box(world, "clockTrack", target.transform(), {170, 22}, {0, 105}), "barTrack");
+    GameObject& clock = ui::withPicture(ui::box(world, "animyClock", track.transform(), {170, 22}), "barFill");
+    clock.getComponent<engine::Image>()->setColor(kClockColor);
     paw.animyClock = &clockStates(clock, paw.timeToHoldFinger);
     GameObject& flash = ui::withPanel(ui::fill(world, "flashIt", target.transform()), kFlashColor);
     Builder fade;
@@ -138,7 +141,7 @@ FingerPawLogic& pawGame(World& world, Transform& in, RandomEventsLogic& events, 
 }
 
 BalancedDietLogic& dietPanel(World& world, Transform& in, RandomEventsLogic& events, MainButtonsLogic& hub) {
-    GameObject& p = panel(world, "balancedDietLogic", in, kDietSize, {0, 230}, ui::kCreamColor);
+    GameObject& p = panel(world, "balancedDietLogic", in, kDietSize, {0, 230}, "windowEventDiet");
     auto& diet = p.addComponent<BalancedDietLogic>();
     diet.title = &ui::label(world, "title", p.transform(), {540, 70}, {0, 70}, ui::kBrownColor, 26);
     for (int i = 0; i < 3; ++i) {
@@ -203,14 +206,14 @@ flyLogicTogether& flies(World& world, Transform& in, RandomEventsLogic& events, 
 
 template <class Game>
 Game& minigamePanel(World& world, Transform& in, std::string name, std::string caption) {
-    GameObject& p = panel(world, std::move(name), in, {520, 120}, {0, 250}, ui::kCreamColor);
+    GameObject& p = panel(world, std::move(name), in, {520, 120}, {0, 250}, "windowEventGame");
     ui::withText(ui::fill(world, "caption", p.transform()), std::move(caption), 24);
     return p.addComponent<Game>();
 }
 
 // The retry offer's window is the home's ad offer window; its listener and no-ads notice are ours.
 void retryListener(World& world, Transform& in, RandomEventsLogic& events) {
-    GameObject& sorry = panel(world, "sorryNoAds", in, {420, 90}, {0, -200}, ui::kPaperColor);
+    GameObject& sorry = panel(world, "sorryNoAds", in, {420, 90}, {0, -200}, "windowEventNotice");
     ui::withText(ui::fill(world, "caption", sorry.transform()), homeCaption("Sorry, no ads right now"), 24);
     Builder hide;
     hide.state("shown", 2.5f).deactivateAtEnd();
@@ -330,7 +333,7 @@ void buildHomeRandomEvents(World& world, MainButtonsLogic& hub, DogReactsToTalk&
     snails.randomEventsLogicS = &events;
     events.snailsLogicS = &snails;
 
-    GameObject& cake = panel(world, "anniversaryPanel", in, {520, 160}, {0, 230}, ui::kCreamColor);
+    GameObject& cake = panel(world, "anniversaryPanel", in, {520, 160}, {0, 230}, "windowEventCake");
     cake.addComponent<AniverseryLogic>().mainText =
         &ui::label(world, "mainText", cake.transform(), {500, 120}, {}, ui::kBrownColor, 30);
     events.anniversaryPanel = &cake;
@@ -344,7 +347,7 @@ void buildHomeRandomEvents(World& world, MainButtonsLogic& hub, DogReactsToTalk&
     cancel.gameObject().setActive(false);
     events.CancelRandomEvent_NOFF = &cancel.gameObject();
 
-    GameObject& sleepRetry = panel(world, "watchAddSheepSleep", in, {300, 80}, {0, -250}, ui::kPaperColor);
+    GameObject& sleepRetry = panel(world, "watchAddSheepSleep", in, {300, 80}, {0, -250}, "windowEventRetry");
     ui::withText(ui::fill(world, "caption", sleepRetry.transform()), homeCaption("Count sheep again?"), 22);
     events.watchAddSheepSleep = &sleepRetry;
     retryListener(world, in, events);

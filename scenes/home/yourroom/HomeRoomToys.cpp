@@ -37,6 +37,7 @@
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/rewards/events/UfoLogic.hpp"
 #include "game/rewards/events/kiteLogic.hpp"
+#include "game/pet/toys/toyPicture.hpp"
 #include "game/rewards/events/toyBallLogic.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
@@ -58,7 +59,6 @@ constexpr float kFloorTop = -300, kSideX = 880, kCeilingY = 260;
 constexpr float kToyY = -220;
 constexpr Color kToyColor{0.8f, 0.55f, 0.9f, 1};
 constexpr Color kPartColor{0.55f, 0.75f, 0.95f, 1};
-constexpr Color kBallColor{1, 0.6f, 0.3f, 1};
 
 // Forces, delays and spins left to the scene, chosen once.
 constexpr float kBalerinaForceDelay = 0.2f, kBalerinaAngleAllowed = 30, kBalerinaTurnRate = 180;
@@ -482,10 +482,10 @@ void balls(Toys& t, MainButtonsLogic& hub) {
                                             "BallD", "BallE", "BallF", "BallH"};
     engine::Ref<ballChoice> ref = &choice;
     for (size_t i = 0; i < std::size(fields); ++i) {
-        const float hue = static_cast<float>(i) / 8;
         Rigidbody2D& ball =
-            toyBody(t.kit, names[i], chooser.transform(), {0, 0}, {80, 80}, Shape::Circle,
-                    {kBallColor.r, kBallColor.g * (1 - hue), kBallColor.b + hue * 0.6f, 1}, 0.5f);
+            toyBody(t.kit, names[i], chooser.transform(), {0, 0}, {80, 80}, Shape::Circle, Color::white(), 0.5f);
+        // Each ball its own kind, so the eight are told apart.
+        ui::withPicture(*ball.gameObject().getComponent<toyPicture>()->picture, "Toys/ball" + std::to_string(i + 1));
         ball.gameObject().addComponent<toyBallLogic>();
         ball.gameObject().setActive(false);
         onPress(
@@ -498,8 +498,8 @@ void balls(Toys& t, MainButtonsLogic& hub) {
     auto& joint = grab.addComponent<engine::FixedJoint2D>();
     joint.setAutoConfigureConnectedAnchor(false);
     joint.setEnabled(false);
-    GameObject& info = ui::withPanel(ui::box(t.kit.world, "ballInfo", t.kit.pictures, {420, 80}, {0, 250}),
-                                     {0.95f, 0.93f, 0.85f, 1});
+    GameObject& info =
+        ui::withPicture(ui::box(t.kit.world, "ballInfo", t.kit.pictures, {420, 80}, {0, 250}), "windowBallInfo");
     ui::withText(ui::fill(t.kit.world, "caption", info.transform()), homeCaption("Keep the ball up!"), 24);
     info.setActive(false);
     choice.mainBtnsLogicS = &hub;

@@ -105,7 +105,7 @@ TEST(HomePetPaint, ThePetShowsNoMarkerAndNoGreenFringe) {
         EXPECT_EQ(markerShown, 0) << "pixels of the marker's strip painted by the video";
 
         // Within two pixels of the outline (a pet pixel beside one that is not), no pixel's green
-        // stands out over its red and blue by a visible cast: the key takes the screen's green off
+        // stands out over its red and blue by a visible cast more than the room's own: the key takes the screen's green off
         // every pixel, so the smooth scaling has none to blend in (what is left is its rounding).
         constexpr int kVisibleCast = 16;
         const auto nearOutline = [&](int x, int y) {
@@ -120,8 +120,11 @@ TEST(HomePetPaint, ThePetShowsNoMarkerAndNoGreenFringe) {
             for (int x = 0; x < kWidth; ++x) {
                 if (!isPet(x, y) || !nearOutline(x, y)) continue;
                 ++edge;
+                // Measured against the room under it: a pixel blending the pet with a green of the
+                // room's own picture is no fringe.
                 const auto [r, g, b, a] = with->pixel(x, y);
-                const int cast = g - std::max(r, b);
+                const auto [rr, rg, rb, ra] = without->pixel(x, y);
+                const int cast = g - std::max(r, b) - std::max(0, rg - std::max(rr, rb));
                 fringe += cast > kVisibleCast;
                 strongest = std::max(strongest, cast);
             }

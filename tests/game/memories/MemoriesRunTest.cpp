@@ -13,16 +13,6 @@ constexpr int kLevelSevenXp = 2000; // where level 7 starts
 // Early in the morning, before any care routine is missed: the home opened again starts no accident.
 constexpr std::int64_t kMorning = 1768453200000; // 2026-01-15 05:00 UTC
 
-// The first shown object of that name in a dump.
-const nlohmann::ordered_json* shownObject(const nlohmann::ordered_json& objects, std::string_view name) {
-    for (const auto& o : objects) {
-        if (o["active"] != true) continue;
-        if (o["name"] == name) return &o;
-        if (const auto* found = shownObject(o["children"], name)) return found;
-    }
-    return nullptr;
-}
-
 bool locked(const nlohmann::ordered_json& objects, int node) {
     const auto* found = shownObject(objects, "level" + std::to_string(node));
     return found && shownInDump((*found)["children"], "lock");

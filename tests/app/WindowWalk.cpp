@@ -1,0 +1,67 @@
+#include "tests/app/WindowWalk.hpp"
+
+#include "game/core/flow/GameManager.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveDatabase.hpp"
+#include "platform/save/SaveFile.hpp"
+
+#include <fmt/format.h>
+
+namespace paw::test {
+
+void shopper(const std::filesystem::path& folder, std::string_view breed, Outfit outfit) {
+    std::filesystem::create_directories(folder);
+    if (breed == breeds::shibaInu)
+        std::filesystem::copy_file(std::filesystem::path(PAW_SOURCE_ASSETS) / "Served" / "shibainumain",
+                                   folder / "shibainumain");
+    auto db = platform::SaveDatabase::open(folder);
+    platform::SaveFile save(*db);
+    platform::SaveFile::IntIntMap stock;
+    for (auto [first, last] : {std::pair{1, 6},
+                               {20, 25},
+                               {40, 45},
+                               {60, 66},
+                               {80, 86},
+                               {100, 104},
+                               {120, 125},
+                               {140, 145},
+                               {160, 165},
+                               {180, 185},
+                               {200, 205},
+                               {300, 311},
+                               {400, 411},
+                               {500, 503},
+                               {600, 605},
+                               {700, 714},
+                               {1000, 1011}})
+        for (int id = first; id <= last; ++id)
+            stock[id] = 2;
+    save.saveIntIntMap(keys::itemStock, stock);
+    save.saveInt(keys::coins, 500);
+    save.saveInt(keys::firstHarvest, 1);
+    save.saveInt(std::string(breed) + "downloaded", 1);
+    platform::PreferenceStore prefs(*db);
+    prefs.setInt(keys::terms, 1);
+    prefs.setInt(keys::ageSet, 17);
+    prefs.setInt(keys::tutDoneN, 1);
+    prefs.setString(keys::breed, breed);
+    prefs.setInt(keys::forBreed("apperalSetItemReturn1", breed), outfit.hat);
+    prefs.setInt(keys::forBreed("apperalSetItemReturn2", breed), outfit.glasses);
+    prefs.save();
+}
+
+void Walk::tap(const std::string& object, const std::string& shows) {
+    at += 0.9;
+    script += fmt::format("at {:.1f} tap {}\n", at, object);
+    if (shows.empty()) return;
+    script += fmt::format("at {:.1f} dump\n", at + 0.6);
+    expected.push_back(shows);
+}
+
+void Walk::look(const std::string& shows) {
+    script += fmt::format("at {:.1f} dump\n", at);
+    expected.push_back(shows);
+}
+
+} // namespace paw::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace paw::test {
+
+// The hat and glasses a player wears (0: none).
+struct Outfit {
+    int hat = 0;
+    int glasses = 0;
+};
+
+// A returning player past the tutorial with a pet of that breed (the second breed's video as the
+// download left it) in that outfit, some of every item the shelves offer and coins to spare.
+void shopper(const std::filesystem::path& folder, std::string_view breed, Outfit outfit);
+
+// A script of taps 0.9 s apart from `at` on, with a dump after a tap given what it must show.
+struct Walk {
+    double at;
+    std::string script;
+    std::vector<std::string> expected;
+
+    void tap(const std::string& object, const std::string& shows = {});
+    // A dump `at` now given what it must show.
+    void look(const std::string& shows);
+};
+
+} // namespace paw::test
