@@ -281,6 +281,11 @@ void zaruTalksMain::zaruAnimySetTrigger(std::string_view trigger) {
 
 // ---- flights ----
 
+Vector3 zaruTalksMain::givenPlace() const {
+    if (perch_ && flights().empty()) return *perch_;
+    return zaruCharacter ? zaruCharacter->transform().position() : Vector3{};
+}
+
 bool zaruTalksMain::onOverlay() const {
     return zaruCanvas && zaruCanvas->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay &&
            engine::Camera::main();

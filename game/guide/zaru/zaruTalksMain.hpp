@@ -75,6 +75,9 @@ public:
     void zaruAnimySetTrigger(std::string_view trigger);
 
     // ---- flights ----
+    // Where the last flight or step put Zaru (on an overlay canvas in screen pixels), before he
+    // stepped aside to leave what he would hide in view.
+    engine::Vector3 givenPlace() const;
     void goToThisPositionWithOffset(engine::GameObject* target, float offsetX, float offsetY, float time);
     void goToThisPositionWithOffsetTutorial(engine::GameObject* target, float offsetX, float offsetY,
                                             float time);

@@ -24,8 +24,8 @@ TEST_F(GuideFixture, AFlightRightAfterTheExitLeavesZaruAtTheTarget) {
     zaru().goToThisPositionWithOffsetTutorial(&target, 1, 0.5f, 0.2f);
     game.advance(1.5);
     EXPECT_TRUE(zaru().gameObject().activeInHierarchy());
-    // On its overlay canvas the owl sits at the target's screen point.
-    const engine::Vector3 at = zaru().zaruCharacter->transform().position();
+    // On its overlay canvas the owl is sent to the target's screen point.
+    const engine::Vector3 at = zaru().givenPlace();
     const engine::Vector3 expected = engine::Camera::main()->worldToScreenPoint({3, 1.5f, 0});
     EXPECT_NEAR(at.x, expected.x, 1e-2);
     EXPECT_NEAR(at.y, expected.y, 1e-2);
