@@ -5,6 +5,8 @@ namespace paw::platform {
 namespace {
 // A copy bigger than this costs more memory than its scaling costs time.
 constexpr int kMostPixels = 1024 * 1024;
+// Sizes kept for one name: a picture is rarely shown at more at once.
+constexpr size_t kSizesKept = 3;
 } // namespace
 
 SDL_Texture* ScaledSprites::at(const std::string& name, SDL_Texture* original, int w, int h) {
@@ -12,15 +14,17 @@ SDL_Texture* ScaledSprites::at(const std::string& name, SDL_Texture* original, i
     auto it = held_.find(name);
     if (it == held_.end()) it = held_.emplace(name, Held{}).first;
     Held& held = it->second;
-    if (held.texture && held.w == w && held.h == h) return held.texture.get();
+    for (const Copy& copy : held.copies)
+        if (copy.w == w && copy.h == h) return copy.texture.get();
     const bool settled = held.askedW == w && held.askedH == h;
     held.askedW = w;
     held.askedH = h;
     if (!settled) return nullptr;
-    held.texture = scale(original, w, h);
-    held.w = w;
-    held.h = h;
-    return held.texture.get();
+    SdlTexture made = scale(original, w, h);
+    if (!made) return nullptr;
+    if (held.copies.size() >= kSizesKept) held.copies.erase(held.copies.begin());
+    held.copies.push_back({std::move(made), w, h});
+    return held.copies.back().texture.get();
 }
 
 SdlTexture ScaledSprites::scale(SDL_Texture* original, int w, int h) {

@@ -3,6 +3,7 @@
 #include "platform/window/SdlHandles.hpp"
 
 #include <map>
+#include <vector>
 #include <string>
 
 namespace paw::platform {
@@ -10,7 +11,8 @@ namespace paw::platform {
 // Each sprite's picture kept at the pixel size it is drawn at, so a frame copies it one to one
 // instead of scaling and converting every pixel on every draw. A name drawn at a new size is
 // scaled on the fly until it has kept that size for a second draw, so a growing or shrinking
-// sprite never remakes its copy every frame.
+// sprite never remakes its copy every frame. A name drawn at a few sizes in one frame (the same bar
+// in two panels) keeps a copy at each, so its copies do not replace each other every frame.
 class ScaledSprites {
 public:
     explicit ScaledSprites(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -19,9 +21,12 @@ public:
     SDL_Texture* at(const std::string& name, SDL_Texture* original, int w, int h);
 
 private:
-    struct Held {
+    struct Copy {
         SdlTexture texture;
-        int w = 0, h = 0;           // the held copy's size
+        int w = 0, h = 0;
+    };
+    struct Held {
+        std::vector<Copy> copies;   // the oldest first
         int askedW = 0, askedH = 0; // the size of the last draw
     };
     SdlTexture scale(SDL_Texture* original, int w, int h);

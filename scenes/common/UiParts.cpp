@@ -211,6 +211,15 @@ engine::Button& iconButton(World& world, std::string name, Transform& parent, Ve
     return object.addComponent<engine::Button>();
 }
 
+engine::Image& barPictures(World& world, Transform& bar, engine::Color color) {
+    withPicture(withPanel(fill(world, "Background", bar), engine::Color::white()), "barTrack");
+    auto& shown = *withPicture(withPanel(fill(world, "Fill", bar), engine::Color::white()), "barFill")
+                       .getComponent<engine::Image>();
+    shown.setColor(color);
+    shown.setFillAmount(0);
+    return shown;
+}
+
 Slider& levelBar(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
     static const auto swell = [] {
         AnimatorController::Builder b;
@@ -229,10 +238,7 @@ Slider& levelBar(World& world, std::string name, Transform& parent, Vector2 size
     auto& slider = object.addComponent<engine::Slider>();
     slider.setMinValue(0);
     slider.setInteractable(false);
-    withPanel(fill(world, "Background", object.transform()), {0.3f, 0.3f, 0.34f, 1});
-    auto& shown = *withPanel(fill(world, "Fill", object.transform()), {0.45f, 0.8f, 0.35f, 1})
-                       .getComponent<engine::Image>();
-    shown.setFillAmount(0);
+    auto& shown = barPictures(world, object.transform(), {0.45f, 0.8f, 0.35f, 1});
     slider.onValueChanged().addListener(
         slider, [&shown, &slider](float) { shown.setFillAmount(slider.normalizedValue()); });
     object.addComponent<engine::Animator>(swell);

@@ -7,6 +7,7 @@
 namespace paw::engine {
 class Animator;
 class Button;
+class Image;
 class Slider;
 class Text;
 class GameObject;
@@ -71,6 +72,8 @@ struct FadeNames {
 engine::Animator& withFade(engine::GameObject& object, float seconds, bool deactivateAfterOut,
                            FadeNames names = {});
 engine::GameObject& mainCamera(engine::World& world);
+// A bar's drawn track and its fill, tinted `color`, that shows as much as its fill amount.
+engine::Image& barPictures(engine::World& world, engine::Transform& bar, engine::Color color);
 // A level bar: a slider from 0 whose fill follows its value, swelling on "bounce".
 engine::Slider& levelBar(engine::World& world, std::string name, engine::Transform& parent,
                          engine::Vector2 size, engine::Vector2 at);

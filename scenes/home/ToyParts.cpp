@@ -1,6 +1,7 @@
 #include "scenes/home/ToyParts.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/pet/PetPlace.hpp"
 
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/objects/Camera.hpp"
@@ -29,6 +30,11 @@ PlayArea playArea(engine::World& world, const std::string& room, int order) {
     return {canvas, cam, world.createObject(room + "PlayArea").transform()};
 }
 
+engine::Vector3 petWorldOf(engine::Vector3 playAreaPlace) {
+    const float scale = kPetWorldHeight / (2 * kPlayCameraSize);
+    return {(playAreaPlace.x - kPlayCameraAt.x) * scale, (playAreaPlace.y - kPlayCameraAt.y) * scale, 0};
+}
+
 engine::GameObject& worldObject(engine::World& world, std::string name, engine::Transform* parent,
                                 engine::Vector2 at) {
     engine::GameObject& o = world.createObject(std::move(name), parent);
@@ -44,6 +50,11 @@ engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::V
     follow.picture = &look;
     follow.size = size;
     return look;
+}
+
+engine::GameObject& spritePicture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size,
+                                  std::string sprite) {
+    return ui::withPicture(picture(kit, of, size, engine::Color::white()), std::move(sprite));
 }
 
 engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent,

@@ -47,6 +47,9 @@ engine::GameObject& worldObject(engine::World& world, std::string name, engine::
 // The panel that shows an object on the screen canvas.
 engine::GameObject& picture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size,
                             engine::Color color);
+// The same panel showing the object's picture.
+engine::GameObject& spritePicture(const ToyKit& kit, engine::GameObject& of, engine::Vector2 size,
+                                  std::string sprite);
 // A dynamic body with one collider of that size and its picture.
 engine::Rigidbody2D& toyBody(const ToyKit& kit, std::string name, engine::Transform& parent,
                              engine::Vector2 at, engine::Vector2 size, Shape shape, engine::Color color,

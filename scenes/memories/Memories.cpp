@@ -20,6 +20,7 @@
 #include "game/guide/steps/TutorialStepsMemories.hpp"
 #include "game/memories/newLevelCheck.hpp"
 #include "game/memories/nodeLogic.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/memories/nodeLogicNewLevel.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 #include "game/memories/prizeFinalOnClick.hpp"
@@ -42,8 +43,6 @@ using engine::World;
 constexpr Color kBackground{0.62f, 0.82f, 0.55f, 1};
 constexpr Color kPath{0.85f, 0.75f, 0.55f, 1};
 constexpr Color kNodeColor{0.95f, 0.6f, 0.3f, 1};
-constexpr Color kLockColor{0.35f, 0.35f, 0.4f, 1};
-constexpr Color kMarkerColor{0.55f, 0.35f, 0.2f, 1};
 constexpr Color kPrizeColor{1, 0.85f, 0.3f, 1};
 constexpr Color kBoxColor{1, 1, 1, 0.95f};
 constexpr Color kTextColor{0.15f, 0.15f, 0.2f, 1};
@@ -91,10 +90,9 @@ nodeLogic& memoryNode(World& world, Transform& map, int number, GameObject& mark
     engine::Button& button = ui::button(world, "level" + std::to_string(number), map, kNodeSize,
                                         pathPoint(number - 1), kNodeColor, std::to_string(number + 1), 26);
     ui::withPicture(button.gameObject(), "memoryNode");
-    ui::withText(ui::pressable(world, "lock", button.gameObject().transform(), kNodeSize, {}, kLockColor),
-                 "?", 30)
-        .getComponent<engine::Image>()
-        ->setRaycastTarget(false);
+    // Over the node's number while locked: the lock lets presses through to the node.
+    ui::withPicture(ui::withPanel(ui::box(world, "lock", button.gameObject().transform(), kNodeSize), Color::white()),
+                    "memoryLock");
     // The tutorial points at the node's picture by its own name.
     if (Transform* label = button.gameObject().transform().find("Label"))
         label->gameObject().setName("node" + std::to_string(number));
@@ -191,10 +189,10 @@ void buildMemories(World& world) {
     infoText.setFontSize(20);
     GameObject& info = infoText.gameObject();
 
-    // On the map, so it scrolls with the nodes.
-    GameObject& marker =
-        ui::withText(ui::box(world, "dogPosition", map.transform(), {60, 60}, pathPoint(0)), "Pet", 20);
-    ui::withPanel(marker, kMarkerColor);
+    // On the map, so it scrolls with the nodes; the final node puts the breed's own picture on it.
+    GameObject& marker = ui::withPicture(
+        ui::withPanel(ui::box(world, "dogPosition", map.transform(), {60, 60}, pathPoint(0)), Color::white()),
+        "pbordercolli");
     // Drawn above the point it stands on, so the node under it stays readable.
     marker.rectTransform()->setPivot({0.5f, kMarkerPivotY});
 
@@ -206,7 +204,9 @@ void buildMemories(World& world) {
 
     engine::Button& prizeButton = ui::button(world, "finalPrize", map.transform(), {110, 110},
                                              pathPoint(newLevelCheck::nodeCount), kPrizeColor, "20", 28);
-    GameObject& prize = prizeButton.gameObject();
+    // The next pet's picture, put on by the final node, shows untinted.
+    GameObject& prize = ui::withPicture(prizeButton.gameObject(),
+                                        std::string(nodeLogicNewLevel::finalPrizePictureFor(ReturnInfo::getBreed)));
     ui::withText(ui::box(world, "prizeCup", prize.transform(), {110, 30}, {0, -70}), homeCaption("New pet"), 20);
     engine::Text& bravoText = notice(world, "Bravo", canvas.transform(), {0, 40});
     bravoText.setText(homeCaption("Bravo!"));

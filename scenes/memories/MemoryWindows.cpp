@@ -46,12 +46,18 @@ constexpr Vector2 kPhotoSize{1024, 576};
 // "In" fades a window in, "Out" fades it out and puts it away.
 constexpr ui::FadeNames kWindowFade{"In", "Out"};
 
+// A window over the whole map that takes the presses, so the map behind it is not pressed.
 GameObject& window(World& world, std::string name, Transform& canvas, Color color) {
     GameObject& w = ui::withPanel(ui::fill(world, std::move(name), canvas), color);
     w.getComponent<engine::Image>()->setRaycastTarget(true);
     ui::withFade(w, kFade, true, kWindowFade);
     w.setActive(false);
     return w;
+}
+
+// A page of the memory, framed.
+GameObject& memoryPage(World& world, std::string name, Transform& canvas, std::string frame) {
+    return ui::withPicture(window(world, std::move(name), canvas, Color::white()), std::move(frame));
 }
 
 engine::Button& closeButton(World& world, std::string name, Transform& parent) {
@@ -101,7 +107,7 @@ PhotoLogic& photoWindow(World& world, Transform& canvas) {
 }
 
 DiaryLogic& diaryWindow(World& world, Transform& canvas) {
-    GameObject& page = window(world, "Diary", canvas, ui::kPaperColor);
+    GameObject& page = memoryPage(world, "Diary", canvas, "windowDiary");
     // Active from the scene's start, so it has the language and breed before the first page.
     GameObject& logic = world.createObject("DiaryLogic");
     auto& diary = logic.addComponent<DiaryLogic>();
@@ -121,7 +127,7 @@ DiaryLogic& diaryWindow(World& world, Transform& canvas) {
 
 // The breed's fact of the memory; its texts come each time it opens.
 GameObject& factsWindow(World& world, Transform& canvas) {
-    GameObject& page = window(world, "Facts", canvas, ui::kPaperColor);
+    GameObject& page = memoryPage(world, "Facts", canvas, "windowFacts");
     Transform& t = page.transform();
     auto& facts = page.addComponent<factsLogic>();
     facts.titleText = &ui::label(world, "factsTitle", t, {900, 110}, {0, 240}, kDiaryInk, 40);

@@ -24,18 +24,6 @@ bool hasDisplay() {
     return false;
 }
 
-// The dumps a run printed, one after another.
-std::vector<nlohmann::ordered_json> dumpsIn(const std::string& out) {
-    std::vector<nlohmann::ordered_json> dumps;
-    std::istringstream in(out);
-    while (in >> std::ws && in.peek() != std::char_traits<char>::eof()) {
-        nlohmann::ordered_json dump;
-        in >> dump;
-        dumps.push_back(std::move(dump));
-    }
-    return dumps;
-}
-
 // The day's start to the name, with a dump at five of its steps: the gate passed, the gift box
 // falling, its opening, the newly adopted pet and its name.
 Outcome playTheDaysStart(const TempFolder& temp, bool headless) {

@@ -1,4 +1,5 @@
 #include "tests/game/guide/FirstDayScript.hpp"
+#include "tests/scenes/PictureNames.hpp"
 #include "tests/support/TestGame.hpp"
 
 #include "engine/objects/SpriteRenderer.hpp"
@@ -6,28 +7,15 @@
 #include "engine/ui/RectTransform.hpp"
 #include "platform/device/Clock.hpp"
 #include "platform/window/PictureSprites.hpp"
-#include "tools/pictures/PictureTable.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
-#include <set>
 #include <sstream>
 
 namespace paw::test {
 namespace {
-
-const std::filesystem::path kAssets = PAW_SOURCE_ASSETS;
-
-std::set<std::string, std::less<>> tableNames() {
-    std::vector<std::string> errors;
-    std::set<std::string, std::less<>> names;
-    for (const auto& row : pictures::readPictureTable(kAssets.parent_path() / "scenes" / "common" / "Pictures.table", errors))
-        names.insert(row.name);
-    EXPECT_TRUE(errors.empty()) << errors.front();
-    return names;
-}
 
 // Every sprite name the scene's objects set, shown or not, with the size of its box for the table.
 void collect(const engine::World& world, std::map<std::string, std::string>& names) {
@@ -47,15 +35,10 @@ void collect(const engine::World& world, std::map<std::string, std::string>& nam
     });
 }
 
-// A picture comes from its row in the table, or from a file kept in the assets.
 std::string withoutPicture(const std::map<std::string, std::string>& names) {
-    const auto rows = tableNames();
     std::string missing;
-    for (const auto& [name, size] : names) {
-        std::error_code error;
-        if (rows.contains(name) || std::filesystem::is_regular_file(kAssets / (name + ".png"), error)) continue;
-        missing += "  " + name + " (" + size + ")\n";
-    }
+    for (const auto& [name, size] : names)
+        if (!hasPicture(name)) missing += "  " + name + " (" + size + ")\n";
     return missing;
 }
 

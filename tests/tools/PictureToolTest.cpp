@@ -1,15 +1,18 @@
 #include "tests/support/TempFolder.hpp"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace paw::test {
 namespace {
@@ -114,6 +117,67 @@ TEST_F(PictureTool, OnlyWhatChangedIsDrawnAgain) {
     EXPECT_NE(run.out.find("broken"), std::string::npos) << run.out;
     EXPECT_FALSE(fs::exists(out / "panel.png")) << "the row is gone";
     EXPECT_TRUE(fs::exists(out / "zaru.png"));
+}
+
+// Read back as cairo keeps it: premultiplied ARGB, a row after another.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;
+    std::uint32_t at(int x, int y) const { return argb[static_cast<size_t>(y * width + x)]; }
+};
+
+Pixels readPng(const fs::path& file) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(file.c_str());
+    Pixels p;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+        p.width = cairo_image_surface_get_width(surface);
+        p.height = cairo_image_surface_get_height(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                p.argb.push_back(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x]);
+    }
+    cairo_surface_destroy(surface);
+    return p;
+}
+
+// How far a pixel is from grey: the spread of its three channels.
+int colourfulness(std::uint32_t p) {
+    const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+    return std::max({r, g, b}) - std::min({r, g, b});
+}
+
+// An item the game tints is drawn in white shades, so the tint alone gives it its colour; the same
+// pictogram untoned keeps its own colours. A wall pattern covers its square and tiles.
+TEST_F(PictureTool, TonedPictogramsAreGreyAndPatternsTile) {
+    write(table, "plain emoji size=64x64 emoji=1F9E3\n"
+                 "toned emoji size=64x64 emoji=1F9E3 tone=White\n"
+                 "checks pattern size=64x64 style=checks step=16\n"
+                 "dots pattern size=64x64 style=dots step=16\n");
+    const fs::path out = folder.path() / "out";
+    const ToolRun run = makePictures(table, out);
+    ASSERT_EQ(run.code, 0) << run.out;
+    const auto mostColourful = [](const Pixels& p) {
+        int most = 0;
+        for (std::uint32_t px : p.argb)
+            most = std::max(most, colourfulness(px));
+        return most;
+    };
+    const Pixels plain = readPng(out / "plain.png"), toned = readPng(out / "toned.png");
+    ASSERT_EQ(toned.argb.size(), 64u * 64u);
+    EXPECT_GT(mostColourful(plain), 100) << "the scarf is red";
+    EXPECT_LE(mostColourful(toned), 1);
+    EXPECT_TRUE(std::ranges::any_of(toned.argb, [](std::uint32_t px) { return (px >> 24) == 255; }));
+    for (const char* name : {"checks", "dots"}) {
+        const Pixels p = readPng(out / (std::string(name) + ".png"));
+        ASSERT_EQ(p.argb.size(), 64u * 64u) << name;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 32; ++x) {
+                ASSERT_EQ(p.at(x, y) >> 24, 255u) << name << " at " << x << "," << y;
+                ASSERT_EQ(p.at(x, y), p.at(x + 32, y)) << name << " does not tile at " << x << "," << y;
+            }
+    }
 }
 
 } // namespace

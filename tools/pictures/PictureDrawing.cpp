@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace paw::pictures {
@@ -108,6 +109,42 @@ void drawSlot(const Pen& pen, double w, double h) {
     }
 }
 
+// The path of a cloud: a flat-bottomed pill with round puffs along its top, all turning one way so
+// they fill as one shape.
+void cloudPath(cairo_t* cr, double w, double h, double dx, double dy) {
+    const double m = std::min(w, h) * 0.08;
+    const double base = h * 0.55;
+    const double top = h * 0.36;
+    const double puff = std::min(top, (w - 2 * m) / 6);
+    const int puffs = std::max(3, static_cast<int>((w - 2 * m) / (1.6 * puff)));
+    cairo_new_path(cr);
+    cairo_new_sub_path(cr);
+    const double r = base / 2;
+    const double y = h - m - base;
+    cairo_arc(cr, dx + w - m - r, dy + y + r, r, -kPi / 2, kPi / 2);
+    cairo_arc(cr, dx + m + r, dy + y + r, r, kPi / 2, 3 * kPi / 2);
+    cairo_close_path(cr);
+    const double step = (w - 2 * m - 2 * puff) / (puffs - 1);
+    for (int i = 0; i < puffs; ++i) {
+        // Every other puff is larger and higher, so the outline rolls.
+        const double size = i % 2 == 0 ? puff * 0.85 : puff;
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, dx + m + puff + step * i, dy + m + top, size, 0, 2 * kPi);
+    }
+}
+
+// The pet's speech cloud: a soft shadow, a rim drawn under the fill so only its outside shows.
+void drawCloud(const Pen& pen, double w, double h) {
+    const double drop = std::min(w, h) * 0.05;
+    cloudPath(pen.cr, w, h, 0, drop);
+    pen.fill({0, 0, 0, 0.12});
+    const Rgba fill = pen.colour("fill", "White");
+    cloudPath(pen.cr, w, h, 0, 0);
+    pen.stroke(pen.colour("edge", "Sky"), std::min(w, h) * 0.07);
+    cloudPath(pen.cr, w, h, 0, 0);
+    pen.fill(fill);
+}
+
 void starPath(cairo_t* cr, double cx, double cy, double outer, double inner) {
     for (int i = 0; i < 10; ++i) {
         const double r = i % 2 == 0 ? outer : inner;
@@ -190,6 +227,72 @@ void drawHeart(const Pen& pen, double w, double h) {
     pen.fill({1, 1, 1, 0.6});
 }
 
+// A magnifier: its rim at the top and, with handle=yes, the handle below; without, the see-through
+// glass that sits in the rim.
+void drawLens(const Pen& pen, double w, double h) {
+    const double r = w / 2 * 0.9, cy = pen.row.field("handle") == "yes" ? w / 2 : h / 2;
+    if (pen.row.field("handle") == "yes") {
+        pen.roundedRect(w / 2 - w * 0.1, cy + r * 0.9, w * 0.2, h - cy - r * 0.9, w * 0.08);
+        pen.fill(pen.colour("edge", "Wood"));
+        cairo_arc(pen.cr, w / 2, cy, r * 0.94, 0, 2 * kPi);
+        pen.stroke(pen.colour("rim", "Grey"), r * 0.12);
+        return;
+    }
+    Rgba glass = lighter(pen.colour("fill", "Sky"), 0.5);
+    glass.a = 0.35;
+    cairo_arc(pen.cr, w / 2, cy, r, 0, 2 * kPi);
+    pen.fill(glass);
+    cairo_arc(pen.cr, w / 2 - r * 0.35, cy - r * 0.35, r * 0.2, 0, 2 * kPi);
+    pen.fill({1, 1, 1, 0.6});
+}
+
+// A prize wheel: its sectors (the first centred at the top, clockwise) in light tones so the
+// game's dark labels read on them, and a rim; the middle stays light for the wheel's sign.
+void drawWheel(const Pen& pen, double w, double h) {
+    static constexpr const char* tones[] = {"Gold", "Sky", "Pink", "Green", "Orange", "Purple"};
+    const int sectors = static_cast<int>(number(pen.row, "segments", 6));
+    const double r = std::min(w, h) * 0.47, cx = w / 2, cy = h / 2, step = 2 * kPi / sectors;
+    for (int k = 0; k < sectors; ++k) {
+        const double mid = -kPi / 2 + k * step;
+        cairo_move_to(pen.cr, cx, cy);
+        cairo_arc(pen.cr, cx, cy, r, mid - step / 2, mid + step / 2);
+        cairo_close_path(pen.cr);
+        pen.fill(lighter(pen.palette.at(tones[k % 6]), 0.55));
+    }
+    cairo_arc(pen.cr, cx, cy, r, 0, 2 * kPi);
+    pen.stroke(pen.colour("edge", "Wood"), r * 0.06);
+    cairo_arc(pen.cr, cx, cy, r * 0.3, 0, 2 * kPi);
+    pen.fill(pen.colour("fill", "Cream"));
+}
+
+// Redraws what is painted so far in shades of one colour, light kept light: an item the game
+// tints by level or colour is drawn in white shades (tone=White), so the tint is what shows.
+void toned(const Pen& pen, Rgba tone) {
+    cairo_surface_t* surface = cairo_get_target(pen.cr);
+    cairo_surface_flush(surface);
+    const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t p = row[x];
+            const double a = (p >> 24) / 255.0;
+            if (a == 0) continue;
+            const double r = ((p >> 16) & 0xFF) / 255.0 / a, g = ((p >> 8) & 0xFF) / 255.0 / a,
+                         b = (p & 0xFF) / 255.0 / a;
+            // Lifted so that the darkest line still takes the tint.
+            const double shade = 0.35 + 0.65 * std::min(1.0, 0.3 * r + 0.59 * g + 0.11 * b);
+            const auto channel = [&](double c, int shift) {
+                return static_cast<std::uint32_t>(std::lround(std::clamp(shade * c, 0.0, 1.0) * a * 255))
+                       << shift;
+            };
+            row[x] = (p & 0xFF000000u) | channel(tone.r, 16) | channel(tone.g, 8) | channel(tone.b, 0);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+}
+
 void drawEmoji(const Pen& pen, double w, double h) {
     const auto icons = emojiOf(pen.row);
     if (icons.empty()) {
@@ -198,13 +301,59 @@ void drawEmoji(const Pen& pen, double w, double h) {
     }
     const double pad = number(pen.row, "pad", 0.04) * std::min(w, h);
     pen.pictogram(icons.front(), pad, pad, w - 2 * pad, h - 2 * pad);
+    if (pen.row.fields.contains("tone")) toned(pen, pen.colour("tone", ""));
+}
+
+// A wall pattern that tiles: light motifs on white, so the room's colour tints it. style=stripes,
+// dots, checks, diamonds, waves or grid; step is the motif's spacing in pixels.
+void drawPattern(const Pen& pen, double w, double h) {
+    const std::string style = pen.row.field("style", "stripes");
+    const double step = number(pen.row, "step", 32);
+    const Rgba ground{1, 1, 1, 1}, motif = lighter(pen.colour("ink", "Grey"), 0.3);
+    cairo_rectangle(pen.cr, 0, 0, w, h);
+    pen.fill(ground);
+    const double line = step * 0.18;
+    for (double y = 0; y < h + step; y += step) {
+        for (double x = 0; x < w + step; x += step) {
+            const int odd = static_cast<int>(std::lround((x + y) / step)) % 2;
+            if (style == "dots") {
+                cairo_new_sub_path(pen.cr);
+                cairo_arc(pen.cr, x + step / 2, y + step / 2, step * 0.18, 0, 2 * kPi);
+            } else if (style == "checks") {
+                if (odd) cairo_rectangle(pen.cr, x, y, step, step);
+            } else if (style == "diamonds") {
+                cairo_move_to(pen.cr, x + step / 2, y + step * 0.15);
+                cairo_line_to(pen.cr, x + step * 0.85, y + step / 2);
+                cairo_line_to(pen.cr, x + step / 2, y + step * 0.85);
+                cairo_line_to(pen.cr, x + step * 0.15, y + step / 2);
+                cairo_close_path(pen.cr);
+            } else if (style == "grid") {
+                cairo_rectangle(pen.cr, x, y, step, line);
+                cairo_rectangle(pen.cr, x, y, line, step);
+            }
+        }
+    }
+    if (style == "stripes")
+        for (double x = 0; x < w; x += step)
+            cairo_rectangle(pen.cr, x, 0, step / 2, h);
+    if (style == "waves")
+        for (double y = step / 2; y < h + step; y += step) {
+            cairo_move_to(pen.cr, 0, y);
+            for (double x = 0; x <= w; x += step)
+                cairo_curve_to(pen.cr, x + step / 3, y - step / 3, x + 2 * step / 3, y + step / 3, x + step,
+                               y);
+            pen.stroke(motif, line);
+        }
+    pen.fill(motif);
 }
 
 const std::map<std::string, std::function<void(const Pen&, double, double)>, std::less<>>& kinds() {
     static const std::map<std::string, std::function<void(const Pen&, double, double)>, std::less<>> table{
         {"emoji", drawEmoji}, {"button", drawButton}, {"arrow", drawArrow}, {"window", drawWindow},
         {"bar", drawSlot},    {"slot", drawSlot},     {"star", drawStar},   {"coin", drawCoin},
-        {"heart", drawHeart}, {"owl", drawOwl}};
+        {"heart", drawHeart}, {"owl", drawOwl},       {"cloud", drawCloud}, {"room", drawRoom},
+        {"surface", drawSurface}, {"lens", drawLens}, {"wheel", drawWheel},
+        {"pattern", drawPattern}};
     return table;
 }
 } // namespace

@@ -41,6 +41,10 @@ struct Pen {
 };
 
 void drawOwl(const Pen& pen, double w, double h);
+// A room's background (look=living|kitchen|bedroom|bathroom|yours|outdoors|garden).
+void drawRoom(const Pen& pen, double w, double h);
+// A wall, lining or carpet of the player's room (pattern=stripes|weave|moulding).
+void drawSurface(const Pen& pen, double w, double h);
 
 Rgba darker(Rgba c, double by);
 Rgba lighter(Rgba c, double by);

@@ -31,6 +31,8 @@ public:
     static constexpr engine::Vector2 dayCardAt{547, -515};
     static constexpr std::string_view retryTimer = "onNewLevelDoCheckAgain";
     static constexpr int tutorialCheckpoint = 68;
+    // The feature card's picture, over the card's own backing.
+    static constexpr std::string_view featurePicture = "featureImg";
 
     // ---- set in the scene ----
     engine::Ref<DogPlayLogic> dogPlayLogicS;

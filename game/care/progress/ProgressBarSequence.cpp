@@ -168,7 +168,8 @@ void ProgressBar::stepFeatureCard(int level) {
     if (newFeatureShow && CanvasCoins) {
         engine::GameObject& card = world().instantiate(newFeatureShow, &CanvasCoins->transform());
         card.setActive(true);
-        if (auto* image = card.getComponentInChildren<engine::Image>()) image->setSprite(std::string(sprite));
+        if (engine::Transform* picture = card.transform().find(featurePicture))
+            if (auto* image = picture->gameObject().getComponent<engine::Image>()) image->setSprite(std::string(sprite));
     }
     ReturnInfo* info = ReturnInfo::Instance();
     lerpingGlobal* global = lerpingGlobal::Instance();

@@ -30,8 +30,6 @@ using buttonSwitch::setShown;
 namespace {
 // Within this squared distance the pet stands on the porch.
 constexpr float kOnPorch = 1e-10f;
-constexpr float kPorchScale = 0.65f;
-constexpr engine::Vector3 kPorchTouchScale{0.7f, 1.7f, 1};
 constexpr float kFriendRewardArrows = 4;
 constexpr float kFriendRewardButtons = 3;
 
@@ -168,8 +166,8 @@ void CancelMiniGames::moveDogToHousePorchOrHome(bool toPorch) {
             dogSize = Background_NOFF->transform().localScale();
             dogPosition = Background_NOFF->transform().localPosition();
         }
-        setScaleAndPlace(Background_NOFF.get(), dogSize * kPorchScale, dogPositionOutdoors);
-        setScaleAndPlace(ChooseBreedHeadBody.get(), kPorchTouchScale, dogPositionTouchOutdoors);
+        setScaleAndPlace(Background_NOFF.get(), dogSize * porchScale, dogPositionOutdoors);
+        setScaleAndPlace(ChooseBreedHeadBody.get(), dogScaleTouchOutdoors, dogPositionTouchOutdoors);
     } else {
         setScaleAndPlace(Background_NOFF.get(), dogNormalScale, dogPosition);
         setScaleAndPlace(ChooseBreedHeadBody.get(), {1, 1, 1}, dogPositionTouchNormal);

@@ -73,9 +73,12 @@ public:
     bool petsWereActive = false;
     int clawGamePlay = 0;
     engine::Vector3 dogNormalScale{1, 1, 1};
+    // The pet surface's share of its room scale on the porch.
+    static constexpr float porchScale = 0.65f;
     engine::Vector3 dogPositionOutdoors{-11.4f, 5.66f, 0};
     engine::Vector3 dogPositionTouchNormal{-13.12f, 6.06f, 7.2f};
     engine::Vector3 dogPositionTouchOutdoors{-11.8f, -0.2f, 7.2f};
+    engine::Vector3 dogScaleTouchOutdoors{0.7f, 1.7f, 1};
     // Where the crane staging puts the pet and the game.
     engine::Vector3 dogPositionCrane{-19, 8.5f, 0};
     engine::Vector3 cranePosition{-12.5f, 9.5f, 0};

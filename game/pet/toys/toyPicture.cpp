@@ -2,6 +2,7 @@
 
 #include "engine/objects/Camera.hpp"
 #include "engine/objects/GameObject.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/objects/SpriteRenderer.hpp"
 #include "engine/objects/Transform.hpp"
@@ -27,8 +28,12 @@ void toyPicture::onDestroy() {
 void toyPicture::lateUpdate() {
     const engine::Camera* camera = cam ? cam.get() : engine::Camera::main();
     if (!picture || !camera) return;
-    if (followsSprite)
-        if (auto* sprite = getComponent<engine::SpriteRenderer>()) picture->setActive(sprite->enabled());
+    if (auto* sprite = getComponent<engine::SpriteRenderer>()) {
+        if (followsSprite) picture->setActive(sprite->enabled());
+        // A sprite named on the object, such as a dropped item's, is what the picture shows.
+        auto* image = picture->getComponent<engine::Image>();
+        if (image && !sprite->sprite().empty() && image->sprite() != sprite->sprite()) image->setSprite(sprite->sprite());
+    }
     engine::Transform& t = picture->transform();
     const engine::Vector3 screen = camera->worldToScreenPoint(transform().position());
     t.setPosition({screen.x, screen.y, 0});

@@ -12,7 +12,8 @@ class GameObject;
 namespace paw {
 
 // The room's toys move in the world, where the pet's colliders are, but show on a screen canvas
-// in front of the pet video: the picture takes this object's place, turn, size and visibility.
+// in front of the pet video: the picture takes this object's place, turn, size and visibility, and
+// the sprite the object names, if any.
 class toyPicture : public engine::Component {
 public:
     // ---- set in the scene ----

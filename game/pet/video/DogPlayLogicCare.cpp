@@ -101,6 +101,8 @@ void DogPlayLogic::goToToothBrushLoop() {
 }
 
 void DogPlayLogic::stopLoopingToothBrushGoToMain() {
+    // The brushing aid leaves with the brushing, done as much as broken off.
+    toothOverlayOut();
     playCareReturn(toothnazajstartat, toothnazajlength);
     whineAfter(toothnazajstartat, toothnazajlength);
     setShadowAnim("stoptooth");

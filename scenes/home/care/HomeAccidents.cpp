@@ -30,7 +30,6 @@
 namespace paw::scenes::home {
 
 namespace {
-using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
@@ -47,8 +46,9 @@ constexpr float kFirstPoopX = -4.95f, kPoopStep = 0.25f;
 constexpr float kLowerRow = -2, kUpperRow = -1.58f;
 constexpr int kPerRow = 5;
 constexpr float kOutLength = 0.5f;
-constexpr Color kBinColor{0.35f, 0.55f, 0.4f, 1};
-constexpr Color kPoopColor{0.45f, 0.28f, 0.12f, 1};
+constexpr const char* kBin = "Care/trashBin";
+// The look a poop lands with; picking it up may change it to the other.
+constexpr const char* kPoop = "poopb";
 
 std::shared_ptr<const engine::AnimatorController> binStates() {
     engine::AnimatorController::Builder b;
@@ -69,7 +69,7 @@ std::shared_ptr<const engine::AnimatorController> poopStates(bool squashes) {
 GameObject& bin(const ToyKit& kit, engine::Transform& root, EndGamePoop*& game) {
     GameObject& trash = worldObject(kit.world, std::string(EndGamePoop::objectName), &root, kBinAt);
     // The poops and gifts find the bin by its name, not its picture.
-    picture(kit, trash, kBinSize, kBinColor).setName("trashbinPicture");
+    spritePicture(kit, trash, kBinSize, kBin).setName("trashbinPicture");
     trash.addComponent<engine::Animator>(binStates());
     GameObject& opening = worldObject(kit.world, "poopDropOpening", &trash.transform(), kOpeningAt);
     opening.setTag(std::string(EndGamePoop::dropTag));
@@ -99,7 +99,7 @@ poopPickUp& poop(const ToyKit& kit, engine::Transform& root, int i, EndGamePoop&
     body.setMass(0.2f);
     body.setConstraints(engine::RigidbodyConstraints2D::FreezeAll);
     o.addComponent<engine::BoxCollider2D>().setSize({kPoopSize, kPoopSize});
-    GameObject& look = picture(kit, o, {kPoopSize, kPoopSize}, kPoopColor);
+    GameObject& look = spritePicture(kit, o, {kPoopSize, kPoopSize}, kPoop);
     auto& logic = o.addComponent<poopPickUp>();
     logic.getPoopDropPos = &drop;
     logic.endGamePoop = &game;

@@ -36,7 +36,6 @@
 namespace paw::scenes::home {
 
 namespace {
-using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
@@ -59,17 +58,17 @@ constexpr float kBubbleAway = 0.3f, kHeadIn = 0.3f;
 constexpr float kCreateDropsSpeed = 0.15f;
 constexpr float kExtraTravel = 0.4f;
 constexpr float kTimeOutSfx = 1;
-constexpr Color kSpongeColor{1, 0.85f, 0.3f, 1};
-constexpr Color kBubbleColor{0.92f, 0.96f, 1, 0.9f};
-constexpr Color kShowerColor{0.7f, 0.75f, 0.8f, 1};
-constexpr Color kDropColor{0.35f, 0.65f, 1, 1};
-constexpr Color kBrushColor{0.4f, 0.8f, 0.6f, 1};
-constexpr Color kFoamColor{1, 1, 1, 0.95f};
+constexpr const char* kSponge = "Care/sponge";
+// Bubbles and the foam on the teeth are one picture.
+constexpr const char* kFoam = "Care/foam";
+constexpr const char* kShower = "Care/shower";
+constexpr const char* kDrop = "Care/waterDrop";
+constexpr const char* kBrush = "Care/toothbrush";
 
 // A bubble leaves the holder when its "Away" ends, so the shower sees the count fall.
 engine::Prefab bubbleFab(const Bathroom& b) {
     return [b](engine::World& w, Transform* parent) -> GameObject& {
-        GameObject& bubble = shownPart(b, "bubble", parent, {}, {kBubbleSize, kBubbleSize}, kBubbleColor);
+        GameObject& bubble = shownPart(b, "bubble", parent, {}, {kBubbleSize, kBubbleSize}, kFoam);
         engine::AnimatorController::Builder c;
         c.state("idle", 1, true)
             .state("Away", kBubbleAway)
@@ -89,7 +88,7 @@ engine::Prefab bubbleFab(const Bathroom& b) {
 
 engine::Prefab dropFab(const Bathroom& b) {
     return [b](engine::World&, Transform* parent) -> GameObject& {
-        GameObject& drop = shownPart(b, "drop", parent, {}, {kDropSize, kDropSize}, kDropColor);
+        GameObject& drop = shownPart(b, "drop", parent, {}, {kDropSize, kDropSize}, kDrop);
         drop.addComponent<engine::Rigidbody2D>();
         auto& collider = drop.addComponent<engine::CircleCollider2D>();
         collider.setRadius(kDropSize / 2);
@@ -100,11 +99,11 @@ engine::Prefab dropFab(const Bathroom& b) {
 
 void buildShower(const Bathroom& b, CancelMiniGames* stopper) {
     GameObject& holder = worldObject(b.world, "BubblesParrent", &b.root, {});
-    GameObject& bubble = shownPart(b, "Bubbles", &b.root, {-30, 0}, {kBubbleSize, kBubbleSize}, kBubbleColor);
-    GameObject& drop = shownPart(b, "WaterDrop", &b.root, {-30, 0}, {kDropSize, kDropSize}, kDropColor);
+    GameObject& bubble = shownPart(b, "Bubbles", &b.root, {-30, 0}, {kBubbleSize, kBubbleSize}, kFoam);
+    GameObject& drop = shownPart(b, "WaterDrop", &b.root, {-30, 0}, {kDropSize, kDropSize}, kDrop);
 
     GameObject& head =
-        toolPart(b, "ShowerHead", careTools::showerHead.tag, kShowerAt, kShowerSize, kShowerColor);
+        toolPart(b, "ShowerHead", careTools::showerHead.tag, kShowerAt, kShowerSize, kShower);
     engine::AnimatorController::Builder c;
     c.state("In", kHeadIn)
         .onUpdate([](engine::Animator& a, const std::string&) {
@@ -133,7 +132,7 @@ void buildShower(const Bathroom& b, CancelMiniGames* stopper) {
     shower.createDropsSpeed = kCreateDropsSpeed;
 
     GameObject& spongeObject =
-        toolPart(b, "Sponge", careTools::sponge.tag, kSpongeAt, kSpongeSize, kSpongeColor);
+        toolPart(b, "Sponge", careTools::sponge.tag, kSpongeAt, kSpongeSize, kSponge);
     withTriggers(spongeObject, {"In", "Stay", "Out"});
     auto& rub = spongeObject.addComponent<moveSponge>();
     rub.drag.cam = &b.cam;
@@ -165,7 +164,7 @@ void buildShower(const Bathroom& b, CancelMiniGames* stopper) {
 }
 // A foam patch shows while its bool "animate" is on.
 engine::Animator& foam(const Bathroom& b, const char* name, Transform& mouth, Vector2 at) {
-    GameObject& patch = shownPart(b, name, &mouth, at, kFoamSize, kFoamColor);
+    GameObject& patch = shownPart(b, name, &mouth, at, kFoamSize, kFoam);
     patch.getComponent<toyPicture>()->followsSprite = true;
     auto* sprite = patch.getComponent<engine::SpriteRenderer>();
     sprite->setEnabled(false);
@@ -192,7 +191,7 @@ engine::Animator& foam(const Bathroom& b, const char* name, Transform& mouth, Ve
 
 void buildBrush(const Bathroom& b, CancelMiniGames* stopper, GameObject& mouth, engine::Collider2D& body) {
     GameObject& brush =
-        toolPart(b, "ToothBrush", careTools::toothBrush.tag, kBrushAt, kBrushSize, kBrushColor);
+        toolPart(b, "ToothBrush", careTools::toothBrush.tag, kBrushAt, kBrushSize, kBrush);
     worldObject(b.world, "brushSprite", &brush.transform(), {})
         .addComponent<engine::SpriteRenderer>()
         .setSize(kBrushSize);

@@ -19,7 +19,6 @@
 namespace paw::scenes::home {
 
 namespace {
-using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
@@ -29,14 +28,14 @@ constexpr Vector2 kFleaSize{0.45f, 0.45f};
 constexpr std::array<Vector2, FleaLogic::clouds> kFleasAt{
     {{-14.6f, 5.8f}, {-12, 4.6f}, {-10.4f, 6.4f}, {-12.8f, 7.2f}}};
 constexpr Vector2 kFlagAt{-16.5f, 9.5f}, kFlagSize{1.6f, 1};
-constexpr Color kCanColor{0.4f, 0.7f, 0.5f, 1};
-constexpr Color kCloudColor{0.85f, 1, 0.85f, 0.7f};
-constexpr Color kFleaColor{0.2f, 0.15f, 0.1f, 1};
-constexpr Color kFlagColor{1, 0.4f, 0.4f, 1};
+constexpr const char* kCan = "Care/spray";
+constexpr const char* kCloud = "Care/sprayCloud";
+constexpr const char* kFlea = "Care/flea";
+constexpr const char* kFlag = "Care/flag";
 } // namespace
 
 void buildBathroomFleas(const Bathroom& b) {
-    GameObject& can = toolPart(b, "spraycans", careTools::spray.tag, {}, kCanSize, kCanColor);
+    GameObject& can = toolPart(b, "spraycans", careTools::spray.tag, {}, kCanSize, kCan);
     withTriggers(can, {"Ok", "Out"});
     auto& spray = can.addComponent<FleaLogic>();
     spray.drag.cam = &b.cam;
@@ -52,15 +51,15 @@ void buildBathroomFleas(const Bathroom& b) {
     GameObject& fleas = worldObject(b.world, "Flees", &b.root, {});
     for (size_t i = 0; i < FleaLogic::clouds; ++i) {
         const std::string n = std::to_string(i + 1);
-        GameObject& cloud = shownPart(b, "fume" + n, &b.root, {-30, 0}, kCloudSize, kCloudColor);
+        GameObject& cloud = shownPart(b, "fume" + n, &b.root, {-30, 0}, kCloudSize, kCloud);
         withTriggers(cloud, {"Start", "Out"});
         spray.fumes[i] = &cloud;
-        GameObject& flea = shownPart(b, "Flea" + n, &fleas.transform(), kFleasAt[i], kFleaSize, kFleaColor);
+        GameObject& flea = shownPart(b, "Flea" + n, &fleas.transform(), kFleasAt[i], kFleaSize, kFlea);
         withTriggers(flea, {"Away"});
         spray.fleas[i] = &flea;
     }
     spray.FleasTogether = &fleas;
-    GameObject& flag = shownPart(b, "Flag", &b.root, kFlagAt, kFlagSize, kFlagColor);
+    GameObject& flag = shownPart(b, "Flag", &b.root, kFlagAt, kFlagSize, kFlag);
     spray.Flag = &flag;
 
     b.hub.sprayCan = &can;

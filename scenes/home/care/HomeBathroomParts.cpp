@@ -19,19 +19,19 @@ constexpr engine::Color kUnseen{0, 0, 0, 0};
 } // namespace
 
 engine::GameObject& shownPart(const Bathroom& b, std::string name, engine::Transform* parent,
-                              engine::Vector2 at, engine::Vector2 size, engine::Color color) {
+                              engine::Vector2 at, engine::Vector2 size, std::string sprite) {
     engine::GameObject& o = worldObject(b.world, std::move(name), parent, at);
-    auto& sprite = o.addComponent<engine::SpriteRenderer>();
-    sprite.setSize(size);
-    sprite.setColor(kUnseen);
-    picture(b.kit, o, size, color);
+    auto& shape = o.addComponent<engine::SpriteRenderer>();
+    shape.setSize(size);
+    shape.setColor(kUnseen);
+    spritePicture(b.kit, o, size, std::move(sprite));
     o.getComponent<toyPicture>()->cam = &b.cam;
     return o;
 }
 
 engine::GameObject& toolPart(const Bathroom& b, std::string name, std::string_view tag, engine::Vector2 at,
-                             engine::Vector2 size, engine::Color color) {
-    engine::GameObject& o = shownPart(b, std::move(name), &b.root, at, size, color);
+                             engine::Vector2 size, std::string sprite) {
+    engine::GameObject& o = shownPart(b, std::move(name), &b.root, at, size, std::move(sprite));
     o.setTag(std::string(tag));
     o.getComponent<engine::SpriteRenderer>()->setSortingOrder(kToolOrder);
     auto& body = o.addComponent<engine::Rigidbody2D>();

@@ -49,10 +49,10 @@ constexpr float kZoneZ = 5;
 // A world object of the play area, drawn through the bathroom camera; its sprite, invisible to
 // the world painter, gives the tools their sizes.
 engine::GameObject& shownPart(const Bathroom& b, std::string name, engine::Transform* parent,
-                              engine::Vector2 at, engine::Vector2 size, engine::Color color);
+                              engine::Vector2 at, engine::Vector2 size, std::string sprite);
 // A tool: a shown part with the tag, a touch trigger and a body without gravity that the finger moves.
 engine::GameObject& toolPart(const Bathroom& b, std::string name, std::string_view tag, engine::Vector2 at,
-                             engine::Vector2 size, engine::Color color);
+                             engine::Vector2 size, std::string sprite);
 // A zone over the pet, told apart by its tag, behind the tools.
 engine::GameObject& zonePart(const Bathroom& b, std::string name, std::string_view tag, engine::Vector2 at,
                              engine::Vector2 size);

@@ -31,7 +31,6 @@
 namespace paw::scenes::home {
 
 namespace {
-using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
@@ -54,17 +53,18 @@ constexpr Vector2 kBasketSideSize{0.15f, 1.4f};
 constexpr Vector2 kBasketMouthAt{0, 0.5f}, kBasketMouthSize{2.6f, 0.7f};
 constexpr Vector2 kDropZoneAt{0, 2.6f}, kDropZoneSize{3, 2};
 constexpr Vector2 kBombSize{1.6f, 1.6f};
-constexpr Color kMagnifierColor{0.75f, 0.6f, 0.4f, 1};
-constexpr Color kGlassColor{0.8f, 0.95f, 1, 0.6f};
-constexpr Color kTweezersColor{0.75f, 0.78f, 0.85f, 1};
-constexpr Color kTickColor{0.35f, 0.2f, 0.15f, 1};
-constexpr Color kBasketColor{0.7f, 0.5f, 0.3f, 1};
-constexpr Color kDropZoneColor{0.7f, 0.5f, 0.3f, 0.25f};
-constexpr Color kBombColor{1, 0.8f, 0.3f, 0.9f};
+constexpr const char* kMagnifier = "Care/magnifier";
+constexpr const char* kGlass = "Care/lens";
+constexpr const char* kTweezers = "Care/tweezers";
+constexpr const char* kTick = "Care/tick";
+constexpr const char* kBasketFloor = "Care/basketFloor";
+// The basket shows where the ticks are dropped.
+constexpr const char* kDropZone = "Care/basket";
+constexpr const char* kBomb = "Care/burst";
 
 GameObject& tick(const Bathroom& b, GameObject& holder, size_t i, engine::Rigidbody2D& tweezers) {
     GameObject& t = shownPart(b, "tick" + std::to_string(i), &holder.transform(), kTicksAt[i],
-                              {kTickSize, kTickSize}, kTickColor);
+                              {kTickSize, kTickSize}, kTick);
     t.setTag(std::string(moveDragTick::tickTag));
     t.getComponent<toyPicture>()->followsSprite = true;
     t.getComponent<engine::SpriteRenderer>()->setEnabled(false);
@@ -90,10 +90,10 @@ GameObject& tick(const Bathroom& b, GameObject& holder, size_t i, engine::Rigidb
 
 void buildBathroomTicks(const Bathroom& b) {
     GameObject& magnifier =
-        toolPart(b, "magnifyglass", careTools::magnifier.tag, kMagnifierAt, kMagnifierSize, kMagnifierColor);
+        toolPart(b, "magnifyglass", careTools::magnifier.tag, kMagnifierAt, kMagnifierSize, kMagnifier);
     withTriggers(magnifier, {"In", "Neutral", "Out"});
     GameObject& glass =
-        shownPart(b, "glass", &magnifier.transform(), kGlassAt, {kGlassSize, kGlassSize}, kGlassColor);
+        shownPart(b, "glass", &magnifier.transform(), kGlassAt, {kGlassSize, kGlassSize}, kGlass);
     glass.setTag(std::string(careTools::magnifier.tag));
     glass.getComponent<engine::SpriteRenderer>()->setSortingOrder(kToolOrder);
     auto& finder = glass.addComponent<engine::CircleCollider2D>();
@@ -103,7 +103,7 @@ void buildBathroomTicks(const Bathroom& b) {
     glassWall.moveDragTickIs = true;
 
     GameObject& tweezers =
-        toolPart(b, "ticktool", careTools::tweezers.tag, kTweezersAt, kTweezersSize, kTweezersColor);
+        toolPart(b, "ticktool", careTools::tweezers.tag, kTweezersAt, kTweezersSize, kTweezers);
     withTriggers(tweezers, {"In", "Neutral", "Out"});
     tweezers.addComponent<limitObjectToWalls>().tickToolIs = true;
 
@@ -112,7 +112,7 @@ void buildBathroomTicks(const Bathroom& b) {
     for (size_t i = 0; i < ticks.size(); ++i)
         ticks[i] = &tick(b, holder, i, *tweezers.getComponent<engine::Rigidbody2D>());
 
-    GameObject& basket = shownPart(b, "tickbaskets", &b.root, kBasketAt, kBasketSize, kBasketColor);
+    GameObject& basket = shownPart(b, "tickbaskets", &b.root, kBasketAt, kBasketSize, kBasketFloor);
     engine::Animator& basketAnim = withTriggers(basket, {"BasketIn", "BasketOut"});
     // Its floor and sides keep the dropped ticks in.
     wall(b.world, "basketFloor", "Untagged", basket.transform(), {}, kBasketSize);
@@ -124,12 +124,12 @@ void buildBathroomTicks(const Bathroom& b) {
     mouthBox.setSize(kBasketMouthSize);
     mouthBox.setIsTrigger(true);
     GameObject& dropZone =
-        shownPart(b, "dropCollider", &basket.transform(), kDropZoneAt, kDropZoneSize, kDropZoneColor);
+        shownPart(b, "dropCollider", &basket.transform(), kDropZoneAt, kDropZoneSize, kDropZone);
     dropZone.setTag(std::string(moveDragTickTool::dropTag));
     auto& dropBox = dropZone.addComponent<engine::BoxCollider2D>();
     dropBox.setSize(kDropZoneSize);
     dropBox.setIsTrigger(true);
-    GameObject& bomb = shownPart(b, "Bomb", &basket.transform(), {0, 1}, kBombSize, kBombColor);
+    GameObject& bomb = shownPart(b, "Bomb", &basket.transform(), {0, 1}, kBombSize, kBomb);
     auto& counter = basketMouth.addComponent<CountTicks>();
     counter.basketO = &basketAnim;
     counter.tickTool = &tweezers;

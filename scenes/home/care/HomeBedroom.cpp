@@ -124,8 +124,8 @@ GameObject& countdownWindow(engine::World& world, Transform& canvas, SleepLogic&
 }
 
 void sheepButton(engine::World& world, Transform& canvas, SleepLogic& sleep) {
-    engine::Button& sheep = ui::button(world, "sheepGame_NOFF", canvas, kSheepSize, kSheepAt, kSheepColor,
-                                       homeCaption("Count sheep"));
+    engine::Button& sheep = ui::pictogramButton(world, "sheepGame_NOFF", canvas, kSheepSize, kSheepAt, kSheepColor,
+                                                homeCaption("Count sheep"), "btnSheep", 20);
     sheep.onClick().addListener(sleep, [&sleep] { sleep.onSheepClickStartGameSleep(); });
     sheep.gameObject().setActive(false);
     sleep.sheepGame_NOFF = &sheep.gameObject();

@@ -64,13 +64,15 @@ constexpr float kItemForce = 2;
 constexpr float kExtraTravel = 0.4f;
 constexpr float kTimeOutSfx = 0.3f;
 constexpr float kLerpSpeed = 1;
-constexpr Color kBowlColor{0.85f, 0.35f, 0.3f, 1};
-constexpr Color kBoxColor{0.8f, 0.65f, 0.4f, 1};
-constexpr Color kBagColor{0.9f, 0.8f, 0.45f, 1};
-constexpr Color kPieceColor{0.6f, 0.4f, 0.2f, 1};
-constexpr Color kJugColor{0.5f, 0.75f, 0.95f, 1};
-constexpr Color kDropColor{0.3f, 0.6f, 1, 1};
-constexpr Color kHandColor{1, 0.85f, 0.7f, 1};
+constexpr const char* kBowl = "Care/bowl";
+constexpr const char* kBox = "Care/foodTray";
+constexpr const char* kCup = "Care/cup";
+constexpr const char* kBag = "Care/foodBag";
+constexpr const char* kPiece = "Care/kibble";
+constexpr const char* kJug = "Care/jug";
+constexpr const char* kDrop = "Care/waterDrop";
+// A dropped item shows the item's own picture once it is named.
+constexpr const char* kItem = "Care/kibble";
 constexpr Color kClear{0, 0, 0, 0};
 
 struct Kitchen {
@@ -93,16 +95,16 @@ std::shared_ptr<const engine::AnimatorController> controller(std::initializer_li
 
 // A world object of the play area with its picture seen through the kitchen camera.
 GameObject& shown(const Kitchen& k, std::string name, Transform& parent, Vector2 at, Vector2 size,
-                  Color color) {
+                  std::string sprite) {
     GameObject& o = worldObject(k.world, std::move(name), &parent, at);
-    picture(k.kit, o, size, color);
+    spritePicture(k.kit, o, size, std::move(sprite));
     o.getComponent<toyPicture>()->cam = k.cam;
     return o;
 }
 
 GameObject& solid(const Kitchen& k, std::string name, std::string tag, Vector2 at, Vector2 size,
-                  Color color) {
-    GameObject& o = shown(k, name, *k.root, at, size, color);
+                  std::string sprite) {
+    GameObject& o = shown(k, name, *k.root, at, size, std::move(sprite));
     o.setTag(std::move(tag));
     o.addComponent<engine::BoxCollider2D>().setSize(size);
     return o;
@@ -110,31 +112,27 @@ GameObject& solid(const Kitchen& k, std::string name, std::string tag, Vector2 a
 
 // A small falling body: a food piece, a drop or a dropped item.
 GameObject& faller(const Kitchen& k, engine::World& w, Transform* parent, const char* name, const char* tag,
-                   float size, Color color) {
+                   float size, const char* sprite) {
     GameObject& o = w.createObject(name, parent);
     o.setTag(tag);
     o.addComponent<engine::SpriteRenderer>().setSize({size, size});
     o.addComponent<engine::Rigidbody2D>();
     o.addComponent<engine::CircleCollider2D>().setRadius(size / 2);
-    GameObject& look = ui::withPanel(ui::box(w, name, k.kit.pictures, {size, size}), color);
-    look.setActive(false);
-    auto& follow = o.addComponent<toyPicture>();
-    follow.picture = &look;
-    follow.size = {size, size};
-    follow.cam = k.cam;
+    spritePicture(k.kit, o, {size, size}, sprite);
+    o.getComponent<toyPicture>()->cam = k.cam;
     return o;
 }
 
-engine::Prefab fallerFab(const Kitchen& k, const char* name, const char* tag, float size, Color color) {
-    return [k, name, tag, size, color](engine::World& w, Transform* parent) -> GameObject& {
-        return faller(k, w, parent, name, tag, size, color);
+engine::Prefab fallerFab(const Kitchen& k, const char* name, const char* tag, float size, const char* sprite) {
+    return [k, name, tag, size, sprite](engine::World& w, Transform* parent) -> GameObject& {
+        return faller(k, w, parent, name, tag, size, sprite);
     };
 }
 
 engine::Prefab waterDropFab(const Kitchen& k) {
     return [k](engine::World& w, Transform* parent) -> GameObject& {
         GameObject& drop = faller(k, w, parent, "cupDrop", std::string(CountDropsBowl::dropTag).c_str(),
-                                  kDropSize, kDropColor);
+                                  kDropSize, kDrop);
         auto& logic = drop.addComponent<waterDropLogic>();
         logic.dropRigidBody = drop.getComponent<engine::Rigidbody2D>();
         logic.disableThis = drop.getComponent<engine::CircleCollider2D>();
@@ -164,7 +162,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     Transform& root = area.root;
 
     // The bowl: its floor holds what lands, the counter's trigger just above it counts.
-    GameObject& bowl = solid(k, "bowlfoodwaterfull", "bowl", kBowlAt, kBowlSize, kBowlColor);
+    GameObject& bowl = solid(k, "bowlfoodwaterfull", "bowl", kBowlAt, kBowlSize, kBowl);
     engine::Animator& bowlAnim = animated(bowl, {"Out"});
     GameObject& counter = worldObject(world, "CountFood", &root, kBowlMouthAt);
     auto& mouth = counter.addComponent<engine::BoxCollider2D>();
@@ -174,22 +172,22 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     auto& water = counter.addComponent<CountDropsBowl>();
 
     // The food box and the drink cup the chosen items fall into, and the drop area above them.
-    GameObject& box = solid(k, "foodBagSetItemsIn", "Untagged", kBoxAt, kBoxSize, kBoxColor);
+    GameObject& box = solid(k, "foodBagSetItemsIn", "Untagged", kBoxAt, kBoxSize, kBox);
     engine::Animator& boxAnim = animated(box, {"in", "out"});
-    GameObject& cup = solid(k, "waterCupSetItemsIn", "Untagged", kBoxAt, kBoxSize, kJugColor);
+    GameObject& cup = solid(k, "waterCupSetItemsIn", "Untagged", kBoxAt, kBoxSize, kCup);
     engine::Animator& cupAnim = animated(cup, {"in", "out"}, {"isReseted"});
     dropItemsLogic& drops = *shelf.dropItemsFoodWater;
     GameObject& dropPlace = worldObject(world, "dropPlace", &root, kDropAt);
     drops.dropPlace = &dropPlace.transform();
     drops.itemsParent = &worldObject(world, "itemsDropped", &root, {}).transform();
-    drops.objectToCopy = fallerFab(k, "itemDropped", "Untagged", kItemUnit, kBoxColor);
+    drops.objectToCopy = fallerFab(k, "itemDropped", "Untagged", kItemUnit, kItem);
     drops.force = kItemForce;
     drops.kitchenLogicS = &kitchen;
 
     // The bag: its home, the picture that moves, the two piece templates lying in it.
     GameObject& bagHome = worldObject(world, "matchTransform", &root, kBagHome);
     GameObject& bagParent = worldObject(world, "foodBagParent", &root, kBagHome);
-    GameObject& bag = shown(k, "foodBag", bagParent.transform(), {}, kBagSize, kBagColor);
+    GameObject& bag = shown(k, "foodBag", bagParent.transform(), {}, kBagSize, kBag);
     bag.setTag(std::string(foodLogic::bagTag));
     auto& bagCollider = bag.addComponent<engine::BoxCollider2D>();
     bagCollider.setSize(kBagSize);
@@ -208,8 +206,8 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     bagLogic.bagCollider = &bagCollider;
     bagLogic.food1 = &food1;
     bagLogic.food2 = &food2;
-    bagLogic.food1Fab = fallerFab(k, "food1", "foodDrop", kPieceSize, kPieceColor);
-    bagLogic.food2Fab = fallerFab(k, "food2", "foodDrop", kPieceSize, kPieceColor);
+    bagLogic.food1Fab = fallerFab(k, "food1", "foodDrop", kPieceSize, kPiece);
+    bagLogic.food2Fab = fallerFab(k, "food2", "foodDrop", kPieceSize, kPiece);
     bagLogic.CountFood = &counter;
     bagLogic.bowlfoodwaterfull = &bowl;
     bagLogic.countFoodS = &food;
@@ -221,7 +219,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     bagLogic.timeOutSfx = kTimeOutSfx;
 
     // The jug: its cover, the cup picture that glides to its anchor, and the drops' template.
-    GameObject& jug = shown(k, "waterJug", root, kJugHome, kJugSize, kJugColor);
+    GameObject& jug = shown(k, "waterJug", root, kJugHome, kJugSize, kJug);
     jug.setTag(std::string(waterDrinkLogic::jugTag));
     auto& jugCollider = jug.addComponent<engine::BoxCollider2D>();
     jugCollider.setSize(kJugSize);
@@ -278,7 +276,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
 
     // The care hint's hand, in the play area beside the tools it points at.
     GameObject& hand = worldObject(world, "handShowObj", &root, {});
-    GameObject& handMove = shown(k, "objectToLerp", hand.transform(), {}, kHandSize, kHandColor);
+    GameObject& handMove = shown(k, "objectToLerp", hand.transform(), {}, kHandSize, "hand");
     auto& hint = world.createObject("btnInstructions").addComponent<btnInstructionPet>();
     hint.handShowObj = &hand;
     hint.objectToLerp = &handMove.transform();

@@ -21,7 +21,6 @@
 namespace paw::scenes::home {
 
 namespace {
-using engine::Color;
 using engine::GameObject;
 using engine::Vector2;
 
@@ -36,8 +35,9 @@ constexpr Vector2 kGripSize{3, 3.4f};
 // One stroke takes 15 of 255: eighteen strokes over the puddle, a sample every 0.2 s.
 constexpr int kMopSpeed = 15;
 constexpr float kMopRepeat = 0.2f;
-constexpr Color kPuddleColor{0.95f, 0.85f, 0.3f, 1};
-constexpr Color kStickColor{0.6f, 0.42f, 0.22f, 1}, kHeadColor{0.35f, 0.55f, 0.8f, 1};
+constexpr const char* kPuddle = "Care/puddle";
+constexpr const char* kStick = "Care/mopStick";
+constexpr const char* kHead = "Care/mopHead";
 
 std::shared_ptr<const engine::AnimatorController> mopStates() {
     engine::AnimatorController::Builder b;
@@ -49,8 +49,8 @@ std::shared_ptr<const engine::AnimatorController> mopStates() {
 
 // A world object of the play area with its picture.
 void part(const ToyKit& kit, std::string name, engine::Transform& parent, Vector2 at, Vector2 size,
-          Color color) {
-    picture(kit, worldObject(kit.world, std::move(name), &parent, at), size, color);
+          std::string sprite) {
+    spritePicture(kit, worldObject(kit.world, std::move(name), &parent, at), size, std::move(sprite));
 }
 
 engine::BoxCollider2D& touchArea(GameObject& o, std::string_view tag, Vector2 size) {
@@ -69,13 +69,13 @@ void buildHomeLoo(const ToyKit& kit, MainButtonsLogic& hub, coinAnimateGetCoinsL
     game.transform().setLocalScale({kAreaScale, kAreaScale, 1});
 
     GameObject& puddle = worldObject(world, "puddle", &game.transform(), kPuddleAt);
-    engine::Image* puddleLook = picture(kit, puddle, kPuddleSize, kPuddleColor).getComponent<engine::Image>();
+    engine::Image* puddleLook = spritePicture(kit, puddle, kPuddleSize, kPuddle).getComponent<engine::Image>();
     touchArea(puddle, looMoper::looTag, kPuddleSize);
 
     GameObject& broom =
         worldObject(world, "broomA", &game.transform(), {looMoper::restAt.x, looMoper::restAt.y});
-    part(kit, "broomStick", broom.transform(), kStickAt, kStickSize, kStickColor);
-    part(kit, "broomHead", broom.transform(), kHeadAt, kHeadSize, kHeadColor);
+    part(kit, "broomStick", broom.transform(), kStickAt, kStickSize, kStick);
+    part(kit, "broomHead", broom.transform(), kHeadAt, kHeadSize, kHead);
     GameObject& grip = worldObject(world, "broomGrip", &broom.transform(), kStickAt);
     auto& mop = broom.addComponent<looMoper>();
     mop.holdBoxy = &touchArea(grip, careTools::mop.tag, kGripSize);

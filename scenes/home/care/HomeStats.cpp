@@ -39,7 +39,6 @@ using engine::World;
 constexpr Vector2 kPanelSize{270, 130};
 constexpr Vector2 kPanelAt{-505, -290};
 constexpr Color kPanelColor{0.16f, 0.18f, 0.24f, 0.85f};
-constexpr Color kTrackColor{0.3f, 0.3f, 0.34f, 1};
 constexpr Color kInkColor{0.95f, 0.95f, 0.95f, 1};
 constexpr Color kShineColor{1, 0.9f, 0.3f, 0.35f};
 constexpr Vector2 kBarSize{78, 20};
@@ -148,10 +147,7 @@ void bar(World& world, Transform& panel, statsLogic& logic, const BarSlot& slot,
     slider.setMaxValue(100);
     slider.setWholeNumbers(true);
     slider.setInteractable(false);
-    ui::withPanel(ui::fill(world, "Background", object.transform()), kTrackColor);
-    auto& fill = *ui::withPanel(ui::fill(world, "Fill", object.transform()), statsLogic::red)
-                      .getComponent<engine::Image>();
-    fill.setFillAmount(0);
+    auto& fill = ui::barPictures(world, object.transform(), statsLogic::red);
     // The fill follows the bar; the panel reads the bar back into its value.
     slider.onValueChanged().addListener(logic, [&logic, &fill, &slider, onChange = slot.onChange](float) {
         fill.setFillAmount(slider.normalizedValue());

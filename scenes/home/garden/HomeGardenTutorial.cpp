@@ -50,9 +50,10 @@ constexpr Vector2 kTaskSize{100, 46};
 constexpr Vector2 kTaskAt{-255, 318};
 constexpr Vector2 kEnvelopeSize{70, 46};
 constexpr Vector2 kEnvelopeAt{-370, 318};
-// Left of the room's title, clear of its longest name; room for the pictogram beside the caption.
+// Left of the envelope, clear of its longer captions: beside the tasks it reached into the room's
+// title, whose longer names need the middle of the row. Room for the pictogram beside the caption.
 constexpr Vector2 kBonusSize{120, 46};
-constexpr Vector2 kBonusAt{-145, 318};
+constexpr Vector2 kBonusAt{-495, 318};
 
 std::shared_ptr<const engine::AnimatorController> handStates() {
     engine::AnimatorController::Builder b;

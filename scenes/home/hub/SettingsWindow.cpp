@@ -53,11 +53,12 @@ engine::Button& button(World& world, std::string name, Transform& parent, Vector
 }
 
 // A button whose caption is the Text named `caption`.
-engine::Button& captioned(World& world, std::string name, std::string caption, Transform& parent, Vector2 at,
-                          engine::Ref<engine::Text>& field) {
+engine::Button& captioned(World& world, std::string name, std::string caption, std::string sprite, Transform& parent,
+                          Vector2 at, engine::Ref<engine::Text>& field) {
     engine::Button& b = button(world, std::move(name), parent, kButtonSize, at);
     field =
         ui::withText(ui::fill(world, std::move(caption), b.transform()), "", 26).getComponent<engine::Text>();
+    ui::withPictogramBeside(b.gameObject(), std::move(sprite));
     return b;
 }
 
@@ -81,7 +82,8 @@ engine::Toggle& switchControl(World& world, std::string name, Transform& parent,
 }
 
 engine::Slider& volumeSlider(World& world, Transform& parent, settingsLogic& logic) {
-    auto& slider = ui::pressable(world, "sliderVolume", parent, {500, 40}, {40, 180}, Color::clear())
+    // Short of the row's end, where the voice switch sits.
+    auto& slider = ui::pressable(world, "sliderVolume", parent, {380, 40}, {-20, 180}, Color::clear())
                        .addComponent<engine::Slider>();
     slider.setMinValue(kQuietestDb);
     slider.setMaxValue(kLoudestDb);
@@ -91,20 +93,20 @@ engine::Slider& volumeSlider(World& world, Transform& parent, settingsLogic& log
 }
 
 void buttons(World& world, Transform& window, settingsLogic& logic) {
-    onClick(captioned(world, "ShadowsBtn", "shadowsOnOff", window, {kLeftColumn, 30}, logic.shadowsOnOff),
+    onClick(captioned(world, "ShadowsBtn", "shadowsOnOff", "setShadows", window, {kLeftColumn, 30}, logic.shadowsOnOff),
             logic, &settingsLogic::onShadowsBtnClick);
-    onClick(captioned(world, "SignInBtn", "signInText", window, {kRightColumn, 30}, logic.signInText), logic,
+    onClick(captioned(world, "SignInBtn", "signInText", "setSignIn", window, {kRightColumn, 30}, logic.signInText), logic,
             &settingsLogic::showSignInWindow);
     // These open windows of other parts of the game, which wire them.
-    captioned(world, "RenamePetBtn", "renamePetText", window, {kLeftColumn, -50}, logic.renamePetText);
-    captioned(world, "StartTutorialBtn", "startTutorialText", window, {kRightColumn, -50},
+    captioned(world, "RenamePetBtn", "renamePetText", "setRename", window, {kLeftColumn, -50}, logic.renamePetText);
+    captioned(world, "StartTutorialBtn", "startTutorialText", "setTutorial", window, {kRightColumn, -50},
               logic.startTutorialText);
-    captioned(world, "PrivacyPolicyBtn", "privacyPolicyText_", window, {kLeftColumn, -130},
+    captioned(world, "PrivacyPolicyBtn", "privacyPolicyText_", "setPrivacy", window, {kLeftColumn, -130},
               logic.privacyPolicyText_);
-    captioned(world, "DeleteAllServerDataBtn", "deleteAllServerDataText", window, {kRightColumn, -130},
+    captioned(world, "DeleteAllServerDataBtn", "deleteAllServerDataText", "setDeleteData", window, {kRightColumn, -130},
               logic.deleteAllServerDataText);
-    captioned(world, "ScheduleBtn", "scheduleSetT", window, {kLeftColumn, -210}, logic.scheduleSetT);
-    captioned(world, "ChangeAgeBtn", "changeAgeButton", window, {kRightColumn, -210}, logic.changeAgeButton);
+    captioned(world, "ScheduleBtn", "scheduleSetT", "setSchedule", window, {kLeftColumn, -210}, logic.scheduleSetT);
+    captioned(world, "ChangeAgeBtn", "changeAgeButton", "setChangeAge", window, {kRightColumn, -210}, logic.changeAgeButton);
     // An icon button: its picture says what it does.
     engine::Button& restart = button(world, "RestartBtn", window, {80, 60}, {420, -270});
     ui::withPicture(restart.gameObject(), "restart");

@@ -1,6 +1,7 @@
 #include "scenes/home/pet/HomeRoutines.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/pet/ApparelPictures.hpp"
 #include "scenes/home/pet/HomeSmallPets.hpp"
 
 #include "engine/animation/AnimationClip.hpp"
@@ -17,6 +18,7 @@
 #include "game/pet/touch/setPivotScaleGlassesBreed.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/video/DogVideoSegments.hpp"
+#include "game/shop/apparel/ItemBuyWithCoins.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -41,11 +43,9 @@ constexpr float kJumpSeconds = 0.4f;
 constexpr float kJumpHeight = 30;
 constexpr float kCloudFade = 0.3f;
 constexpr int kKeysPerBob = 8;
-constexpr Vector2 kHatSize{130, 70};
-constexpr Vector2 kGlassesSize{130, 40};
+constexpr Vector2 kHatSize{130, 130};
+constexpr Vector2 kGlassesSize{110, 110};
 constexpr Vector2 kCloudSize{260, 110};
-constexpr engine::Color kHatColor{0.85f, 0.25f, 0.3f, 1};
-constexpr engine::Color kGlassesColor{0.15f, 0.15f, 0.2f, 0.9f};
 constexpr engine::Color kCloudColor{0.96f, 0.96f, 1, 0.95f};
 
 // A point of the video in the pet canvas, from its centre, y up.
@@ -111,13 +111,14 @@ std::shared_ptr<const engine::AnimatorController> baseController(int breedIndex)
     return b.build();
 }
 
-// A holder of `count` labelled models, all off.
+// A holder of the slot's `count` pictured models, all off.
 engine::GameObject& models(engine::World& world, std::string name, engine::Transform& parent,
-                           const char* label, int count, Vector2 size, engine::Color color) {
+                           const char* label, int slot, int count, Vector2 size) {
     engine::GameObject& holder = world.createObject(std::move(name), &parent);
     for (int id = 1; id <= count; ++id) {
         const std::string caption = std::string(label) + " " + std::to_string(id);
-        engine::GameObject& model = ui::withPanel(ui::box(world, caption, holder.transform(), size), color);
+        engine::GameObject& model =
+            ui::withPicture(ui::box(world, caption, holder.transform(), size), apparelPicture(slot, id));
         model.setActive(false);
     }
     return holder;
@@ -131,8 +132,8 @@ struct Layer {
 
 // layer > up-down animator > base animator (head motion) > the breeds' holders at the head.
 Layer apparelLayer(engine::World& world, engine::Transform& petCanvas, const char* name,
-                   engine::Animator& upDown, engine::Animator& base, float above, const char* label,
-                   int count, Vector2 size, engine::Color color, bool glasses) {
+                   engine::Animator& upDown, engine::Animator& base, float above, const char* label, int slot,
+                   int count, Vector2 size) {
     engine::GameObject& layer = world.createObject(name, &petCanvas);
     upDown.transform().setParent(&layer.transform(), false);
     base.transform().setParent(&upDown.transform(), false);
@@ -144,12 +145,12 @@ Layer apparelLayer(engine::World& world, engine::Transform& petCanvas, const cha
     const Vector3 at{head.x, head.y + above * kVideoToCanvas, 0};
     const std::string kind = std::string(name).substr(0, std::string_view(name).find('_'));
     engine::GameObject& first =
-        models(world, kind + "_BorderCollie", base.transform(), label, count, size, color);
+        models(world, kind + "_BorderCollie", base.transform(), label, slot, count, size);
     engine::GameObject& second = world.createObject(kind + "_ShibaInu", &base.transform());
-    models(world, "models", second.transform(), label, count, size, color);
+    models(world, "models", second.transform(), label, slot, count, size);
     for (engine::GameObject* holder : {&first, &second}) {
         holder->transform().setLocalPosition(at);
-        if (glasses) holder->addComponent<setPivotScaleGlassesBreed>();
+        if (slot == ItemBuyWithCoins::glasses) holder->addComponent<setPivotScaleGlassesBreed>();
         holder->setActive(false);
     }
     layer.setActive(false);
@@ -165,10 +166,11 @@ void buildHomeApparel(engine::World& world, engine::Transform& petCanvas, DogPla
 
     const Layer hats =
         apparelLayer(world, petCanvas, "Apperal1_NOFF", *pet.hatUpDownAnimator, *pet.hatAnimatorBase,
-                     kHatAbove, "Hat", setDogApperalOnStart::hatCount, kHatSize, kHatColor, false);
-    const Layer glasses = apparelLayer(world, petCanvas, "Apperal2_NOFF", *pet.GlassesUpDownAnimator,
-                                       *pet.GlassesAnimatorBase, kGlassesAbove, "Glasses",
-                                       setDogApperalOnStart::glassesCount, kGlassesSize, kGlassesColor, true);
+                     kHatAbove, "Hat", ItemBuyWithCoins::hats, setDogApperalOnStart::hatCount, kHatSize);
+    const Layer glasses =
+        apparelLayer(world, petCanvas, "Apperal2_NOFF", *pet.GlassesUpDownAnimator, *pet.GlassesAnimatorBase,
+                     kGlassesAbove, "Glasses", ItemBuyWithCoins::glasses, setDogApperalOnStart::glassesCount,
+                     kGlassesSize);
 
     engine::GameObject& cloud = ui::withText(
         ui::withPanel(ui::box(world, "CLOUDY_NOFF", petCanvas, kCloudSize, setBubblePositionBreed::borderCollieAt),

@@ -187,15 +187,16 @@ void buildHomeRecordRepeat(World& world, Transform& canvas, MainButtonsLogic& bu
     logic.glassesBaseAnimator = &glasses.addComponent<engine::Animator>(glassesController());
 
     engine::Button& record =
-        ui::button(world, "recBtn", on, kButtonSize, {kButtonsX, 40}, kRecordColor, homeCaption("Record"));
+        ui::pictogramButton(world, "recBtn", on, kButtonSize, {kButtonsX, 40}, kRecordColor,
+                            homeCaption("Record"), "voiceRecord");
     logic.recBtn = &record.gameObject().addComponent<engine::Animator>(recordController());
     onClick(record, logic, &recordRepeatLogic::startRecordingAudioTalk);
-    engine::Button& play = ui::button(world, "pauseBtn", on, kButtonSize, {kButtonsX, -40}, kPlayColor,
-                                      homeCaption("playRecording"));
+    engine::Button& play = ui::pictogramButton(world, "pauseBtn", on, kButtonSize, {kButtonsX, -40}, kPlayColor,
+                                               homeCaption("playRecording"), "voicePlay");
     logic.pauseBtn = &play.gameObject().addComponent<engine::Animator>(playController());
     onClick(play, logic, &recordRepeatLogic::stopRecordingAndPlay);
-    engine::Button& effects = ui::button(world, "EffectsBtn", on, kButtonSize, {kButtonsX, -120},
-                                         kEffectsColor, homeCaption("Effects"));
+    engine::Button& effects = ui::pictogramButton(world, "EffectsBtn", on, kButtonSize, {kButtonsX, -120},
+                                                  kEffectsColor, homeCaption("Effects"), "voiceEffects");
     onClick(effects, logic, &recordRepeatLogic::onClickBtnMixer);
     mixerPanel(world, on, logic);
 

@@ -1,6 +1,8 @@
 #include "scenes/home/pet/HomeSmallPets.hpp"
 
+#include "scenes/common/UiParts.hpp"
 #include "scenes/home/ToyParts.hpp"
+#include "scenes/home/pet/ApparelPictures.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
@@ -17,6 +19,7 @@
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/touch/setDogApperalOnStart.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
+#include "game/shop/apparel/ItemBuyWithCoins.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
 
 #include <string>
@@ -36,7 +39,6 @@ constexpr float kGhostWallX = -420;
 constexpr Vector2 kGhostWallSize{30, 220};
 constexpr float kPetMass = 100, kPetRadius = 28, kProxyOffsetY = 10, kProxyDepth = -1;
 constexpr Vector2 kPetLook{70, 60};
-constexpr engine::Color kPetColor{0.95f, 0.8f, 0.45f, 1};
 constexpr float kActSeconds = 0.8f;
 
 std::shared_ptr<const engine::AnimatorController> petStates() {
@@ -70,7 +72,8 @@ void smallPet(ToyKit& kit, Transform& pets, int number, activateBreedTouch* rig)
     GameObject& holder = worldObject(kit.world, "visualRoot", &bodyObject.transform(), {});
     GameObject& facing = worldObject(kit.world, "moveCato", &holder.transform(), {});
     GameObject& visual = worldObject(kit.world, "visual", &facing.transform(), {});
-    picture(kit, visual, kPetLook, kPetColor);
+    ui::withPicture(picture(kit, visual, kPetLook, engine::Color::white()),
+                    apparelPicture(ItemBuyWithCoins::pets, number));
 
     auto& cato = facing.addComponent<moveCato>();
     auto& rigLogic = proxy.addComponent<movePetOnTouch>();

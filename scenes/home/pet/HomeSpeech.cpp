@@ -121,8 +121,14 @@ void fortuneBall(World& world, MainButtonsLogic& buttons, DogReactsToTalk& talk,
     auto& fortune = window.addComponent<FortuneLogic>();
     fortune.speakLogic = &speak;
     fortune.dogReactsToTalk = &talk;
-    engine::Button& ball = ui::button(world, "FortuneBallTap", window.transform(), {160, 160}, {0, 0},
-                                      Color{0.45f, 0.3f, 0.75f, 1}, homeCaption("Ask"), 30);
+    // The ball's picture above, the caption written under it.
+    GameObject& ballObject = ui::withPicture(
+        ui::pressable(world, "FortuneBallTap", window.transform(), {160, 160}, {0, 0}, ui::kPurpleColor),
+        "fortuneBall");
+    ui::outlined(*ui::withText(ui::box(world, "caption", ballObject.transform(), {160, 50}, {0, -48}),
+                               homeCaption("Ask"), 30)
+                      .getComponent<engine::Text>());
+    auto& ball = ballObject.addComponent<engine::Button>();
     engine::AnimatorController::Builder b;
     b.state("idle", 1, true).state("jump", 0.4f, false).defaultState("idle");
     b.transitionFromAny("jump").onTrigger("jump").transition("jump", "idle").atEnd();

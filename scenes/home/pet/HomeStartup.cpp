@@ -1,5 +1,6 @@
 #include "scenes/home/pet/HomeStartup.hpp"
 
+#include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/animation/AnimationClip.hpp"
@@ -10,6 +11,7 @@
 #include "engine/objects/GameObject.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/objects/Transform.hpp"
@@ -45,8 +47,6 @@ constexpr int kBoxOrder = 41;
 constexpr float kIntroLength = 10;
 constexpr float kTransitionLength = 1;
 constexpr engine::Color kIntroColor{0.55f, 0.78f, 0.95f, 1};
-constexpr engine::Color kBoxColor{0.93f, 0.35f, 0.4f, 1};
-constexpr engine::Color kWindowColor{0.98f, 0.95f, 0.9f, 1};
 constexpr Vector2 kWindowSize{700, 420};
 constexpr Vector2 kLineSize{660, 60};
 constexpr Vector2 kAdoptionBoxAt{0, 60};
@@ -67,6 +67,24 @@ constexpr engine::Vector3 kBoxPlace{12.5f, -4, 0};
 constexpr float kFloorHeight = 0.5f;
 constexpr float kOpenLength = 0.6f;
 constexpr engine::Vector3 kOpenSwell{1.5f, 1.5f, 1};
+
+// The gift box's picture, its caption under the bow.
+GameObject& giftBoxLook(World& world, GameObject& box, int fontSize) {
+    ui::withPicture(box, "giftBox");
+    const Vector2 size = box.rectTransform()->sizeDelta();
+    GameObject& caption =
+        ui::withText(ui::box(world, "label", box.transform(), {size.x, size.y * 0.35f}, {0, -size.y * 0.3f}),
+                     homeCaption("Tap me!"), fontSize);
+    auto& text = *caption.getComponent<engine::Text>();
+    text.setColor(ui::kWhiteColor);
+    ui::outlined(text);
+    return box;
+}
+
+// The adoption's windows share one frame; like a panel it lets presses through to what is on it.
+GameObject& windowLook(GameObject& window) {
+    return ui::withPicture(ui::withPanel(window, engine::Color::white()), "windowAdoption");
+}
 
 engine::ParticleSystem& burst(World& world, const char* name, Transform& parent) {
     engine::ParticleSystem::Settings settings;
@@ -115,12 +133,16 @@ GameObject& newPetGiftBox(World& world, Transform* parent) {
     opener.particlesC = &burst(world, "tapConfetti", box.transform());
 
     GameObject& overlay = ui::canvas(world, "NewPetGiftBoxLook", kBoxOrder, parent);
-    GameObject& look =
-        ui::withPanel(ui::box(world, "look", overlay.transform(), {kBoxPixels, kBoxPixels}), kBoxColor);
+    GameObject& look = giftBoxLook(
+        world, ui::withPanel(ui::box(world, "look", overlay.transform(), {kBoxPixels, kBoxPixels}), engine::Color::white()),
+        26);
     look.addComponent<screenFollow>().target = &box;
-    ui::withText(ui::fill(world, "label", look.transform()), homeCaption("Tap me!"), 26);
     GameObject& hand = ui::withText(ui::box(world, "hand", look.transform(), {120, 50}, {150, 0}),
                                     homeCaption("tap here"), 22);
+    // Beside the box, over the room: light words in a dark outline read on any of its colours.
+    auto& handText = *hand.getComponent<engine::Text>();
+    handText.setColor(ui::kWhiteColor);
+    ui::outlined(handText);
     engine::AnimatorController::Builder hints;
     hints.state("idle", 1, true).state("out", 0.3f).deactivateAtEnd();
     hints.transitionFromAny("out").onTrigger("out");
@@ -199,7 +221,7 @@ GameObject& breedPicture(World& world, const char* breed, Transform& parent, eng
 
 // Covers the name box until the box is open and the pet named.
 void adoptionBox(World& world, Transform& window, GameObject& apply, GameObject& nameArea) {
-    GameObject& cover = ui::withPanel(ui::fill(world, "adoptionBox", window), kWindowColor);
+    GameObject& cover = windowLook(ui::fill(world, "adoptionBox", window));
     GameObject& pet = ui::box(world, "newPet", cover.transform(), {180, 180}, kAdoptionBoxAt);
     pet.addComponent<setDogPosition>();
     // The shine behind the new pet, then the pet of the chosen breed saying hello.
@@ -221,9 +243,9 @@ void adoptionBox(World& world, Transform& window, GameObject& apply, GameObject&
     hop.delayTime = kHopAfter;
     pet.setActive(false);
 
-    GameObject& box =
-        ui::pressable(world, "giftBox", cover.transform(), {200, 200}, kAdoptionBoxAt, kBoxColor);
-    ui::withText(ui::fill(world, "label", box.transform()), homeCaption("Tap me!"), 30);
+    GameObject& box = giftBoxLook(
+        world, ui::pressable(world, "giftBox", cover.transform(), {200, 200}, kAdoptionBoxAt, engine::Color::white()),
+        30);
     auto& opener = box.addComponent<onBoxClicky>();
     opener.boxyAnimator = &box.addComponent<engine::Animator>(adoptionBoxMoves());
     opener.boxShakeSfx = &box.addComponent<platform::AudioSourceComponent>();
@@ -246,10 +268,11 @@ void adoptionBox(World& world, Transform& window, GameObject& apply, GameObject&
 
 // Hidden until the tutorial asks for the name.
 void namingWindow(World& world, Transform& canvas) {
-    GameObject& window = ui::withPanel(ui::box(world, "NameYourPet_NOFF", canvas, kWindowSize), kWindowColor);
+    GameObject& window = windowLook(ui::box(world, "NameYourPet_NOFF", canvas, kWindowSize));
     GameObject& area = ui::fill(world, "nameArea", window.transform());
-    GameObject& field = ui::pressable(world, "FeatherTextInput", area.transform(), {460, 70}, {0, -40},
-                                      engine::Color::white());
+    GameObject& field = ui::withPicture(
+        ui::pressable(world, "FeatherTextInput", area.transform(), {460, 70}, {0, -40}, engine::Color::white()),
+        "fieldName");
     auto& input = field.addComponent<engine::InputField>();
     auto& shown = ui::label(world, "text", field.transform(), {440, 60}, {0, 0}, {0.1f, 0.1f, 0.1f, 1}, 30);
     input.setTextComponent(&shown);
@@ -260,9 +283,10 @@ void namingWindow(World& world, Transform& canvas) {
         &ui::label(world, "defaultName", area.transform(), kLineSize, {0, 40}, {0.3f, 0.3f, 0.3f, 1}, 24);
     input.onValueChanged().addListener(
         field, [&naming](const std::string& typed) { naming.onValueChangedInputGetText(typed); });
-    GameObject& apply = ui::pressable(world, "applyNameBtn", area.transform(), {220, 70}, {0, -140},
-                                      {0.45f, 0.8f, 0.45f, 1});
+    GameObject& apply =
+        ui::pressable(world, "applyNameBtn", area.transform(), {220, 70}, {0, -140}, engine::Color::white());
     ui::withText(ui::fill(world, "label", apply.transform()), homeCaption("OK"), 30);
+    ui::withPictogramBeside(apply, "btnOk");
     apply.addComponent<engine::Button>().onClick().addListener(apply, [&naming] { naming.onClickOk(); });
     field.addComponent<inputListenMobileKeyboard>().AddTodoField = &input;
     adoptionBox(world, window.transform(), apply, area);
@@ -273,7 +297,7 @@ void namingWindow(World& world, Transform& canvas) {
 }
 
 GameObject& hiddenWindow(World& world, const char* name, Transform& canvas, std::string caption) {
-    GameObject& window = ui::withPanel(ui::box(world, name, canvas, kWindowSize), kWindowColor);
+    GameObject& window = windowLook(ui::box(world, name, canvas, kWindowSize));
     ui::withText(ui::box(world, "text", window.transform(), kLineSize), std::move(caption), 30);
     window.setActive(false);
     return window;

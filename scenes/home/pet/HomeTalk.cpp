@@ -7,6 +7,7 @@
 #include "engine/animation/AnimatorControllerBuilder.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -36,15 +37,23 @@ using engine::Vector2;
 using engine::World;
 
 constexpr int kVoiceWindowOrder = 25;
-constexpr Color kCloudColor{1, 1, 1, 0.92f};
 constexpr Color kSignColor{0.65f, 0.35f, 0.1f, 1};
 constexpr Color kBubbleColor{1, 0.95f, 0.7f, 1};
-constexpr Vector2 kCloudSize{430, 110};
+// Flat, between the top row and the stat gains the shelf writes right of its bars. It grows up from
+// near its lower edge, so the point the guide flies to beside it stays where it was.
+constexpr Vector2 kCloudSize{430, 64};
 constexpr Vector2 kCloudAt{278, 185};
+constexpr Vector2 kCloudPivot{0.5f, 0.14f};
 // The pet's words keep inside the cloud's edge, shrinking for a long line rather than running out.
 constexpr Vector2 kCloudTextSize{kCloudSize.x - 30, kCloudSize.y - 14};
 constexpr int kCloudFontSize = 26;
 constexpr int kCloudFontMinSize = 14;
+// Right of the help button, above the day's panel of the checklist that opens over the talk corner.
+constexpr Vector2 kWoofSignSize{150, 44};
+constexpr Vector2 kWoofSignAt{-332, 246};
+// The longer captions ("Ouaf seulement") shrink onto the sign's one line.
+constexpr int kWoofSignFontSize = 22;
+constexpr int kWoofSignFontMinSize = 14;
 constexpr Vector2 kBubbleSize{110, 110};
 constexpr Vector2 kBubbleAt{380, 170};
 constexpr Vector2 kVoiceWindowSize{900, 560};
@@ -177,10 +186,11 @@ void voiceWindow(World& world, Transform& homeCanvas, speakerCrossPlatform& spea
         opener.canvasAndroid = &window;
         sw.scriptyCall = &opener;
     }
-    sw.woofyNoff = &ui::withPictogramBeside(
-        ui::withText(ui::withPanel(ui::box(world, "woofyNoff", homeCanvas, {150, 44}, {-380, 110}), kSignColor),
-                     homeCaption("Woof only"), 22),
-        "signWoofOnly");
+    GameObject& sign =
+        ui::withText(ui::withPanel(ui::box(world, "woofyNoff", homeCanvas, kWoofSignSize, kWoofSignAt), kSignColor),
+                     homeCaption("Woof only"), kWoofSignFontSize);
+    ui::shrinkToFit(*sign.getComponent<engine::Text>(), kWoofSignFontMinSize);
+    sw.woofyNoff = &ui::withPictogramBeside(sign, "signWoofOnly");
     // The window's switch decides the sign from the first frame, opened or not.
     sw.onEnable();
 }
@@ -196,8 +206,10 @@ DogReactsToTalk& buildHomeTalk(World& world, Transform& homeCanvas, MainButtonsL
     buttons.dogReactsToTalk = &talk;
 
     // The speech cloud over the pet; the tutorial and the garden find it by name.
-    GameObject& cloud =
-        ui::withPanel(ui::box(world, "DogSayHolder", homeCanvas, kCloudSize, kCloudAt), kCloudColor);
+    GameObject& cloud = ui::withPicture(
+        ui::withPanel(ui::box(world, "DogSayHolder", homeCanvas, kCloudSize, kCloudAt), Color::white()),
+        "speechCloud");
+    cloud.rectTransform()->setPivot(kCloudPivot);
     talk.dogSayCloudAnimator = &cloud.addComponent<engine::Animator>(cloudController());
     talk.dogSayTextObject = &ui::shrinkToFit(
         ui::label(world, "DogSayText", cloud.transform(), kCloudTextSize, {}, ui::kInkColor, kCloudFontSize),
@@ -226,9 +238,10 @@ void addSettingsVoiceSwitch(World& world, settingsLogic& settings) {
     Transform* panel = settings.gameObject().transform().find("SettingsPanel_NOFF");
     if (!panel) return;
     auto& onOff = panel->gameObject().addComponent<voiceLogicOnOff>();
-    ui::label(world, "voiceOnOffText", *panel, {160, 50}, {-330, 40}, ui::kInkColor, 24)
+    // At the end of the volume row, which the slider leaves free.
+    ui::label(world, "voiceOnOffText", *panel, {160, 50}, {270, 180}, ui::kInkColor, 24)
         .setText(homeCaption("Voice"));
-    onOff.switchVoice = &voiceSwitch(world, "voiceOnOffSw", *panel, {-200, 40});
+    onOff.switchVoice = &voiceSwitch(world, "voiceOnOffSw", *panel, {400, 180});
     // The player's change here is the same change as on the voice window's switch.
     onOff.switchVoice->onValueChanged().addListener(onOff,
                                                     [](bool on) { voiceLogicSwitch::storeChoice(on); });

@@ -1,6 +1,7 @@
 #include "scenes/home/pet/HomeTouch.hpp"
 
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/pet/PetPlace.hpp"
 
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
@@ -35,8 +36,7 @@ using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
 
-// The camera sees 10 world units of height and the video fills it.
-constexpr float kWorldPerVideoPixel = 10.0f / petvideo::height;
+constexpr float kWorldPerVideoPixel = kPetWorldHeight / petvideo::height;
 constexpr float kShakeSeconds = 0.3f;
 constexpr float kShakeScale = 1.08f;
 constexpr float kBulbFade = 0.3f;

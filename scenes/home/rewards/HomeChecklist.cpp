@@ -46,9 +46,7 @@ using engine::World;
 
 constexpr int kChecklistOrder = 36;
 constexpr Color kBoard{0.96f, 0.92f, 0.8f, 1};
-constexpr Color kCover{0.8f, 0.76f, 0.66f, 1};
 constexpr Color kStrike{0.75f, 0.1f, 0.1f, 1};
-constexpr Color kPen{0.2f, 0.3f, 0.7f, 1};
 constexpr Color kTrophy{0.95f, 0.8f, 0.2f, 1};
 constexpr Vector2 kLineSize{520, 44};
 constexpr Vector2 kStrikeSize{480, 6};
@@ -160,14 +158,16 @@ void lines(World& world, Board& board, statsLogic& stats) {
         l.*bonusTexts[at] = &line(world, board, "bonus" + std::to_string(i + 1), i + 7);
         board.clip.*bonusLines[at] = &strike(world, board, "bonusLine" + std::to_string(i + 1), i + 7);
     }
-    GameObject& cover = ui::withPanel(
-        ui::box(world, "bonusCover", board.in, {600, 190}, {0, kBonusFirstY - 1.5f * kLineStep}), kCover);
-    ui::withText(ui::fill(world, "locked", cover.transform()), "?", 60);
+    GameObject& cover = ui::withPicture(
+        ui::withPanel(ui::box(world, "bonusCover", board.in, {600, 190}, {0, kBonusFirstY - 1.5f * kLineStep}),
+                      Color::white()),
+        "dailyCover");
     board.clip.bonusCover = &cover;
 }
 
 void pen(World& world, Board& board) {
-    GameObject& p = ui::withPanel(ui::box(world, "Pen", board.in, {26, 70}, {260, kFirstLineY}), kPen);
+    GameObject& p = ui::withPicture(
+        ui::withPanel(ui::box(world, "Pen", board.in, {26, 70}, {260, kFirstLineY}), Color::white()), "dailyPen");
     auto& animator = p.addComponent<engine::Animator>(penController());
     p.addComponent<penCheckerBridge>().clipBoardLogicS = &board.clip;
     p.setActive(false);

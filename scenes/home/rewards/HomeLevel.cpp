@@ -31,13 +31,13 @@ constexpr Color kPanelColor{0.16f, 0.18f, 0.24f, 0.85f};
 constexpr Color kInk{0.95f, 0.95f, 0.95f, 1};
 // The tutorial's eleven stars take the number's place and must fit it too.
 constexpr int kLevelNumberMinSize = 10;
-constexpr Color kCounterColor{0.2f, 0.45f, 0.8f, 0.9f};
 // Above the panel, over the floor: where the counter rests between its flights.
 constexpr Vector2 kCounterAt{-40, 110};
 
 xpLogicGive& flyingCounter(World& world, Transform& panel, ProgressBar& bar) {
     GameObject& holder = ui::box(world, "XpObjectActivate", panel, {150, 56}, kCounterAt);
-    GameObject& counter = ui::withPanel(ui::fill(world, "xpLogicGive", holder.transform()), kCounterColor);
+    GameObject& counter =
+        ui::withPicture(ui::withPanel(ui::fill(world, "xpLogicGive", holder.transform()), Color::white()), "xpBadge");
     auto& logic = counter.addComponent<xpLogicGive>();
     logic.xpText = &ui::label(world, "xpText", counter.transform(), {150, 24}, {0, 14}, kInk, 18);
     logic.textToSetCoins =

@@ -79,15 +79,16 @@ std::shared_ptr<const AnimatorController> dayCardShows() {
 }
 
 GameObject& dayCard(World& world, Transform* parent) {
-    GameObject& card =
-        ui::withPanel(ui::box(world, "DayShowIntro_NOFF", *parent, {300, 150}), ui::kPaperColor);
+    GameObject& card = ui::withPicture(
+        ui::withPanel(ui::box(world, "DayShowIntro_NOFF", *parent, {300, 150}), ui::kPaperColor), "cardDay");
     card.rectTransform()->setAnchors(kTopLeft, kTopLeft);
     auto& day = card.addComponent<dayShowIntro>();
     day.animy = &card.addComponent<engine::Animator>(dayCardShows());
     day.dayTxt = &ui::label(world, "dayTxt", card.transform(), {200, 50}, {40, 35}, ui::kInkColor, 34);
     day.dayNameTxt =
         &ui::label(world, "dayNameTxt", card.transform(), {280, 60}, {0, -35}, ui::kInkColor, 22);
-    day.DayImg = ui::withPanel(ui::box(world, "DayImg", card.transform(), {60, 60}, {-100, 35}), kHeartColor)
+    // The day's heart is its own picture, untinted.
+    day.DayImg = ui::withPanel(ui::box(world, "DayImg", card.transform(), {60, 60}, {-100, 35}), Color::white())
                      .getComponent<engine::Image>();
     card.setActive(false);
     return card;
@@ -113,6 +114,7 @@ std::shared_ptr<const AnimatorController> heartBeats() {
 void xpHeart(World& world, Transform& canvas, ProgressBar& bar) {
     engine::Button& heart =
         ui::button(world, "HeartXp_NOFF", canvas, {110, 100}, kHeartAt, kHeartColor, homeCaption("+XP"), 26);
+    ui::withPicture(heart.gameObject(), "xp");
     auto& logic = heart.gameObject().addComponent<loveYouClickLogic>();
     logic.giveXpScript = &bar;
     logic.heartAnimator = &heart.gameObject().addComponent<engine::Animator>(heartBeats());
@@ -121,9 +123,10 @@ void xpHeart(World& world, Transform& canvas, ProgressBar& bar) {
 }
 
 GameObject& featureCard(World& world, Transform* parent) {
-    GameObject& card =
-        ui::withPanel(ui::box(world, "newFeatureShow", *parent, {260, 220}, {0, 40}), ui::kPaperColor);
-    ui::withPanel(ui::box(world, "featureImg", card.transform(), {120, 120}, {0, 20}), Color::white());
+    GameObject& card = ui::withPicture(
+        ui::withPanel(ui::box(world, "newFeatureShow", *parent, {260, 220}, {0, 40}), ui::kPaperColor), "cardFeature");
+    ui::withPanel(ui::box(world, std::string(ProgressBar::featurePicture), card.transform(), {120, 120}, {0, 20}),
+                  Color::white());
     ui::label(world, "featureText", card.transform(), {240, 40}, {0, -80}, ui::kInkColor, 22)
         .setText(homeCaption("New!"));
     card.setActive(false);
@@ -132,8 +135,8 @@ GameObject& featureCard(World& world, Transform* parent) {
 
 void banner(World& world, Transform& canvas, ProgressBar& bar) {
     GameObject& holder = ui::box(world, "SomethingNew", canvas, {560, 150}, {0, 200});
-    GameObject& panel =
-        ui::withPanel(ui::fill(world, "SomethingNewPanel", holder.transform()), ui::kGoldColor);
+    GameObject& panel = ui::withPicture(
+        ui::withPanel(ui::fill(world, "SomethingNewPanel", holder.transform()), ui::kGoldColor), "bannerLevel");
     // "Out" hides the banner's panel.
     ui::withFade(panel, kBannerFade, true, {"In", "Out"});
     bar.DayCompletedTxt =

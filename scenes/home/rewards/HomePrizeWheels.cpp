@@ -40,7 +40,6 @@ constexpr float kWheelRadius = 200;
 constexpr float kLabelRadius = 140;
 constexpr float kOutSeconds = 0.5f;
 constexpr Vector2 kSpinWheelBtnAt{-560, -152};
-constexpr Color kWheelColor{0.98f, 0.85f, 0.55f, 1};
 // The coin wheel's amounts, as they are written on its labels.
 constexpr int kCoinT1 = 5, kCoinT5 = 50, kCoinT8 = 10, kCoinT10 = 15, kCoinT15 = 20, kCoinT35 = 30;
 
@@ -58,8 +57,10 @@ engine::Text& sectorLabel(World& world, Transform& board, const char* name, floa
 
 // The board with its six labels, the pointer above it and the sign in its middle.
 void wheelParts(World& world, Transform& window, PrizeWheelParts& parts) {
-    GameObject& board = ui::withPanel(
-        ui::box(world, "rotateBoard", window, {2 * kWheelRadius, 2 * kWheelRadius}, {0, 20}), kWheelColor);
+    GameObject& board = ui::withPicture(
+        ui::withPanel(ui::box(world, "rotateBoard", window, {2 * kWheelRadius, 2 * kWheelRadius}, {0, 20}),
+                      Color::white()),
+        "prizeWheel");
     parts.rotateBoard = &board.transform();
     parts.t10 = &sectorLabel(world, board.transform(), "t10", 0);
     parts.t8 = &sectorLabel(world, board.transform(), "t8", 60);

@@ -66,8 +66,7 @@ constexpr int kBallBounces = 7;
 constexpr float kMinBounceTime = 0.15f, kCountSpeed = 4, kBallSpeedLimit = 14, kBallBounce = 0.8f,
                 kBallFriction = 0.2f;
 constexpr Vector2 kPawCorner{500, 60}, kPawSize{170, 170}, kDietSize{560, 230};
-constexpr Color kPawColor{0.96f, 0.78f, 0.55f, 0.6f}, kFlyColor{0.1f, 0.1f, 0.1f, 1},
-    kClockColor{0.35f, 0.7f, 0.4f, 1}, kFlashColor{1, 1, 1, 0.8f};
+constexpr Color kPawColor{0.96f, 0.78f, 0.55f, 0.6f}, kClockColor{0.35f, 0.7f, 0.4f, 1}, kFlashColor{1, 1, 1, 0.8f};
 constexpr int kFlyCount = 5;
 constexpr int kGamesOrder = 37;
 
@@ -175,7 +174,8 @@ flyLogicTogether& flies(World& world, Transform& in, RandomEventsLogic& events, 
     together.randomEventsLogicS = &events;
     for (int i = 0; i < kFlyCount; ++i) {
         const Vector3 from{-120.0f + 60 * i, 40.0f * (i % 2), 0};
-        GameObject& fly = ui::withPanel(ui::box(world, "FlyLogic", group.transform(), {18, 18}), kFlyColor);
+        GameObject& fly = ui::withPicture(
+            ui::withPanel(ui::box(world, "FlyLogic", group.transform(), {18, 18}), Color::white()), "Events/fly");
         auto& logic = fly.addComponent<FlyLogic>();
         logic.animSet = i % 3 + 1;
         Builder b;

@@ -2,6 +2,7 @@
 
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/pet/PetPlace.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
@@ -16,6 +17,8 @@
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/core/layout/tablet/scaleMainCanvasForTablets.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/facebookLikeReward.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
@@ -35,19 +38,19 @@ using Rooms = SwitchHousesLogic;
 constexpr int kRoomOrder = -20;
 // Over the home canvas: the transition and the like window.
 constexpr int kTransitionOrder = 20;
-constexpr Color kPanelColor{1, 1, 1, 0.35f};
 constexpr Color kFixtureColor{0.45f, 0.55f, 0.75f, 1};
-constexpr Color kSteamColor{0.92f, 0.92f, 0.96f, 0.6f};
 constexpr Color kTransitionColor{1, 1, 1, 0.85f};
 constexpr Color kPoofColor{0.95f, 0.8f, 0.2f, 0.8f};
 constexpr Vector2 kArrowSize{110, 110};
 constexpr float kArrowX = 300;
 constexpr float kBottomRow = -280;
-// Along the bottom edge of the layout, inside the screen.
-constexpr Vector2 kFloorSize{1280, 120};
-constexpr Vector2 kFloorAt{0, -300};
 constexpr float kCaptionRow = 315;
 constexpr Vector2 kFixtureSize{170, 60};
+constexpr Vector2 kFixtureAt{400, -140};
+// Lower in the bathroom: on a tablet the spray can rests where the others stand.
+constexpr Vector2 kWaterAt{400, -200};
+// Under the tap the bathroom's picture draws.
+constexpr Vector2 kTapStreamAt{400, -35};
 constexpr float kPoofLength = 0.6f;
 constexpr float kOverlaySize = 6;
 
@@ -81,14 +84,14 @@ std::shared_ptr<const engine::AnimatorController> runningStates() {
     return b.build();
 }
 
-GameObject& panel(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
-    return ui::withPanel(ui::box(world, std::move(name), parent, size, at), kPanelColor);
+GameObject& picture(GameObject& object, std::string sprite) {
+    return ui::withPicture(ui::withPanel(object, Color::white()), std::move(sprite));
 }
 
 // A fixture button with its sound; it reacts to presses through the switcher.
 GameObject& fixture(World& world, std::string name, std::string caption, std::string sprite, Transform& room,
-                    Rooms& rooms, void (Rooms::*press)()) {
-    GameObject& f = ui::pressable(world, std::move(name), room, kFixtureSize, {400, -140}, kFixtureColor);
+                    Rooms& rooms, void (Rooms::*press)(), Vector2 at = kFixtureAt) {
+    GameObject& f = ui::pressable(world, std::move(name), room, kFixtureSize, at, kFixtureColor);
     ui::withText(ui::fill(world, "caption", f.transform()), std::move(caption), 20);
     ui::withPictogramBeside(f, std::move(sprite));
     f.addComponent<platform::AudioSourceComponent>().setLoop(true);
@@ -103,6 +106,9 @@ void buildRoom(World& world, Rooms& rooms, Transform& roomCanvas, int room) {
     static constexpr const char* sprites[] = {"LivingRoomSprites", "KitchenRoomSprites", "BedRoomSprites",
                                               "BathRoomSprites",   "YourRoomSprites",    "OutdoorsSprites",
                                               "GardenSprites"};
+    static constexpr const char* backgrounds[] = {"Rooms/livingRoom", "Rooms/kitchen",  "Rooms/bedroom",
+                                                  "Rooms/bathroom",   "Rooms/yourRoom", "Rooms/outdoors",
+                                                  "Rooms/garden"};
     static constexpr Rooms::ObjectRef Rooms::*canvasFields[] = {
         &Rooms::Canvas_LivingRoom, &Rooms::Canvas_Kitchen,  &Rooms::Canvas_BedRoom, &Rooms::Canvas_BathRoom,
         &Rooms::Canvas_YourRoom,   &Rooms::Canvas_Outdoors, &Rooms::Canvas_Garden};
@@ -110,10 +116,12 @@ void buildRoom(World& world, Rooms& rooms, Transform& roomCanvas, int room) {
         &Rooms::LivingRoomSprites, &Rooms::KitchenRoomSprites, &Rooms::BedRoomSprites,
         &Rooms::BathRoomSprites,   &Rooms::YourRoomSprites,    &Rooms::OutdoorsSprites,
         &Rooms::GardenSprites};
+    // The background is opaque and fills the screen, so nothing under it is drawn.
     GameObject& group = ui::fill(world, sprites[room - 1], roomCanvas);
-    panel(world, "floor", group.transform(), kFloorSize, kFloorAt);
+    picture(ui::fill(world, "background", group.transform()), backgrounds[room - 1]);
     GameObject& canvas = ui::fill(world, canvases[room - 1], roomCanvas);
-    panel(world, "scenery", canvas.transform(), {900, 420}, {0, 40});
+    // Where the room's fixtures stand.
+    ui::box(world, "scenery", canvas.transform(), {900, 420}, {0, 40});
     group.setActive(room == 1);
     canvas.setActive(room == 1);
     rooms.*canvasFields[room - 1] = &canvas;
@@ -128,16 +136,18 @@ void buildFixtures(World& world, Rooms& rooms) {
 
     GameObject& water =
         fixture(world, "BathroomWaterFx", homeCaption("Water"), "fixtureWater",
-                *rooms.Canvas_BathRoom->transform().getChild(0), rooms, &Rooms::onBathroomWaterInteract);
-    ui::withPanel(ui::box(world, "stream", water.transform(), {30, 90}, {0, -75}), {0.3f, 0.6f, 0.95f, 1});
+                *rooms.Canvas_BathRoom->transform().getChild(0), rooms, &Rooms::onBathroomWaterInteract, kWaterAt);
+    picture(ui::box(world, "stream", water.transform(), {30, 90}, {kTapStreamAt.x - kWaterAt.x, kTapStreamAt.y - kWaterAt.y}),
+            "Rooms/tapStream");
     rooms.BathroomWaterFx = &water;
 
     GameObject& pot =
         fixture(world, "KitchenCupFx", homeCaption("Pot"), "fixturePot", *rooms.Canvas_Kitchen->transform().getChild(0),
                 rooms, &Rooms::onKitchenPotInteract);
     pot.addComponent<engine::Animator>(runningStates());
-    ui::withPanel(ui::box(world, "pot", pot.transform(), {60, 30}, {0, -45}), {0.4f, 0.4f, 0.4f, 1});
-    ui::withPanel(ui::box(world, "steam", pot.transform(), {60, 40}, {0, 55}), kSteamColor);
+    // The pot is drawn in the kitchen's picture; its steam and the tap's stream stand over the pot and
+    // the tub the pictures draw above these fixtures.
+    picture(ui::box(world, "steam", pot.transform(), {60, 40}, {0, 255}), "Rooms/steam");
     rooms.KitchenCupFx = &pot;
 }
 
@@ -200,6 +210,9 @@ void buildCancelGames(World& world, MainButtonsLogic& hub, Rooms& rooms, Transfo
 
 void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
     GameObject& roomCanvas = ui::canvas(world, "RoomCanvas", kRoomOrder);
+    // The home's rooms canvas measures and stores the screen's shape for the run: the pet's
+    // brushing aid, among others, reads it. Its match follows the plain tablet fit at the start.
+    roomCanvas.addComponent<scaleMainCanvasForTablets>();
     GameObject& colour =
         ui::withPanel(ui::fill(world, "RoomColour", roomCanvas.transform()), Rooms::getColorRoomBacking(1));
 
@@ -209,8 +222,8 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
     rooms.setCamClearColor = colour.getComponent<engine::Image>();
     for (int room = 1; room <= Rooms::roomCount; ++room)
         buildRoom(world, rooms, roomCanvas.transform(), room);
-    // A plain strip: the room's title is written on it.
-    rooms.topWall = &panel(world, "topWall", roomCanvas.transform(), {1280, 80}, {0, 320});
+    // The top of the player's room, over its walls; the room's title is written on it.
+    rooms.topWall = &picture(ui::box(world, "topWall", roomCanvas.transform(), {1280, 80}, {0, 320}), "YourRoom/topWall");
     rooms.topWall->setActive(false);
     buildFixtures(world, rooms);
 
@@ -270,10 +283,15 @@ void connectHomeRooms(World& world, MainButtonsLogic& hub, DogPlayLogic& pet) {
     stopper.dogReactsToTalkS = pet.dogReactsToTalkS;
     stopper.Background_NOFF = &pet.videoSurface->gameObject();
     stopper.dogNormalScale = stopper.Background_NOFF->transform().localScale();
-    // The touch area stands in for the pet's touch zones until they exist.
-    GameObject& touch = world.createObject("ChooseBreedHeadBody", &pet.gameObject().transform());
-    touch.transform().setLocalPosition(stopper.dogPositionTouchNormal);
+    // The touch area is the touch rig: on the porch it stands where the video shows the pet, at
+    // the video's scale, so a press on the pet there finds its head and body.
+    GameObject& touch = pet.activateBreedTouchS->gameObject();
     stopper.ChooseBreedHeadBody = &touch;
+    stopper.dogPositionTouchNormal = touch.transform().localPosition();
+    const engine::Vector3 porch = petWorldOf(stopper.dogPositionOutdoors);
+    stopper.dogPositionOutdoors = petCanvasOf(porch);
+    stopper.dogPositionTouchOutdoors = porch;
+    stopper.dogScaleTouchOutdoors = {CancelMiniGames::porchScale, CancelMiniGames::porchScale, 1};
     stopper.LockedFeature_NOFF = hub.LockedFeature_NOFF;
     stopper.Ticks = hub.Ticks;
     stopper.ToiletWindow_NOFF = hub.toiletWindow_NOFF;

@@ -2,6 +2,7 @@
 
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/pet/ApparelPictures.hpp"
 
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
@@ -34,7 +35,6 @@ constexpr int kColumns = 7;
 constexpr Vector2 kCardSize{80, 56};
 constexpr float kColumnStep = 88, kRowStep = 62;
 constexpr float kFlashSeconds = 0.5f;
-constexpr Color kCardColor{0.98f, 0.85f, 0.55f, 1};
 constexpr Color kCoinColor{1, 0.8f, 0.1f, 1};
 constexpr Color kCheckColor{0.1f, 0.6f, 0.2f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
@@ -65,10 +65,13 @@ GameObject& cardBase(engine::World& world, engine::Transform& grid, int item) {
     const int index = item - 1;
     const Vector2 at{kColumnStep * static_cast<float>(index % kColumns - kColumns / 2),
                      kRowStep * static_cast<float>(1 - index / kColumns)};
-    GameObject& c = ui::pressable(world, "coinItem" + std::to_string(item), grid, kCardSize, at, kCardColor);
+    GameObject& c = ui::withPicture(
+        ui::pressable(world, "coinItem" + std::to_string(item), grid, kCardSize, at, Color::white()),
+        "cardItem");
     c.setTag(std::string(ItemBuyWithCoins::cardTag));
-    ui::label(world, "name", c.transform(), {kCardSize.x, 24}, {0, 14}, ui::kInkColor, 15)
-        .setText(caption(item));
+    ui::withPicture(ui::box(world, "picture", c.transform(), {28, 24}, {-25, 14}),
+                    apparelPicture(slotOf(item), ItemBuyWithCoins::savedNumber(item)));
+    ui::label(world, "name", c.transform(), {50, 24}, {14, 14}, ui::kInkColor, 15).setText(caption(item));
     return c;
 }
 } // namespace

@@ -141,12 +141,12 @@ SelectItemsLogic& buildHomeShelf(World& world, Transform& canvas, MainButtonsLog
     ui::iconButton(world, "downBtn", panel.transform(), kArrowSize, {0, -150}, "arrowDown")
         .onClick()
         .addListener(shelf, [&shelf] { shelf.onClick(0); });
-    button(
-        world, "minimizeBtn", "-", panel.transform(), {40, 40}, {-90, 170}, kArrowColor,
-        [&shelf] { shelf.onMinimize(); }, shelf);
-    button(
-        world, "maximizeBtn", "+", panel.transform(), {40, 40}, {-45, 170}, kArrowColor,
-        [&shelf] { shelf.onMaximize(); }, shelf);
+    ui::iconButton(world, "minimizeBtn", panel.transform(), {40, 40}, {-90, 170}, "btnMinus")
+        .onClick()
+        .addListener(shelf, [&shelf] { shelf.onMinimize(); });
+    ui::iconButton(world, "maximizeBtn", panel.transform(), {40, 40}, {-45, 170}, "btnPlus")
+        .onClick()
+        .addListener(shelf, [&shelf] { shelf.onMaximize(); });
 
     auto& actions = world.createObject("itemOnClickLogic").addComponent<itemOnClickLogic>();
     shelf.itemOnClickLogicS = &actions;

@@ -24,6 +24,8 @@
 #include "game/shop/store/setStoreSpecifics.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 
+#include <map>
+#include <string>
 #include <vector>
 
 namespace paw::scenes::home {
@@ -40,7 +42,6 @@ using Card = itemBuyLogic;
 constexpr int kStoreOrder = 4;
 constexpr int kCoinWindowsOrder = 5;
 constexpr Color kDim{0, 0, 0, 0.55f};
-constexpr Color kOwnedColor{0.3f, 0.75f, 0.35f, 1};
 constexpr Vector2 kPageSize{960, 580};
 constexpr Vector2 kCardSize{145, 150};
 constexpr int kColumns = 6;
@@ -97,6 +98,20 @@ const std::vector<StorePage>& storePages() {
     return pages;
 }
 
+// The picture of a card that opens a page: one of the things the page sells.
+std::string pagePicture(int kind, int sub) {
+    static const std::map<std::pair<int, int>, const char*> pictures{
+        {{0, 0}, "Items/Mask_1"},     {{1, 0}, "Items/Blanket_1"},    {{2, 0}, "Items/Water"},
+        {{3, 0}, "Items/Chicken"},    {{3, 1}, "Items/Chicken"},      {{3, 2}, "Items/Carrot"},
+        {{3, 3}, "Items/Cake"},       {{3, 4}, "Items/Apple"},        {{4, 0}, "Items/sponges"},
+        {{5, 0}, "Items/toothbrush"}, {{6, 0}, "Items/Magnifyglass"}, {{7, 0}, "Items/spraycans"},
+        {{8, 0}, "Items/flower1"},    {{8, 5}, "Items/flower1"},      {{8, 6}, "Items/butterfly"},
+        {{8, 7}, "Items/fertBas"},    {{8, 8}, "Items/hosey"},        {{9, 0}, "YourRoom/wall1"},
+        {{9, 9}, "YourRoom/wall1"},   {{9, 11}, "YourRoom/decor1"},   {{10, 0}, "Items/BallA"}};
+    const auto found = pictures.find({kind, sub});
+    return found == pictures.end() ? std::string() : found->second;
+}
+
 GameObject& pressButton(World& world, std::string name, std::string caption, Transform& parent, Vector2 size,
                         Vector2 at, Color color, engine::Component& owner, std::function<void()> press) {
     GameObject& b =
@@ -124,13 +139,13 @@ Card& card(World& world, std::string name, Transform& page, int i, bool general,
     logic.setMainImage = ui::withPanel(ui::box(world, "itemImage", t, {80, 56}, {0, 38}), Color::white())
                              .getComponent<engine::Image>();
     logic.itemTxt = &ui::label(world, "itemTxt", t, {140, 26}, {0, -6}, ui::kInkColor, 17);
-    logic.stat1img = ui::withPanel(ui::box(world, "stat1img", t, {22, 22}, {-55, -34}), ui::kBlueColor)
+    logic.stat1img = ui::withPanel(ui::box(world, "stat1img", t, {22, 22}, {-55, -34}), Color::white())
                          .getComponent<engine::Image>();
     logic.stat1txt = &ui::label(world, "stat1txt", t, {44, 22}, {-22, -34}, ui::kInkColor, 16);
     GameObject& second = ui::box(world, "stats2", t, {70, 22}, {35, -34});
     logic.stats2 = &second;
     logic.stat2img =
-        ui::withPanel(ui::box(world, "stat2img", second.transform(), {22, 22}, {-20, 0}), ui::kBlueColor)
+        ui::withPanel(ui::box(world, "stat2img", second.transform(), {22, 22}, {-20, 0}), Color::white())
             .getComponent<engine::Image>();
     logic.stat2txt = &ui::label(world, "stat2txt", second.transform(), {44, 22}, {12, 0}, ui::kInkColor, 16);
     // A general card opens a page: it has no stock and no price of its own to show.
@@ -138,9 +153,12 @@ Card& card(World& world, std::string name, Transform& page, int i, bool general,
         logic.textStock = &ui::label(world, "textStock", t, {60, 22}, {-38, -60}, ui::kInkColor, 17);
         logic.textPrice = &ui::label(world, "textPrice", t, {70, 22}, {35, -60}, ui::kInkColor, 17);
     }
-    logic.boughtImg =
-        &ui::withText(ui::withPanel(ui::box(world, "boughtImg", t, {60, 24}, {40, 62}), kOwnedColor),
-                      homeCaption("owned"), 14);
+    GameObject& owned = ui::withText(
+        ui::withPicture(ui::withPanel(ui::box(world, "boughtImg", t, {60, 24}, {40, 62}), Color::white()),
+                        "badgeOwned"),
+        homeCaption("owned"), 14);
+    owned.getComponent<engine::Text>()->setColor(ui::kWhiteColor);
+    logic.boughtImg = &owned;
     c.addComponent<engine::Button>().onClick().addListener(logic, [&logic] { logic.onClick(); });
     return logic;
 }
@@ -170,6 +188,7 @@ void buildPage(World& world, Transform& parent, const StorePage& entry, S& store
         c.selectGeneralItem = kind;
         c.selectSubItem = sub;
         c.dontShowStats = true;
+        c.setMainImage->setSprite(pagePicture(kind, sub));
     }
     for (int id = entry.first; id <= entry.last; ++id) {
         Card& c = card(world, "card" + std::to_string(id), page.transform(), i++, false, store, shelf, coins);
@@ -219,14 +238,21 @@ void buildCoinWindows(World& world, MainButtonsLogic& hub) {
     earnLogic.dogPlayLogicS = hub.dogPlayLogicS;
     if (GameObject* stopper = world.find("CancelGames"))
         earnLogic.cancelMiniGames = stopper->getComponent<CancelMiniGames>();
-    earnLogic.earnTxt = pressButton(world, "playGamesBtn", homeCaption("Play"), earn.transform(), {160, 70}, {-190, 0},
-                                    ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onEarnCoinsClick(); })
-                            .getComponent<engine::Text>();
-    pressButton(world, "craneBtn", homeCaption("Crane"), earn.transform(), {160, 70}, {0, 0}, ui::kBlueColor, earnLogic,
-                [&earnLogic] { earnLogic.onCranePlayClick(); });
-    earnLogic.watchTxt = pressButton(world, "watchAdsBtn", homeCaption("Ads"), earn.transform(), {160, 70}, {190, 0},
-                                     ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onWatchAdsClick(); })
-                             .getComponent<engine::Text>();
+    earnLogic.earnTxt =
+        ui::withPictogramBeside(pressButton(world, "playGamesBtn", homeCaption("Play"), earn.transform(), {160, 70},
+                                            {-190, 0}, ui::kBlueColor, earnLogic,
+                                            [&earnLogic] { earnLogic.onEarnCoinsClick(); }),
+                                "btnPlay")
+            .getComponent<engine::Text>();
+    ui::withPictogramBeside(pressButton(world, "craneBtn", homeCaption("Crane"), earn.transform(), {160, 70}, {0, 0},
+                                        ui::kBlueColor, earnLogic, [&earnLogic] { earnLogic.onCranePlayClick(); }),
+                            "btnCrane");
+    earnLogic.watchTxt =
+        ui::withPictogramBeside(pressButton(world, "watchAdsBtn", homeCaption("Ads"), earn.transform(), {160, 70},
+                                            {190, 0}, ui::kBlueColor, earnLogic,
+                                            [&earnLogic] { earnLogic.onWatchAdsClick(); }),
+                                "btnAds")
+            .getComponent<engine::Text>();
     ui::withPictogramBeside(
         pressButton(world, "closeEarnBtn", homeCaption("Close"), earn.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
                 earnLogic, [&earnLogic] { earnLogic.onClose(); }),
@@ -236,8 +262,9 @@ void buildCoinWindows(World& world, MainButtonsLogic& hub) {
     GameObject& buy = coinWindow(world, "BuyCoins_NOFF", homeCaption("Coins for an ad"), holder.transform());
     auto& buyLogic = buy.addComponent<BuyCoinsMoney>();
     buyLogic.animator = &ui::withFade(buy, kFade, true);
-    pressButton(world, "watchAdBtn", homeCaption("Watch an ad"), buy.transform(), {220, 70}, {0, 0}, ui::kBlueColor,
-                buyLogic, [&buyLogic] { buyLogic.onWatchAddClick(); });
+    ui::withPictogramBeside(pressButton(world, "watchAdBtn", homeCaption("Watch an ad"), buy.transform(), {220, 70},
+                                        {0, 0}, ui::kBlueColor, buyLogic, [&buyLogic] { buyLogic.onWatchAddClick(); }),
+                            "btnWatchAd");
     ui::withPictogramBeside(
         pressButton(world, "closeCoinsBtn", homeCaption("Close"), buy.transform(), {160, 60}, {0, -120}, ui::kBlueColor,
                 buyLogic, [&buyLogic] { buyLogic.closeBuyMoreCoinsWindow(); }),

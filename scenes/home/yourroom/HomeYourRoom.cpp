@@ -62,9 +62,14 @@ std::shared_ptr<const engine::AnimatorController> bumpStates() {
     return b.build();
 }
 
-// A paintable picture: a labelled panel whose colour and pattern sprite change, with its "bump".
-Image& surface(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
-    GameObject& s = ui::withPanel(ui::box(world, name, parent, size, at), Color::white());
+constexpr std::string_view kLining = "YourRoom/lining";
+
+// A paintable picture whose colour and pattern sprite change, with its "bump"; drawn near white so
+// the colour reads.
+Image& surface(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+               std::string_view sprite) {
+    GameObject& s = ui::withPicture(ui::withPanel(ui::box(world, name, parent, size, at), Color::white()),
+                                    std::string(sprite));
     s.addComponent<engine::Animator>(bumpStates());
     return *s.getComponent<Image>();
 }
@@ -114,13 +119,13 @@ void buildHomeYourRoom(World& world, Transform& canvas, MainButtonsLogic& hub, S
     sprites->setActive(false);
     Room& room = sprites->addComponent<Room>();
     Transform& at = sprites->transform();
-    room.Wallpaper1 = &surface(world, "Wallpaper1", at, kWallSize, {-kWallWidth, kWallY});
-    room.Wallpaper2 = &surface(world, "Wallpaper2", at, kWallSize, {0, kWallY});
-    room.Wallpaper3 = &surface(world, "Wallpaper3", at, kWallSize, {kWallWidth, kWallY});
-    room.lining1 = &surface(world, "lining1", at, kLiningSize, {-kWallWidth, kLiningY});
-    room.lining2 = &surface(world, "lining2", at, kLiningSize, {0, kLiningY});
-    room.lining3 = &surface(world, "lining3", at, kLiningSize, {kWallWidth, kLiningY});
-    room.carpet = &surface(world, "carpet", at, kCarpetSize, {0, kCarpetY});
+    room.Wallpaper1 = &surface(world, "Wallpaper1", at, kWallSize, {-kWallWidth, kWallY}, Room::plainWall);
+    room.Wallpaper2 = &surface(world, "Wallpaper2", at, kWallSize, {0, kWallY}, Room::plainWall);
+    room.Wallpaper3 = &surface(world, "Wallpaper3", at, kWallSize, {kWallWidth, kWallY}, Room::plainWall);
+    room.lining1 = &surface(world, "lining1", at, kLiningSize, {-kWallWidth, kLiningY}, kLining);
+    room.lining2 = &surface(world, "lining2", at, kLiningSize, {0, kLiningY}, kLining);
+    room.lining3 = &surface(world, "lining3", at, kLiningSize, {kWallWidth, kLiningY}, kLining);
+    room.carpet = &surface(world, "carpet", at, kCarpetSize, {0, kCarpetY}, Room::plainCarpet);
 
     GameObject& panel = ui::pressable(world, "colorPick_NOFF", canvas, {440, 460}, {380, 0}, ui::kPaperColor);
     wheel(world, panel, room);

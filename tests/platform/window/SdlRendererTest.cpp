@@ -8,6 +8,9 @@
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/SpritePainter.hpp"
 
+#include <cstring>
+#include <filesystem>
+
 namespace paw::platform::test {
 namespace {
 
@@ -251,6 +254,35 @@ TEST_F(SdlRendererSprites, APictureKeptAtItsSizeLooksTheSameEveryFrame) {
     }
     frame();
     EXPECT_TRUE(nearRgb(rgbAt(shot(), {150, 20}), {200, 40, 40})) << "the screen is drawn as before";
+}
+
+// The same bar in two panels of different sizes: each size keeps its copy, so the frame drawn from
+// them stays the same and no copy is made again every frame.
+TEST_F(SdlRendererSprites, APictureShownAtTwoSizesInOneFrameLooksTheSameEveryFrame) {
+    // Red left, blue right: a copy scaled smoothly and the picture drawn as it is differ at the seam.
+    const auto file = assets.path() / "Sprites" / "Track.png";
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* halves = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(halves, nullptr, SDL_MapRGBA(halves->format, 220, 30, 30, 255));
+    const SDL_Rect right{2, 0, 2, 4};
+    SDL_FillRect(halves, &right, SDL_MapRGBA(halves->format, 30, 30, 220, 255));
+    ASSERT_EQ(IMG_SavePNG(halves, file.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(halves);
+    for (int i = 0; i < 3; ++i)
+        element("Needs" + std::to_string(i), {0, 50.0f * static_cast<float>(i), 200, 40})
+            .addComponent<engine::Image>()
+            .setSprite("Track");
+    element("Level", {300, 0, 90, 18}).addComponent<engine::Image>().setSprite("Track");
+    frame();
+    frame();
+    const Screenshot settled = shot();
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        const Screenshot again = shot();
+        ASSERT_EQ(again.width(), settled.width());
+        EXPECT_EQ(std::memcmp(again.rgba(), settled.rgba(), 4 * size_t(settled.width()) * settled.height()), 0)
+            << "frame " << i << " after the sizes settled";
+    }
 }
 
 TEST_F(SdlRendererSprites, SlidersAndTogglesWithoutImagesShowTheirState) {

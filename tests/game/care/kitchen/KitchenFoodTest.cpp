@@ -50,6 +50,19 @@ TEST_F(KitchenFoodTest, DroppedItemsAddTheirGainsUntilTheMealEnds) {
     EXPECT_FALSE(foodCounter().sayOnce);
 }
 
+// The item falls into the bowl as its own picture, not as a plain piece.
+TEST_F(KitchenFoodTest, ADroppedItemShowsTheItemsPicture) {
+    openFood();
+    drops().dropThisItem(60, kitchenLogic::foodStore);
+    game.advance(0.1);
+    std::vector<std::string> shown;
+    game.world().forEachObject([&](engine::GameObject& o) {
+        auto* image = o.getComponent<engine::Image>();
+        if (o.name() == "itemDropped" && image && o.activeInHierarchy()) shown.push_back(image->sprite());
+    });
+    EXPECT_EQ(shown, std::vector<std::string>{"Items/" + ReturnInfo::getItemImgName(60)});
+}
+
 TEST_F(KitchenFoodTest, TheHeldBagPoursTwoPiecesPerShake) {
     openFood();
     drops().dropThisItem(60, kitchenLogic::foodStore);

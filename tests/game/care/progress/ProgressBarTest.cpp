@@ -87,7 +87,11 @@ TEST_F(ProgressBarTest, AFeatureLevelShowsItsCardFirstAndShiftsTheOtherStepsByFi
     after(0.2);
     engine::GameObject* feature = world().find("newFeatureShow(Clone)");
     ASSERT_NE(feature, nullptr);
-    EXPECT_EQ(feature->getComponentInChildren<engine::Image>()->sprite(), "TranslatorBtn");
+    // On the card's picture, not on its backing.
+    engine::Transform* picture = feature->transform().find(ProgressBar::featurePicture);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->gameObject().getComponent<engine::Image>()->sprite(), "TranslatorBtn");
+    EXPECT_EQ(feature->getComponent<engine::Image>()->sprite(), "cardFeature");
     EXPECT_EQ(BetweenScenesSave::Instance()->newFeatureToTry, 4);
     after(2.8); // 8.4
     EXPECT_EQ(fireworks(), 0);

@@ -1,6 +1,10 @@
 #include "tests/game/pet/rooms/RoomsFixture.hpp"
 
 #include "engine/objects/GameObject.hpp"
+#include "engine/objects/MouseRelay.hpp"
+#include "engine/objects/World.hpp"
+#include "engine/ui/DrawOrder.hpp"
+#include "engine/ui/UiRaycaster.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/care/sleep/lightSwitchLogic.hpp"
@@ -10,7 +14,10 @@
 #include "game/core/lifecycle/DayKeys.hpp"
 #include "game/guide/help/HelpSystem.hpp"
 #include "game/pet/rooms/SwitchHousesInEditor.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/touch/apperalAnimator.hpp"
+#include "game/pet/video/DogVideoSegments.hpp"
+#include "scenes/home/pet/PetPlace.hpp"
 #include "game/shop/store/StoreGeneralLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
@@ -118,11 +125,13 @@ TEST_F(RoomSwitcher, AGermanDeviceCaptionsInGerman) {
 TEST_F(RoomSwitcher, OutdoorsThePetSitsSmallOnThePorch) {
     harvested();
     const engine::Vector3 normal = petSurface().transform().localScale();
+    const engine::Vector3 rest = touchArea().transform().localPosition();
+    EXPECT_EQ(&touchArea(), &hub().dogPlayLogicS->activateBreedTouchS->gameObject()) << "the touch rig";
     switchTo(6);
-    expectNear(petSurface().transform().localPosition(), {-11.4f, 5.66f, 0});
+    const engine::Vector3 porch = petSurface().transform().localPosition();
     expectNear(petSurface().transform().localScale(), normal * 0.65f);
-    expectNear(touchArea().transform().localPosition(), {-11.8f, -0.2f, 7.2f});
-    expectNear(touchArea().transform().localScale(), {0.7f, 1.7f, 1});
+    expectNear(touchArea().transform().localPosition() * scenes::home::kCanvasPerPetWorld, porch);
+    expectNear(touchArea().transform().localScale(), {0.65f, 0.65f, 1});
     EXPECT_TRUE(hub().dogPlayLogicS->isInGardenLoop()) << "the garden idle loop";
     EXPECT_FALSE(hub().dogPlayLogicS->audioPlayer->isPlaying()) << "the voice is paused";
     EXPECT_EQ(hub().actionButtonSetLogic, 6);
@@ -130,8 +139,58 @@ TEST_F(RoomSwitcher, OutdoorsThePetSitsSmallOnThePorch) {
     switchTo(3);
     expectNear(petSurface().transform().localScale(), stopper().dogNormalScale);
     expectNear(petSurface().transform().localPosition(), stopper().dogPosition);
-    expectNear(touchArea().transform().localPosition(), {-13.12f, 6.06f, 7.2f});
+    expectNear(touchArea().transform().localPosition(), rest);
     expectNear(touchArea().transform().localScale(), {1, 1, 1});
+}
+
+// A press where the video shows the pet reaches the touch object live there, in a room and on
+// the porch, where the pet is drawn smaller and elsewhere; where it was before finds nothing.
+TEST_F(RoomSwitcher, APressOnThePetFindsItsTouchWhereverItSits) {
+    harvested();
+    activateBreedTouch& rig = *hub().dogPlayLogicS->activateBreedTouchS;
+    // The screen points where the video shows the middle of its head and the top of its body.
+    const auto headAndBody = [this] {
+        const engine::Rect r = *engine::DrawOrder::screenRectOf(petSurface());
+        const auto at = [&r](float x, float y) {
+            return engine::Vector2{r.x + r.width * x / petvideo::width, r.y + r.height * (1 - y / petvideo::height)};
+        };
+        const petvideo::Box& head = petvideo::headBox;
+        const petvideo::Box& body = petvideo::bodyBox;
+        return std::array{at(head.x + head.w / 2.0f, head.y + head.h / 2.0f),
+                          at(body.x + body.w / 2.0f, body.y + body.h / 5.0f)};
+    };
+    switchTo(6);
+    const auto porch = headAndBody();
+    switchTo(1);
+    const auto room = headAndBody();
+    const auto pressFinds = [this](engine::GameObject& target, engine::Vector2 at) {
+        EXPECT_EQ(engine::UiRaycaster::topmostAt(game.world(), at), nullptr) << "nothing of the screen over it";
+        bool found = false;
+        auto& relay = target.addComponent<engine::MouseRelay>();
+        relay.down = [&found] { found = true; };
+        game.world().input().push({engine::InputEvent::Kind::PointerDown, 0, at});
+        game.frame();
+        game.world().input().push({engine::InputEvent::Kind::PointerUp, 0, at});
+        game.frame();
+        relay.down = nullptr;
+        return found;
+    };
+    struct Case {
+        int room;
+        const char* part; // under the rig; empty for the garden's touch object
+        engine::Vector2 at;
+        bool found;
+    };
+    for (const Case& c : {Case{1, "BorderCollie/Head", room[0], true}, Case{1, "BorderCollie/Body", room[1], true},
+                          Case{6, "", porch[0], true}, Case{6, "", porch[1], true},
+                          Case{6, "", room[0], false}}) {
+        switchTo(c.room);
+        engine::GameObject& target = c.part[0] ? rig.gameObject().transform().find(c.part)->gameObject()
+                                               : *rig.getGardenTouchObject();
+        ASSERT_TRUE(target.activeInHierarchy()) << c.room << " " << c.part;
+        EXPECT_EQ(pressFinds(target, c.at), c.found)
+            << "room " << c.room << " " << c.part << " at (" << c.at.x << ", " << c.at.y << ")";
+    }
 }
 
 TEST_F(RoomSwitcher, ApparelStaysOffOutdoorsAndInTheGarden) {

@@ -111,6 +111,17 @@ TEST_F(CareLoops, TheBrushingOverlayIsMadeOnceBelowRatioOnePointSixAndNeverAtIt)
     EXPECT_TRUE(made->activeSelf());
 }
 
+// Finished brushing takes the aid away too: it stayed over the screen for the rest of the day.
+TEST_F(CareLoops, TheBrushingOverlayLeavesWhenTheBrushingIsDone) {
+    readyAs("bordercolli");
+    SingletonClassLifecycle::getOrientationRatio = 1.5f;
+    pet->goToToothBrushLoop();
+    ASSERT_TRUE(pet->TabletFixTooth);
+    pet->stopLoopingToothBrushGoToMain();
+    game.advance(1);
+    EXPECT_FALSE(pet->TabletFixTooth->activeSelf());
+}
+
 // The begging keeps the button busy for its own length, not from the last care loop's start.
 TEST_F(CareLoops, BeggingAfterAShowerIsBusyForTheBeggingsLength) {
     readyAs("shibainu");
