@@ -205,25 +205,25 @@ BubblePlacement::Places zaruTalksMain::choosePlaces(engine::RectTransform& bubbl
     if (!shown) return BubblePlacement::place(owl, {}, screen, under_);
     engine::RectTransform* panel = textZaruSay ? textZaruSay->gameObject().rectTransform() : nullptr;
     BubblePlacement::Places best;
-    engine::Vector2 bestShape{};
+    std::optional<engine::Vector2> bestShape;
     // The wide bubble unless the narrow one hides less.
     for (const engine::Vector2 shape : shapes_) {
-        if (!panel || (shape == bestShape)) continue;
-        if (shape != engine::Vector2{}) panel->setSizeDelta(shape);
+        if (!panel || shape == bestShape) continue;
+        panel->setSizeDelta(shape);
         if (textbg) textbg->layout();
         bubble.setAnchoredPosition(*bubbleHome_);
         const std::optional<engine::Rect> r = bubbleScreenRect();
         if (!r) continue;
         const BubblePlacement::Places at =
             BubblePlacement::place(owl, {r->x + back.x, r->y + back.y, r->width, r->height}, screen, under_);
-        if (bestShape == engine::Vector2{} || at.cost < best.cost) {
+        if (!bestShape || at.cost < best.cost) {
             best = at;
-            bestShape = panel->sizeDelta();
+            bestShape = shape;
         }
         if (best.cost == 0) break;
     }
-    if (panel && bestShape != panel->sizeDelta()) {
-        panel->setSizeDelta(bestShape);
+    if (bestShape && *bestShape != panel->sizeDelta()) {
+        panel->setSizeDelta(*bestShape);
         if (textbg) textbg->layout();
     }
     return best;

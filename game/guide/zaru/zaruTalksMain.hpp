@@ -164,7 +164,8 @@ private:
     };
     // Lays the words out as the screen does, to size the panel to them.
     std::unique_ptr<platform::LabelMeasure> words_;
-    std::string fitted_;
+    // The words the panel was last sized to; none before the first fitting.
+    std::optional<std::string> fitted_;
     // The panel's sizes for the words, wide and narrow.
     std::array<engine::Vector2, 2> shapes_{};
     std::optional<engine::Vector2> bubbleHome_;
