@@ -120,12 +120,16 @@ BubblePlacement::Places BubblePlacement::place(const Rect& owl, const Rect& bubb
             for (int j = -reach; j <= reach; ++j)
                 if (std::abs(i) + std::abs(j) == k)
                     shifts.push_back({owl.width * 0.5f * i, owl.height * 0.5f * j});
+    // He may stand half off an edge: he is neither pressed nor read, and on a crowded screen the
+    // edges are where room is left.
+    const Rect stands{screen.x - owl.width / 2, screen.y - owl.height / 2, screen.width + owl.width,
+                      screen.height + owl.height};
     Places best;
     float bestCost = std::numeric_limits<float>::max();
     for (size_t i = 0; i < shifts.size(); ++i) {
         Vector2 by = shifts[i];
         if (i > 0) {
-            const Vector2 in = intoScreen(moved(owl, by), screen);
+            const Vector2 in = intoScreen(moved(owl, by), stands);
             by = {by.x + in.x, by.y + in.y};
         }
         const Rect at = moved(owl, by);

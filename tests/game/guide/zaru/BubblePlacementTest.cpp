@@ -95,6 +95,19 @@ TEST(BubblePlacement, MovesTheOwlOnlyWhereHeOrHisBubbleWouldHideSomething) {
     }
 }
 
+// Buttons everywhere but a band 80 px high along the bottom and a corner the bubble fits in: only half
+// below the bottom edge is the owl clear of them, and he goes there rather than hide one.
+TEST(BubblePlacement, OnACrowdedScreenTheOwlStandsHalfOffAnEdgeRatherThanHideAButton) {
+    const std::vector<Obstacle> buttons{{{0, 80, 700, 640}}, {{700, 280, 580, 440}}};
+    const Rect owl{560, 100, 160, 160};
+    const Rect bubbleHome{owl.x, owl.y, bubble.width, bubble.height};
+    const BubblePlacement::Places at = BubblePlacement::place(owl, bubbleHome, screen, buttons);
+    EXPECT_EQ(at.cost, 0);
+    const Rect owlAt{owl.x + at.owl.x, owl.y + at.owl.y, owl.width, owl.height};
+    EXPECT_LT(owlAt.y, screen.y) << "past the bottom edge";
+    EXPECT_GE(owlAt.yMax(), screen.y + owl.height / 2) << "at least half on the screen";
+}
+
 TEST(BubblePlacement, IntoScreenKeepsTheStartOfWhatIsTooBig) {
     EXPECT_EQ(BubblePlacement::intoScreen({-40, 700, 100, 50}, screen), (engine::Vector2{40, -30}));
     EXPECT_EQ(BubblePlacement::intoScreen({-40, 10, 1400, 50}, screen), (engine::Vector2{40, 0}));
