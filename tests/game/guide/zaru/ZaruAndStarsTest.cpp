@@ -34,6 +34,24 @@ TEST_F(GuideFixture, AFlightRightAfterTheExitLeavesZaruAtTheTarget) {
     EXPECT_FALSE(zaru().gameObject().activeSelf()) << "an exit alone disables Zaru";
 }
 
+// Sent onto the needs panel, Zaru steps aside once and then keeps his and his bubble's place while the
+// screen stays as it is.
+TEST_F(GuideFixture, OnASteadyScreenZaruAndHisBubbleKeepOnePlace) {
+    engine::GameObject* panel = world().find("Stats");
+    ASSERT_NE(panel, nullptr);
+    zaru().goToThisPositionWithOffsetTutorial(panel, 0, 0, 0.2f);
+    zaru().zaruSaySomething("Look at your pet's needs here!", false);
+    game.advance(1);
+    const engine::Vector3 owl = zaru().zaruCharacter->transform().position();
+    const engine::Vector3 bubble = zaru().textAnimy->transform().position();
+    EXPECT_NE(owl, zaru().givenPlace()) << "stepped aside from the panel";
+    for (int frame = 0; frame < 120; ++frame) {
+        game.frame();
+        ASSERT_EQ(zaru().zaruCharacter->transform().position(), owl) << frame;
+        ASSERT_EQ(zaru().textAnimy->transform().position(), bubble) << frame;
+    }
+}
+
 TEST_F(GuideFixture, TheBubbleMakesRoomForTheStarsOrHidesThem) {
     zaru().gameObject().setActive(true);
     zaru().textbg->setPadding({0, 0, 100, 100});
