@@ -17,7 +17,7 @@
 #include "platform/device/HeadlessDeviceInfo.hpp"
 #include "platform/speech/HeadlessTextToSpeech.hpp"
 #include "platform/audio/VoiceEffects.hpp"
-#include "platform/window/TextPainter.hpp"
+#include "platform/window/LabelMeasure.hpp"
 
 #include <fmt/format.h>
 
@@ -59,7 +59,7 @@ bool drawn(const engine::GameObject& o) {
 // Where and how an object meets the screen, from its painter's point of view.
 class ScreenFacts {
 public:
-    explicit ScreenFacts(engine::World& world) : measure_(nullptr) {
+    explicit ScreenFacts(engine::World& world) {
         const std::vector<const engine::GameObject*> painted = engine::DrawOrder::objects(world);
         for (size_t i = 0; i < painted.size(); ++i)
             order_.emplace(painted[i], i);
@@ -90,15 +90,12 @@ private:
         if (text.outlineColor().a > 0) node["outline"] = hexColor(text.outlineColor());
         const engine::Canvas* root = engine::Canvas::rootOf(text.gameObject());
         if (!root || text.text().empty()) return;
-        const SDL_FRect box{0, 0, r.width, r.height};
-        const platform::TextPainter::LabelLayout& laid =
-            measure_.layoutOf(text, box, engine::DrawOrder::pixelsPerUnit(*text.gameObject().rectTransform(), *root));
-        node["textNeeds"] = {platform::TextLayout::widest(laid.lines),
-                             static_cast<int>(laid.lines.size()) * measure_.lineSkip(laid.pixels)};
+        const engine::Vector2 needs = measure_.need(
+            text, {r.width, r.height}, engine::DrawOrder::pixelsPerUnit(*text.gameObject().rectTransform(), *root));
+        node["textNeeds"] = {static_cast<int>(needs.x), static_cast<int>(needs.y)};
     }
 
-    // Lays labels out as the window does; with no renderer it draws nothing.
-    platform::TextPainter measure_;
+    platform::LabelMeasure measure_;
     std::unordered_map<const engine::GameObject*, size_t> order_;
 };
 

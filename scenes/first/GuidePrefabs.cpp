@@ -35,7 +35,7 @@ constexpr int zaruOrder = 40;
 constexpr Vector2 owlSize{160, 160};
 // The bubble's holder takes the paddings; the text, on its own panel, is its one child.
 constexpr Vector2 bubbleSize{560, 1000};
-constexpr Vector2 textSize{520, 200};
+constexpr Vector2 textSize{zaruTalksMain::bubbleWidest, 200};
 constexpr Vector2 bubbleAt{380, 240};
 constexpr engine::Color bubbleColor{1, 1, 0.94f, 1};
 constexpr engine::Color skipColor{0.7f, 0.2f, 0.18f, 1};

@@ -20,10 +20,9 @@ namespace {
 constexpr float starsScale = 0.5f;
 constexpr int wakeUpCoins = 3;
 constexpr float switchHandX = -0.75f, switchHandY = -0.25f;
-// Zaru above the room sign stays whole on the screen, and the skip button keeps clear of it, of the
-// hand at the light switch and of the pet.
+// Zaru above the room sign stays whole on the screen; he steps aside from the skip button himself.
 constexpr float aboveTheSign = 7.3f;
-constexpr float skipX = 315, skipY = -330;
+constexpr float skipX = 875, skipY = -80;
 
 void backHome(StartTutorial& t) {
     t.safetyStatsDo();

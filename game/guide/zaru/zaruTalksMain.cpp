@@ -2,21 +2,24 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/Camera.hpp"
+#include "engine/objects/EventSystem.hpp"
+#include "engine/objects/Screen.hpp"
+#include "engine/objects/Transform.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/DrawOrder.hpp"
 #include "engine/ui/Graphic.hpp"
-#include "engine/ui/Selectable.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/objects/Screen.hpp"
+#include "engine/ui/Selectable.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/objects/Transform.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
 #include "game/core/effects/lerpObject.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/guide/zaru/starsController.hpp"
+#include "platform/window/LabelMeasure.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace paw {
 
@@ -31,16 +34,43 @@ constexpr float sayVolume = 0.6f;
 constexpr float starsBelowBubble = 0.8f;
 } // namespace
 
+zaruTalksMain::zaruTalksMain() = default;
+zaruTalksMain::~zaruTalksMain() = default;
+
 void zaruTalksMain::onEnable() {
     cancelInvoke(disableTimer);
     zaruSetCameraSafety();
 }
 
 void zaruTalksMain::lateUpdate() {
-    placeBubble();
+    fitBubble();
+    settle();
 }
 
 // ---- speech and look ----
+
+void zaruTalksMain::fitBubble() {
+    // Room round the words, the narrowest a bubble gets and the width it wraps to where a wide one
+    // fits nowhere, in the bubble's units.
+    constexpr float margin = 16;
+    constexpr float narrowest = 200;
+    constexpr float narrow = 320;
+    engine::RectTransform* panel = textZaruSay ? textZaruSay->gameObject().rectTransform() : nullptr;
+    const engine::Canvas* root = panel ? engine::Canvas::rootOf(textZaruSay->gameObject()) : nullptr;
+    if (!root || !textZaruSay->gameObject().activeInHierarchy() || textZaruSay->text() == fitted_) return;
+    fitted_ = textZaruSay->text();
+    const float scale = engine::DrawOrder::pixelsPerUnit(*panel, *root);
+    if (scale <= 0) return;
+    if (!words_) words_ = std::make_unique<platform::LabelMeasure>();
+    // Laid out at a width, the longest line and the lines' height give the panel's size.
+    const auto shape = [&](float width) {
+        const engine::Vector2 needs = words_->need(*textZaruSay, {(width - 2 * margin) * scale, 0}, scale);
+        return engine::Vector2{std::max(narrowest, needs.x / scale + 2 * margin),
+                               needs.y / scale + 2 * margin};
+    };
+    shapes_ = {shape(bubbleWidest), shape(narrow)};
+    panel->setSizeDelta(shapes_[0]);
+}
 
 // The bubble's drawn parts (its panel, and the stars row when shown), in screen pixels.
 std::optional<engine::Rect> zaruTalksMain::bubbleScreenRect() const {
@@ -58,52 +88,154 @@ std::optional<engine::Rect> zaruTalksMain::bubbleScreenRect() const {
     return all;
 }
 
-// What a player may need to press or read, Zaru aside; the step's target counts most.
+// What a player may need to press or read, Zaru aside; the step's target counts most. A button
+// under a window drawn after it is out of the player's reach until the window goes.
 std::vector<BubblePlacement::Obstacle> zaruTalksMain::bubbleObstacles() {
     constexpr float targetWeight = 10;
+    constexpr float frontWeight = 3;
     // The share of a button the layout rules let something drawn over it hide.
     constexpr float buttonTolerated = 0.2f;
-    std::vector<BubblePlacement::Obstacle> found;
+    // A shown sheet taking presses over this big a share of the screen is a window.
+    constexpr float windowShare = 0.25f;
+    const float screenArea =
+        static_cast<float>(engine::Screen::width()) * static_cast<float>(engine::Screen::height());
+    struct Found {
+        const GameObject* object;
+        BubblePlacement::Obstacle obstacle;
+        bool window, counts, words;
+    };
+    std::vector<Found> found;
     for (const GameObject* object : engine::DrawOrder::objects(world())) {
         if (object->transform().isChildOf(zaruCharacter->transform())) continue;
         const auto* selectable = object->getComponent<engine::Selectable>();
         const auto* graphic = object->getComponent<engine::Graphic>();
         const auto* text = object->getComponent<engine::Text>();
-        const bool pressable = selectable && selectable->interactable() && graphic && graphic->raycastTarget();
+        const bool touches = graphic && graphic->enabled() && graphic->raycastTarget() &&
+                             engine::EventSystem::canReceive(*object);
+        const bool pressable = selectable && selectable->interactable() && touches;
         const bool words = text && text->enabled() && !text->text().empty();
         const bool target = bubbleTarget_ && object->transform().isChildOf(bubbleTarget_->transform());
-        if (!pressable && !words && !target) continue;
-        if (const std::optional<engine::Rect> r = engine::DrawOrder::screenRectOf(*object))
-            found.push_back({*r, words ? 0 : buttonTolerated, target ? targetWeight : 1});
+        const std::optional<engine::Rect> r = engine::DrawOrder::screenRectOf(*object);
+        if (!r) continue;
+        const bool big = r->width * r->height >= windowShare * screenArea;
+        const bool window = touches && graphic->color().a > 0 && big;
+        // A window the step points at is kept in view through what is on it, not as a whole.
+        const bool counts = pressable || words || (target && !big);
+        if (counts || window)
+            found.push_back({object,
+                             {*r, words ? 0 : buttonTolerated, target ? targetWeight : 1},
+                             window,
+                             counts,
+                             words});
     }
-    return found;
+    // The window in front is where the player acts now: what is on it counts more than the rest.
+    const auto front = std::find_if(found.rbegin(), found.rend(), [](const Found& f) { return f.window; });
+    std::vector<BubblePlacement::Obstacle> obstacles;
+    for (size_t i = 0; i < found.size(); ++i) {
+        Found& f = found[i];
+        if (front != found.rend() && f.object->transform().isChildOf(front->object->transform()))
+            f.obstacle.weight = frontWeight;
+        const auto under = [&](const Found& w) {
+            const engine::Transform& a = f.object->transform();
+            const engine::Transform& b = w.object->transform();
+            return w.window && !a.isChildOf(b) && !b.isChildOf(a) &&
+                   BubblePlacement::shareUnder(f.obstacle.rect, w.obstacle.rect) > buttonTolerated;
+        };
+        // Words stay in sight through a window's gaps; only a button is out of reach under one.
+        const bool underWindow =
+            !f.words && std::any_of(found.begin() + static_cast<long>(i) + 1, found.end(), under);
+        if (f.counts && !underWindow) obstacles.push_back(f.obstacle);
+    }
+    return obstacles;
 }
 
-void zaruTalksMain::placeBubble() {
+void zaruTalksMain::settle() {
     auto* bubble = textAnimy ? textAnimy->gameObject().getComponent<engine::RectTransform>() : nullptr;
-    if (!bubble || !zaruCharacter || !onOverlay() || !bubble->gameObject().activeInHierarchy()) return;
+    if (!bubble || !zaruCharacter || !onOverlay() || !zaruCharacter->activeInHierarchy()) return;
     if (!bubbleHome_) bubbleHome_ = bubble->anchoredPosition();
     const Vector3 scale = bubble->parent() ? bubble->parent()->lossyScale() : Vector3::one();
-    const std::optional<engine::Rect> owl = engine::DrawOrder::screenRectOf(*zaruCharacter);
-    if (scale.x == 0 || scale.y == 0 || !owl) return;
+    if (scale.x == 0 || scale.y == 0) return;
     const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height())};
-    // The side is chosen once Zaru has arrived and again when he says something new or the bubble
-    // changes shape; in flight the bubble keeps its side and only stays on the screen.
-    bubble->setAnchoredPosition(*bubbleHome_);
-    const std::optional<engine::Rect> home = bubbleScreenRect();
-    if (!home) return;
-    const BubbleSpot spot{*owl, *home, screen, textZaruSay ? textZaruSay->text() : ""};
-    if (flights().empty() && spot != placedFor_) {
-        placedFor_ = spot;
-        const engine::Vector2 by = BubblePlacement::shift(*home, *owl, screen, bubbleObstacles());
-        bubbleOffset_ = {by.x / scale.x, by.y / scale.y};
+    engine::Transform& owl = zaruCharacter->transform();
+    if (!flights().empty()) {
+        // In flight the bubble keeps its side and only stays on the screen.
+        perch_.reset();
+        placeBubble(*bubble, scale, screen);
+        return;
     }
+    constexpr float samePlace = 0.5f;
+    const Vector3 was = owl.position();
+    // Arrived, or put somewhere else by a step without a flight.
+    if (!perch_ || std::abs(was.x - settledAt_.x) > samePlace || std::abs(was.y - settledAt_.y) > samePlace)
+        perch_ = was;
+    std::vector<BubblePlacement::Obstacle> obstacles = bubbleObstacles();
+    const bool underChanged = obstacles != under_;
+    if (underChanged) under_ = std::move(obstacles);
+    const std::optional<engine::Rect> placed =
+        bubble->gameObject().activeInHierarchy() ? bubbleScreenRect() : std::nullopt;
+    const std::optional<engine::Rect> now = engine::DrawOrder::screenRectOf(*zaruCharacter);
+    if (!now) return;
+    const BubbleSpot spot{*perch_,
+                          placed ? engine::Vector2{placed->width, placed->height} : engine::Vector2{}, screen,
+                          textZaruSay ? textZaruSay->text() : ""};
+    const bool hides = underChanged && (BubblePlacement::hides(*now, under_) > 0 ||
+                                        (placed && BubblePlacement::hides(*placed, under_) > 0));
+    // Chosen again when he says something new, the bubble changes shape or something comes under them.
+    if (spot != placedFor_ || hides) {
+        // From where his step put him, with the bubble at its first place, so neither wanders off.
+        const engine::Vector2 back{perch_->x - was.x, perch_->y - was.y};
+        const engine::Rect given{now->x + back.x, now->y + back.y, now->width, now->height};
+        const BubblePlacement::Places at = choosePlaces(*bubble, given, back, placed.has_value(), screen);
+        owl.setPosition({perch_->x + at.owl.x, perch_->y + at.owl.y, perch_->z});
+        bubbleOffset_ = {at.bubble.x / scale.x, at.bubble.y / scale.y};
+        const std::optional<engine::Rect> chosen = placed ? bubbleScreenRect() : std::nullopt;
+        placedFor_ =
+            BubbleSpot{*perch_, chosen ? engine::Vector2{chosen->width, chosen->height} : engine::Vector2{},
+                       screen, spot.said};
+    }
+    settledAt_ = owl.position();
+    placeBubble(*bubble, scale, screen);
+}
+
+BubblePlacement::Places zaruTalksMain::choosePlaces(engine::RectTransform& bubble, const engine::Rect& owl,
+                                                    engine::Vector2 back, bool shown,
+                                                    const engine::Rect& screen) {
+    // A hidden bubble takes no room.
+    if (!shown) return BubblePlacement::place(owl, {}, screen, under_);
+    engine::RectTransform* panel = textZaruSay ? textZaruSay->gameObject().rectTransform() : nullptr;
+    BubblePlacement::Places best;
+    std::optional<engine::Vector2> bestShape;
+    // The wide bubble unless the narrow one hides less.
+    for (const engine::Vector2 shape : shapes_) {
+        if (!panel || shape == bestShape) continue;
+        panel->setSizeDelta(shape);
+        if (textbg) textbg->layout();
+        bubble.setAnchoredPosition(*bubbleHome_);
+        const std::optional<engine::Rect> r = bubbleScreenRect();
+        if (!r) continue;
+        const BubblePlacement::Places at =
+            BubblePlacement::place(owl, {r->x + back.x, r->y + back.y, r->width, r->height}, screen, under_);
+        if (!bestShape || at.cost < best.cost) {
+            best = at;
+            bestShape = shape;
+        }
+        if (best.cost == 0) break;
+    }
+    if (bestShape && *bestShape != panel->sizeDelta()) {
+        panel->setSizeDelta(*bestShape);
+        if (textbg) textbg->layout();
+    }
+    return best;
+}
+
+void zaruTalksMain::placeBubble(engine::RectTransform& bubble, Vector3 scale, const engine::Rect& screen) {
+    if (!bubble.gameObject().activeInHierarchy()) return;
     const engine::Vector2 at{bubbleHome_->x + bubbleOffset_.x, bubbleHome_->y + bubbleOffset_.y};
-    bubble->setAnchoredPosition(at);
+    bubble.setAnchoredPosition(at);
     if (const std::optional<engine::Rect> now = bubbleScreenRect()) {
         const engine::Vector2 in = BubblePlacement::intoScreen(*now, screen);
-        bubble->setAnchoredPosition({at.x + in.x / scale.x, at.y + in.y / scale.y});
+        bubble.setAnchoredPosition({at.x + in.x / scale.x, at.y + in.y / scale.y});
     }
 }
 
@@ -148,6 +280,11 @@ void zaruTalksMain::zaruAnimySetTrigger(std::string_view trigger) {
 }
 
 // ---- flights ----
+
+Vector3 zaruTalksMain::givenPlace() const {
+    if (perch_ && flights().empty()) return *perch_;
+    return zaruCharacter ? zaruCharacter->transform().position() : Vector3{};
+}
 
 bool zaruTalksMain::onOverlay() const {
     return zaruCanvas && zaruCanvas->renderMode() == engine::Canvas::RenderMode::ScreenSpaceOverlay &&

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "engine/math/Math.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/GameObject.hpp"
-#include "engine/math/Math.hpp"
 #include "engine/objects/Ref.hpp"
 #include "engine/objects/World.hpp"
 #include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/guide/zaru/BubblePlacement.hpp"
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,10 @@ class RectTransform;
 class Text;
 class VerticalLayoutGroup;
 } // namespace paw::engine
+
+namespace paw::platform {
+class LabelMeasure;
+}
 
 namespace paw {
 
@@ -34,6 +40,8 @@ public:
     static constexpr int starsBottomPadding = 490;
     static constexpr int plainTopPadding = 380;
     static constexpr int plainBottomPadding = 335;
+    // The widest the bubble's panel gets; narrower words get a narrower panel.
+    static constexpr float bubbleWidest = 520;
 
     engine::Prefab ConfirmSkipFab;
     engine::Ref<engine::GameObject> ConfirmSkip;
@@ -50,6 +58,8 @@ public:
     engine::Vector3 zaruMoveOutOfScreen{-30, 20, 0};
     float zaruOutSpeed = 0.65f;
 
+    zaruTalksMain();
+    ~zaruTalksMain() override;
     void onEnable() override;
     void lateUpdate() override;
 
@@ -65,6 +75,9 @@ public:
     void zaruAnimySetTrigger(std::string_view trigger);
 
     // ---- flights ----
+    // Where the last flight or step put Zaru (on an overlay canvas in screen pixels), before he
+    // stepped aside to leave what he would hide in view.
+    engine::Vector3 givenPlace() const;
     void goToThisPositionWithOffset(engine::GameObject* target, float offsetX, float offsetY, float time);
     void goToThisPositionWithOffsetTutorial(engine::GameObject* target, float offsetX, float offsetY,
                                             float time);
@@ -128,19 +141,40 @@ private:
     std::vector<lerpObject*> flights() const;
     void flyNextToUi(std::string_view objectName, float extraX, float extraY);
     std::string language() const;
-    // The bubble takes the side of Zaru that stays on the screen and clear of what the player needs.
-    void placeBubble();
+    // The bubble's panel takes the size of its words, up to its widest.
+    void fitBubble();
+    // Once Zaru has arrived, and whenever what lies under him changes, he and his bubble move to where
+    // they hide nothing the player needs (or least).
+    void settle();
+    // Where Zaru, put back at `owl` (the bubble by `back`), and his bubble in the shape that hides
+    // least go.
+    BubblePlacement::Places choosePlaces(engine::RectTransform& bubble, const engine::Rect& owl,
+                                         engine::Vector2 back, bool shown, const engine::Rect& screen);
+    // The bubble at its chosen side, kept on the screen.
+    void placeBubble(engine::RectTransform& bubble, engine::Vector3 scale, const engine::Rect& screen);
     std::optional<engine::Rect> bubbleScreenRect() const;
     std::vector<BubblePlacement::Obstacle> bubbleObstacles();
-    // What the bubble's side was chosen for.
+    // What Zaru's and the bubble's places were chosen for.
     struct BubbleSpot {
-        engine::Rect owl, bubble, screen;
+        engine::Vector3 given;
+        engine::Vector2 bubble;
+        engine::Rect screen;
         std::string said;
         bool operator==(const BubbleSpot&) const = default;
     };
+    // Lays the words out as the screen does, to size the panel to them.
+    std::unique_ptr<platform::LabelMeasure> words_;
+    // The words the panel was last sized to; none before the first fitting.
+    std::optional<std::string> fitted_;
+    // The panel's sizes for the words, wide and narrow.
+    std::array<engine::Vector2, 2> shapes_{};
     std::optional<engine::Vector2> bubbleHome_;
     engine::Vector2 bubbleOffset_{};
     std::optional<BubbleSpot> placedFor_;
+    // Where his step put Zaru (screen pixels) before he moved aside, and what lay under him then.
+    std::optional<engine::Vector3> perch_;
+    engine::Vector3 settledAt_{};
+    std::vector<BubblePlacement::Obstacle> under_;
     // What the current step's flight went to.
     engine::Ref<engine::GameObject> bubbleTarget_;
 };

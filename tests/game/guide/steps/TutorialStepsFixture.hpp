@@ -38,9 +38,9 @@ struct TutorialStepsFixture : GuideFixture {
         runUntil([&] { return step() >= target; }, 30);
         ASSERT_EQ(step(), target);
     }
-    // Zaru's place in the world's units.
+    // Where the step sent Zaru, in the world's units.
     engine::Vector3 zaruAt() {
-        const engine::Vector3 screen = zaru().zaruCharacter->transform().position();
+        const engine::Vector3 screen = zaru().givenPlace();
         return engine::Camera::main()->screenToWorldPoint({screen.x, screen.y, 0});
     }
 };

@@ -40,7 +40,7 @@ struct FriendsTutorial : RoomsFixture {
         const Vector3 w = engine::Camera::main()->screenToWorldPoint({screen.x, screen.y, 0});
         return {w.x, w.y, 0};
     }
-    Vector3 zaruAt() { return toWorld(global().zaruScriptGet().zaruCharacter->transform().position()); }
+    Vector3 zaruAt() { return toWorld(global().zaruScriptGet().givenPlace()); }
     Vector3 centreOf(std::string_view name) { return zaruTalksMain::worldPointOf(*world().find(name)); }
     Vector3 hubLeftMiddle() {
         Vector3 c[4];

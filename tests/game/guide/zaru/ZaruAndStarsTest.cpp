@@ -24,14 +24,32 @@ TEST_F(GuideFixture, AFlightRightAfterTheExitLeavesZaruAtTheTarget) {
     zaru().goToThisPositionWithOffsetTutorial(&target, 1, 0.5f, 0.2f);
     game.advance(1.5);
     EXPECT_TRUE(zaru().gameObject().activeInHierarchy());
-    // On its overlay canvas the owl sits at the target's screen point.
-    const engine::Vector3 at = zaru().zaruCharacter->transform().position();
+    // On its overlay canvas the owl is sent to the target's screen point.
+    const engine::Vector3 at = zaru().givenPlace();
     const engine::Vector3 expected = engine::Camera::main()->worldToScreenPoint({3, 1.5f, 0});
     EXPECT_NEAR(at.x, expected.x, 1e-2);
     EXPECT_NEAR(at.y, expected.y, 1e-2);
     zaru().zaruGoOutAndDisable();
     game.advance(0.7);
     EXPECT_FALSE(zaru().gameObject().activeSelf()) << "an exit alone disables Zaru";
+}
+
+// Sent onto the needs panel, Zaru steps aside once and then keeps his and his bubble's place while the
+// screen stays as it is.
+TEST_F(GuideFixture, OnASteadyScreenZaruAndHisBubbleKeepOnePlace) {
+    engine::GameObject* panel = world().find("Stats");
+    ASSERT_NE(panel, nullptr);
+    zaru().goToThisPositionWithOffsetTutorial(panel, 0, 0, 0.2f);
+    zaru().zaruSaySomething("Look at your pet's needs here!", false);
+    game.advance(1);
+    const engine::Vector3 owl = zaru().zaruCharacter->transform().position();
+    const engine::Vector3 bubble = zaru().textAnimy->transform().position();
+    EXPECT_NE(owl, zaru().givenPlace()) << "stepped aside from the panel";
+    for (int frame = 0; frame < 120; ++frame) {
+        game.frame();
+        ASSERT_EQ(zaru().zaruCharacter->transform().position(), owl) << frame;
+        ASSERT_EQ(zaru().textAnimy->transform().position(), bubble) << frame;
+    }
 }
 
 TEST_F(GuideFixture, TheBubbleMakesRoomForTheStarsOrHidesThem) {
