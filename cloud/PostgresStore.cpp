@@ -168,6 +168,30 @@ Tree parsedLeaf(const pqxx::field& f) {
     return value;
 }
 
+// The records asked for, as JSON pairs of kind and key, and their places in the answer.
+constexpr const char* kRecordsOf = R"(
+SELECT t.i, r.value FROM jsonb_array_elements($1::jsonb) WITH ORDINALITY AS t(e, i)
+JOIN records r ON r.kind = (t.e->>0) COLLATE "C" AND r.key = (t.e->>1) COLLATE "C"
+)";
+
+std::string recordKeys(const std::vector<RecordKey>& keys) {
+    Json pairs = Json::array();
+    for (const RecordKey& k : keys)
+        pairs.push_back(Json::array({k.kind, k.key}));
+    return pairs.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The first `count` rows' places (column `column`, from 1) and values (the last column) put at those
+// places; the rest stay none.
+void placeRecords(const pqxx::result& rows, std::size_t count, int column,
+                  std::vector<std::optional<std::string>>& out) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto row = rows[static_cast<pqxx::result::size_type>(i)];
+        const auto place = row[column].as<std::size_t>();
+        if (place >= 1 && place <= out.size()) out[place - 1] = row[row.size() - 1].as<std::string>();
+    }
+}
+
 std::string hex(std::string_view bytes) {
     static constexpr char digits[] = "0123456789abcdef";
     std::string out;
@@ -307,6 +331,20 @@ void PostgresStore::holdNode(Database db, const NodePath& path) {
     lockNodes(*current_, {read});
 }
 
+// The subtree at `path` from the rows from `fromRow` on, whose columns from `column` on are a leaf's
+// path and value.
+Tree PostgresStore::subtree(const pqxx::result& rows, std::size_t fromRow, int column, const NodePath& path,
+                            const std::string& at) {
+    Tree out;
+    for (std::size_t i = fromRow; i < rows.size(); ++i) {
+        const auto row = rows[static_cast<pqxx::result::size_type>(i)];
+        const std::string leafPath = row[column].as<std::string>();
+        if (leafPath == at) return parsedLeaf(row[column + 1]);
+        placeLeaf(out, path, at, leafPath, parsedLeaf(row[column + 1]));
+    }
+    return out;
+}
+
 Tree PostgresStore::read(Database db, const NodePath& path) {
     holdNode(db, path);
     const std::string at = path.text();
@@ -318,13 +356,7 @@ Tree PostgresStore::read(Database db, const NodePath& path) {
                                         kSubtree + " ORDER BY ord",
                                     static_cast<int>(db), at);
     });
-    Tree out;
-    for (const auto& row : rows) {
-        const std::string leafPath = row[0].as<std::string>();
-        if (leafPath == at) return parsedLeaf(row[1]);
-        placeLeaf(out, path, at, leafPath, parsedLeaf(row[1]));
-    }
-    return out;
+    return subtree(rows, 0, 0, path, at);
 }
 
 Tree PostgresStore::readFirst(Database db, const NodePath& path, int limit) {
@@ -351,13 +383,7 @@ Tree PostgresStore::readFirst(Database db, const NodePath& path, int limit) {
             "ORDER BY ord",
             dbId, prefix, bound);
     });
-    Tree out;
-    for (const auto& row : rows) {
-        const std::string leafPath = row[0].as<std::string>();
-        if (leafPath == at) return parsedLeaf(row[1]);
-        placeLeaf(out, path, at, leafPath, parsedLeaf(row[1]));
-    }
-    return out;
+    return subtree(rows, 0, 0, path, at);
 }
 
 std::int64_t PostgresStore::transaction(const std::function<std::vector<Write>()>& body) {
@@ -534,6 +560,39 @@ std::optional<std::string> PostgresStore::record(const std::string& kind, const 
     });
     if (rows.empty()) return std::nullopt;
     return rows[0][0].as<std::string>();
+}
+
+std::vector<std::optional<std::string>> PostgresStore::recordsOf(const std::vector<RecordKey>& keys) {
+    std::vector<std::optional<std::string>> out(keys.size());
+    if (keys.empty()) return out;
+    const auto rows =
+        single([&](pqxx::transaction_base& tx) { return tx.exec_params(kRecordsOf, recordKeys(keys)); });
+    placeRecords(rows, rows.size(), 0, out);
+    return out;
+}
+
+ReadWithRecords PostgresStore::readWithRecords(Database db, const NodePath& path, const std::vector<RecordKey>& keys) {
+    // Inside a writer the read holds its node first; the whole database is read on its own.
+    if (current_ || path.isRoot()) return Store::readWithRecords(db, path, keys);
+    const std::string at = path.text();
+    // The records' rows first (no path), then the leaves in their order.
+    const auto rows = single([&](pqxx::transaction_base& tx) {
+        return tx.exec_params(std::string("SELECT 0 AS part, t.i AS n, NULL::text, r.value "
+                                          "FROM jsonb_array_elements($3::jsonb) WITH ORDINALITY AS t(e, i) "
+                                          "JOIN records r ON r.kind = (t.e->>0) COLLATE \"C\" AND "
+                                          "r.key = (t.e->>1) COLLATE \"C\" "
+                                          "UNION ALL SELECT 1, ord, path, value FROM nodes WHERE db = $1 AND ") +
+                                  kSubtree + " ORDER BY part, n",
+                              static_cast<int>(db), at, recordKeys(keys));
+    });
+    ReadWithRecords out;
+    out.records.resize(keys.size());
+    std::size_t split = 0;
+    while (split < rows.size() && rows[static_cast<pqxx::result::size_type>(split)][0].as<int>() == 0)
+        ++split;
+    placeRecords(rows, split, 1, out.records);
+    out.value = subtree(rows, split, 2, path, at);
+    return out;
 }
 
 std::vector<std::pair<std::string, std::string>> PostgresStore::records(const std::string& kind) {

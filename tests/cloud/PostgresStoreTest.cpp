@@ -179,6 +179,31 @@ TEST(PostgresStore, AChangeLeftUnnumberedGetsTheNextNumber) {
     EXPECT_EQ(changes[1].path.text(), "u/left");
 }
 
+TEST(PostgresStore, ARecordsAndNodeReadInOneStatementAnswersAsTheSeparateCalls) {
+    auto store = PostgresStore::open(PgCluster::shared().createDatabase());
+    ASSERT_TRUE(store);
+    store->write(Database::Main, *NodePath::parse("u/SaveData"), cloud::Tree{{"coins", 5}, {"pet", {{"name", "Rex"}}}});
+    store->write(Database::Main, *NodePath::parse("v"), "leaf");
+    store->putRecord("session", "h1", "u\t1");
+    store->putRecord("clock", "offset", "42");
+    store->putRecord("session", "it's \"odd\" é", "w");
+    const std::vector<cloud::RecordKey> keys{
+        {"session", "h1"}, {"session", "none"}, {"clock", "offset"}, {"session", "it's \"odd\" é"}, {"session", "h1"}};
+    std::vector<std::optional<std::string>> separate;
+    for (const auto& k : keys)
+        separate.push_back(store->record(k.kind, k.key));
+    EXPECT_EQ(store->recordsOf(keys), separate);
+    EXPECT_EQ(store->recordsOf({}), std::vector<std::optional<std::string>>{});
+    for (const char* path : {"u", "u/SaveData", "u/SaveData/coins", "u/SaveData/pet", "v", "missing", "u/Save"}) {
+        SCOPED_TRACE(path);
+        const NodePath at = *NodePath::parse(path);
+        const auto got = store->readWithRecords(Database::Main, at, keys);
+        EXPECT_EQ(got.value, store->read(Database::Main, at));
+        EXPECT_EQ(got.records, separate);
+        EXPECT_EQ(store->readWithRecords(Database::Main, at, {}).value, got.value);
+    }
+}
+
 TEST(PostgresStore, ObjectsAreServedByByteRangesAcrossChunks) {
     auto store = PostgresStore::open(PgCluster::shared().createDatabase());
     ASSERT_TRUE(store);
