@@ -113,7 +113,10 @@ Answer<Tree> CloudCore::read(const std::string& token, Database db, const NodePa
     return guarded<Tree>("read", [&]() -> Answer<Tree> {
         // One trip to the store: the node is read with the session and dropped when refused.
         ReadWithRecords got = store_.readWithRecords(db, path, sessionKeys(token));
-        if (!AccessRules::mayRead(sessionFrom(token, got.records), db, path)) return permission();
+        const auto uid = sessionFrom(token, got.records);
+        // A token the store does not know was forged or has ended: nothing is read for it.
+        if (!token.empty() && !uid) return Failure{FailureKind::Unauthenticated, kSessionNotValid};
+        if (!AccessRules::mayRead(uid, db, path)) return permission();
         return std::move(got.value);
     });
 }

@@ -62,6 +62,7 @@ public:
     Answer<Session> signInAnonymously() override;
     void signOut(const std::string& token) override;
     std::optional<std::string> sessionUid(const std::string& token);
+    static constexpr const char* kSessionNotValid = "the session is not valid";
     // For a server that runs one request at a time on this core: the session looked up for the
     // request is remembered until forgetSessions (at the start of the next), not asked again.
     void rememberSessions(bool on) {
