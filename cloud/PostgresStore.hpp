@@ -85,6 +85,8 @@ private:
     std::int64_t numbered(std::int64_t pending);
     void lockNodes(pqxx::dbtransaction& tx, const std::vector<Write>& writes);
     void apply(pqxx::dbtransaction& tx, const Write& write);
+    std::int64_t applyAlone(pqxx::dbtransaction& tx, const Write& write);
+    const std::string& prepared(const std::string& name, const std::string& sql);
     static Tree subtree(const pqxx::result& rows, std::size_t fromRow, int column, const NodePath& path,
                         const std::string& at);
 
