@@ -42,6 +42,10 @@ std::string recorded(const Answer<std::string>& a, std::int64_t now) {
     return Tree{{"kind", static_cast<int>(a.failure.kind)}, {"message", a.failure.message}, {"at", now}}.dump();
 }
 
+std::int64_t offsetOf(const std::optional<std::string>& record) {
+    return std::stoll(record.value_or("0"));
+}
+
 // A session record: its uid, a tab, and when it was last used (none in records from before stamps).
 struct SessionRecord {
     std::string uid;
@@ -107,8 +111,13 @@ template <class T, class F> Answer<T> CloudCore::guarded(const char* operation, 
 
 Answer<Tree> CloudCore::read(const std::string& token, Database db, const NodePath& path) {
     return guarded<Tree>("read", [&]() -> Answer<Tree> {
-        if (!AccessRules::mayRead(sessionUid(token), db, path)) return permission();
-        return store_.read(db, path);
+        // One trip to the store: the node is read with the session and dropped when refused.
+        ReadWithRecords got = store_.readWithRecords(db, path, sessionKeys(token));
+        const auto uid = sessionFrom(token, got.records);
+        // A token the store does not know was forged or has ended: nothing is read for it.
+        if (!token.empty() && !uid) return Failure{FailureKind::Unauthenticated, kSessionNotValid};
+        if (!AccessRules::mayRead(uid, db, path)) return permission();
+        return std::move(got.value);
     });
 }
 
@@ -263,15 +272,26 @@ bool CloudCore::knownAccount(const std::string& accountId) {
 std::optional<std::string> CloudCore::sessionUid(const std::string& token) {
     if (token.empty()) return std::nullopt;
     if (remember_ && remembered_ && remembered_->first == token) return remembered_->second;
+    return sessionFrom(token, store_.recordsOf(sessionKeys(token)));
+}
+
+std::vector<RecordKey> CloudCore::sessionKeys(const std::string& token) const {
+    if (token.empty()) return {};
+    return {{kSessions, secretHash(token)}, {kClock, kClockOffset}};
+}
+
+std::optional<std::string> CloudCore::sessionFrom(const std::string& token,
+                                                  const std::vector<std::optional<std::string>>& found) {
+    if (token.empty() || found.size() != 2) return std::nullopt;
     std::optional<std::string> uid;
-    const std::string key = secretHash(token);
-    if (const auto kept = store_.record(kSessions, key)) {
+    if (const auto& kept = found[0]) {
         const SessionRecord r = sessionRecord(*kept);
-        const std::int64_t now = serverTime();
+        const std::int64_t now = deviceMilliseconds_() + offsetOf(found[1]);
         if (!r.used || now - *r.used < kSessionIdleMilliseconds) {
             uid = r.uid;
             // The last use is stamped at most once a day: reads stay reads.
-            if (!r.used || now - *r.used >= kSessionStampMilliseconds) store_.putRecord(kSessions, key, sessionText(r.uid, now));
+            if (!r.used || now - *r.used >= kSessionStampMilliseconds)
+                store_.putRecord(kSessions, secretHash(token), sessionText(r.uid, now));
         }
     }
     if (remember_) remembered_.emplace(token, uid);
@@ -400,7 +420,7 @@ std::vector<std::pair<std::string, std::string>> CloudCore::accounts() {
 }
 
 std::int64_t CloudCore::clockOffset() {
-    return std::stoll(store_.record(kClock, kClockOffset).value_or("0"));
+    return offsetOf(store_.record(kClock, kClockOffset));
 }
 
 std::int64_t CloudCore::serverTime() {

@@ -62,6 +62,7 @@ public:
     Answer<Session> signInAnonymously() override;
     void signOut(const std::string& token) override;
     std::optional<std::string> sessionUid(const std::string& token);
+    static constexpr const char* kSessionNotValid = "the session is not valid";
     // For a server that runs one request at a time on this core: the session looked up for the
     // request is remembered until forgetSessions (at the start of the next), not asked again.
     void rememberSessions(bool on) {
@@ -108,6 +109,11 @@ private:
     std::optional<std::string> accountUid(const Account& account);
     Session newSession(const std::string& uid);
     std::int64_t clockOffset();
+    // What a request's session needs looked up: its record and the clock's; none without a token.
+    std::vector<RecordKey> sessionKeys(const std::string& token) const;
+    // The session's uid from those records (stamping its use when due).
+    std::optional<std::string> sessionFrom(const std::string& token,
+                                           const std::vector<std::optional<std::string>>& found);
     bool withinCallRate(const std::string& uid, std::int64_t now);
     std::optional<Write> referralCount(const std::string& uid, const NodePath& path, const Tree& value);
 

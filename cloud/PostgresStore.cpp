@@ -116,6 +116,9 @@ WITH c AS (SELECT seq FROM change_counter WHERE id = 1 FOR UPDATE),
 SELECT (SELECT max(seq) FROM i WHERE pending = $2), (SELECT count(*) FROM x)
 )";
 
+// The number a pending change was given; none yet.
+constexpr const char* kNumberOfPending = "SELECT seq FROM changes WHERE pending = $1";
+
 // Another writer holds a node this transaction, which holds the counter, needs: it runs again.
 struct OrderConflict : std::runtime_error {
     OrderConflict() : std::runtime_error("a node is held by another writer") {}
@@ -159,6 +162,44 @@ void flatten(const Tree& value, const std::string& path, const std::string& sort
                 out);
 }
 
+// The subtree, and the ancestors: a value written below a leaf turns the leaf into an object. The
+// ancestors' paths joined by chr(1).
+std::string ancestorsOf(const NodePath& path) {
+    std::string ancestors;
+    NodePath ancestor;
+    for (std::size_t i = 0; i + 1 < path.keys.size(); ++i) {
+        ancestor.keys.push_back(path.keys[i]);
+        if (!ancestors.empty()) ancestors += '\x01';
+        ancestors += ancestor.text();
+    }
+    return ancestors;
+}
+
+// The write's leaves as JSON rows of path, sorting key and value.
+std::string leavesOf(const Write& write) {
+    std::vector<Leaf> leaves;
+    if (!write.value.is_null()) flatten(write.value, write.path.text(), write.path.sortKey(), leaves);
+    Json rows = Json::array();
+    for (const Leaf& leaf : leaves)
+        rows.push_back(Json::array({leaf.path, leaf.sortKey, leaf.value}));
+    return rows.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// One write after its locks: the leaves it replaces go ($1 db, $2 path, $3 ancestors), its leaves
+// ($4) are put in, and its change is logged unnumbered. The deletion spares the leaves put in again,
+// so no row is touched twice in the statement.
+constexpr const char* kWriteOneHead = R"(
+WITH k AS (SELECT (t.e->>0) COLLATE "C" AS path, t.e->>1 AS sort_key, t.e->>2 AS value, t.i
+           FROM jsonb_array_elements($4::jsonb) WITH ORDINALITY AS t(e, i)),
+     d AS (DELETE FROM nodes WHERE db = $1 AND path NOT IN (SELECT path FROM k) AND ()";
+constexpr const char* kWriteOneTail = R"( OR path = ANY(string_to_array($3, chr(1))))),
+     o AS (SELECT nextval('leaf_order') << 20 AS base),
+     w AS (INSERT INTO nodes(db, path, sort_key, value, ord) SELECT $1, k.path, k.sort_key, k.value, o.base + k.i - 1
+           FROM o, k ON CONFLICT (db, path) DO UPDATE SET sort_key = EXCLUDED.sort_key, value = EXCLUDED.value,
+           ord = EXCLUDED.ord)
+INSERT INTO pending_changes(db, path) VALUES($1, $2) RETURNING id
+)";
+
 // The byte just above the separator: a subtree's sorting keys all lie below its own key and it.
 constexpr char kPastSubtree = NodePath::kSortSeparator + 1;
 
@@ -166,6 +207,30 @@ Tree parsedLeaf(const pqxx::field& f) {
     Tree value = Tree::parse(f.as<std::string>(), nullptr, false);
     if (value.is_discarded()) throw StoreError("PostgresStore read of a leaf that is not JSON");
     return value;
+}
+
+// The records asked for, as JSON pairs of kind and key, and their places in the answer.
+constexpr const char* kRecordsOf = R"(
+SELECT t.i, r.value FROM jsonb_array_elements($1::jsonb) WITH ORDINALITY AS t(e, i)
+JOIN records r ON r.kind = (t.e->>0) COLLATE "C" AND r.key = (t.e->>1) COLLATE "C"
+)";
+
+std::string recordKeys(const std::vector<RecordKey>& keys) {
+    Json pairs = Json::array();
+    for (const RecordKey& k : keys)
+        pairs.push_back(Json::array({k.kind, k.key}));
+    return pairs.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The first `count` rows' places (column `column`, from 1) and values (the last column) put at those
+// places; the rest stay none.
+void placeRecords(const pqxx::result& rows, std::size_t count, int column,
+                  std::vector<std::optional<std::string>>& out) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto row = rows[static_cast<pqxx::result::size_type>(i)];
+        const auto place = row[column].as<std::size_t>();
+        if (place >= 1 && place <= out.size()) out[place - 1] = row[row.size() - 1].as<std::string>();
+    }
 }
 
 std::string hex(std::string_view bytes) {
@@ -193,7 +258,17 @@ std::string unhex(std::string_view text) {
 struct PostgresStore::Connection {
     explicit Connection(const std::string& text) : link(text) {}
     pqxx::connection link;
+    std::set<std::string> prepared;
 };
+
+// A statement of every request, parsed and planned once per connection.
+const std::string& PostgresStore::prepared(const std::string& name, const std::string& sql) {
+    if (!connection_->prepared.count(name)) {
+        connection_->link.prepare(name, sql);
+        connection_->prepared.insert(name);
+    }
+    return name;
+}
 
 std::unique_ptr<PostgresStore> PostgresStore::open(const std::string& connection) {
     try {
@@ -307,6 +382,20 @@ void PostgresStore::holdNode(Database db, const NodePath& path) {
     lockNodes(*current_, {read});
 }
 
+// The subtree at `path` from the rows from `fromRow` on, whose columns from `column` on are a leaf's
+// path and value.
+Tree PostgresStore::subtree(const pqxx::result& rows, std::size_t fromRow, int column, const NodePath& path,
+                            const std::string& at) {
+    Tree out;
+    for (std::size_t i = fromRow; i < rows.size(); ++i) {
+        const auto row = rows[static_cast<pqxx::result::size_type>(i)];
+        const std::string leafPath = row[column].as<std::string>();
+        if (leafPath == at) return parsedLeaf(row[column + 1]);
+        placeLeaf(out, path, at, leafPath, parsedLeaf(row[column + 1]));
+    }
+    return out;
+}
+
 Tree PostgresStore::read(Database db, const NodePath& path) {
     holdNode(db, path);
     const std::string at = path.text();
@@ -318,13 +407,7 @@ Tree PostgresStore::read(Database db, const NodePath& path) {
                                         kSubtree + " ORDER BY ord",
                                     static_cast<int>(db), at);
     });
-    Tree out;
-    for (const auto& row : rows) {
-        const std::string leafPath = row[0].as<std::string>();
-        if (leafPath == at) return parsedLeaf(row[1]);
-        placeLeaf(out, path, at, leafPath, parsedLeaf(row[1]));
-    }
-    return out;
+    return subtree(rows, 0, 0, path, at);
 }
 
 Tree PostgresStore::readFirst(Database db, const NodePath& path, int limit) {
@@ -351,13 +434,7 @@ Tree PostgresStore::readFirst(Database db, const NodePath& path, int limit) {
             "ORDER BY ord",
             dbId, prefix, bound);
     });
-    Tree out;
-    for (const auto& row : rows) {
-        const std::string leafPath = row[0].as<std::string>();
-        if (leafPath == at) return parsedLeaf(row[1]);
-        placeLeaf(out, path, at, leafPath, parsedLeaf(row[1]));
-    }
-    return out;
+    return subtree(rows, 0, 0, path, at);
 }
 
 std::int64_t PostgresStore::transaction(const std::function<std::vector<Write>()>& body) {
@@ -373,14 +450,17 @@ std::int64_t PostgresStore::transaction(const std::function<std::vector<Write>()
         }
         writing_ = false;
         std::int64_t pending = 0;
-        if (!writes.empty()) {
+        if (writes.size() == 1 && !writes[0].path.isRoot()) {
+            lockNodes(tx, writes);
+            pending = applyAlone(tx, writes[0]);
+        } else if (!writes.empty()) {
             lockNodes(tx, writes);
             Json logged = Json::array();
             for (const Write& w : writes) {
                 apply(tx, w);
                 logged.push_back(Json::array({static_cast<int>(w.database), w.path.text()}));
             }
-            for (const auto& row : tx.exec_params(kPendChanges, logged.dump()))
+            for (const auto& row : tx.exec_prepared(prepared("pend_changes", kPendChanges), logged.dump()))
                 pending = std::max(pending, row[0].as<std::int64_t>());
         }
         if (beforeCommit_) beforeCommit_();
@@ -421,16 +501,16 @@ std::int64_t PostgresStore::numbered(std::int64_t pending) {
         }
     }
     const auto rows = single([&](pqxx::transaction_base& tx) {
-        return tx.exec_params("SELECT seq FROM changes WHERE pending = $1", pending);
+        return tx.exec_prepared(prepared("numbered", kNumberOfPending), pending);
     });
     return rows.empty() ? numberChanges(pending) : rows[0][0].as<std::int64_t>();
 }
 
 std::int64_t PostgresStore::numberChanges(std::int64_t pending) {
     return single([&](pqxx::transaction_base& tx) -> std::int64_t {
-        const auto row = tx.exec_params(kNumberChanges, std::string(kChannel), pending)[0];
+        const auto row = tx.exec_prepared(prepared("number_changes", kNumberChanges), std::string(kChannel), pending)[0];
         if (!row[0].is_null() || pending == 0) return row[0].is_null() ? 0 : row[0].as<std::int64_t>();
-        const auto earlier = tx.exec_params("SELECT seq FROM changes WHERE pending = $1", pending);
+        const auto earlier = tx.exec_prepared(prepared("numbered", kNumberOfPending), pending);
         return earlier.empty() ? 0 : earlier[0][0].as<std::int64_t>();
     });
 }
@@ -459,38 +539,31 @@ void PostgresStore::lockNodes(pqxx::dbtransaction& tx, const std::vector<Write>&
     // In one order for every writer; a transaction holding the counter only tries, so a writer
     // waiting for the counter with a node never waits on it in turn.
     if (!ordered_) {
-        tx.exec_params(kLockNodes, keys.dump(), kDatabaseLock);
+        tx.exec_prepared(prepared("lock_nodes", kLockNodes), keys.dump(), kDatabaseLock);
         return;
     }
-    if (!tx.exec_params(kTryLockNodes, keys.dump(), kDatabaseLock)[0][0].as<bool>()) throw OrderConflict();
+    if (!tx.exec_prepared(prepared("try_lock_nodes", kTryLockNodes), keys.dump(), kDatabaseLock)[0][0].as<bool>()) throw OrderConflict();
 }
 
 void PostgresStore::apply(pqxx::dbtransaction& tx, const Write& write) {
     const int dbId = static_cast<int>(write.database);
-    const NodePath& path = write.path;
-    const std::string at = path.text();
-    if (path.isRoot()) {
+    const std::string at = write.path.text();
+    if (write.path.isRoot())
         tx.exec_params("DELETE FROM nodes WHERE db = $1", dbId);
-    } else {
-        // The subtree, and the ancestors: a value written below a leaf turns the leaf into an object.
-        std::string ancestors;
-        NodePath ancestor;
-        for (std::size_t i = 0; i + 1 < path.keys.size(); ++i) {
-            ancestor.keys.push_back(path.keys[i]);
-            if (!ancestors.empty()) ancestors += '\x01';
-            ancestors += ancestor.text();
-        }
+    else
         tx.exec_params(std::string("DELETE FROM nodes WHERE db = $1 AND (") + kSubtree +
                            " OR path = ANY(string_to_array($3, chr(1))))",
-                       dbId, at, ancestors);
-    }
-    std::vector<Leaf> leaves;
-    if (!write.value.is_null()) flatten(write.value, at, path.sortKey(), leaves);
-    if (leaves.empty()) return;
-    Json rows = Json::array();
-    for (const Leaf& leaf : leaves)
-        rows.push_back(Json::array({leaf.path, leaf.sortKey, leaf.value}));
-    tx.exec_params(kInsertLeaves, dbId, rows.dump(-1, ' ', false, Json::error_handler_t::replace));
+                       dbId, at, ancestorsOf(write.path));
+    const std::string leaves = leavesOf(write);
+    if (leaves != "[]") tx.exec_prepared(prepared("insert_leaves", kInsertLeaves), dbId, leaves);
+}
+
+// A write of one node below the root, logged unnumbered, in one statement; its pending change's id.
+std::int64_t PostgresStore::applyAlone(pqxx::dbtransaction& tx, const Write& write) {
+    static const std::string sql = std::string(kWriteOneHead) + kSubtree + kWriteOneTail;
+    const auto row = tx.exec_prepared(prepared("write_one", sql), static_cast<int>(write.database),
+                                      write.path.text(), ancestorsOf(write.path), leavesOf(write))[0];
+    return row[0].as<std::int64_t>();
 }
 
 std::vector<Change> PostgresStore::changesAfter(std::int64_t seq, int limit) {
@@ -530,10 +603,43 @@ void PostgresStore::pruneChanges() {
 
 std::optional<std::string> PostgresStore::record(const std::string& kind, const std::string& key) {
     const auto rows = single([&](pqxx::transaction_base& tx) {
-        return tx.exec_params("SELECT value FROM records WHERE kind = $1 AND key = $2", kind, key);
+        return tx.exec_prepared(prepared("record", "SELECT value FROM records WHERE kind = $1 AND key = $2"), kind, key);
     });
     if (rows.empty()) return std::nullopt;
     return rows[0][0].as<std::string>();
+}
+
+std::vector<std::optional<std::string>> PostgresStore::recordsOf(const std::vector<RecordKey>& keys) {
+    std::vector<std::optional<std::string>> out(keys.size());
+    if (keys.empty()) return out;
+    const auto rows =
+        single([&](pqxx::transaction_base& tx) { return tx.exec_prepared(prepared("records_of", kRecordsOf), recordKeys(keys)); });
+    placeRecords(rows, rows.size(), 0, out);
+    return out;
+}
+
+ReadWithRecords PostgresStore::readWithRecords(Database db, const NodePath& path, const std::vector<RecordKey>& keys) {
+    // Inside a writer the read holds its node first; the whole database is read on its own.
+    if (current_ || path.isRoot()) return Store::readWithRecords(db, path, keys);
+    const std::string at = path.text();
+    // The records' rows first (no path), then the leaves in their order.
+    const auto rows = single([&](pqxx::transaction_base& tx) {
+        static const std::string sql = std::string("SELECT 0 AS part, t.i AS n, NULL::text, r.value "
+                                                   "FROM jsonb_array_elements($3::jsonb) WITH ORDINALITY AS t(e, i) "
+                                                   "JOIN records r ON r.kind = (t.e->>0) COLLATE \"C\" AND "
+                                                   "r.key = (t.e->>1) COLLATE \"C\" "
+                                                   "UNION ALL SELECT 1, ord, path, value FROM nodes WHERE db = $1 AND ") +
+                                       kSubtree + " ORDER BY part, n";
+        return tx.exec_prepared(prepared("read_with_records", sql), static_cast<int>(db), at, recordKeys(keys));
+    });
+    ReadWithRecords out;
+    out.records.resize(keys.size());
+    std::size_t split = 0;
+    while (split < rows.size() && rows[static_cast<pqxx::result::size_type>(split)][0].as<int>() == 0)
+        ++split;
+    placeRecords(rows, split, 1, out.records);
+    out.value = subtree(rows, split, 2, path, at);
+    return out;
 }
 
 std::vector<std::pair<std::string, std::string>> PostgresStore::records(const std::string& kind) {

@@ -10,6 +10,7 @@
 
 namespace pqxx {
 class dbtransaction;
+class result;
 } // namespace pqxx
 
 namespace paw::cloud {
@@ -43,6 +44,9 @@ public:
     std::int64_t lastChange() override;
 
     std::optional<std::string> record(const std::string& kind, const std::string& key) override;
+    // One statement each.
+    std::vector<std::optional<std::string>> recordsOf(const std::vector<RecordKey>& keys) override;
+    ReadWithRecords readWithRecords(Database db, const NodePath& path, const std::vector<RecordKey>& keys) override;
     std::vector<std::pair<std::string, std::string>> records(const std::string& kind) override;
     bool insertRecord(const std::string& kind, const std::string& key, const std::string& value) override;
     void putRecord(const std::string& kind, const std::string& key, const std::string& value) override;
@@ -81,6 +85,10 @@ private:
     std::int64_t numbered(std::int64_t pending);
     void lockNodes(pqxx::dbtransaction& tx, const std::vector<Write>& writes);
     void apply(pqxx::dbtransaction& tx, const Write& write);
+    std::int64_t applyAlone(pqxx::dbtransaction& tx, const Write& write);
+    const std::string& prepared(const std::string& name, const std::string& sql);
+    static Tree subtree(const pqxx::result& rows, std::size_t fromRow, int column, const NodePath& path,
+                        const std::string& at);
 
     std::unique_ptr<Connection> connection_;
     std::string connectionText_;

@@ -20,6 +20,19 @@ Tree Store::readFirst(Database db, const NodePath& path, int limit) {
     return node;
 }
 
+std::vector<std::optional<std::string>> Store::recordsOf(const std::vector<RecordKey>& keys) {
+    std::vector<std::optional<std::string>> out;
+    out.reserve(keys.size());
+    for (const RecordKey& k : keys)
+        out.push_back(record(k.kind, k.key));
+    return out;
+}
+
+ReadWithRecords Store::readWithRecords(Database db, const NodePath& path, const std::vector<RecordKey>& keys) {
+    auto records = recordsOf(keys);
+    return {read(db, path), std::move(records)};
+}
+
 void Store::placeLeaf(Tree& out, const NodePath& path, const std::string& at, std::string_view leafPath,
                       Tree value) {
     // Below the node: the rest of the path after "at/".

@@ -28,6 +28,18 @@ struct Write {
     Tree value;
 };
 
+// A small record by kind and key.
+struct RecordKey {
+    std::string kind;
+    std::string key;
+};
+
+// A read with the records asked for beside it, each none when missing.
+struct ReadWithRecords {
+    Tree value;
+    std::vector<std::optional<std::string>> records;
+};
+
 // A store could not do what was asked (busy, full disk, damaged): the operation fails as a whole.
 struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -59,6 +71,11 @@ public:
     virtual std::int64_t lastChange() = 0;
 
     virtual std::optional<std::string> record(const std::string& kind, const std::string& key) = 0;
+    // Several records at once, in the order asked (a request's session and the clock); this default
+    // asks one by one.
+    virtual std::vector<std::optional<std::string>> recordsOf(const std::vector<RecordKey>& keys);
+    // The records and the subtree at the path together; this default asks for them one after another.
+    virtual ReadWithRecords readWithRecords(Database db, const NodePath& path, const std::vector<RecordKey>& keys);
     // False (and nothing written) when the record exists already.
     // Every record of a kind, by key.
     virtual std::vector<std::pair<std::string, std::string>> records(const std::string& kind) = 0;

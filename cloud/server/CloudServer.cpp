@@ -483,6 +483,13 @@ bool CloudServer::mayMakeAccount(const std::string& address) {
     return true;
 }
 
+// A token the store does not know was forged or has ended: nothing is done for it.
+bool CloudServer::sessionHolds(CloudCore& core, const std::string& token, httplib::Response& res) {
+    if (token.empty() || core.sessionUid(token)) return true;
+    refuse(res, 401, CloudCore::kSessionNotValid);
+    return false;
+}
+
 void CloudServer::routes() {
     using httplib::Request;
     using httplib::Response;
@@ -534,9 +541,9 @@ void CloudServer::routes() {
             const std::string token = bearer(req);
             currentAddress = req.remote_addr;
             try {
-                // A token the store does not know was forged or has ended: nothing is done for it.
-                if (!token.empty() && !lease.core().sessionUid(token))
-                    return refuse(res, 401, "the session is not valid");
+                // A plain read checks the session in its own trip to the database.
+                const bool readsWithSession = pattern == "/read" && body.value("first", 0) <= 0;
+                if (!readsWithSession && !sessionHolds(lease.core(), token, res)) return;
                 handler(lease.core(), body, token, res);
             } catch (const StoreError& e) {
                 spdlog::error("CloudServer {}: {}", pattern, e.what());

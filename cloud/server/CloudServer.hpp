@@ -61,6 +61,7 @@ private:
     // The HTTP side: the server's options and routes.
     bool prepare();
     void routes();
+    static bool sessionHolds(CloudCore& core, const std::string& token, httplib::Response& res);
     void serveConnection(int fd, std::string alreadyRead);
     FeedLoop::Opened openFeed(const std::string& token, std::int64_t after);
     // Within the limits on new accounts, for this address and for the process; counts it when so.

@@ -146,19 +146,17 @@ void CoreCloud::pollChanges() {
         spdlog::error("CoreCloud.pollChanges: {}", e.what());
         return;
     }
-    if (changes.empty()) return;
-    lastSeq_ = changes.back().seq;
+    if (changes.empty() && !tracker_.rereadWaiting()) return;
+    if (!changes.empty()) lastSeq_ = changes.back().seq;
     const std::string token = sessionToken();
     std::vector<WindowTracker::Event> events;
     tracker_.feed(
         changes,
-        [&](cloud::Database db, const cloud::NodePath& path, int limit) -> std::optional<cloud::Tree> {
+        [&](cloud::Database db, const cloud::NodePath& path, int limit) {
             auto answer = listenedRead(*c, token, db, path, limit);
-            if (!answer.ok()) {
+            if (!answer.ok())
                 spdlog::warn("CoreCloud.pollChanges: a listener's read failed ({})", answer.failure.message);
-                return std::nullopt;
-            }
-            return *answer.value;
+            return answer;
         },
         events);
     for (const auto& e : events)

@@ -44,9 +44,16 @@ void WindowTracker::feed(const std::vector<cloud::Change>& changes, const Reader
         const bool touched = std::any_of(changes.begin(), changes.end(), [&](const cloud::Change& c) {
             return c.database == l.db && (c.path.contains(l.path) || l.path.contains(c.path));
         });
-        if (!touched) continue;
-        if (std::optional<cloud::Tree> now = read(l.db, l.path, l.limit)) refresh(id, l, *now, out);
+        if (!touched && !l.reread) continue;
+        cloud::Answer<cloud::Tree> now = read(l.db, l.path, l.limit);
+        // A refusal stays one; only a store that was not there is asked again.
+        l.reread = !now.ok() && now.failure.kind == cloud::FailureKind::Unavailable;
+        if (now.ok()) refresh(id, l, *now.value, out);
     }
+}
+
+bool WindowTracker::rereadWaiting() const {
+    return std::any_of(listeners_.begin(), listeners_.end(), [](const auto& entry) { return entry.second.reread; });
 }
 
 void WindowTracker::refresh(std::uint64_t id, Listener& l, const cloud::Tree& now, std::vector<Event>& out) {

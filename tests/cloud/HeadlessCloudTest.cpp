@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 
 namespace paw::test {
@@ -92,6 +93,76 @@ TEST(CloudStore, ADamagedStoreIsMovedAsideAndTheCheckAnswersUnavailable) {
         aside += entry.path().filename().string().starts_with("cloud.db.damaged-");
     EXPECT_EQ(aside, 1);
     EXPECT_FALSE(std::filesystem::exists(folder / "store" / cloud::SqliteStore::kFileName));
+}
+
+// The folder's store, whose reads fail while `failing` holds (a disk gone for a moment).
+class FlakyReads final : public cloud::Store {
+public:
+    FlakyReads(std::unique_ptr<cloud::Store> store, std::shared_ptr<std::atomic<bool>> failing)
+        : store_(std::move(store)), failing_(std::move(failing)) {}
+    cloud::Tree read(cloud::Database db, const cloud::NodePath& path) override {
+        check();
+        return store_->read(db, path);
+    }
+    cloud::Tree readFirst(cloud::Database db, const cloud::NodePath& path, int limit) override {
+        check();
+        return store_->readFirst(db, path, limit);
+    }
+    std::int64_t transaction(const std::function<std::vector<cloud::Write>()>& body) override {
+        return store_->transaction(body);
+    }
+    std::vector<cloud::Change> changesAfter(std::int64_t seq, int limit) override {
+        return store_->changesAfter(seq, limit);
+    }
+    std::int64_t lastChange() override { return store_->lastChange(); }
+    std::optional<std::string> record(const std::string& kind, const std::string& key) override {
+        return store_->record(kind, key);
+    }
+    std::vector<std::pair<std::string, std::string>> records(const std::string& kind) override {
+        return store_->records(kind);
+    }
+    bool insertRecord(const std::string& kind, const std::string& key, const std::string& value) override {
+        return store_->insertRecord(kind, key, value);
+    }
+    void putRecord(const std::string& kind, const std::string& key, const std::string& value) override {
+        store_->putRecord(kind, key, value);
+    }
+    void eraseRecord(const std::string& kind, const std::string& key) override { store_->eraseRecord(kind, key); }
+
+private:
+    void check() const {
+        if (*failing_) throw cloud::StoreError("disk I/O error");
+    }
+    std::unique_ptr<cloud::Store> store_;
+    std::shared_ptr<std::atomic<bool>> failing_;
+};
+
+TEST(CloudListeners, AChangeWhoseReadFailedReachesTheListenerOnceTheStoreIsBack) {
+    TempFolder folder{"flaky-cloud"};
+    auto failing = std::make_shared<std::atomic<bool>>(false);
+    CloudBackend backend = headlessBackend();
+    backend.make = [failing](platform::CoreCloud::Settings s) {
+        s.openStore = [failing, at = s.storeFolder] {
+            return std::make_unique<FlakyReads>(cloud::SqliteStore::open(at), failing);
+        };
+        return std::make_unique<HeadlessCloud>(std::move(s));
+    };
+    CloudClients clients{folder / "store", backend};
+    auto& a = clients.open(folder / "a");
+    const std::string uid = clients.signIn(a);
+    ASSERT_FALSE(uid.empty());
+    std::vector<std::string> seen;
+    a.listenValue(cloud::Database::Main, uid + "/GeneralData",
+                  [&](const cloud::Snapshot& s) { seen.push_back(s.rawJson()); });
+    ASSERT_TRUE(clients.waitFor([&] { return seen.size() == 1; }));
+
+    *failing = true;
+    clients.seed(cloud::Database::Main, uid + "/GeneralData/progress01", "120");
+    clients.settle();
+    EXPECT_EQ(seen.size(), 1u);
+    *failing = false;
+    ASSERT_TRUE(clients.waitFor([&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen[1], R"({"progress01":"120"})");
 }
 
 } // namespace

@@ -179,6 +179,57 @@ TEST(PostgresStore, AChangeLeftUnnumberedGetsTheNextNumber) {
     EXPECT_EQ(changes[1].path.text(), "u/left");
 }
 
+TEST(PostgresStore, AWriteReplacesTheWholeSubtreeAndAnyLeafAboveIt) {
+    using cloud::Tree;
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, Tree>> writes;
+        Tree expected; // then at "u"
+    };
+    const std::vector<Case> cases{
+        {"fewer keys", {{"u/a", Tree{{"x", 1}, {"y", 2}}}, {"u/a", Tree{{"x", 3}}}}, Tree{{"a", {{"x", 3}}}}},
+        {"below a leaf", {{"u", 5}, {"u/a/b", 1}}, Tree{{"a", {{"b", 1}}}}},
+        {"removed", {{"u/a", Tree{{"x", 1}}}, {"u/b", 2}, {"u/a", nullptr}}, Tree{{"b", 2}}},
+        {"a leaf over a subtree", {{"u/a", Tree{{"x", {{"p", 1}}}}}, {"u/a/x", 2}}, Tree{{"a", {{"x", 2}}}}},
+        {"a subtree over a leaf", {{"u/a", 1}, {"u/a", Tree{{"x", 1}, {"y", {{"z", "w"}}}}}}, Tree{{"a", {{"x", 1}, {"y", {{"z", "w"}}}}}}},
+        {"the same leaves again", {{"u/a", Tree{{"x", 1}}}, {"u/a", Tree{{"x", 1}}}}, Tree{{"a", {{"x", 1}}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto store = PostgresStore::open(PgCluster::shared().createDatabase());
+        ASSERT_TRUE(store);
+        for (const auto& [path, value] : c.writes)
+            store->write(Database::Main, *NodePath::parse(path), value);
+        EXPECT_EQ(store->read(Database::Main, *NodePath::parse("u")), c.expected);
+        EXPECT_EQ(store->lastChange(), static_cast<std::int64_t>(c.writes.size()));
+    }
+}
+
+TEST(PostgresStore, ARecordsAndNodeReadInOneStatementAnswersAsTheSeparateCalls) {
+    auto store = PostgresStore::open(PgCluster::shared().createDatabase());
+    ASSERT_TRUE(store);
+    store->write(Database::Main, *NodePath::parse("u/SaveData"), cloud::Tree{{"coins", 5}, {"pet", {{"name", "Rex"}}}});
+    store->write(Database::Main, *NodePath::parse("v"), "leaf");
+    store->putRecord("session", "h1", "u\t1");
+    store->putRecord("clock", "offset", "42");
+    store->putRecord("session", "it's \"odd\" é", "w");
+    const std::vector<cloud::RecordKey> keys{
+        {"session", "h1"}, {"session", "none"}, {"clock", "offset"}, {"session", "it's \"odd\" é"}, {"session", "h1"}};
+    std::vector<std::optional<std::string>> separate;
+    for (const auto& k : keys)
+        separate.push_back(store->record(k.kind, k.key));
+    EXPECT_EQ(store->recordsOf(keys), separate);
+    EXPECT_EQ(store->recordsOf({}), std::vector<std::optional<std::string>>{});
+    for (const char* path : {"u", "u/SaveData", "u/SaveData/coins", "u/SaveData/pet", "v", "missing", "u/Save"}) {
+        SCOPED_TRACE(path);
+        const NodePath at = *NodePath::parse(path);
+        const auto got = store->readWithRecords(Database::Main, at, keys);
+        EXPECT_EQ(got.value, store->read(Database::Main, at));
+        EXPECT_EQ(got.records, separate);
+        EXPECT_EQ(store->readWithRecords(Database::Main, at, {}).value, got.value);
+    }
+}
+
 TEST(PostgresStore, ObjectsAreServedByByteRangesAcrossChunks) {
     auto store = PostgresStore::open(PgCluster::shared().createDatabase());
     ASSERT_TRUE(store);

@@ -129,6 +129,13 @@ TEST_F(CloudServers, AForgedOrEndedTokenAndAnOversizedBodyAreRefused) {
     const std::string ended = other.body["value"].value("token", "");
     EXPECT_EQ(post(server.url(), "/auth/signout", Tree::object(), ended).status, 200);
     EXPECT_EQ(post(server.url(), "/write", write, ended).status, 401);
+    // Reads check the session in their own statement: refused alike, whole or a first few children.
+    for (const std::string& token : {"forged" + ann.token, ended})
+        for (const Tree& read : {Tree{{"db", "main"}, {"path", ann.uid}}, Tree{{"db", "world"}, {"path", "sponsorshipA"}},
+                                 Tree{{"db", "main"}, {"path", ann.uid}, {"first", 2}}}) {
+            SCOPED_TRACE(read.dump());
+            EXPECT_EQ(post(server.url(), "/read", read, token).status, 401);
+        }
     EXPECT_TRUE(
         post(server.url(), "/read", {{"db", "main"}, {"path", ann.uid}}, ann.token).body["value"].is_null());
 
