@@ -35,8 +35,7 @@ public:
 
     // The model is English: other languages have no recogniser.
     bool existsOnDevice() const override;
-    // No partial results: a short phrase is often spotted inside a longer one before that ends,
-    // so the turn answers once, when the speaker stops.
+    // No partial results: the words come from the whole turn, decoded once the speaker stops.
     void startRecording(bool partialResults) override;
     bool isRecording() const override { return recording_; }
     void stopIfRecording() override;
