@@ -22,7 +22,7 @@ inline const std::vector<std::string>& ordinarySentences() {
         "let us go for a walk", "the train leaves at seven",
         "we should clean the kitchen", "the garden needs water",
         "she painted the fence blue", "please close the window",
-        "the car is parked outside", "i will call grandma tomorrow",
+        "the car is parked outside", "the kettle is boiling",
         "the soup is too hot", "our neighbours bought a new car",
         "the bus was late again", "put the books on the table",
         "it is raining outside", "the cat sleeps on the sofa",
