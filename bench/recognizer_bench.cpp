@@ -1,45 +1,43 @@
 #include "game/talk/TalkKeyphrases.hpp"
-#include "platform/speech/EspeakSynth.hpp"
-#include "platform/speech/PocketSphinxRecognizer.hpp"
-#include "platform/audio/WavMicrophone.hpp"
+#include "tests/platform/speech/SpokenSet.hpp"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
-using paw::platform::SpeechEvent;
-
-// Decoding speed against real time: the counter is seconds of speech heard per second of work
-// (above 1, the recogniser keeps up with a live microphone).
-void BM_KeyphraseDecoding(benchmark::State& state) {
-    if (!paw::platform::EspeakSynth::initialize()) {
-        state.SkipWithError("espeak-ng is not installed");
+// The whole spoken set through the game's recogniser, one turn a line: the share of phrases heard
+// as themselves, the share of ordinary sentences that gave any phrase, and seconds of speech
+// decoded per second of wall clock.
+void BM_SpokenSetAccuracy(benchmark::State& state) {
+    const std::vector<std::string> phrases = paw::spokenKeyphrases();
+    const std::vector<std::string> voices(paw::test::kSpokenVoices.begin(), paw::test::kSpokenVoices.end());
+    const std::vector<paw::test::SpokenLine> said = paw::test::spokenSet(phrases, voices);
+    const std::vector<paw::test::SpokenLine> ordinary = paw::test::spokenSet(paw::test::ordinarySentences(), voices);
+    paw::test::SetListener listener(phrases);
+    if (said.empty() || !listener.ready()) {
+        state.SkipWithError("espeak-ng or pocketsphinx-en-us is not installed");
         return;
     }
-    paw::platform::EspeakSynth::Request request;
-    request.text = "the weather is nice today, good boy";
-    const std::vector<short> speech = paw::platform::EspeakSynth::synthesize(request);
-    std::vector<float> samples(speech.begin(), speech.end());
-    for (float& s : samples)
-        s /= 32768.0f;
-    const paw::platform::AudioClip clip("speech", paw::platform::EspeakSynth::sampleRate(), 1, samples);
-    auto recognizer = paw::platform::PocketSphinxRecognizer::create(
-        paw::spokenKeyphrases(), std::make_unique<paw::platform::WavMicrophone>(clip));
-    if (!recognizer) {
-        state.SkipWithError("pocketsphinx-en-us is not installed");
-        return;
-    }
-    double heard = 0;
+    double hits = 0, falseKeywords = 0, speech = 0, wall = 0;
     for (auto _ : state) {
-        recognizer->startRecording(false);
-        for (int frame = 0; frame < 60 * 10 && recognizer->isRecording(); ++frame) {
-            recognizer->tick(1.0 / 60);
-            heard += 1.0 / 60;
+        hits = falseKeywords = speech = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto& line : said) {
+            hits += listener.heard(*line.clip) == line.text;
+            speech += line.clip->length();
         }
-        recognizer->stopIfRecording();
+        for (const auto& line : ordinary) {
+            falseKeywords += listener.heard(*line.clip).has_value();
+            speech += line.clip->length();
+        }
+        wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    state.counters["speech_seconds_per_second"] = benchmark::Counter(heard, benchmark::Counter::kIsRate);
+    state.counters["phrases_heard_pct"] = 100 * hits / static_cast<double>(said.size());
+    state.counters["ordinary_keyword_pct"] = 100 * falseKeywords / static_cast<double>(ordinary.size());
+    state.counters["times_real_time"] = speech / wall;
 }
-BENCHMARK(BM_KeyphraseDecoding)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpokenSetAccuracy)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

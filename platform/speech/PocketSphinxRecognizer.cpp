@@ -1,11 +1,14 @@
 #include "platform/speech/PocketSphinxRecognizer.hpp"
 
 #include <ckd_alloc.h>
+#include <ngram_model.h>
 #include <fmt/format.h>
 #include <pocketsphinx.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <cstdio>
 #include <iterator>
 #include <sstream>
@@ -15,14 +18,97 @@
 namespace paw::platform {
 
 namespace {
-// A lower phone-loop probability than the library's lets a phrase win against the garbage path.
-constexpr const char* kPhoneLoopProbability = "1e-5";
 constexpr const char* kSearch = "phrases";
+// While the speaker talks only the end of speech matters: a one-word grammar costs little.
+constexpr const char* kListen = "listen";
+constexpr const char* kListenGrammar = "#JSGF V1.0;\ngrammar listen;\npublic <listen> = a;\n";
+// Everyday words from the English model that other speech is decoded to instead of a phrase.
+constexpr size_t kFillerWords = 1500;
+// Half of what is said starts a phrase; once started, a phrase is nearly always said to its end
+// (both tuned on half the spoken set: its other voices measure them).
+constexpr double kPhraseStart = 0.5;
+constexpr double kPhraseGoesOn = 0.95;
+constexpr double kEndOfSentence = 0.1;
+// A phrase word the decoder is less sure of than this is a miss: measured on the spoken set, it
+// drops about a third of the phrases heard in other speech for a few of those said.
+constexpr double kConfidenceFloor = 0.13;
 
-size_t wordCount(const std::string& phrase) {
+std::vector<std::string> wordsOf(const std::string& phrase) {
     std::istringstream words(phrase);
-    return static_cast<size_t>(
-        std::distance(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()));
+    return {std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+}
+
+double log10Of(double p) {
+    return p > 0 ? std::log10(p) : -99;
+}
+
+// The likeliest words of the English model that the dictionary can say, with their share.
+std::vector<std::pair<std::string, double>> fillerWords(ps_decoder_t* ps, const std::filesystem::path& lm) {
+    std::vector<std::pair<std::string, double>> words;
+    logmath_t* logmath = ps_get_logmath(ps);
+    ngram_model_t* english = ngram_model_read(nullptr, lm.c_str(), NGRAM_AUTO, logmath);
+    if (!english) return words;
+    const uint32* counts = ngram_model_get_counts(english);
+    for (uint32 id = 0; id < counts[0]; ++id) {
+        const std::string word = ngram_word(english, static_cast<int32>(id));
+        if (word.empty() || word.front() == '<') continue;
+        int32 used = 0;
+        words.emplace_back(word, logmath_exp(logmath, ngram_ng_prob(english, static_cast<int32>(id), nullptr, 0, &used)));
+    }
+    ngram_model_free(english);
+    std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::vector<std::pair<std::string, double>> known;
+    for (auto& [word, share] : words) {
+        if (known.size() == kFillerWords) break;
+        char* pronunciation = ps_lookup_word(ps, word.c_str());
+        ckd_free(pronunciation);
+        if (pronunciation) known.emplace_back(std::move(word), share);
+    }
+    return known;
+}
+
+// A bigram model in ARPA text: the phrases as word chains, the filler words beside them. Weights
+// written in a grammar are ignored by the library, so the shares live in a language model.
+std::string phraseModel(const std::vector<std::vector<std::string>>& phrases,
+                        const std::vector<std::pair<std::string, double>>& filler) {
+    std::map<std::string, double> unigrams;
+    double fillerTotal = 0;
+    for (const auto& [word, share] : filler)
+        fillerTotal += share;
+    for (const auto& [word, share] : filler)
+        unigrams[word] += (1 - kPhraseStart) * share / fillerTotal;
+    size_t phraseWords = 0;
+    std::map<std::string, std::map<std::string, int>> bigrams;
+    for (const auto& words : phrases) {
+        phraseWords += words.size();
+        std::vector<std::string> chain = {"<s>"};
+        chain.insert(chain.end(), words.begin(), words.end());
+        chain.emplace_back("</s>");
+        for (size_t i = 0; i + 1 < chain.size(); ++i)
+            ++bigrams[chain[i]][chain[i + 1]];
+    }
+    for (const auto& words : phrases)
+        for (const std::string& word : words)
+            unigrams[word] += kPhraseStart / static_cast<double>(phraseWords);
+    unigrams["</s>"] = kEndOfSentence;
+    unigrams["<s>"] = 0;
+    auto goesOn = [](const std::string& from) { return from == "<s>" ? kPhraseStart : kPhraseGoesOn; };
+    size_t bigramCount = 0;
+    for (const auto& [from, next] : bigrams)
+        bigramCount += next.size();
+    std::string text = fmt::format("\\data\\\nngram 1={}\nngram 2={}\n\n\\1-grams:\n", unigrams.size(), bigramCount);
+    for (const auto& [word, share] : unigrams)
+        text += fmt::format("{:.4f} {} {:.4f}\n", log10Of(share), word,
+                            bigrams.contains(word) ? log10Of(1 - goesOn(word)) : 0.0);
+    text += "\n\\2-grams:\n";
+    for (const auto& [from, next] : bigrams) {
+        int total = 0;
+        for (const auto& [word, count] : next)
+            total += count;
+        for (const auto& [word, count] : next)
+            text += fmt::format("{:.4f} {} {}\n", log10Of(goesOn(from) * count / total), from, word);
+    }
+    return text + "\n\\end\\\n";
 }
 } // namespace
 
@@ -30,6 +116,11 @@ size_t wordCount(const std::string& phrase) {
 struct PocketSphinxRecognizer::Decoder {
     cmd_ln_t* config = nullptr;
     ps_decoder_t* ps = nullptr;
+    std::vector<std::vector<std::string>> phrases;
+    // The turn so far. As it comes it is heard only for where speech ends; its words are decoded
+    // from the whole turn at the end, so the decoder measures the speaker's loudness and channel
+    // on the turn itself (heard live, it guesses them and mishears a first turn).
+    std::vector<short> turn;
     bool inTurn = false;
     bool heardSpeech = false;
     bool speaking = false;
@@ -43,7 +134,8 @@ struct PocketSphinxRecognizer::Decoder {
 
     void start() {
         if (inTurn) ps_end_utt(ps);
-        inTurn = ps_start_utt(ps) == 0;
+        inTurn = ps_set_search(ps, kListen) == 0 && ps_start_utt(ps) == 0;
+        turn.clear();
         heardSpeech = speaking = false;
         seconds = quietSince = 0;
     }
@@ -53,21 +145,22 @@ struct PocketSphinxRecognizer::Decoder {
         inTurn = false;
     }
 
-    bool spotted() const {
+    bool heardWords() const {
         const char* hypothesis = ps_get_hyp(ps, nullptr);
         return hypothesis && *hypothesis;
     }
 
-    // The detector's idea of speech flickers on noise and breath, so only a phrase heard ends the
-    // turn early; speech without one goes on until a quiet spell.
+    // The detector's idea of speech flickers on noise and breath, so only words heard end the turn
+    // early; speech without any goes on until a quiet spell.
     void feed(const std::vector<short>& samples, std::vector<SpeechEvent>& out) {
         if (!inTurn || samples.empty()) return;
+        turn.insert(turn.end(), samples.begin(), samples.end());
         ps_process_raw(ps, samples.data(), samples.size(), FALSE, FALSE);
         seconds += static_cast<double>(samples.size()) / MicrophoneStream::kSampleRate;
         const bool wasSpeaking = std::exchange(speaking, ps_get_in_speech(ps) != 0);
         heardSpeech = heardSpeech || speaking;
         if (speaking) quietSince = seconds;
-        if ((wasSpeaking && !speaking && spotted()) || seconds >= kLongestTurnSeconds) {
+        if ((wasSpeaking && !speaking && heardWords()) || seconds >= kLongestTurnSeconds) {
             finish(out);
         } else if (seconds - quietSince >= kNoSpeechSeconds) {
             const bool missed = heardSpeech;
@@ -76,16 +169,49 @@ struct PocketSphinxRecognizer::Decoder {
         }
     }
 
+    void hearTurnWhole() {
+        if (ps_set_search(ps, kSearch) != 0 || ps_start_utt(ps) != 0) return;
+        ps_process_raw(ps, turn.data(), turn.size(), FALSE, TRUE);
+        ps_end_utt(ps);
+        turn.clear();
+    }
+
+    // The longest phrase said whole among the words heard, each of its words at least as sure as
+    // the floor; empty when none.
+    std::string heardPhrase() const {
+        std::vector<std::pair<std::string, double>> heard;
+        logmath_t* logmath = ps_get_logmath(ps);
+        for (ps_seg_t* seg = ps_seg_iter(ps); seg; seg = ps_seg_next(seg)) {
+            std::string word = ps_seg_word(seg);
+            if (word.empty() || word.front() == '<' || word.front() == '[') continue;
+            word.erase(std::min(word.find('('), word.size())); // "the(2)": another way to say it
+            int32 acoustic = 0, language = 0, lback = 0;
+            heard.emplace_back(std::move(word), logmath_exp(logmath, ps_seg_prob(seg, &acoustic, &language, &lback)));
+        }
+        const std::vector<std::string>* best = nullptr;
+        for (const auto& phrase : phrases) {
+            if (best && best->size() >= phrase.size()) continue;
+            for (size_t at = 0; at + phrase.size() <= heard.size(); ++at) {
+                bool said = true;
+                for (size_t i = 0; said && i < phrase.size(); ++i)
+                    said = heard[at + i].first == phrase[i] && heard[at + i].second >= kConfidenceFloor;
+                if (said) {
+                    best = &phrase;
+                    break;
+                }
+            }
+        }
+        std::string text;
+        for (const std::string& word : best ? *best : std::vector<std::string>{})
+            text += (text.empty() ? "" : " ") + word;
+        return text;
+    }
+
     void finish(std::vector<SpeechEvent>& out) {
         ps_end_utt(ps);
         inTurn = false;
-        // A short phrase can be spotted inside a longer one ("sit" in "tell me a joke").
-        std::string best;
-        for (ps_seg_t* seg = ps_seg_iter(ps); seg; seg = ps_seg_next(seg)) {
-            std::string phrase = ps_seg_word(seg);
-            phrase.erase(phrase.find_last_not_of(' ') + 1);
-            if (wordCount(phrase) > wordCount(best)) best = phrase;
-        }
+        hearTurnWhole();
+        const std::string best = heardPhrase();
         if (heardSpeech) out.push_back({SpeechEvent::Kind::endOfSpeech});
         if (best.empty())
             out.push_back({SpeechEvent::Kind::errorDuringRecording, "no match"});
@@ -95,7 +221,7 @@ struct PocketSphinxRecognizer::Decoder {
 };
 
 std::unique_ptr<PocketSphinxRecognizer>
-PocketSphinxRecognizer::create(const std::vector<Keyphrase>& phrases,
+PocketSphinxRecognizer::create(const std::vector<std::string>& phrases,
                                std::unique_ptr<MicrophoneStream> microphone,
                                const std::filesystem::path& model) {
     const std::filesystem::path hmm = model / "en-us";
@@ -107,36 +233,41 @@ PocketSphinxRecognizer::create(const std::vector<Keyphrase>& phrases,
     }
     auto decoder = std::make_unique<Decoder>();
     decoder->config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.c_str(), "-dict", dict.c_str(),
-                                  "-kws_plp", kPhoneLoopProbability, "-logfn", "/dev/null", nullptr);
+                                  "-logfn", "/dev/null", nullptr);
     decoder->ps = decoder->config ? ps_init(decoder->config) : nullptr;
     if (!decoder->ps) {
         spdlog::error("PocketSphinxRecognizer.create: the model at {} does not load", model.string());
         return nullptr;
     }
-    // The library reads its phrase list from a file only.
-    std::string list;
-    for (const auto& [phrase, threshold] : phrases) {
-        std::istringstream words(phrase);
-        const bool known = std::all_of(std::istream_iterator<std::string>(words),
-                                       std::istream_iterator<std::string>(), [&](const std::string& w) {
-                                           char* pronunciation = ps_lookup_word(decoder->ps, w.c_str());
-                                           ckd_free(pronunciation);
-                                           return pronunciation != nullptr;
-                                       });
-        if (known && !phrase.empty()) list += fmt::format("{} /{:g}/\n", phrase, threshold);
+    for (const std::string& phrase : phrases) {
+        std::vector<std::string> words = wordsOf(phrase);
+        const bool known = !words.empty() && std::all_of(words.begin(), words.end(), [&](const std::string& w) {
+            char* pronunciation = ps_lookup_word(decoder->ps, w.c_str());
+            ckd_free(pronunciation);
+            return pronunciation != nullptr;
+        });
+        if (known) decoder->phrases.push_back(std::move(words));
     }
+    if (decoder->phrases.empty()) {
+        spdlog::error("PocketSphinxRecognizer.create: no phrase to listen for; no speech input");
+        return nullptr;
+    }
+    // The library reads a language model from a file only.
+    const std::string text = phraseModel(decoder->phrases, fillerWords(decoder->ps, model / "en-us.lm.bin"));
     std::string path = (std::filesystem::temp_directory_path() / "pawville-phrases-XXXXXX").string();
-    const int fd = list.empty() ? -1 : mkstemp(path.data());
-    bool loaded = false;
+    const int fd = mkstemp(path.data());
+    ngram_model_t* lm = nullptr;
     if (fd >= 0) {
-        loaded = write(fd, list.data(), list.size()) == static_cast<ssize_t>(list.size()) &&
-                 ps_set_kws(decoder->ps, kSearch, path.c_str()) == 0 &&
-                 ps_set_search(decoder->ps, kSearch) == 0;
+        if (write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()))
+            lm = ngram_model_read(decoder->config, path.c_str(), NGRAM_ARPA, ps_get_logmath(decoder->ps));
         close(fd);
         std::filesystem::remove(path, error);
     }
+    const bool loaded = lm && ps_set_lm(decoder->ps, kSearch, lm) == 0 &&
+                        ps_set_jsgf_string(decoder->ps, kListen, kListenGrammar) == 0;
+    if (lm) ngram_model_free(lm);
     if (!loaded) {
-        spdlog::error("PocketSphinxRecognizer.create: no phrase to listen for; no speech input");
+        spdlog::error("PocketSphinxRecognizer.create: the phrases' language model does not load; no speech input");
         return nullptr;
     }
     return std::unique_ptr<PocketSphinxRecognizer>(

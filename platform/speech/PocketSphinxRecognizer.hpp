@@ -14,10 +14,11 @@
 
 namespace paw::platform {
 
-// English speech through PocketSphinx, listening only for the game's phrases (keyword spotting,
-// each phrase with its own threshold), so other speech ends in a miss instead of a
-// made-up keyword. Decoding runs on a worker thread; tick feeds it the microphone and hands out
-// its events on the main thread. The final result is the longest phrase heard in the turn.
+// English speech through PocketSphinx, decoded to words against a language model made of the
+// game's phrases with everyday English words beside them, so other speech is heard as other words
+// instead of a made-up phrase. Decoding runs on a worker thread; tick feeds it the microphone and
+// hands out its events on the main thread. The final result is the longest phrase heard whole
+// with every word above the confidence floor; anything else is a miss.
 class PocketSphinxRecognizer final : public SpeechRecognizer {
 public:
     static constexpr const char* kDebianModel = "/usr/share/pocketsphinx/model/en-us";
@@ -26,17 +27,15 @@ public:
     static constexpr double kNoSpeechSeconds = 5;
     static constexpr double kLongestTurnSeconds = 10;
 
-    using Keyphrase = SpeechKeyphrase;
-    // Null, with a log line, when the model is missing or none of the phrases is in its dictionary.
-    static std::unique_ptr<PocketSphinxRecognizer> create(const std::vector<Keyphrase>& phrases,
+    // `phrases` lower case, words the dictionary knows. Null, with a log line, when the model is missing or none of the phrases is in its dictionary.
+    static std::unique_ptr<PocketSphinxRecognizer> create(const std::vector<std::string>& phrases,
                                                           std::unique_ptr<MicrophoneStream> microphone,
                                                           const std::filesystem::path& model = kDebianModel);
     ~PocketSphinxRecognizer() override;
 
     // The model is English: other languages have no recogniser.
     bool existsOnDevice() const override;
-    // No partial results: a short phrase is often spotted inside a longer one before that ends,
-    // so the turn answers once, when the speaker stops.
+    // No partial results: the words come from the whole turn, decoded once the speaker stops.
     void startRecording(bool partialResults) override;
     bool isRecording() const override { return recording_; }
     void stopIfRecording() override;

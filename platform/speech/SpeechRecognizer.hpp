@@ -27,13 +27,6 @@ struct SpeechEvent {
     SpeechAuthorization status = SpeechAuthorization::authorized;
 };
 
-// A phrase a keyword recogniser listens for, lower case, and how sure the decoder must be (1e-1
-// strict, 1e-40 lax).
-struct SpeechKeyphrase {
-    std::string text;
-    double threshold;
-};
-
 // The device's speech recogniser: one listening turn at a time, in a language given as a locale
 // ("en-US"). Its events reach the listener from tick, on the main thread.
 class SpeechRecognizer {

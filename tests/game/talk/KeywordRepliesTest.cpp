@@ -1,4 +1,5 @@
 #include "tests/game/talk/TalkFixture.hpp"
+#include "tests/platform/speech/SpokenSet.hpp"
 
 #include "engine/math/Utf8.hpp"
 #include "game/care/progress/loveYouClickLogic.hpp"
@@ -123,6 +124,15 @@ TEST_F(KeywordReplies, ThePlayersWordsComingBackNeverStyleTheCloud) {
     heard("repeat <b>bold</b>", true);
     EXPECT_EQ(cloud().find("<b>"), std::string::npos);
     EXPECT_NE(cloud().find("bold"), std::string::npos);
+}
+
+// The spoken set's ordinary sentences must be misses typed too, or a heard keyword would be right.
+TEST_F(KeywordReplies, TheOrdinarySentencesHoldNoKeyword) {
+    for (const std::string& sentence : ordinarySentences()) {
+        typed(sentence);
+        EXPECT_TRUE(isLineOf("gvoiceunderstand", cloud()) || isLineOf("iLikeYourVoiceMaster", cloud()))
+            << sentence << ": " << cloud();
+    }
 }
 
 TEST_F(KeywordReplies, TheThirdMissLikesTheVoiceAndShowsTheHint) {

@@ -9,10 +9,8 @@
 namespace paw::platform {
 namespace {
 
-// Thresholds as the game sets them for such phrases.
-const std::vector<PocketSphinxRecognizer::Keyphrase> kPhrases = {
-    {"sit down", 1e-10}, {"sit", 1e-1},       {"i love you", 1e-10},
-    {"hello", 1e-1},     {"good boy", 1e-10}, {"how are you", 1e-10}};
+// A few phrases where one holds another; the game's own list is heard in the talk tests.
+const std::vector<std::string> kPhrases = {"sit down", "sit", "i love you", "hello", "good boy", "how are you"};
 
 bool modelInstalled() {
     return std::filesystem::exists(std::filesystem::path(PocketSphinxRecognizer::kDebianModel) / "en-us");

@@ -13,13 +13,17 @@
 
 namespace paw::test {
 
-// `text` as espeak-ng says it, with a second of silence either side and a low, fixed-seed noise
-// floor throughout, as a quiet room's microphone would hear it. Null without espeak-ng.
-inline platform::AudioClipPtr spokenPhrase(const std::string& text) {
+// `text` as espeak-ng says it in `voice` (empty: its default) at `wordsPerMinute`, with a second
+// of silence either side and a low, fixed-seed noise floor throughout, as a quiet room's
+// microphone would hear it. Null without espeak-ng.
+inline platform::AudioClipPtr spokenPhrase(const std::string& text, const std::string& voice = {},
+                                           int wordsPerMinute = platform::EspeakSynth::kWordsPerMinute) {
     if (!platform::EspeakSynth::initialize()) return nullptr;
     const int rate = platform::EspeakSynth::sampleRate();
     platform::EspeakSynth::Request request;
     request.text = text;
+    request.voiceName = voice;
+    request.rate = static_cast<float>(wordsPerMinute) / platform::EspeakSynth::kWordsPerMinute;
     const std::vector<short> speech = platform::EspeakSynth::synthesize(request);
     std::vector<float> samples(static_cast<size_t>(rate), 0.0f);
     for (short s : speech)
