@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -34,6 +35,14 @@ std::vector<bool> petPixels(const platform::Screenshot& with, const platform::Sc
         for (int x = 0; x < kWidth; ++x)
             pet[static_cast<size_t>(y) * kWidth + x] = with.pixel(x, y) != without.pixel(x, y);
     return pet;
+}
+
+// The most green cast a pet colour with none (its green at most its red or its blue) can show
+// where its soft edge lets `room` through: the mix's green over the channel the pet's green does
+// not pass is at most the room's. An olive outline over the teal sofa mixes to a green neither has.
+int roomCast(std::array<uint8_t, 4> room) {
+    const auto [r, g, b, a] = room;
+    return std::max(0, g - std::min(r, b));
 }
 
 // The breed's video from the build, shown at a frame of the idle loop.
@@ -104,9 +113,9 @@ TEST(HomePetPaint, ThePetShowsNoMarkerAndNoGreenFringe) {
                 markerShown += isPet(x, y);
         EXPECT_EQ(markerShown, 0) << "pixels of the marker's strip painted by the video";
 
-        // Within two pixels of the outline (a pet pixel beside one that is not), no pixel's green
-        // stands out over its red and blue by a visible cast more than the room's own: the key takes the screen's green off
-        // every pixel, so the smooth scaling has none to blend in (what is left is its rounding).
+        // Near the outline (a pet pixel within three of one that is not), no pixel's green stands
+        // out over its red and blue by a visible cast: the key takes the screen's green off every
+        // pixel, so the smooth scaling has none to blend in (what is left is its rounding).
         constexpr int kVisibleCast = 16;
         const auto nearOutline = [&](int x, int y) {
             for (int dy = -3; dy <= 3; ++dy)
@@ -115,20 +124,19 @@ TEST(HomePetPaint, ThePetShowsNoMarkerAndNoGreenFringe) {
                         return true;
             return false;
         };
-        int fringe = 0, edge = 0, strongest = 0;
+        int fringe = 0, edge = 0, overPlainRoom = 0, strongest = 0;
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 if (!isPet(x, y) || !nearOutline(x, y)) continue;
                 ++edge;
-                // Measured against the room under it: a pixel blending the pet with a green of the
-                // room's own picture is no fringe.
                 const auto [r, g, b, a] = with->pixel(x, y);
-                const auto [rr, rg, rb, ra] = without->pixel(x, y);
-                const int cast = g - std::max(r, b) - std::max(0, rg - std::max(rr, rb));
+                const int allowed = roomCast(without->pixel(x, y));
+                overPlainRoom += allowed <= kVisibleCast;
+                const int cast = g - std::max(r, b) - allowed;
                 fringe += cast > kVisibleCast;
                 strongest = std::max(strongest, cast);
             }
-        EXPECT_GT(edge, 1000);
+        EXPECT_GT(overPlainRoom, 1000) << "edge pixels over a room that excuses no cast, of " << edge;
         EXPECT_EQ(fringe, 0) << "green pixels at the pet's edge, the greenest by " << strongest;
     }
 }
