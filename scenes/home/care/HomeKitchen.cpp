@@ -133,9 +133,15 @@ engine::Prefab waterDropFab(const Kitchen& k) {
     return [k](engine::World& w, Transform* parent) -> GameObject& {
         GameObject& drop = faller(k, w, parent, "cupDrop", std::string(CountDropsBowl::dropTag).c_str(),
                                   kDropSize, kDrop);
+        // The bowl counts the drop's trigger; the solid part, off once it slid off the pet, is
+        // untagged so a drop counts once.
+        drop.getComponent<engine::CircleCollider2D>()->setIsTrigger(true);
+        GameObject& solidPart = w.createObject("disableThis", &drop.transform());
+        auto& solidCollider = solidPart.addComponent<engine::CircleCollider2D>();
+        solidCollider.setRadius(kDropSize / 2);
         auto& logic = drop.addComponent<waterDropLogic>();
         logic.dropRigidBody = drop.getComponent<engine::Rigidbody2D>();
-        logic.disableThis = drop.getComponent<engine::CircleCollider2D>();
+        logic.disableThis = &solidCollider;
         return drop;
     };
 }
@@ -170,6 +176,8 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     mouth.setIsTrigger(true);
     auto& food = counter.addComponent<countFood>();
     auto& water = counter.addComponent<CountDropsBowl>();
+    // Shown with the bowl's games: the drops poured over the pet meet its body.
+    playAreaBody(world, counter.transform(), pet.activateBreedTouchS.get());
 
     // The food box and the drink cup the chosen items fall into, and the drop area above them.
     GameObject& box = solid(k, "foodBagSetItemsIn", "Untagged", kBoxAt, kBoxSize, kBox);
@@ -312,6 +320,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
         stopper->cupDrop = &dropTemplate;
         stopper->parentWater = &parentWater;
         stopper->parentFood = &parentFood;
+        stopper->bowlCount = &counter;
         stopper->foodBagParrent = &bagParent;
     }
 
