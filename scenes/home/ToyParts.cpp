@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/MouseRelay.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
@@ -38,14 +39,18 @@ engine::Vector3 petWorldOf(engine::Vector3 playAreaPlace) {
             (playAreaPlace.y - kPlayCameraAt.y) / kPlayPerPetUnit, 0};
 }
 
-PlayAreaBody& playAreaBody(engine::World& world, engine::Transform& parent, activateBreedTouch* rig) {
+PlayAreaBody& playAreaBody(engine::World& world, engine::Transform& parent, activateBreedTouch* rig,
+                           engine::GameObject& liveWith) {
     engine::GameObject& o = world.createObject("Body", &parent);
     o.setTag("Body");
+    // Drops meet it; presses and rays go on to the bag and the jug in front of the pet.
+    o.setLayer(engine::PhysicsWorld2D::ignoreRaycastLayer);
     auto& area = o.addComponent<engine::BoxCollider2D>();
     area.setIsTrigger(true);
     auto& body = o.addComponent<PlayAreaBody>();
     body.activateBreedTouchS = rig;
     body.area = &area;
+    body.liveWith = &liveWith;
     body.petOrigin = kPlayCameraAt.xy();
     body.playPerPetUnit = kPlayPerPetUnit;
     return body;

@@ -11,6 +11,9 @@ namespace paw {
 
 void PlayAreaBody::follow() {
     if (!area) return;
+    const bool live = liveWith && liveWith->activeInHierarchy();
+    if (area->enabled() != live) area->setEnabled(live);
+    if (!live) return;
     auto* body = activateBreedTouchS
                      ? dynamic_cast<engine::BoxCollider2D*>(activateBreedTouchS->bodyColiderGet())
                      : nullptr;

@@ -176,8 +176,6 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     mouth.setIsTrigger(true);
     auto& food = counter.addComponent<countFood>();
     auto& water = counter.addComponent<CountDropsBowl>();
-    // Shown with the bowl's games: the drops poured over the pet meet its body.
-    playAreaBody(world, counter.transform(), pet.activateBreedTouchS.get());
 
     // The food box and the drink cup the chosen items fall into, and the drop area above them.
     GameObject& box = solid(k, "foodBagSetItemsIn", "Untagged", kBoxAt, kBoxSize, kBox);
@@ -240,6 +238,8 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     GameObject& dropTemplate = worldObject(world, "cupDrop", &jug.transform(), {});
     dropTemplate.addComponent<engine::SpriteRenderer>().setSize({kDropSize, kDropSize});
     GameObject& parentWater = worldObject(world, "ParentWater", &root, {});
+    // While drops can fall, those poured over the pet meet its body.
+    playAreaBody(world, root, pet.activateBreedTouchS.get(), parentWater);
     auto& jugLogic = jug.addComponent<waterDrinkLogic>();
     jugLogic.kitchenLogicS = &kitchen;
     jugLogic.countDropsBowl = &water;
