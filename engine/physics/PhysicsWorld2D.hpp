@@ -30,6 +30,10 @@ class PhysicsWorld2D {
 public:
     static constexpr uint32_t allLayers = ~0u;
     static constexpr int layerCount = 32;
+    // A collider on this layer meets others but is not found by queries or presses unless a mask
+    // names its layer: a stand-in that must not hide what lies under it.
+    static constexpr int ignoreRaycastLayer = 2;
+    static constexpr uint32_t defaultRaycastLayers = ~(1u << ignoreRaycastLayer);
     // Rays are cast at most this far.
     static constexpr float maxRayDistance = 1e5f;
 
@@ -55,13 +59,13 @@ public:
 
     // The nearest collider along the ray (triggers too) on a layer of the mask.
     std::optional<RaycastHit2D> raycast(Vector2 origin, Vector2 direction, float distance = maxRayDistance,
-                                        uint32_t layerMask = allLayers);
+                                        uint32_t layerMask = defaultRaycastLayers);
     // Every collider along the ray once, nearest first.
     std::vector<RaycastHit2D> raycastAll(Vector2 origin, Vector2 direction, float distance = maxRayDistance,
-                                         uint32_t layerMask = allLayers);
+                                         uint32_t layerMask = defaultRaycastLayers);
     // The topmost collider holding the point: highest sprite sorting order on its object, then
     // nearest the camera, then the last created.
-    Collider2D* overlapPoint(Vector2 point, uint32_t layerMask = allLayers);
+    Collider2D* overlapPoint(Vector2 point, uint32_t layerMask = defaultRaycastLayers);
 
     // One fixed step; the world calls it from its fixed loop, after fixedUpdate.
     void step(float dt);

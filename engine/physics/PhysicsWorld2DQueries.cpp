@@ -73,7 +73,7 @@ Collider2D* PhysicsWorld2D::overlapPoint(Vector2 point, uint32_t layerMask) {
 GameObject* PhysicsWorld2D::pick(Vector2 point) {
     prepare();
     Collider2D* best = nullptr;
-    for (Collider2D* c : collidersAt(point, allLayers))
+    for (Collider2D* c : collidersAt(point, defaultRaycastLayers))
         if (EventSystem::canReceive(c->gameObject()) && (!best || topness(*best) < topness(*c))) best = c;
     return best ? &best->gameObject() : SpriteRenderer::topmostAt(world_, point);
 }

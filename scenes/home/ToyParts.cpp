@@ -8,9 +8,12 @@
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/MouseRelay.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
+#include "game/pet/touch/PlayAreaBody.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/toys/toyPicture.hpp"
 
 namespace paw::scenes::home {
@@ -19,6 +22,7 @@ namespace {
 // Both rooms' play areas lie at the same place of the world, seen the same way.
 constexpr engine::Vector3 kPlayCameraAt{-12.5f, 6.75f, -10};
 constexpr float kPlayCameraSize = 6.25f;
+constexpr float kPlayPerPetUnit = 2 * kPlayCameraSize / kPetWorldHeight;
 } // namespace
 
 PlayArea playArea(engine::World& world, const std::string& room, int order) {
@@ -31,8 +35,25 @@ PlayArea playArea(engine::World& world, const std::string& room, int order) {
 }
 
 engine::Vector3 petWorldOf(engine::Vector3 playAreaPlace) {
-    const float scale = kPetWorldHeight / (2 * kPlayCameraSize);
-    return {(playAreaPlace.x - kPlayCameraAt.x) * scale, (playAreaPlace.y - kPlayCameraAt.y) * scale, 0};
+    return {(playAreaPlace.x - kPlayCameraAt.x) / kPlayPerPetUnit,
+            (playAreaPlace.y - kPlayCameraAt.y) / kPlayPerPetUnit, 0};
+}
+
+PlayAreaBody& playAreaBody(engine::World& world, engine::Transform& parent, activateBreedTouch* rig,
+                           engine::GameObject& liveWith) {
+    engine::GameObject& o = world.createObject("Body", &parent);
+    o.setTag("Body");
+    // Drops meet it; presses and rays go on to the bag and the jug in front of the pet.
+    o.setLayer(engine::PhysicsWorld2D::ignoreRaycastLayer);
+    auto& area = o.addComponent<engine::BoxCollider2D>();
+    area.setIsTrigger(true);
+    auto& body = o.addComponent<PlayAreaBody>();
+    body.activateBreedTouchS = rig;
+    body.area = &area;
+    body.liveWith = &liveWith;
+    body.petOrigin = kPlayCameraAt.xy();
+    body.playPerPetUnit = kPlayPerPetUnit;
+    return body;
 }
 
 engine::GameObject& worldObject(engine::World& world, std::string name, engine::Transform* parent,

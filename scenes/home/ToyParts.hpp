@@ -7,6 +7,7 @@
 
 namespace paw {
 class activateBreedTouch;
+class PlayAreaBody;
 class RandomEventsLogic;
 } // namespace paw
 
@@ -40,6 +41,10 @@ struct PlayArea {
 };
 // "<room>Game", "<room>Camera" and "<room>PlayArea".
 PlayArea playArea(engine::World& world, const std::string& room, int order);
+// The pet's body in the play area, in step with the rig's, live while `liveWith` shows
+// (game/pet/touch/PlayAreaBody).
+PlayAreaBody& playAreaBody(engine::World& world, engine::Transform& parent, activateBreedTouch* rig,
+                           engine::GameObject& liveWith);
 
 // A plain world object at a local position.
 engine::GameObject& worldObject(engine::World& world, std::string name, engine::Transform* parent,

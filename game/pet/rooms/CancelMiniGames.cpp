@@ -6,6 +6,8 @@
 #include "game/care/bathroom/bathroomLogic.hpp"
 #include "game/care/bathroom/moveDragTickTool.hpp"
 #include "game/care/bathroom/moveTooth.hpp"
+#include "game/care/kitchen/CountDropsBowl.hpp"
+#include "game/care/kitchen/countFood.hpp"
 #include "game/care/kitchen/kitchenLogic.hpp"
 #include "game/cloud/SocialAspectLogic.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
@@ -50,6 +52,12 @@ std::vector<engine::GameObject*> childrenOf(const engine::GameObject* parent) {
     for (size_t i = 0; i < parent->transform().childCount(); ++i)
         children.push_back(&parent->transform().getChild(i)->gameObject());
     return children;
+}
+
+// The bowl's counter of a stopped game starts the next one from nothing.
+template <class Counter> void clearCounter(const engine::GameObject* bowlCount) {
+    if (Counter* counter = bowlCount ? bowlCount->getComponent<Counter>() : nullptr)
+        counter->setActiveOffAllObjects();
 }
 
 void setScaleAndPlace(engine::GameObject* object, engine::Vector3 scale, engine::Vector3 at) {
@@ -127,6 +135,7 @@ void CancelMiniGames::stopFlees() {
 void CancelMiniGames::stopWaterGame() {
     for (engine::GameObject* drop : childrenOf(parentWater.get()))
         world().destroy(*drop);
+    clearCounter<CountDropsBowl>(bowlCount.get());
     call(kitchenLogicS, &kitchenLogic::stopAllGames);
     hideAll({&cupwater, &bowlfoodwaterfull, &cupDrop, &parentWater});
 }
@@ -134,6 +143,7 @@ void CancelMiniGames::stopWaterGame() {
 void CancelMiniGames::stopFoodGame() {
     for (engine::GameObject* food : childrenOf(parentFood.get()))
         world().destroy(*food);
+    clearCounter<countFood>(bowlCount.get());
     call(kitchenLogicS, &kitchenLogic::stopAllGames);
     hideAll({&bowlfoodwaterfull, &parentFood, &foodBagParrent, &heartb, &boneb});
 }

@@ -133,9 +133,15 @@ engine::Prefab waterDropFab(const Kitchen& k) {
     return [k](engine::World& w, Transform* parent) -> GameObject& {
         GameObject& drop = faller(k, w, parent, "cupDrop", std::string(CountDropsBowl::dropTag).c_str(),
                                   kDropSize, kDrop);
+        // The bowl counts the drop's trigger; the solid part, off once it slid off the pet, is
+        // untagged so a drop counts once.
+        drop.getComponent<engine::CircleCollider2D>()->setIsTrigger(true);
+        GameObject& solidPart = w.createObject("disableThis", &drop.transform());
+        auto& solidCollider = solidPart.addComponent<engine::CircleCollider2D>();
+        solidCollider.setRadius(kDropSize / 2);
         auto& logic = drop.addComponent<waterDropLogic>();
         logic.dropRigidBody = drop.getComponent<engine::Rigidbody2D>();
-        logic.disableThis = drop.getComponent<engine::CircleCollider2D>();
+        logic.disableThis = &solidCollider;
         return drop;
     };
 }
@@ -232,6 +238,8 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     GameObject& dropTemplate = worldObject(world, "cupDrop", &jug.transform(), {});
     dropTemplate.addComponent<engine::SpriteRenderer>().setSize({kDropSize, kDropSize});
     GameObject& parentWater = worldObject(world, "ParentWater", &root, {});
+    // While drops can fall, those poured over the pet meet its body.
+    playAreaBody(world, root, pet.activateBreedTouchS.get(), parentWater);
     auto& jugLogic = jug.addComponent<waterDrinkLogic>();
     jugLogic.kitchenLogicS = &kitchen;
     jugLogic.countDropsBowl = &water;
@@ -312,6 +320,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
         stopper->cupDrop = &dropTemplate;
         stopper->parentWater = &parentWater;
         stopper->parentFood = &parentFood;
+        stopper->bowlCount = &counter;
         stopper->foodBagParrent = &bagParent;
     }
 

@@ -117,6 +117,30 @@ TEST_F(PhysicsQuery, APointFindsTheTopmostColliderThere) {
     EXPECT_TRUE(physics.raycast({0, -1}, {0, -1})) << "but rays meet it";
 }
 
+// A stand-in over the near box, on the layer queries leave out unless they name it.
+TEST_F(PhysicsQuery, ACoverOnTheIgnoreRaycastLayerHidesNothingFromQueriesAndPresses) {
+    GameObject& cover = wall("Cover", {3, 0}, {3, 3}, "Cover");
+    cover.setLayer(PhysicsWorld2D::ignoreRaycastLayer);
+    cover.addComponent<SpriteRenderer>().setSortingOrder(5);
+    Collider2D& coverCollider = *cover.getComponent<Collider2D>();
+    const uint32_t named = 1u << PhysicsWorld2D::ignoreRaycastLayer;
+    EXPECT_EQ(physics.overlapPoint({3, 0}), &nearCollider);
+    EXPECT_EQ(physics.overlapPoint({3, 0}, named), &coverCollider) << "found when named";
+    EXPECT_EQ(physics.raycast({0, 0}, {1, 0})->collider, &nearCollider);
+    EXPECT_EQ(physics.raycast({0, 0}, {1, 0}, 10, named)->collider, &coverCollider);
+    EXPECT_EQ(physics.raycastAll({0, 0}, {1, 0}).size(), 2u) << "the near box and the far trigger";
+
+    GameObject& cam = object("Main Camera", {0, 0}, std::string(Camera::mainCameraTag));
+    cam.transform().setPosition({0, 0, -10});
+    Camera& camera = cam.addComponent<Camera>();
+    Calls nearCalls, coverCalls;
+    nearBox.addComponent<PointerLog>(nearCalls);
+    cover.addComponent<PointerLog>(coverCalls);
+    tap(camera.worldToScreenPoint({3, 0}).xy());
+    EXPECT_EQ(nearCalls, (Calls{"mouseDown", "mouseUp"}));
+    EXPECT_TRUE(coverCalls.empty());
+}
+
 TEST_F(PhysicsQuery, APressOnAColliderThroughTheMainCameraReachesOnMouseDown) {
     GameObject& cam = object("Main Camera", {0, 0}, std::string(Camera::mainCameraTag));
     cam.transform().setPosition({0, 0, -10});

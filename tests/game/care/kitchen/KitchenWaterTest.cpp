@@ -1,7 +1,11 @@
 #include "tests/game/care/kitchen/KitchenFixture.hpp"
 
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/care/kitchen/waterDropLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/pet/touch/PlayAreaBody.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 
 namespace paw::test {
@@ -105,6 +109,94 @@ TEST_F(KitchenWaterTest, ADropOnThePetFallsOn) {
     EXPECT_FLOAT_EQ(body.gravityScale(), waterDropLogic::slideGravity);
     EXPECT_FALSE(solid.enabled());
     EXPECT_TRUE(engine::hasConstraint(body.constraints(), engine::RigidbodyConstraints2D::FreezeRotation));
+}
+
+// The jug held for a second so its drops start at `from`, then the drops given time to fall; the
+// pet waits at the bowl meanwhile.
+TEST_F(KitchenWaterTest, DropsPouredOverThePetSlideOffItsBodyAndStillCount) {
+    struct Case {
+        const char* name;
+        float x, above; // play-area x; how far above the pet's body the drops start
+        bool slide, counted;
+    };
+    const float bowlX = waterCounter().transform().position().x;
+    for (const Case c : {Case{"over the pet's middle", 0, 1, true, false},
+                         Case{"over the bowl, through the pet", bowlX, 1, true, true},
+                         Case{"beside the pet", -20, 1, false, false}}) {
+        SCOPED_TRACE(c.name);
+        openWater();
+        drops().dropThisItem(40, kitchenLogic::drinkStore);
+        game.frame();
+        auto* body = game.world().findObjectOfType<PlayAreaBody>();
+        ASSERT_NE(body, nullptr);
+        ASSERT_TRUE(body->area->enabled());
+        const engine::Collider2D* onRig = body->activateBreedTouchS->bodyColiderGet();
+        ASSERT_NE(onRig, nullptr);
+        const engine::Vector3 seen = engine::Camera::main()->worldToScreenPoint(onRig->transform().position());
+        const engine::Vector3 mirrored = cam().worldToScreenPoint(body->transform().position());
+        EXPECT_NEAR(mirrored.x, seen.x, 1) << "where the screen shows the pet's body";
+        EXPECT_NEAR(mirrored.y, seen.y, 1);
+
+        const engine::Vector3 middle = body->transform().position();
+        const engine::Vector3 from{c.x == 0 ? middle.x : c.x, middle.y + body->area->size().y / 2 + c.above, 0};
+        const engine::Vector3 finger{from.x + 2 * jug().OffsetX + jug().moveXdrop, from.y + jug().moveYdrop, 0};
+        down(jug().transform().position());
+        ASSERT_TRUE(jug().isBeingHeld);
+        move(finger);
+        game.advance(1);
+        up(finger);
+        game.advance(1.5);
+        const size_t poured = childrenOf(jug().ParentWater);
+        size_t slid = 0;
+        for (size_t i = 0; i < poured; ++i)
+            if (jug().ParentWater->getChild(i)->gameObject().getComponent<engine::Rigidbody2D>()->gravityScale() ==
+                waterDropLogic::slideGravity)
+                ++slid;
+        ASSERT_GT(poured, 10u);
+        if (c.slide)
+            EXPECT_GT(slid, poured / 2) << "of " << poured;
+        else
+            EXPECT_EQ(slid, 0u);
+        if (c.counted) {
+            EXPECT_GT(waterCounter().countWater, 0);
+            EXPECT_LE(waterCounter().countWater, static_cast<int>(poured)) << "a drop counts once";
+        } else {
+            EXPECT_EQ(waterCounter().countWater, 0);
+        }
+        game.world().findObjectOfType<CancelMiniGames>()->stopWaterGame();
+        game.advance(1);
+    }
+}
+
+// A meal or a drink stopped half way (a room change, another activity) counts the next from 0.
+TEST_F(KitchenWaterTest, AStoppedGameLeavesTheBowlCountingFromNothing) {
+    struct Case {
+        const char* name;
+        void (KitchenFixture::*open)();
+        void (CancelMiniGames::*stop)();
+        const char* tag;
+        int store;
+        bool water;
+    };
+    for (const Case c : {Case{"meal", &KitchenFixture::openFood, &CancelMiniGames::stopFoodGame, "foodDrop",
+                              kitchenLogic::foodStore, false},
+                         Case{"drink", &KitchenFixture::openWater, &CancelMiniGames::stopWaterGame,
+                              "waterDropBowl", kitchenLogic::drinkStore, true}}) {
+        SCOPED_TRACE(c.name);
+        auto count = [&] { return c.water ? waterCounter().countWater : foodCounter().countFoodInt; };
+        (this->*c.open)();
+        drops().dropThisItem(c.water ? 40 : 60, c.store);
+        game.frame();
+        engine::Component& counter = c.water ? static_cast<engine::Component&>(waterCounter()) : foodCounter();
+        land(counter, tagged(c.tag), 10);
+        ASSERT_EQ(count(), 10);
+        (game.world().findObjectOfType<CancelMiniGames>()->*c.stop)();
+        game.advance(1);
+        (this->*c.open)();
+        EXPECT_EQ(count(), 0);
+        (game.world().findObjectOfType<CancelMiniGames>()->*c.stop)();
+        game.advance(1);
+    }
 }
 
 TEST_F(KitchenWaterTest, TwentyMealsAndDrinksLeaveNoBodyBehind) {
