@@ -2,8 +2,11 @@
 
 #include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
+#include "engine/objects/Ref.hpp"
 
 namespace paw {
+
+class coinWalkLogic;
 
 // The vehicle's drive.
 class Player_Wheel_Motor_V2 : public engine::Component {
@@ -15,6 +18,9 @@ public:
         bool jumpBool = false;
     };
     static inline engine::StateField<&PerGame::jumpBool> jumpBool;
+
+    // TODO(vehicle): not built yet
+    engine::Ref<coinWalkLogic> coinsLogic;
 };
 
 } // namespace paw
