@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace paw::test {
@@ -34,6 +35,8 @@ struct DriveFixture : ::testing::Test {
     engine::GameObject* vehicle = nullptr;
     engine::GameObject* panel = nullptr;
     engine::Camera* camera = nullptr;
+    // Wiring of a test's own, before the drive's first frame.
+    std::function<void(Player_Wheel_Motor_V2&)> beforeStart;
 
     void SetUp() override {
         dirtThrowLogic::isOnActualFloor = dirtThrowLogic::onBridgeL = false;
@@ -90,6 +93,7 @@ struct DriveFixture : ::testing::Test {
         drive->cameraRef = camera;
         drive->vehicleValues = values;
         drive->jumpUpForce = 60;
+        if (beforeStart) beforeStart(*drive);
         game.frame();
     }
 

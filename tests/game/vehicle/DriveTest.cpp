@@ -1,6 +1,9 @@
 #include "tests/game/vehicle/DriveFixture.hpp"
 
+#include "engine/objects/Screen.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/vehicle/GasScriptPickup.hpp"
+#include "game/vehicle/OnCreateWalkGame.hpp"
 
 #include <cmath>
 
@@ -128,7 +131,10 @@ TEST_F(DriveFixture, AJumpNeedsAWheelDownComesATenthLaterAndOnlyOncePerTwoSecond
     seconds(0.3f);
     EXPECT_LT(body->velocity().y, 1) << "within two seconds of the last";
     seconds(1);
-    drive->callOnJumpTut();
+    // Space on the desktop asks as the swipe does.
+    world().input().push({.kind = engine::InputEvent::Kind::KeyDown, .key = "space"});
+    steps(2);
+    world().input().push({.kind = engine::InputEvent::Kind::KeyUp, .key = "space"});
     seconds(0.2f);
     EXPECT_GT(body->position().y, rest + 0.1f) << "again after two seconds";
     EXPECT_FALSE(Drive::jumpBool) << "used up";
@@ -167,6 +173,53 @@ TEST_F(DriveFixture, GasInTheAirTurnsTheBodyThirtyDegreesASecondButNeverVehicleF
         drive->OnForwardButtonExit();
         clear();
     }
+}
+
+TEST_F(DriveFixture, TheFinishStopsTheMotorAndAnExtraLifeFillsTheTankWithTheMotorOff) {
+    build(1, 2);
+    drive->MoveForwardOnButtonDown();
+    seconds(1);
+    drive->callOnEndWinReached();
+    EXPECT_FALSE(drive->moveForward);
+    EXPECT_FALSE(rearAxle->useMotor());
+    drive->MoveForwardOnButtonDown();
+    EXPECT_FALSE(drive->moveForward) << "the run is over";
+
+    Drive::currentFuelTime = 0;
+    drive->countOff = -1;
+    drive->onlyOnce = true;
+    drive->restartNewLifeSet();
+    EXPECT_FLOAT_EQ(Drive::currentFuelTime, 33 * 1.21f);
+    EXPECT_FALSE(drive->hasEnded || drive->onlyOnce || rearAxle->useMotor());
+    EXPECT_FLOAT_EQ(rearAxle->motor().motorSpeed, -drive->MaxMotorSpeedDefT);
+    EXPECT_FLOAT_EQ(rearAxle->motor().maxMotorTorque, 25);
+    EXPECT_FLOAT_EQ(drive->countOff, -1) << "kept through the new life";
+}
+
+TEST_F(DriveFixture, OnANarrowScreenTheCameraWidensWithSpeedAndTheMarkerFollowsTheBodyAlongTheRoad) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    engine::Screen::setSize(1024, 768);
+    OnCreateWalkGame::levelLengthGet = 90;
+    engine::RectTransform* marker = nullptr;
+    beforeStart = [&](Drive& d) {
+        // A bar 200 wide centred at 100: the road from 0 to 200 for a course of 90 and 10 more.
+        engine::RectTransform& bar = *world().createUIObject("RoadBar").rectTransform();
+        bar.setSizeDelta({200, 10});
+        bar.setPosition({100, 0, 0});
+        d.roadBar = &bar;
+        marker = world().createUIObject("RoadMarker").rectTransform();
+        d.roadMarker = marker;
+        d.cameraVehicleSpeed = 3;
+    };
+    build(1, 4);
+    EXPECT_FLOAT_EQ(camera->orthographicSize(), 10);
+    EXPECT_FLOAT_EQ(drive->MaxCamerSize, 13);
+    drive->MoveForwardOnButtonDown();
+    seconds(6);
+    EXPECT_GT(camera->orthographicSize(), 10) << "faster than two thirds of the threshold";
+    EXPECT_LE(camera->orthographicSize(), 13 + drive->zoomSpeed * kStep) << "a step at most past the largest";
+    EXPECT_NEAR(marker->position().x, 2 * body->position().x, 0.5f);
+    engine::Screen::setSize(width, height);
 }
 
 } // namespace
