@@ -1,9 +1,9 @@
 #include "engine/physics/Rigidbody2D.hpp"
 
-#include "engine/physics/Box2DSupport.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/physics/Box2DSupport.hpp"
 
 #include <algorithm>
 

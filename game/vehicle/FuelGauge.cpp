@@ -15,12 +15,14 @@ void FuelGauge::setFuelTime() {
 }
 
 void FuelGauge::lateUpdate() {
-    if (auto* slider = getComponent<engine::Slider>()) slider->setValue(Player_Wheel_Motor_V2::currentFuelTime);
+    if (auto* slider = getComponent<engine::Slider>())
+        slider->setValue(Player_Wheel_Motor_V2::currentFuelTime);
 }
 
 void FuelGauge::addFuel(float amount) {
     if (auto* animator = getComponent<engine::Animator>()) animator->setTrigger("start");
-    if (auto* slider = getComponent<engine::Slider>()) slider->setValue(Player_Wheel_Motor_V2::currentFuelTime + amount);
+    if (auto* slider = getComponent<engine::Slider>())
+        slider->setValue(Player_Wheel_Motor_V2::currentFuelTime + amount);
 }
 
 } // namespace paw

@@ -17,7 +17,8 @@ Player_Wheel_Motor_V2* activeDrive(const VehicleObjects& vehicles, DefaultVehicl
     const bool listed = vehicle >= 1 && vehicle <= static_cast<int>(vehicles.size());
     engine::GameObject* object = vehicles[listed ? vehicle - 1 : 0].get();
     if (!object) return nullptr;
-    engine::Transform* variant = object->transform().getChild(static_cast<size_t>(variantForLevel(values.VehicleLevel())));
+    engine::Transform* variant =
+        object->transform().getChild(static_cast<size_t>(variantForLevel(values.VehicleLevel())));
     return variant ? variant->gameObject().getComponentInChildren<Player_Wheel_Motor_V2>(true) : nullptr;
 }
 

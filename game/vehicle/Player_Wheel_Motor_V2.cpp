@@ -19,9 +19,9 @@
 #include "game/vehicle/EndLogic.hpp"
 #include "game/vehicle/FuelGauge.hpp"
 #include "game/vehicle/OnCreateWalkGame.hpp"
+#include "game/vehicle/coinWalkLogic.hpp"
 #include "game/vehicle/dirtThrowLogic.hpp"
 #include "game/vehicle/dirtThrowLogicR.hpp"
-#include "game/vehicle/coinWalkLogic.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
 
 #include <algorithm>
@@ -99,7 +99,8 @@ void Player_Wheel_Motor_V2::setVehicleParameters() {
     DefaultVehicleValues* values = vehicleValues.get();
     if (!values) return;
     const int vehicle = std::max(values->getActiveVehicleInt(), 1);
-    const auto row = DefaultVehicleValues::getValueForVehicleLevel(vehicle, values->VehicleLevelGetForSettingVehiclesParam());
+    const auto row = DefaultVehicleValues::getValueForVehicleLevel(
+        vehicle, values->VehicleLevelGetForSettingVehiclesParam());
     if (changeValuesTesting_NOFF) {
         Acceleration = AccelerationDefT;
         Grip = GripDefT;
@@ -158,7 +159,9 @@ void Player_Wheel_Motor_V2::start() {
 }
 
 float Player_Wheel_Motor_V2::checkScreenRatio() const {
-    return engine::Screen::height() > 0 ? static_cast<float>(engine::Screen::width()) / engine::Screen::height() : 0;
+    return engine::Screen::height() > 0
+               ? static_cast<float>(engine::Screen::width()) / engine::Screen::height()
+               : 0;
 }
 
 // ---- physics steps ----
@@ -234,8 +237,8 @@ void Player_Wheel_Motor_V2::airRotation() {
         return;
     }
     const bool pedal = onDownF || onDownB;
-    if (strictlyBetween(currentAngularV, -angularMaxV, angularMaxV) && !bridgeIs && !stopItNow && !enableCatoAssist &&
-        pedal) {
+    if (strictlyBetween(currentAngularV, -angularMaxV, angularMaxV) && !bridgeIs && !stopItNow &&
+        !enableCatoAssist && pedal) {
         angularAmount += angularFactorV * engine::Time::fixedDeltaTime();
         b->setAngularVelocity(currentAngularV + angularAmount * directionPivot);
     }
@@ -282,7 +285,8 @@ void Player_Wheel_Motor_V2::resetShit() {
     setAllAngularSpeeds(0);
     engine::Rigidbody2D* b = body();
     b->setConstraints(static_cast<engine::RigidbodyConstraints2D>(
-        static_cast<unsigned>(b->constraints()) & ~static_cast<unsigned>(engine::RigidbodyConstraints2D::FreezeRotation)));
+        static_cast<unsigned>(b->constraints()) &
+        ~static_cast<unsigned>(engine::RigidbodyConstraints2D::FreezeRotation)));
     nullIt = true;
     startPivotVehicle = true;
     moveReverse = false;

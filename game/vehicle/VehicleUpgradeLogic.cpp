@@ -10,7 +10,8 @@ constexpr int kOtherMaxLevel = 6;
 } // namespace
 
 int VehicleUpgradeLogic::returnVehicleMaxLevel(int vehicle) {
-    return vehicle >= 1 && vehicle <= static_cast<int>(kMaxLevels.size()) ? kMaxLevels[vehicle - 1] : kOtherMaxLevel;
+    return vehicle >= 1 && vehicle <= static_cast<int>(kMaxLevels.size()) ? kMaxLevels[vehicle - 1]
+                                                                          : kOtherMaxLevel;
 }
 
 } // namespace paw

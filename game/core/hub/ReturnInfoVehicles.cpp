@@ -13,12 +13,12 @@ constexpr ReturnInfo::Color32 rgba(std::uint32_t r, std::uint32_t g, std::uint32
 }
 constexpr ReturnInfo::Color32 kWhiteBelt = rgba(255, 255, 255);
 constexpr std::array<std::pair<int, ReturnInfo::Color32>, 7> kBelts{{{1, kWhiteBelt},
-                                                                      {4, rgba(255, 243, 79)},
-                                                                      {10, rgba(58, 250, 55)},
-                                                                      {20, rgba(82, 154, 255)},
-                                                                      {40, rgba(135, 85, 47)},
-                                                                      {60, rgba(0, 0, 0)},
-                                                                      {100, rgba(225, 31, 31)}}};
+                                                                     {4, rgba(255, 243, 79)},
+                                                                     {10, rgba(58, 250, 55)},
+                                                                     {20, rgba(82, 154, 255)},
+                                                                     {40, rgba(135, 85, 47)},
+                                                                     {60, rgba(0, 0, 0)},
+                                                                     {100, rgba(225, 31, 31)}}};
 
 constexpr int kVehicles = 5;
 // Raising a vehicle from level 1 to 8, then any other level; a last row for other vehicles.

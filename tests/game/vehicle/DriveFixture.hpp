@@ -112,8 +112,9 @@ struct DriveFixture : ::testing::Test {
 
     // Removes what build made, for the next case in the same test.
     void clear() {
-        for (engine::GameObject* o : {world().find("Floor"), world().find("EndUI_Parent"), world().find("Main Camera"),
-                                      world().find("DefaultVehicleValues"), vehicle})
+        for (engine::GameObject* o :
+             {world().find("Floor"), world().find("EndUI_Parent"), world().find("Main Camera"),
+              world().find("DefaultVehicleValues"), vehicle})
             if (o) world().destroy(*o);
         game.frame();
     }

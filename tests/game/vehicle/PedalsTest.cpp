@@ -37,7 +37,8 @@ struct Pedals : DriveFixture {
         }
     }
     void clearFleet() {
-        for (engine::GameObject* o : made) world().destroy(*o);
+        for (engine::GameObject* o : made)
+            world().destroy(*o);
         made.clear();
         game.frame();
     }
@@ -56,7 +57,8 @@ TEST_F(Pedals, BothPedalsWorkTheActiveVehiclesVariantForItsLevel) {
     struct Case {
         int active, level, vehicle, variant;
     };
-    for (const Case& c : {Case{2, 3, 2, 2}, Case{3, 1, 3, 0}, Case{5, 9, 5, 3}, Case{7, 2, 1, 1}, Case{0, 4, 1, 3}}) {
+    for (const Case& c :
+         {Case{2, 3, 2, 2}, Case{3, 1, 3, 0}, Case{5, 9, 5, 3}, Case{7, 2, 1, 1}, Case{0, 4, 1, 3}}) {
         SCOPED_TRACE(testing::Message() << "vehicle " << c.active << " level " << c.level);
         fleet(c.active, c.level);
         Drive* expected = drives[c.vehicle - 1][c.variant];

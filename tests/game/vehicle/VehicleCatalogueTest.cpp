@@ -46,9 +46,16 @@ TEST_F(VehicleCatalogue, UpgradeAndBuyCostsFollowTheTableWithTheLevelFirst) {
     struct CostCase {
         int level, vehicle, cost;
     };
-    for (const CostCase& c : std::initializer_list<CostCase>{
-             {8, 1, 90}, {9, 1, 100}, {6, 2, 65}, {3, 5, 480}, {1, 4, 150}, {0, 4, 825}, {-2, 3, 120}, {2, 9, 100}})
-        EXPECT_EQ(hub.getUpgradeCostVehicle(c.level, c.vehicle), c.cost) << "level " << c.level << " vehicle " << c.vehicle;
+    for (const CostCase& c : std::initializer_list<CostCase>{{8, 1, 90},
+                                                             {9, 1, 100},
+                                                             {6, 2, 65},
+                                                             {3, 5, 480},
+                                                             {1, 4, 150},
+                                                             {0, 4, 825},
+                                                             {-2, 3, 120},
+                                                             {2, 9, 100}})
+        EXPECT_EQ(hub.getUpgradeCostVehicle(c.level, c.vehicle), c.cost)
+            << "level " << c.level << " vehicle " << c.vehicle;
     for (auto [vehicle, cost] : {std::pair{1, 100}, {3, 950}, {5, 6500}, {6, 100}})
         EXPECT_EQ(hub.getBuyVehicleCost(vehicle), cost) << vehicle;
 }
@@ -89,7 +96,8 @@ TEST_F(VehicleCatalogue, LevelReadsGiveOneOnAFreshInstallAndHonourTheOverride) {
     values();
     game.frame();
     EXPECT_EQ(DefaultVehicleValues::Instance(), &ride);
-    EXPECT_EQ(game.world().findObjectsOfType<DefaultVehicleValues>().size(), 1u) << "a second one removes itself";
+    EXPECT_EQ(game.world().findObjectsOfType<DefaultVehicleValues>().size(), 1u)
+        << "a second one removes itself";
     carried().setActiveVehicle(3);
     EXPECT_EQ(ride.VehicleLevelGetForSettingVehiclesParam(), 1) << "the hub saved level 1 for each vehicle";
     save().saveInt("Vehicle_3_Level", 4);
