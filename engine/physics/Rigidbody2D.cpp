@@ -1,9 +1,9 @@
 #include "engine/physics/Rigidbody2D.hpp"
 
-#include "engine/physics/Box2DSupport.hpp"
 #include "engine/math/Mathf.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/physics/Box2DSupport.hpp"
 
 #include <algorithm>
 
@@ -32,10 +32,24 @@ void Rigidbody2D::applyMass() {
     b->ResetMassData();
     b2MassData data;
     b->GetMassData(&data);
-    // Keep the shape's spread of mass (its inertia), scaled to the mass that was set.
-    data.I = data.mass > 0 ? data.I * mass_ / data.mass : 0;
+    // Keep the shape's spread of mass (its inertia about its centre), scaled to the mass that was set.
+    const float aboutCentre = data.I - data.mass * b2Dot(data.center, data.center);
+    const float inertia = data.mass > 0 ? aboutCentre * mass_ / data.mass : 0;
+    if (centerOfMass_) data.center = toB2(*centerOfMass_);
     data.mass = mass_;
+    // Box2D takes the inertia about the body's origin; none means it does not turn by itself.
+    data.I = inertia > 0 ? inertia + mass_ * b2Dot(data.center, data.center) : 0;
     b->SetMassData(&data);
+}
+
+Vector2 Rigidbody2D::centerOfMass() const {
+    if (link_.body) return fromB2(link_.body->GetLocalCenter());
+    return centerOfMass_.value_or(Vector2{});
+}
+
+void Rigidbody2D::setCenterOfMass(Vector2 local) {
+    centerOfMass_ = local;
+    applyMass();
 }
 
 void Rigidbody2D::setBodyType(RigidbodyType2D type) {

@@ -4,6 +4,8 @@
 #include "engine/objects/Component.hpp"
 #include "engine/math/Math.hpp"
 
+#include <optional>
+
 namespace paw::engine {
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
@@ -39,6 +41,10 @@ public:
 
     float mass() const { return mass_; }
     void setMass(float mass);
+    // In the body's own space; until set, the colliders' centre. The spin about it keeps the
+    // colliders' inertia.
+    Vector2 centerOfMass() const;
+    void setCenterOfMass(Vector2 local);
     float gravityScale() const { return gravityScale_; }
     void setGravityScale(float scale);
     float linearDamping() const { return linearDamping_; }
@@ -86,6 +92,7 @@ private:
     float angularVelocity_ = 0;
     RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
     Vector2 frozenPosition_;
+    std::optional<Vector2> centerOfMass_;
     bool simulated_ = true;
     bool queued_ = false;
 };

@@ -21,6 +21,10 @@ public:
 
     // TODO(vehicle): not built yet
     void setCoinsTextCupGameJustAmountShow(int amount) { amountShown = amount; }
+    // TODO(vehicle): not built yet
+    void setCoinsTextAllCoinsPass(int amount) { amountShown = amount; }
+    // TODO(vehicle): not built yet
+    void setCoinsText(int amount) { amountShown = amount; }
 };
 
 } // namespace paw

@@ -528,6 +528,17 @@ public:
 
     // ---- vehicles, real walk, discipline (ReturnInfoVehicles.cpp) ----
     void setVehicelLevelOneIfZero();
+    void setLevelStarNumber(int levelNumber, int stars);
+    int getLevelStarNumber(int levelNumber);
+    // Only ever raised; a raise is new data for the cloud copy.
+    void setLevelsOpened(int level);
+    int walkLevelsOpened();
+    // The level comes first.
+    int getUpgradeCostVehicle(int levelNumber, int VehicleNumber);
+    int getBuyVehicleCost(int VehicleNumber);
+    void setVehicleUnlocked(int n);
+    void setVehicleLocked(int n);
+    int isVehicleUnlocked(int n);
     void deleteMetersWalkedToday();
     void saveMissedDiscipline(int discipline, int hasMissed);
     int getDisciplineMissed(int discipline);

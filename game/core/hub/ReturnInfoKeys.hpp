@@ -107,6 +107,11 @@ inline constexpr std::string_view friendRewardsHolder = "friendRewardsHolder";
 inline std::string vehicleLevel(int vehicle) {
     return "Vehicle_" + std::to_string(vehicle) + "_Level";
 }
+inline std::string vehicleState(int vehicle) {
+    return "VehicleState" + std::to_string(vehicle);
+}
+inline constexpr std::string_view walkMaxLevel = "walkMaxLevel";
+inline constexpr std::string_view walkStarLevel = "walkStarLevel"; // + level number
 inline constexpr std::string_view metersToday = "metersToday";
 inline constexpr std::string_view RoutineDoneCount = "RoutineDoneCount"; // routines done in total
 

@@ -1,6 +1,8 @@
 #include "PhysicsFixture.hpp"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 using namespace paw::engine;
 using paw::engine::test::Calls;
@@ -216,6 +218,46 @@ TEST_F(PhysicsBody, ARestingBodyFallsAsleepAndWakes) {
     body(o).sleep();
     body(o).addForce({0, 5}, ForceMode2D::Impulse);
     EXPECT_FALSE(body(o).isSleeping()) << "a push wakes it";
+}
+
+TEST_F(PhysicsBody, ACentreOfMassOffTheMiddleTipsAPlankAndKeepsItsSpin) {
+    // A 4 x 0.5 plank on a support 1 wide: balanced on its middle, tipping when its mass sits
+    // beyond the support's edge.
+    struct Case {
+        std::optional<Vector2> centre;
+        float x;
+        bool tips;
+    };
+    for (const Case& c : {Case{std::nullopt, 0, false}, Case{Vector2{1.5f, 0}, 20, true}}) {
+        SCOPED_TRACE(c.tips ? "off the middle" : "unset");
+        wall("Support", {c.x, 0}, {1, 1});
+        GameObject& plank = crate("Plank", {c.x, 0.75f}, {4, 0.5f});
+        if (c.centre) body(plank).setCenterOfMass(*c.centre);
+        steps(1);
+        EXPECT_NEAR(body(plank).centerOfMass().x, c.centre ? 1.5f : 0, 1e-5f);
+        seconds(1);
+        if (c.tips)
+            EXPECT_LT(body(plank).rotation(), -10) << "turns clockwise, towards its heavy end";
+        else
+            EXPECT_NEAR(body(plank).rotation(), 0, 0.5f);
+    }
+
+    // An angular impulse turns a body as fast whichever point its mass is centred on.
+    physics.setGravity({0, 0});
+    std::vector<float> spins;
+    for (Vector2 centre : {Vector2{}, Vector2{1, 0}}) {
+        GameObject& o = crate("Spinner", {0, 10});
+        body(o).setMass(4);
+        body(o).setAngularDamping(0);
+        body(o).setCenterOfMass(centre);
+        body(o).addTorque(1, ForceMode2D::Impulse);
+        steps(1);
+        spins.push_back(body(o).angularVelocity());
+        world.destroy(o);
+        steps(1);
+    }
+    EXPECT_NEAR(spins[0], 1.5f * 57.29578f, 0.01f);
+    EXPECT_NEAR(spins[1], spins[0], 0.01f);
 }
 
 } // namespace
