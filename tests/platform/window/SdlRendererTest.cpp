@@ -32,6 +32,17 @@ int otherThan(const Screenshot& s, engine::Rect area, std::array<int, 3> rgb) {
 
 using SdlRendererSprites = SdlTestWindow;
 
+// A picture file of one colour with a band of another: a copy scaled
+// smoothly and the picture drawn as it is differ at the band's edges.
+void writeBanded(const std::filesystem::path& file, int size, SDL_Rect band, SDL_Color base, SDL_Color other) {
+    std::filesystem::create_directories(file.parent_path());
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, base.r, base.g, base.b, base.a));
+    SDL_FillRect(picture, &band, SDL_MapRGBA(picture->format, other.r, other.g, other.b, other.a));
+    ASSERT_EQ(IMG_SavePNG(picture, file.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(picture);
+}
+
 TEST_F(SdlRendererSprites, AnImageFileIsUsedWhereOneExistsElseAPanelInTheNamesColour) {
     writeSprite(assets.path() / "Sprites" / "Bowl.png", {250, 40, 40, 255});
     writeSprite(assets.path() / "Collar.png", {40, 40, 250, 255});
@@ -259,15 +270,8 @@ TEST_F(SdlRendererSprites, APictureKeptAtItsSizeLooksTheSameEveryFrame) {
 // The same bar in two panels of different sizes: each size keeps its copy, so the frame drawn from
 // them stays the same and no copy is made again every frame.
 TEST_F(SdlRendererSprites, APictureShownAtTwoSizesInOneFrameLooksTheSameEveryFrame) {
-    // Red left, blue right: a copy scaled smoothly and the picture drawn as it is differ at the seam.
-    const auto file = assets.path() / "Sprites" / "Track.png";
-    std::filesystem::create_directories(file.parent_path());
-    SDL_Surface* halves = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(halves, nullptr, SDL_MapRGBA(halves->format, 220, 30, 30, 255));
-    const SDL_Rect right{2, 0, 2, 4};
-    SDL_FillRect(halves, &right, SDL_MapRGBA(halves->format, 30, 30, 220, 255));
-    ASSERT_EQ(IMG_SavePNG(halves, file.string().c_str()), 0) << IMG_GetError();
-    SDL_FreeSurface(halves);
+    // Red left, blue right.
+    writeBanded(assets.path() / "Sprites" / "Track.png", 4, {2, 0, 2, 4}, {220, 30, 30, 255}, {30, 30, 220, 255});
     for (int i = 0; i < 3; ++i)
         element("Needs" + std::to_string(i), {0, 50.0f * static_cast<float>(i), 200, 40})
             .addComponent<engine::Image>()
@@ -288,14 +292,7 @@ TEST_F(SdlRendererSprites, APictureShownAtTwoSizesInOneFrameLooksTheSameEveryFra
 // An opaque picture copied without blending carries its tint in its kept copy: each tint must give
 // the pixels the picture has when tinted as it is drawn (skips off), frame after frame.
 TEST_F(SdlRendererSprites, AnOpaquePictureTintedInItsCopyLooksAsWhenTintedAsItIsDrawn) {
-    const auto file = assets.path() / "Sprites" / "Wall.png";
-    std::filesystem::create_directories(file.parent_path());
-    SDL_Surface* stripes = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(stripes, nullptr, SDL_MapRGBA(stripes->format, 250, 240, 230, 255));
-    const SDL_Rect stripe{3, 0, 2, 8};
-    SDL_FillRect(stripes, &stripe, SDL_MapRGBA(stripes->format, 90, 160, 200, 255));
-    ASSERT_EQ(IMG_SavePNG(stripes, file.string().c_str()), 0) << IMG_GetError();
-    SDL_FreeSurface(stripes);
+    writeBanded(assets.path() / "Sprites" / "Wall.png", 8, {3, 0, 2, 8}, {250, 240, 230, 255}, {90, 160, 200, 255});
     auto& wall = element("Wall", {10, 10, 301, 157}).addComponent<engine::Image>();
     wall.setSprite("Wall");
     frame();
