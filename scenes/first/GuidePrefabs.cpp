@@ -37,7 +37,6 @@ constexpr Vector2 owlSize{160, 160};
 constexpr Vector2 bubbleSize{560, 1000};
 constexpr Vector2 textSize{zaruTalksMain::bubbleWidest, 200};
 constexpr Vector2 bubbleAt{380, 240};
-constexpr engine::Color bubbleColor{1, 1, 0.94f, 1};
 constexpr engine::Color skipColor{0.7f, 0.2f, 0.18f, 1};
 constexpr engine::Color yesColor{0.45f, 0.75f, 0.4f, 1};
 constexpr float slotSize = 1.4f;
@@ -183,8 +182,9 @@ GameObject& zaruMainFab(World& world, Transform* parent) {
     layout.setChildAlignment(engine::TextAnchor::UpperCenter);
     zaru.textbg = &layout;
     zaru.textAnimy = &bubble.addComponent<engine::Animator>(triggersOnly({"say"}));
-    GameObject& said =
-        ui::withPanel(ui::box(world, "textZaruSay", bubble.transform(), textSize), bubbleColor);
+    // Framed like the game's windows, at whatever size its words take; presses pass through it.
+    GameObject& said = ui::withPicture(
+        ui::withPanel(ui::box(world, "textZaruSay", bubble.transform(), textSize), engine::Color::white()), "zaruBubble");
     auto& text = *ui::withText(said, "", 26).getComponent<engine::Text>();
     text.setColor({0.1f, 0.1f, 0.1f, 1});
     text.setSupportRichText(true);
