@@ -8,15 +8,12 @@
 
 #include <spdlog/spdlog.h>
 
-#include <chrono>
 #include <filesystem>
 
 namespace paw {
 
 namespace {
 constexpr float kOnlineCheckDelay = 0.5f;
-// The timed gates, the garden and the sales read a server time kept fresh this often.
-constexpr float kServerTimePeriod = 60.0f;
 constexpr std::string_view kSponsorPicture = "sponsorshipA.png";
 } // namespace
 
@@ -27,6 +24,8 @@ void CloudGet::awake() {
     analyEnable = false;
     unixTime = 0;
     unixTimeGot = false;
+    recievedTime = false;
+    dateTimeCloud = dateTimePlaceholder;
     restoreSuccess = 0;
     adsNetOneTwo = 1;
 }
@@ -36,11 +35,6 @@ void CloudGet::onDestroy() {
 }
 
 void CloudGet::start() {
-    if (instance == this) {
-        getCloudUnixTime();
-        invokeRepeating("getCloudUnixTime", kServerTimePeriod, kServerTimePeriod,
-                        [this] { getCloudUnixTime(); });
-    }
     device::cloud().checkDependencies([self = engine::Ref<CloudGet>(this)](platform::Cloud::Status s) {
         if (!self) return;
         if (s == platform::Cloud::Status::Available)
@@ -48,27 +42,6 @@ void CloudGet::start() {
         else
             self->onFailedCloudDependency();
     });
-}
-
-void CloudGet::onApplicationPause(bool paused) {
-    if (!paused && instance == this) getCloudUnixTime();
-}
-
-void CloudGet::getCloudUnixTime() {
-    unixTimeGot = false;
-    if (serverTime.silent) return;
-    invoke("serverTimeArrived", serverTime.delaySeconds, [this] {
-        unixTime = serverTime.nowMilliseconds();
-        unixTimeGot = true;
-    });
-}
-
-// TODO(cloud): not built yet
-int CloudGet::convertUnixToDayOfTheYear(std::int64_t unixMilliseconds) {
-    using namespace std::chrono;
-    const sys_days day = floor<days>(sys_time<milliseconds>(milliseconds(unixMilliseconds)));
-    const year_month_day date(day);
-    return static_cast<int>((day - sys_days(date.year() / January / 1)).count()) + 1;
 }
 
 void CloudGet::onSuccesCloudDependency() {

@@ -2,7 +2,6 @@
 
 #include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
-#include "game/cloud/ServerTimeSource.hpp"
 #include "platform/ads/ConsentService.hpp"
 
 #include <cstdint>
@@ -19,12 +18,22 @@ namespace paw {
 class CloudGet : public engine::Component {
 public:
     // What each game keeps of its own under the class-wide names below.
+    // A date-time as the cloud time is kept: an instant and the offset it is shown at.
+    struct DateTimeOffset {
+        std::int64_t unixMilliseconds = 0;
+        int offsetMinutes = 0;
+    };
+    // What the cloud time reads as before any has been converted: 1970-01-01 01:01:01 at +01:00.
+    static constexpr DateTimeOffset dateTimePlaceholder{61'000, 60};
+
     struct PerGame {
         CloudGet* instance = nullptr;
         bool cloudAppNull = true;
         bool analyEnable = false;
         std::int64_t unixTime = 0;
         bool unixTimeGot = false;
+        bool recievedTime = false;
+        DateTimeOffset dateTimeCloud = dateTimePlaceholder;
         int restoreSuccess = 0;
         bool spinReward = false;
         std::vector<int> socialList;
@@ -39,11 +48,13 @@ public:
     // Analytics collection was switched on in this run.
     static inline engine::StateField<&PerGame::analyEnable> analyEnable;
     // The last server time, Unix milliseconds; 0 until one has arrived.
-    // TODO(cloud): not built yet
     static inline engine::StateField<&PerGame::unixTime> unixTime;
-    // A server time has arrived and no listener has taken it yet.
-    // TODO(cloud): not built yet
+    // A server time has arrived since the last ask and no listener has taken it yet.
     static inline engine::StateField<&PerGame::unixTimeGot> unixTimeGot;
+    // A server time has been converted to a date at least once.
+    static inline engine::StateField<&PerGame::recievedTime> recievedTime;
+    // The last server time converted, at offset zero.
+    static inline engine::StateField<&PerGame::dateTimeCloud> dateTimeCloud;
     // Progress of a cloud restore: each of its three steps adds 11.
     // TODO(cloud): not built yet
     static inline engine::StateField<&PerGame::restoreSuccess> restoreSuccess;
@@ -58,12 +69,8 @@ public:
     static constexpr std::string_view timeSpentEvent = "MiniGamesTimeSpentInScene";
     static constexpr std::string_view timeSpentParameter = "TimeSpent";
 
-    // Answers getCloudUnixTime.
-    ServerTimeSource serverTime;
-
     void awake() override;
     void start() override;
-    void onApplicationPause(bool paused) override;
     void onDestroy() override;
 
     void onSuccesCloudDependency();
@@ -81,12 +88,21 @@ public:
     // The game service's name of the signed-in player.
     // TODO(cloud): not built yet
     std::string getPlayerName() const { return {}; }
-    // Clears unixTimeGot; the answer sets unixTime and unixTimeGot a frame later at the earliest.
-    // TODO(cloud): not built yet
+    // Asks the cloud for its time and clears unixTimeGot; the answer sets unixTime and unixTimeGot
+    // (CloudGetTime.cpp). A failed ask leaves both as they are.
     void getCloudUnixTime();
-    // The UTC day of the year (1 on 1 January) of a Unix time in milliseconds.
-    // TODO(cloud): not built yet
+    // Each conversion keeps the time in dateTimeCloud; server dates are UTC dates.
+    static std::string convertUnixToDate(std::int64_t unixMilliseconds);
+    // "MM/dd"
+    static std::string convertUnixToDateMMDD(std::int64_t unixMilliseconds);
+    // 1 on 1 January.
     static int convertUnixToDayOfTheYear(std::int64_t unixMilliseconds);
+    // The text form of a date-time: "1970-01-01 01:01:01 +01:00".
+    static std::string dateTimeText(const DateTimeOffset& time);
+    // The device clock, which the player can move.
+    static std::int64_t getLocalUnixTime();
+    static int hourOfTheDayLocalTime();
+    static int dayOfTheYearLocalTime();
     // TODO(cloud): not built yet
     void checkOnlineStuffB() {}
     // The remote value "Ads": above 1 switches the second ad network on.

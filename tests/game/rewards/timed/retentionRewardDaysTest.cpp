@@ -71,7 +71,7 @@ TEST_F(Streak, OpeningRunsTheCountDownFromTheLastClaim) {
 }
 
 TEST_F(Streak, WithoutServerTimeFourTapsCatchTimeAndTheFifthGivesUp) {
-    CloudGet::instance->serverTime.silent = true;
+    game.cloud().setFault("call:getTime", platform::HeadlessCloud::Fault::Silence);
     CloudGet::instance->getCloudUnixTime();
     for (int attempt = 1; attempt <= 4; ++attempt) {
         streak().onOpenRewardsWindow();
