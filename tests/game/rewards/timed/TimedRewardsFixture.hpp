@@ -25,8 +25,7 @@ struct TimedRewardsFixture : AdsFixture {
         home();
         // The garden's flower timer takes the first answer: ask again.
         game.advance(1);
-        CloudGet::instance->getCloudUnixTime();
-        game.frame();
+        askServerTime();
         ASSERT_TRUE(CloudGet::unixTimeGot);
     }
     engine::GameObject& under(std::string_view name) {
@@ -36,8 +35,12 @@ struct TimedRewardsFixture : AdsFixture {
     // Hours pass on the device and a fresh server time comes in.
     void later(double hours) {
         game.clock().advance(hours * 3600);
+        askServerTime();
+    }
+    // The cloud's answer comes a frame or two after the ask.
+    void askServerTime() {
         CloudGet::instance->getCloudUnixTime();
-        game.frame();
+        game.advance(0.05);
     }
     int coins() { return game.saveFile().loadInt(keys::coins); }
     void setCoins(int amount) { game.saveFile().saveInt(keys::coins, amount); }
