@@ -2,12 +2,12 @@
 
 #include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
-#include "game/core/hub/PersistentService.hpp"
+
+#include <string>
 
 namespace paw {
 
-// The remote values (ad networks, economy), one for the whole run.
-// TODO(cloud): not built yet
+// The remote values (ad networks, economy), one for the whole run, fetched once at its creation.
 class RemoteValues : public engine::Component {
 public:
     // What each game keeps of its own under the class-wide names below.
@@ -16,8 +16,29 @@ public:
     };
     static inline engine::StateField<&PerGame::instance> instance;
 
-    void awake() override { claimInstance(instance, *this); }
-    void onDestroy() override { releaseInstance(instance, *this); }
+    int Ads = 1;
+    int PAD1 = 0;
+    int FAD1 = 0;
+    int defaultPriceForItem = 0;
+    int defaultPriceForFoodWater = 0;
+    int defaultPriceForConsumables = 0;
+    int defaultStatForFoodWaterFirst = 0;
+    int defaultStatForFoodWaterSecond = 0;
+    int defaultStatForConsumablesFirst = 0;
+    int defaultStatForConsumablesSecond = 0;
+    // Kept, read by nothing: the cup game has its own speed.
+    float cupGameSpeed = 0;
+    float puzzleFloat = 0;
+
+    void awake() override;
+    void onDestroy() override;
+
+    // The values of the configuration just fetched take effect.
+    void setFetchedData();
+
+private:
+    static int remoteInt(const std::string& key);
+    static float remoteFloat(const std::string& key);
 };
 
 } // namespace paw

@@ -41,6 +41,10 @@ void HeadlessCloud::setServerTime(std::int64_t milliseconds) {
     if (cloud::CloudCore* c = localCore()) c->setServerTime(milliseconds);
 }
 
+void HeadlessCloud::setRemoteValue(const std::string& key, const cloud::Tree& value) {
+    if (cloud::CloudCore* c = localCore()) c->setRemoteValue(key, value);
+}
+
 void HeadlessCloud::advanceServerTime(std::int64_t milliseconds) {
     if (cloud::CloudCore* c = localCore()) c->advanceServerTime(milliseconds);
 }

@@ -32,6 +32,8 @@ public:
 
     void setServerTime(std::int64_t milliseconds);
     void advanceServerTime(std::int64_t milliseconds);
+    // What the next fetch of remote values serves; null removes the key.
+    void setRemoteValue(const std::string& key, const cloud::Tree& value);
 
     // Does the work that is due, then reads the change log.
     void pump() override;
