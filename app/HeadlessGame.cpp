@@ -101,8 +101,10 @@ HeadlessGame::HeadlessGame(const Config& config) {
     clock_ = clock.get();
     std::unique_ptr<platform::DeviceInfo> info;
     if (config.desktopDevice) {
-        info = std::make_unique<platform::DesktopDeviceInfo>(config.offline);
+        auto desktop = std::make_unique<platform::DesktopDeviceInfo>(config.offline);
+        desktopInfo_ = desktop.get();
         info_ = nullptr;
+        info = std::move(desktop);
     } else {
         auto headless = std::make_unique<platform::HeadlessDeviceInfo>();
         headless->setLanguage(config.language);
@@ -195,6 +197,18 @@ void HeadlessGame::setAdScreen(platform::AdScreen& screen) {
     adsOne_->setScreen(screen);
     adsTwo_->setScreen(screen);
     consent_->setScreen(screen);
+}
+
+void HeadlessGame::setOnline(bool online) {
+    const auto reach =
+        online ? platform::InternetReachability::ViaLocalArea : platform::InternetReachability::NotReachable;
+    if (info_) info_->setInternetReachability(reach);
+    if (desktopInfo_) desktopInfo_->setInternetReachability(reach);
+}
+
+void HeadlessGame::useAnalytics(std::unique_ptr<platform::Analytics> analytics) {
+    analytics_ = nullptr;
+    device_->analytics = std::move(analytics);
 }
 
 void HeadlessGame::useCloud(std::unique_ptr<platform::Cloud> cloud) {

@@ -21,6 +21,8 @@ namespace paw::platform {
 class Device;
 class ManualClock;
 class HeadlessDeviceInfo;
+class DesktopDeviceInfo;
+class Analytics;
 class HeadlessAnalytics;
 class AdScreen;
 class HeadlessAdScreen;
@@ -92,7 +94,12 @@ public:
     platform::ManualClock& clock() { return *clock_; }
     // The headless double; null with the desktop's device values.
     platform::HeadlessDeviceInfo* headlessInfo() { return info_; }
+    // The device's connection, headless or the window's.
+    void setOnline(bool online);
+    // The analytics double, until useAnalytics replaces it.
     platform::HeadlessAnalytics& analytics() { return *analytics_; }
+    // Puts another analytics backend in place of the double (the window's), before the first frame.
+    void useAnalytics(std::unique_ptr<platform::Analytics> analytics);
     platform::SimulatedAdNetworkOne& adsOne() { return *adsOne_; }
     platform::SimulatedAdNetworkTwo& adsTwo() { return *adsTwo_; }
     platform::SimulatedConsent& consent() { return *consent_; }
@@ -141,6 +148,7 @@ private:
 
     platform::ManualClock* clock_;
     platform::HeadlessDeviceInfo* info_;
+    platform::DesktopDeviceInfo* desktopInfo_ = nullptr;
     platform::HeadlessAnalytics* analytics_;
     std::unique_ptr<platform::HeadlessAdScreen> adScreen_;
     platform::SimulatedAdNetworkOne* adsOne_;

@@ -6,6 +6,7 @@
 
 #include "engine/objects/Screen.hpp"
 #include "engine/objects/World.hpp"
+#include "platform/cloud/EmbeddedCloud.hpp"
 #include "platform/device/DesktopDeviceInfo.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/ManualClock.hpp"
@@ -22,6 +23,7 @@ namespace {
 constexpr double kDefaultSeconds = 10;
 // Run times are counted in frames; this absorbs the rounding of a script's decimal times.
 constexpr double kTimeSlack = 1e-9;
+constexpr std::chrono::milliseconds kServerHold{2000};
 
 // Where a headless script ends: one frame after its last action (or the release of its last
 // press), so that action shows.
@@ -68,7 +70,7 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options, std::optional<Script> 
              : !script       ? std::optional(kDefaultSeconds)
              : options.headless ? std::optional(scriptEnd(script_))
                                 : std::nullopt),
-      game_(configFrom(options)) {
+      holdsForServer_(options.headless && options.cloudServer), game_(configFrom(options)) {
     installStopSignals();
     if (!limit_) spdlog::info("HeadlessRunner.HeadlessRunner: running until the script or the game quits");
     engine::Screen::setSize(options.screenWidth, options.screenHeight);
@@ -94,6 +96,12 @@ void HeadlessRunner::frame() {
     while (nextAction_ < script_.actions.size() && script_.actions[nextAction_].at <= elapsed() + kTimeSlack)
         play(script_.actions[nextAction_++]);
     if (game_.world().quitRequested()) return;
+    // Against a server the answers take real time, which game time would outrun.
+    if (holdsForServer_)
+        if (auto* server = dynamic_cast<platform::EmbeddedCloud*>(game_.device().cloud.get());
+            server && !server->awaitAnswers(kServerHold))
+            spdlog::warn("HeadlessRunner.frame: the cloud server has not answered within {} ms; the game goes on",
+                         kServerHold.count());
     game_.frame();
     ++frames_;
 }
@@ -118,6 +126,10 @@ void HeadlessRunner::play(const ScriptAction& action) {
         break;
     case ScriptAction::Kind::Quit:
         world.quit();
+        break;
+    case ScriptAction::Kind::Offline:
+    case ScriptAction::Kind::Online:
+        game_.setOnline(action.kind == ScriptAction::Kind::Online);
         break;
     case ScriptAction::Kind::Clock:
         game_.clock().advance(static_cast<double>(action.clockSeconds));
@@ -144,6 +156,7 @@ void HeadlessRunner::play(const ScriptAction& action) {
 nlohmann::ordered_json HeadlessRunner::state() {
     nlohmann::ordered_json state = dumpState(game_.world());
     state["cloud"] = cloudStatusText(game_.device().cloud->status());
+    state["cloudHub"] = cloudHubState();
     addDeviceRecords(state, game_.device(), game_.adScreen());
     state["linksReceived"] = game_.device().cloud->linksReceived();
     if (windowRecords_) state.update(windowRecords_());

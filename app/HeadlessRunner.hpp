@@ -48,6 +48,8 @@ private:
     std::int64_t frames_ = 0;
     std::vector<nlohmann::ordered_json> scriptDumps_;
     std::function<nlohmann::ordered_json()> windowRecords_;
+    // A headless run against a server waits for the answers to its requests, frame by frame.
+    bool holdsForServer_;
     HeadlessGame game_;
 };
 

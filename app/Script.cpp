@@ -134,6 +134,8 @@ constexpr Verb kVerbs[] = {
     {"drag", ScriptAction::Kind::Drag, Argument::Drag},
     {"hold", ScriptAction::Kind::Hold, Argument::Hold},
     {"dump", ScriptAction::Kind::Dump, Argument::None},
+    {"offline", ScriptAction::Kind::Offline, Argument::None},
+    {"online", ScriptAction::Kind::Online, Argument::None},
 };
 
 // Fills `action` from one non-blank line; returns what is wrong with the line, or "".
@@ -147,7 +149,7 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
         std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& v) { return v.name == name; });
     if (verb == std::end(kVerbs))
         return fmt::format(
-            "unknown action '{}' (tap, drag, hold, key, text, pause, resume, quit, clock, link or dump)",
+            "unknown action '{}' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline or online)",
             name);
     action.at = *at;
     action.kind = verb->kind;

@@ -16,7 +16,7 @@ struct ScriptOffset {
 // One line of a headless script: "at <seconds> <action> [argument]". A drag reads
 // "drag <object> <seconds> <dx,dy> [<dx,dy> ...]" and a hold "hold <object> <seconds>".
 struct ScriptAction {
-    enum class Kind { Tap, Key, Text, Pause, Resume, Quit, Clock, Link, Drag, Hold, Dump };
+    enum class Kind { Tap, Key, Text, Pause, Resume, Quit, Clock, Link, Drag, Hold, Dump, Offline, Online };
     double at = 0; // seconds of run time
     Kind kind = Kind::Quit;
     // tap, drag, hold: object name or path, or "@x,y" for a pixel of a screenshot; key: key

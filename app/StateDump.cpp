@@ -12,6 +12,7 @@
 #include "engine/objects/Transform.hpp"
 #include "engine/ui/VideoSurface.hpp"
 #include "engine/objects/World.hpp"
+#include "game/cloud/CloudGet.hpp"
 #include "platform/ads/HeadlessAdScreen.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/HeadlessDeviceInfo.hpp"
@@ -124,6 +125,26 @@ nlohmann::ordered_json dumpState(engine::World& world) {
     return {{"scene", world.activeSceneName()},
             {"screen", {engine::Screen::width(), engine::Screen::height()}},
             {"objects", std::move(objects)}};
+}
+
+nlohmann::ordered_json cloudHubState() {
+    const CloudGet* hub = CloudGet::instance;
+    return {{"cloudAppNull", *CloudGet::cloudAppNull},
+            {"unixTime", *CloudGet::unixTime},
+            {"unixTimeGot", *CloudGet::unixTimeGot},
+            {"recievedTime", *CloudGet::recievedTime},
+            {"dateTimeCloud", CloudGet::dateTimeText(CloudGet::dateTimeCloud)},
+            {"analyEnable", *CloudGet::analyEnable},
+            {"signInSucces", *CloudGet::signInSucces},
+            {"restoreSuccess", *CloudGet::restoreSuccess},
+            {"adsNetOneTwo", *CloudGet::adsNetOneTwo},
+            {"socialList", *CloudGet::socialList},
+            {"listenerPauseServerCloud", hub && hub->listenerPauseServerCloud},
+            {"haveInternetOnLostFocus", !hub || hub->haveInternetOnLostFocus},
+            {"hasInviteForWalk", *CloudGet::hasInviteForWalk},
+            {"walkInvitations", CloudGet::walkHostsInvitors->size()},
+            {"partyMembers", CloudGet::partyMembers->size()},
+            {"connectionWorkRuns", *CloudGet::connectionWorkRuns}};
 }
 
 void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& device,

@@ -30,6 +30,9 @@ nlohmann::ordered_json dumpState(engine::World& world);
 // files shared, in order) and "ads": "shown" (each ad the scripted screen showed, in order, with its
 // network, caption and whether it was rewarded) and "outputVolume" (each change of the game's sound
 // output, [mixer seconds, volume]: 0 while a full-screen ad mutes it, 1 when it ends).
+// The cloud hub's status fields (never an id).
+nlohmann::ordered_json cloudHubState();
+
 void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& device,
                       const platform::HeadlessAdScreen& ads);
 

@@ -5,6 +5,7 @@
 
 #include "engine/objects/World.hpp"
 #include "platform/audio/AudioFactory.hpp"
+#include "platform/cloud/FileAnalytics.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/ManualClock.hpp"
 #include "platform/device/SystemClock.hpp"
@@ -48,6 +49,9 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     // The cloud runs on its own thread: in the game, beside every other game on this desktop, or
     // as the client of a server.
     runner_.game().useCloud(desktopCloud(runner_.game(), options));
+    // Analytics stay on this computer, as the privacy text says.
+    runner_.game().useAnalytics(std::make_unique<platform::FileAnalytics>(
+        device.folder.data() / platform::FileAnalytics::kFileName));
     // The double the runner started with is gone, and the link it was given with it.
     if (options.link) runner_.game().device().cloud->receiveLink(*options.link);
     // The boot put the Screen back to its default size; the window knows the real one.
@@ -66,6 +70,7 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     world().setRenderer([this](engine::World&) {
         if (drawing()) paint();
     });
+    world().setAssetUnloader([this] { painter_.dropUnusedTextures(); });
 }
 
 bool WindowRunner::drawing() const { return !drawFrom_ || runner_.elapsed() >= *drawFrom_; }

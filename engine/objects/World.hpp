@@ -102,6 +102,12 @@ public:
     void setPaused(bool paused);
     bool paused() const { return paused_; }
     void setFocused(bool focused);
+    // The system is short of memory (the window's event, or a test).
+    Signal<> lowMemory;
+    // Lets the drawing backend drop the loaded pictures nothing shows.
+    void unloadUnusedAssets() {
+        if (assetUnloader_) assetUnloader_();
+    }
     void quit();
     bool quitRequested() const { return quitRequested_; }
 
@@ -116,6 +122,7 @@ public:
     // Backends hook in here: the physics bridge steps inside the fixed loop, the desktop draws.
     void setPhysicsStep(std::function<void(float)> step) { physicsStep_ = std::move(step); }
     void setRenderer(std::function<void(World&)> draw) { renderer_ = std::move(draw); }
+    void setAssetUnloader(std::function<void()> unload) { assetUnloader_ = std::move(unload); }
 
     // Sequences, owned by a component.
     SequenceHandle startSequence(Component& owner, Sequence sequence);
@@ -205,6 +212,7 @@ private:
     std::function<void(float)> physicsStep_;
     std::unique_ptr<PhysicsWorld2D> physics_; // outlives the objects: the destructor clears them first
     std::function<void(World&)> renderer_;
+    std::function<void()> assetUnloader_;
     std::function<void(const std::string&)> unwiredReport_;
     std::unordered_set<std::string> unwiredLogged_;
     double fixedAccumulator_ = 0;

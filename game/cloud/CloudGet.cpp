@@ -1,10 +1,12 @@
 #include "game/cloud/CloudGet.hpp"
 
+#include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/PersistentService.hpp"
 #include "platform/cloud/Analytics.hpp"
 #include "platform/cloud/Cloud.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -14,6 +16,8 @@ namespace paw {
 
 namespace {
 constexpr float kOnlineCheckDelay = 0.5f;
+constexpr std::string_view kFriendsKey = "friendSocialIdDict";
+constexpr std::string_view kGiftsKey = "giftsRetrieve";
 constexpr std::string_view kSponsorPicture = "sponsorshipA.png";
 } // namespace
 
@@ -28,6 +32,13 @@ void CloudGet::awake() {
     dateTimeCloud = dateTimePlaceholder;
     restoreSuccess = 0;
     adsNetOneTwo = 1;
+    walkHostsInvitors->clear();
+    partyMembers->clear();
+    platform::SaveFile& save = device::saveFile();
+    friendsDict = save.loadStringStringMap(kFriendsKey);
+    giftsRetrieve = save.loadStringIntArrayMap(kGiftsKey);
+    setDynamicLinkListener();
+    world().lowMemory.connect(*this, [this] { onLowMemory(); });
 }
 
 void CloudGet::onDestroy() {
@@ -46,8 +57,7 @@ void CloudGet::start() {
 
 void CloudGet::onSuccesCloudDependency() {
     cloudAppNull = false;
-    // The silent sign-in of a player whose preference "SignedIn" is 1 comes first here.
-    // TODO(cloud): not built yet
+    if (device::preferences().getInt(signedInPreference, 0) == 1) silentSignInAtStart();
     getCloudUnixTime();
     device::analytics().setCollectionEnabled(analyEnable);
     invoke("checkOnlineStuffB", kOnlineCheckDelay, [this] { checkOnlineStuffB(); });

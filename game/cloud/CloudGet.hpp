@@ -3,9 +3,9 @@
 #include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "platform/ads/ConsentService.hpp"
+#include "platform/save/SaveFile.hpp"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,8 +39,13 @@ public:
         std::vector<int> socialList;
         bool signedInGate = false;
         int adsNetOneTwo = 1;
+        int signInSucces = 0;
         bool sponsorshipGate = false;
-        std::optional<std::map<std::string, std::string>> giftsRetrieve;
+        std::optional<platform::SaveFile::StringIntArrayMap> giftsRetrieve;
+        std::vector<std::string> walkHostsInvitors;
+        std::vector<std::string> partyMembers;
+        bool hasInviteForWalk = false;
+        int connectionWorkRuns = 0;
     };
     static inline engine::StateField<&PerGame::instance> instance;
     // True from launch until the start-up check succeeds, and for the whole run when it fails.
@@ -55,11 +60,12 @@ public:
     static inline engine::StateField<&PerGame::recievedTime> recievedTime;
     // The last server time converted, at offset zero.
     static inline engine::StateField<&PerGame::dateTimeCloud> dateTimeCloud;
+    // The outcome of the last sign-in; 22 is a silent sign-in that failed.
+    static inline engine::StateField<&PerGame::signInSucces> signInSucces;
     // Progress of a cloud restore: each of its three steps adds 11.
     // TODO(cloud): not built yet
     static inline engine::StateField<&PerGame::restoreSuccess> restoreSuccess;
     // One prize-wheel spin a watched ad has paid for and the wheel has not used yet.
-    // TODO(cloud): not built yet
     static inline engine::StateField<&PerGame::spinReward> spinReward;
     // Social status codes waiting for the social hub; 4 is a friend request from an invitation link.
     static inline engine::StateField<&PerGame::socialList> socialList;
@@ -68,13 +74,37 @@ public:
     static constexpr std::string_view analyticsSuffix = "_Android";
     static constexpr std::string_view timeSpentEvent = "MiniGamesTimeSpentInScene";
     static constexpr std::string_view timeSpentParameter = "TimeSpent";
+    // 1: the player signed in on this computer before, so the silent sign-ins run.
+    static constexpr std::string_view signedInPreference = "SignedIn";
+
+    // The walk invitations waiting and the party of the shared walk.
+    static inline engine::StateField<&PerGame::walkHostsInvitors> walkHostsInvitors;
+    static inline engine::StateField<&PerGame::partyMembers> partyMembers;
+    static inline engine::StateField<&PerGame::hasInviteForWalk> hasInviteForWalk;
+    // How often the connection work ran in this run, for the state dump.
+    static inline engine::StateField<&PerGame::connectionWorkRuns> connectionWorkRuns;
+
+    // While set (paused, and 2 s after the resume) the social results wait in socialList.
+    bool listenerPauseServerCloud = false;
+    bool haveInternetOnLostFocus = true;
 
     void awake() override;
     void start() override;
     void onDestroy() override;
+    void onApplicationFocus(bool focused) override;
+    void onApplicationPause(bool paused) override;
 
     void onSuccesCloudDependency();
     void onFailedCloudDependency();
+    // After a successful start: the walk lists cleared, the sponsor checked, and probing while offline.
+    void checkOnlineStuffB();
+    // One probe; online, it ends every probing and does the connection work.
+    void checkInternetUntilHaveIt();
+    void doStuffOnConnectionEstablished();
+    void delayedSetBoolUnpause();
+    void closePartyDown();
+    // The system is short of memory: the assets nothing uses go.
+    void onLowMemory();
 
     void sendAnalyticsEvent(std::string_view logThis, std::string_view extra1, int level);
     void sendAnalyticsEventTimeScene(std::string_view sceneName, int timeSpent);
@@ -103,13 +133,9 @@ public:
     static std::int64_t getLocalUnixTime();
     static int hourOfTheDayLocalTime();
     static int dayOfTheYearLocalTime();
-    // TODO(cloud): not built yet
-    void checkOnlineStuffB() {}
     // The remote value "Ads": above 1 switches the second ad network on.
-    // TODO(cloud): not built yet
     static inline engine::StateField<&PerGame::adsNetOneTwo> adsNetOneTwo;
-    // The ad-event report of the interstitials.
-    // TODO(cloud): not built yet
+    // The ad-event report of the interstitials: nothing is sent.
     void sendAnalyticsForAdsMetrics(std::string_view /*event*/, std::string_view /*kind*/,
                                     std::string_view /*placement*/, std::string_view /*what*/) {}
 
@@ -148,16 +174,23 @@ public:
     // TODO(rewards): not built yet
     bool fileExists(const std::string& fileFullPath) const;
     // A file of the app's persistent data folder.
-    // TODO(cloud): not built yet
     static std::string pathForLocalDownloadedFilesGeneral(std::string_view name);
-    // The signed-in player's friends and received gifts by id; none while nobody is signed in.
-    // TODO(cloud): not built yet
-    std::optional<std::map<std::string, std::string>> friendsDict;
-    // TODO(cloud): not built yet
+    // Friends by id and received gifts by entry key, as last saved.
+    std::optional<platform::SaveFile::StringStringMap> friendsDict;
     static inline engine::StateField<&PerGame::giftsRetrieve> giftsRetrieve;
     // Removes a received gift from the saved gift list.
     // TODO(cloud): not built yet
     void deleteNaughtyItemServerAndLocal(const std::string& /*key*/) {}
+    // The silent sign-in of a player who signed in before, at start-up.
+    // TODO(cloud): not built yet
+    void silentSignInAtStart() {}
+    // The silent sign-in that then saves or restores the progress.
+    // TODO(cloud): not built yet
+    void silentLoginAndSaveProgressToServerTask() {}
+    // TODO(cloud): not built yet
+    void setDynamicLinkListener() {}
+    // TODO(rewards): not built yet
+    void checkSponsorshipDelayed() {}
     // Uploads the progress when an upload is due.
     // TODO(cloud): not built yet
     void saveProgressOnPause() {}

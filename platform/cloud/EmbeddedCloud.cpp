@@ -19,8 +19,14 @@ void EmbeddedCloud::submit(Job job) {
     {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
+        ++unfinished_;
     }
     wake_.notify_one();
+}
+
+bool EmbeddedCloud::awaitAnswers(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    return done_.wait_for(lock, limit, [this] { return unfinished_ == 0; });
 }
 
 void EmbeddedCloud::loop() {
@@ -33,8 +39,14 @@ void EmbeddedCloud::loop() {
             if (stopping_) return;
             ready.swap(jobs_);
         }
-        for (Job& job : ready)
+        for (Job& job : ready) {
             execute(job);
+            {
+                std::lock_guard lock(mutex_);
+                --unfinished_;
+            }
+            done_.notify_all();
+        }
         if (std::chrono::steady_clock::now() >= nextPoll) {
             pollChanges();
             nextPoll = std::chrono::steady_clock::now() + kPollPeriod;

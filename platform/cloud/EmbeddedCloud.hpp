@@ -18,13 +18,19 @@ public:
     explicit EmbeddedCloud(Settings settings);
     ~EmbeddedCloud() override;
 
+    // Waits, at most `limit` of real time, until every request sent so far is done and its answer
+    // is on its way to the main thread; false when the limit came first.
+    bool awaitAnswers(std::chrono::milliseconds limit);
+
 private:
     void submit(Job job) override;
     void loop();
 
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable done_;
     std::deque<Job> jobs_;
+    std::size_t unfinished_ = 0;
     bool stopping_ = false;
     std::thread worker_;
 };

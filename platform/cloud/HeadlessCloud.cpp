@@ -49,7 +49,20 @@ void HeadlessCloud::advanceServerTime(std::int64_t milliseconds) {
     if (cloud::CloudCore* c = localCore()) c->advanceServerTime(milliseconds);
 }
 
+int HeadlessCloud::asked(const std::string& operation) const {
+    const auto it = asked_.find(operation);
+    return it == asked_.end() ? 0 : it->second;
+}
+
+int HeadlessCloud::askedInAll() const {
+    int all = 0;
+    for (const auto& [operation, count] : asked_)
+        all += count;
+    return all;
+}
+
 void HeadlessCloud::submit(Job job) {
+    ++asked_[job.operation];
     const auto fault = faults_.find(job.operation);
     if (fault != faults_.end()) {
         switch (fault->second) {

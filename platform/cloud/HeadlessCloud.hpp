@@ -35,6 +35,10 @@ public:
     // What the next fetch of remote values serves; null removes the key.
     void setRemoteValue(const std::string& key, const cloud::Tree& value);
 
+    // The requests that reached the double so far, of one operation or of all.
+    int asked(const std::string& operation) const;
+    int askedInAll() const;
+
     // Does the work that is due, then reads the change log.
     void pump() override;
 
@@ -48,6 +52,7 @@ private:
 
     std::map<std::string, Fault> faults_;
     std::map<std::string, std::int64_t> delays_;
+    std::map<std::string, int> asked_;
     std::vector<Pending> pending_;
     bool holdStartup_ = false;
     std::optional<Status> startupAnswer_;

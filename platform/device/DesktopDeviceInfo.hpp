@@ -14,6 +14,8 @@ public:
 
     std::string language() const override { return language_; }
     InternetReachability internetReachability() const override { return reachability_; }
+    // A script's offline and online.
+    void setInternetReachability(InternetReachability r) { reachability_ = r; }
     // The machine's product name ("Desktop" when the firmware names none).
     std::string deviceModel() const override { return model_; }
     // The kernel's name and release, such as "Linux 6.1.0".

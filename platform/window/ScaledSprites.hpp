@@ -23,6 +23,9 @@ public:
     // a tinted copy is several times slower than a plain one, and the pixels come out the same.
     SDL_Texture* tinted(const std::string& name, SDL_Texture* original, int w, int h, SDL_Color tint);
 
+    // Its copies go with the picture.
+    void forget(const std::string& name) { held_.erase(name); }
+
 private:
     struct Copy {
         SdlTexture texture;

@@ -53,6 +53,9 @@ void SdlInput::handle(const SDL_Event& e) {
     case SDL_QUIT:
         world_.quit();
         return;
+    case SDL_APP_LOWMEMORY:
+        world_.lowMemory.emit();
+        return;
     default:
         return;
     }

@@ -41,6 +41,10 @@ std::vector<std::string> SdlRenderer::labelledPanels() const {
     return {names.begin(), names.end()};
 }
 
+void SdlRenderer::dropUnusedTextures() {
+    painters_->sprites.dropUnused();
+}
+
 size_t SdlRenderer::skippedDraws() const {
     return painters_->gate.skipped();
 }
@@ -50,6 +54,7 @@ void SdlRenderer::paint(engine::World& world) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     painters_->videos.prune();
+    painters_->sprites.beginFrame();
     const auto clear = [this] {
         SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
         SDL_RenderClear(renderer_);

@@ -43,6 +43,8 @@ public:
 
     // Every sprite name drawn as a labelled panel so far (no picture was found), in name order.
     std::vector<std::string> labelledPanels() const;
+    // Lets go of the sprite textures the last frame did not show (memory is short).
+    void dropUnusedTextures();
 
 private:
     // The layers twice over, when skipping: first to find what covers the screen, then to draw;

@@ -29,8 +29,12 @@ SpriteLibrary::SpriteLibrary(SDL_Renderer* renderer, std::filesystem::path asset
 
 SDL_Texture* SpriteLibrary::texture(const std::string& name) {
     if (PictureSprites::isPictureName(name)) return picture(name);
-    if (auto it = textures_.find(name); it != textures_.end()) return it->second.texture.get();
+    if (auto it = textures_.find(name); it != textures_.end()) {
+        it->second.frame = frame_;
+        return it->second.texture.get();
+    }
     Loaded loaded;
+    loaded.frame = frame_;
     for (const std::filesystem::path& file :
          {assets_ / "Sprites" / (name + ".png"), assets_ / (name + ".png")}) {
         std::error_code error;
@@ -53,6 +57,20 @@ bool SpriteLibrary::opaque(const std::string& name) const {
     return it != textures_.end() && it->second.texture && it->second.opaque;
 }
 
+std::vector<std::string> SpriteLibrary::dropUnused() {
+    std::vector<std::string> dropped;
+    const auto drop = [&](auto& held) {
+        std::erase_if(held, [&](const auto& entry) {
+            if (entry.second.frame == frame_) return false;
+            dropped.push_back(entry.first);
+            return true;
+        });
+    };
+    drop(textures_);
+    drop(pictures_);
+    return dropped;
+}
+
 SDL_Texture* SpriteLibrary::picture(const std::string& name) {
     const PictureSprites* held = Device::exists() ? &Device::instance().pictures : nullptr;
     const Screenshot* shown = held ? held->find(name) : nullptr;
@@ -61,6 +79,7 @@ SDL_Texture* SpriteLibrary::picture(const std::string& name) {
         return nullptr;
     }
     Made& made = pictures_[name];
+    made.frame = frame_;
     // Made once per version, so a picture that fails is not tried again every frame.
     if (made.version == held->version(name)) return made.texture.get();
     made.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,

@@ -165,4 +165,9 @@ void SpritePainter::drawPanel(const std::string& sprite, const SDL_FRect& box, e
     labels_.drawCentred(sprite, box, kLabelPixels, ink);
 }
 
+void SpritePainter::dropUnused() {
+    for (const std::string& name : library_.dropUnused())
+        scaled_.forget(name);
+}
+
 } // namespace paw::platform

@@ -37,6 +37,10 @@ public:
     // Every sprite name drawn as a labelled panel so far, in name order.
     const std::set<std::string, std::less<>>& labelledPanels() const { return labelledPanels_; }
 
+    void beginFrame() { library_.beginFrame(); }
+    // The pictures, and their scaled copies, that nothing showed in the last frame drawn.
+    void dropUnused();
+
 private:
     void drawPanel(const std::string& sprite, const SDL_FRect& box, engine::Color color);
 

@@ -11,6 +11,7 @@
 #include "game/ads/networks/AdsNetwork.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/cloud/RemoteValues.hpp"
+#include "game/cloud/hub/CloudCheckStart.hpp"
 #include "game/top/flow/LoadingSplashSceneFirst.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -62,6 +63,7 @@ void buildSplashyFirstAsyncB(engine::World& world) {
     buildGameManager(world);
     service<CloudGet>(world, "CloudGet");
     service<RemoteValues>(world, "RemoteValues");
+    service<CloudCheckStart>(world, "CloudCheckStart");
     buildAds(world);
     buildAchievementsWindows(service<AchievementsLogic>(world, "AchievementsLogic"));
 

@@ -26,6 +26,7 @@
 #include "scenes/home/pet/HomeRoutines.hpp"
 #include "scenes/home/rewards/HomeSecrets.hpp"
 #include "scenes/home/shop/HomeShop.hpp"
+#include "scenes/home/hub/HomeSignInWarning.hpp"
 #include "scenes/home/rooms/HomeSocial.hpp"
 #include "scenes/home/pet/HomeSpeech.hpp"
 #include "scenes/home/pet/HomeStartup.hpp"
@@ -129,6 +130,8 @@ void buildMainActivity(engine::World& world) {
     home::buildHomePhoto(world, canvas.transform(), buttons, talk);
     buildAdOverlay(world);
     home::buildHomeAdWindows(world, buttons, talk);
+    // Last on the canvas: the warning stands over the home.
+    home::buildHomeSignInWarning(world, canvas.transform());
 }
 
 } // namespace paw::scenes::home

@@ -77,6 +77,15 @@ TEST(ScriptTest, KeysGoByTheirNamesAndTextArrivesAsValidUtf8) {
     EXPECT_EQ(s.actions[3].argument, "Zev\xEF\xBF\xBDi");
 }
 
+TEST(ScriptTest, TheConnectionGoesOffAndOnByName) {
+    Script s = parseScript("at 0.5 offline\nat 8 online\n");
+    ASSERT_EQ(s.error, "");
+    ASSERT_EQ(s.actions.size(), 2u);
+    EXPECT_EQ(s.actions[0].kind, Kind::Offline);
+    EXPECT_EQ(s.actions[1].kind, Kind::Online);
+    EXPECT_EQ(s.actions[1].at, 8);
+}
+
 TEST(ScriptTest, NamesTheFirstMalformedLine) {
     const struct {
         const char* text;
@@ -88,8 +97,8 @@ TEST(ScriptTest, NamesTheFirstMalformedLine) {
         {"at soon tap Play", 1, "'soon' is not a time in seconds"},
         {"at -1 quit", 1, "'-1' is not a time in seconds"},
         {"at 1 jump", 1,
-         "unknown action 'jump' (tap, drag, hold, key, text, pause, resume, quit, clock, link or dump)"},
-        {"at 1", 1, "unknown action '' (tap, drag, hold, key, text, pause, resume, quit, clock, link or dump)"},
+         "unknown action 'jump' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline or online)"},
+        {"at 1", 1, "unknown action '' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline or online)"},
         {"at 1 tap", 1, "'tap' needs something after it"},
         {"at 1 key  ", 1, "'key' needs something after it"},
         {"at 1 key nosuchkey", 1, "'nosuchkey' is not a key name (such as return, space, backspace or a)"},

@@ -281,7 +281,7 @@ TEST_F(RoomSwitcher, OutdoorsTheGiftLineWinsOverTheFriendsLine) {
     DogReactsToTalk& talk = *rooms().dogReactsToTalkS;
     switchTo(6);
     EXPECT_NE(talk.say, "Wow! We got something from your friend!") << "nobody signed in: no maps, no line";
-    CloudGet::giftsRetrieve = std::map<std::string, std::string>{{"a", "bone"}};
+    CloudGet::giftsRetrieve = platform::SaveFile::StringIntArrayMap{{"a", {12, 1}}};
     switchTo(1);
     switchTo(6);
     CloudGet::giftsRetrieve = std::nullopt;
