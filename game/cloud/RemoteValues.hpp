@@ -3,8 +3,6 @@
 #include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 
-#include <string>
-
 namespace paw {
 
 // The remote values (ad networks, economy), one for the whole run, fetched once at its creation.
@@ -35,10 +33,6 @@ public:
 
     // The values of the configuration just fetched take effect.
     void setFetchedData();
-
-private:
-    static int remoteInt(const std::string& key);
-    static float remoteFloat(const std::string& key);
 };
 
 } // namespace paw

@@ -20,6 +20,15 @@ constexpr std::string_view kAdsKey = "Ads";
 constexpr std::string_view kAdsSaveKey = "ads";
 constexpr std::string_view kCupGameSpeedKey = "CupGameSpeed";
 constexpr std::string_view kPuzzleKey = "puzzleR";
+
+// A number of either kind reads as the one asked for; anything else as 0.
+template <class Number> Number remoteNumber(std::string_view key) {
+    const platform::Cloud::Value value = device::cloud().remoteValue(std::string(key));
+    if (const auto* i = std::get_if<std::int64_t>(&value)) return static_cast<Number>(*i);
+    if (const auto* d = std::get_if<double>(&value)) return static_cast<Number>(*d);
+    spdlog::error("RemoteValues: \"{}\" is not a number; it reads as 0", key);
+    return 0;
+}
 } // namespace
 
 void RemoteValues::awake() {
@@ -39,36 +48,20 @@ void RemoteValues::onDestroy() {
     releaseInstance(instance, *this);
 }
 
-int RemoteValues::remoteInt(const std::string& key) {
-    const platform::Cloud::Value value = device::cloud().remoteValue(key);
-    if (const auto* i = std::get_if<std::int64_t>(&value)) return static_cast<int>(*i);
-    if (const auto* d = std::get_if<double>(&value)) return static_cast<int>(*d);
-    spdlog::error("RemoteValues: \"{}\" is not a number; it reads as 0", key);
-    return 0;
-}
-
-float RemoteValues::remoteFloat(const std::string& key) {
-    const platform::Cloud::Value value = device::cloud().remoteValue(key);
-    if (const auto* d = std::get_if<double>(&value)) return static_cast<float>(*d);
-    if (const auto* i = std::get_if<std::int64_t>(&value)) return static_cast<float>(*i);
-    spdlog::error("RemoteValues: \"{}\" is not a number; it reads as 0", key);
-    return 0;
-}
-
 void RemoteValues::setFetchedData() {
     // The economy values go by the names the hub saves them under.
-    Ads = remoteInt(std::string(kAdsKey));
-    PAD1 = remoteInt(std::string(AdsNetwork::prefKey));
-    FAD1 = remoteInt(std::string(AdsNetwork::fallbackKey));
-    defaultPriceForItem = remoteInt(std::string(keys::defaultPriceForItem));
-    defaultPriceForFoodWater = remoteInt(std::string(keys::defaultPriceForFoodWater));
-    defaultPriceForConsumables = remoteInt(std::string(keys::defaultPriceForConsumables));
-    defaultStatForFoodWaterFirst = remoteInt(std::string(keys::defaultStatForFoodWaterFirst));
-    defaultStatForFoodWaterSecond = remoteInt(std::string(keys::defaultStatForFoodWaterSecond));
-    defaultStatForConsumablesFirst = remoteInt(std::string(keys::defaultStatForConsumablesFirst));
-    defaultStatForConsumablesSecond = remoteInt(std::string(keys::defaultStatForConsumablesSecond));
-    cupGameSpeed = remoteFloat(std::string(kCupGameSpeedKey));
-    puzzleFloat = remoteFloat(std::string(kPuzzleKey));
+    Ads = remoteNumber<int>(kAdsKey);
+    PAD1 = remoteNumber<int>(AdsNetwork::prefKey);
+    FAD1 = remoteNumber<int>(AdsNetwork::fallbackKey);
+    defaultPriceForItem = remoteNumber<int>(keys::defaultPriceForItem);
+    defaultPriceForFoodWater = remoteNumber<int>(keys::defaultPriceForFoodWater);
+    defaultPriceForConsumables = remoteNumber<int>(keys::defaultPriceForConsumables);
+    defaultStatForFoodWaterFirst = remoteNumber<int>(keys::defaultStatForFoodWaterFirst);
+    defaultStatForFoodWaterSecond = remoteNumber<int>(keys::defaultStatForFoodWaterSecond);
+    defaultStatForConsumablesFirst = remoteNumber<int>(keys::defaultStatForConsumablesFirst);
+    defaultStatForConsumablesSecond = remoteNumber<int>(keys::defaultStatForConsumablesSecond);
+    cupGameSpeed = remoteNumber<float>(kCupGameSpeedKey);
+    puzzleFloat = remoteNumber<float>(kPuzzleKey);
 
     // A configuration that holds none of the ad values (nothing cached, nothing served) would
     // otherwise save 0 over the networks the last launch chose.

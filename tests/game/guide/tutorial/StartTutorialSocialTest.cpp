@@ -89,7 +89,7 @@ TEST_F(FriendsTutorial, OnlyAPlayerWithoutTheMarkTheMainTutorialOrAFriendSeesIt)
         {"with a friend",
          [](bool on) {
              if (on)
-                 CloudGet::instance->friendsDict = std::map<std::string, std::string>{{"f1", "Ana"}};
+                 CloudGet::instance->friendsDict = platform::SaveFile::StringStringMap{{"f1", "Ana"}};
              else
                  CloudGet::instance->friendsDict.reset();
          }},
