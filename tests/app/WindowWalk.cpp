@@ -1,5 +1,6 @@
 #include "tests/app/WindowWalk.hpp"
 
+#include "game/cloud/CloudGet.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/save/PreferenceStore.hpp"
@@ -45,6 +46,8 @@ void shopper(const std::filesystem::path& folder, std::string_view breed, Outfit
     prefs.setInt(keys::terms, 1);
     prefs.setInt(keys::ageSet, 17);
     prefs.setInt(keys::tutDoneN, 1);
+    // Signed in on this computer: no sign-in warning stands over the home.
+    prefs.setInt(CloudGet::signedInPreference, 1);
     prefs.setString(keys::breed, breed);
     prefs.setInt(keys::forBreed("apperalSetItemReturn1", breed), outfit.hat);
     prefs.setInt(keys::forBreed("apperalSetItemReturn2", breed), outfit.glasses);

@@ -7,6 +7,7 @@
 #include "app/StateDump.hpp"
 #include "engine/objects/World.hpp"
 
+#include "game/cloud/CloudGet.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
@@ -42,6 +43,8 @@ void gardener(const std::filesystem::path& folder, const Garden& garden) {
     prefs.setInt(keys::terms, 1);
     prefs.setInt(keys::ageSet, 17);
     prefs.setInt(keys::tutDoneN, 1);
+    // Signed in on this computer: no sign-in warning stands over the garden.
+    prefs.setInt(CloudGet::signedInPreference, 1);
     prefs.save();
 }
 

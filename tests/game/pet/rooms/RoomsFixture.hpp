@@ -5,6 +5,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/objects/Transform.hpp"
+#include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
@@ -24,7 +25,11 @@ struct RoomsFixture : ButtonsFixture {
     std::string caption() { return rooms().HouseText->text(); }
     engine::Color roomColour() { return rooms().setCamClearColor->color(); }
     // After the first harvest the garden can be left by the arrows.
-    void harvested() { saveFile().saveInt(keys::firstHarvest, 1); }
+    // Signed in on this computer, so no sign-in warning stands over the rooms.
+    void harvested() {
+        saveFile().saveInt(keys::firstHarvest, 1);
+        game.preferences().setInt(CloudGet::signedInPreference, 1);
+    }
     void walk(void (SwitchHousesLogic::*arrow)()) {
         (rooms().*arrow)();
         game.advance(kSetUp + kSlack);
