@@ -137,6 +137,14 @@ public:
     void showAddOnFailedCupGameCrane();
 
     // ---- the draw and spawns (boxBuilderGameDraw.cpp) ----
+    // The draw's ten ranges, both ends included: crates, food, drink, sponge, magnifier,
+    // toothbrush, spray can, mask, blanket, garden.
+    struct RewardRanges {
+        static constexpr int count = 10;
+        int start[count];
+        int end[count];
+    };
+    static RewardRanges rewardRanges(int complexity);
     int rewardGiveLogic();
     int getItemToSpawn() { return rewardGiveLogic(); }
     void spawnItem();

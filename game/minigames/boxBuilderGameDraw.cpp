@@ -23,32 +23,14 @@ int between(int a, int b) {
     return Random::range(a, b + 1);
 }
 
-constexpr int kRangeCount = 10;
-// Widths of the ranges after the crates: food, drink, sponge, magnifier, toothbrush, spray can,
-// mask, blanket, garden.
-constexpr int kWeights[kRangeCount - 1] = {21, 21, 12, 12, 13, 12, 3, 3, 3};
+// Widths of the ranges after the crates.
+constexpr int kWeights[boxBuilderGame::RewardRanges::count - 1] = {21, 21, 12, 12, 13, 12, 3, 3, 3};
 enum Range { crate, food, drink, sponge, magnifier, toothbrush, spray, mask, blanket, garden };
 
-struct Ranges {
-    int start[kRangeCount];
-    int end[kRangeCount];
-    int in(int b) const {
-        for (int i = 0; i < kRangeCount; ++i)
-            if (b >= start[i] && b <= end[i]) return i;
-        return -1;
-    }
-};
-
-Ranges rangesFor(int complexity) {
-    Ranges r{};
-    const float p = static_cast<float>(complexity + 50) / 100.0f;
-    r.start[0] = 0;
-    r.end[0] = 50 - complexity;
-    for (int i = 1; i < kRangeCount; ++i) {
-        r.start[i] = r.end[i - 1] + 1;
-        r.end[i] = r.end[i - 1] + static_cast<int>(std::ceil(static_cast<float>(kWeights[i - 1]) * p)) + 1;
-    }
-    return r;
+int rangeOf(const boxBuilderGame::RewardRanges& r, int b) {
+    for (int i = 0; i < boxBuilderGame::RewardRanges::count; ++i)
+        if (b >= r.start[i] && b <= r.end[i]) return i;
+    return -1;
 }
 
 struct Template {
@@ -124,6 +106,17 @@ constexpr float kXpCrateThird = 0.5525f, kXpCrateHalf = 0.598f, kXpCrateWhole = 
 constexpr int kCrateXpScene = 60;
 
 } // namespace
+
+boxBuilderGame::RewardRanges boxBuilderGame::rewardRanges(int complexity) {
+    RewardRanges r{};
+    const float p = static_cast<float>(complexity + 50) / 100.0f;
+    r.end[crate] = 50 - complexity;
+    for (int i = 1; i < RewardRanges::count; ++i) {
+        r.start[i] = r.end[i - 1] + 1;
+        r.end[i] = r.end[i - 1] + static_cast<int>(std::ceil(static_cast<float>(kWeights[i - 1]) * p)) + 1;
+    }
+    return r;
+}
 
 float boxBuilderGame::getItemSize(int item) {
     for (const Size& s : kSizes)
@@ -219,9 +212,9 @@ int boxBuilderGame::giveGardenReward() {
 int boxBuilderGame::rewardGiveLogic() {
     scaleItem = 0;
     const bool cup = gameIDget == cupgame;
-    const Ranges r = rangesFor(rewardComplexity);
+    const RewardRanges r = rewardRanges(rewardComplexity);
     int b = cup ? 1 : Random::range(0, r.end[garden]);
-    if (r.in(b) != crate) {
+    if (rangeOf(r, b) != crate) {
         ++otherThanCoinsGeneratedThisTimes;
         const int k = Random::range(coinsGeneratedBottomR, coinsGeneratedTopR);
         if (otherThanCoinsGeneratedThisTimes >= k && b <= r.end[drink]) b = r.start[crate];
@@ -232,7 +225,7 @@ int boxBuilderGame::rewardGiveLogic() {
         else
             b = cup ? 1 : Random::range(r.start[food], r.end[spray]);
     }
-    switch (r.in(b)) {
+    switch (rangeOf(r, b)) {
     case crate: {
         ++cratesInArow;
         if (cratesInArow < between(3, 4)) return crateFab::coinsID;

@@ -26,6 +26,10 @@ struct HeldInZone : engine::Component {
         body->setGravityScale(0); // dynamic, or the zone (on a kinematic body) never meets it
         body->movePosition(zone->transform().position().xy());
     }
+    void release() {
+        holding = false;
+        getComponent<engine::Rigidbody2D>()->setGravityScale(1);
+    }
 };
 
 // The home's crane game as the staging opens it for a player with a free game.
@@ -65,6 +69,17 @@ struct CraneFixture : RoomsFixture {
     void failedTry() {
         press();
         game.advance(boxBuilderGame::closeDelay + boxBuilderGame::counterDelay + kSlack);
+    }
+    // A held spawn won by a full count; let go just before the last tick so the claw's prize
+    // handling moves it alone.
+    crateFab& win(const engine::Prefab& from, int quantity, int id = 0) {
+        crateFab& held = heldSpawn(from, quantity, id);
+        game.advance(0.1);
+        press();
+        game.advance(boxBuilderGame::closeDelay + boxBuilderGame::counterDelay + 5 - 0.2);
+        held.getComponent<HeldInZone>()->release();
+        game.advance(0.3);
+        return held;
     }
     std::string floatingText() {
         engine::GameObject* popup = lerpingGlobal::Instance()->textShowFabOnceObject.get();
