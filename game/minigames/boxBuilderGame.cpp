@@ -87,6 +87,11 @@ void boxBuilderGame::start() {
     if (MoveEditor) position1 = MoveEditor->transform().position();
     startPosition = endPosition = position1.xy();
     numberOfTries = 0;
+    if (!craneBaseRigidy) return;
+    const engine::Vector2 base = craneBaseRigidy->transform().position().xy();
+    engine::Rigidbody2D* pivots[] = {leftPivotArigidy.get(), rightPivotArigidy.get()};
+    for (int i = 0; i < 2; ++i)
+        if (pivots[i]) pivotOffsets_[i] = pivots[i]->transform().position().xy() - base;
 }
 
 // Each time the crane comes back its motor swings it once, and the fingers pass the belt and
@@ -111,17 +116,22 @@ void boxBuilderGame::restartMotor(float delay) {
 }
 
 void boxBuilderGame::fixedUpdate() {
-    const float open = openClose ? angleAopen : -angleAclose;
-    if (leftPivotArigidy) leftPivotArigidy->moveRotation(open);
-    if (rightPivotArigidy) rightPivotArigidy->moveRotation(-open);
     const float t = engine::Mathf::clamp01(factorTime * (now() - startTime));
     if (MoveEditor) {
         engine::Vector2 at = slerp(startPosition, endPosition, t);
         MoveEditor->transform().setPosition(engine::Vector3{at.x, at.y, 0});
     }
-    if (craneBaseRigidy) {
-        const float s = 3 * t * t - 2 * t * t * t;
-        craneBaseRigidy->movePosition({xPositionRigid, (1 - s) * startPosition.y + s * endPosition.y});
+    if (!craneBaseRigidy) return;
+    const float s = 3 * t * t - 2 * t * t * t;
+    const engine::Vector2 base{xPositionRigid, (1 - s) * startPosition.y + s * endPosition.y};
+    craneBaseRigidy->movePosition(base);
+    // The fingers move with the base rather than jump after it, so they carry what they hold.
+    const float open = openClose ? angleAopen : -angleAclose;
+    engine::Rigidbody2D* pivots[] = {leftPivotArigidy.get(), rightPivotArigidy.get()};
+    for (int i = 0; i < 2; ++i) {
+        if (!pivots[i]) continue;
+        pivots[i]->moveRotation(i == 0 ? open : -open);
+        pivots[i]->movePosition(base + pivotOffsets_[i]);
     }
 }
 

@@ -200,6 +200,8 @@ private:
     void coinAmounts(int firstRewardID);
 
     float now() const;
+    // Where each finger's pivot sits on the base: the pivots travel with it at its speed.
+    engine::Vector2 pivotOffsets_[2];
     engine::Ref<DogPlayLogic> dogPlayLogicS;
     engine::Ref<cupGameLogic> cupgameLogicS;
 };

@@ -49,13 +49,19 @@ constexpr int kBackOrder = -19, kPiecesOrder = -9, kInterfaceOrder = 30;
 constexpr Vector2 kHeadRest{-8.5f, 12};
 constexpr Vector2 kHeadSize{2.4f, 1};
 constexpr float kPivotSpread = 0.65f, kPivotDrop = 0.35f;
-constexpr Vector2 kGrabZoneAt{0, -1.45f}, kGrabZoneSize{0.9f, 0.7f};
-constexpr Vector2 kBeltAt{-14, 3.2f}, kBeltSize{15, 0.6f};
+// All between the fingers: a caught prize rides high, up against the head.
+constexpr Vector2 kGrabZoneAt{0, -0.85f}, kGrabZoneSize{1.0f, 1.5f};
+// Thick, so what the fingers press into it comes back up over it, never out under it.
+constexpr Vector2 kBeltAt{-14, 2.75f}, kBeltSize{15, 1.5f};
 constexpr float kBeltSpeed = 1.6f;
 constexpr Vector2 kSpawnAt{-20, 5.5f};
-constexpr Vector2 kSinkAt{-5, 0.5f}, kSinkSize{3.5f, 1};
+// Under the whole belt, so nothing that falls off either end falls for ever.
+constexpr Vector2 kSinkAt{-13, 0.2f}, kSinkSize{24, 0.8f};
 constexpr Vector2 kShelfAt{-7.5f, 4}, kPlankAt{3.5f, 3}, kPlankSize{2.6f, 0.3f};
 constexpr Vector2 kBackingSize{34, 15};
+// The machine's glass sides: what the fingers fling stays in.
+constexpr Vector2 kSideSize{0.4f, 16};
+constexpr float kSideLeft = -22.5f, kSideRight = -2.6f, kSideY = 7;
 constexpr Vector2 kCableSize{0.25f, 2.2f};
 constexpr float kSwingSpeed = 60, kSwingTorque = 200;
 constexpr float kPickUpMass = 1;
@@ -211,8 +217,10 @@ void buildClaw(const Kit& k, boxBuilderGame& game, Transform& root) {
 void buildBelt(const Kit& k, boxBuilderGame& game, Transform& root) {
     GameObject& belt = wallPiece(k, "Conveyor", root, kBeltAt, kBeltSize, "Crane/belt");
     auto* physics = belt.getComponent<engine::BoxCollider2D>();
-    physics->setSurfaceSpeed(-kBeltSpeed); // over its top towards the sink on the right
+    physics->setSurfaceSpeed(kBeltSpeed); // clockwise: over its top to the right, off its end
     game.ConveyorPhysics = physics;
+    for (auto [name, x] : {std::pair{"leftGlass", kSideLeft}, {"rightGlass", kSideRight}})
+        home::wall(k.world, name, "Untagged", root, Vector2{x, kSideY} - kCraneAt.xy(), kSideSize);
     GameObject& sink = wallPiece(k, "Sink", root, kSinkAt, kSinkSize, "Crane/sink");
     sink.addComponent<ColiderCraneDestroy>();
     game.spawnItems = &home::worldObject(k.world, "spawnItems", &root, kSpawnAt - kCraneAt.xy());
