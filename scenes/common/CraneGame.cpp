@@ -239,10 +239,10 @@ void buildInterface(World& world, boxBuilderGame& game, Transform& root) {
     auto& pick = ui::iconButton(world, "pickUpBtn", in, {180, 180}, {520, -240}, "Crane/pickUp");
     pick.onClick().addListener(game, [ref] { ref->onClicStartPickUpGoDown(); });
     game.pickUpBtn = &pick;
-    ui::iconButton(world, "closeCrane", in, {96, 96}, {580, 300}, "icon_close")
+    ui::iconButton(world, "closeCrane", in, {96, 96}, {-480, 290}, "icon_close")
         .onClick()
         .addListener(game, [ref] { ref->onClickStopGame(); });
-    game.tryTimesText = &ui::outlined(ui::label(world, "tryTimesText", in, {140, 70}, {330, 300}, ui::kWhiteColor, 44));
+    game.tryTimesText = &ui::outlined(ui::label(world, "tryTimesText", in, {140, 70}, {-120, 300}, ui::kWhiteColor, 44));
     engine::Slider& gauge = ui::levelBar(world, "fuelSlider", in, {300, 40}, {110, 300});
     gauge.setMaxValue(5);
     gauge.setWholeNumbers(true);
