@@ -38,8 +38,12 @@ void frames(benchmark::State& state, bool crane) {
 }
 
 // One whole home frame; the same with the crane game over it: the goal is within 1.5 times.
-void BM_HomeFrame(benchmark::State& state) { frames(state, false); }
-void BM_HomeFrameWithTheCrane(benchmark::State& state) { frames(state, true); }
+void BM_HomeFrame(benchmark::State& state) {
+    frames(state, false);
+}
+void BM_HomeFrameWithTheCrane(benchmark::State& state) {
+    frames(state, true);
+}
 BENCHMARK(BM_HomeFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeFrameWithTheCrane)->Unit(benchmark::kMicrosecond);
 

@@ -21,13 +21,13 @@
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
-#include "game/texts/LanguageClassExtra.hpp"
 #include "game/minigames/crane/CraneTags.hpp"
 #include "game/minigames/crane/crateFab.hpp"
 #include "game/minigames/crane/sendHoldCrate.hpp"
 #include "game/minigames/cupGameDogLogic.hpp"
 #include "game/minigames/cupGameLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
+#include "game/texts/LanguageClassExtra.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
 
 #include <cmath>
@@ -188,7 +188,9 @@ void boxBuilderGame::setGameParameters(int gameIdpass, int maxNumberOfTriesPass,
         return;
     }
     rebuildScene(MainActivityBacking, MainActivityShelf);
-    auto* shelf = MainActivityItemHolder ? MainActivityItemHolder->getComponentInChildren<engine::Collider2D>() : nullptr;
+    auto* shelf = MainActivityItemHolder
+                      ? MainActivityItemHolder->getComponentInChildren<engine::Collider2D>()
+                      : nullptr;
     if (shelf && leftClawPoly) world().physics().ignoreCollision(*shelf, *leftClawPoly);
 }
 
@@ -227,13 +229,14 @@ void boxBuilderGame::onClickStartGame() {
     if (gameIDget != cupgame) destroyHeldCrate(true);
     backgroundPlayerPet = world().find("Background_NOFF");
     if (backgroundPlayerPet)
-        restartRepeating("repeatShowHandToBtn", kHandDelay, kHandRepeat, &boxBuilderGame::repeatShowHandToBtn);
+        restartRepeating("repeatShowHandToBtn", kHandDelay, kHandRepeat,
+                         &boxBuilderGame::repeatShowHandToBtn);
 }
 
 void boxBuilderGame::showHandToButton() {
     if (lerpingGlobal* global = lerpingGlobal::Instance(); global && pickUpBtn)
-        global->showHandHelperIn(UI_Canvas.get(), &pickUpBtn->gameObject(), false, 0, false, false, kHandOffsetX,
-                                 kHandOffsetY);
+        global->showHandHelperIn(UI_Canvas.get(), &pickUpBtn->gameObject(), false, 0, false, false,
+                                 kHandOffsetX, kHandOffsetY);
 }
 
 void boxBuilderGame::repeatShowHandToBtn() {
@@ -243,7 +246,8 @@ void boxBuilderGame::repeatShowHandToBtn() {
         return;
     }
     if (backgroundPlayerPet)
-        global->showAttentionSfx(1, &backgroundPlayerPet->transform(), &global->handHelperGet().transform(), 1, true);
+        global->showAttentionSfx(1, &backgroundPlayerPet->transform(), &global->handHelperGet().transform(),
+                                 1, true);
 }
 
 void boxBuilderGame::hideWatchAdOnAdReward() {
@@ -264,7 +268,8 @@ void boxBuilderGame::hideWatchAdOnAdReward() {
     startSpawning();
     showHandToButton();
     if (backgroundPlayerPet)
-        restartRepeating("repeatShowHandToBtn", kHandDelay, kHandRepeat, &boxBuilderGame::repeatShowHandToBtn);
+        restartRepeating("repeatShowHandToBtn", kHandDelay, kHandRepeat,
+                         &boxBuilderGame::repeatShowHandToBtn);
     destroyHeldCrate(false);
 }
 
@@ -375,7 +380,8 @@ void boxBuilderGame::judge() {
 
 void boxBuilderGame::floatingText(std::string text, int face, float speed, float pause, float scale) {
     if (lerpingGlobal* global = lerpingGlobal::Instance())
-        global->showText(std::move(text), 3, 13, speed, pause, 2, face, 5, "", {-12.5f, 6, 0}, false, 0, scale);
+        global->showText(std::move(text), 3, 13, speed, pause, 2, face, 5, "", {-12.5f, 6, 0}, false, 0,
+                         scale);
 }
 
 void boxBuilderGame::petReaction(bool won) {
@@ -406,8 +412,10 @@ void boxBuilderGame::showFailed() {
     floatingText("Failed!", 1, 0.7f, 2, 1.5f);
     petReaction(false);
     if (numberOfTries < maxNumberOfTries || gameIDget == testing) return;
-    if (gameIDget == mainActivity) restartTimer("stopCraneMainActivity", stopDelay, &boxBuilderGame::stopCraneMainActivity);
-    if (gameIDget == cupgame) restartTimer("stopCraneGameCupGame", stopDelay, &boxBuilderGame::stopCraneGameCupGame);
+    if (gameIDget == mainActivity)
+        restartTimer("stopCraneMainActivity", stopDelay, &boxBuilderGame::stopCraneMainActivity);
+    if (gameIDget == cupgame)
+        restartTimer("stopCraneGameCupGame", stopDelay, &boxBuilderGame::stopCraneGameCupGame);
 }
 
 void boxBuilderGame::giveReward() {
@@ -433,7 +441,8 @@ void boxBuilderGame::giveReward() {
     ReturnInfo* hub = ReturnInfo::Instance();
     const std::string language = hub ? hub->returnLanguage() : "";
     if (id == crateFab::fuelID) {
-        if (hub && hub->languageClassExtra) floatingText(std::string(hub->languageClassExtra->bravoFuel(language)), 3, 1.5f, 1.5f, 1.5f);
+        if (hub && hub->languageClassExtra)
+            floatingText(std::string(hub->languageClassExtra->bravoFuel(language)), 3, 1.5f, 1.5f, 1.5f);
         restartMotor(kMotorRestartAfterFuel);
     } else {
         floatingText("BRAVO!", 2, 1.5f, 1.5f, 1.5f);
@@ -470,8 +479,9 @@ void boxBuilderGame::giveReward() {
     if (held) {
         // Crates and cans are boxes, items are drawn shapes.
         const bool box = rewardID == crateFab::fuelID || rewardID == 0 || rewardID == 1 || xp;
-        engine::Collider2D* solid = box ? static_cast<engine::Collider2D*>(held->getComponent<engine::BoxCollider2D>())
-                                        : held->getComponent<engine::PolygonCollider2D>();
+        engine::Collider2D* solid =
+            box ? static_cast<engine::Collider2D*>(held->getComponent<engine::BoxCollider2D>())
+                : held->getComponent<engine::PolygonCollider2D>();
         putOnShelf(held->gameObject(), solid);
     }
     petReaction(true);
@@ -483,9 +493,11 @@ void boxBuilderGame::giveReward() {
 void boxBuilderGame::putOnShelf(engine::GameObject& prize, engine::Collider2D* collider) {
     if (collider) collider->setEnabled(false);
     if (rewardHolder) prize.transform().setParent(&rewardHolder->transform(), true);
-    engine::Vector3 shelf = MainActivityItemHolder ? MainActivityItemHolder->transform().position() : position1;
+    engine::Vector3 shelf =
+        MainActivityItemHolder ? MainActivityItemHolder->transform().position() : position1;
     if (lerpingGlobal* global = lerpingGlobal::Instance())
-        global->startLerpingNewObject(&prize, prize.transform().position(), shelf + kShelfOffset, 0, 0, kPrizeGlide);
+        global->startLerpingNewObject(&prize, prize.transform().position(), shelf + kShelfOffset, 0, 0,
+                                      kPrizeGlide);
     engine::Ref<engine::GameObject> ref = &prize;
     engine::Ref<engine::Collider2D> solid = collider;
     invoke("prizeOnShelf", kPrizeGlide, [this, ref, solid] {

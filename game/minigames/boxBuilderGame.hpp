@@ -193,6 +193,7 @@ private:
 
     // ---- draw ----
     int scaledPick(int start, int end);
+    int firstNotOwned(int first, int last, int (boxBuilderGame::*otherwise)());
     void makeSpawn(engine::GameObject& spawn);
     engine::GameObject& makeItem(int item);
     engine::GameObject& makeCrate(const engine::Prefab& from, int quantity);

@@ -38,16 +38,45 @@ struct Template {
     std::string_view name;
 };
 constexpr Template kTemplates[] = {
-    {1, 6, "Mask"},           {20, 25, "Blanket"},    {40, 40, "Water"},        {41, 41, "DogTea"},
-    {42, 42, "CarrotJuice"},  {43, 43, "VitaminWater"}, {44, 44, "MineralWater"}, {45, 45, "EnergyDrink"},
-    {61, 61, "Beef"},         {62, 62, "Pork"},       {63, 63, "Turqey"},       {64, 64, "Shrimp"},
-    {65, 65, "Tuna"},         {66, 66, "Salmon"},     {80, 80, "Cucumber"},     {81, 81, "Broccoli"},
-    {82, 82, "Carrot"},       {83, 83, "GreenBeans"}, {84, 84, "GreenPeas"},    {85, 85, "Zucchini"},
-    {86, 86, "Pumpkin"},      {100, 100, "Apple"},    {101, 101, "Banana"},     {102, 102, "Blueberries"},
-    {103, 103, "Strawberries"}, {104, 104, "Watermelon"}, {120, 120, "GummyBear"}, {121, 121, "Pie"},
-    {122, 122, "Cake"},       {123, 123, "SweetJelly"}, {124, 124, "GoodBoyTreat"}, {125, 125, "EnergyBar"},
-    {140, 145, "Magnify"},    {160, 165, "Toothbrush"}, {180, 185, "Spray"},    {200, 205, "Sponges"},
-    {300, 311, "Flower"},     {400, 411, "Butterfly"}, {500, 503, "Fert"},
+    {1, 6, "Mask"},
+    {20, 25, "Blanket"},
+    {40, 40, "Water"},
+    {41, 41, "DogTea"},
+    {42, 42, "CarrotJuice"},
+    {43, 43, "VitaminWater"},
+    {44, 44, "MineralWater"},
+    {45, 45, "EnergyDrink"},
+    {61, 61, "Beef"},
+    {62, 62, "Pork"},
+    {63, 63, "Turqey"},
+    {64, 64, "Shrimp"},
+    {65, 65, "Tuna"},
+    {66, 66, "Salmon"},
+    {80, 80, "Cucumber"},
+    {81, 81, "Broccoli"},
+    {82, 82, "Carrot"},
+    {83, 83, "GreenBeans"},
+    {84, 84, "GreenPeas"},
+    {85, 85, "Zucchini"},
+    {86, 86, "Pumpkin"},
+    {100, 100, "Apple"},
+    {101, 101, "Banana"},
+    {102, 102, "Blueberries"},
+    {103, 103, "Strawberries"},
+    {104, 104, "Watermelon"},
+    {120, 120, "GummyBear"},
+    {121, 121, "Pie"},
+    {122, 122, "Cake"},
+    {123, 123, "SweetJelly"},
+    {124, 124, "GoodBoyTreat"},
+    {125, 125, "EnergyBar"},
+    {140, 145, "Magnify"},
+    {160, 165, "Toothbrush"},
+    {180, 185, "Spray"},
+    {200, 205, "Sponges"},
+    {300, 311, "Flower"},
+    {400, 411, "Butterfly"},
+    {500, 503, "Fert"},
 };
 constexpr std::string_view kOtherTemplate = "Chicken";
 
@@ -165,24 +194,23 @@ int boxBuilderGame::giveDrinkReward() {
     return item;
 }
 
-int boxBuilderGame::giveMaskReward() {
+// The first of the items not in stock yet; when all are, the other pick.
+int boxBuilderGame::firstNotOwned(int first, int last, int (boxBuilderGame::*otherwise)()) {
     ReturnInfo* hub = ReturnInfo::Instance();
-    for (int mask = 2; mask <= 6; ++mask)
-        if (!hub || hub->itemStockGet(mask) == 0) {
-            scaleItem = getItemSize(mask);
-            return mask;
+    for (int item = first; item <= last; ++item)
+        if (!hub || hub->itemStockGet(item) == 0) {
+            scaleItem = getItemSize(item);
+            return item;
         }
-    return giveSpraycanReward();
+    return (this->*otherwise)();
+}
+
+int boxBuilderGame::giveMaskReward() {
+    return firstNotOwned(2, 6, &boxBuilderGame::giveSpraycanReward);
 }
 
 int boxBuilderGame::giveBlankedReward() {
-    ReturnInfo* hub = ReturnInfo::Instance();
-    for (int blanket = 21; blanket <= 25; ++blanket)
-        if (!hub || hub->itemStockGet(blanket) == 0) {
-            scaleItem = getItemSize(blanket);
-            return blanket;
-        }
-    return giveToothbrushReward();
+    return firstNotOwned(21, 25, &boxBuilderGame::giveToothbrushReward);
 }
 
 void boxBuilderGame::buyBut(int butItem) {
@@ -190,7 +218,8 @@ void boxBuilderGame::buyBut(int butItem) {
 }
 
 void boxBuilderGame::buyFlower(int flowerItem) {
-    ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave.get().size()), flowerItem, 0, 0, 1, 0, true);
+    ReturnInfo::addFlowerToList(static_cast<int>(ReturnInfo::flowersHave.get().size()), flowerItem, 0, 0, 1,
+                                0, true);
 }
 
 int boxBuilderGame::giveGardenReward() {
@@ -233,16 +262,26 @@ int boxBuilderGame::rewardGiveLogic() {
         if (cup) return crateFab::coinsID;
         return between(0, 1) == 1 ? giveFoodReward() : giveDrinkReward();
     }
-    case food: return giveFoodReward();
-    case drink: return giveDrinkReward();
-    case sponge: return giveSpongeReward();
-    case toothbrush: return giveToothbrushReward();
-    case spray: return giveSpraycanReward();
-    case magnifier: return giveMagnifyReward();
-    case mask: return giveMaskReward();
-    case blanket: return giveBlankedReward();
-    case garden: return giveGardenReward();
-    default: return cup ? crateFab::coinsID : giveFoodReward();
+    case food:
+        return giveFoodReward();
+    case drink:
+        return giveDrinkReward();
+    case sponge:
+        return giveSpongeReward();
+    case toothbrush:
+        return giveToothbrushReward();
+    case spray:
+        return giveSpraycanReward();
+    case magnifier:
+        return giveMagnifyReward();
+    case mask:
+        return giveMaskReward();
+    case blanket:
+        return giveBlankedReward();
+    case garden:
+        return giveGardenReward();
+    default:
+        return cup ? crateFab::coinsID : giveFoodReward();
     }
 }
 
@@ -264,8 +303,8 @@ engine::GameObject& boxBuilderGame::makeCrate(const engine::Prefab& from, int qu
 
 engine::GameObject& boxBuilderGame::makeItem(int item) {
     auto found = itemTemplates.find(getItemToSpawnForID(item));
-    engine::GameObject& spawn = found != itemTemplates.end() ? world().instantiate(found->second)
-                                                             : world().createObject("Item");
+    engine::GameObject& spawn =
+        found != itemTemplates.end() ? world().instantiate(found->second) : world().createObject("Item");
     if (auto* value = spawn.getComponent<paw::crateFab>()) value->setItemValues(item);
     if (auto* picture = spawn.getComponentInChildren<engine::SpriteRenderer>(true)) {
         const bool pictured = intIsInRange(item, 500, 503) || intIsInRange(item, 300, 311) ||
@@ -275,7 +314,8 @@ engine::GameObject& boxBuilderGame::makeItem(int item) {
             tint = ReturnInfo::getButColor(item);
         else if (pictured)
             // Fertilisers are pictured with the garden, as in the reward window.
-            picture->setSprite((intIsInRange(item, 500, 503) ? "Garden/" : "Items/") + ReturnInfo::getItemImgName(item));
+            picture->setSprite((intIsInRange(item, 500, 503) ? "Garden/" : "Items/") +
+                               ReturnInfo::getItemImgName(item));
         picture->setColor(colorOf(tint));
         if (auto* shown = spawn.getComponent<toyPicture>(); shown && shown->picture)
             if (auto* image = shown->picture->getComponent<engine::Image>()) image->setColor(colorOf(tint));

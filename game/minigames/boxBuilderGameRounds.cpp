@@ -9,11 +9,11 @@
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
-#include "game/texts/LanguageClassExtra.hpp"
 #include "game/minigames/crane/crateFab.hpp"
 #include "game/minigames/crane/sendHoldCrate.hpp"
 #include "game/minigames/cupGameLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/texts/LanguageClassExtra.hpp"
 
 namespace paw {
 
@@ -51,7 +51,8 @@ void boxBuilderGame::startFuelGetGame() {
     if (tryTimesText) tryTimesText->setText(std::to_string(kFuelTries) + "x");
     setFuelSlider(0);
     if (ReturnInfo* hub = ReturnInfo::Instance(); hub && hub->languageClassExtra)
-        floatingText(std::string(hub->languageClassExtra->outOfFuel(hub->returnLanguage())), 3, 1.5f, 1.5f, 2);
+        floatingText(std::string(hub->languageClassExtra->outOfFuel(hub->returnLanguage())), 3, 1.5f, 1.5f,
+                     2);
     fuelGameTried = true;
     armClaw();
     cancelInvoke("spawnItem");
@@ -92,6 +93,9 @@ void boxBuilderGame::spawnFuelGameItem() {
 
 void boxBuilderGame::showWatchAddWindow() {
     if (!TryAgainAd_NOFF) return;
+    // The fuel round is over: its cans stop coming and the belt clears under the offer.
+    cancelInvoke("spawnFuelGameItem");
+    destroyTheseSpawns();
     TryAgainAd_NOFF->setActive(true);
     ReturnInfo* hub = ReturnInfo::Instance();
     if (!hub || !hub->languageClassExtra) return;
@@ -115,8 +119,9 @@ void boxBuilderGame::onYesWatchAdd() {
     }
     engine::GameObject* games = world().find(CancelMiniGames::objectName);
     auto* stopper = games ? games->getComponent<CancelMiniGames>() : nullptr;
-    auto* offer = stopper && stopper->WatchAnAdd_NOFF ? stopper->WatchAnAdd_NOFF->getComponent<SnackAddWatchLogic>()
-                                                      : nullptr;
+    auto* offer = stopper && stopper->WatchAnAdd_NOFF
+                      ? stopper->WatchAnAdd_NOFF->getComponent<SnackAddWatchLogic>()
+                      : nullptr;
     if (offer) offer->onYesButtonClickCrane();
 }
 

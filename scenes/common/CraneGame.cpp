@@ -15,8 +15,8 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/minigames/boxBuilderGame.hpp"
-#include "game/minigames/crane/CraneTags.hpp"
 #include "game/minigames/crane/ColiderCraneDestroy.hpp"
+#include "game/minigames/crane/CraneTags.hpp"
 #include "game/minigames/crane/clawSend.hpp"
 #include "game/minigames/crane/crateFab.hpp"
 #include "game/minigames/crane/sendHoldCrate.hpp"
@@ -52,23 +52,26 @@ constexpr float kPivotSpread = 0.65f, kPivotDrop = 0.35f;
 // All between the fingers: a caught prize rides high, up against the head.
 constexpr Vector2 kGrabZoneAt{0, -0.85f}, kGrabZoneSize{1.0f, 1.5f};
 // Thick, so what the fingers press into it comes back up over it, never out under it.
-constexpr Vector2 kBeltAt{-14, 2.75f}, kBeltSize{15, 1.5f};
+constexpr Vector2 kBeltAt{-11.75f, 2.75f}, kBeltSize{10.5f, 1.5f};
 constexpr float kBeltSpeed = 1.6f;
-constexpr Vector2 kSpawnAt{-20, 5.5f};
+constexpr Vector2 kSpawnAt{-15.5f, 5.5f}; // right of the pet
 // Under the whole belt, so nothing that falls off either end falls for ever.
 constexpr Vector2 kSinkAt{-13, 0.2f}, kSinkSize{24, 0.8f};
 constexpr Vector2 kShelfAt{-7.5f, 4}, kPlankAt{3.5f, 3}, kPlankSize{2.6f, 0.3f};
 constexpr Vector2 kBackingSize{34, 15};
 // The machine's glass sides: what the fingers fling stays in.
 constexpr Vector2 kSideSize{0.4f, 16};
-constexpr float kSideLeft = -22.5f, kSideRight = -2.6f, kSideY = 7;
+constexpr float kSideLeft = -17.6f, kSideRight = -2.6f, kSideY = 7;
 constexpr Vector2 kCableSize{0.25f, 2.2f};
-constexpr float kSwingSpeed = 60, kSwingTorque = 200;
+constexpr float kSwingSpeed = 25, kSwingTorque = 20;
 constexpr float kPickUpMass = 1;
 
 // One finger hanging from its pivot, bent in towards the other: a convex outline.
 std::vector<Vector2> fingerOutline(float inward) {
-    return {{-0.12f, 0}, {0.12f, 0}, {0.1f + 0.25f * inward, -1.35f}, {0.3f * inward, -1.7f},
+    return {{-0.12f, 0},
+            {0.12f, 0},
+            {0.1f + 0.25f * inward, -1.35f},
+            {0.3f * inward, -1.7f},
             {-0.1f + 0.1f * inward, -1.45f}};
 }
 
@@ -124,9 +127,10 @@ void itemTemplates(std::shared_ptr<Kit> k, boxBuilderGame& game) {
         std::string_view kind = boxBuilderGame::getItemToSpawnForID(id);
         if (game.itemTemplates.contains(kind)) return;
         std::string sprite = "Items/" + ReturnInfo::getItemImgName(id);
-        game.itemTemplates.emplace(std::string(kind), [k, kind, sprite](World&, Transform* parent) -> GameObject& {
-            return spawnBody(*k, std::string(kind), parent, {1.2f, 1.2f}, sprite, false);
-        });
+        game.itemTemplates.emplace(
+            std::string(kind), [k, kind, sprite](World&, Transform* parent) -> GameObject& {
+                return spawnBody(*k, std::string(kind), parent, {1.2f, 1.2f}, sprite, false);
+            });
     };
     add(60);
     for (int id = 1; id <= 503; ++id)
@@ -142,7 +146,8 @@ GameObject& wallPiece(const Kit& k, std::string name, Transform& parent, Vector2
 Prefab backing(std::shared_ptr<Kit> k, std::string name, std::string sprite) {
     return [k, name, sprite](World& world, Transform* parent) -> GameObject& {
         GameObject& o = home::worldObject(world, name, parent, {});
-        GameObject& shown = home::worldObject(world, "picture", &o.transform(), kCameraAt.xy() - kCraneAt.xy());
+        GameObject& shown =
+            home::worldObject(world, "picture", &o.transform(), kCameraAt.xy() - kCraneAt.xy());
         pictured(*k, k->back, shown, kBackingSize, sprite);
         return o;
     };
@@ -173,9 +178,12 @@ void buildClaw(const Kit& k, boxBuilderGame& game, Transform& root) {
     pictured(k, k.pieces, head, kHeadSize, "Crane/head");
 
     // The cable over the head swings when the motor runs.
-    GameObject& cable = home::worldObject(k.world, "cable", &root, kHeadRest + Vector2{0, 1.6f} - kCraneAt.xy());
+    GameObject& cable =
+        home::worldObject(k.world, "cable", &root, kHeadRest + Vector2{0, 1.6f} - kCraneAt.xy());
     auto& cableBody = cable.addComponent<engine::Rigidbody2D>();
-    cableBody.setGravityScale(0);
+    // Pulled up taut, it swings back after the motor's push.
+    cableBody.setGravityScale(-1);
+    cableBody.setAngularDamping(1);
     pictured(k, k.pieces, cable, kCableSize, "Crane/cable");
     auto& hinge = head.addComponent<engine::HingeJoint2D>();
     hinge.setConnectedBody(&cableBody);
@@ -189,7 +197,8 @@ void buildClaw(const Kit& k, boxBuilderGame& game, Transform& root) {
     // Each finger turns about its pivot, which the claw carries along.
     auto finger = [&](std::string name, float side, engine::Ref<engine::Rigidbody2D>& pivot,
                       engine::Ref<engine::Collider2D>& poly, int leftRight) {
-        GameObject& f = home::worldObject(k.world, std::move(name), &head.transform(), {side * kPivotSpread, -kPivotDrop});
+        GameObject& f = home::worldObject(k.world, std::move(name), &head.transform(),
+                                          {side * kPivotSpread, -kPivotDrop});
         f.setTag(std::string(craneTags::leafy));
         pivot = &kinematic(f);
         auto& shape = f.addComponent<engine::PolygonCollider2D>();
@@ -242,25 +251,29 @@ void buildInterface(World& world, boxBuilderGame& game, Transform& root) {
     ui::iconButton(world, "closeCrane", in, {96, 96}, {-480, 290}, "icon_close")
         .onClick()
         .addListener(game, [ref] { ref->onClickStopGame(); });
-    game.tryTimesText = &ui::outlined(ui::label(world, "tryTimesText", in, {140, 70}, {-120, 300}, ui::kWhiteColor, 44));
+    game.tryTimesText =
+        &ui::outlined(ui::label(world, "tryTimesText", in, {140, 70}, {-120, 300}, ui::kWhiteColor, 44));
     engine::Slider& gauge = ui::levelBar(world, "fuelSlider", in, {300, 40}, {110, 300});
     gauge.setMaxValue(5);
     gauge.setWholeNumbers(true);
     game.fuelSlider = &gauge;
-    game.fuelSliderFill = gauge.gameObject().transform().find("Fill")->gameObject().getComponent<engine::Image>();
+    game.fuelSliderFill =
+        gauge.gameObject().transform().find("Fill")->gameObject().getComponent<engine::Image>();
 
     GameObject& hold = ui::framed(world, "CountHoldTime", in, {160, 130}, {520, -60}, "textBacking");
     ui::withFade(hold, 0.3f, true);
-    game.countHoldText = &ui::label(world, "countHoldText", hold.transform(), {120, 90}, {}, ui::kInkColor, 60);
+    game.countHoldText =
+        &ui::label(world, "countHoldText", hold.transform(), {120, 90}, {}, ui::kInkColor, 60);
     hold.setActive(false);
     game.CountHoldTime = &hold;
 
     GameObject& offer = ui::framed(world, "TryAgainAd_NOFF", in, {600, 380}, {}, "windowAd");
-    game.watchAdText = &ui::label(world, "watchAdText", offer.transform(), {540, 150}, {0, 40}, ui::kInkColor, 34);
+    game.watchAdText =
+        &ui::label(world, "watchAdText", offer.transform(), {540, 150}, {0, 40}, ui::kInkColor, 34);
     auto button = [&](std::string name, float x, std::string sprite, engine::Ref<engine::Text>& caption,
                       void (boxBuilderGame::*answer)()) {
-        engine::Button& b =
-            ui::pictogramButton(world, std::move(name), offer.transform(), {240, 90}, {x, -120}, ui::kBlueColor, "", std::move(sprite));
+        engine::Button& b = ui::pictogramButton(world, std::move(name), offer.transform(), {240, 90},
+                                                {x, -120}, ui::kBlueColor, "", std::move(sprite));
         b.onClick().addListener(game, [ref, answer] { (ref.get()->*answer)(); });
         caption = b.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
     };
@@ -284,7 +297,8 @@ Prefab craneGame(Prefab noInternetFab) {
         cam.setOrthographicSize(kCameraSize);
         GameObject& back = ui::canvas(world, "CraneBacking", kBackOrder, &root.transform());
         GameObject& front = ui::canvas(world, "CranePieces", kPiecesOrder, &root.transform());
-        auto k = std::make_shared<Kit>(Kit{world, ToyKit{world, front.transform()}, ToyKit{world, back.transform()}, cam});
+        auto k = std::make_shared<Kit>(
+            Kit{world, ToyKit{world, front.transform()}, ToyKit{world, back.transform()}, cam});
 
         auto& game = root.addComponent<boxBuilderGame>();
         buildClaw(*k, game, root.transform());

@@ -46,6 +46,7 @@
 #include "game/core/lifecycle/timerLogic.hpp"
 #include "game/core/lifecycle/timerLogicTimeListener.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/shop/lockedFeature.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
@@ -91,6 +92,8 @@ void buildMainActivity(engine::World& world) {
     buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = &talk;
     SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
+    // The crane game covers the room's pictures with its own.
+    buttons.cancelGames->RoomSprites = world.find("RoomCanvas");
     home::buildHomeStore(world, buttons, shelf, coins);
     home::buildHomeLevel(world, canvas.transform(), coins, buttons, stats, talk);
     const auto apparelCards = home::buildHomeApparelShop(world, buttons, coins);

@@ -17,8 +17,9 @@ void playUnlessPlaying(platform::AudioSourceComponent* source) {
 }
 
 void crateFab::start() {
-    if (sfxHit) sfxHit->setPitch(0.2f * static_cast<float>(engine::Random::range(0, 11)) +
-                                 static_cast<float>(engine::Random::range(1, 3)));
+    if (sfxHit)
+        sfxHit->setPitch(0.2f * static_cast<float>(engine::Random::range(0, 11)) +
+                         static_cast<float>(engine::Random::range(1, 3)));
 }
 
 void crateFab::onTriggerEnter2D(engine::Collider2D& other) {

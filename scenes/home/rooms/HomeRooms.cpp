@@ -299,6 +299,8 @@ void connectHomeRooms(World& world, MainButtonsLogic& hub, DogPlayLogic& pet) {
     const engine::Vector3 porch = petWorldOf(stopper.dogPositionOutdoors);
     stopper.dogPositionOutdoors = petCanvasOf(porch);
     stopper.dogPositionTouchOutdoors = porch;
+    // The crane's place for the pet is in the play areas' world too.
+    stopper.dogPositionCrane = petCanvasOf(petWorldOf(stopper.dogPositionCrane));
     stopper.dogScaleTouchOutdoors = {CancelMiniGames::porchScale, CancelMiniGames::porchScale, 1};
     stopper.LockedFeature_NOFF = hub.LockedFeature_NOFF;
     stopper.Ticks = hub.Ticks;

@@ -58,7 +58,8 @@ TEST_F(CraneClaw, AHeldCrateCountsToFiveASecondApartAndOnlyAFullCountWins) {
             EXPECT_TRUE(crane().haveReward);
         } else {
             EXPECT_EQ(floatingText(), "Failed!");
-            EXPECT_EQ(static_cast<int>(counted.size()), c.letGoAtTick + 1) << "judged at the tick it was gone";
+            EXPECT_EQ(static_cast<int>(counted.size()), c.letGoAtTick + 1)
+                << "judged at the tick it was gone";
             EXPECT_TRUE(ReturnInfo::Instance()->dictOfCraneRewardsCoins.empty());
         }
         // Whatever happened next (the fuel round after a win) is not this case's business.

@@ -110,7 +110,8 @@ TEST_F(CraneHomeGame, APrizeLiesSmallOnTheShelfOutOfTheSinksReach) {
     EXPECT_EQ(crate.transform().parent(), &crane().rewardHolder->transform());
     EXPECT_EQ(ReturnInfo::Instance()->dictOfCraneRewardsCoins, (ReturnInfo::IntList{20}));
     engine::Ref<engine::GameObject> prize = &crate.gameObject();
-    prize->transform().setPosition(world().find("Sink")->transform().position() + engine::Vector3{0, 0.5f, 0});
+    prize->transform().setPosition(world().find("Sink")->transform().position() +
+                                   engine::Vector3{0, 0.5f, 0});
     game.advance(1);
     EXPECT_TRUE(prize) << "the sink leaves a prize";
 }

@@ -1,3 +1,4 @@
+#include "tests/support/LayoutFindings.hpp"
 #include "tests/support/ScriptedRun.hpp"
 
 #include "game/core/lifecycle/DayKeys.hpp"
@@ -58,6 +59,20 @@ TEST_F(CraneRun, WithoutAFreeGameTheAdOfferComesFirstAndItsYesStartsTheGame) {
     EXPECT_FALSE(shownInDump(offered["objects"], "pickUpBtn"));
     const auto playing = run.runUntil(35);
     EXPECT_TRUE(shownInDump(playing["objects"], "pickUpBtn")) << "the watched ad started it";
+}
+
+// The interface while the claw is down and the retry offer read well at the three screen shapes.
+TEST_F(CraneRun, TheInterfaceAndTheOfferPassTheLayoutCheckOnEveryShape) {
+    for (const ScreenShape& shape : {kDesktop, kTablet, kPhone}) {
+        SCOPED_TRACE(shape.name);
+        run.setScreenSize(shape.width, shape.height);
+        returning(run, crane(""), 1);
+        EXPECT_EQ(layoutFindings(run.runUntil(24.5)), "") << "the claw on its way down";
+        const auto offer = run.runUntil(91);
+        ASSERT_TRUE(shownInDump(offer["objects"], "TryAgainAd_NOFF"));
+        EXPECT_EQ(layoutFindings(offer), "");
+        run.runUntil(110);
+    }
 }
 
 } // namespace

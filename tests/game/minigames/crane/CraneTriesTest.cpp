@@ -8,7 +8,7 @@ namespace {
 
 struct CraneTries : CraneFixture {
     static constexpr float kBeltTop = 3.5f;
-    static constexpr float kBeltLeft = -21.5f, kBeltRight = -6.5f;
+    static constexpr float kBeltLeft = -17, kBeltRight = -6.5f;
     static constexpr float kSlop = 0.15f;
 
     // Where a spawn must never be: under the belt's top while over it, or with its centre inside a
@@ -28,7 +28,8 @@ struct CraneTries : CraneFixture {
         engine::Transform& prizes = crane().rewardHolder->transform();
         for (size_t i = 0; i < prizes.childCount(); ++i) {
             engine::GameObject& p = prizes.getChild(i)->gameObject();
-            if (p.tag() == "Close") EXPECT_GT(p.transform().position().y, 7.0f) << p.name() << " fell through the shelf";
+            if (p.tag() == "Close")
+                EXPECT_GT(p.transform().position().y, 7.0f) << p.name() << " fell through the shelf";
         }
     }
 };

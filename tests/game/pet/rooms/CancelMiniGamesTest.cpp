@@ -1,6 +1,7 @@
 #include "tests/game/pet/rooms/RoomsFixture.hpp"
 
 #include "engine/objects/Camera.hpp"
+#include "scenes/home/pet/PetPlace.hpp"
 #include "game/ads/offers/SnackAddWatchLogic.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
 #include "game/minigames/boxBuilderGame.hpp"
@@ -91,7 +92,8 @@ TEST_F(CraneStaging, AFreeGameStagesTheCraneOverTheHome) {
     game.advance(0.05 + kSlack);
     ASSERT_TRUE(stopper().isCraneGameRunning());
     expectNear(petSurface().transform().localScale(), scale * 0.7f);
-    expectNear(petSurface().transform().localPosition(), {-19, 8.5f, 0});
+    expectNear(petSurface().transform().localPosition(),
+               scenes::home::petCanvasOf(scenes::home::petWorldOf({-19, 8.5f, 0})));
     EXPECT_EQ(stopper().OverlayCamera->orthographicSize(), 7.5f);
     auto& crane = *stopper().boxBuilderGameA->getComponent<boxBuilderGame>();
     EXPECT_EQ(crane.gameIDget, boxBuilderGame::mainActivity);
