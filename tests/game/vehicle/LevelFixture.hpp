@@ -1,0 +1,37 @@
+#pragma once
+
+#include "tests/game/core/flow/StartupFixture.hpp"
+
+#include "engine/objects/Transform.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "game/core/hub/BetweenScenesSave.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
+#include "game/vehicle/CameraController1.hpp"
+#include "game/vehicle/GasButtonScript.hpp"
+#include "game/vehicle/Player_Wheel_Motor_V2.hpp"
+
+#include <string>
+
+namespace paw::test {
+
+// A returning player at home who then opens a vehicle level the way the lobby does.
+struct LevelFixture : StartupFixture {
+    // Vehicle n, saved at level `stage`, active before the level opens.
+    void openLevel(int level, int vehicle = 1, int stage = 1) {
+        reachHome();
+        BetweenScenesSave::Instance()->setActiveVehicle(vehicle);
+        if (vehicle >= 1) ReturnInfo::E3saveInt(keys::vehicleLevel(vehicle), stage);
+        manager().goToSceneSkateLevel(level);
+        landIn(std::string(sceneNames::WalkGameLevel) + std::to_string(level));
+    }
+    CameraController1& camera() { return *world().find("Main Camera")->getComponent<CameraController1>(); }
+    Player_Wheel_Motor_V2* drive() {
+        engine::GameObject* variant = camera().getCorrectActiveVehicleWithLevel();
+        return variant ? variant->getComponent<Player_Wheel_Motor_V2>() : nullptr;
+    }
+    engine::Rigidbody2D& body() { return *drive()->getComponent<engine::Rigidbody2D>(); }
+    GasButtonScript& gas() { return *world().find("GasPedal")->getComponent<GasButtonScript>(); }
+};
+
+} // namespace paw::test
