@@ -11,17 +11,21 @@
 #include "game/vehicle/GasButtonScript.hpp"
 #include "game/vehicle/Player_Wheel_Motor_V2.hpp"
 
+#include <algorithm>
 #include <string>
 
 namespace paw::test {
 
 // A returning player at home who then opens a vehicle level the way the lobby does.
 struct LevelFixture : StartupFixture {
-    // Vehicle n, saved at level `stage`, active before the level opens.
-    void openLevel(int level, int vehicle = 1, int stage = 1) {
+    // Vehicle n active, `savedFor` saved at level `stage`, and daily bonus 8 open before the level opens.
+    void openLevel(int level, int vehicle = 1, int stage = 1, int savedFor = -1) {
         reachHome();
         BetweenScenesSave::Instance()->setActiveVehicle(vehicle);
-        if (vehicle >= 1) ReturnInfo::E3saveInt(keys::vehicleLevel(vehicle), stage);
+        ReturnInfo::E3saveInt(keys::vehicleLevel(savedFor < 0 ? vehicle : savedFor), stage);
+        ReturnInfo& hub = *ReturnInfo::Instance();
+        hub.dailyActivitesNew.clear();
+        hub.dailyBonusHolderOneDay = {3, 8};
         manager().goToSceneSkateLevel(level);
         landIn(std::string(sceneNames::WalkGameLevel) + std::to_string(level));
     }
@@ -31,6 +35,10 @@ struct LevelFixture : StartupFixture {
         return variant ? variant->getComponent<Player_Wheel_Motor_V2>() : nullptr;
     }
     engine::Rigidbody2D& body() { return *drive()->getComponent<engine::Rigidbody2D>(); }
+    bool levelsBonusOpen() const {
+        const auto& open = ReturnInfo::Instance()->dailyBonusHolderOneDay;
+        return std::find(open.begin(), open.end(), 8) != open.end();
+    }
     GasButtonScript& gas() { return *world().find("GasPedal")->getComponent<GasButtonScript>(); }
 };
 
