@@ -15,6 +15,21 @@ enum class Piece {
     Bridge,     // a plank tagged as a bridge, its left end at the place
     CamSettle,  // a zone where the camera stops holding a jump's height
     Finish,
+    Chicken,
+    Raccoon,
+    Badger,
+    Cuckoo,
+    Ball,
+    RainCloud,
+    Ghost,
+    Log,
+    RamTrap, // two rams, each stopping once it hit the vehicle
+    RollingRock,
+    StaticRock,
+    MegaRock,
+    Star,
+    Flies,
+    Crop,
 };
 
 struct PiecePlace {

@@ -1,5 +1,8 @@
 #include "scenes/vehicle/CoursePieces.hpp"
 
+#include "scenes/vehicle/CourseCreatures.hpp"
+#include "scenes/vehicle/CourseParts.hpp"
+
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
@@ -28,32 +31,9 @@ using engine::Vector2;
 
 constexpr float kGroundDepth = 1;
 constexpr Vector2 kPickupSize{0.8f, 0.8f};
-constexpr Vector2 kZoneSize{1, 10};
+constexpr Vector2 kFinishSize{1, 10};
 constexpr float kBridgeLength = 8, kBridgeThickness = 0.2f;
 constexpr float kCoinZoneAhead = 6; // a hidden coin's zone lies this far before it
-
-GameObject& placed(engine::World& world, std::string name, std::string tag, Vector2 at) {
-    GameObject& o = world.createObject(std::move(name));
-    o.setTag(std::move(tag));
-    o.transform().setPosition(at);
-    return o;
-}
-
-GameObject& withSprite(GameObject& o, std::string picture, Vector2 size, engine::Color tint = ui::kWhiteColor) {
-    auto& renderer = o.addComponent<engine::SpriteRenderer>();
-    renderer.setSprite(std::move(picture));
-    renderer.setSize(size);
-    renderer.setColor(tint);
-    renderer.setSortingOrder(1);
-    return o;
-}
-
-engine::BoxCollider2D& box(GameObject& o, Vector2 size, bool trigger) {
-    auto& collider = o.addComponent<engine::BoxCollider2D>();
-    collider.setSize(size);
-    collider.setIsTrigger(trigger);
-    return collider;
-}
 
 // A pick-up shrinks away on "start".
 std::shared_ptr<const engine::AnimatorController> pickedAway() {
@@ -77,14 +57,9 @@ GameObject& pickup(engine::World& world, std::string name, std::string tag, Vect
     return o;
 }
 
-GameObject& zone(engine::World& world, std::string name, Vector2 at) {
-    GameObject& o = placed(world, std::move(name), "Untagged", at);
-    box(o, kZoneSize, true);
-    return o;
-}
-
 void buildPiece(engine::World& world, const Course& course, const PiecePlace& place) {
     const Vector2 at{place.at.x, course.groundAt(place.at.x) + place.at.y};
+    if (buildCreature(world, place.piece, at)) return;
     switch (place.piece) {
     case Piece::Coin: pickup(world, "Coin", "coins", at, "coin"); break;
     case Piece::HiddenCoin: {
@@ -98,17 +73,19 @@ void buildPiece(engine::World& world, const Course& course, const PiecePlace& pl
     case Piece::Bridge: {
         GameObject& plank = withSprite(placed(world, "Bridge", "SPIRAL",
                                               {at.x + kBridgeLength / 2, at.y + kBridgeThickness / 2}),
-                                       "Course/bridge", {kBridgeLength, kBridgeThickness}, ui::kWoodColor);
+                                       "Course/bridge", {kBridgeLength, kBridgeThickness});
         box(plank, {kBridgeLength, kBridgeThickness}, false);
+        plank.getComponent<engine::SpriteRenderer>()->setColor(ui::kWoodColor);
         break;
     }
     case Piece::CamSettle: zone(world, "CamSettleZone", at).addComponent<JumpCamNormal>(); break;
     case Piece::Finish: {
         GameObject& line = withSprite(placed(world, "FinishLine", "Untagged", at), "Vehicles/finish", {2, 2});
-        box(line, kZoneSize, true);
+        box(line, kFinishSize, true);
         line.addComponent<ReachedEndLogic>();
         break;
     }
+    default: break;
     }
 }
 } // namespace
@@ -128,7 +105,8 @@ void buildGround(engine::World& world, const Course& course) {
             GameObject& strip = world.createObject("GroundStrip", &ground.transform());
             strip.transform().setPosition(mid);
             strip.transform().setRotationZ(angle);
-            withSprite(strip, "Course/ground", {length, kGroundDepth}, ui::kGreenColor);
+            withSprite(strip, "Course/ground", {length, kGroundDepth}).getComponent<engine::SpriteRenderer>()->setColor(
+                ui::kGreenColor);
         }
     }
 }
