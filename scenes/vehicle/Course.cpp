@@ -10,6 +10,12 @@ int Course::coins() const {
     }));
 }
 
+Course Course::withoutCreatures() const {
+    Course bare = *this;
+    std::erase_if(bare.pieces, [](const PiecePlace& p) { return p.piece >= Piece::Chicken; });
+    return bare;
+}
+
 float Course::groundAt(float x) const {
     const auto& chain = ground.front();
     for (size_t i = 1; i < chain.size(); ++i) {

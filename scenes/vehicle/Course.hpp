@@ -15,6 +15,7 @@ enum class Piece {
     Bridge,     // a plank tagged as a bridge, its left end at the place
     CamSettle,  // a zone where the camera stops holding a jump's height
     Finish,
+    // The creatures and obstacles, from here on.
     Chicken,
     Raccoon,
     Badger,
@@ -46,6 +47,8 @@ struct Course {
     float timeFor3stars = 0;
 
     int coins() const;
+    // The same course with its pickups and no creature or obstacle.
+    Course withoutCreatures() const;
     // The height of the first ground chain at x.
     float groundAt(float x) const;
 };

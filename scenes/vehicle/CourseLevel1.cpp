@@ -32,7 +32,7 @@ const Course& courseOfLevel1() {
                    {Piece::Crop, {20, 1.4f}},     {Piece::Flies, {27, 1.6f}},    {Piece::RainCloud, {38, 3}},
                    {Piece::Chicken, {50, 0.4f}},  {Piece::Badger, {68, 0.3f}},   {Piece::Cuckoo, {89, 0.15f}},
                    {Piece::Ball, {108, 2}},       {Piece::Ghost, {114, 4}},      {Piece::Raccoon, {122, 0.4f}},
-                   {Piece::Log, {128, 0.3f}},     {Piece::RamTrap, {138, 0}},    {Piece::Coin, {160, 1.4f}},
+                   {Piece::Log, {128, 1.4f}},     {Piece::RamTrap, {138, 0}},    {Piece::Coin, {160, 1.4f}},
                    {Piece::Star, {170, 1.4f}},    {Piece::RollingRock, {33, 0.4f}},
                    {Piece::StaticRock, {14, 0.3f}}, {Piece::MegaRock, {190, 0}}},
         .levelLength = 200,

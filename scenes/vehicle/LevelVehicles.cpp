@@ -17,8 +17,8 @@
 #include "game/vehicle/coinWalkLogic.hpp"
 #include "game/vehicle/dirtThrowLogic.hpp"
 #include "game/vehicle/dirtThrowLogicR.hpp"
-#include "game/vehicle/dogReactionColider.hpp"
-#include "game/vehicle/extraCarCollisionVehicle.hpp"
+#include "game/vehicle/course/dogReactionColider.hpp"
+#include "game/vehicle/course/extraCarCollisionVehicle.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
 #include "scenes/common/Palette.hpp"
 

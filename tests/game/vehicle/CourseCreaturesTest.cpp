@@ -3,11 +3,11 @@
 #include "engine/physics/Collision2D.hpp"
 #include "game/care/accidents/EndGamePoop.hpp"
 #include "game/core/flow/GameManager.hpp"
-#include "game/vehicle/TrapOneLogic.hpp"
-#include "game/vehicle/chickLogic.hpp"
-#include "game/vehicle/dogReactionColider.hpp"
-#include "game/vehicle/racoonSteel.hpp"
-#include "game/vehicle/starLogic.hpp"
+#include "game/vehicle/course/TrapOneLogic.hpp"
+#include "game/vehicle/course/chickLogic.hpp"
+#include "game/vehicle/course/dogReactionColider.hpp"
+#include "game/vehicle/course/racoonSteel.hpp"
+#include "game/vehicle/course/starLogic.hpp"
 
 #include <functional>
 

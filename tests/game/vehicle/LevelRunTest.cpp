@@ -1,9 +1,8 @@
 #include "tests/game/vehicle/LevelFixture.hpp"
+#include "tests/support/GasOnTheGround.hpp"
 
 #include "game/vehicle/DefaultVehicleValues.hpp"
 #include "game/vehicle/EndLogic.hpp"
-#include "game/vehicle/dirtThrowLogic.hpp"
-#include "game/vehicle/dirtThrowLogicR.hpp"
 #include "scenes/vehicle/Course.hpp"
 
 #include <memory>
@@ -18,7 +17,8 @@ struct LevelRunResult {
     int coins = 0;
 };
 
-// Level 1 on the first vehicle: the gas held from the start, a jump asked for on the flat before the ramp.
+// Level 1 on the first vehicle on the rider's pedal script, a jump asked for on the flat before the
+// ramp.
 LevelRunResult driveLevel1() {
     struct Driver : LevelFixture {
         void TestBody() override {}
@@ -31,18 +31,11 @@ LevelRunResult driveLevel1() {
         ADD_FAILURE() << "no vehicle shown";
         return run;
     }
-    bool jumped = false, onGas = false;
+    GasOnTheGround pedals(driver->gas());
+    bool jumped = false;
     const double end = driver->now() + 60;
     while (!EndLogic::hasRechedEnd && driver->now() < end) {
-        // Gas while a wheel is down, off in the air, where it would turn the vehicle over.
-        const bool down = dirtThrowLogic::isOnActualFloor || dirtThrowLogicR::isOnActualFloorR;
-        if (down != onGas) {
-            onGas = down;
-            if (onGas)
-                driver->gas().onPointerDown({});
-            else
-                driver->gas().onPointerUp({});
-        }
+        pedals.beforeFrame();
         driver->game.frame();
         if (!jumped && driver->body().position().x > 44) {
             jumped = true;
@@ -51,7 +44,7 @@ LevelRunResult driveLevel1() {
     }
     run.finished = EndLogic::hasRechedEnd;
     run.runTime = Player_Wheel_Motor_V2::TimeFromStart;
-    driver->gas().onPointerUp({});
+    pedals.release();
     driver->game.advance(3);
     run.endAt = driver->body().position();
     run.coins = DefaultVehicleValues::Instance()->coinsPicked;

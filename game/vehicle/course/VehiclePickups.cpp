@@ -1,4 +1,4 @@
-#include "game/vehicle/VehiclePickups.hpp"
+#include "game/vehicle/course/VehiclePickups.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/GameObject.hpp"

@@ -1,4 +1,4 @@
-#include "game/vehicle/UprightRecovery.hpp"
+#include "game/vehicle/course/UprightRecovery.hpp"
 
 #include "engine/math/Mathf.hpp"
 

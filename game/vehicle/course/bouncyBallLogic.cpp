@@ -1,4 +1,4 @@
-#include "game/vehicle/bouncyBallLogic.hpp"
+#include "game/vehicle/course/bouncyBallLogic.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/CircleCollider2D.hpp"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/vehicle/ArmedTrigger.hpp"
-#include "game/vehicle/racoonSteel.hpp"
+#include "game/vehicle/course/ArmedTrigger.hpp"
+#include "game/vehicle/course/racoonSteel.hpp"
 
 namespace paw {
 

@@ -1,4 +1,4 @@
-#include "game/vehicle/woodyScript.hpp"
+#include "game/vehicle/course/woodyScript.hpp"
 
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/physics/Collision2D.hpp"

@@ -1,10 +1,10 @@
-#include "game/vehicle/badgerLogic.hpp"
+#include "game/vehicle/course/badgerLogic.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
-#include "game/vehicle/CreatureExit.hpp"
+#include "game/vehicle/course/CreatureExit.hpp"
 
 #include <cmath>
 

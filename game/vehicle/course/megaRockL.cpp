@@ -1,4 +1,4 @@
-#include "game/vehicle/megaRockL.hpp"
+#include "game/vehicle/course/megaRockL.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/Collider2D.hpp"

@@ -1,4 +1,4 @@
-#include "game/vehicle/ramScript.hpp"
+#include "game/vehicle/course/ramScript.hpp"
 
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Collision2D.hpp"

@@ -1,11 +1,11 @@
-#include "game/vehicle/racoonSteel.hpp"
+#include "game/vehicle/course/racoonSteel.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "game/vehicle/CreatureExit.hpp"
+#include "game/vehicle/course/CreatureExit.hpp"
 
 namespace paw {
 

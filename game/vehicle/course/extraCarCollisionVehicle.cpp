@@ -1,9 +1,9 @@
-#include "game/vehicle/extraCarCollisionVehicle.hpp"
+#include "game/vehicle/course/extraCarCollisionVehicle.hpp"
 
 #include "engine/objects/GameObject.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "game/vehicle/Player_Wheel_Motor_V2.hpp"
-#include "game/vehicle/VehiclePickups.hpp"
+#include "game/vehicle/course/VehiclePickups.hpp"
 
 namespace paw {
 

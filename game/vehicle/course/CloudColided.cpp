@@ -1,4 +1,4 @@
-#include "game/vehicle/CloudColided.hpp"
+#include "game/vehicle/course/CloudColided.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/Transform.hpp"

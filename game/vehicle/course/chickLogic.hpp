@@ -3,7 +3,7 @@
 #include "engine/objects/Component.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Ref.hpp"
-#include "game/vehicle/UprightRecovery.hpp"
+#include "game/vehicle/course/UprightRecovery.hpp"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/vehicle/KookooLogic.hpp"
+#include "game/vehicle/course/KookooLogic.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/GameObject.hpp"

@@ -1,4 +1,4 @@
-#include "game/vehicle/CreatureExit.hpp"
+#include "game/vehicle/course/CreatureExit.hpp"
 
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Transform.hpp"

@@ -1,4 +1,4 @@
-#include "game/vehicle/GhostTriggers.hpp"
+#include "game/vehicle/course/GhostTriggers.hpp"
 
 #include "engine/physics/Collider2D.hpp"
 

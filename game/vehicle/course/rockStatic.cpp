@@ -1,7 +1,7 @@
-#include "game/vehicle/rockStatic.hpp"
+#include "game/vehicle/course/rockStatic.hpp"
 
 #include "engine/physics/Collider2D.hpp"
-#include "game/vehicle/RockHit.hpp"
+#include "game/vehicle/course/RockHit.hpp"
 
 namespace paw {
 

@@ -1,4 +1,4 @@
-#include "game/vehicle/chickLogic.hpp"
+#include "game/vehicle/course/chickLogic.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/Transform.hpp"
@@ -9,7 +9,7 @@
 #include "game/care/accidents/EndGamePoop.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/flow/GameManager.hpp"
-#include "game/vehicle/CreatureExit.hpp"
+#include "game/vehicle/course/CreatureExit.hpp"
 
 namespace paw {
 

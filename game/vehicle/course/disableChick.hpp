@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/vehicle/ArmedTrigger.hpp"
-#include "game/vehicle/chickLogic.hpp"
+#include "game/vehicle/course/ArmedTrigger.hpp"
+#include "game/vehicle/course/chickLogic.hpp"
 
 namespace paw {
 

@@ -1,4 +1,4 @@
-#include "game/vehicle/RockHit.hpp"
+#include "game/vehicle/course/RockHit.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/Component.hpp"

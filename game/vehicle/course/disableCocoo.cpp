@@ -1,4 +1,4 @@
-#include "game/vehicle/disableCocoo.hpp"
+#include "game/vehicle/course/disableCocoo.hpp"
 
 #include "engine/physics/BoxCollider2D.hpp"
 

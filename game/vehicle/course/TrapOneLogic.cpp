@@ -1,4 +1,4 @@
-#include "game/vehicle/TrapOneLogic.hpp"
+#include "game/vehicle/course/TrapOneLogic.hpp"
 
 #include "engine/objects/GameObject.hpp"
 #include "engine/physics/Collider2D.hpp"

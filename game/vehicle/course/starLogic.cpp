@@ -1,4 +1,4 @@
-#include "game/vehicle/starLogic.hpp"
+#include "game/vehicle/course/starLogic.hpp"
 
 #include "engine/objects/GameObject.hpp"
 #include "engine/physics/BoxCollider2D.hpp"

@@ -1,12 +1,12 @@
-#include "game/vehicle/dogReactionColider.hpp"
+#include "game/vehicle/course/dogReactionColider.hpp"
 
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Collision2D.hpp"
 #include "game/vehicle/Player_Wheel_Motor_V2.hpp"
-#include "game/vehicle/VehiclePickups.hpp"
-#include "game/vehicle/racoonSteel.hpp"
+#include "game/vehicle/course/VehiclePickups.hpp"
+#include "game/vehicle/course/racoonSteel.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw {

@@ -1,9 +1,9 @@
-#include "game/vehicle/RockMove.hpp"
+#include "game/vehicle/course/RockMove.hpp"
 
 #include "engine/objects/SpriteRenderer.hpp"
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
-#include "game/vehicle/RockHit.hpp"
+#include "game/vehicle/course/RockHit.hpp"
 
 namespace paw {
 
