@@ -1,15 +1,34 @@
 #include "game/vehicle/course/CreatureExit.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
 
 namespace paw {
 
+namespace {
+constexpr float kTurnedAway = 180;
+constexpr float kByeAfter = 2;
+
+// Its effect shows where it is and stays there as the creature goes.
 void showEffectApart(const engine::Ref<engine::GameObject>& effect) {
     if (!effect) return;
     effect->setActive(true);
     effect->transform().setParent(nullptr);
+}
+} // namespace
+
+float wakeCreature(engine::Animator* animator, float speed, bool facesBack) {
+    if (animator) animator->setSpeed(speed);
+    return facesBack ? kTurnedAway : 0;
+}
+
+void sendCreatureOff(engine::Component& creature, engine::Animator* animator,
+                     const engine::Ref<engine::GameObject>& effect, std::function<void()> byeBye) {
+    if (animator) animator->setTrigger("ok");
+    showEffectApart(effect);
+    creature.invoke("byeBye", kByeAfter, std::move(byeBye));
 }
 
 void retireAfter(engine::Component& creature, float delay, const engine::Ref<engine::GameObject>& effect) {

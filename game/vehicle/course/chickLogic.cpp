@@ -14,17 +14,14 @@
 namespace paw {
 
 namespace {
-constexpr float kTurnedAway = 180;
 constexpr float kRightingShare = 0.2f;
-constexpr float kByeAfter = 2;
 constexpr float kRetireAfter = 3;
 constexpr float kBinnedAfter = 1;
 constexpr int kHomeScene = 3;
 } // namespace
 
 void chickLogic::start() {
-    if (animatorGet) animatorGet->setSpeed(speedAnimation);
-    turnWay = oRnotNormal ? kTurnedAway : 0;
+    turnWay = wakeCreature(animatorGet.get(), speedAnimation, oRnotNormal);
 }
 
 void chickLogic::fixedUpdate() {
@@ -37,10 +34,8 @@ void chickLogic::onCollisionEnter2D(const engine::Collision2D& collision) {
 
 void chickLogic::callThis() {
     onceD = true;
-    if (animatorGet) animatorGet->setTrigger("ok");
     if (auto* own = getComponent<engine::Animator>()) own->setTrigger("start");
-    showEffectApart(featherFx);
-    invoke("byeBye", kByeAfter, [this] { byeBye(); });
+    sendCreatureOff(*this, animatorGet.get(), featherFx, [this] { byeBye(); });
 }
 
 void chickLogic::byeBye() {

@@ -10,15 +10,12 @@
 namespace paw {
 
 namespace {
-constexpr float kTurnedAway = 180;
 constexpr float kDefaultLerp = 0.2f;
-constexpr float kByeAfter = 2;
 constexpr float kRetireAfter = 3;
 } // namespace
 
 void racoonSteel::start() {
-    if (animatorGet) animatorGet->setSpeed(speedAnimation);
-    turnWay = oRnotNormal ? kTurnedAway : 0;
+    turnWay = wakeCreature(animatorGet.get(), speedAnimation, oRnotNormal);
     invokeRepeating("run", 0, 1, [this] {
         if (auto* body = getComponent<engine::Rigidbody2D>()) body->setVelocity({-forceAddMoveCoon, 0});
     });
@@ -44,9 +41,8 @@ void racoonSteel::callThis() {
 void racoonSteel::stopAndGo(bool withEffect) {
     onceD = true;
     cancelInvoke("run");
-    if (animatorGet) animatorGet->setTrigger("ok");
-    if (withEffect) showEffectApart(CoonFx);
-    invoke("byeBye", kByeAfter, [this] { byeBye(); });
+    sendCreatureOff(*this, animatorGet.get(), withEffect ? CoonFx : engine::Ref<engine::GameObject>{},
+                    [this] { byeBye(); });
 }
 
 void racoonSteel::byeBye() {

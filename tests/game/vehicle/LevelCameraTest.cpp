@@ -1,6 +1,10 @@
 #include "tests/game/vehicle/LevelFixture.hpp"
 
 #include "engine/physics/WheelJoint2D.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "game/vehicle/GasScriptPickup.hpp"
+#include "game/vehicle/JumpCamNormal.hpp"
+#include "game/vehicle/jumpOutCoin.hpp"
 #include "game/vehicle/loadRightSoundCars.hpp"
 #include "game/vehicle/dirtThrowLogic.hpp"
 #include "game/vehicle/dirtThrowLogicR.hpp"
@@ -58,6 +62,10 @@ TEST_F(LevelFixture, EachVehicleAndStageShowsItsVariantAndTheCameraFollowsIt) {
         // A variant starts 1.4 above its vehicle's place at the origin.
         const engine::Vector3 framed{c.framedX, c.whole ? 0 : 1.4f + c.framedY, 0};
         expectNear(camera().offset, kCameraStart - framed, "offset from the start");
+        if (!c.whole)
+            for (auto* can : world().findObjectsOfType<GasScriptPickup>())
+                EXPECT_FLOAT_EQ(can->addThisMuchGas, Player_Wheel_Motor_V2::startingFuelTimePass)
+                    << "each can holds this run's budget";
         game.frame();
         expectNear(cameraAt(camera()), shown->transform().position() + camera().offset * 1.5f, "on the follow point",
                    kStepBehind);
@@ -113,6 +121,26 @@ TEST_F(LevelFixture, TheCameraHoldsEachJumpsTakeOffHeightAndFollowsAgainAfterEac
     game.advance(1.5);
     EXPECT_GT(body().position().x, 1) << "it drove";
     expectNear(cameraAt(camera()), body().transform().position() + camera().offset * 1.5f, "following", kStepBehind);
+}
+
+// The course's zones answer the vehicle only: the camera settles, a hidden coin comes out.
+TEST_F(LevelFixture, TheCoursesZonesAnswerTheVehicleOnly) {
+    openLevel(1);
+    engine::Collider2D& vehicle = *drive()->getComponent<engine::Collider2D>();
+    engine::Collider2D& floor = *world().find("Ground")->getComponent<engine::Collider2D>();
+    auto& settle = *world().find("CamSettleZone")->getComponent<JumpCamNormal>();
+    auto& coinZone = *world().find("CoinZone")->getComponent<jumpOutCoin>();
+    for (engine::Collider2D* other : {&floor, &vehicle}) {
+        const bool isVehicle = other == &vehicle;
+        SCOPED_TRACE(isVehicle ? "the vehicle" : "the ground");
+        Camera::changeCam = true;
+        Camera::adjustBack = false;
+        settle.onTriggerEnter2D(*other);
+        EXPECT_EQ(Camera::changeCam.get(), !isVehicle);
+        EXPECT_EQ(Camera::adjustBack.get(), isVehicle);
+        coinZone.onTriggerEnter2D(*other);
+        EXPECT_EQ(coinZone.enableCoin->activeSelf(), isVehicle);
+    }
 }
 
 TEST_F(LevelFixture, EachEngineSoundSourceTakesTheActiveVehiclesClip) {
