@@ -47,9 +47,10 @@ void onPuzzleVersionRead(const platform::CloudResult& result, const cloud::Snaps
     const auto link = stringBetweenQuotes(root.child("puzzleUrl"));
     const auto version = versionText ? decimalDigits(*versionText) : std::nullopt;
     if (!version || !link) {
-        spdlog::error("CloudGet.checkPuzzleVersion: 'puzzle' {} or 'puzzleUrl' {} is not a version and a link; "
-                      "nothing kept",
-                      root.child("puzzle").rawJson(), root.child("puzzleUrl").rawJson());
+        spdlog::error(
+            "CloudGet.checkPuzzleVersion: 'puzzle' {} or 'puzzleUrl' {} is not a version and a link; "
+            "nothing kept",
+            root.child("puzzle").rawJson(), root.child("puzzleUrl").rawJson());
         return;
     }
     ReturnInfo::E3saveString(keys::puzzleUrl, *link);
@@ -66,8 +67,9 @@ bool CloudGet::shouldCheckPuzzle() const {
 void CloudGet::checkPuzzleVersion() {
     if (cloudAppNull) return;
     // The shared content is named on the call: the player's own database stays the one it was.
-    device::cloud().read(platform::Cloud::Database::World, "",
-                         [](platform::CloudResult result, cloud::Snapshot root) { onPuzzleVersionRead(result, root); });
+    device::cloud().read(
+        platform::Cloud::Database::World, "",
+        [](platform::CloudResult result, cloud::Snapshot root) { onPuzzleVersionRead(result, root); });
 }
 
 void CloudGet::downloadPuzzle(const std::string& local_url) {
@@ -78,20 +80,19 @@ void CloudGet::downloadPuzzle(const std::string& local_url) {
                               : fs::path(local_url);
     const fs::path inside = file.lexically_relative(device::dataFolder());
     if (inside.empty() || *inside.begin() == "..") {
-        spdlog::error("CloudGet.downloadPuzzle: '{}' is not in the data folder; nothing downloaded", local_url);
+        spdlog::error("CloudGet.downloadPuzzle: '{}' is not in the data folder; nothing downloaded",
+                      local_url);
         return;
     }
-    device::cloud().download(std::string(puzzleStorageObject), inside.generic_string(), nullptr,
-                             [](platform::CloudResult result) {
-                                 if (!result.ok()) {
-                                     spdlog::warn("CloudGet.downloadPuzzle: the picture did not come ({})",
-                                                  result.error);
-                                     return;
-                                 }
-                                 ReturnInfo::E3saveInt(
-                                     keys::puzzleDownload(ReturnInfo::E3getInt(keys::puzzleVersion, 0)), 1);
-                                 puzzleFinishedDownload = 1;
-                             });
+    device::cloud().download(
+        std::string(puzzleStorageObject), inside.generic_string(), nullptr, [](platform::CloudResult result) {
+            if (!result.ok()) {
+                spdlog::warn("CloudGet.downloadPuzzle: the picture did not come ({})", result.error);
+                return;
+            }
+            ReturnInfo::E3saveInt(keys::puzzleDownload(ReturnInfo::puzzleGameGetValuesInt("version")), 1);
+            puzzleFinishedDownload = 1;
+        });
 }
 
 std::string CloudGet::pathForDocumentsFilePuzzleJpg(std::string_view filename) {

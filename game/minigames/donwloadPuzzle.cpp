@@ -15,7 +15,7 @@ constexpr int kDownloaded = 1;
 } // namespace
 
 bool donwloadPuzzle::versionDownloaded() {
-    return ReturnInfo::E3getInt(keys::puzzleDownload(ReturnInfo::E3getInt(keys::puzzleVersion, 0)), 0) != 0;
+    return ReturnInfo::E3getInt(keys::puzzleDownload(ReturnInfo::puzzleGameGetValuesInt("version")), 0) != 0;
 }
 
 void donwloadPuzzle::onEnable() {
@@ -45,7 +45,8 @@ void donwloadPuzzle::startDownloadPuzzle() {
     CloudGet::puzzleFinishedDownload = 0;
     const std::string path = CloudGet::pathForDocumentsFilePuzzleJpg("pot");
     saveStringFilePath(path);
-    if (CloudGet::instance) CloudGet::instance->downloadPuzzle(std::string(CloudGet::fileAddressPrefix) + path);
+    if (CloudGet::instance)
+        CloudGet::instance->downloadPuzzle(std::string(CloudGet::fileAddressPrefix) + path);
 }
 
 void donwloadPuzzle::saveStringFilePath(const std::string& path) {

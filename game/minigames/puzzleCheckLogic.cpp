@@ -43,7 +43,7 @@ void puzzleCheckLogic::activatePuzzle() {
         return;
     }
     // The picture went missing: the next day's check downloads it again.
-    const std::string downloaded = keys::puzzleDownload(ReturnInfo::E3getInt(keys::puzzleVersion, 0));
+    const std::string downloaded = keys::puzzleDownload(ReturnInfo::puzzleGameGetValuesInt("version"));
     if (ReturnInfo::E3getInt(downloaded, 0) == 1) ReturnInfo::E3saveInt(downloaded, 0);
 }
 

@@ -14,7 +14,9 @@ constexpr int kCoinsEasy = 25;
 constexpr int kCoinsNormal = 35;
 constexpr int kCoinsHeavy = 50;
 
-int version() { return ReturnInfo::E3getInt(keys::puzzleVersion, 0); }
+int version() {
+    return ReturnInfo::E3getInt(keys::puzzleVersion, 0);
+}
 
 int finishedCount() {
     int finished = 0;
@@ -58,9 +60,12 @@ bool ReturnInfo::puzzleGameVersionRewardClaimed() {
 
 int ReturnInfo::getPuzzleReward(int complexity) {
     switch (complexity) {
-    case 1: return kCoinsNormal;
-    case 2: return kCoinsHeavy;
-    default: return kCoinsEasy;
+    case 1:
+        return kCoinsNormal;
+    case 2:
+        return kCoinsHeavy;
+    default:
+        return kCoinsEasy;
     }
 }
 

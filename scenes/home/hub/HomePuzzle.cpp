@@ -20,12 +20,14 @@ constexpr engine::Vector2 kMarkerSize{34, 34};
 constexpr engine::Vector2 kMarkerAt{41, 18};
 } // namespace
 
-puzzleCheckLogic& buildHomePuzzle(engine::World& world, MainButtonsLogic& buttons, OnceAdayCodeRunLocal& day) {
+puzzleCheckLogic& buildHomePuzzle(engine::World& world, MainButtonsLogic& buttons,
+                                  OnceAdayCodeRunLocal& day) {
     auto& logic = world.createObject("OnCreate").addComponent<puzzleCheckLogic>();
     logic.puzzleGameNOFF = buttons.puzzleBtn;
     logic.dogPlayLogicS = buttons.dogPlayLogicS;
     engine::GameObject& marker = ui::withPicture(
-        ui::box(world, "puzzleGameNewNOFF", buttons.puzzleBtn->transform(), kMarkerSize, kMarkerAt), "puzzleNew");
+        ui::box(world, "puzzleGameNewNOFF", buttons.puzzleBtn->transform(), kMarkerSize, kMarkerAt),
+        "puzzleNew");
     marker.setActive(false);
     logic.puzzleGameNewNOFF = &marker;
     auto& open = buttons.puzzleBtn->addComponent<openPuzzleGame>();
