@@ -68,6 +68,26 @@ TEST_F(DailyPictureArrival, AMissingPictureWritesNothingAndLeavesTheObjectForThe
     EXPECT_FALSE(shown("puzzleBtn"));
 }
 
+TEST_F(DailyPictureArrival, OfflineWhenTheDownloadStartsItIsTriedOnceTwoSecondsLater) {
+    publishWorld(game, kVersionOne);
+    reachHome();
+    game.advance(5);
+    ASSERT_TRUE(downloadObject()->activeSelf()) << "left for the next try";
+    publishPicture(game);
+    game.deviceInfo().setInternetReachability(platform::InternetReachability::NotReachable);
+    // What the next day's check does.
+    downloadObject()->setActive(false);
+    downloadObject()->setActive(true);
+    game.frame();
+    game.deviceInfo().setInternetReachability(platform::InternetReachability::ViaLocalArea);
+    game.advance(donwloadPuzzle::checkAgainDelay - 0.2);
+    EXPECT_FALSE(std::filesystem::exists(picture()));
+    game.advance(0.5);
+    EXPECT_TRUE(std::filesystem::exists(picture()));
+    EXPECT_EQ(game.saveFile().loadInt("puzzleDownload1"), 1);
+    EXPECT_FALSE(downloadObject()->activeSelf());
+}
+
 // The home of a player whose picture of version 1 is on the device, the button hidden.
 struct PuzzleButton : ButtonsFixture {
     void SetUp() override {
