@@ -19,6 +19,7 @@
 #include "scenes/home/pet/HomePet.hpp"
 #include "scenes/home/hub/HomePhoto.hpp"
 #include "scenes/home/hub/HomePlatform.hpp"
+#include "scenes/home/hub/HomePuzzle.hpp"
 #include "scenes/home/pet/HomeRecordRepeat.hpp"
 #include "scenes/home/rewards/HomeRandomEvents.hpp"
 #include "scenes/home/rewards/HomeRewards.hpp"
@@ -104,6 +105,7 @@ void buildMainActivity(engine::World& world) {
     day.statsLogicS = &stats;
     day.clipBoardLogicS = stats.clipBoardLogicS;
     day.dogReactsToTalk = &talk;
+    puzzleCheckLogic& puzzle = home::buildHomePuzzle(world, buttons, day);
     auto& timer = clocks.addComponent<timerLogic>();
     timer.statsLogicS = &stats;
     timer.dogReactsToTalk = &talk;
@@ -128,7 +130,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeBedroom(world, canvas.transform(), buttons, shelf, stats);
     home::buildHomeAccidents(world, buttons, coins);
     home::buildHomeDiscipline(world, canvas.transform(), buttons, talk);
-    home::buildHomeKidMode(world, canvas.transform(), buttons);
+    home::buildHomeKidMode(world, canvas.transform(), buttons, puzzle);
     home::buildHomePlatform(world, canvas.transform(), buttons, talk);
     home::buildHomeRecordRepeat(world, canvas.transform(), buttons, talk);
     home::buildHomeRandomEvents(world, buttons, talk);
