@@ -1,0 +1,289 @@
+#include "scenes/home/rewards/HomeEventGames.hpp"
+
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/UiParts.hpp"
+#include "scenes/home/ToyParts.hpp"
+
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/math/Random.hpp"
+#include "engine/objects/World.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/PolygonCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/core/behaviours/objects/switches/activateObjectOnEnable.hpp"
+#include "game/core/behaviours/objects/switches/disableOnDisable.hpp"
+#include "game/minigames/SheepCountSleep.hpp"
+#include "game/minigames/SnailsLogic.hpp"
+#include "game/minigames/sheepWolfLogic.hpp"
+#include "game/minigames/snailMoveLogic.hpp"
+#include "game/minigames/snailOnTouch.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/toys/toyPicture.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+
+#include <string>
+
+namespace paw::scenes::home {
+
+namespace {
+
+using engine::AnimationClip;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::Vector3;
+using engine::World;
+using Builder = engine::AnimatorController::Builder;
+
+// The games' worlds are laid out in the screen's 1280x720 units: the main camera shows ten world
+// units over the 720.
+constexpr float kScreenUnit = 10.0f / 720;
+// The snails' twelve places span a wider garden than ours: their ground is drawn a little smaller
+// so every place stays on the screen, also at 4:3.
+constexpr float kSnailGround = 0.8f;
+
+// Sheep: where they appear, the floor they bounce on and the bucket.
+constexpr float kSheepTop = 420, kSheepSpread = 420, kFloorY = -330;
+constexpr Vector2 kSheepSize{110, 80}, kBucketAt{500, -240}, kBucketSize{150, 150};
+constexpr float kSheepBounce = 0.6f;
+// Snails: the basket they are carried to (above every ground line, so a snail let go over it
+// falls in), and the crawl speeds of the five crawls, in screen units a second.
+constexpr Vector2 kSnailSize{80, 60}, kBasketAt{-430, 170}, kBasketSize{190, 150};
+constexpr float kCrawlSpeeds[snailMoveLogic::crawls] = {-14, -7, 0, 7, 14};
+constexpr Vector2 kClockAt{0, 300}, kClockSize{300, 30};
+constexpr int kCounterFont = 48;
+
+// "in" grows the picture, "out" shrinks it away.
+engine::Animator& bucketStates(GameObject& o, std::string first) {
+    Builder b;
+    b.state("hidden", AnimationClip("hidden", 1, true).scale({{0, {0, 0, 1}}, {1, {0, 0, 1}}}))
+        .state("in", AnimationClip("in", 0.3f).scale({{0, {0, 0, 1}}, {1, Vector3::one()}}))
+        .state("shown", 1, true)
+        .state("out", AnimationClip("out", 0.3f).scale({{0, Vector3::one()}, {1, {0, 0, 1}}}))
+        .transition("in", "shown")
+        .atEnd()
+        .transitionFromAny("in")
+        .onTrigger("in")
+        .transitionFromAny("out")
+        .onTrigger("out")
+        .defaultState(std::move(first));
+    return o.addComponent<engine::Animator>(b.build());
+}
+
+// The round's clock: a bar that empties over 3.5 s at speed 1.
+engine::Animator& clock(World& world, Transform& in, Vector2 at) {
+    GameObject& track = ui::withPicture(ui::box(world, "clockTrack", in, kClockSize, at), "barTrack");
+    ui::withPicture(ui::box(world, "clockFace", track.transform(), {56, 56}, {-kClockSize.x / 2 - 40, 0}),
+                    "Events/clock");
+    GameObject& fill = ui::withPicture(ui::box(world, "radialFill", track.transform(), kClockSize), "barFill");
+    fill.getComponent<engine::Image>()->setColor(ui::kGreenColor);
+    const Vector3 empty{0, 1, 1}, full = Vector3::one();
+    Builder b;
+    b.state("full", AnimationClip("full", 1, true).scale({{0, full}, {1, full}}))
+        .state("radialFill", AnimationClip("radialFill", 3.5f).scale({{0, full}, {1, empty}}))
+        .state("empty", AnimationClip("empty", 1, true).scale({{0, empty}, {1, empty}}))
+        .floatParameter("Speed", 1)
+        .transition("radialFill", "empty")
+        .atEnd()
+        .transitionFromAny("radialFill")
+        .onTrigger("touch")
+        .transitionFromAny("full")
+        .onTrigger("restart")
+        .transitionFromAny("full")
+        .onTrigger("in")
+        .transitionFromAny("empty")
+        .onTrigger("out");
+    return fill.addComponent<engine::Animator>(b.build());
+}
+
+// A world root in screen units, live while the game's panel shows.
+GameObject& worldRoot(World& world, std::string name, float unit, GameObject& panel) {
+    GameObject& root = world.createObject(std::move(name));
+    root.transform().setLocalScale({unit, unit, 1});
+    root.setActive(false);
+    panel.addComponent<activateObjectOnEnable>().activateThisObject = &root;
+    panel.addComponent<disableOnDisable>().disableThisObject = &root;
+    return root;
+}
+
+// A sheep or a wolf: a root, and under it the body that falls, bounces and is tapped.
+GameObject& creature(const ToyKit& kit, SheepCountSleep& game, Transform& holder, Transform& bucket, bool isWolf) {
+    const std::string kind = isWolf ? "wolf" : "sheep";
+    const float x = engine::Random::range(-kSheepSpread, kSheepSpread);
+    GameObject& root = worldObject(kit.world, kind, &holder, {x, kSheepTop});
+    GameObject& body = worldObject(kit.world, kind + "Body", &root.transform(), {});
+    body.setTag(isWolf ? sheepWolfLogic::wolfTag : sheepWolfLogic::sheepTag);
+    auto& rigid = body.addComponent<engine::Rigidbody2D>();
+    rigid.setBodyType(engine::RigidbodyType2D::Kinematic);
+    rigid.setConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
+    auto& shape = body.addComponent<engine::PolygonCollider2D>();
+    const Vector2 h = kSheepSize / 2;
+    shape.setPoints({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}});
+    shape.setMaterial({.friction = 0.4f, .bounciness = kSheepBounce});
+    GameObject& look = spritePicture(kit, body, kSheepSize, isWolf ? "Events/wolf" : "Events/sheep");
+    auto& logic = body.addComponent<sheepWolfLogic>();
+    logic.isWolf = isWolf;
+    logic.rigidy = &rigid;
+    logic.picture = &look;
+    logic.sheepCountSleep = &game;
+    logic.endPositionLerpSheep = &bucket;
+    const Vector3 squashed{1.15f, 0.85f, 1}, tiny{0.2f, 0.2f, 1};
+    Builder b;
+    b.state("fall", 1, true)
+        .floatParameter("Speed", 1)
+        .state("shrink", AnimationClip("shrink", 0.3f).scale({{0, squashed}, {1, Vector3::one()}}))
+        .state("two", AnimationClip("two", 0.4f).scale({{0, Vector3::one()}, {1, tiny}}).activeAt(1, false))
+        .transition("shrink", "fall")
+        .atEnd()
+        .transitionFromAny("shrink")
+        .onTrigger("shrink")
+        .transitionFromAny("two")
+        .onTrigger("two");
+    logic.animator = &body.addComponent<engine::Animator>(b.build());
+    GameObject& poof = ui::withPicture(ui::box(kit.world, "poof", look.transform(), kSheepSize), "Care/burst");
+    poof.setActive(false);
+    logic.sfxPoof = &poof;
+    auto& magic = body.addComponent<platform::AudioSourceComponent>();
+    magic.setClip(platform::AudioSourceComponent::loadClip("magicPoofSfx"));
+    logic.sfxMagic = &magic;
+    root.setActive(false);
+    return root;
+}
+
+// A snail: a root, and under it the moving part that crawls, is held and falls.
+GameObject& snail(const ToyKit& kit, Transform& holder, Transform& basket) {
+    GameObject& root = worldObject(kit.world, "snail", &holder, {});
+    GameObject& moving = worldObject(kit.world, "snailMove", &root.transform(), {});
+    moving.setTag(snailOnTouch::rockTag);
+    auto& rigid = moving.addComponent<engine::Rigidbody2D>();
+    rigid.setBodyType(engine::RigidbodyType2D::Kinematic);
+    auto& box = moving.addComponent<engine::BoxCollider2D>();
+    box.setSize(kSnailSize);
+    auto& feel = moving.addComponent<engine::CircleCollider2D>();
+    feel.setRadius(kSnailSize.y / 2);
+    feel.setIsTrigger(true);
+    spritePicture(kit, moving, kSnailSize, "Events/snail");
+    auto& move = moving.addComponent<snailMoveLogic>();
+    move.rigidy = &rigid;
+    move.boxyC = &box;
+    engine::Ref<engine::Rigidbody2D> body = &rigid;
+    Builder crawl;
+    crawl.state("still", 1, true);
+    for (int i = 0; i < snailMoveLogic::crawls; ++i) {
+        const std::string name = std::to_string(i + 1);
+        const float speed = kCrawlSpeeds[i] * kScreenUnit * kSnailGround;
+        crawl.state(name, 1, true).onEnter([body, speed](engine::Animator&, const std::string&) {
+            if (body && body->isKinematic()) body->setVelocity({speed, 0});
+        });
+    }
+    for (int i = 1; i <= snailMoveLogic::crawls; ++i)
+        crawl.transitionFromAny(std::to_string(i)).onTrigger(std::to_string(i));
+    move.animy = &moving.addComponent<engine::Animator>(crawl.build());
+    Builder looks;
+    looks.state("crawl", 1, true)
+        .state("small", AnimationClip("small", 0.4f).scale({{0, Vector3::one()}, {1, {0.6f, 0.6f, 1}}}))
+        .state("gone", AnimationClip("gone", 0.4f).scale({{0, Vector3::one()}, {1, {0, 0, 1}}}))
+        .transitionFromAny("small")
+        .onTrigger("small")
+        .transitionFromAny("gone")
+        .onTrigger("gone");
+    move.ThisAnimy = &moving.addComponent<engine::Animator>(looks.build());
+    auto& touch = moving.addComponent<snailOnTouch>();
+    touch.snailMoveS = &move;
+    touch.pickedSnailsTrans = &basket;
+    root.setActive(false);
+    return root;
+}
+
+} // namespace
+
+SheepCountSleep& buildSheepGame(World& world, Transform& in, RandomEventsLogic& events, MainButtonsLogic& hub) {
+    GameObject& panel = ui::fill(world, "SheepCountSleep", in);
+    panel.setActive(false);
+    GameObject& root = worldRoot(world, "SheepCountWorld", kScreenUnit, panel);
+    GameObject& creatures = ui::fill(world, "sheepPictures", panel.transform());
+    const ToyKit kit{world, creatures.transform()};
+    wall(world, "Floor", sheepWolfLogic::floorTag, root.transform(), {0, kFloorY - 50}, {1800, 100});
+    GameObject& sheepsCollect = worldObject(world, "sheepsCollect", &root.transform(), {});
+    GameObject& wolfCollect = worldObject(world, "wolfCollect", &root.transform(), {});
+    GameObject& target = worldObject(world, "bucketTarget", &root.transform(), kBucketAt + Vector2{0, 30});
+
+    auto& game = panel.addComponent<SheepCountSleep>();
+    game.randomEventsLogicS = &events;
+    game.dogPlayLogicS = hub.dogPlayLogicS;
+    game.ActivitesButton = hub.activitesBtn;
+    game.sheepsCollect = &sheepsCollect;
+    game.wolfCollect = &wolfCollect;
+    engine::Ref<SheepCountSleep> ref = &game;
+    engine::Ref<Transform> bucketTarget = &target.transform();
+    for (bool isWolf : {false, true})
+        (isWolf ? game.wolf : game.sheep) = [kit, ref, bucketTarget, isWolf](World&, Transform& holder) -> GameObject& {
+            return creature(kit, *ref, holder, *bucketTarget, isWolf);
+        };
+
+    ui::label(world, "title", panel.transform(), {600, 50}, {0, 250}, ui::kWhiteColor, 30)
+        .setText(homeCaption("Count the sheep!"));
+    game.animatorClock = &clock(world, panel.transform(), kClockAt);
+    GameObject& bucket =
+        ui::withPicture(ui::box(world, "bucket", panel.transform(), kBucketSize, kBucketAt), "Events/bucket");
+    game.bucketAnimy = &bucketStates(bucket, "hidden");
+    game.counterText = &ui::label(world, "counterText", bucket.transform(), {120, 60}, {0, 110}, ui::kWhiteColor,
+                                  kCounterFont);
+    game.timesToTryTxt =
+        &ui::label(world, "timesToTryTxt", panel.transform(), {80, 40}, kClockAt + Vector2{kClockSize.x / 2 + 60, 0},
+                   ui::kWhiteColor, 28);
+    engine::Button& start =
+        ui::button(world, "startBtn", panel.transform(), {240, 90}, {0, 0}, ui::kGreenColor, homeCaption("Start"), 34);
+    start.onClick().addListener(game, [ref] { ref->onStartGameClick(); });
+    game.startBtn = &start.gameObject();
+    for (auto [sound, clip] : {std::pair{&game.sheepSound, "XpPickUp"}, std::pair{&game.failSound, "Fail"}}) {
+        auto& source = panel.addComponent<platform::AudioSourceComponent>();
+        source.setClip(platform::AudioSourceComponent::loadClip(clip));
+        *sound = &source;
+    }
+    return game;
+}
+
+SnailsLogic& buildSnailGame(World& world, Transform& in, RandomEventsLogic& events) {
+    GameObject& panel = ui::fill(world, "SnailsLogic", in);
+    panel.setActive(false);
+    GameObject& root = worldRoot(world, "SnailsWorld", kScreenUnit * kSnailGround, panel);
+    GameObject& pictures = ui::fill(world, "snailPictures", panel.transform());
+    const ToyKit kit{world, pictures.transform()};
+    GameObject& crawling = worldObject(world, "parentSet", &root.transform(), {});
+    const Vector2 basketAt = kBasketAt / kSnailGround, basketSize = kBasketSize / kSnailGround;
+    GameObject& picked = worldObject(world, "pickedParentSet", &root.transform(), basketAt);
+    GameObject& leafy = wall(world, "basketLeafy", snailOnTouch::basketTag, root.transform(), basketAt, basketSize);
+    leafy.getComponent<engine::BoxCollider2D>()->setIsTrigger(true);
+    wall(world, "basketBottom", "Untagged", root.transform(), basketAt - Vector2{0, basketSize.y / 2}, {basketSize.x, 20});
+
+    auto& game = panel.addComponent<SnailsLogic>();
+    game.randomEventsLogicS = &events;
+    game.parentSet = &crawling.transform();
+    game.pickedParentSet = &picked.transform();
+    engine::Ref<Transform> basket = &picked.transform();
+    game.snail = [kit, basket](World&, Transform& holder) -> GameObject& { return snail(kit, holder, *basket); };
+
+    ui::label(world, "title", panel.transform(), {600, 50}, {0, 250}, ui::kWhiteColor, 30)
+        .setText(homeCaption("Pick the snails!"));
+    game.timeAnimy = &clock(world, panel.transform(), kClockAt);
+    game.timerClockACT = &game.timeAnimy->transform().parent()->gameObject();
+    GameObject& basketLook =
+        ui::withPicture(ui::box(world, "basket", panel.transform(), kBasketSize, kBasketAt), "Events/basket");
+    game.basketAnimy = &bucketStates(basketLook, "shown");
+    game.textPicked = &ui::label(world, "textPicked", basketLook.transform(), {120, 60}, {0, 110}, ui::kWhiteColor,
+                                 kCounterFont);
+    return game;
+}
+
+} // namespace paw::scenes::home
