@@ -1,3 +1,4 @@
+#include "game/minigames/MinigameLayer.hpp"
 #include "game/minigames/sheepWolfLogic.hpp"
 
 #include "engine/animation/Animator.hpp"
@@ -49,7 +50,7 @@ void sheepWolfLogic::update() {
     const engine::Input& input = world().input();
     if (input.getMouseButtonUp(0)) isBeingHeld = false;
     if (!input.getMouseButtonDown(0)) return;
-    const auto hit = world().physics().raycast(toyDrag::pointerWorld(cam.get()), {});
+    const auto hit = world().physics().raycast(toyDrag::pointerWorld(cam.get()), {}, engine::PhysicsWorld2D::maxRayDistance, minigameMask);
     // The press is on this very creature: its neighbours with the same tag stay uncounted.
     if (!hit || !hit->collider || &hit->collider->gameObject() != &gameObject() ||
         hit->collider->gameObject().tag() != tag || countOnce)

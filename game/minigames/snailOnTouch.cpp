@@ -1,3 +1,4 @@
+#include "game/minigames/MinigameLayer.hpp"
 #include "game/minigames/snailOnTouch.hpp"
 
 #include "engine/objects/GameObject.hpp"
@@ -14,7 +15,7 @@ namespace paw {
 void snailOnTouch::update() {
     const engine::Input& input = world().input();
     if (input.getMouseButtonDown(0)) {
-        const auto hit = world().physics().raycast(toyDrag::pointerWorld(cam.get()), {});
+        const auto hit = world().physics().raycast(toyDrag::pointerWorld(cam.get()), {}, engine::PhysicsWorld2D::maxRayDistance, minigameMask);
         // Only the snail under the finger is picked up, not every snail at once.
         if (hit && hit->collider && &hit->collider->gameObject() == &gameObject() &&
             gameObject().tag() == rockTag) {

@@ -12,6 +12,7 @@
 #include "engine/objects/World.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
 #include "engine/physics/PolygonCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Button.hpp"
@@ -20,6 +21,7 @@
 #include "engine/ui/Text.hpp"
 #include "game/core/behaviours/objects/switches/activateObjectOnEnable.hpp"
 #include "game/core/behaviours/objects/switches/disableOnDisable.hpp"
+#include "game/minigames/MinigameLayer.hpp"
 #include "game/minigames/SheepCountSleep.hpp"
 #include "game/minigames/SnailsLogic.hpp"
 #include "game/minigames/sheepWolfLogic.hpp"
@@ -106,10 +108,17 @@ engine::Animator& clock(World& world, Transform& in, Vector2 at) {
     return fill.addComponent<engine::Animator>(b.build());
 }
 
+GameObject& onGamesLayer(GameObject& o) {
+    o.setLayer(minigameLayer);
+    return o;
+}
+
 // A world root in screen units, live while the game's panel shows.
 GameObject& worldRoot(World& world, std::string name, float unit, GameObject& panel) {
     GameObject& root = world.createObject(std::move(name));
     root.transform().setLocalScale({unit, unit, 1});
+    for (int other = 0; other < engine::PhysicsWorld2D::layerCount; ++other)
+        if (other != minigameLayer) world.physics().ignoreLayerCollision(minigameLayer, other);
     root.setActive(false);
     panel.addComponent<activateObjectOnEnable>().activateThisObject = &root;
     panel.addComponent<disableOnDisable>().disableThisObject = &root;
@@ -121,7 +130,7 @@ GameObject& creature(const ToyKit& kit, SheepCountSleep& game, Transform& holder
     const std::string kind = isWolf ? "wolf" : "sheep";
     const float x = engine::Random::range(-kSheepSpread, kSheepSpread);
     GameObject& root = worldObject(kit.world, kind, &holder, {x, kSheepTop});
-    GameObject& body = worldObject(kit.world, kind + "Body", &root.transform(), {});
+    GameObject& body = onGamesLayer(worldObject(kit.world, kind + "Body", &root.transform(), {}));
     body.setTag(isWolf ? sheepWolfLogic::wolfTag : sheepWolfLogic::sheepTag);
     auto& rigid = body.addComponent<engine::Rigidbody2D>();
     rigid.setBodyType(engine::RigidbodyType2D::Kinematic);
@@ -163,7 +172,7 @@ GameObject& creature(const ToyKit& kit, SheepCountSleep& game, Transform& holder
 // A snail: a root, and under it the moving part that crawls, is held and falls.
 GameObject& snail(const ToyKit& kit, Transform& holder, Transform& basket) {
     GameObject& root = worldObject(kit.world, "snail", &holder, {});
-    GameObject& moving = worldObject(kit.world, "snailMove", &root.transform(), {});
+    GameObject& moving = onGamesLayer(worldObject(kit.world, "snailMove", &root.transform(), {}));
     moving.setTag(snailOnTouch::rockTag);
     auto& rigid = moving.addComponent<engine::Rigidbody2D>();
     rigid.setBodyType(engine::RigidbodyType2D::Kinematic);
@@ -213,7 +222,7 @@ SheepCountSleep& buildSheepGame(World& world, Transform& in, RandomEventsLogic& 
     GameObject& root = worldRoot(world, "SheepCountWorld", kScreenUnit, panel);
     GameObject& creatures = ui::fill(world, "sheepPictures", panel.transform());
     const ToyKit kit{world, creatures.transform()};
-    wall(world, "Floor", sheepWolfLogic::floorTag, root.transform(), {0, kFloorY - 50}, {1800, 100});
+    onGamesLayer(wall(world, "Floor", sheepWolfLogic::floorTag, root.transform(), {0, kFloorY - 50}, {1800, 100}));
     GameObject& sheepsCollect = worldObject(world, "sheepsCollect", &root.transform(), {});
     GameObject& wolfCollect = worldObject(world, "wolfCollect", &root.transform(), {});
     GameObject& target = worldObject(world, "bucketTarget", &root.transform(), kBucketAt + Vector2{0, 30});
@@ -263,9 +272,11 @@ SnailsLogic& buildSnailGame(World& world, Transform& in, RandomEventsLogic& even
     GameObject& crawling = worldObject(world, "parentSet", &root.transform(), {});
     const Vector2 basketAt = kBasketAt / kSnailGround, basketSize = kBasketSize / kSnailGround;
     GameObject& picked = worldObject(world, "pickedParentSet", &root.transform(), basketAt);
-    GameObject& leafy = wall(world, "basketLeafy", snailOnTouch::basketTag, root.transform(), basketAt, basketSize);
+    GameObject& leafy =
+        onGamesLayer(wall(world, "basketLeafy", snailOnTouch::basketTag, root.transform(), basketAt, basketSize));
     leafy.getComponent<engine::BoxCollider2D>()->setIsTrigger(true);
-    wall(world, "basketBottom", "Untagged", root.transform(), basketAt - Vector2{0, basketSize.y / 2}, {basketSize.x, 20});
+    onGamesLayer(wall(world, "basketBottom", "Untagged", root.transform(), basketAt - Vector2{0, basketSize.y / 2},
+                      {basketSize.x, 20}));
 
     auto& game = panel.addComponent<SnailsLogic>();
     game.randomEventsLogicS = &events;

@@ -236,7 +236,12 @@ void wireHome(World& world, RandomEventsLogic& events, MainButtonsLogic& hub, Do
     events.gardenLogicS = hub.gardenLogicS;
     events.ballChoiceS = hub.ballChoiceS;
     if (CancelMiniGames* stopper = hub.cancelGames.get()) stopper->randomEventsLogicS = &events;
-    events.energyBarLogicS = world.findObjectOfType<EnergyBarLogic>();
+    // Built before us and not awake yet, so not among the live objects: looked for in every root.
+    for (Transform* root : world.rootTransforms())
+        if (auto* bar = root->gameObject().getComponentInChildren<EnergyBarLogic>(true)) {
+            events.energyBarLogicS = bar;
+            break;
+        }
     events.bodyTouchGeneralS = world.findObjectOfType<bodyTouchGeneral>();
     if (DogPlayLogic* pet = hub.dogPlayLogicS.get()) events.BodyTouch = pet->touchDisable;
     if (SwitchHousesLogic* rooms = hub.switchHousesLogicS.get()) events.topWall = rooms->topWall;
