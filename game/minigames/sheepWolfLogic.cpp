@@ -44,6 +44,8 @@ void sheepWolfLogic::onCollisionEnter2D(const engine::Collision2D& collision) {
 
 void sheepWolfLogic::startFalling() {
     if (auto* collider = getComponent<engine::PolygonCollider2D>()) collider->setEnabled(false);
+    // Out of sight by then: it would fall on for the rest of the round.
+    destroyRoot(goneAfter);
 }
 
 void sheepWolfLogic::update() {
@@ -69,6 +71,8 @@ void sheepWolfLogic::update() {
         rigidy->setAngularVelocity(0);
     }
     if (endPositionLerpSheep) transform().setPosition(endPositionLerpSheep->position());
+    // In the bucket it shows in front of the sheep still falling.
+    if (engine::Transform* look = picture ? picture->transform().parent() : nullptr) look->setAsLastSibling();
     if (animator) animator->setTrigger("shrink");
     invoke("two", twoAfter, [this] {
         if (animator) animator->setTrigger("two");
@@ -79,8 +83,12 @@ void sheepWolfLogic::destroyThisSheep() {
     if (picture) picture->setActive(false);
     if (sfxPoof) sfxPoof->setActive(true);
     if (sfxMagic) sfxMagic->play();
+    destroyRoot(destroyAfter);
+}
+
+void sheepWolfLogic::destroyRoot(float after) {
     engine::Transform* root = transform().parent();
-    world().destroy(root ? root->gameObject() : gameObject(), destroyAfter);
+    world().destroy(root ? root->gameObject() : gameObject(), after);
 }
 
 } // namespace paw

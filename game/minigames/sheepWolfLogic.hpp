@@ -29,7 +29,7 @@ public:
     static constexpr const char* wolfTag = "CloudT";
     static constexpr const char* floorTag = "Floor";
     static constexpr float dropOutAfter = 3.5f, dropOutAfterBounces = 1.5f, fallAfter = 0.25f;
-    static constexpr float twoAfter = 1.5f, destroyAfter = 1.5f;
+    static constexpr float twoAfter = 1.5f, destroyAfter = 1.5f, goneAfter = 0.8f;
     static constexpr int bouncesToDrop = 3;
 
     // ---- set in the scene ----
@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::GameObject> sfxPoof;
     engine::Ref<engine::Rigidbody2D> rigidy;
     engine::Ref<engine::Transform> endPositionLerpSheep; // the bucket target
-    engine::Ref<engine::GameObject> picture;              // what the player sees of it
+    engine::Ref<engine::GameObject> picture;              // its image, hidden by the poof
     engine::Ref<engine::Animator> animator;               // triggers "shrink", "two"
 
     std::string tag;
@@ -57,6 +57,9 @@ public:
 
     void startFalling();
     void destroyThisSheep();
+
+private:
+    void destroyRoot(float after);
 };
 
 } // namespace paw

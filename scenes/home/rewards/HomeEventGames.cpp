@@ -139,11 +139,12 @@ GameObject& creature(const ToyKit& kit, SheepCountSleep& game, Transform& holder
     const Vector2 h = kSheepSize / 2;
     shape.setPoints({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}});
     shape.setMaterial({.friction = 0.4f, .bounciness = kSheepBounce});
-    GameObject& look = spritePicture(kit, body, kSheepSize, isWolf ? "Events/wolf" : "Events/sheep");
+    GameObject& look = picture(kit, body, kSheepSize, engine::Color::clear());
+    GameObject& image = ui::withPicture(ui::fill(kit.world, "image", look.transform()), isWolf ? "Events/wolf" : "Events/sheep");
     auto& logic = body.addComponent<sheepWolfLogic>();
     logic.isWolf = isWolf;
     logic.rigidy = &rigid;
-    logic.picture = &look;
+    logic.picture = &image;
     logic.sheepCountSleep = &game;
     logic.endPositionLerpSheep = &bucket;
     const Vector3 squashed{1.15f, 0.85f, 1}, tiny{0.2f, 0.2f, 1};
@@ -159,7 +160,7 @@ GameObject& creature(const ToyKit& kit, SheepCountSleep& game, Transform& holder
         .transitionFromAny("two")
         .onTrigger("two");
     logic.animator = &body.addComponent<engine::Animator>(b.build());
-    GameObject& poof = ui::withPicture(ui::box(kit.world, "poof", look.transform(), kSheepSize), "Care/burst");
+    GameObject& poof = ui::withPicture(ui::fill(kit.world, "poof", look.transform()), "Care/burst");
     poof.setActive(false);
     logic.sfxPoof = &poof;
     auto& magic = body.addComponent<platform::AudioSourceComponent>();

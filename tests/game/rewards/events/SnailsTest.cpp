@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/UiQuery.hpp"
+#include "game/minigames/AdaptiveLevel.hpp"
 #include "game/minigames/SnailsLogic.hpp"
 #include "game/minigames/snailMoveLogic.hpp"
 #include "game/minigames/snailOnTouch.hpp"
@@ -167,6 +168,22 @@ TEST_F(Snails, TenSnailsAndTheTimeLimitInOneFrameEndTheRoundOnce) {
         game.advance(2);
         rewards().gameObject().setActive(false);
     }
+}
+
+TEST_F(Snails, TenSnailsCarriedToTheBasketWinTheEvent) {
+    saveFile().saveInt("gameID2", 0);
+    events().snailGardenON();
+    runUntil([this] { return snails().gameObject().activeSelf(); }, 10);
+    for (int carried = 0; carried < 10; ++carried) {
+        runUntil([&] { return snails().parentSet->childCount() > 0; }, 3);
+        game.advance(0.4);
+        carry(newest(), basket());
+        runUntil([&] { return snails().countSnail > carried; }, 2);
+    }
+    EXPECT_TRUE(rewardShown());
+    const int level = snails().adaptiveDifficulty;
+    EXPECT_GT(saveFile().loadInt("gameID2"), level) << "a quick round raises the level";
+    EXPECT_EQ(saveFile().loadInt("gameID2"), measuredLevel(20, snails().countTime - snails().timeOnStart, 10) + 1);
 }
 
 } // namespace
