@@ -140,8 +140,9 @@ void SheepCountSleep::onStartGameClick() {
     calcTimeForEndGame = extraTime + timePerOneSheep * static_cast<float>(CountThisMuchSheeps);
     invoke("GameOver", calcTimeForEndGame, [this] { GameOver(); });
     if (animatorClock) {
+        // The fill's speed follows the float, so the clock empties at the time limit.
         animatorClock->setFloat("Speed", kClockRun / calcTimeForEndGame);
-        animatorClock->setSpeed(1);
+        animatorClock->setSpeed(animatorClock->getFloat("Speed"));
         animatorClock->setTrigger("touch");
     }
     wolfFrequencyMin = 0;

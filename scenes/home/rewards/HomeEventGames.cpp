@@ -50,20 +50,40 @@ using Builder = engine::AnimatorController::Builder;
 // The games' worlds are laid out in the screen's 1280x720 units: the main camera shows ten world
 // units over the 720.
 constexpr float kScreenUnit = 10.0f / 720;
-// The snails' twelve places span a wider garden than ours: their ground is drawn a little smaller
-// so every place stays on the screen, also at 4:3.
-constexpr float kSnailGround = 0.8f;
+// The snails' twelve places span a wider garden than ours: their ground is drawn smaller, its
+// origin moved right and up, so every place lies on the lawn between the buttons the garden keeps.
+constexpr float kSnailGround = 0.55f;
+constexpr Vector2 kSnailOrigin{95, 50};
 
 // Sheep: where they appear, the floor they bounce on and the bucket.
-constexpr float kSheepTop = 420, kSheepSpread = 420, kFloorY = -330;
-constexpr Vector2 kSheepSize{110, 80}, kBucketAt{500, -240}, kBucketSize{150, 150};
+// They keep between the home's button columns, below its top row and above the room arrows.
+constexpr float kSheepTop = 200, kSheepMid = 5, kSheepSpread = 165, kFloorY = -200;
+constexpr Vector2 kSheepSize{110, 80}, kBucketAt{165, -150}, kBucketSize{120, 120};
 constexpr float kSheepBounce = 0.6f;
 // Snails: the basket they are carried to (above every ground line, so a snail let go over it
 // falls in), and the crawl speeds of the five crawls, in screen units a second.
-constexpr Vector2 kSnailSize{80, 60}, kBasketAt{-430, 170}, kBasketSize{190, 150};
+constexpr Vector2 kSnailSize{130, 95}, kBasketAt{-60, 105}, kBasketSize{190, 150};
 constexpr float kCrawlSpeeds[snailMoveLogic::crawls] = {-14, -7, 0, 7, 14};
-constexpr Vector2 kClockAt{0, 300}, kClockSize{300, 30};
+constexpr Vector2 kClockAt{10, 265}, kClockSize{300, 30}, kSnailTitleAt{-130, 225};
 constexpr int kCounterFont = 48;
+
+// A picture that only shows: presses go on to what lies under it.
+GameObject& seenOnly(GameObject& o) {
+    o.getComponent<engine::Image>()->setRaycastTarget(false);
+    return o;
+}
+GameObject& shown(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at, std::string sprite) {
+    return seenOnly(ui::withPicture(ui::box(world, std::move(name), parent, size, at), std::move(sprite)));
+}
+
+// The count still to go, beside its bucket or basket, clear of what falls into it.
+engine::Text& counter(World& world, std::string name, Transform& holder, Vector2 at) {
+    return ui::outlined(ui::label(world, std::move(name), holder, {100, 60}, at, ui::kWhiteColor, kCounterFont));
+}
+
+void heading(World& world, Transform& parent, Vector2 at, std::string caption) {
+    ui::outlined(ui::label(world, "title", parent, {360, 50}, at, ui::kWhiteColor, 30)).setText(std::move(caption));
+}
 
 // "in" grows the picture, "out" shrinks it away.
 engine::Animator& bucketStates(GameObject& o, std::string first) {
@@ -84,10 +104,9 @@ engine::Animator& bucketStates(GameObject& o, std::string first) {
 
 // The round's clock: a bar that empties over 3.5 s at speed 1.
 engine::Animator& clock(World& world, Transform& in, Vector2 at) {
-    GameObject& track = ui::withPicture(ui::box(world, "clockTrack", in, kClockSize, at), "barTrack");
-    ui::withPicture(ui::box(world, "clockFace", track.transform(), {56, 56}, {-kClockSize.x / 2 - 40, 0}),
-                    "Events/clock");
-    GameObject& fill = ui::withPicture(ui::box(world, "radialFill", track.transform(), kClockSize), "barFill");
+    GameObject& track = shown(world, "clockTrack", in, kClockSize, at, "barTrack");
+    shown(world, "clockFace", track.transform(), {56, 56}, {-kClockSize.x / 2 - 40, 0}, "Events/clock");
+    GameObject& fill = shown(world, "radialFill", track.transform(), kClockSize, {}, "barFill");
     fill.getComponent<engine::Image>()->setColor(ui::kGreenColor);
     const Vector3 empty{0, 1, 1}, full = Vector3::one();
     Builder b;
@@ -128,7 +147,7 @@ GameObject& worldRoot(World& world, std::string name, float unit, GameObject& pa
 // A sheep or a wolf: a root, and under it the body that falls, bounces and is tapped.
 GameObject& creature(const ToyKit& kit, SheepCountSleep& game, Transform& holder, Transform& bucket, bool isWolf) {
     const std::string kind = isWolf ? "wolf" : "sheep";
-    const float x = engine::Random::range(-kSheepSpread, kSheepSpread);
+    const float x = kSheepMid + engine::Random::range(-kSheepSpread, kSheepSpread);
     GameObject& root = worldObject(kit.world, kind, &holder, {x, kSheepTop});
     GameObject& body = onGamesLayer(worldObject(kit.world, kind + "Body", &root.transform(), {}));
     body.setTag(isWolf ? sheepWolfLogic::wolfTag : sheepWolfLogic::sheepTag);
@@ -140,7 +159,8 @@ GameObject& creature(const ToyKit& kit, SheepCountSleep& game, Transform& holder
     shape.setPoints({{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}});
     shape.setMaterial({.friction = 0.4f, .bounciness = kSheepBounce});
     GameObject& look = picture(kit, body, kSheepSize, engine::Color::clear());
-    GameObject& image = ui::withPicture(ui::fill(kit.world, "image", look.transform()), isWolf ? "Events/wolf" : "Events/sheep");
+    GameObject& image = seenOnly(ui::withPicture(ui::fill(kit.world, "image", look.transform()),
+                                                 isWolf ? "Events/wolf" : "Events/sheep"));
     auto& logic = body.addComponent<sheepWolfLogic>();
     logic.isWolf = isWolf;
     logic.rigidy = &rigid;
@@ -160,7 +180,7 @@ GameObject& creature(const ToyKit& kit, SheepCountSleep& game, Transform& holder
         .transitionFromAny("two")
         .onTrigger("two");
     logic.animator = &body.addComponent<engine::Animator>(b.build());
-    GameObject& poof = ui::withPicture(ui::fill(kit.world, "poof", look.transform()), "Care/burst");
+    GameObject& poof = seenOnly(ui::withPicture(ui::fill(kit.world, "poof", look.transform()), "Care/burst"));
     poof.setActive(false);
     logic.sfxPoof = &poof;
     auto& magic = body.addComponent<platform::AudioSourceComponent>();
@@ -221,14 +241,21 @@ SheepCountSleep& buildSheepGame(World& world, Transform& in, RandomEventsLogic& 
     GameObject& panel = ui::fill(world, "SheepCountSleep", in);
     panel.setActive(false);
     GameObject& root = worldRoot(world, "SheepCountWorld", kScreenUnit, panel);
+    auto& game = panel.addComponent<SheepCountSleep>();
+    game.animatorClock = &clock(world, panel.transform(), kClockAt);
+    GameObject& bucket = shown(world, "bucket", panel.transform(), kBucketSize, kBucketAt, "Events/bucket");
+    game.bucketAnimy = &bucketStates(bucket, "hidden");
+    game.counterText = &counter(world, "counterText", bucket.transform(), {-100, -20});
+    game.timesToTryTxt = &ui::outlined(ui::label(world, "timesToTryTxt", panel.transform(), {60, 40},
+                                                 kClockAt + Vector2{kClockSize.x / 2 + 40, 0}, ui::kWhiteColor, 28));
+    // In front of the bucket: a counted sheep shows as it goes in.
     GameObject& creatures = ui::fill(world, "sheepPictures", panel.transform());
     const ToyKit kit{world, creatures.transform()};
     onGamesLayer(wall(world, "Floor", sheepWolfLogic::floorTag, root.transform(), {0, kFloorY - 50}, {1800, 100}));
     GameObject& sheepsCollect = worldObject(world, "sheepsCollect", &root.transform(), {});
     GameObject& wolfCollect = worldObject(world, "wolfCollect", &root.transform(), {});
-    GameObject& target = worldObject(world, "bucketTarget", &root.transform(), kBucketAt + Vector2{0, 30});
+    GameObject& target = worldObject(world, "bucketTarget", &root.transform(), kBucketAt + Vector2{0, 35});
 
-    auto& game = panel.addComponent<SheepCountSleep>();
     game.randomEventsLogicS = &events;
     game.dogPlayLogicS = hub.dogPlayLogicS;
     game.ActivitesButton = hub.activitesBtn;
@@ -241,21 +268,11 @@ SheepCountSleep& buildSheepGame(World& world, Transform& in, RandomEventsLogic& 
             return creature(kit, *ref, holder, *bucketTarget, isWolf);
         };
 
-    ui::label(world, "title", panel.transform(), {600, 50}, {0, 250}, ui::kWhiteColor, 30)
-        .setText(homeCaption("Count the sheep!"));
-    game.animatorClock = &clock(world, panel.transform(), kClockAt);
-    GameObject& bucket =
-        ui::withPicture(ui::box(world, "bucket", panel.transform(), kBucketSize, kBucketAt), "Events/bucket");
-    game.bucketAnimy = &bucketStates(bucket, "hidden");
-    game.counterText = &ui::label(world, "counterText", bucket.transform(), {120, 60}, {0, 110}, ui::kWhiteColor,
-                                  kCounterFont);
-    game.timesToTryTxt =
-        &ui::label(world, "timesToTryTxt", panel.transform(), {80, 40}, kClockAt + Vector2{kClockSize.x / 2 + 60, 0},
-                   ui::kWhiteColor, 28);
-    engine::Button& start =
-        ui::button(world, "startBtn", panel.transform(), {240, 90}, {0, 0}, ui::kGreenColor, homeCaption("Start"), 34);
+    engine::Button& start = ui::button(world, "startBtn", panel.transform(), {240, 90}, {kSheepMid, 0}, ui::kGreenColor,
+                                       homeCaption("Start"), 34);
     start.onClick().addListener(game, [ref] { ref->onStartGameClick(); });
     game.startBtn = &start.gameObject();
+    heading(world, start.transform(), {0, 85}, homeCaption("Count the sheep!"));
     for (auto [sound, clip] : {std::pair{&game.sheepSound, "XpPickUp"}, std::pair{&game.failSound, "Fail"}}) {
         auto& source = panel.addComponent<platform::AudioSourceComponent>();
         source.setClip(platform::AudioSourceComponent::loadClip(clip));
@@ -268,10 +285,9 @@ SnailsLogic& buildSnailGame(World& world, Transform& in, RandomEventsLogic& even
     GameObject& panel = ui::fill(world, "SnailsLogic", in);
     panel.setActive(false);
     GameObject& root = worldRoot(world, "SnailsWorld", kScreenUnit * kSnailGround, panel);
-    GameObject& pictures = ui::fill(world, "snailPictures", panel.transform());
-    const ToyKit kit{world, pictures.transform()};
     GameObject& crawling = worldObject(world, "parentSet", &root.transform(), {});
-    const Vector2 basketAt = kBasketAt / kSnailGround, basketSize = kBasketSize / kSnailGround;
+    root.transform().setLocalPosition({kSnailOrigin.x * kScreenUnit, kSnailOrigin.y * kScreenUnit, 0});
+    const Vector2 basketAt = (kBasketAt - kSnailOrigin) / kSnailGround, basketSize = kBasketSize / kSnailGround;
     GameObject& picked = worldObject(world, "pickedParentSet", &root.transform(), basketAt);
     GameObject& leafy =
         onGamesLayer(wall(world, "basketLeafy", snailOnTouch::basketTag, root.transform(), basketAt, basketSize));
@@ -281,20 +297,20 @@ SnailsLogic& buildSnailGame(World& world, Transform& in, RandomEventsLogic& even
 
     auto& game = panel.addComponent<SnailsLogic>();
     game.randomEventsLogicS = &events;
+    heading(world, panel.transform(), kSnailTitleAt, homeCaption("Pick the snails!"));
+    game.timeAnimy = &clock(world, panel.transform(), kClockAt);
+    game.timerClockACT = &game.timeAnimy->transform().parent()->gameObject();
+    GameObject& basketLook = shown(world, "basket", panel.transform(), kBasketSize, kBasketAt, "Events/basket");
+    game.basketAnimy = &bucketStates(basketLook, "shown");
+    game.textPicked = &counter(world, "textPicked", basketLook.transform(), {150, 0});
+    // In front of the basket: a carried snail shows on its way in.
+    GameObject& pictures = ui::fill(world, "snailPictures", panel.transform());
+    const ToyKit kit{world, pictures.transform()};
     game.parentSet = &crawling.transform();
     game.pickedParentSet = &picked.transform();
     engine::Ref<Transform> basket = &picked.transform();
     game.snail = [kit, basket](World&, Transform& holder) -> GameObject& { return snail(kit, holder, *basket); };
 
-    ui::label(world, "title", panel.transform(), {600, 50}, {0, 250}, ui::kWhiteColor, 30)
-        .setText(homeCaption("Pick the snails!"));
-    game.timeAnimy = &clock(world, panel.transform(), kClockAt);
-    game.timerClockACT = &game.timeAnimy->transform().parent()->gameObject();
-    GameObject& basketLook =
-        ui::withPicture(ui::box(world, "basket", panel.transform(), kBasketSize, kBasketAt), "Events/basket");
-    game.basketAnimy = &bucketStates(basketLook, "shown");
-    game.textPicked = &ui::label(world, "textPicked", basketLook.transform(), {120, 60}, {0, 110}, ui::kWhiteColor,
-                                 kCounterFont);
     return game;
 }
 

@@ -62,7 +62,7 @@ TEST_F(Sheep, TheRoundPlaysItsStoredLevel) {
         EXPECT_FLOAT_EQ(sheep().timePerOneSheep, c.perSheep);
         EXPECT_FLOAT_EQ(sheep().animationSpeedModifyer, c.speed);
         EXPECT_FLOAT_EQ(sheep().calcTimeForEndGame, c.perSheep * (8 + sheep().CountThisMuchSheeps));
-        EXPECT_FLOAT_EQ(sheep().animatorClock->getFloat("Speed"), 3.5f / sheep().calcTimeForEndGame);
+        EXPECT_FLOAT_EQ(sheep().animatorClock->speed(), 3.5f / sheep().calcTimeForEndGame) << "empty at the limit";
         const sheepWolfLogic& made = spawn(false);
         EXPECT_FLOAT_EQ(made.animator->speed(), c.speed);
         sheep().cancelGame();
