@@ -50,20 +50,26 @@ using Builder = engine::AnimatorController::Builder;
 // The games' worlds are laid out in the screen's 1280x720 units: the main camera shows ten world
 // units over the 720.
 constexpr float kScreenUnit = 10.0f / 720;
-// The snails' twelve places span a wider garden than ours: their ground is drawn smaller, its
-// origin moved right and up, so every place lies on the lawn between the buttons the garden keeps.
-constexpr float kSnailGround = 0.55f;
-constexpr Vector2 kSnailOrigin{95, 50};
 
-// Sheep: where they appear, the floor they bounce on and the bucket.
-// They keep between the home's button columns, below its top row and above the room arrows.
+// Sheep: where they appear, the floor they bounce on and the bucket, all between the home's button
+// columns, below its top row and above the room arrows.
 constexpr float kSheepTop = 200, kSheepMid = 5, kSheepSpread = 165, kFloorY = -200;
 constexpr Vector2 kSheepSize{110, 80}, kBucketAt{165, -150}, kBucketSize{120, 120};
 constexpr float kSheepBounce = 0.6f;
-// Snails: the basket they are carried to (above every ground line, so a snail let go over it
-// falls in), and the crawl speeds of the five crawls, in screen units a second.
+// The first sheep drops a moment after the start; a counted one lands this far above the bucket's
+// middle, in sight over its rim.
+constexpr float kFirstSheepAfter = 0.5f, kBucketTargetAbove = 35;
+
+// Snails: the twelve places span a wider garden than ours, so their ground is drawn smaller, its
+// origin moved right and up, and every ground line lies on the lawn between the buttons the garden
+// keeps. The basket stands above every line, so a snail let go over it falls in. The ten to pick
+// are all the garden gets. The five crawls' speeds are in screen units a second.
+constexpr float kSnailGround = 0.55f;
+constexpr Vector2 kSnailOrigin{95, 50};
 constexpr Vector2 kSnailSize{130, 95}, kBasketAt{-60, 105}, kBasketSize{190, 150};
+constexpr int kExtraSnails = 0;
 constexpr float kCrawlSpeeds[snailMoveLogic::crawls] = {-14, -7, 0, 7, 14};
+
 constexpr Vector2 kClockAt{10, 265}, kClockSize{300, 30}, kSnailTitleAt{-130, 225};
 constexpr int kCounterFont = 48;
 
@@ -254,9 +260,10 @@ SheepCountSleep& buildSheepGame(World& world, Transform& in, RandomEventsLogic& 
     onGamesLayer(wall(world, "Floor", sheepWolfLogic::floorTag, root.transform(), {0, kFloorY - 50}, {1800, 100}));
     GameObject& sheepsCollect = worldObject(world, "sheepsCollect", &root.transform(), {});
     GameObject& wolfCollect = worldObject(world, "wolfCollect", &root.transform(), {});
-    GameObject& target = worldObject(world, "bucketTarget", &root.transform(), kBucketAt + Vector2{0, 35});
+    GameObject& target = worldObject(world, "bucketTarget", &root.transform(), kBucketAt + Vector2{0, kBucketTargetAbove});
 
     game.randomEventsLogicS = &events;
+    game.generateSheepIntervalTime = kFirstSheepAfter;
     game.dogPlayLogicS = hub.dogPlayLogicS;
     game.ActivitesButton = hub.activitesBtn;
     game.sheepsCollect = &sheepsCollect;
@@ -297,6 +304,7 @@ SnailsLogic& buildSnailGame(World& world, Transform& in, RandomEventsLogic& even
 
     auto& game = panel.addComponent<SnailsLogic>();
     game.randomEventsLogicS = &events;
+    game.extraSnailsGenerat = kExtraSnails;
     heading(world, panel.transform(), kSnailTitleAt, homeCaption("Pick the snails!"));
     game.timeAnimy = &clock(world, panel.transform(), kClockAt);
     game.timerClockACT = &game.timeAnimy->transform().parent()->gameObject();

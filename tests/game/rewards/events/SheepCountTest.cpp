@@ -41,10 +41,8 @@ struct Sheep : EventsFixture {
     }
     void tap(const sheepWolfLogic& creature) {
         const engine::Vector2 at = engine::UiQuery::screenCenterOf(creature.gameObject());
-        for (Kind kind : {Kind::PointerDown, Kind::PointerUp}) {
-            world().input().push({.kind = kind, .position = at});
-            game.frame();
-        }
+        for (Kind kind : {Kind::PointerDown, Kind::PointerUp})
+            pointer(kind, at);
     }
     size_t creaturesLeft() {
         return sheep().sheepsCollect->transform().childCount() + sheep().wolfCollect->transform().childCount();
@@ -129,7 +127,10 @@ TEST_F(Sheep, AWinInNoTimeStoresAFiniteLevel) {
 
 TEST_F(Sheep, AnUntappedSheepDropsOutAndTheClockLosesTheRound) {
     openAndStart(0);
-    auto* early = spawn(false).getComponent<engine::PolygonCollider2D>();
+    sheepWolfLogic& falling = spawn(false);
+    // Clear of the floor, so no bounce shortens its time.
+    falling.transform().setPosition({50, 0, 0});
+    auto* early = falling.getComponent<engine::PolygonCollider2D>();
     game.advance(3.4);
     EXPECT_TRUE(early->enabled());
     game.advance(0.2);

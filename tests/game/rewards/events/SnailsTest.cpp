@@ -35,10 +35,6 @@ struct Snails : EventsFixture {
         game.advance(0.4); // its ground line is taken
         return newest();
     }
-    void pointer(Kind kind, engine::Vector2 at) {
-        world().input().push({.kind = kind, .position = at});
-        game.frame();
-    }
     engine::Vector2 screenOf(const engine::GameObject& o) { return engine::UiQuery::screenCenterOf(o); }
     // Pressed, carried there in a few steps, and let go.
     void carry(const snailMoveLogic& snail, engine::Vector2 to) {
