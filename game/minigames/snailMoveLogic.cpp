@@ -38,7 +38,6 @@ void snailMoveLogic::onTouchDown() {
         once = true;
         yPosition = transform().localPosition().y;
     }
-    transform().setRotationZ(0);
     if (rigidy) {
         rigidy->setConstraints(RigidbodyConstraints2D::None);
         rigidy->setVelocity({});
