@@ -322,6 +322,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
         stopper->parentFood = &parentFood;
         stopper->bowlCount = &counter;
         stopper->foodBagParrent = &bagParent;
+        stopper->kitchenLogicS = &kitchen;
     }
 
     // The snack button and the mark of a snack in hand.
