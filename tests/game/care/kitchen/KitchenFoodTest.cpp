@@ -87,10 +87,15 @@ TEST_F(KitchenFoodTest, TheHeldBagPoursTwoPiecesPerShake) {
     EXPECT_FALSE(bag().isBeingHeld);
 }
 
+// The meal open with five of item 60 in stock, and the shelf that hands them out.
+SelectItemsLogic* mealOfFive(KitchenFixture& kitchen) {
+    kitchen.hub().itemStockSet(60, 5 - kitchen.hub().itemStockGet(60));
+    kitchen.openFood();
+    return kitchen.kitchen->selectItemsLogic.get();
+}
+
 TEST_F(KitchenFoodTest, LeavingMidMealGivesTheItemsBack) {
-    hub().itemStockSet(60, 5 - hub().itemStockGet(60));
-    openFood();
-    auto* shelf = kitchen->selectItemsLogic.get();
+    SelectItemsLogic* shelf = mealOfFive(*this);
     ASSERT_NE(shelf, nullptr);
     shelf->onItemClick();
     shelf->onItemClick();
@@ -108,9 +113,7 @@ TEST_F(KitchenFoodTest, LeavingMidMealGivesTheItemsBack) {
 // Walking out of the kitchen mid-meal ends the meal as any other stop does: the items in the box,
 // the box and the hint's hand go, and the items come back to stock.
 TEST_F(KitchenFoodTest, WalkingOutMidMealClearsTheKitchenAndGivesTheItemsBack) {
-    hub().itemStockSet(60, 5 - hub().itemStockGet(60));
-    openFood();
-    auto* shelf = kitchen->selectItemsLogic.get();
+    SelectItemsLogic* shelf = mealOfFive(*this);
     ASSERT_NE(shelf, nullptr);
     shelf->onItemClick();
     game.frame();
@@ -123,6 +126,16 @@ TEST_F(KitchenFoodTest, WalkingOutMidMealClearsTheKitchenAndGivesTheItemsBack) {
     EXPECT_FALSE(kitchen->foodBagSetItemsIn->gameObject().activeInHierarchy());
     EXPECT_FALSE(kitchen->btnInstructions->enabled());
     EXPECT_EQ(hub().itemStockGet(60), 5);
+}
+
+// A walk through the rooms with no meal or drink going on leaves the kitchen alone: the garden
+// film's flower, counted as used, is not handed back as a cancelled meal's item.
+TEST_F(KitchenFoodTest, AWalkWithNoMealGoingOnGivesNothingBack) {
+    hub().setDefaultGardenStockForMovie();
+    ASSERT_EQ(hub().itemStockGet(300), 1);
+    kitchen->mainButtonsLogicS->switchHousesLogicS->ChangeDirectBedroomHouse();
+    game.advance(1);
+    EXPECT_EQ(hub().itemStockGet(300), 1);
 }
 
 TEST_F(KitchenFoodTest, AFullPetRefusesTheButton) {
