@@ -93,7 +93,7 @@ void BM_IdleAndBoneWithTheKey(benchmark::State& state) {
                 if (player.currentFrame() == last || !player.rgba()) continue;
                 last = player.currentFrame();
                 keyed.assign(player.rgba(), player.rgba() + static_cast<size_t>(pv::width) * pv::height * 4);
-                paw::platform::keyGreen(keyed, 0.25f);
+                paw::platform::keyGreen(keyed, pv::width, 0.25f);
                 ++shown;
             }
         }

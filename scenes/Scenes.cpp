@@ -5,6 +5,7 @@
 #include "scenes/home/MainActivity.hpp"
 #include "scenes/memories/Memories.hpp"
 #include "scenes/splash/SplashyFirstAsyncA.hpp"
+#include "scenes/vehicle/WalkGameLevel.hpp"
 
 #include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
@@ -19,6 +20,7 @@ void registerScenes(engine::World& world) {
     world.registerScene(std::string(sceneNames::MainActivity), home::buildMainActivity);
     world.registerScene(std::string(sceneNames::Memories), buildMemories);
     world.registerScene(std::string(sceneNames::BreedChoice), buildBreedChoice);
+    world.registerScene(std::string(sceneNames::WalkGameLevel) + "1", vehicle::buildWalkGameLevel1);
 }
 
 } // namespace paw::scenes

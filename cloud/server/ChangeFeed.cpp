@@ -5,6 +5,8 @@
 #include <pqxx/pqxx>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 namespace paw::cloud {
 
 namespace {
@@ -41,8 +43,10 @@ std::vector<Change> ChangeFeed::after(std::int64_t seq, std::chrono::millisecond
     missed = last_ >= 0 && seq < last_ && (recent_.empty() || recent_.front().seq > seq + 1);
     std::vector<Change> out;
     if (missed) return out;
-    for (const Change& c : recent_)
-        if (c.seq > seq) out.push_back(c);
+    // The kept changes are in order: only the ones after `seq` are visited.
+    const auto first = std::upper_bound(recent_.begin(), recent_.end(), seq,
+                                        [](std::int64_t s, const Change& c) { return s < c.seq; });
+    out.assign(first, recent_.end());
     return out;
 }
 

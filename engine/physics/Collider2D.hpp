@@ -38,6 +38,10 @@ public:
     // A trigger (a Box2D sensor) reports overlaps and pushes nothing.
     bool isTrigger() const { return isTrigger_; }
     void setIsTrigger(bool on);
+    // A belt: what touches it is carried along its surface at this speed, clockwise (over its top
+    // to the right); negative runs it the other way. The collider itself does not move.
+    float surfaceSpeed() const { return surfaceSpeed_; }
+    void setSurfaceSpeed(float speed) { surfaceSpeed_ = speed; }
     const PhysicsMaterial2D& material() const { return material_; }
     void setMaterial(const PhysicsMaterial2D& material);
     // The body carrying this collider; null when it stands alone or is out of the world.
@@ -59,6 +63,7 @@ private:
 
     Vector2 offset_;
     bool isTrigger_ = false;
+    float surfaceSpeed_ = 0;
     PhysicsMaterial2D material_;
     std::vector<b2Fixture*> fixtures_;
     BodyLink2D ownBody_; // when no rigidbody carries it

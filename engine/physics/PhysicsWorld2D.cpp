@@ -50,6 +50,12 @@ void PhysicsWorld2D::Impl::EndContact(b2Contact* contact) {
     owner.contacts_.end(*colliderOf(contact->GetFixtureA()), *colliderOf(contact->GetFixtureB()));
 }
 
+// Box2D's tangent runs clockwise round A's side and round B's side alike, so the two belts add.
+void PhysicsWorld2D::Impl::PreSolve(b2Contact* contact, const b2Manifold*) {
+    float speed = colliderOf(contact->GetFixtureA())->surfaceSpeed() + colliderOf(contact->GetFixtureB())->surfaceSpeed();
+    if (speed != 0) contact->SetTangentSpeed(speed);
+}
+
 bool PhysicsWorld2D::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
     return owner.collides(*colliderOf(a), *colliderOf(b));
 }
@@ -158,13 +164,42 @@ void PhysicsWorld2D::step(float dt) {
     ++stepCount_;
     prepare();
     holdFrozenAxes(false);
+    startMoves(dt);
     impl_->world.Step(dt, velocityIterations_, positionIterations_);
+    endMoves();
     writeBack();
     gatherTouching();
     std::vector<Ref<Joint2D>> broken = breakJoints(dt);
     contacts_.deliver();
     for (Ref<Joint2D>& j : broken)
         if (j) PhysicsContacts2D::sendTo(j->gameObject(), [&](Component& c) { c.onJointBreak2D(*j); });
+}
+
+// A kinematic move is a speed for one step: Box2D then pushes what lies in the way, which a
+// teleport would not.
+void PhysicsWorld2D::startMoves(float dt) {
+    for (Ref<Rigidbody2D>& ref : moving_) {
+        Rigidbody2D* rb = ref.get();
+        b2Body* b = rb ? rb->link_.body : nullptr;
+        if (!b) continue;
+        if (rb->moveTarget_) b->SetLinearVelocity(toB2((*rb->moveTarget_ - fromB2(b->GetPosition())) / dt));
+        if (rb->moveAngle_)
+            b->SetAngularVelocity(Mathf::deltaAngle(b->GetAngle() * Mathf::Rad2Deg, *rb->moveAngle_) * Mathf::Deg2Rad / dt);
+        b->SetAwake(true);
+    }
+}
+
+void PhysicsWorld2D::endMoves() {
+    for (Ref<Rigidbody2D>& ref : moving_) {
+        Rigidbody2D* rb = ref.get();
+        b2Body* b = rb ? rb->link_.body : nullptr;
+        if (!b) continue;
+        if (rb->moveTarget_) b->SetLinearVelocity({0, 0});
+        if (rb->moveAngle_) b->SetAngularVelocity(0);
+        rb->moveTarget_.reset();
+        rb->moveAngle_.reset();
+    }
+    moving_.clear();
 }
 
 // Code moved an object since the bridge last saw it: its body jumps there.

@@ -97,6 +97,8 @@ private:
     bool collides(const Collider2D& a, const Collider2D& b) const;
     void refilter(const Collider2D& collider);
     void followTransforms();
+    void startMoves(float dt);
+    void endMoves();
     void holdFrozenAxes(bool restorePositions);
     void writeBack();
     void gatherTouching();
@@ -112,6 +114,7 @@ private:
     std::vector<Ref<Rigidbody2D>> pendingBodies_;
     std::vector<Ref<Collider2D>> pendingColliders_;
     std::vector<Ref<Joint2D>> pendingJoints_;
+    std::vector<Ref<Rigidbody2D>> moving_; // asked for a kinematic move this step
     std::array<uint32_t, layerCount> layerMasks_;
     std::set<std::pair<uint64_t, uint64_t>> ignoredPairs_;
     uint64_t stepCount_ = 0;

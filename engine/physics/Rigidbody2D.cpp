@@ -140,6 +140,20 @@ void Rigidbody2D::wakeUp() {
     if (b2Body* b = liveBody()) b->SetAwake(true);
 }
 
+void Rigidbody2D::askToMove() {
+    if (!moveTarget_ && !moveAngle_) world().physics().moving_.emplace_back(this);
+}
+
+void Rigidbody2D::movePosition(Vector2 target) {
+    askToMove();
+    moveTarget_ = target;
+}
+
+void Rigidbody2D::moveRotation(float degrees) {
+    askToMove();
+    moveAngle_ = degrees;
+}
+
 Vector2 Rigidbody2D::position() const {
     return link_.body ? fromB2(link_.body->GetPosition()) : transform().position().xy();
 }

@@ -74,6 +74,11 @@ public:
     Vector2 position() const;
     float rotation() const; // degrees
 
+    // A kinematic move: over the next step the body travels to the place or angle at the speed
+    // that gets it there, pushing what it meets, and stops again after it. The last call wins.
+    void movePosition(Vector2 target);
+    void moveRotation(float degrees);
+
     void onEnable() override;
     void onDisable() override;
 
@@ -81,6 +86,7 @@ private:
     friend class PhysicsWorld2D;
     b2Body* liveBody(); // makes what is pending first
     void applyMass();
+    void askToMove();
 
     BodyLink2D link_;
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
@@ -93,6 +99,8 @@ private:
     RigidbodyConstraints2D constraints_ = RigidbodyConstraints2D::None;
     Vector2 frozenPosition_;
     std::optional<Vector2> centerOfMass_;
+    std::optional<Vector2> moveTarget_;
+    std::optional<float> moveAngle_;
     bool simulated_ = true;
     bool queued_ = false;
 };

@@ -159,10 +159,28 @@ public:
     void setSponsorshipClaimedA(int /*claimed*/) {}
     // TODO(rewards): not built yet
     int getIsSponsorshipClaimedA() const { return 0; }
-    // TODO(minigames): not built yet
-    bool shouldCheckPuzzle() const { return false; }
-    // TODO(minigames): not built yet
-    void checkPuzzleVersion() {}
+
+    // ---- the daily picture (CloudGetPuzzle.cpp) ----
+    struct PuzzleState {
+        bool retrivedPuzzleVersion = false;
+        int puzzleFinishedDownload = 0;
+    };
+    // A version read succeeded in this run; never cleared.
+    static inline engine::StateField<&PuzzleState::retrivedPuzzleVersion> retrivedPuzzleVersion;
+    // 0 idle or downloading, 1 downloaded, 2 seen by the download object.
+    static inline engine::StateField<&PuzzleState::puzzleFinishedDownload> puzzleFinishedDownload;
+    static constexpr std::string_view puzzleStorageObject = "Puzzle/POT.jpg";
+    static constexpr std::string_view fileAddressPrefix = "file://";
+    // False until a version read succeeded today.
+    bool shouldCheckPuzzle() const;
+    // Reads the picture's version and link from the shared content.
+    void checkPuzzleVersion();
+    // local_url: "file://" and a path inside the data folder.
+    void downloadPuzzle(const std::string& local_url);
+    static std::string pathForDocumentsFilePuzzleJpg(std::string_view filename);
+    // Moves the file; false with a log line when the source is missing, the destination exists or
+    // the move fails, the source then left where it was.
+    static bool RenameFile(const std::string& sourceFilePath, const std::string& destFilePath);
 
     // No sponsorship is prepared in this build; a test opens the gate to see the sponsor logo.
     // TODO(rewards): not built yet

@@ -4,31 +4,37 @@
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Ref.hpp"
 
+#include <string>
+
 namespace paw {
 
-// The daily puzzle's check on the home's "OnCreate".
+class DogPlayLogic;
+
+// The home's puzzle button: shown only while the day's picture is on the device and some
+// difficulty of it is unfinished, with its marker while none is. Every entry does nothing when
+// the jigsaw is not offered.
 class puzzleCheckLogic : public engine::Component {
 public:
-    static constexpr float showAfterKidDelay = 2;
+    static constexpr float firstFrameExtraDelay = 0.5f;
+    static constexpr float laterDelay = 2;
 
-    engine::Ref<engine::GameObject> puzzleGameBtn; // set in the scene
+    engine::Ref<engine::GameObject> puzzleGameNOFF;    // set in the scene
+    engine::Ref<engine::GameObject> puzzleGameNewNOFF; // set in the scene
+    engine::Ref<DogPlayLogic> dogPlayLogicS;           // set in the scene
 
-    // TODO(minigames): not built yet
-    void showPuzzleIfCanNoDelay() {}
-    // TODO(minigames): not built yet
-    void kidModeHidePuzzle() {
-        wasShownBeforeKid = puzzleGameBtn && puzzleGameBtn->activeSelf();
-        if (puzzleGameBtn) puzzleGameBtn->setActive(false);
-    }
-    // TODO(minigames): not built yet
-    void showAfterKidLogicPuzzle() {
-        invoke("showAfterKidLogicPuzzle", showAfterKidDelay, [this] {
-            if (wasShownBeforeKid && puzzleGameBtn) puzzleGameBtn->setActive(true);
-        });
-    }
+    void start() override;
+
+    void showPuzzleIfCanNoDelay();
+    void kidModeHidePuzzle();
+    void showAfterKidLogicPuzzle();
+    void activatePuzzle();
+    bool fileExistsPOT() const;
+    bool isNewVersion() const;
 
 private:
-    bool wasShownBeforeKid = false;
+    static bool canShow();
+    float welcomeDelay() const;
+    void activateLater(float delay);
 };
 
 } // namespace paw

@@ -5,7 +5,7 @@
 #include "engine/math/Random.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
-#include "game/core/hub/ReturnInfo.hpp"
+#include "game/core/hub/ItemColor.hpp"
 #include "game/rewards/RewardKeys.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/vehicle/coinWalkLogic.hpp"
@@ -27,11 +27,6 @@ constexpr std::array<int, 12> kToyOrder{1001, 1000, 1003, 1002, 1004, 1005,
 
 bool inRange(int item, int first, int last) {
     return item >= first && item <= last;
-}
-
-engine::Color colorOf(ReturnInfo::Color32 rgba) {
-    auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFFu) / 255.0f; };
-    return {channel(24), channel(16), channel(8), channel(0)};
 }
 
 // Uniform in [first, last].

@@ -268,6 +268,8 @@ engine::Sequence Player_Wheel_Motor_V2::jumpTakeOff() {
     b->addForce({0, jumpUpForce}, engine::ForceMode2D::Impulse);
     if (jumpSound) jumpSound->play();
     CameraController1::beforeJump = b->position();
+    // Each jump's camera measures its own take-off.
+    CameraController1::yes = true;
     CameraController1::changeCam = true;
     CameraController1::normal = false;
     CameraController1::adjustBack = false;

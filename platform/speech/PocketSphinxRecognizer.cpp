@@ -11,6 +11,7 @@
 #include <map>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <unistd.h>
 #include <utility>
@@ -18,7 +19,10 @@
 namespace paw::platform {
 
 namespace {
-constexpr const char* kSearch = "phrases";
+// The turn is decoded twice: to words, against the phrases among everyday English, and to the
+// one phrase of the game's grammar it sounds most like.
+constexpr const char* kWords = "words";
+constexpr const char* kPhrases = "phrases";
 // While the speaker talks only the end of speech matters: a one-word grammar costs little.
 constexpr const char* kListen = "listen";
 constexpr const char* kListenGrammar = "#JSGF V1.0;\ngrammar listen;\npublic <listen> = a;\n";
@@ -29,9 +33,13 @@ constexpr size_t kFillerWords = 1500;
 constexpr double kPhraseStart = 0.5;
 constexpr double kPhraseGoesOn = 0.95;
 constexpr double kEndOfSentence = 0.1;
-// A phrase word the decoder is less sure of than this is a miss: measured on the spoken set, it
-// drops about a third of the phrases heard in other speech for a few of those said.
-constexpr double kConfidenceFloor = 0.13;
+// A phrase the two decodes agree on is heard, said alone or inside a longer sentence. Otherwise
+// the grammar's phrase must fit the sound closely (its acoustic score per frame on the library's
+// log scale, against the best-scoring sound of each frame: other talk forced into a phrase fits
+// worse) and the words decoded hold little more than it. Both measured on half the spoken set's
+// voices, the other half measuring them.
+constexpr double kFit = -28;
+constexpr size_t kExtraWords = 1;
 
 std::vector<std::string> wordsOf(const std::string& phrase) {
     std::istringstream words(phrase);
@@ -110,6 +118,17 @@ std::string phraseModel(const std::vector<std::vector<std::string>>& phrases,
     }
     return text + "\n\\end\\\n";
 }
+
+// The phrases as a grammar that every turn is decoded to one of.
+std::string phraseGrammar(const std::vector<std::vector<std::string>>& phrases) {
+    std::string text = "#JSGF V1.0;\ngrammar phrases;\npublic <phrases> =";
+    for (size_t i = 0; i < phrases.size(); ++i) {
+        text += i ? " |" : "";
+        for (const std::string& word : phrases[i])
+            text += " " + word;
+    }
+    return text + ";\n";
+}
 } // namespace
 
 // The library's decoder and one turn's state, used only on the worker thread.
@@ -169,40 +188,45 @@ struct PocketSphinxRecognizer::Decoder {
         }
     }
 
-    void hearTurnWhole() {
-        if (ps_set_search(ps, kSearch) != 0 || ps_start_utt(ps) != 0) return;
+    // The words of the turn decoded with `search`; empty when it does not run.
+    std::vector<std::string> decodeTurn(const char* search) {
+        std::vector<std::string> words;
+        if (ps_set_search(ps, search) != 0 || ps_start_utt(ps) != 0) return words;
         ps_process_raw(ps, turn.data(), turn.size(), FALSE, TRUE);
         ps_end_utt(ps);
-        turn.clear();
-    }
-
-    // The longest phrase said whole among the words heard, each of its words at least as sure as
-    // the floor; empty when none.
-    std::string heardPhrase() const {
-        std::vector<std::pair<std::string, double>> heard;
-        logmath_t* logmath = ps_get_logmath(ps);
         for (ps_seg_t* seg = ps_seg_iter(ps); seg; seg = ps_seg_next(seg)) {
             std::string word = ps_seg_word(seg);
             if (word.empty() || word.front() == '<' || word.front() == '[') continue;
             word.erase(std::min(word.find('('), word.size())); // "the(2)": another way to say it
+            words.push_back(std::move(word));
+        }
+        return words;
+    }
+
+    // The last decode's acoustic score per frame, silences included.
+    double fit() const {
+        double score = 0, frames = 0;
+        for (ps_seg_t* seg = ps_seg_iter(ps); seg; seg = ps_seg_next(seg)) {
             int32 acoustic = 0, language = 0, lback = 0;
-            heard.emplace_back(std::move(word), logmath_exp(logmath, ps_seg_prob(seg, &acoustic, &language, &lback)));
+            ps_seg_prob(seg, &acoustic, &language, &lback);
+            int first = 0, last = 0;
+            ps_seg_frames(seg, &first, &last);
+            score += acoustic;
+            frames += last - first + 1;
         }
-        const std::vector<std::string>* best = nullptr;
-        for (const auto& phrase : phrases) {
-            if (best && best->size() >= phrase.size()) continue;
-            for (size_t at = 0; at + phrase.size() <= heard.size(); ++at) {
-                bool said = true;
-                for (size_t i = 0; said && i < phrase.size(); ++i)
-                    said = heard[at + i].first == phrase[i] && heard[at + i].second >= kConfidenceFloor;
-                if (said) {
-                    best = &phrase;
-                    break;
-                }
-            }
-        }
+        return frames > 0 ? score / frames : -std::numeric_limits<double>::infinity();
+    }
+
+    // The phrase the turn sounds like when it fits well enough; empty when none.
+    std::string heardPhrase() {
+        const std::vector<std::string> words = decodeTurn(kWords);
+        const std::vector<std::string> phrase = decodeTurn(kPhrases);
+        turn.clear();
+        const bool agreed = std::search(words.begin(), words.end(), phrase.begin(), phrase.end()) != words.end();
+        const bool fits = words.size() <= phrase.size() + kExtraWords && fit() >= kFit;
+        if (phrase.empty() || !(agreed || fits)) return {};
         std::string text;
-        for (const std::string& word : best ? *best : std::vector<std::string>{})
+        for (const std::string& word : phrase)
             text += (text.empty() ? "" : " ") + word;
         return text;
     }
@@ -210,7 +234,6 @@ struct PocketSphinxRecognizer::Decoder {
     void finish(std::vector<SpeechEvent>& out) {
         ps_end_utt(ps);
         inTurn = false;
-        hearTurnWhole();
         const std::string best = heardPhrase();
         if (heardSpeech) out.push_back({SpeechEvent::Kind::endOfSpeech});
         if (best.empty())
@@ -263,7 +286,8 @@ PocketSphinxRecognizer::create(const std::vector<std::string>& phrases,
         close(fd);
         std::filesystem::remove(path, error);
     }
-    const bool loaded = lm && ps_set_lm(decoder->ps, kSearch, lm) == 0 &&
+    const bool loaded = lm && ps_set_lm(decoder->ps, kWords, lm) == 0 &&
+                        ps_set_jsgf_string(decoder->ps, kPhrases, phraseGrammar(decoder->phrases).c_str()) == 0 &&
                         ps_set_jsgf_string(decoder->ps, kListen, kListenGrammar) == 0;
     if (lm) ngram_model_free(lm);
     if (!loaded) {

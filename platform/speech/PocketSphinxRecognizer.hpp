@@ -14,11 +14,11 @@
 
 namespace paw::platform {
 
-// English speech through PocketSphinx, decoded to words against a language model made of the
-// game's phrases with everyday English words beside them, so other speech is heard as other words
-// instead of a made-up phrase. Decoding runs on a worker thread; tick feeds it the microphone and
-// hands out its events on the main thread. The final result is the longest phrase heard whole
-// with every word above the confidence floor; anything else is a miss.
+// English speech through PocketSphinx. Each turn is decoded to the game's phrase it sounds most
+// like, and to words against a language model of the phrases with everyday English words beside
+// them. The phrase is the final result when it fits the sound closely (or both decodes agree on
+// it) and the words hold little more than it; anything else is a miss. Decoding runs on a worker
+// thread; tick feeds it the microphone and hands out its events on the main thread.
 class PocketSphinxRecognizer final : public SpeechRecognizer {
 public:
     static constexpr const char* kDebianModel = "/usr/share/pocketsphinx/model/en-us";

@@ -184,7 +184,7 @@ void FfmpegDecoder::decode() {
         }
         lock.unlock();
         stream.convert(frame);
-        if (frame.keyedAt >= 0) keyGreen(frame.rgba, frame.keyedAt);
+        if (frame.keyedAt >= 0) keyGreen(frame.rgba, frame.width, frame.keyedAt);
         lock.lock();
         if (serial != serial_) {
             putBack(std::move(frame.rgba));

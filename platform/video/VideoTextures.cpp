@@ -39,7 +39,7 @@ void VideoTextures::draw(const engine::VideoSurface& surface, const SDL_FRect& b
         if (surface.chromaKey && source->keyedAt() != surface.keyThreshold) {
             source->requestKey(surface.keyThreshold);
             keyed_.assign(pixels, pixels + static_cast<size_t>(stream.width) * stream.height * 4);
-            keyGreen(keyed_, surface.keyThreshold);
+            keyGreen(keyed_, stream.width, surface.keyThreshold);
             pixels = keyed_.data();
         }
         SDL_SetTextureBlendMode(stream.texture.get(),

@@ -111,7 +111,8 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     // A picture that is not blended shows whatever its alpha.
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_GetTextureBlendMode(texture, &blend);
-    const bool opaque = alpha == 255 && library_.opaque(sprite);
+    // A turned picture leaves the corners of its box as they were.
+    const bool opaque = alpha == 255 && library_.opaque(sprite) && look.angle == 0;
     if (!gate_.shows(shown, blend == SDL_BLENDMODE_NONE ? 255 : alpha, opaque)) return;
     const bool solid = opaque && gate_.skipping();
     auto flip = static_cast<SDL_RendererFlip>((look.flipX ? SDL_FLIP_HORIZONTAL : 0) |
@@ -129,7 +130,7 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     if (copy) {
         setTextureTint(copy, solid ? engine::Color::white() : look.color);
         const Unblended copied(copy, solid);
-        SDL_RenderCopyEx(renderer_, copy, nullptr, &pixels, 0, nullptr, flip);
+        SDL_RenderCopyEx(renderer_, copy, nullptr, &pixels, -look.angle, nullptr, flip);
         return;
     }
     int w = 0, h = 0;
@@ -144,7 +145,7 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     }
     setTextureTint(texture, look.color);
     const Unblended copied(texture, solid);
-    SDL_RenderCopyExF(renderer_, texture, &source, &shown, 0, nullptr, flip);
+    SDL_RenderCopyExF(renderer_, texture, &source, &shown, -look.angle, nullptr, flip);
 }
 
 void SpritePainter::drawPanel(const std::string& sprite, const SDL_FRect& box, engine::Color color) {

@@ -26,6 +26,7 @@ public:
         bool vertical = false;
         bool flipX = false;
         bool flipY = false;
+        float angle = 0; // degrees, counter-clockwise about the box's centre
     };
 
     SpritePainter(SDL_Renderer* renderer, std::filesystem::path assets, TextPainter& labels, PaintGate& gate);

@@ -11,6 +11,8 @@
 #include "engine/ui/DrawOrder.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
@@ -86,10 +88,19 @@ void UiPainter::paintTree(const engine::GameObject& object, const engine::Canvas
 
 void UiPainter::paintImage(const engine::Component& component, const Placement& at) {
     const auto& image = static_cast<const engine::Image&>(component);
-    sprites_.draw(image.activeSprite(), at.box,
+    // A turned image is drawn turned at its own size, about the centre of the box round it.
+    const float angle = image.transform().rotationZ();
+    SDL_FRect box = at.box;
+    if (const engine::RectTransform* rt = image.gameObject().rectTransform(); rt && angle != 0) {
+        const engine::Rect own = rt->rect();
+        const float w = own.width * at.scale, h = own.height * at.scale;
+        box = {at.box.x + (at.box.w - w) / 2, at.box.y + (at.box.h - h) / 2, w, h};
+    }
+    sprites_.draw(image.activeSprite(), box,
                   {.color = tinted(image.color(), at.tint),
                    .fill = image.fillAmount(),
-                   .vertical = image.fillMethod() == engine::Image::FillMethod::Vertical});
+                   .vertical = image.fillMethod() == engine::Image::FillMethod::Vertical,
+                   .angle = angle});
 }
 
 // A label's words may run past its box, so only its alpha can leave it out.

@@ -166,12 +166,11 @@ void buildBreedChoice(World& world) {
     logic.buttonPlay = &button;
     logic.buttonCaption = &caption;
 
-    GameObject& home = ui::withPictogramBeside(
-        ui::withText(ui::pressable(world, "goHomeBtn", root, {200, 90}, {-520, -270}, ui::kBlueColor), "Home"),
-        "btnHome");
-    auto& transitions = home.addComponent<SceneTransitions>();
-    home.addComponent<engine::Button>().onClick().addListener(transitions,
-                                                              [&transitions] { transitions.goToMain(); });
+    // The caption in a label of its own sits beside the house, clear of the button's rim.
+    engine::Button& home = ui::pictogramButton(world, "goHomeBtn", root, {200, 90}, {-520, -270}, ui::kBlueColor,
+                                               "Home", "btnHome", 28);
+    auto& transitions = home.gameObject().addComponent<SceneTransitions>();
+    home.onClick().addListener(transitions, [&transitions] { transitions.goToMain(); });
     logic.sceneChangeTuk = &transitions;
 
     breed::buildBreedChoiceWindows(world, root, logic);

@@ -13,6 +13,9 @@
 #include "engine/objects/World.hpp"
 #include "game/top/flow/noInterntSign.hpp"
 #include "game/pet/breed/DogChoiceBreedLogic.hpp"
+#include "game/core/flow/SceneTransitions.hpp"
+#include "game/pet/breed/checkIfDownloading.hpp"
+#include "game/pet/breed/destroyDownloadObjectIfCan.hpp"
 #include "game/pet/breed/freeShibaHow.hpp"
 #include "game/pet/breed/progressDownloadLogic.hpp"
 #include "game/texts/widgets/account/translatePleaseSignIn.hpp"
@@ -91,6 +94,12 @@ void buildBreedChoiceWindows(World& world, Transform& root, DogChoiceBreedLogic&
     progress.retryButton = logic.buttonPlay;
     download.transform().find("closeBtn")->gameObject().setActive(false);
     logic.downloadWindow = &download;
+    windows.addComponent<checkIfDownloading>().downloadProgress = &download;
+    // Going home without a download lets the download object go with the scene.
+    auto& leave = download.addComponent<destroyDownloadObjectIfCan>();
+    if (logic.sceneChangeTuk)
+        if (auto* home = logic.sceneChangeTuk->gameObject().getComponent<engine::Button>())
+            home->onClick().addListener(leave, [&leave] { leave.callOnClickDestroyDownload(); });
 }
 
 } // namespace paw::scenes::breed

@@ -238,7 +238,10 @@ GameObject& handHelperFab(World& world, Transform* parent) {
     GameObject& holder = world.createUIObject("Holder", &root.transform());
     GameObject& animated = world.createUIObject("Animated", &holder.transform());
     animated.addComponent<engine::Animator>(controller);
-    world.createUIObject("UiHand", &animated.transform()).addComponent<engine::Image>().setSprite("hand");
+    // A hint: a press where it points goes to what it points at.
+    auto& hand = world.createUIObject("UiHand", &animated.transform()).addComponent<engine::Image>();
+    hand.setSprite("hand");
+    hand.setRaycastTarget(false);
     world.createObject("WorldHand", &animated.transform())
         .addComponent<engine::SpriteRenderer>()
         .setSprite("hand");

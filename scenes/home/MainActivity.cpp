@@ -19,6 +19,7 @@
 #include "scenes/home/pet/HomePet.hpp"
 #include "scenes/home/hub/HomePhoto.hpp"
 #include "scenes/home/hub/HomePlatform.hpp"
+#include "scenes/home/hub/HomePuzzle.hpp"
 #include "scenes/home/pet/HomeRecordRepeat.hpp"
 #include "scenes/home/rewards/HomeRandomEvents.hpp"
 #include "scenes/home/rewards/HomeRewards.hpp"
@@ -47,6 +48,7 @@
 #include "game/core/lifecycle/timerLogic.hpp"
 #include "game/core/lifecycle/timerLogicTimeListener.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/shop/lockedFeature.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
@@ -58,6 +60,18 @@ constexpr engine::Vector2 kNoticeSize{700, 300};
 constexpr engine::Vector2 kLineSize{680, 60};
 } // namespace
 
+engine::GameObject& noInternetNotice(engine::World& world, engine::Transform& holder) {
+    engine::GameObject& notice =
+        ui::withPanel(ui::box(world, "noInternet_NOFF", holder, kNoticeSize), ui::kPaperColor);
+    auto& sign = notice.addComponent<noInterntSign>();
+    sign.textPresent = ui::withText(ui::box(world, "title", notice.transform(), kLineSize, {0, 90}), "")
+                           .getComponent<engine::Text>();
+    sign.textMain = ui::withText(ui::box(world, "body", notice.transform(), kLineSize, {0, -30}), "", 22)
+                        .getComponent<engine::Text>();
+    notice.setActive(false);
+    return notice;
+}
+
 void buildMainActivity(engine::World& world) {
     ui::mainCamera(world);
     engine::GameObject& canvas = ui::canvas(world, "Canvas", kHomeOrder);
@@ -65,14 +79,7 @@ void buildMainActivity(engine::World& world) {
     // The scene manager opens the first child on the first home visit of an offline run.
     engine::GameObject& holder =
         world.createUIObject(std::string(sceneObjects::noInternetFind), &canvas.transform());
-    engine::GameObject& notice =
-        ui::withPanel(ui::box(world, "noInternet_NOFF", holder.transform(), kNoticeSize), ui::kPaperColor);
-    auto& sign = notice.addComponent<noInterntSign>();
-    sign.textPresent = ui::withText(ui::box(world, "title", notice.transform(), kLineSize, {0, 90}), "")
-                           .getComponent<engine::Text>();
-    sign.textMain = ui::withText(ui::box(world, "body", notice.transform(), kLineSize, {0, -30}), "", 22)
-                        .getComponent<engine::Text>();
-    notice.setActive(false);
+    noInternetNotice(world, holder.transform());
 
     MainButtonsLogic& buttons = home::buildHomeButtons(world, canvas.transform());
     DogReactsToTalk& talk = buildHomeTalk(world, canvas.transform(), buttons);
@@ -87,6 +94,8 @@ void buildMainActivity(engine::World& world) {
     buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = &talk;
     SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
+    // The crane game covers the room's pictures with its own.
+    buttons.cancelGames->RoomSprites = world.find("RoomCanvas");
     home::buildHomeStore(world, buttons, shelf, coins);
     home::buildHomeLevel(world, canvas.transform(), coins, buttons, stats, talk);
     const auto apparelCards = home::buildHomeApparelShop(world, buttons, coins);
@@ -97,6 +106,7 @@ void buildMainActivity(engine::World& world) {
     day.statsLogicS = &stats;
     day.clipBoardLogicS = stats.clipBoardLogicS;
     day.dogReactsToTalk = &talk;
+    puzzleCheckLogic& puzzle = home::buildHomePuzzle(world, buttons, day);
     auto& timer = clocks.addComponent<timerLogic>();
     timer.statsLogicS = &stats;
     timer.dogReactsToTalk = &talk;
@@ -121,7 +131,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeBedroom(world, canvas.transform(), buttons, shelf, stats);
     home::buildHomeAccidents(world, buttons, coins);
     home::buildHomeDiscipline(world, canvas.transform(), buttons, talk);
-    home::buildHomeKidMode(world, canvas.transform(), buttons);
+    home::buildHomeKidMode(world, canvas.transform(), buttons, puzzle);
     home::buildHomePlatform(world, canvas.transform(), buttons, talk);
     home::buildHomeRecordRepeat(world, canvas.transform(), buttons, talk);
     home::buildHomeRandomEvents(world, buttons, talk);

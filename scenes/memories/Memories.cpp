@@ -257,13 +257,11 @@ void buildMemories(World& world) {
     check.finalPrize = &prize;
     check.musicSfX = &check.gameObject().addComponent<platform::AudioSourceComponent>();
 
-    GameObject& home = ui::withPictogramBeside(
-        ui::withText(
-            ui::pressable(world, "ChangeSceneButton", canvas.transform(), {200, 90}, {-520, 290}, ui::kBlueColor),
-            "Home"),
-        "btnHome");
-    home.addComponent<engine::Button>().onClick().addListener(transitions,
-                                                              [&transitions] { transitions.goToMain(); });
+    // The caption in a label of its own sits beside the house, clear of the button's rim.
+    ui::pictogramButton(world, "ChangeSceneButton", canvas.transform(), {200, 90}, {-520, 290}, ui::kBlueColor,
+                        "Home", "btnHome", 28)
+        .onClick()
+        .addListener(transitions, [&transitions] { transitions.goToMain(); });
     // Last, so the windows cover the map and its buttons.
     buildMemoryWindows(world, canvas.transform(), box);
 }

@@ -25,7 +25,8 @@ namespace {
 void inBloom(const std::filesystem::path& folder) {
     auto db = platform::SaveDatabase::open(folder);
     platform::SaveFile save(*db);
-    save.saveFloatArrayList(keys::flowerList, {{0, 300, -2, -1, 3, 1}, {1, 304, 0, -1, 3, 1}, {2, 308, 2, -1, 3, 1}});
+    save.saveFloatArrayList(keys::flowerList,
+                            {{0, 300, -2, -1, 3, 1}, {1, 304, 0, -1, 3, 1}, {2, 308, 2, -1, 3, 1}});
     save.saveFloatArrayList(keys::butsList, {{0, 400, 1}, {1, 403, 1}, {2, 407, 1}});
 }
 
@@ -48,7 +49,8 @@ std::vector<nlohmann::ordered_json> walkInTheWindow(const Walk& walk, bool bloom
         EXPECT_TRUE(shownInDump(dumps[i]["objects"], walk.expected[i]))
             << i << ": " << walk.expected[i] << " in " << shownText(dumps[i]["objects"], "HouseText");
     EXPECT_TRUE(dumps.back().contains("labelledPanels"));
-    EXPECT_EQ(dumps.back()["labelledPanels"], nlohmann::json::array()) << dumps.back()["labelledPanels"].dump();
+    EXPECT_EQ(dumps.back()["labelledPanels"], nlohmann::json::array())
+        << dumps.back()["labelledPanels"].dump();
     dumps.pop_back();
     return dumps;
 }
@@ -61,7 +63,9 @@ void tapOften(Walk& walk, const char* object, int times) {
     }
 }
 
-bool skipped() { return !std::getenv("DISPLAY") || kSanitizerBuild; }
+bool skipped() {
+    return !std::getenv("DISPLAY") || kSanitizerBuild;
+}
 constexpr const char* kWhySkipped = "a window run: under xvfb-run, in the optimised build";
 
 // Room by room to the garden, whose flowers and butterflies are out.
@@ -79,12 +83,15 @@ TEST(PlacesWindow, EveryRoomAndTheGardenInBloomShowNoLabelledPanel) {
     walkInTheWindow(walk, true);
 }
 
-// A care game started from its shelf, looked at while it plays.
+// A care game started from its shelf, looked at while it plays: the item chosen on the shelf, if
+// it has one, then the press that starts it, if its item alone does not.
 struct CareGame {
     const char* name;
     int roomsRight;
     const char* shelf;
-    const char* plays; // what the game shows once its item is chosen
+    const char* choose;
+    const char* start;
+    const char* plays; // what the game shows
 };
 
 class CareGameWindow : public testing::TestWithParam<CareGame> {};
@@ -95,20 +102,31 @@ TEST_P(CareGameWindow, ShowsNoLabelledPanelWhileItPlays) {
     const CareGame& game = GetParam();
     Walk walk{17, "", {}};
     tapOften(walk, "right", game.roomsRight);
-    walk.tap(game.shelf);
-    walk.at += 1.1;
-    walk.tap("itemImage", game.plays);
+    std::vector<const char*> presses{game.shelf};
+    for (const char* press : {game.choose, game.start})
+        if (press) presses.push_back(press);
+    for (size_t i = 0; i + 1 < presses.size(); ++i) {
+        walk.tap(presses[i]);
+        walk.at += 1.1;
+    }
+    walk.tap(presses.back(), game.plays);
+    // Drawn on until a sleep has laid its blanket and mask over the pet.
+    if (game.start) walk.at += 3;
     walkInTheWindow(walk);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlacesWindow, CareGameWindow,
-                         testing::Values(CareGame{"Food", 1, "FoodB_2", "itemDropped"},
-                                         CareGame{"Water", 1, "WaterB_1", "itemDropped"},
-                                         CareGame{"Teeth", 3, "ToothB_1", "ToothBrush"},
-                                         CareGame{"Shower", 3, "ShowerB_2", "Sponge"},
-                                         CareGame{"Fleas", 3, "FleeB_1", "spraycans"},
-                                         CareGame{"Ticks", 3, "TicksB_2", "magnifyglass"}),
-                         [](const testing::TestParamInfo<CareGame>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    PlacesWindow, CareGameWindow,
+    testing::Values(CareGame{"Food", 1, "FoodB_2", "itemImage", nullptr, "itemDropped"},
+                    CareGame{"Water", 1, "WaterB_1", "itemImage", nullptr, "itemDropped"},
+                    CareGame{"Blanket", 2, "blanketBtn", "itemImage", "lightSwitchBtn", "blanketSleep"},
+                    CareGame{"Mask", 2, "maskBtn", "itemImage", "lightSwitchBtn", "maskSleep"},
+                    CareGame{"Teeth", 3, "ToothB_1", "itemImage", nullptr, "ToothBrush"},
+                    CareGame{"Shower", 3, "ShowerB_2", "itemImage", nullptr, "Sponge"},
+                    CareGame{"Fleas", 3, "FleeB_1", "itemImage", nullptr, "spraycans"},
+                    CareGame{"Ticks", 3, "TicksB_2", "itemImage", nullptr, "magnifyglass"},
+                    CareGame{"Toilet", 3, "toiletBtn", nullptr, nullptr, "toiletWindow_NOFF"}),
+    [](const testing::TestParamInfo<CareGame>& info) { return info.param.name; });
 
 // The breed carousel from the menu, then home and the memories map: each pet of the carousel
 // shows its picture, the map its nodes', and nothing is a labelled panel.

@@ -80,6 +80,14 @@ bool TestGame::tap(std::string_view nameOrPath) {
     return true;
 }
 
+void TestGame::pointer(engine::InputEvent::Kind kind, engine::Vector2 at) {
+    engine::InputEvent e;
+    e.kind = kind;
+    e.position = at;
+    world().input().push(e);
+    frame();
+}
+
 std::string TestGame::text(std::string_view nameOrPath) const {
     engine::GameObject* object = find(nameOrPath);
     engine::Text* label = object ? object->getComponent<engine::Text>() : nullptr;

@@ -77,6 +77,8 @@ public:
     engine::GameObject* find(std::string_view nameOrPath) const { return game_->world().find(nameOrPath); }
     // Press, a frame, release, a frame. False when no active object has that name.
     bool tap(std::string_view nameOrPath);
+    // One step of a finger at a screen point, then a frame.
+    void pointer(engine::InputEvent::Kind kind, engine::Vector2 at);
     // The string of the object's Text; a test failure when there is no such object or Text.
     std::string text(std::string_view nameOrPath) const;
     // How often the mixer started that clip (a clip with no file starts nothing).

@@ -248,6 +248,20 @@ void drawLens(const Pen& pen, double w, double h) {
     pen.fill({1, 1, 1, 0.6});
 }
 
+// The light a lamp casts round itself: its colour, strongest in the middle, fading to nothing at
+// the edge, so it lies over whatever the room draws there.
+void drawGlow(const Pen& pen, double w, double h) {
+    const Rgba c = pen.colour("fill", "Gold");
+    cairo_pattern_t* light = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, std::min(w, h) / 2);
+    cairo_pattern_add_color_stop_rgba(light, 0, c.r, c.g, c.b, 0.55);
+    cairo_pattern_add_color_stop_rgba(light, 0.4, c.r, c.g, c.b, 0.25);
+    cairo_pattern_add_color_stop_rgba(light, 1, c.r, c.g, c.b, 0);
+    cairo_rectangle(pen.cr, 0, 0, w, h);
+    cairo_set_source(pen.cr, light);
+    cairo_fill(pen.cr);
+    cairo_pattern_destroy(light);
+}
+
 // A prize wheel: its sectors (the first centred at the top, clockwise) in light tones so the
 // game's dark labels read on them, and a rim; the middle stays light for the wheel's sign.
 void drawWheel(const Pen& pen, double w, double h) {
@@ -355,7 +369,7 @@ const std::map<std::string, std::function<void(const Pen&, double, double)>, std
         {"bar", drawSlot},    {"slot", drawSlot},     {"star", drawStar},   {"coin", drawCoin},
         {"heart", drawHeart}, {"owl", drawOwl},       {"cloud", drawCloud}, {"room", drawRoom},
         {"surface", drawSurface}, {"lens", drawLens}, {"wheel", drawWheel},
-        {"pattern", drawPattern}};
+        {"pattern", drawPattern}, {"glow", drawGlow}};
     return table;
 }
 } // namespace

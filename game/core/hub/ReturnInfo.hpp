@@ -420,12 +420,28 @@ public:
     void countSecret();
     // The number of unlocked secrets: 0 in a new game. Reading it stores nothing.
     int getSecretNumber();
-    // TODO(core): not built yet
-    bool puzzleGameVersionRewardClaimed() { return false; }
-    // TODO(core): not built yet
-    void puzzleGameVersionFinishedSAVE(int /*complexity*/) {}
-    // TODO(core): not built yet
-    void puzzleGameSetValuesInt(std::string_view /*value*/, int /*valueInt*/) {}
+
+    // ---- the daily picture of the current version "puzzleVersion" (ReturnInfoPuzzle.cpp) ----
+    // The daily bonus task of the jigsaw.
+    static constexpr int puzzleBonusTask = 11;
+    // "version", "claimReward" or "newVersion"; any other name reads 0.
+    static int puzzleGameGetValuesInt(std::string_view getValue);
+    // Only "claimReward" is written.
+    static void puzzleGameSetValuesInt(std::string_view value, int valueInt);
+    // The saved link for "puzzleUrl", "null" for any other name.
+    static std::string puzzleGameGetValuesString(std::string_view getValue);
+    static bool puzzleGameVersionFinishedGET(int complexity);
+    static bool puzzleGameVersionFinished(int complexity);
+    static void puzzleGameVersionFinishedSAVE(int complexity);
+    static bool puzzleGameVersionRewardClaimed();
+    static int getPuzzleReward(int complexity);
+    // The tutorial is done and the picture of a current version above 0 was downloaded.
+    static bool showPuzzleCheckA();
+    // Some difficulty of the current version is not finished yet.
+    static bool puzzleUnfinished();
+    // No difficulty of the current version is finished yet.
+    static bool puzzleIsNewVersion();
+    void removePuzzleFromList();
 
     // ---- the current pet: breed, name, picture, lights, sleep, snack, apparel (ReturnInfoPet.cpp) ----
     std::string returnBreed();

@@ -32,8 +32,6 @@ class CancelMiniGames : public engine::Component {
 public:
     using ObjectRef = engine::Ref<engine::GameObject>;
     static constexpr std::string_view objectName = "CancelGames";
-    // The crane game's id for the home.
-    static constexpr std::string_view mainActivity = "mainActivity";
     static constexpr float craneTransition = 0.2f;
     static constexpr float craneTouchSafety = 1;
     static constexpr float craneButtonsHide = 0.5f;

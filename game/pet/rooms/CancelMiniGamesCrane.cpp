@@ -109,7 +109,7 @@ void CancelMiniGames::CraneGameMainSceneStartB() {
     }
     if (OverlayCamera) OverlayCamera->setOrthographicSize(craneCameraSize);
     if (auto* crane = boxBuilderGameA ? boxBuilderGameA->getComponent<boxBuilderGame>() : nullptr) {
-        crane->setGameParameters(mainActivity, craneTries, kCraneComplexity, OverlayCamera.get());
+        crane->setGameParameters(boxBuilderGame::mainActivity, craneTries, kCraneComplexity, OverlayCamera.get());
         crane->onClickStartGame();
     }
     // The walls come back as they were when the game ends.

@@ -10,12 +10,14 @@ namespace paw {
 
 namespace {
 constexpr std::int64_t kDailyRewardPeriodMs = 86'400'000;
-constexpr int kPuzzleTask = 11;
+// What the daily bonus gets in place of the jigsaw's task when no picture can be played.
+constexpr int kNoPuzzleTask = -5;
 } // namespace
 
-// TODO(minigames): not built yet
 int ReturnInfo::getPuzzleBonusDailyExtraSafety() {
-    return kPuzzleTask;
+    if (puzzleUnfinished() && showPuzzleCheckA()) return puzzleBonusTask;
+    removePuzzleFromList();
+    return kNoPuzzleTask;
 }
 
 bool ReturnInfo::isDailyRewardReadyToClaim() {

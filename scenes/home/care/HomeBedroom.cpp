@@ -56,6 +56,7 @@ constexpr Vector2 kWindowSize{240, 70}, kWindowAt{360, -180};
 constexpr Vector2 kSheepSize{200, 70}, kSheepAt{-330, 40};
 constexpr float kFade = 0.3f;
 constexpr Color kSheepColor{0.35f, 0.45f, 0.75f, 1};
+constexpr Vector2 kLampLightSize{240, 240}, kLampLightAt{515, 92};
 
 std::shared_ptr<const engine::AnimatorController> itemTriggers() {
     engine::AnimatorController::Builder b;
@@ -70,17 +71,29 @@ void shade(engine::Animator& a, float alpha) {
         image->setColor({kDarkColor.r, kDarkColor.g, kDarkColor.b, alpha});
 }
 
-// Dark after "off" and "doff", lit after "on" and "don".
-std::shared_ptr<const engine::AnimatorController> lightStates() {
+// Dark after "off" and "doff", lit after "on" and "don": the lamp casts its light only while on.
+std::shared_ptr<const engine::AnimatorController> lightStates(GameObject& lampLight) {
     engine::AnimatorController::Builder b;
-    b.state("lit", 1, true).onEnter([](engine::Animator& a, const std::string&) { shade(a, 0); });
-    b.state("dark", 1, true).onEnter([](engine::Animator& a, const std::string&) { shade(a, kDarkAlpha); });
+    const engine::Ref<GameObject> glow = &lampLight;
+    const auto light = [glow](engine::Animator& a, bool on) {
+        shade(a, on ? 0 : kDarkAlpha);
+        if (glow) glow->setActive(on);
+    };
+    b.state("lit", 1, true).onEnter([light](engine::Animator& a, const std::string&) { light(a, true); });
+    b.state("dark", 1, true).onEnter([light](engine::Animator& a, const std::string&) { light(a, false); });
     b.defaultState("lit");
     for (const char* t : {"on", "don"})
         b.transitionFromAny("lit").onTrigger(t);
     for (const char* t : {"off", "doff"})
         b.transitionFromAny("dark").onTrigger(t);
     return b.build();
+}
+
+// Round the lamp on the bedside table of the bedroom's picture, behind the pet.
+GameObject& lampLight(engine::World& world, GameObject& bedroom) {
+    return ui::withPicture(
+        ui::withPanel(ui::box(world, "lampLight", bedroom.transform(), kLampLightSize, kLampLightAt), Color::white()),
+        "Rooms/lampGlow");
 }
 
 // The mask's picture names its item; the blanket keeps one picture that its item tints.
@@ -175,7 +188,7 @@ void buildHomeBedroom(engine::World& world, Transform& canvas, MainButtonsLogic&
     GameObject& darkCanvas = ui::canvas(world, "LightEffect", kDarkOrder);
     GameObject& dark = ui::withPanel(ui::fill(world, "LightEffect_NOFF", darkCanvas.transform()), kDarkColor);
     dark.getComponent<engine::Image>()->setColor({kDarkColor.r, kDarkColor.g, kDarkColor.b, 0});
-    dark.addComponent<engine::Animator>(lightStates());
+    dark.addComponent<engine::Animator>(lightStates(lampLight(world, *hub.switchHousesLogicS->BedRoomSprites)));
 
     countdownWindow(world, canvas, sleep);
     sheepButton(world, canvas, sleep);

@@ -322,6 +322,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
         stopper->parentFood = &parentFood;
         stopper->bowlCount = &counter;
         stopper->foodBagParrent = &bagParent;
+        stopper->kitchenLogicS = &kitchen;
     }
 
     // The snack button and the mark of a snack in hand.
@@ -335,8 +336,10 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
         mark.addComponent<onAwakeCheckSnack>();
     }
 
-    for (GameObject* hidden : {&bowl, &counter, &box, &cup, &bagParent, &jug, &cupPicture, &parentFood,
-                               &parentWater, &drops.gameObject()})
+    // The drop template too: the drink's start shows it, and the activity stopper takes it shown
+    // for a drink going on.
+    for (GameObject* hidden : {&bowl, &counter, &box, &cup, &bagParent, &jug, &cupPicture, &dropTemplate,
+                               &parentFood, &parentWater, &drops.gameObject()})
         hidden->setActive(false);
 }
 

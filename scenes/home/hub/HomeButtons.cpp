@@ -239,6 +239,8 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     for (const Fixed& f : fixed)
         hub.*f.field = &pictureButton(world, f.name, f.caption, f.sprite, canvas, kFixedSize, column(f.x, f.row),
                                       hub, f.press);
+    // Only the daily picture's logic shows it, once a picture is there to play.
+    hidden(*hub.puzzleBtn);
     hub.talkBubbleDog = &ui::framed(world, "talkBubbleDog", canvas, {200, 90}, {-330, 140}, "talkBubble");
 
     buildMenuWindow(world, hub, canvas);

@@ -93,11 +93,7 @@ KidModeLogicBack& exitButton(World& world, Transform& wall, KidModeLogic& mode) 
 }
 } // namespace
 
-void buildHomeKidMode(World& world, Transform& canvas, Hub& hub) {
-    GameObject& onCreate = world.createObject("OnCreate");
-    auto& puzzle = onCreate.addComponent<puzzleCheckLogic>();
-    puzzle.puzzleGameBtn = hub.puzzleBtn;
-
+void buildHomeKidMode(World& world, Transform& canvas, Hub& hub, puzzleCheckLogic& puzzle) {
     auto& mode = hub.kidMode_Btn->addComponent<KidModeLogic>();
     mode.buttonsLogic = &hub;
     mode.puzzleShowScript = &puzzle;

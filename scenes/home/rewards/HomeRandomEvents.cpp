@@ -1,4 +1,5 @@
 #include "scenes/home/rewards/HomeRandomEvents.hpp"
+#include "scenes/home/rewards/HomeEventGames.hpp"
 
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
@@ -19,8 +20,6 @@
 #include "game/care/kitchen/dropItemsLogic.hpp"
 #include "game/care/kitchen/kitchenLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/minigames/SheepCountSleep.hpp"
-#include "game/minigames/SnailsLogic.hpp"
 #include "game/pet/GardenLogic.hpp"
 #include "game/pet/ballChoice.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
@@ -37,6 +36,8 @@
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/rewards/events/flyLogicTogether.hpp"
 #include "game/rewards/events/toyBallLogic.hpp"
+#include "game/minigames/SheepCountSleep.hpp"
+#include "game/minigames/SnailsLogic.hpp"
 #include "game/rewards/randomEventsAddListener.hpp"
 #include "game/rewards/sponsorshipLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
@@ -204,13 +205,6 @@ flyLogicTogether& flies(World& world, Transform& in, RandomEventsLogic& events, 
     return together;
 }
 
-template <class Game>
-Game& minigamePanel(World& world, Transform& in, std::string name, std::string caption) {
-    GameObject& p = panel(world, std::move(name), in, {520, 120}, {0, 250}, "windowEventGame");
-    ui::withText(ui::fill(world, "caption", p.transform()), std::move(caption), 24);
-    return p.addComponent<Game>();
-}
-
 // The retry offer's window is the home's ad offer window; its listener and no-ads notice are ours.
 void retryListener(World& world, Transform& in, RandomEventsLogic& events) {
     GameObject& sorry = panel(world, "sorryNoAds", in, {420, 90}, {0, -200}, "windowEventNotice");
@@ -242,7 +236,12 @@ void wireHome(World& world, RandomEventsLogic& events, MainButtonsLogic& hub, Do
     events.gardenLogicS = hub.gardenLogicS;
     events.ballChoiceS = hub.ballChoiceS;
     if (CancelMiniGames* stopper = hub.cancelGames.get()) stopper->randomEventsLogicS = &events;
-    events.energyBarLogicS = world.findObjectOfType<EnergyBarLogic>();
+    // Built before us and not awake yet, so not among the live objects: looked for in every root.
+    for (Transform* root : world.rootTransforms())
+        if (auto* bar = root->gameObject().getComponentInChildren<EnergyBarLogic>(true)) {
+            events.energyBarLogicS = bar;
+            break;
+        }
     events.bodyTouchGeneralS = world.findObjectOfType<bodyTouchGeneral>();
     if (DogPlayLogic* pet = hub.dogPlayLogicS.get()) events.BodyTouch = pet->touchDisable;
     if (SwitchHousesLogic* rooms = hub.switchHousesLogicS.get()) events.topWall = rooms->topWall;
@@ -325,13 +324,8 @@ void buildHomeRandomEvents(World& world, MainButtonsLogic& hub, DogReactsToTalk&
     events.balancedDietLogicS = &dietPanel(world, in, events, hub);
     events.dietPanel = &events.balancedDietLogicS->gameObject();
     events.flies = &flies(world, in, events, hub);
-    auto& sheep =
-        minigamePanel<SheepCountSleep>(world, in, "SheepCountSleep", homeCaption("Count the sheep!"));
-    sheep.randomEventsLogicS = &events;
-    events.sheepCountSleepS = &sheep;
-    auto& snails = minigamePanel<SnailsLogic>(world, in, "SnailsLogic", homeCaption("Pick the snails!"));
-    snails.randomEventsLogicS = &events;
-    events.snailsLogicS = &snails;
+    events.sheepCountSleepS = &buildSheepGame(world, in, events, hub);
+    events.snailsLogicS = &buildSnailGame(world, in, events);
 
     GameObject& cake = panel(world, "anniversaryPanel", in, {520, 160}, {0, 230}, "windowEventCake");
     cake.addComponent<AniverseryLogic>().mainText =

@@ -1,5 +1,8 @@
 #include "scenes/home/rooms/HomeRooms.hpp"
 
+#include "scenes/common/CraneGame.hpp"
+#include "scenes/home/MainActivity.hpp"
+
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/pet/PetPlace.hpp"
@@ -199,6 +202,11 @@ void buildCancelGames(World& world, MainButtonsLogic& hub, Rooms& rooms, Transfo
     GameObject& overlay = world.createObject("OverlayCamera");
     stopper.OverlayCamera = &overlay.addComponent<engine::Camera>();
     stopper.OverlayCamera->setOrthographicSize(kOverlaySize);
+    stopper.BoxBuilderGame = scenes::craneGame([](World& w, Transform* parent) -> GameObject& {
+        GameObject& holder = w.createUIObject("noInternetCrane", parent);
+        noInternetNotice(w, holder.transform());
+        return holder;
+    });
     stopper.cameraOriginalSize = kOverlaySize;
     stopper.switchHousesLogicS = &rooms;
     stopper.mainBtnLogic = &hub;
@@ -291,6 +299,8 @@ void connectHomeRooms(World& world, MainButtonsLogic& hub, DogPlayLogic& pet) {
     const engine::Vector3 porch = petWorldOf(stopper.dogPositionOutdoors);
     stopper.dogPositionOutdoors = petCanvasOf(porch);
     stopper.dogPositionTouchOutdoors = porch;
+    // The crane's place for the pet is in the play areas' world too.
+    stopper.dogPositionCrane = petCanvasOf(petWorldOf(stopper.dogPositionCrane));
     stopper.dogScaleTouchOutdoors = {CancelMiniGames::porchScale, CancelMiniGames::porchScale, 1};
     stopper.LockedFeature_NOFF = hub.LockedFeature_NOFF;
     stopper.Ticks = hub.Ticks;

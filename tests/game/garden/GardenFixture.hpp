@@ -38,13 +38,7 @@ struct GardenFixture : RoomsFixture {
     floweTouchLogic& newestFlower() {
         return *garden().newFlower->getComponent<FlowerLogicSet>()->floweTouchLogicS;
     }
-    void pointer(engine::InputEvent::Kind kind, engine::Vector2 at) {
-        engine::InputEvent e;
-        e.kind = kind;
-        e.position = at;
-        world().input().push(e);
-        game.frame();
-    }
+    void pointer(engine::InputEvent::Kind kind, engine::Vector2 at) { game.pointer(kind, at); }
     engine::Vector2 screenOf(const engine::GameObject& o) { return engine::UiQuery::screenCenterOf(o); }
     // The flower button as the player presses it: the shelf opens and the garden's menu row, which
     // stands over the bed, closes in 0.35 s.

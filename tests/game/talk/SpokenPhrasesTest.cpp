@@ -35,7 +35,7 @@ TEST(SpokenPhrases, AreHeardAsThemselvesAndOrdinaryTalkAsAMiss) {
     }
     const double heardShare = static_cast<double>(hits) / static_cast<double>(said.size());
     const double keywordShare = keywords / static_cast<double>(ordinarySentences().size() * voices.size() * speeds.size());
-    EXPECT_GE(heardShare, 0.8) << wrong;
+    EXPECT_GE(heardShare, 0.85) << wrong;
     EXPECT_LE(keywordShare, 0.05) << wrong;
 }
 

@@ -59,9 +59,7 @@ TEST_F(SpokenTalkRun, ASpokenGoodBoyIsAnswered) {
 }
 
 TEST_F(SpokenTalkRun, ASpokenJokeRequestGetsAJokeAndItsSecret) {
-    // Most espeak-ng voices' "tell" is heard as "feel" or "do" (the benchmark counts those); the
-    // model hears this one's.
-    const Answer answer = answerToSaying("tell me a joke", "en-us+f4", 140);
+    const Answer answer = answerToSaying("tell me a joke");
     const bool joke = std::any_of(kJokes.begin(), kJokes.end(), [&](const char* getter) { return isLineOf(getter, answer.cloud); });
     EXPECT_TRUE(joke) << answer.cloud;
     EXPECT_EQ(answer.secrets, std::vector<int>{kJokeSecret});

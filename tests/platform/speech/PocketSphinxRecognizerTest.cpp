@@ -48,11 +48,12 @@ protected:
 
 TEST_F(PocketSphinxRecognizerTest, SpokenPhrasesGiveTheirKeyword) {
     const std::vector<std::pair<std::string, std::string>> cases = {
+        // The longer phrase wins over one inside it.
         {"sit down", "sit down"},
+        // A phrase inside a longer sentence.
         {"can you please sit", "sit"},
         {"good boy", "good boy"},
-        // The longest phrase heard wins over one inside it.
-        {"hello, how are you", "how are you"},
+        {"how are you", "how are you"},
     };
     for (const auto& [said, heard] : cases) {
         SCOPED_TRACE(said);

@@ -324,7 +324,7 @@ TEST_F(VideoFfmpegPlayerTest, AKeyedPlayerShowsTheFramesKeyedAsTheSurfaceWouldKe
     EXPECT_EQ(keyed->keyedAt(), 0.25f);
     const size_t bytes = static_cast<size_t>(plain->width()) * plain->height() * 4;
     std::vector<uint8_t> expected(plain->rgba(), plain->rgba() + bytes);
-    keyGreen(expected, 0.25f);
+    keyGreen(expected, plain->width(), 0.25f);
     EXPECT_EQ(std::vector<uint8_t>(keyed->rgba(), keyed->rgba() + bytes), expected);
 }
 } // namespace

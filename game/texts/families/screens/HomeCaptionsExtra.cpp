@@ -16,6 +16,7 @@ constexpr TextRow rows[] = {
     sameInAll(caption, {.key = "Flanger"}, "Flanger"),
     {caption, {.key = "Close"}, {"Close", "Schließen", "Fermer", "Cerrar"}},
     {caption, {.key = "Back"}, {"Back", "Zurück", "Retour", "Atrás"}},
+    {caption, {.key = "Start"}, {"Start", "Los", "Commencer", "Empezar"}},
     {caption, {.key = "owned"}, {"owned", "gekauft", "acheté", "comprado"}},
     {caption, {.key = "New!"}, {"New!", "Neu!", "Nouveau\u00A0!", "¡Nuevo!"}},
     {caption, {.key = "Buy"}, {"Buy", "Kaufen", "Acheter", "Comprar"}},

@@ -1,8 +1,11 @@
 #include "tests/support/ScriptedRun.hpp"
 
+#include "platform/save/SaveFile.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+#include <fstream>
 #include <string>
 
 namespace paw::test {
@@ -23,9 +26,15 @@ std::string script() {
 TEST(KidModeRun, AReturningPlayerEntersKidModeAndFiveTapsBringTheHomeBack) {
     ScriptedRun run(script());
     run.pastTheTutorial();
+    // The day's picture is on the device, so the home shows the puzzle button.
+    std::ofstream(run.dataDir() / "pot.jpg") << "picture";
+    run.saveFile().saveString("puzzleImage", (run.dataDir() / "pot.jpg").string());
+    run.saveFile().saveInt("puzzleVersion", 1);
+    run.saveFile().saveInt("puzzleDownload1", 1);
     const auto yourRoom = run.runUntil(32.4);
     ASSERT_EQ(yourRoom["scene"], "MainActivity");
     ASSERT_TRUE(shownInDump(yourRoom["objects"], "kidMode_Btn"));
+    ASSERT_TRUE(shownInDump(yourRoom["objects"], "puzzleBtn"));
 
     const auto kid = run.runUntil(33.5);
     EXPECT_TRUE(shownInDump(kid["objects"], "enableKidModeCanvas"));

@@ -9,6 +9,7 @@
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/UiQuery.hpp"
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,9 +35,20 @@ struct KidMode : ButtonsFixture {
         }
     }
     std::string toasty() { return game.text("textToasty"); }
+    // The day's picture on the device, so the home shows the puzzle button.
+    void offerThePicture() {
+        const auto picture = game.dataDir() / "pot.jpg";
+        std::ofstream(picture) << "picture";
+        game.saveFile().saveString("puzzleImage", picture.string());
+        game.saveFile().saveInt("puzzleVersion", 1);
+        game.saveFile().saveInt("puzzleDownload1", 1);
+        world().find("OnCreate")->getComponent<puzzleCheckLogic>()->showPuzzleIfCanNoDelay();
+        ASSERT_TRUE(shown(hub().puzzleBtn));
+    }
 };
 
 TEST_F(KidMode, EnteringHidesTheWayOutAndShowsTheKidLayerWithItsNotice) {
+    offerThePicture();
     enter();
     EXPECT_TRUE(shown(mode().enableKidModeCanvas));
     EXPECT_TRUE(shown(mode().topWallKidz));
@@ -48,6 +60,7 @@ TEST_F(KidMode, EnteringHidesTheWayOutAndShowsTheKidLayerWithItsNotice) {
 }
 
 TEST_F(KidMode, FiveQuickTapsCountDownAndLeaveAndTheJigsawComesBackTwoSecondsLater) {
+    offerThePicture();
     enter();
     for (int left = 4; left >= 1; --left) {
         exitTaps(1);
@@ -64,7 +77,7 @@ TEST_F(KidMode, FiveQuickTapsCountDownAndLeaveAndTheJigsawComesBackTwoSecondsLat
           &mode().SevenDayRewardBtn, &mode().cloudSay, &hub().ActionButton})
         EXPECT_TRUE(shown(*back)) << (*back)->name();
     EXPECT_FALSE(shown(hub().puzzleBtn));
-    game.advance(puzzleCheckLogic::showAfterKidDelay - 0.1);
+    game.advance(puzzleCheckLogic::laterDelay - 0.1);
     EXPECT_FALSE(shown(hub().puzzleBtn));
     game.advance(0.2);
     EXPECT_TRUE(shown(hub().puzzleBtn));

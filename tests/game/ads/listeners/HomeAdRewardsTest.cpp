@@ -7,7 +7,6 @@
 #include "game/ads/offers/WatchInterstitialAddYes.hpp"
 #include "game/care/needs/EnergyBarLogic.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
-#include "game/minigames/boxBuilderGame.hpp"
 #include "game/pet/YourRoomLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/shop/store/BuyCoinsMoney.hpp"
@@ -90,13 +89,6 @@ TEST_F(HomeAdRewards, WithTwoListenersOnExactlyOneActsOnTheResult) {
 
 TEST_F(HomeAdRewards, TheCraneOfferStartsTheHomesCraneGameAfterItsAd) {
     home();
-    // The home's crane game comes with the minigames; a stand-in is enough to stage it.
-    offer().cancelMiniGamesS->BoxBuilderGame = [](engine::World& w,
-                                                  engine::Transform* parent) -> engine::GameObject& {
-        engine::GameObject& crane = w.createObject("BoxBuilderGame", parent);
-        crane.addComponent<boxBuilderGame>();
-        return crane;
-    };
     offer().setAddWindowLogic(SnackAddWatchLogic::craneMode);
     offer().onYesButtonClick();
     EXPECT_EQ(AdsNetwork::rewardGet, -11);

@@ -1,6 +1,8 @@
 #include "tests/game/care/kitchen/KitchenFixture.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "game/care/needs/btnInstructionPet.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/shop/shelf/SelectItemsLogic.hpp"
 
 namespace paw::test {
@@ -85,10 +87,15 @@ TEST_F(KitchenFoodTest, TheHeldBagPoursTwoPiecesPerShake) {
     EXPECT_FALSE(bag().isBeingHeld);
 }
 
+// The meal open with five of item 60 in stock, and the shelf that hands them out.
+SelectItemsLogic* mealOfFive(KitchenFixture& kitchen) {
+    kitchen.hub().itemStockSet(60, 5 - kitchen.hub().itemStockGet(60));
+    kitchen.openFood();
+    return kitchen.kitchen->selectItemsLogic.get();
+}
+
 TEST_F(KitchenFoodTest, LeavingMidMealGivesTheItemsBack) {
-    hub().itemStockSet(60, 5 - hub().itemStockGet(60));
-    openFood();
-    auto* shelf = kitchen->selectItemsLogic.get();
+    SelectItemsLogic* shelf = mealOfFive(*this);
     ASSERT_NE(shelf, nullptr);
     shelf->onItemClick();
     shelf->onItemClick();
@@ -101,6 +108,34 @@ TEST_F(KitchenFoodTest, LeavingMidMealGivesTheItemsBack) {
     land(foodCounter(), tagged("foodDrop"), countFood::mealPieces);
     kitchen->stopAllGames();
     EXPECT_EQ(hub().itemStockGet(60), 4) << "an eaten meal is not given back";
+}
+
+// Walking out of the kitchen mid-meal ends the meal as any other stop does: the items in the box,
+// the box and the hint's hand go, and the items come back to stock.
+TEST_F(KitchenFoodTest, WalkingOutMidMealClearsTheKitchenAndGivesTheItemsBack) {
+    SelectItemsLogic* shelf = mealOfFive(*this);
+    ASSERT_NE(shelf, nullptr);
+    shelf->onItemClick();
+    game.frame();
+    ASSERT_EQ(childrenOf(drops().itemsParent), 1u);
+    ASSERT_TRUE(kitchen->btnInstructions->enabled());
+    ASSERT_EQ(hub().itemStockGet(60), 4);
+    kitchen->mainButtonsLogicS->switchHousesLogicS->ChangeDirectBedroomHouse();
+    game.advance(1);
+    EXPECT_EQ(childrenOf(drops().itemsParent), 0u);
+    EXPECT_FALSE(kitchen->foodBagSetItemsIn->gameObject().activeInHierarchy());
+    EXPECT_FALSE(kitchen->btnInstructions->enabled());
+    EXPECT_EQ(hub().itemStockGet(60), 5);
+}
+
+// A walk through the rooms with no meal or drink going on leaves the kitchen alone: the garden
+// film's flower, counted as used, is not handed back as a cancelled meal's item.
+TEST_F(KitchenFoodTest, AWalkWithNoMealGoingOnGivesNothingBack) {
+    hub().setDefaultGardenStockForMovie();
+    ASSERT_EQ(hub().itemStockGet(300), 1);
+    kitchen->mainButtonsLogicS->switchHousesLogicS->ChangeDirectBedroomHouse();
+    game.advance(1);
+    EXPECT_EQ(hub().itemStockGet(300), 1);
 }
 
 TEST_F(KitchenFoodTest, AFullPetRefusesTheButton) {

@@ -14,11 +14,13 @@ using Sleep = SleepFixture;
 
 TEST_F(Sleep, LightsOutDarkensTheRoomAndThePoseStartsTheCountdown) {
     toBedroom();
+    EXPECT_TRUE(lampLit());
     ASSERT_TRUE(pressLight());
     EXPECT_EQ(hub().isLightOn(), 0);
     EXPECT_FALSE(asleep()) << "still lying down";
     EXPECT_TRUE(light().isGoingToSleepJustNow());
     EXPECT_GT(darkness(), 0.5f);
+    EXPECT_FALSE(lampLit());
     const std::int64_t pressed = game.clock().utcSeconds();
     runUntil([this] { return asleep(); }, 4);
     const std::int64_t start = hub().getUnixTimeSleep();
@@ -83,6 +85,7 @@ TEST_F(Sleep, TheEndWakesThePetASecondLaterAndGivesTheFullGainsHalfASecondAfter)
     EXPECT_FALSE(asleep());
     EXPECT_EQ(hub().isLightOn(), 1);
     EXPECT_LT(darkness(), 0.01f);
+    EXPECT_TRUE(lampLit());
     EXPECT_EQ(need(kEnergy), 20) << "the gains wait half a second";
     game.advance(0.5);
     EXPECT_EQ(need(kEnergy), 75);

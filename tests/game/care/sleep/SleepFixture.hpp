@@ -37,6 +37,8 @@ struct SleepFixture : PetFixture {
     float darkness() {
         return world().find("/LightEffect/LightEffect_NOFF")->getComponent<engine::Image>()->color().a;
     }
+    // The lamp's light round the bedroom's lamp is shown.
+    bool lampLit() { return world().find("lampLight") != nullptr; }
 
     void toBedroom() {
         rooms().ChangeDirectBedroomHouse();

@@ -1,6 +1,7 @@
 #include "tests/game/pet/rooms/RoomsFixture.hpp"
 
 #include "engine/objects/Camera.hpp"
+#include "scenes/home/pet/PetPlace.hpp"
 #include "game/ads/offers/SnackAddWatchLogic.hpp"
 #include "game/core/lifecycle/DayKeys.hpp"
 #include "game/minigames/boxBuilderGame.hpp"
@@ -70,11 +71,6 @@ TEST_F(ActivityStopper, TheFliesEventKeepsTheShowerPieces) {
 struct CraneStaging : ActivityStopper {
     void SetUp() override {
         ActivityStopper::SetUp();
-        stopper().BoxBuilderGame = [](engine::World& w, engine::Transform* parent) -> engine::GameObject& {
-            engine::GameObject& game = w.createObject("BoxBuilderGame", parent);
-            game.addComponent<boxBuilderGame>();
-            return game;
-        };
         stopper().snackAddWatchLogicS = &world().createObject("offer").addComponent<SnackAddWatchLogic>();
         for (const char* wall : {"TopWall_NOFF", "LeftWallPets", "RightWallPets"})
             walls.push_back(&piece(wall));
@@ -96,11 +92,13 @@ TEST_F(CraneStaging, AFreeGameStagesTheCraneOverTheHome) {
     game.advance(0.05 + kSlack);
     ASSERT_TRUE(stopper().isCraneGameRunning());
     expectNear(petSurface().transform().localScale(), scale * 0.7f);
-    expectNear(petSurface().transform().localPosition(), {-19, 8.5f, 0});
+    expectNear(petSurface().transform().localPosition(),
+               scenes::home::petCanvasOf(scenes::home::petWorldOf({-19, 8.5f, 0})));
     EXPECT_EQ(stopper().OverlayCamera->orthographicSize(), 7.5f);
     auto& crane = *stopper().boxBuilderGameA->getComponent<boxBuilderGame>();
-    EXPECT_EQ(crane.tries, 5);
-    EXPECT_TRUE(crane.started);
+    EXPECT_EQ(crane.gameIDget, boxBuilderGame::mainActivity);
+    EXPECT_EQ(crane.maxNumberOfTries, 5);
+    EXPECT_TRUE(crane.isInvoking("spawnItem")) << "the home's own crane game plays";
     EXPECT_FALSE(walls[0]->activeSelf());
     EXPECT_FALSE(stopper().CanvasMain->activeSelf());
 }

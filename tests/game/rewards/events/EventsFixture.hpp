@@ -32,6 +32,8 @@ struct EventsFixture : AdsFixture {
         for (int i = 0; i < switches; ++i)
             events().randomEventsStartLogic();
     }
+    // A finger on the screen for one frame.
+    void pointer(engine::InputEvent::Kind kind, engine::Vector2 at) { game.pointer(kind, at); }
     // The next event of the round is this one.
     void nextEvent(int id) {
         prefs().setInt("firstRandom", 1);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/math/Math.hpp"
+
+#include <string_view>
+#include <vector>
+
+namespace paw::scenes::vehicle {
+
+// What a level can place on its course.
+enum class Piece {
+    Coin,
+    HiddenCoin, // comes out of the ground as the vehicle passes the zone before it
+    Fuel,
+    Bridge,     // a plank tagged as a bridge, its left end at the place
+    CamSettle,  // a zone where the camera stops holding a jump's height
+    Finish,
+    // The creatures and obstacles, from here on.
+    Chicken,
+    Raccoon,
+    Badger,
+    Cuckoo,
+    Ball,
+    RainCloud,
+    Ghost,
+    Log,
+    RamTrap, // two rams, each stopping once it hit the vehicle
+    RollingRock,
+    StaticRock,
+    MegaRock,
+    Star,
+    Flies,
+    Crop,
+};
+
+struct PiecePlace {
+    Piece piece;
+    engine::Vector2 at;
+};
+
+// One level's course: the ground as chains of points, what stands on it, its length along x and
+// the run time for three stars.
+struct Course {
+    std::vector<std::vector<engine::Vector2>> ground;
+    std::vector<PiecePlace> pieces;
+    float levelLength = 0;
+    float timeFor3stars = 0;
+
+    int coins() const;
+    // The same course with its pickups and no creature or obstacle.
+    Course withoutCreatures() const;
+    // The height of the first ground chain at x.
+    float groundAt(float x) const;
+};
+
+const Course& courseOfLevel1();
+
+} // namespace paw::scenes::vehicle

@@ -1,0 +1,138 @@
+#include "scenes/vehicle/LevelVehicles.hpp"
+
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/physics/WheelJoint2D.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/core/effects/ClipNames.hpp"
+#include "game/vehicle/DefaultVehicleValues.hpp"
+#include "game/vehicle/FuelGauge.hpp"
+#include "game/vehicle/Player_Wheel_Motor_V2.hpp"
+#include "game/vehicle/coinWalkLogic.hpp"
+#include "game/vehicle/dirtThrowLogic.hpp"
+#include "game/vehicle/dirtThrowLogicR.hpp"
+#include "game/vehicle/course/dogReactionColider.hpp"
+#include "game/vehicle/course/extraCarCollisionVehicle.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
+#include "scenes/common/Palette.hpp"
+
+#include <array>
+#include <string>
+
+namespace paw::scenes::vehicle {
+
+namespace {
+using engine::GameObject;
+using engine::Vector2;
+
+constexpr int kVehicles = 5;
+constexpr int kVariants = 4;
+constexpr Vector2 kStart{0, 1.4f};
+constexpr Vector2 kBodySize{3, 0.6f};
+constexpr float kBodyMass = 10;
+constexpr float kWheelRadius = 0.5f;
+constexpr float kAxleX = 1, kAxleY = -0.9f;
+// The roof: lying on it counts as the vehicle on the floor.
+constexpr Vector2 kRoofSize{2.6f, 0.3f};
+constexpr Vector2 kRoofAt{0, 0.45f};
+constexpr Vector2 kRiderAt{-0.4f, 0.85f};
+constexpr Vector2 kRiderSize{0.8f, 0.9f};
+constexpr float kJumpUpForce = 60;
+// Each upgrade stage shows in its own shade.
+constexpr std::array<engine::Color, kVariants> kStageTint{ui::kWhiteColor, ui::kCreamColor, ui::kSkyColor,
+                                                             ui::kGoldColor};
+
+engine::Ref<platform::AudioSourceComponent> sound(GameObject& on, std::string_view clip) {
+    auto& source = on.addComponent<platform::AudioSourceComponent>();
+    source.setClip(platform::AudioSourceComponent::loadClip(clip));
+    return &source;
+}
+
+GameObject& sprite(engine::World& world, std::string name, engine::Transform& parent, std::string picture,
+                   Vector2 size, int order) {
+    GameObject& o = world.createObject(std::move(name), &parent);
+    auto& renderer = o.addComponent<engine::SpriteRenderer>();
+    renderer.setSprite(std::move(picture));
+    renderer.setSize(size);
+    renderer.setSortingOrder(order);
+    return o;
+}
+
+template <class Sensor> GameObject& wheel(engine::World& world, std::string name, GameObject& body, float x) {
+    GameObject& w = sprite(world, std::move(name), body.transform(), "Vehicles/wheel",
+                           {2 * kWheelRadius, 2 * kWheelRadius}, 3);
+    w.transform().setLocalPosition({x, kAxleY, 0});
+    w.addComponent<engine::Rigidbody2D>().setMass(1);
+    w.addComponent<engine::CircleCollider2D>().setRadius(kWheelRadius);
+    w.addComponent<Sensor>();
+    auto& axle = body.addComponent<engine::WheelJoint2D>();
+    axle.setAnchor({x, kAxleY});
+    axle.setConnectedBody(w.getComponent<engine::Rigidbody2D>());
+    return w;
+}
+
+void variant(engine::World& world, const LevelWiring& wiring, GameObject& vehicle, int n, int stage) {
+    GameObject& body = sprite(world, "Variant" + std::to_string(stage), vehicle.transform(),
+                              "Vehicles/vehicle" + std::to_string(n), {3.4f, 1.7f}, 2);
+    body.getComponent<engine::SpriteRenderer>()->setColor(kStageTint[static_cast<size_t>(stage - 1)]);
+    body.setTag("Player");
+    body.transform().setLocalPosition({kStart.x, kStart.y, 0});
+    auto& rigid = body.addComponent<engine::Rigidbody2D>();
+    rigid.setMass(kBodyMass);
+    rigid.setLinearDamping(0.5f);
+    body.addComponent<engine::BoxCollider2D>().setSize(kBodySize);
+    auto& roof = body.addComponent<engine::BoxCollider2D>();
+    roof.setSize(kRoofSize);
+    roof.setOffset(kRoofAt);
+    roof.setIsTrigger(true);
+
+    GameObject& rear = wheel<dirtThrowLogic>(world, "RearWheel", body, -kAxleX);
+    GameObject& front = wheel<dirtThrowLogicR>(world, "FrontWheel", body, kAxleX);
+
+    auto& drive = body.addComponent<Player_Wheel_Motor_V2>();
+    drive.wheelJoint = body.getComponents<engine::WheelJoint2D>().front();
+    drive.leftWheel = &rear;
+    drive.rightWheel = &front;
+    drive.cameraRef = wiring.camera;
+    drive.vehicleValues = wiring.values;
+    drive.fuelGauge = wiring.fuelGauge;
+    drive.coinsLogic = wiring.coins;
+    drive.roadBar = wiring.roadBar;
+    drive.roadMarker = wiring.roadMarker;
+    drive.jumpUpForce = kJumpUpForce;
+    drive.jumpSound = sound(body, sfx::SlideSfx);
+    drive.springSound = sound(body, sfx::spring);
+    body.addComponent<extraCarCollisionVehicle>();
+
+    GameObject& rider = sprite(world, "Rider", body.transform(), "Vehicles/rider", {1.1f, 1.1f}, 4);
+    rider.transform().setLocalPosition({kRiderAt.x, kRiderAt.y, 0});
+    rider.addComponent<engine::BoxCollider2D>().setSize(kRiderSize);
+    auto& sensor = rider.addComponent<dogReactionColider>();
+    sensor.coinSound = sound(rider, sfx::coinPickUp);
+    sensor.hitSound = sound(rider, sfx::hitCar);
+    sensor.woodSound = sound(rider, sfx::crash);
+    sensor.fuelSound = sound(rider, sfx::fuelPickUp);
+    sensor.fliesSound = sound(rider, sfx::fliesBuzz);
+    sensor.cropSound = sound(rider, sfx::cropCrunch);
+    sensor.cloudSound = sound(rider, sfx::thunder);
+    body.setActive(false);
+}
+} // namespace
+
+void buildVehicles(engine::World& world, LevelWiring& wiring) {
+    for (int n = 1; n <= kVehicles; ++n) {
+        GameObject& vehicle = world.createObject("Vehicle" + std::to_string(n));
+        for (int stage = 1; stage <= kVariants; ++stage)
+            variant(world, wiring, vehicle, n, stage);
+        vehicle.setActive(false);
+        wiring.vehicles[static_cast<size_t>(n - 1)] = &vehicle;
+    }
+}
+
+} // namespace paw::scenes::vehicle

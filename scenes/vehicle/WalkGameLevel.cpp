@@ -1,0 +1,50 @@
+#include "scenes/vehicle/WalkGameLevel.hpp"
+
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
+#include "game/vehicle/CameraController1.hpp"
+#include "game/vehicle/DefaultVehicleValues.hpp"
+#include "game/vehicle/OnCreateWalkGame.hpp"
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/UiParts.hpp"
+#include "scenes/vehicle/Course.hpp"
+#include "scenes/vehicle/CoursePieces.hpp"
+#include "scenes/vehicle/LevelControls.hpp"
+#include "scenes/vehicle/LevelVehicles.hpp"
+
+namespace paw::scenes::vehicle {
+
+namespace {
+constexpr engine::Vector3 kCameraStart{0, 3, -10};
+} // namespace
+
+// The level's start and the vehicles come before the pickups, so each fuel can takes this run's
+// budget when it starts.
+void buildWalkGameLevel(engine::World& world, const Course& course) {
+    LevelWiring wiring;
+    wiring.values = &world.createObject("DefaultVehicleValues").addComponent<DefaultVehicleValues>();
+    auto& start = world.createObject(std::string(OnCreateWalkGame::objectName)).addComponent<OnCreateWalkGame>();
+    start.levelLength = course.levelLength;
+    start.timeFor3stars = course.timeFor3stars;
+
+    engine::GameObject& cameraObject = ui::mainCamera(world);
+    cameraObject.transform().setPosition(kCameraStart);
+    wiring.camera = cameraObject.getComponent<engine::Camera>();
+    wiring.camera->setBackgroundColor(ui::kSkyColor);
+    auto& follow = cameraObject.addComponent<CameraController1>();
+
+    buildDisplays(world, wiring);
+    buildVehicles(world, wiring);
+    start.Vehicle = follow.Vehicle = wiring.vehicles;
+    buildPedals(world, wiring);
+    buildGround(world, course);
+    buildPieces(world, course);
+}
+
+void buildWalkGameLevel1(engine::World& world) {
+    buildWalkGameLevel(world, courseOfLevel1());
+}
+
+} // namespace paw::scenes::vehicle

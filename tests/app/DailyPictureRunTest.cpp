@@ -1,0 +1,115 @@
+#include "tests/app/RunApp.hpp"
+#include "tests/platform/window/SoftwareRendering.hpp"
+#include "tests/support/LayoutFindings.hpp"
+#include "tests/support/SanitizerBuild.hpp"
+#include "tests/support/ScriptedRun.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include "cloud/AdminCommands.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
+#include "platform/save/PreferenceStore.hpp"
+#include "platform/save/SaveDatabase.hpp"
+#include "platform/save/SaveFile.hpp"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace paw::test {
+namespace {
+
+const std::filesystem::path kPicture = std::filesystem::path(PAW_SOURCE_ASSETS).parent_path() / "tests" /
+                                       "app" / "pictures" / "daily-picture.jpg";
+
+// A store with picture version `version` published as operators do.
+void publish(const std::filesystem::path& store, int version) {
+    const auto world = store.parent_path() / "world.json";
+    std::ofstream(world) << R"({"puzzle":")" << version << R"(","puzzleUrl":"https://pictures.pawville.app/)"
+                         << version << R"("})";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"seed-world", world.string()},
+                                                 {"put-object", "Puzzle/POT.jpg", kPicture.string()}}) {
+        std::ostringstream out, err;
+        ASSERT_EQ(cloud::runAdmin(store, args, out, err), 0) << err.str();
+    }
+}
+
+// A player past the gate and the tutorial.
+void returningPlayer(const std::filesystem::path& data) {
+    std::filesystem::create_directories(data);
+    auto db = platform::SaveDatabase::open(data);
+    platform::PreferenceStore prefs(*db);
+    prefs.setInt(keys::terms, 1);
+    prefs.setInt(keys::ageSet, 17);
+    prefs.setInt(keys::tutDoneN, 1);
+    prefs.save();
+}
+
+int savedInt(const std::filesystem::path& data, std::string_view key) {
+    auto db = platform::SaveDatabase::open(data);
+    return platform::SaveFile(*db).loadInt(key);
+}
+
+nlohmann::ordered_json start(const TempFolder& temp, const char* clock, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args{"--seconds",
+                                  "30",
+                                  "--seed",
+                                  "1",
+                                  "--dump-state",
+                                  "--log-level",
+                                  "off",
+                                  "--data-dir",
+                                  (temp / "data").string(),
+                                  "--cloud",
+                                  (temp / "cloud").string(),
+                                  "--clock",
+                                  clock};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const Outcome o = run(args);
+    EXPECT_EQ(o.code, 0) << o.err;
+    const auto dumps = dumpsIn(o.out);
+    return dumps.empty() ? nlohmann::ordered_json() : dumps.back();
+}
+
+TEST(DailyPictureRun, APublishedPictureReachesTheHomeAndTheSameDayAsksNoMore) {
+    TempFolder temp;
+    publish(temp / "cloud", 1);
+    returningPlayer(temp / "data");
+    const auto first = start(temp, "2026-12-28T08:00:00Z", {"--headless"});
+    ASSERT_EQ(first["scene"], "MainActivity");
+    EXPECT_TRUE(shownInDump(first["objects"], "puzzleBtn"));
+    EXPECT_TRUE(shownInDump(first["objects"], "puzzleGameNewNOFF"));
+    EXPECT_TRUE(std::filesystem::exists(temp / "data" / "pot.jpg"));
+
+    // A new picture the same day waits for tomorrow's check.
+    publish(temp / "cloud", 2);
+    const auto second = start(temp, "2026-12-28T10:00:00Z", {"--headless"});
+    EXPECT_TRUE(shownInDump(second["objects"], "puzzleBtn"));
+    EXPECT_EQ(savedInt(temp / "data", "puzzleVersion"), 1);
+    EXPECT_EQ(savedInt(temp / "data", "puzzleDownload2"), 0);
+}
+
+TEST(DailyPictureWindow, TheHomeShowsThePuzzleButtonWithItsMarkerAndPassesTheLayoutCheck) {
+    if (!std::getenv("DISPLAY") || kSanitizerBuild)
+        GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
+    useSoftwareRendering();
+    TempFolder temp;
+    publish(temp / "cloud", 1);
+    returningPlayer(temp / "data");
+    const auto shot = temp / "home.png";
+    const auto home = start(temp, "2026-12-28T08:00:00Z", {"--screenshot", shot.string()});
+    ASSERT_EQ(home["scene"], "MainActivity");
+    EXPECT_TRUE(shownInDump(home["objects"], "puzzleBtn"));
+    EXPECT_TRUE(shownInDump(home["objects"], "puzzleGameNewNOFF"));
+    EXPECT_EQ(home["labelledPanels"], nlohmann::json::array()) << home["labelledPanels"].dump();
+    EXPECT_EQ(layoutFindings(home), "");
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+} // namespace
+} // namespace paw::test

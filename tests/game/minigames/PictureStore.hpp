@@ -1,0 +1,34 @@
+#pragma once
+
+#include "tests/support/TestGame.hpp"
+
+#include "cloud/AdminCommands.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace paw::test {
+
+// The operators' tool on the game's store: the shared content replaced, a picture put in storage.
+inline void admin(TestGame& game, const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    ASSERT_EQ(cloud::runAdmin(game.dataDir() / "cloud-store", args, out, err), 0) << err.str();
+}
+
+inline void publishWorld(TestGame& game, const std::string& json) {
+    const auto file = game.dataDir() / "world.json";
+    std::ofstream(file) << json;
+    admin(game, {"seed-world", file.string()});
+}
+
+inline void publishPicture(TestGame& game) {
+    const auto file = game.dataDir() / "picture.jpg";
+    std::ofstream(file) << "\xff\xd8 the day's picture \xff\xd9";
+    admin(game, {"put-object", "Puzzle/POT.jpg", file.string()});
+}
+
+} // namespace paw::test
