@@ -13,6 +13,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/effects/ClipNames.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/minigames/boxBuilderGame.hpp"
 #include "game/minigames/crane/ColiderCraneDestroy.hpp"
@@ -21,8 +22,10 @@
 #include "game/minigames/crane/crateFab.hpp"
 #include "game/minigames/crane/sendHoldCrate.hpp"
 #include "game/pet/toys/toyPicture.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/first/EffectsPrefabs.hpp"
 #include "scenes/home/ToyParts.hpp"
 
 #include <cmath>
@@ -81,6 +84,13 @@ std::vector<Vector2> itemOutline(Vector2 size) {
     return {{-cx, -y}, {cx, -y}, {x, -cy}, {x, cy}, {cx, y}, {-cx, y}, {-x, cy}, {-x, -cy}};
 }
 
+platform::AudioSourceComponent& sound(GameObject& on, std::string_view clip, bool loop = false) {
+    auto& source = on.addComponent<platform::AudioSourceComponent>();
+    source.setClip(platform::AudioSourceComponent::loadClip(clip));
+    source.setLoop(loop);
+    return source;
+}
+
 // Everything the builders of the pieces share.
 struct Kit {
     World& world;
@@ -107,16 +117,20 @@ GameObject& spawnBody(const Kit& k, std::string name, Transform* parent, Vector2
         o.addComponent<engine::BoxCollider2D>().setSize(size);
     else
         o.addComponent<engine::PolygonCollider2D>().setPoints(itemOutline(size));
-    o.addComponent<crateFab>().rigidy = &body;
+    auto& fab = o.addComponent<crateFab>();
+    fab.rigidy = &body;
+    fab.sfxHit = &sound(o, sfx::crateHit);
     return pictured(k, k.pieces, o, size, std::move(sprite));
 }
 
 Prefab crate(std::shared_ptr<Kit> k, std::string name, std::string sprite) {
     return [k, name, sprite](World&, Transform* parent) -> GameObject& {
         GameObject& o = spawnBody(*k, name, parent, {2, 2}, sprite, true);
-        o.getComponent<crateFab>()->texty =
-            &ui::outlined(ui::label(k->world, "quantity", o.getComponent<toyPicture>()->picture->transform(),
-                                    {90, 50}, {0, 0}, ui::kWhiteColor, 30));
+        // Shrunk on the shelf, the amount comes down in size rather than spill out.
+        o.getComponent<crateFab>()->texty = &ui::shrinkToFit(
+            ui::outlined(ui::label(k->world, "quantity", o.getComponent<toyPicture>()->picture->transform(),
+                                   {90, 50}, {0, 0}, ui::kWhiteColor, 30)),
+            12);
         return o;
     };
 }
@@ -208,6 +222,7 @@ void buildClaw(const Kit& k, boxBuilderGame& game, Transform& root) {
         send.rigidy = pivot.get();
         send.boxBuilderGameS = &game;
         send.leftRight = leftRight;
+        send.hitSfx = &sound(f, sfx::clawHit);
         GameObject& shown = home::worldObject(k.world, "picture", &f.transform(), {-side * 0.1f, -0.85f});
         pictured(k, k.pieces, shown, {0.45f, 1.8f}, "Crane/finger");
     };
@@ -305,6 +320,10 @@ Prefab craneGame(Prefab noInternetFab) {
         buildBelt(*k, game, root.transform());
         buildInterface(world, game, root.transform());
         game.noInternetFab = noInternetFab;
+        game.puffSfx = prefabs::smokePuffFab;
+        game.craneStartSfx = &sound(root, sfx::craneStart);
+        game.craneLoopSfx = &sound(root, sfx::craneLoop, true);
+        game.craneStopSfx = &sound(root, sfx::craneStop);
         game.crateFab = crate(k, "crate", "Crane/crate");
         game.CrateXp = crate(k, "crateXp", "Crane/crateXp");
         game.fuel = crate(k, "fuel", "Crane/fuelCan");

@@ -49,6 +49,7 @@
 #include "game/core/lifecycle/timerLogicTimeListener.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/shop/lockedFeature.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
@@ -94,8 +95,8 @@ void buildMainActivity(engine::World& world) {
     buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = &talk;
     SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
     coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
-    // The crane game covers the room's pictures with its own.
-    buttons.cancelGames->RoomSprites = world.find("RoomCanvas");
+    // The crane game covers the coin counter's canvas: this home's, not the splash's of that name.
+    buttons.cancelGames->CanvasCoins = coins.gameObject().parent();
     home::buildHomeStore(world, buttons, shelf, coins);
     home::buildHomeLevel(world, canvas.transform(), coins, buttons, stats, talk);
     const auto apparelCards = home::buildHomeApparelShop(world, buttons, coins);

@@ -196,7 +196,8 @@ GameObject& likeWindow(World& world, Transform* parent) {
     return root;
 }
 
-void buildCancelGames(World& world, MainButtonsLogic& hub, Rooms& rooms, Transform& canvas) {
+void buildCancelGames(World& world, MainButtonsLogic& hub, Rooms& rooms, Transform& canvas,
+                      GameObject& roomCanvas) {
     auto& stopper =
         world.createObject(std::string(CancelMiniGames::objectName)).addComponent<CancelMiniGames>();
     GameObject& overlay = world.createObject("OverlayCamera");
@@ -211,6 +212,8 @@ void buildCancelGames(World& world, MainButtonsLogic& hub, Rooms& rooms, Transfo
     stopper.switchHousesLogicS = &rooms;
     stopper.mainBtnLogic = &hub;
     stopper.CanvasMain = &canvas.gameObject();
+    // The crane game covers the room's pictures with its own.
+    stopper.RoomSprites = &roomCanvas;
     rooms.cancelMiniGamesS = &stopper;
     hub.cancelGames = &stopper;
 }
@@ -271,7 +274,7 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
 
     rooms.mainButtonsLogicS = &hub;
     hub.switchHousesLogicS = &rooms;
-    buildCancelGames(world, hub, rooms, canvas);
+    buildCancelGames(world, hub, rooms, canvas, roomCanvas);
 }
 
 void connectHomeRooms(World& world, MainButtonsLogic& hub, DogPlayLogic& pet) {

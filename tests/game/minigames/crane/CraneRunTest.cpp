@@ -11,6 +11,16 @@
 namespace paw::test {
 namespace {
 
+// How many shown children the first shown object of that name has in a dump.
+size_t shownChildren(const nlohmann::ordered_json& objects, std::string_view name) {
+    const nlohmann::ordered_json* o = shownObject(objects, name);
+    if (!o) return 0;
+    size_t shown = 0;
+    for (const auto& child : (*o)["children"])
+        shown += child["active"] == true;
+    return shown;
+}
+
 constexpr std::int64_t kMorning = 1797760800000; // 2026-12-20 10:00 UTC
 constexpr std::int64_t kMinute = 60'000;
 
@@ -46,14 +56,30 @@ TEST_F(CraneRun, AFreeGamePlayedToTheEndHandsOverThePrizesAndGivesTheHomeBack) {
     const auto offer = run.runUntil(91);
     ASSERT_TRUE(shownInDump(offer["objects"], "TryAgainAd_NOFF")) << "the fuel round was lost too";
     EXPECT_EQ(shownText(offer["objects"], "watchAdText"), "Try again?\n(Watch Ad)");
-    const auto after = run.runUntil(105);
+    const size_t prizes = shownChildren(offer["objects"], "rewardHolder");
+    const auto after = run.runUntil(96);
     EXPECT_FALSE(shownInDump(after["objects"], "pickUpBtn")) << "no crane";
     EXPECT_TRUE(shownInDump(after["objects"], "Canvas")) << "the home's canvases are back";
+    EXPECT_TRUE(shownInDump(after["objects"], "CoinsAnimate")) << "the coin counter is back";
+    if (prizes == 0)
+        EXPECT_FALSE(shownInDump(after["objects"], "RewardWindow")) << "nothing won, no reward window";
+    else
+        EXPECT_EQ(shownChildren(after["objects"], "Holder"), prizes) << "a tile for each prize on the shelf";
     EXPECT_EQ(run.saveFile().loadInt(keys::clawGamePlay), 0);
+}
+
+// The crane covers the home: its coin counter, pictures and windows go while it runs.
+TEST_F(CraneRun, TheHomeCoveredByTheCraneShowsNoneOfItsCanvases) {
+    returning(run, crane(""), 1);
+    const auto playing = run.runUntil(30);
+    ASSERT_TRUE(shownInDump(playing["objects"], "pickUpBtn"));
+    for (const char* covered : {"CoinsAnimate", "Canvas", "RoomCanvas"})
+        EXPECT_FALSE(shownInDump(playing["objects"], covered)) << covered;
 }
 
 TEST_F(CraneRun, WithoutAFreeGameTheAdOfferComesFirstAndItsYesStartsTheGame) {
     returning(run, "at 14 tap CoinsAnimate\nat 16 tap craneBtn\nat 18 tap yesBtn\nat 40 quit\n", 0);
+    run.setAdOutcome(platform::AdOutcome::Watched);
     const auto offered = run.runUntil(17.5);
     EXPECT_TRUE(shownInDump(offered["objects"], "snackAddWatch_NOFF"));
     EXPECT_FALSE(shownInDump(offered["objects"], "pickUpBtn"));
