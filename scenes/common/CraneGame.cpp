@@ -25,7 +25,6 @@
 #include "platform/audio/AudioSourceComponent.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
-#include "scenes/first/EffectsPrefabs.hpp"
 #include "scenes/home/ToyParts.hpp"
 
 #include <cmath>
@@ -68,6 +67,9 @@ constexpr float kSideLeft = -17.6f, kSideRight = -2.6f, kSideY = 7;
 constexpr Vector2 kCableSize{0.25f, 2.2f};
 constexpr float kSwingSpeed = 25, kSwingTorque = 20;
 constexpr float kPickUpMass = 1;
+// The puff where a spawn goes: the crane's own picture, since particles follow the home's camera.
+constexpr Vector2 kPuffSize{1.6f, 1.6f};
+constexpr float kPuffLife = 0.5f;
 
 // One finger hanging from its pivot, bent in towards the other: a convex outline.
 std::vector<Vector2> fingerOutline(float inward) {
@@ -163,6 +165,16 @@ Prefab backing(std::shared_ptr<Kit> k, std::string name, std::string sprite) {
         GameObject& shown =
             home::worldObject(world, "picture", &o.transform(), kCameraAt.xy() - kCraneAt.xy());
         pictured(*k, k->back, shown, kBackingSize, sprite);
+        return o;
+    };
+}
+
+Prefab puff(std::shared_ptr<Kit> k) {
+    return [k](World& world, Transform* parent) -> GameObject& {
+        GameObject& o = home::worldObject(world, "puffSfx", parent, {});
+        pictured(*k, k->pieces, o, kPuffSize, "Crane/puff");
+        sound(o, sfx::cloudPop).playOnAwake = true;
+        world.destroy(o, kPuffLife);
         return o;
     };
 }
@@ -320,7 +332,7 @@ Prefab craneGame(Prefab noInternetFab) {
         buildBelt(*k, game, root.transform());
         buildInterface(world, game, root.transform());
         game.noInternetFab = noInternetFab;
-        game.puffSfx = prefabs::smokePuffFab;
+        game.puffSfx = puff(k);
         game.craneStartSfx = &sound(root, sfx::craneStart);
         game.craneLoopSfx = &sound(root, sfx::craneLoop, true);
         game.craneStopSfx = &sound(root, sfx::craneStop);

@@ -1,6 +1,8 @@
 #include "tests/game/minigames/crane/CraneFixture.hpp"
 
+#include "engine/objects/Transform.hpp"
 #include "engine/ui/Slider.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 #include "platform/device/DeviceInfo.hpp"
 
 namespace paw::test {
@@ -25,7 +27,41 @@ struct CraneHomeGame : CraneFixture {
         game.frame();
     }
     engine::GameObject& rewardWindow() { return world().find("Random Events")->child(0); }
+    size_t puffs() {
+        size_t shown = 0;
+        for (const engine::Transform* root : world().rootTransforms())
+            shown += root->gameObject().name() == "puffSfx(Clone)" && root->gameObject().activeSelf();
+        return shown;
+    }
+    bool playing(const engine::Ref<platform::AudioSourceComponent>& sound) {
+        return sound && sound->isPlaying();
+    }
 };
+
+TEST_F(CraneHomeGame, EachSpawnTheFuelRoundClearsGoesInAPuffThatSoonGoes) {
+    game.advance(3 * boxBuilderGame::spawnTimeDefault);
+    const size_t spawns = crane().spawnItems->transform().childCount();
+    ASSERT_GT(spawns, 0u);
+    EXPECT_EQ(puffs(), 0u);
+    crane().startFuelGetGame();
+    game.frame();
+    EXPECT_EQ(puffs(), spawns);
+    game.advance(0.6);
+    EXPECT_EQ(puffs(), 0u);
+}
+
+TEST_F(CraneHomeGame, TheClawSoundsItsStartThenItsLoopGoingDownAndItsStopComingUp) {
+    quietBelt();
+    press();
+    EXPECT_TRUE(playing(crane().craneStartSfx));
+    EXPECT_FALSE(playing(crane().craneLoopSfx));
+    game.advance(1 + kSlack);
+    EXPECT_TRUE(playing(crane().craneLoopSfx)) << "the loop a second after the start";
+    game.advance(boxBuilderGame::closeDelay - 1);
+    EXPECT_TRUE(playing(crane().craneStopSfx)) << "closing, it heads back up";
+    EXPECT_FALSE(playing(crane().craneLoopSfx));
+    EXPECT_FALSE(playing(crane().craneStartSfx));
+}
 
 TEST_F(CraneHomeGame, TheGaugeShowsTheTriesLeftInItsColour) {
     const engine::Color red{1, 0, 0, 1}, yellow{1, 235.0f / 255, 4.0f / 255, 1}, green{0, 1, 0, 1};

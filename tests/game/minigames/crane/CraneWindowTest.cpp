@@ -1,0 +1,98 @@
+#include "tests/app/RunApp.hpp"
+#include "tests/game/guide/FirstDayScript.hpp"
+#include "tests/platform/window/SoftwareRendering.hpp"
+#include "tests/support/LayoutFindings.hpp"
+#include "tests/support/SanitizerBuild.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace paw::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The player of the first day comes back to the home and opens the crane from the coins window.
+constexpr const char* kCraneOpened = "at 30 tap CoinsAnimate\nat 32 tap craneBtn\n";
+
+// What one look at the crane must show when its run ends in the window.
+struct Look {
+    const char* name;
+    std::string presses;
+    double at;
+    std::vector<const char*> shows;
+    const char* filled; // an object with shown children by then
+};
+
+size_t shownChildren(const nlohmann::ordered_json& objects, std::string_view name) {
+    const nlohmann::ordered_json* o = shownObject(objects, name);
+    if (!o) return 0;
+    size_t shown = 0;
+    for (const auto& child : (*o)["children"])
+        shown += child["active"] == true;
+    return shown;
+}
+
+class CraneWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run for the window tests";
+        if (kSanitizerBuild) GTEST_SKIP() << "a whole window run: played in the optimised build";
+        useSoftwareRendering();
+    }
+    TempFolder temp;
+};
+
+// The claw on its way down and closing, the crates on the belt, a prize on the shelf and the
+// retry offer, each drawn from pictures, in the window's screenshot and its layout.
+TEST_F(CraneWindow, TheClawTheBeltTheShelfAndTheOfferShowPicturesAndReadWell) {
+    const fs::path played = temp.path() / "played";
+    const Outcome day = run({"--headless", "--data-dir", played.string(), "--script",
+                             firstDayScriptFile().string(), "--clock", std::string(firstDayClock),
+                             "--seconds", std::to_string(firstDayEnds), "--log-level", "off"});
+    ASSERT_EQ(day.code, 0) << day.err;
+    // A try every 8 s from 40 s: the first catches a crate (seed 3), the fuel round after it is lost.
+    auto tries = [](int count) {
+        std::string presses;
+        for (int i = 0; i < count; ++i)
+            presses += fmt::format("at {} tap pickUpBtn\n", 40 + 8 * i);
+        return presses;
+    };
+    const Look looks[] = {
+        {"ClawDown", tries(1), 41.3, {"pickUpBtn", "leftFinger", "rightFinger"}, "spawnItems"},
+        {"PrizeOnTheShelf", tries(1), 48, {"pickUpBtn", "ShelfDoggo", "plank"}, "rewardHolder"},
+        {"RetryOffer", tries(5), 80, {"TryAgainAd_NOFF", "yesWatchAd", "noWatchAd"}, "rewardHolder"},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        const fs::path data = temp.path() / look.name, shot = temp.path() / (std::string(look.name) + ".png");
+        fs::copy(played, data, fs::copy_options::recursive);
+        const fs::path script = temp.path() / (std::string(look.name) + ".script");
+        std::ofstream(script) << kCraneOpened << look.presses;
+        const Outcome o = run({"--data-dir", data.string(), "--script", script.string(), "--clock",
+                               std::string(firstDayClock), "--seed", "3", "--draw-from",
+                               std::to_string(look.at - 3), "--seconds", std::to_string(look.at),
+                               "--screenshot", shot.string(), "--dump-state", "--log-level", "off"});
+        ASSERT_EQ(o.code, 0) << o.err;
+        const auto dumps = dumpsIn(o.out);
+        ASSERT_EQ(dumps.size(), 1u);
+        const auto& dump = dumps.front();
+        EXPECT_EQ(dump["labelledPanels"], nlohmann::json::array());
+        EXPECT_EQ(layoutFindings(dump), "");
+        for (const char* name : look.shows)
+            EXPECT_TRUE(shownInDump(dump["objects"], name)) << name;
+        EXPECT_GT(shownChildren(dump["objects"], look.filled), 0u) << look.filled;
+        EXPECT_GT(fs::file_size(shot), 10'000u) << "a drawn frame";
+    }
+}
+
+} // namespace
+} // namespace paw::test
