@@ -48,6 +48,8 @@ public:
     ObjectRef cupwater, bowlfoodwaterfull, cupDrop, parentWater, parentFood, foodBagParrent, heartb, boneb;
     ObjectRef FortuneBall, SecretsShow, parrotGameObj, writeTalk, trashBin, sheepCountSleep_NOFF;
     ObjectRef DogSayCloud, CanvasYourRoom_HOUSE_NOFF, CanvasMain, CanvasCoins, RoomSprites;
+    // An accident's pictures stand in front of the crane's pieces: they wait hidden while it runs.
+    ObjectRef AccidentPictures;
     engine::Prefab canvasCraneTransition, BoxBuilderGame;
     ObjectRef Background_NOFF, ChooseBreedHeadBody;
 

@@ -79,8 +79,8 @@ void CancelMiniGames::CraneGameMainSceneStartA() {
 
 // Everything of the home the crane game covers is shown or hidden together.
 void CancelMiniGames::setCraneHomeShown(bool shown) {
-    for (const ObjectRef* piece :
-         {&DogSayCloud, &CanvasYourRoom_HOUSE_NOFF, &CanvasMain, &RoomSprites, &CanvasCoins})
+    for (const ObjectRef* piece : {&DogSayCloud, &CanvasYourRoom_HOUSE_NOFF, &CanvasMain, &RoomSprites,
+                                   &CanvasCoins, &AccidentPictures})
         setShown(piece->get(), shown);
 }
 
@@ -109,7 +109,8 @@ void CancelMiniGames::CraneGameMainSceneStartB() {
     }
     if (OverlayCamera) OverlayCamera->setOrthographicSize(craneCameraSize);
     if (auto* crane = boxBuilderGameA ? boxBuilderGameA->getComponent<boxBuilderGame>() : nullptr) {
-        crane->setGameParameters(boxBuilderGame::mainActivity, craneTries, kCraneComplexity, OverlayCamera.get());
+        crane->setGameParameters(boxBuilderGame::mainActivity, craneTries, kCraneComplexity,
+                                 OverlayCamera.get());
         crane->onClickStartGame();
     }
     // The walls come back as they were when the game ends.

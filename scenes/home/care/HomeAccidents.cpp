@@ -18,6 +18,7 @@
 #include "game/care/accidents/playFartOnTouch.hpp"
 #include "game/care/accidents/poopPickUp.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/smallpets/catoJumpAndGhostWall.hpp"
 #include "game/pet/toys/toyPicture.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
@@ -118,6 +119,7 @@ poopPickUp& poop(const ToyKit& kit, engine::Transform& root, int i, EndGamePoop&
 void buildHomeAccidents(engine::World& world, MainButtonsLogic& hub, coinAnimateGetCoinsLogic& coins) {
     DogPlayLogic& pet = *hub.dogPlayLogicS;
     GameObject& canvas = ui::canvas(world, "AccidentPictures", kPicturesOrder);
+    hub.cancelGames->AccidentPictures = &canvas;
     const ToyKit kit{world, canvas.transform()};
     engine::Transform& root = world.createObject("AccidentPlayArea").transform();
 

@@ -1,3 +1,4 @@
+#include "tests/game/minigames/crane/CraneDump.hpp"
 #include "tests/support/LayoutFindings.hpp"
 #include "tests/support/ScriptedRun.hpp"
 
@@ -10,16 +11,6 @@
 
 namespace paw::test {
 namespace {
-
-// How many shown children the first shown object of that name has in a dump.
-size_t shownChildren(const nlohmann::ordered_json& objects, std::string_view name) {
-    const nlohmann::ordered_json* o = shownObject(objects, name);
-    if (!o) return 0;
-    size_t shown = 0;
-    for (const auto& child : (*o)["children"])
-        shown += child["active"] == true;
-    return shown;
-}
 
 constexpr std::int64_t kMorning = 1797760800000; // 2026-12-20 10:00 UTC
 constexpr std::int64_t kMinute = 60'000;
@@ -85,6 +76,19 @@ TEST_F(CraneRun, WithoutAFreeGameTheAdOfferComesFirstAndItsYesStartsTheGame) {
     EXPECT_FALSE(shownInDump(offered["objects"], "pickUpBtn"));
     const auto playing = run.runUntil(35);
     EXPECT_TRUE(shownInDump(playing["objects"], "pickUpBtn")) << "the watched ad started it";
+}
+
+// An accident the pet had before the game waits under the crane, not over it.
+TEST_F(CraneRun, APendingAccidentStaysUnderTheCrane) {
+    returning(run, crane(""), 1);
+    run.saveFile().saveInt("poopGame", 1);
+    const auto before = run.runUntil(15);
+    const auto playing = run.runUntil(30);
+    ASSERT_TRUE(shownInDump(playing["objects"], "pickUpBtn"));
+    EXPECT_GT(shownChildren(before["objects"], "AccidentPictures"), 0u) << "the accident in the room";
+    EXPECT_FALSE(shownInDump(playing["objects"], "AccidentPictures"));
+    const auto after = run.runUntil(96);
+    EXPECT_TRUE(shownInDump(after["objects"], "AccidentPictures")) << "back with the home";
 }
 
 // The interface while the claw is down and the retry offer read well at the three screen shapes.

@@ -1,5 +1,6 @@
 #include "tests/app/RunApp.hpp"
 #include "tests/game/guide/FirstDayScript.hpp"
+#include "tests/game/minigames/crane/CraneDump.hpp"
 #include "tests/platform/window/SoftwareRendering.hpp"
 #include "tests/support/LayoutFindings.hpp"
 #include "tests/support/SanitizerBuild.hpp"
@@ -31,15 +32,6 @@ struct Look {
     std::vector<const char*> shows;
     const char* filled; // an object with shown children by then
 };
-
-size_t shownChildren(const nlohmann::ordered_json& objects, std::string_view name) {
-    const nlohmann::ordered_json* o = shownObject(objects, name);
-    if (!o) return 0;
-    size_t shown = 0;
-    for (const auto& child : (*o)["children"])
-        shown += child["active"] == true;
-    return shown;
-}
 
 class CraneWindow : public ::testing::Test {
 protected:
