@@ -1,14 +1,11 @@
 #include "tests/app/RunApp.hpp"
 #include "tests/game/guide/FirstDayScript.hpp"
-#include "tests/platform/window/SoftwareRendering.hpp"
-#include "tests/support/SanitizerBuild.hpp"
-#include "tests/support/TempFolder.hpp"
+#include "tests/support/WindowGame.hpp"
 
 #include <gtest/gtest.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <ostream>
 #include <fstream>
 #include <sstream>
@@ -66,15 +63,7 @@ struct DayPart {
 // The part's name in the test runner's lists, in place of its bytes.
 void PrintTo(const DayPart& part, std::ostream* out) { *out << part.name; }
 
-class FirstDayWindowRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run for the window tests";
-        if (kSanitizerBuild) GTEST_SKIP() << "a whole window run: played in the optimised build";
-        useSoftwareRendering();
-    }
-    TempFolder temp;
-};
+using FirstDayWindowRun = WindowGameRun;
 
 class FirstDayWindow : public FirstDayWindowRun, public ::testing::WithParamInterface<DayPart> {};
 

@@ -1,16 +1,13 @@
 #include "tests/app/RunApp.hpp"
 #include "tests/game/guide/FirstDayScript.hpp"
 #include "tests/game/minigames/crane/CraneDump.hpp"
-#include "tests/platform/window/SoftwareRendering.hpp"
 #include "tests/support/LayoutFindings.hpp"
-#include "tests/support/SanitizerBuild.hpp"
-#include "tests/support/TempFolder.hpp"
+#include "tests/support/WindowGame.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,15 +30,7 @@ struct Look {
     const char* filled; // an object with shown children by then
 };
 
-class CraneWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display: run under xvfb-run for the window tests";
-        if (kSanitizerBuild) GTEST_SKIP() << "a whole window run: played in the optimised build";
-        useSoftwareRendering();
-    }
-    TempFolder temp;
-};
+using CraneWindow = WindowGameRun;
 
 // The claw on its way down and closing, the crates on the belt, a prize on the shelf and the
 // retry offer, each drawn from pictures, in the window's screenshot and its layout.
