@@ -111,11 +111,7 @@ public:
     ssize_t read(char* ptr, size_t size) override {
         if (!buffered()) {
             if (!wait(POLLIN)) return -1;
-            in_.resize(kReadAhead);
-            const auto r = ::recv(fd_, in_.data(), in_.size(), 0);
-            in_.resize(r > 0 ? static_cast<std::size_t>(r) : 0);
-            at_ = 0;
-            if (r <= 0) return r;
+            if (const auto r = receive(); r <= 0) return r;
         }
         const std::size_t n = std::min(size, in_.size() - at_);
         std::copy_n(in_.data() + at_, n, ptr);
@@ -130,9 +126,25 @@ public:
     void get_local_ip_and_port(std::string& ip, int& port) const override { address(false, ip, port); }
     socket_t socket() const override { return fd_; }
     bool buffered() const { return at_ < in_.size(); }
+    // Reads what has come, when nothing is buffered; false when the connection has ended.
+    bool fill() { return buffered() || receive() > 0; }
+    std::string_view unread() const { return std::string_view(in_).substr(at_); }
+    std::string takeUnread() {
+        std::string rest(unread());
+        in_.clear();
+        at_ = 0;
+        return rest;
+    }
 
 private:
     static constexpr std::size_t kReadAhead = 16 * 1024;
+    ssize_t receive() {
+        in_.resize(kReadAhead);
+        const auto r = ::recv(fd_, in_.data(), in_.size(), 0);
+        in_.resize(r > 0 ? static_cast<std::size_t>(r) : 0);
+        at_ = 0;
+        return r;
+    }
     bool wait(short what) const {
         pollfd p{fd_, what, 0};
         return ::poll(&p, 1, seconds_ * 1000) > 0 && !(p.revents & (POLLERR | POLLNVAL));
@@ -400,20 +412,25 @@ void CloudServer::stop() {
     if (http_) http_->stop();
 }
 
-// Requests one after another on a kept-alive connection, as httplib serves its own.
+// Requests one after another on a kept-alive connection, as httplib serves its own; a change feed
+// asked for on it goes to the event loop like any other.
 void CloudServer::serveConnection(int fd, std::string alreadyRead) {
     PrefixedStream stream(fd, std::move(alreadyRead), kRequestSeconds);
     for (;;) {
         bool closed = false;
         if (stopping_ || !static_cast<Http&>(*http_).serve(stream, stopping_, closed) || closed) break;
-        if (stream.buffered()) continue;
-        // A kept-alive connection waits for its next request on the event loop, not on this thread,
-        // unless it comes at once (a client's next call): two thread hand-offs a request saved.
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, kLingerMilliseconds) > 0 && !(p.revents & (POLLHUP | POLLERR))) continue;
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-        loop_->add(fd);
-        return;
+        // The connection waits for its next request on the event loop, not on this thread, unless
+        // it comes at once (a client's next call): two thread hand-offs a request saved.
+        if (!stream.buffered()) {
+            pollfd p{fd, POLLIN, 0};
+            const bool next = ::poll(&p, 1, kLingerMilliseconds) > 0 && !(p.revents & (POLLHUP | POLLERR));
+            if (next && !stream.fill()) break;
+        }
+        if (!stream.buffered() || FeedLoop::mayBeFeed(stream.unread())) {
+            ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+            loop_->add(fd, stream.takeUnread());
+            return;
+        }
     }
     ::shutdown(fd, SHUT_RDWR);
     ::close(fd);

@@ -76,7 +76,7 @@ FeedLoop::~FeedLoop() {
         ::close(fd);
     {
         std::lock_guard lock(inboxMutex_);
-        for (int fd : accepted_)
+        for (auto& [fd, read] : accepted_)
             ::close(fd);
         for (auto& [fd, o] : decided_)
             ::close(fd);
@@ -101,10 +101,10 @@ void FeedLoop::wake() {
     [[maybe_unused]] const auto n = ::write(wakeFd_, &one, sizeof one);
 }
 
-void FeedLoop::add(int fd) {
+void FeedLoop::add(int fd, std::string alreadyRead) {
     {
         std::lock_guard lock(inboxMutex_);
-        accepted_.push_back(fd);
+        accepted_.emplace_back(fd, std::move(alreadyRead));
     }
     wake();
 }
@@ -152,24 +152,34 @@ void FeedLoop::run() {
             }
             if ((what & EPOLLOUT) && !flush(c)) close(fd);
         }
-        std::vector<int> accepted;
+        std::vector<std::pair<int, std::string>> accepted;
         std::vector<std::pair<int, Opened>> decided;
         {
             std::lock_guard lock(inboxMutex_);
             accepted.swap(accepted_);
             decided.swap(decided_);
         }
-        for (int fd : accepted) {
-            connections_[fd].fd = fd;
+        for (auto& [fd, read] : accepted) {
+            Connection& c = connections_[fd];
+            c.fd = fd;
+            c.in = std::move(read);
             epoll_event ev{};
             ev.events = EPOLLIN | EPOLLRDHUP;
             ev.data.fd = fd;
             ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev);
+            // Bytes already read may hold the whole head: no readiness would come for them.
+            if (!c.in.empty()) readHead(c);
         }
         for (auto& [fd, result] : decided)
             opened(fd, std::move(result));
         pump();
     }
+}
+
+bool FeedLoop::mayBeFeed(std::string_view start) {
+    const std::size_t seen = std::min(start.size(), kRoute.size());
+    return start.compare(0, seen, kRoute.substr(0, seen)) == 0 &&
+           (start.size() <= kRoute.size() || start[kRoute.size()] == '?' || start[kRoute.size()] == ' ');
 }
 
 // The request head, up to its empty line; the first bytes say whether it is a feed at all.
@@ -213,11 +223,7 @@ void FeedLoop::readHead(Connection& c) {
         if (errno == EAGAIN || errno == EWOULDBLOCK) break;
         return close(fd);
     }
-    const std::size_t seen = std::min(c.in.size(), kRoute.size());
-    const bool mayBeFeed = c.in.compare(0, seen, kRoute.substr(0, seen)) == 0 &&
-                           (c.in.size() <= kRoute.size() || c.in[kRoute.size()] == '?' ||
-                            c.in[kRoute.size()] == ' ');
-    if (!mayBeFeed) {
+    if (!mayBeFeed(c.in)) {
         // Every other request is served by a worker, which reads on from what is here.
         ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
         std::string read = std::move(c.in);

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -62,8 +63,12 @@ public:
     FeedLoop(const FeedLoop&) = delete;
     FeedLoop& operator=(const FeedLoop&) = delete;
 
-    // A connection just accepted (non-blocking); the loop owns it from now on.
-    void add(int fd);
+    // Whether a connection whose first bytes are these may be asking for a feed.
+    static bool mayBeFeed(std::string_view start);
+
+    // A connection just accepted or back from a worker (non-blocking), with what was read of its
+    // next request; the loop owns it from now on.
+    void add(int fd, std::string alreadyRead = {});
     void stop();
     std::size_t openFeeds();
 
@@ -88,7 +93,7 @@ private:
     std::atomic<std::size_t> feeds_{0};
 
     std::mutex inboxMutex_;
-    std::vector<int> accepted_;
+    std::vector<std::pair<int, std::string>> accepted_;
     std::vector<std::pair<int, Opened>> decided_;
 
     std::map<int, Connection> connections_;

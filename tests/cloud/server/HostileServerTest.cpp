@@ -1,5 +1,6 @@
 // A server process against strangers: hostile bodies, a feed without a session, idle feeds by the
-// hundred, a link to a script, too many new accounts, and a second server on a bound port.
+// hundred, a feed after a kept-alive request, a link to a script, too many new accounts, and a
+// second server on a bound port.
 #include "cloud/CoreService.hpp"
 #include "cloud/server/CloudServer.hpp"
 #include "tests/support/PgCluster.hpp"
@@ -11,6 +12,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -95,6 +97,44 @@ std::pair<int, std::string> feed(const std::string& url, const std::string& toke
                                   return std::chrono::steady_clock::now() < until;
                               });
     return {r ? r->status : (text.empty() ? 0 : 200), text};
+}
+
+// A plain socket to the server; -1 when it does not connect.
+int connectTo(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &at.sin_addr);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+std::string feedRequest(const std::string& token) {
+    return "GET /changes?after=0 HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token + "\r\n\r\n";
+}
+
+// Reads into `got` until it holds `text`; false when that does not come within five seconds.
+bool readUntil(int fd, std::string& got, const std::string& text) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (got.find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        char buf[4096];
+        const auto r = ::recv(fd, buf, sizeof buf, 0);
+        if (r <= 0) return false;
+        got.append(buf, static_cast<std::size_t>(r));
+    }
+    return true;
+}
+
+// Waits up to five seconds for the server to hold this many open feeds.
+bool feedsReach(cloud::CloudServer& server, std::size_t count) {
+    for (int i = 0; i < 500 && server.openFeeds() != count; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return server.openFeeds() == count;
 }
 
 class HostileServer : public ::testing::Test {
@@ -228,26 +268,56 @@ TEST_F(HostileServer, HundredsOfIdleFeedsLeaveTheServerAnswering) {
     constexpr int kFeeds = 300;
     std::vector<int> sockets;
     for (int i = 0; i < kFeeds; ++i) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_port = htons(static_cast<std::uint16_t>(server.server().port()));
-        ::inet_pton(AF_INET, "127.0.0.1", &at.sin_addr);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-        const std::string request =
-            "GET /changes?after=0 HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + ann.token + "\r\n\r\n";
+        const int fd = connectTo(server.server().port());
+        ASSERT_GE(fd, 0);
+        const std::string request = feedRequest(ann.token);
         ASSERT_EQ(::send(fd, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
         sockets.push_back(fd);
     }
-    for (int i = 0; i < 500 && server.server().openFeeds() < kFeeds; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(server.server().openFeeds(), static_cast<std::size_t>(kFeeds));
+    EXPECT_TRUE(feedsReach(server.server(), kFeeds)) << server.server().openFeeds();
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(healthy(server.url()));
     const std::string body = R"({"db":"main","path":")" + ann.uid + R"(/SaveData/x","value":1})";
     EXPECT_EQ(post(server.url(), "/write", body, ann.token).status, 200);
     for (int fd : sockets)
         ::close(fd);
+}
+
+// A feed asked for on a connection that served a request first, sent after the answer came or
+// together with the first request, is an open feed like any other and hears a write at once.
+TEST_F(HostileServer, AFeedOnAConnectionThatServedARequestIsKeptByTheEventLoop) {
+    InProcess server(settingsFor(database));
+    ASSERT_TRUE(server.started());
+    const auto ann = anonymous(server.url());
+    // Until the process has first read the log, a new feed is told to read again instead.
+    const std::string warm = R"({"db":"main","path":")" + ann.uid + R"(/SaveData/warm","value":1})";
+    ASSERT_EQ(post(server.url(), "/write", warm, ann.token).status, 200);
+    bool read = false;
+    for (int i = 0; i < 5 && !read; ++i)
+        read = feed(server.url(), ann.token, 0, 1).second.find("/SaveData/warm") != std::string::npos;
+    ASSERT_TRUE(read);
+    const std::string health = "GET /health HTTP/1.1\r\nHost: x\r\n\r\n";
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together ? "sent together" : "sent after the answer");
+        const int fd = connectTo(server.server().port());
+        ASSERT_GE(fd, 0);
+        const std::string first = together ? health + feedRequest(ann.token) : health;
+        ASSERT_EQ(::send(fd, first.data(), first.size(), 0), static_cast<ssize_t>(first.size()));
+        std::string got;
+        ASSERT_TRUE(readUntil(fd, got, "}")) << got;
+        if (!together) {
+            const std::string second = feedRequest(ann.token);
+            ASSERT_EQ(::send(fd, second.data(), second.size(), 0), static_cast<ssize_t>(second.size()));
+        }
+        ASSERT_TRUE(readUntil(fd, got, "text/event-stream")) << got;
+        EXPECT_TRUE(feedsReach(server.server(), 1)) << server.server().openFeeds();
+        const std::string key = together ? "together" : "after";
+        const std::string body = R"({"db":"main","path":")" + ann.uid + "/SaveData/" + key + R"(","value":1})";
+        ASSERT_EQ(post(server.url(), "/write", body, ann.token).status, 200);
+        EXPECT_TRUE(readUntil(fd, got, ann.uid + "/SaveData/" + key)) << got;
+        ::close(fd);
+        EXPECT_TRUE(feedsReach(server.server(), 0)) << server.server().openFeeds();
+    }
 }
 
 TEST_F(HostileServer, ALinkNeedsASessionAndLeadsToAWebPageOnly) {
