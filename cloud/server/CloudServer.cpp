@@ -663,7 +663,7 @@ void CloudServer::routes() {
         if (token.empty() && !settings_.sessionlessClients) return refuse(res, 401, "a link needs a session");
         const std::string longLink = b.value("longLink", "");
         if (!webLink(longLink)) return refuse(res, 400, "a link leads to an http or https page");
-        reply(res, c.shortLink(settings_.linkDomain, longLink), same);
+        reply(res, c.shortLink(token, settings_.linkDomain, longLink), same);
     });
     post("/link/resolve", [](CloudCore& c, const Tree& b, const std::string&, Response& res) {
         const auto link = c.longLink(b.value("link", ""));
