@@ -1,6 +1,6 @@
 // A server process against strangers: hostile bodies, a feed without a session, idle feeds by the
-// hundred, a feed after a kept-alive request, a link to a script, too many new accounts, and a
-// second server on a bound port.
+// hundred, a feed after a kept-alive request, feeds over TLS, a link to a script, too many new
+// accounts, and a second server on a bound port.
 #include "cloud/CoreService.hpp"
 #include "cloud/server/CloudServer.hpp"
 #include "tests/support/PgCluster.hpp"
@@ -16,7 +16,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -30,10 +32,17 @@ struct Reply {
     Tree body;
 };
 
+// A client of `url` waiting this long for an answer; a test server's own certificate is not checked.
+httplib::Client clientOf(const std::string& url, int seconds) {
+    httplib::Client client(url);
+    client.set_read_timeout(seconds, 0);
+    client.enable_server_certificate_verification(false);
+    return client;
+}
+
 Reply post(const std::string& url, const std::string& route, const std::string& body,
            const std::string& token = {}) {
-    httplib::Client client(url);
-    client.set_read_timeout(20, 0);
+    httplib::Client client = clientOf(url, 20);
     httplib::Headers headers;
     if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
     const auto r = client.Post(route.c_str(), headers, body, "application/json");
@@ -42,8 +51,7 @@ Reply post(const std::string& url, const std::string& route, const std::string& 
 }
 
 bool healthy(const std::string& url) {
-    httplib::Client client(url);
-    client.set_read_timeout(5, 0);
+    httplib::Client client = clientOf(url, 5);
     const auto r = client.Get("/health");
     return r && r->status == 200;
 }
@@ -56,7 +64,7 @@ cloud::Session anonymous(const std::string& url) {
 // A server in this test program, with settings the test chooses.
 class InProcess {
 public:
-    explicit InProcess(cloud::ServerSettings s) : server_(std::move(s)) {
+    explicit InProcess(cloud::ServerSettings s) : secure_(s.secure()), server_(std::move(s)) {
         started_ = server_.start();
         if (started_) thread_ = std::thread([this] { server_.run(); });
     }
@@ -65,10 +73,13 @@ public:
         if (thread_.joinable()) thread_.join();
     }
     bool started() const { return started_; }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
+    std::string url() const {
+        return (secure_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(server_.port());
+    }
     cloud::CloudServer& server() { return server_; }
 
 private:
+    bool secure_;
     cloud::CloudServer server_;
     bool started_ = false;
     std::thread thread_;
@@ -82,11 +93,10 @@ cloud::ServerSettings settingsFor(const std::string& database, int port = 0) {
     return s;
 }
 
-// The events a feed with this token sends in about `seconds`, as text; its status first.
-std::pair<int, std::string> feed(const std::string& url, const std::string& token, std::int64_t after,
-                                 int seconds) {
-    httplib::Client client(url);
-    client.set_read_timeout(seconds, 0);
+// The events a feed with this token sends through `client` in about `seconds` (or until `awaited`
+// comes), as text; its status first.
+std::pair<int, std::string> feedOn(httplib::Client& client, const std::string& token, std::int64_t after,
+                                   int seconds, const std::string& awaited = {}) {
     httplib::Headers headers;
     if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
     std::string text;
@@ -94,9 +104,31 @@ std::pair<int, std::string> feed(const std::string& url, const std::string& toke
     const auto r = client.Get(("/changes?after=" + std::to_string(after)).c_str(), headers,
                               [&](const char* data, std::size_t n) {
                                   text.append(data, n);
-                                  return std::chrono::steady_clock::now() < until;
+                                  return std::chrono::steady_clock::now() < until &&
+                                         (awaited.empty() || text.find(awaited) == std::string::npos);
                               });
     return {r ? r->status : (text.empty() ? 0 : 200), text};
+}
+
+std::pair<int, std::string> feed(const std::string& url, const std::string& token, std::int64_t after,
+                                 int seconds) {
+    httplib::Client client = clientOf(url, seconds);
+    return feedOn(client, token, after, seconds);
+}
+
+// A write of `key` under the player's saved data.
+int writeSaved(const std::string& url, const cloud::Session& who, const std::string& key) {
+    const std::string body = R"({"db":"main","path":")" + who.uid + "/SaveData/" + key + R"(","value":1})";
+    return post(url, "/write", body, who.token).status;
+}
+
+// Until a process has first read the log, a new feed is told to read again instead of what it
+// missed: this waits for a feed to show a write.
+bool logRead(const std::string& url, const cloud::Session& who) {
+    if (writeSaved(url, who, "warm") != 200) return false;
+    for (int i = 0; i < 5; ++i)
+        if (feed(url, who.token, 0, 1).second.find("/SaveData/warm") != std::string::npos) return true;
+    return false;
 }
 
 // A plain socket to the server; -1 when it does not connect.
@@ -242,9 +274,7 @@ TEST_F(HostileServer, AFeedNeedsASessionAndShowsAPlayerOnlyWhatItMayRead) {
     EXPECT_EQ(feed(server.url(), "forged", 0, 2).first, 401);
 
     auto write = [&](const cloud::Session& who, const std::string& key) {
-        const std::string body =
-            R"({"db":"main","path":")" + who.uid + "/SaveData/" + key + R"(","value":1})";
-        return post(server.url(), "/write", body, who.token).status;
+        return writeSaved(server.url(), who, key);
     };
     ASSERT_EQ(write(ann, "early"), 200);
     ASSERT_EQ(write(bob, "early"), 200);
@@ -289,13 +319,7 @@ TEST_F(HostileServer, AFeedOnAConnectionThatServedARequestIsKeptByTheEventLoop) 
     InProcess server(settingsFor(database));
     ASSERT_TRUE(server.started());
     const auto ann = anonymous(server.url());
-    // Until the process has first read the log, a new feed is told to read again instead.
-    const std::string warm = R"({"db":"main","path":")" + ann.uid + R"(/SaveData/warm","value":1})";
-    ASSERT_EQ(post(server.url(), "/write", warm, ann.token).status, 200);
-    bool read = false;
-    for (int i = 0; i < 5 && !read; ++i)
-        read = feed(server.url(), ann.token, 0, 1).second.find("/SaveData/warm") != std::string::npos;
-    ASSERT_TRUE(read);
+    ASSERT_TRUE(logRead(server.url(), ann));
     const std::string health = "GET /health HTTP/1.1\r\nHost: x\r\n\r\n";
     for (const bool together : {false, true}) {
         SCOPED_TRACE(together ? "sent together" : "sent after the answer");
@@ -312,12 +336,51 @@ TEST_F(HostileServer, AFeedOnAConnectionThatServedARequestIsKeptByTheEventLoop) 
         ASSERT_TRUE(readUntil(fd, got, "text/event-stream")) << got;
         EXPECT_TRUE(feedsReach(server.server(), 1)) << server.server().openFeeds();
         const std::string key = together ? "together" : "after";
-        const std::string body = R"({"db":"main","path":")" + ann.uid + "/SaveData/" + key + R"(","value":1})";
-        ASSERT_EQ(post(server.url(), "/write", body, ann.token).status, 200);
+        ASSERT_EQ(writeSaved(server.url(), ann, key), 200);
         EXPECT_TRUE(readUntil(fd, got, ann.uid + "/SaveData/" + key)) << got;
         ::close(fd);
         EXPECT_TRUE(feedsReach(server.server(), 0)) << server.server().openFeeds();
     }
+}
+
+// With its own certificate the server keeps its feeds on the event loop too, each opened on a new
+// connection or after a request on a kept-alive one, and each hears a write.
+TEST_F(HostileServer, FeedsOverTlsAreKeptByTheEventLoop) {
+    const std::string certificate = (folder.path() / "certificate.pem").string();
+    const std::string key = (folder.path() / "key.pem").string();
+    ASSERT_EQ(
+        std::system(("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+                     "-subj /CN=127.0.0.1 -keyout " +
+                     key + " -out " + certificate + " 2>/dev/null")
+                        .c_str()),
+        0);
+    auto settings = settingsFor(database);
+    settings.certificate = certificate;
+    settings.privateKey = key;
+    InProcess server(settings);
+    ASSERT_TRUE(server.started());
+    const auto ann = anonymous(server.url());
+    ASSERT_FALSE(ann.token.empty());
+    ASSERT_TRUE(logRead(server.url(), ann));
+
+    constexpr int kFeeds = 20;
+    std::atomic<int> heard{0};
+    std::vector<std::thread> feeds;
+    for (int i = 0; i <= kFeeds; ++i)
+        feeds.emplace_back([&, keptAlive = i == kFeeds] {
+            httplib::Client client = clientOf(server.url(), 10);
+            client.set_keep_alive(keptAlive);
+            if (keptAlive && !client.Get("/health")) return;
+            if (feedOn(client, ann.token, 0, 10, "/SaveData/heard").second.find("/SaveData/heard") !=
+                std::string::npos)
+                ++heard;
+        });
+    EXPECT_TRUE(feedsReach(server.server(), kFeeds + 1)) << server.server().openFeeds();
+    EXPECT_TRUE(healthy(server.url()));
+    EXPECT_EQ(writeSaved(server.url(), ann, "heard"), 200);
+    for (auto& t : feeds)
+        t.join();
+    EXPECT_EQ(heard, kFeeds + 1);
 }
 
 TEST_F(HostileServer, ALinkNeedsASessionAndLeadsToAWebPageOnly) {
