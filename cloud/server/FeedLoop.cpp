@@ -73,6 +73,7 @@ FeedLoop::FeedLoop(ChangeFeed& feed, Open open, Serve serve, Work work, Shows sh
 FeedLoop::~FeedLoop() {
     stop();
     connections_.clear();
+    std::lock_guard lock(inboxMutex_);
     accepted_.clear();
     ::close(wakeFd_);
     ::close(epoll_);

@@ -273,6 +273,7 @@ TEST_F(HostileServer, AFeedNeedsASessionAndShowsAPlayerOnlyWhatItMayRead) {
     EXPECT_EQ(feed(server.url(), "", 0, 2).first, 401);
     EXPECT_EQ(feed(server.url(), "forged", 0, 2).first, 401);
 
+    ASSERT_TRUE(logRead(server.url(), ann));
     auto write = [&](const cloud::Session& who, const std::string& key) {
         return writeSaved(server.url(), who, key);
     };
