@@ -5,6 +5,7 @@
 // server against plain upserts and primary-key selects (as pgbench would run them), as ratios.
 // Build-only in CI: it runs for a few minutes.
 #include "platform/cloud/RemoteCore.hpp"
+#include "tests/cloud/FriendInvite.hpp"
 #include "tests/support/PgCluster.hpp"
 #include "tests/support/ServerProcess.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -108,6 +109,7 @@ void BM_CloudLoad(benchmark::State& state) {
         // Pairs of friends.
         for (int i = 0; i + 1 < clients; i += 2) {
             auto core = platform::RemoteCore::connect(servers.url(i));
+            core->shortLink(sessions[i + 1].token, {}, test::friendInviteLink(sessions[i + 1].uid));
             core->call(sessions[i].token, "saveFriend",
                        {{"yourID", sessions[i].uid}, {"inviterID", sessions[i + 1].uid}}, "friends");
         }

@@ -32,6 +32,26 @@ constexpr const char* kShortPath = "/l/";
 constexpr std::int64_t kMinute = 60 * 1000;
 constexpr int kTokenLength = 40;
 
+// Who a friend invitation is from: its "invitedby" value is the inviter's id, "friendInvite" and the
+// name. None for any other link (a referral's value is the id alone).
+std::optional<std::string> friendInviter(const std::string& longLink) {
+    constexpr std::string_view kInvitedBy = "invitedby=";
+    constexpr std::string_view kFriendInvite = "friendInvite";
+    const auto query = longLink.find('?');
+    if (query == std::string::npos) return std::nullopt;
+    for (auto at = query + 1; at < longLink.size();) {
+        const auto end = std::min(longLink.find('&', at), longLink.size());
+        const std::string_view field = std::string_view(longLink).substr(at, end - at);
+        at = end + 1;
+        if (!field.starts_with(kInvitedBy)) continue;
+        const std::string_view value = field.substr(kInvitedBy.size());
+        const auto friendInvite = value.find(kFriendInvite);
+        if (friendInvite == std::string_view::npos) return std::nullopt;
+        return std::string(value.substr(0, friendInvite));
+    }
+    return std::nullopt;
+}
+
 Failure permission() {
     return {FailureKind::Permission, "permission"};
 }
@@ -364,14 +384,22 @@ void CloudCore::setRemoteValue(const std::string& key, const Tree& value) {
         store_.putRecord(kRemote, key, value.dump());
 }
 
-Answer<std::string> CloudCore::shortLink(const std::string& domain, const std::string& longLink) {
+Answer<std::string> CloudCore::shortLink(const std::string& token, const std::string& domain,
+                                         const std::string& longLink) {
     return guarded<std::string>("shortLink", [&]() -> Answer<std::string> {
         if (longLink.empty()) return Failure{FailureKind::Invalid, "no link to shorten"};
-        std::string token;
+        if (const auto inviter = friendInviter(longLink)) {
+            const auto caller = sessionUid(token);
+            if (!caller) return Failure{FailureKind::Unauthenticated, "an invitation needs its sender signed in"};
+            if (*inviter != *caller)
+                return Failure{FailureKind::Permission, "an invitation is sent in its sender's name only"};
+            store_.putRecord(SocialFunctions::kFriendInvitations, *caller, "1");
+        }
+        std::string link;
         do
-            token = randomToken(kShortLinkLength);
-        while (!store_.insertRecord(kLinks, token, longLink));
-        return domain + kShortPath + token;
+            link = randomToken(kShortLinkLength);
+        while (!store_.insertRecord(kLinks, link, longLink));
+        return domain + kShortPath + link;
     });
 }
 

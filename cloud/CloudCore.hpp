@@ -84,8 +84,10 @@ public:
     void setRemoteValue(const std::string& key, const Tree& value);
 
     // "<domain>/l/<16 letters and digits>", the store keeping the long link; the long link of a
-    // short one, none for a link the store did not make.
-    Answer<std::string> shortLink(const std::string& domain, const std::string& longLink) override;
+    // short one, none for a link the store did not make. A friend invitation is made by the player
+    // it names only, and stands as that player's consent to "saveFriend".
+    Answer<std::string> shortLink(const std::string& token, const std::string& domain,
+                                  const std::string& longLink) override;
     std::optional<std::string> longLink(const std::string& shortLink) override;
     // Links waiting for an installation (a game's data folder), taken once.
     void deliverLink(const std::string& installation, const std::string& link);

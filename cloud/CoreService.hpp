@@ -44,7 +44,8 @@ public:
     virtual void signOut(const std::string& token) = 0;
     virtual Answer<Done> reportScore(const Account& account, int board, std::int64_t score) = 0;
     virtual Answer<Tree> remoteValues() = 0;
-    virtual Answer<std::string> shortLink(const std::string& domain, const std::string& longLink) = 0;
+    virtual Answer<std::string> shortLink(const std::string& token, const std::string& domain,
+                                          const std::string& longLink) = 0;
     virtual std::optional<std::string> longLink(const std::string& shortLink) = 0;
     virtual std::vector<std::string> takeLinks(const std::string& installation) = 0;
 

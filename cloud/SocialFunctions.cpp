@@ -82,6 +82,7 @@ std::string SocialFunctions::nameOf(const std::string& uid) {
 Answer<std::string> SocialFunctions::saveFriend(const Tree& args, std::vector<Write>& writes) {
     const std::string inviter = text(args, "inviterID");
     if (inviter == uid_ || !isAccount(inviter)) return refused("the inviter is not another player");
+    if (!store_.record(kFriendInvitations, inviter)) return refused("the inviter has sent no invitation");
     // The names are the records', whatever the link that brought the invitation said.
     const std::string mine = uid_ + "/friends/" + inviter;
     const std::string theirs = inviter + "/friends/" + uid_;

@@ -18,6 +18,8 @@ public:
     // The record kind holding when each uid first signed in.
     static constexpr const char* kAccountsBorn = "born";
     static constexpr const char* kNoName = "friend";
+    // The record kind of the players who have sent a friend invitation: their consent to be befriended.
+    static constexpr const char* kFriendInvitations = "friend_invitation";
 
     SocialFunctions(Store& store, const GiftRules& gifts, std::int64_t now, std::string uid);
 

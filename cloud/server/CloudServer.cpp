@@ -28,8 +28,6 @@ namespace paw::cloud {
 namespace {
 
 constexpr std::int64_t kRangeBytes = PostgresStore::kChunkBytes;
-constexpr auto kStreamWait = std::chrono::seconds(1);
-constexpr int kStreamBatch = 500;
 constexpr int kLingerMilliseconds = 2;
 
 std::int64_t deviceMilliseconds() {
@@ -101,21 +99,19 @@ bool webLink(const std::string& link) {
     return true;
 }
 
-// One accepted socket as httplib reads it, beginning with what the event loop already read. It reads
-// ahead into a buffer: httplib takes a request's head a byte at a time, a system call each without it.
+// One accepted connection as httplib reads it, beginning with what the event loop already read. It
+// reads ahead into a buffer: httplib takes a request's head a byte at a time, a system call each
+// without it.
 class PrefixedStream final : public httplib::Stream {
 public:
-    PrefixedStream(int fd, std::string prefix, int seconds) : fd_(fd), in_(std::move(prefix)), seconds_(seconds) {}
-    bool is_readable() const override { return buffered() || wait(POLLIN); }
+    PrefixedStream(Socket& socket, std::string prefix, int seconds)
+        : socket_(socket), fd_(socket.fd()), in_(std::move(prefix)), seconds_(seconds) {}
+    bool is_readable() const override { return buffered() || socket_.pending() || wait(POLLIN); }
     bool is_writable() const override { return wait(POLLOUT); }
     ssize_t read(char* ptr, size_t size) override {
         if (!buffered()) {
-            if (!wait(POLLIN)) return -1;
-            in_.resize(kReadAhead);
-            const auto r = ::recv(fd_, in_.data(), in_.size(), 0);
-            in_.resize(r > 0 ? static_cast<std::size_t>(r) : 0);
-            at_ = 0;
-            if (r <= 0) return r;
+            if (!socket_.pending() && !wait(POLLIN)) return -1;
+            if (const auto r = receive(); r <= 0) return r;
         }
         const std::size_t n = std::min(size, in_.size() - at_);
         std::copy_n(in_.data() + at_, n, ptr);
@@ -124,15 +120,32 @@ public:
     }
     ssize_t write(const char* ptr, size_t size) override {
         if (!wait(POLLOUT)) return -1;
-        return ::send(fd_, ptr, size, MSG_NOSIGNAL);
+        return socket_.send(ptr, size);
     }
     void get_remote_ip_and_port(std::string& ip, int& port) const override { address(true, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { address(false, ip, port); }
     socket_t socket() const override { return fd_; }
     bool buffered() const { return at_ < in_.size(); }
+    // Reads what has come, when nothing is buffered; false when the connection has ended.
+    bool fill() { return buffered() || receive() > 0; }
+    bool pending() const { return buffered() || socket_.pending(); }
+    std::string_view unread() const { return std::string_view(in_).substr(at_); }
+    std::string takeUnread() {
+        std::string rest(unread());
+        in_.clear();
+        at_ = 0;
+        return rest;
+    }
 
 private:
     static constexpr std::size_t kReadAhead = 16 * 1024;
+    ssize_t receive() {
+        in_.resize(kReadAhead);
+        const auto r = socket_.receive(in_.data(), in_.size());
+        in_.resize(r > 0 ? static_cast<std::size_t>(r) : 0);
+        at_ = 0;
+        return r;
+    }
     bool wait(short what) const {
         pollfd p{fd_, what, 0};
         return ::poll(&p, 1, seconds_ * 1000) > 0 && !(p.revents & (POLLERR | POLLNVAL));
@@ -155,6 +168,7 @@ private:
         }
         ip = text;
     }
+    Socket& socket_;
     int fd_;
     std::string in_;
     std::size_t at_ = 0;
@@ -279,32 +293,16 @@ bool CloudServer::prepare() {
     // Only the key's hash stays in memory; the key is never logged.
     const std::string key = adminKey(settings_.adminKeyFile);
     adminKeyHash_ = key.empty() ? std::string() : secretHash(key);
-    if (settings_.secure())
-        http_ =
-            std::make_unique<httplib::SSLServer>(settings_.certificate.c_str(), settings_.privateKey.c_str());
-    else
-        http_ = std::make_unique<Http>();
-    if (!http_->is_valid()) {
-        spdlog::error("CloudServer.start: the certificate or its key cannot be used");
+    if (settings_.secure() && !(tls_ = TlsContext::load(settings_.certificate, settings_.privateKey)))
         return false;
-    }
-    http_->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    http_ = std::make_unique<Http>();
     http_->set_payload_max_length(kMaxBodyBytes);
-    http_->set_read_timeout(kRequestSeconds, 0);
-    http_->set_write_timeout(kRequestSeconds, 0);
-    http_->set_tcp_nodelay(true);
-    // Without SO_REUSEPORT: a second server on a bound port fails to start instead of sharing it.
-    http_->set_socket_options([](socket_t sock) {
-        int yes = 1;
-        ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
     routes();
     return true;
 }
 
 std::string CloudServer::answerBytes(std::string request) {
-    // Over plain http only: a TLS server's requests come through its own streams.
-    if (settings_.secure() || (!http_ && !prepare())) return {};
+    if (!http_ && !prepare()) return {};
     BytesStream stream(std::move(request));
     bool closed = false;
     static_cast<Http&>(*http_).serve(stream, true, closed);
@@ -325,27 +323,23 @@ bool CloudServer::start() {
     feed_ = std::make_unique<ChangeFeed>(settings_.database, [](PostgresStore& store) {
         CloudCore(store, deviceMilliseconds).purgeExpired();
     });
-    if (settings_.secure()) {
-        port_ = settings_.port == 0
-                    ? http_->bind_to_any_port(settings_.address)
-                    : (http_->bind_to_port(settings_.address, settings_.port) ? settings_.port : -1);
+    // This server accepts, and its event loop keeps the change feeds. Without SO_REUSEPORT: a second
+    // server on a bound port fails to start instead of sharing it.
+    listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int yes = 1;
+    ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<std::uint16_t>(settings_.port));
+    const std::string host = settings_.address == "localhost" ? "127.0.0.1" : settings_.address;
+    if (listener_ < 0 || ::inet_pton(AF_INET, host.c_str(), &at.sin_addr) != 1 ||
+        ::bind(listener_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 ||
+        ::listen(listener_, 1024) != 0) {
+        port_ = -1;
     } else {
-        // Plain http: this server accepts, and its event loop keeps the change feeds.
-        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        int yes = 1;
-        ::setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_port = htons(static_cast<std::uint16_t>(settings_.port));
-        const std::string host = settings_.address == "localhost" ? "127.0.0.1" : settings_.address;
-        if (listener_ < 0 || ::inet_pton(AF_INET, host.c_str(), &at.sin_addr) != 1 ||
-            ::bind(listener_, reinterpret_cast<sockaddr*>(&at), sizeof at) != 0 || ::listen(listener_, 1024) != 0) {
-            port_ = -1;
-        } else {
-            socklen_t len = sizeof at;
-            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &len);
-            port_ = ntohs(at.sin_port);
-        }
+        socklen_t len = sizeof at;
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&at), &len);
+        port_ = ntohs(at.sin_port);
     }
     if (port_ <= 0) {
         spdlog::error("CloudServer.start: cannot listen on {}:{}", settings_.address, settings_.port);
@@ -353,25 +347,23 @@ bool CloudServer::start() {
         listener_ = -1;
         return false;
     }
-    if (!settings_.secure()) {
-        workers_.reset(new httplib::ThreadPool(kThreads));
-        loop_ = std::make_unique<FeedLoop>(
-            *feed_, [this](const std::string& token, std::int64_t after) { return openFeed(token, after); },
-            [this](int fd, std::string read) {
-                workers_->enqueue([this, fd, read = std::move(read)]() mutable { serveConnection(fd, std::move(read)); });
-            },
-            [this](std::function<void()> job) { workers_->enqueue(std::move(job)); }, shows);
-    }
+    workers_.reset(new httplib::ThreadPool(kThreads));
+    loop_ = std::make_unique<FeedLoop>(
+        *feed_, [this](const std::string& token, std::int64_t after) { return openFeed(token, after); },
+        [this](Socket socket, std::string read) {
+            // A queued job is copied: the connection goes along shared.
+            auto held = std::make_shared<Socket>(std::move(socket));
+            workers_->enqueue([this, held, read = std::move(read)]() mutable {
+                serveConnection(std::move(*held), std::move(read));
+            });
+        },
+        [this](std::function<void()> job) { workers_->enqueue(std::move(job)); }, shows);
     spdlog::info("CloudServer: serving {} on {}:{}", settings_.secure() ? "https" : "http", settings_.address,
                  port_);
     return true;
 }
 
 void CloudServer::run() {
-    if (settings_.secure()) {
-        if (http_) http_->listen_after_bind();
-        return;
-    }
     while (!stopping_ && listener_ >= 0) {
         pollfd p{listener_, POLLIN, 0};
         if (::poll(&p, 1, 100) <= 0) continue;
@@ -380,7 +372,7 @@ void CloudServer::run() {
         int yes = 1;
         // Headers and body go out as two writes: without this each answer waits for a delayed ack.
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
-        loop_->add(fd);
+        loop_->add(tls_ ? tls_->accept(fd) : Socket(fd, nullptr));
     }
 }
 
@@ -397,26 +389,36 @@ void CloudServer::stop() {
         listener_ = -1;
     }
     if (feed_) feed_->stop();
-    if (http_) http_->stop();
 }
 
-// Requests one after another on a kept-alive connection, as httplib serves its own.
-void CloudServer::serveConnection(int fd, std::string alreadyRead) {
-    PrefixedStream stream(fd, std::move(alreadyRead), kRequestSeconds);
+// Requests one after another on a kept-alive connection, as httplib serves its own; a change feed
+// asked for on it goes to the event loop like any other.
+void CloudServer::serveConnection(Socket socket, std::string alreadyRead) {
+    const int fd = socket.fd();
+    // TLS reads on the blocking descriptor itself: a client that stops mid-record is given up on.
+    const timeval limit{kRequestSeconds, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    PrefixedStream stream(socket, std::move(alreadyRead), kRequestSeconds);
     for (;;) {
         bool closed = false;
         if (stopping_ || !static_cast<Http&>(*http_).serve(stream, stopping_, closed) || closed) break;
-        if (stream.buffered()) continue;
-        // A kept-alive connection waits for its next request on the event loop, not on this thread,
-        // unless it comes at once (a client's next call): two thread hand-offs a request saved.
-        pollfd p{fd, POLLIN, 0};
-        if (::poll(&p, 1, kLingerMilliseconds) > 0 && !(p.revents & (POLLHUP | POLLERR))) continue;
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-        loop_->add(fd);
-        return;
+        // The connection waits for its next request on the event loop, not on this thread, unless
+        // it comes at once (a client's next call): two thread hand-offs a request saved.
+        bool next = stream.pending();
+        if (!next) {
+            pollfd p{fd, POLLIN, 0};
+            next = ::poll(&p, 1, kLingerMilliseconds) > 0 && !(p.revents & (POLLHUP | POLLERR));
+        }
+        if (next && !stream.fill()) break;
+        if (!next || FeedLoop::mayBeFeed(stream.unread())) {
+            std::string unread = stream.takeUnread();
+            socket.setBlocking(false);
+            loop_->add(std::move(socket), std::move(unread));
+            return;
+        }
     }
     ::shutdown(fd, SHUT_RDWR);
-    ::close(fd);
 }
 
 FeedLoop::Opened CloudServer::openFeed(const std::string& token, std::int64_t after) {
@@ -584,7 +586,6 @@ void CloudServer::routes() {
             refuse(res, 503, "the database is not available");
         }
     });
-    http_->Get("/changes", [this](const Request& req, Response& res) { stream(req, res); });
     post("/auth/code", [=, this](CloudCore& c, const Tree& b, const std::string&, Response& res) {
         const Account account = accountOf(b);
         if (!c.knownAccount(account.id) && !mayMakeAccount(currentAddress))
@@ -646,7 +647,7 @@ void CloudServer::routes() {
         if (token.empty() && !settings_.sessionlessClients) return refuse(res, 401, "a link needs a session");
         const std::string longLink = b.value("longLink", "");
         if (!webLink(longLink)) return refuse(res, 400, "a link leads to an http or https page");
-        reply(res, c.shortLink(settings_.linkDomain, longLink), same);
+        reply(res, c.shortLink(token, settings_.linkDomain, longLink), same);
     });
     post("/link/resolve", [](CloudCore& c, const Tree& b, const std::string&, Response& res) {
         const auto link = c.longLink(b.value("link", ""));
@@ -704,57 +705,6 @@ void CloudServer::routes() {
         std::ostringstream err;
         const int code = runAdminRequest(request, target, out, err);
         answer(res, 200, Tree{{"value", {{"code", code}, {"out", out.str()}, {"err", err.str()}}}});
-    });
-}
-
-// The change feed as server-sent events after the client's last sequence; a client so far behind
-// that the log no longer holds what it missed is told to read its nodes again.
-void CloudServer::stream(const httplib::Request& req, httplib::Response& res) {
-    const std::string token = bearer(req);
-    std::optional<std::string> uid;
-    {
-        Lease lease(*this);
-        if (!lease) return refuse(res, 503, "the database is not available");
-        try {
-            if (!token.empty()) uid = lease.core().sessionUid(token);
-        } catch (const std::exception&) {
-            return refuse(res, 503, "the database is not available");
-        }
-    }
-    if (!uid && !(token.empty() && settings_.sessionlessClients))
-        return refuse(res, 401, token.empty() ? "the feed needs a session" : "the session is not valid");
-    std::int64_t after = 0;
-    try {
-        after = std::stoll(req.get_param_value("after"));
-    } catch (const std::exception&) {
-        return refuse(res, 400, "'after' is not a sequence number");
-    }
-    res.set_header("Cache-Control", "no-store");
-    res.set_chunked_content_provider("text/event-stream", [this, after, uid](std::size_t,
-                                                                        httplib::DataSink& sink) mutable {
-        bool missed = false;
-        std::vector<Change> changes = feed_->after(after, kStreamWait, missed);
-        if (missed) {
-            Lease lease(*this);
-            if (!lease) return false;
-            const std::int64_t first = lease.store().firstChange();
-            if (first == 0 || first > after + 1) {
-                after = lease.store().lastChange();
-                const std::string reset = FeedLoop::resetEvent(after);
-                return sink.write(reset.data(), reset.size());
-            }
-            changes = lease.store().changesAfter(after, kStreamBatch);
-        }
-        std::string out;
-        for (const Change& c : changes)
-            if (uid)
-                out += shows(uid, c) ? FeedLoop::sseOf(c) : std::string();
-            else
-                out += FeedLoop::sseOf(Change{c.seq, c.database, {}});
-        if (!changes.empty()) after = changes.back().seq;
-        // A comment keeps a quiet stream open and finds a client that has gone.
-        if (out.empty()) out = ":\n\n";
-        return sink.is_writable() && sink.write(out.data(), out.size());
     });
 }
 

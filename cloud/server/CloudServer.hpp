@@ -3,6 +3,7 @@
 #include "cloud/server/ChangeFeed.hpp"
 #include "cloud/server/FeedLoop.hpp"
 #include "cloud/server/ServerSettings.hpp"
+#include "cloud/server/TlsContext.hpp"
 
 #include <atomic>
 #include <condition_variable>
@@ -62,11 +63,10 @@ private:
     bool prepare();
     void routes();
     static bool sessionHolds(CloudCore& core, const std::string& token, httplib::Response& res);
-    void serveConnection(int fd, std::string alreadyRead);
+    void serveConnection(Socket socket, std::string alreadyRead);
     FeedLoop::Opened openFeed(const std::string& token, std::int64_t after);
     // Within the limits on new accounts, for this address and for the process; counts it when so.
     bool mayMakeAccount(const std::string& address);
-    void stream(const httplib::Request& req, httplib::Response& res);
     std::unique_ptr<Pooled> take();
     void give(std::unique_ptr<Pooled> p);
 
@@ -75,6 +75,7 @@ private:
     std::unique_ptr<ChangeFeed> feed_;
     std::unique_ptr<httplib::TaskQueue> workers_;
     std::unique_ptr<FeedLoop> loop_;
+    std::unique_ptr<TlsContext> tls_;
     int listener_ = -1;
     std::atomic<bool> stopping_{false};
     std::mutex stopMutex_;

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <fcntl.h>
 
 namespace paw::cloud {
 
@@ -45,6 +44,7 @@ std::string FeedLoop::resetEvent(std::int64_t seq) {
 }
 
 struct FeedLoop::Connection {
+    Socket socket;
     int fd = -1;
     enum class State { Head, Deciding, Open, Closing } state = State::Head;
     std::string in;
@@ -72,15 +72,9 @@ FeedLoop::FeedLoop(ChangeFeed& feed, Open open, Serve serve, Work work, Shows sh
 
 FeedLoop::~FeedLoop() {
     stop();
-    for (auto& [fd, c] : connections_)
-        ::close(fd);
-    {
-        std::lock_guard lock(inboxMutex_);
-        for (int fd : accepted_)
-            ::close(fd);
-        for (auto& [fd, o] : decided_)
-            ::close(fd);
-    }
+    connections_.clear();
+    std::lock_guard lock(inboxMutex_);
+    accepted_.clear();
     ::close(wakeFd_);
     ::close(epoll_);
 }
@@ -101,10 +95,11 @@ void FeedLoop::wake() {
     [[maybe_unused]] const auto n = ::write(wakeFd_, &one, sizeof one);
 }
 
-void FeedLoop::add(int fd) {
+void FeedLoop::add(Socket socket, std::string alreadyRead) {
+    if (socket.fd() < 0) return;
     {
         std::lock_guard lock(inboxMutex_);
-        accepted_.push_back(fd);
+        accepted_.emplace_back(std::move(socket), std::move(alreadyRead));
     }
     wake();
 }
@@ -114,7 +109,6 @@ void FeedLoop::close(int fd) {
     if (it == connections_.end()) return;
     if (it->second.state == Connection::State::Open) --feeds_;
     ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
-    ::close(fd);
     connections_.erase(it);
 }
 
@@ -133,7 +127,7 @@ void FeedLoop::run() {
             const auto it = connections_.find(fd);
             if (it == connections_.end()) continue;
             Connection& c = it->second;
-            if (c.state == Connection::State::Head && (what & EPOLLIN)) {
+            if (c.state == Connection::State::Head && (what & (EPOLLIN | EPOLLOUT))) {
                 readHead(c);
                 continue;
             }
@@ -144,7 +138,7 @@ void FeedLoop::run() {
             if (what & EPOLLIN) {
                 // A feed's client sends nothing more: anything read is dropped, an end closes it.
                 char sink[512];
-                const auto r = ::recv(fd, sink, sizeof sink, 0);
+                const auto r = c.socket.receive(sink, sizeof sink);
                 if (r == 0 || (r < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
                     close(fd);
                     continue;
@@ -152,24 +146,36 @@ void FeedLoop::run() {
             }
             if ((what & EPOLLOUT) && !flush(c)) close(fd);
         }
-        std::vector<int> accepted;
+        std::vector<std::pair<Socket, std::string>> accepted;
         std::vector<std::pair<int, Opened>> decided;
         {
             std::lock_guard lock(inboxMutex_);
             accepted.swap(accepted_);
             decided.swap(decided_);
         }
-        for (int fd : accepted) {
-            connections_[fd].fd = fd;
+        for (auto& [socket, read] : accepted) {
+            const int fd = socket.fd();
+            Connection& c = connections_[fd];
+            c.fd = fd;
+            c.socket = std::move(socket);
+            c.in = std::move(read);
             epoll_event ev{};
             ev.events = EPOLLIN | EPOLLRDHUP;
             ev.data.fd = fd;
             ::epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &ev);
+            // Bytes already read may hold the whole head: no readiness would come for them.
+            if (!c.in.empty()) readHead(c);
         }
         for (auto& [fd, result] : decided)
             opened(fd, std::move(result));
         pump();
     }
+}
+
+bool FeedLoop::mayBeFeed(std::string_view start) {
+    const std::size_t seen = std::min(start.size(), kRoute.size());
+    return start.compare(0, seen, kRoute.substr(0, seen)) == 0 &&
+           (start.size() <= kRoute.size() || start[kRoute.size()] == '?' || start[kRoute.size()] == ' ');
 }
 
 // The request head, up to its empty line; the first bytes say whether it is a feed at all.
@@ -201,9 +207,14 @@ FeedLoop::Head FeedLoop::parseHead(const std::string& head) {
 
 void FeedLoop::readHead(Connection& c) {
     const int fd = c.fd;
+    bool failed = false;
+    const bool secured = c.socket.handshake(failed);
+    watch(c);
+    if (failed) return close(fd);
+    if (!secured) return;
     char buf[4096];
     for (;;) {
-        const auto r = ::recv(fd, buf, sizeof buf, 0);
+        const auto r = c.socket.receive(buf, sizeof buf);
         if (r > 0) {
             c.in.append(buf, static_cast<std::size_t>(r));
             if (c.in.size() > kMaxHead) break;
@@ -213,18 +224,14 @@ void FeedLoop::readHead(Connection& c) {
         if (errno == EAGAIN || errno == EWOULDBLOCK) break;
         return close(fd);
     }
-    const std::size_t seen = std::min(c.in.size(), kRoute.size());
-    const bool mayBeFeed = c.in.compare(0, seen, kRoute.substr(0, seen)) == 0 &&
-                           (c.in.size() <= kRoute.size() || c.in[kRoute.size()] == '?' ||
-                            c.in[kRoute.size()] == ' ');
-    if (!mayBeFeed) {
+    if (!mayBeFeed(c.in)) {
         // Every other request is served by a worker, which reads on from what is here.
         ::epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
         std::string read = std::move(c.in);
+        Socket socket = std::move(c.socket);
         connections_.erase(fd);
-        const int flags = ::fcntl(fd, F_GETFL);
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-        serve_(fd, std::move(read));
+        socket.setBlocking(true);
+        serve_(std::move(socket), std::move(read));
         return;
     }
     const auto end = c.in.find("\r\n\r\n");
@@ -367,7 +374,7 @@ void FeedLoop::pump() {
 bool FeedLoop::flush(Connection& c) {
     const int fd = c.fd;
     while (!c.out.empty()) {
-        const auto w = ::send(fd, c.out.data(), c.out.size(), MSG_NOSIGNAL);
+        const auto w = c.socket.send(c.out.data(), c.out.size());
         if (w > 0) {
             c.out.erase(0, static_cast<std::size_t>(w));
             c.lastWrite = Clock::now();
@@ -380,15 +387,18 @@ bool FeedLoop::flush(Connection& c) {
         ::shutdown(fd, SHUT_WR);
         return false;
     }
-    const bool wants = !c.out.empty();
-    if (wants != c.wantsOut) {
-        c.wantsOut = wants;
-        epoll_event ev{};
-        ev.events = EPOLLIN | EPOLLRDHUP | (wants ? EPOLLOUT : 0u);
-        ev.data.fd = fd;
-        ::epoll_ctl(epoll_, EPOLL_CTL_MOD, fd, &ev);
-    }
+    watch(c);
     return true;
+}
+
+void FeedLoop::watch(Connection& c) {
+    const bool wants = !c.out.empty() || c.socket.wantsWrite();
+    if (wants == c.wantsOut) return;
+    c.wantsOut = wants;
+    epoll_event ev{};
+    ev.events = EPOLLIN | EPOLLRDHUP | (wants ? EPOLLOUT : 0u);
+    ev.data.fd = c.fd;
+    ::epoll_ctl(epoll_, EPOLL_CTL_MOD, c.fd, &ev);
 }
 
 } // namespace paw::cloud

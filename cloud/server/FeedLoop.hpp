@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/server/ChangeFeed.hpp"
+#include "cloud/server/Socket.hpp"
 
 #include <atomic>
 #include <chrono>
@@ -10,14 +11,16 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 namespace paw::cloud {
 
-// Every connection of a process starts here, on one thread with epoll. One whose first request is
-// "GET /changes" stays here as an open feed: a few hundred bytes and no thread, however long it
-// stays open. Any other connection is handed, with what was read of it, to `serve` at once.
+// Every connection of a process starts here, on one thread with epoll, plain or TLS (its handshake
+// made here too). One whose first request is "GET /changes" stays here as an open feed: a few
+// hundred bytes and no thread, however long it stays open. Any other connection is handed, with
+// what was read of it, to `serve` at once.
 class FeedLoop {
 public:
     static constexpr std::size_t kMaxHead = 8 * 1024;
@@ -39,7 +42,7 @@ public:
         std::int64_t reached = 0;
     };
     using Open = std::function<Opened(const std::string& token, std::int64_t after)>;
-    using Serve = std::function<void(int fd, std::string alreadyRead)>;
+    using Serve = std::function<void(Socket socket, std::string alreadyRead)>;
     using Work = std::function<void(std::function<void()>)>;
     // Whether the feed of `uid` shows the change.
     using Shows = std::function<bool(const std::optional<std::string>& uid, const Change& c)>;
@@ -62,8 +65,12 @@ public:
     FeedLoop(const FeedLoop&) = delete;
     FeedLoop& operator=(const FeedLoop&) = delete;
 
-    // A connection just accepted (non-blocking); the loop owns it from now on.
-    void add(int fd);
+    // Whether a connection whose first bytes are these may be asking for a feed.
+    static bool mayBeFeed(std::string_view start);
+
+    // A connection just accepted or back from a worker (non-blocking), with what was read of its
+    // next request; the loop owns it from now on.
+    void add(Socket socket, std::string alreadyRead = {});
     void stop();
     std::size_t openFeeds();
 
@@ -75,6 +82,8 @@ private:
     void opened(int fd, Opened result);
     void pump();
     bool flush(Connection& c);
+    // Asks for writability while bytes wait to go or TLS waits to write.
+    void watch(Connection& c);
     void close(int fd);
 
     ChangeFeed& feed_;
@@ -88,7 +97,7 @@ private:
     std::atomic<std::size_t> feeds_{0};
 
     std::mutex inboxMutex_;
-    std::vector<int> accepted_;
+    std::vector<std::pair<Socket, std::string>> accepted_;
     std::vector<std::pair<int, Opened>> decided_;
 
     std::map<int, Connection> connections_;

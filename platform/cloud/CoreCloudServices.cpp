@@ -139,7 +139,7 @@ void CoreCloud::buildShortLink(const std::string& longLink,
     }
     submit({"buildShortLink",
             [this, encoded, answerWith](cloud::CoreService& c) {
-                auto answer = c.shortLink(settings_.linkDomain, encoded);
+                auto answer = c.shortLink(sessionToken(), settings_.linkDomain, encoded);
                 answerWith(answer.ok() ? CloudResult{} : failed(answer.failure.message),
                            answer.value.value_or(""));
             },

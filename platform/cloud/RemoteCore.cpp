@@ -158,12 +158,8 @@ Answer<Tree> RemoteCore::remoteValues() {
 }
 
 // The server makes short links on its own domain.
-Answer<std::string> RemoteCore::shortLink(const std::string&, const std::string& longLink) {
-    std::string token;
-    {
-        std::lock_guard lock(mutex_);
-        token = session_;
-    }
+Answer<std::string> RemoteCore::shortLink(const std::string& token, const std::string&,
+                                          const std::string& longLink) {
     return mapped<std::string>(ask("/link", {{"longLink", longLink}}, token),
                                [](const Tree& v) { return v.get<std::string>(); });
 }

@@ -43,7 +43,8 @@ public:
     cloud::Answer<cloud::Done> reportScore(const cloud::Account& account, int board,
                                            std::int64_t score) override;
     cloud::Answer<cloud::Tree> remoteValues() override;
-    cloud::Answer<std::string> shortLink(const std::string& domain, const std::string& longLink) override;
+    cloud::Answer<std::string> shortLink(const std::string& token, const std::string& domain,
+                                         const std::string& longLink) override;
     std::optional<std::string> longLink(const std::string& shortLink) override;
     std::vector<std::string> takeLinks(const std::string& installation) override;
     std::vector<cloud::Change> changesAfter(std::int64_t seq, int limit) override;

@@ -47,15 +47,17 @@ TEST(CloudRun, ADamagedStoreIsUnavailableAndTheSplashStillComes) {
 TEST(CloudRun, LinksArriveByTheCommandLineTheScriptAndTheAdmin) {
     TempFolder temp;
     runHeadless(temp, "ann", "Ann");
-    const std::string invite = "https://pawville.link/pawville/?invitedby=U7friendInviteZo\xc3\xab & Max";
+    std::string invite;
     std::string shortLink;
     {
         auto store = cloud::SqliteStore::open(temp / "cloud");
         cloud::CloudCore core(*store, [] { return std::int64_t{0}; });
-        // Kept as the client's link layer sends it: its value percent-encoded.
-        shortLink = *core.shortLink("https://pawville.link", "https://pawville.link/pawville/"
-                                                             "?invitedby=U7friendInviteZo%C3%AB%20%26%20Max")
-                         .value;
+        // Made under its inviter's session, kept as the client's link layer sends it: its value
+        // percent-encoded.
+        const cloud::Session inviter = *core.signInAnonymously().value;
+        const std::string link = "https://pawville.link/pawville/?invitedby=" + inviter.uid + "friendInvite";
+        invite = link + "Zo\xc3\xab & Max";
+        shortLink = *core.shortLink(inviter.token, "https://pawville.link", link + "Zo%C3%AB%20%26%20Max").value;
     }
     std::ostringstream out, err;
     ASSERT_EQ(cloud::runAdmin(temp / "cloud", {"deliver-link", (temp / "ann").string(), shortLink}, out, err),

@@ -1,4 +1,5 @@
 // The core's calls as a server runs them: a retried request and a hurried caller.
+#include "tests/cloud/FriendInvite.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include "cloud/CloudCore.hpp"
@@ -22,6 +23,7 @@ protected:
     cloud::Session b = *core.signInAnonymously().value;
 
     void SetUp() override {
+        ASSERT_TRUE(core.shortLink(b.token, "https://pawville.link", friendInviteLink(b.uid)).ok());
         ASSERT_TRUE(
             core.call(a.token, "saveFriend", {{"yourID", a.uid}, {"inviterID", b.uid}}, "friends").ok());
     }

@@ -1,5 +1,6 @@
 // Storage downloads, short links and remote values, as every backend must serve them.
 #include "tests/cloud/CloudConformance.hpp"
+#include "tests/cloud/FriendInvite.hpp"
 
 #include "cloud/CloudCore.hpp"
 
@@ -99,8 +100,7 @@ TEST_P(CloudServices, AShortLinkArrivesAsItsLongLinkWithTheNameIntact) {
     auto& a = player("a");
     auto& b = player("b");
     // Links are made under the inviter's session.
-    clients.signIn(a);
-    const std::string longLink = "https://pawville.link/pawville/?invitedby=U1friendInviteZo\xc3\xab & Max";
+    const std::string longLink = friendInviteLink(clients.signIn(a), "Zo\xc3\xab & Max");
     std::optional<std::pair<CloudResult, std::string>> built;
     a.buildShortLink(longLink, [&](CloudResult r, std::string s) { built.emplace(r, s); });
     ASSERT_TRUE(clients.waitFor([&] { return built.has_value(); }));

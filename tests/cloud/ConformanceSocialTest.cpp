@@ -1,5 +1,6 @@
 // The functions between players, as every backend must run them.
 #include "tests/cloud/CloudConformance.hpp"
+#include "tests/cloud/FriendInvite.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,19 @@ protected:
                    {"inviterName", std::string("Mallory")}})
             .first;
     }
+    // A friend invitation link made by `sender`, naming `inviterId` as the game's link does.
+    platform::CloudResult invitation(const Player& sender, const std::string& inviterId) {
+        std::optional<platform::CloudResult> made;
+        sender.client->buildShortLink(friendInviteLink(inviterId),
+                                      [&](platform::CloudResult r, std::string) { made = r; });
+        EXPECT_TRUE(clients.waitFor([&] { return made.has_value(); }));
+        return made.value_or(platform::CloudResult{CloudOutcome::Failure, "no answer"});
+    }
+    // The inviter's invitation, accepted.
+    platform::CloudResult befriend(const Player& you, const Player& inviter) {
+        EXPECT_TRUE(invitation(inviter, inviter.uid).ok());
+        return saveFriend(you, inviter.uid, you.uid);
+    }
     platform::CloudResult gift(const Player& from, const std::string& to, const std::string& item,
                                const std::string& quantity) {
         return clients
@@ -57,6 +71,12 @@ TEST_P(CloudSocial, SaveFriendWritesBothSidesWithTheRecordedNames) {
         [](const cloud::Snapshot&) {});
     clients.settle();
 
+    // Only the player a friend invitation names may send it, and without one nobody befriends it.
+    EXPECT_EQ(saveFriend(a, b.uid, a.uid).outcome, CloudOutcome::Failure);
+    EXPECT_EQ(invitation(a, b.uid).outcome, CloudOutcome::Failure);
+    EXPECT_EQ(saveFriend(a, b.uid, a.uid).outcome, CloudOutcome::Failure);
+    EXPECT_EQ(raw(a, a.uid + "/friends"), "null");
+    ASSERT_TRUE(invitation(b, b.uid).ok());
     ASSERT_TRUE(saveFriend(a, b.uid, a.uid).ok());
     EXPECT_EQ(raw(a, a.uid + "/friends/" + b.uid), "\"Bob\"");
     EXPECT_EQ(raw(b, b.uid + "/friends/" + a.uid), "\"Ann\"");
@@ -66,7 +86,7 @@ TEST_P(CloudSocial, SaveFriendWritesBothSidesWithTheRecordedNames) {
 
     // A player without a name is "friend"; a foreign yourID, oneself or a stranger are refused.
     const Player c = named("c", "");
-    ASSERT_TRUE(saveFriend(c, a.uid, c.uid).ok());
+    ASSERT_TRUE(befriend(c, a).ok());
     EXPECT_EQ(raw(a, a.uid + "/friends/" + c.uid), "\"friend\"");
     EXPECT_EQ(saveFriend(c, b.uid, a.uid).outcome, CloudOutcome::Failure);
     EXPECT_EQ(saveFriend(c, c.uid, c.uid).outcome, CloudOutcome::Failure);
@@ -79,7 +99,7 @@ TEST_P(CloudSocial, DeleteFriendRemovesBothSidesAndIgnoresStrangers) {
     const Player a = named("a", "Ann");
     const Player b = named("b", "Bob");
     const Player c = named("c", "Cy");
-    ASSERT_TRUE(saveFriend(a, b.uid, a.uid).ok());
+    ASSERT_TRUE(befriend(a, b).ok());
     ASSERT_TRUE(saveFriend(c, b.uid, c.uid).ok());
     auto remove = [&](const Player& p, const std::string& other) {
         return clients.call(*p.client, "deleteFriend", {{"yourID", p.uid}, {"friendID", other}}).first;
@@ -95,7 +115,7 @@ TEST_P(CloudSocial, GiftsGoToFriendsWithCheckedItemsAndQuantities) {
     const Player a = named("a", "Ann");
     const Player b = named("b", "Bob");
     const Player c = named("c", "Cy");
-    ASSERT_TRUE(saveFriend(a, b.uid, a.uid).ok());
+    ASSERT_TRUE(befriend(a, b).ok());
 
     struct Refused {
         std::string to, item, quantity;
@@ -139,7 +159,7 @@ TEST_P(CloudSocial, WalkInvitationsAndTheirAnswers) {
     const Player a = named("a", "Ann");
     const Player b = named("b", "Bob");
     const Player c = named("c", "Cy");
-    ASSERT_TRUE(saveFriend(a, b.uid, a.uid).ok());
+    ASSERT_TRUE(befriend(a, b).ok());
     std::vector<std::string> party;
     a.client->listenFirstChildren(
         Database::Main, a.uid + "/walk/" + a.uid, 10,

@@ -2,6 +2,7 @@
 #include "cloud/PostgresStore.hpp"
 #include "cloud/Tree.hpp"
 #include "platform/cloud/RemoteCore.hpp"
+#include "tests/cloud/FriendInvite.hpp"
 #include "tests/support/PgCluster.hpp"
 #include "tests/support/ServerProcess.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -179,6 +180,7 @@ TEST_F(CloudServers, ACallWhoseAnswerWasLostRunsOnceWhenRetriedWithItsId) {
     ServerProcess second(database, folder / "b");
     const auto ann = signIn(first.url(), "ann");
     const auto bob = signIn(first.url(), "bob");
+    ASSERT_EQ(post(first.url(), "/link", {{"longLink", friendInviteLink(bob.uid)}}, bob.token).status, 200);
     ASSERT_EQ(post(first.url(), "/call",
                    {{"name", "saveFriend"},
                     {"args", {{"yourID", ann.uid}, {"inviterID", bob.uid}}},

@@ -1,5 +1,6 @@
 // A server process against strangers: hostile bodies, a feed without a session, idle feeds by the
-// hundred, a link to a script, too many new accounts, and a second server on a bound port.
+// hundred, a feed after a kept-alive request, feeds over TLS, a link to a script, too many new
+// accounts, and a second server on a bound port.
 #include "cloud/CoreService.hpp"
 #include "cloud/server/CloudServer.hpp"
 #include "tests/support/PgCluster.hpp"
@@ -11,10 +12,13 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -28,10 +32,17 @@ struct Reply {
     Tree body;
 };
 
+// A client of `url` waiting this long for an answer; a test server's own certificate is not checked.
+httplib::Client clientOf(const std::string& url, int seconds) {
+    httplib::Client client(url);
+    client.set_read_timeout(seconds, 0);
+    client.enable_server_certificate_verification(false);
+    return client;
+}
+
 Reply post(const std::string& url, const std::string& route, const std::string& body,
            const std::string& token = {}) {
-    httplib::Client client(url);
-    client.set_read_timeout(20, 0);
+    httplib::Client client = clientOf(url, 20);
     httplib::Headers headers;
     if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
     const auto r = client.Post(route.c_str(), headers, body, "application/json");
@@ -40,8 +51,7 @@ Reply post(const std::string& url, const std::string& route, const std::string& 
 }
 
 bool healthy(const std::string& url) {
-    httplib::Client client(url);
-    client.set_read_timeout(5, 0);
+    httplib::Client client = clientOf(url, 5);
     const auto r = client.Get("/health");
     return r && r->status == 200;
 }
@@ -54,7 +64,7 @@ cloud::Session anonymous(const std::string& url) {
 // A server in this test program, with settings the test chooses.
 class InProcess {
 public:
-    explicit InProcess(cloud::ServerSettings s) : server_(std::move(s)) {
+    explicit InProcess(cloud::ServerSettings s) : secure_(s.secure()), server_(std::move(s)) {
         started_ = server_.start();
         if (started_) thread_ = std::thread([this] { server_.run(); });
     }
@@ -63,10 +73,13 @@ public:
         if (thread_.joinable()) thread_.join();
     }
     bool started() const { return started_; }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(server_.port()); }
+    std::string url() const {
+        return (secure_ ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(server_.port());
+    }
     cloud::CloudServer& server() { return server_; }
 
 private:
+    bool secure_;
     cloud::CloudServer server_;
     bool started_ = false;
     std::thread thread_;
@@ -80,11 +93,10 @@ cloud::ServerSettings settingsFor(const std::string& database, int port = 0) {
     return s;
 }
 
-// The events a feed with this token sends in about `seconds`, as text; its status first.
-std::pair<int, std::string> feed(const std::string& url, const std::string& token, std::int64_t after,
-                                 int seconds) {
-    httplib::Client client(url);
-    client.set_read_timeout(seconds, 0);
+// The events a feed with this token sends through `client` in about `seconds` (or until `awaited`
+// comes), as text; its status first.
+std::pair<int, std::string> feedOn(httplib::Client& client, const std::string& token, std::int64_t after,
+                                   int seconds, const std::string& awaited = {}) {
     httplib::Headers headers;
     if (!token.empty()) headers.emplace("Authorization", "Bearer " + token);
     std::string text;
@@ -92,9 +104,69 @@ std::pair<int, std::string> feed(const std::string& url, const std::string& toke
     const auto r = client.Get(("/changes?after=" + std::to_string(after)).c_str(), headers,
                               [&](const char* data, std::size_t n) {
                                   text.append(data, n);
-                                  return std::chrono::steady_clock::now() < until;
+                                  return std::chrono::steady_clock::now() < until &&
+                                         (awaited.empty() || text.find(awaited) == std::string::npos);
                               });
     return {r ? r->status : (text.empty() ? 0 : 200), text};
+}
+
+std::pair<int, std::string> feed(const std::string& url, const std::string& token, std::int64_t after,
+                                 int seconds) {
+    httplib::Client client = clientOf(url, seconds);
+    return feedOn(client, token, after, seconds);
+}
+
+// A write of `key` under the player's saved data.
+int writeSaved(const std::string& url, const cloud::Session& who, const std::string& key) {
+    const std::string body = R"({"db":"main","path":")" + who.uid + "/SaveData/" + key + R"(","value":1})";
+    return post(url, "/write", body, who.token).status;
+}
+
+// Until a process has first read the log, a new feed is told to read again instead of what it
+// missed: this waits for a feed to show a write.
+bool logRead(const std::string& url, const cloud::Session& who) {
+    if (writeSaved(url, who, "warm") != 200) return false;
+    for (int i = 0; i < 5; ++i)
+        if (feed(url, who.token, 0, 1).second.find("/SaveData/warm") != std::string::npos) return true;
+    return false;
+}
+
+// A plain socket to the server; -1 when it does not connect.
+int connectTo(int port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(static_cast<std::uint16_t>(port));
+    ::inet_pton(AF_INET, "127.0.0.1", &at.sin_addr);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at) == 0) return fd;
+    ::close(fd);
+    return -1;
+}
+
+std::string feedRequest(const std::string& token) {
+    return "GET /changes?after=0 HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + token + "\r\n\r\n";
+}
+
+// Reads into `got` until it holds `text`; false when that does not come within five seconds.
+bool readUntil(int fd, std::string& got, const std::string& text) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (got.find(text) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        pollfd p{fd, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        char buf[4096];
+        const auto r = ::recv(fd, buf, sizeof buf, 0);
+        if (r <= 0) return false;
+        got.append(buf, static_cast<std::size_t>(r));
+    }
+    return true;
+}
+
+// Waits up to five seconds for the server to hold this many open feeds.
+bool feedsReach(cloud::CloudServer& server, std::size_t count) {
+    for (int i = 0; i < 500 && server.openFeeds() != count; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return server.openFeeds() == count;
 }
 
 class HostileServer : public ::testing::Test {
@@ -201,10 +273,9 @@ TEST_F(HostileServer, AFeedNeedsASessionAndShowsAPlayerOnlyWhatItMayRead) {
     EXPECT_EQ(feed(server.url(), "", 0, 2).first, 401);
     EXPECT_EQ(feed(server.url(), "forged", 0, 2).first, 401);
 
+    ASSERT_TRUE(logRead(server.url(), ann));
     auto write = [&](const cloud::Session& who, const std::string& key) {
-        const std::string body =
-            R"({"db":"main","path":")" + who.uid + "/SaveData/" + key + R"(","value":1})";
-        return post(server.url(), "/write", body, who.token).status;
+        return writeSaved(server.url(), who, key);
     };
     ASSERT_EQ(write(ann, "early"), 200);
     ASSERT_EQ(write(bob, "early"), 200);
@@ -228,26 +299,89 @@ TEST_F(HostileServer, HundredsOfIdleFeedsLeaveTheServerAnswering) {
     constexpr int kFeeds = 300;
     std::vector<int> sockets;
     for (int i = 0; i < kFeeds; ++i) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in at{};
-        at.sin_family = AF_INET;
-        at.sin_port = htons(static_cast<std::uint16_t>(server.server().port()));
-        ::inet_pton(AF_INET, "127.0.0.1", &at.sin_addr);
-        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
-        const std::string request =
-            "GET /changes?after=0 HTTP/1.1\r\nHost: x\r\nAuthorization: Bearer " + ann.token + "\r\n\r\n";
+        const int fd = connectTo(server.server().port());
+        ASSERT_GE(fd, 0);
+        const std::string request = feedRequest(ann.token);
         ASSERT_EQ(::send(fd, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
         sockets.push_back(fd);
     }
-    for (int i = 0; i < 500 && server.server().openFeeds() < kFeeds; ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(server.server().openFeeds(), static_cast<std::size_t>(kFeeds));
+    EXPECT_TRUE(feedsReach(server.server(), kFeeds)) << server.server().openFeeds();
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(healthy(server.url()));
     const std::string body = R"({"db":"main","path":")" + ann.uid + R"(/SaveData/x","value":1})";
     EXPECT_EQ(post(server.url(), "/write", body, ann.token).status, 200);
     for (int fd : sockets)
         ::close(fd);
+}
+
+// A feed asked for on a connection that served a request first, sent after the answer came or
+// together with the first request, is an open feed like any other and hears a write at once.
+TEST_F(HostileServer, AFeedOnAConnectionThatServedARequestIsKeptByTheEventLoop) {
+    InProcess server(settingsFor(database));
+    ASSERT_TRUE(server.started());
+    const auto ann = anonymous(server.url());
+    ASSERT_TRUE(logRead(server.url(), ann));
+    const std::string health = "GET /health HTTP/1.1\r\nHost: x\r\n\r\n";
+    for (const bool together : {false, true}) {
+        SCOPED_TRACE(together ? "sent together" : "sent after the answer");
+        const int fd = connectTo(server.server().port());
+        ASSERT_GE(fd, 0);
+        const std::string first = together ? health + feedRequest(ann.token) : health;
+        ASSERT_EQ(::send(fd, first.data(), first.size(), 0), static_cast<ssize_t>(first.size()));
+        std::string got;
+        ASSERT_TRUE(readUntil(fd, got, "}")) << got;
+        if (!together) {
+            const std::string second = feedRequest(ann.token);
+            ASSERT_EQ(::send(fd, second.data(), second.size(), 0), static_cast<ssize_t>(second.size()));
+        }
+        ASSERT_TRUE(readUntil(fd, got, "text/event-stream")) << got;
+        EXPECT_TRUE(feedsReach(server.server(), 1)) << server.server().openFeeds();
+        const std::string key = together ? "together" : "after";
+        ASSERT_EQ(writeSaved(server.url(), ann, key), 200);
+        EXPECT_TRUE(readUntil(fd, got, ann.uid + "/SaveData/" + key)) << got;
+        ::close(fd);
+        EXPECT_TRUE(feedsReach(server.server(), 0)) << server.server().openFeeds();
+    }
+}
+
+// With its own certificate the server keeps its feeds on the event loop too, each opened on a new
+// connection or after a request on a kept-alive one, and each hears a write.
+TEST_F(HostileServer, FeedsOverTlsAreKeptByTheEventLoop) {
+    const std::string certificate = (folder.path() / "certificate.pem").string();
+    const std::string key = (folder.path() / "key.pem").string();
+    ASSERT_EQ(
+        std::system(("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+                     "-subj /CN=127.0.0.1 -keyout " +
+                     key + " -out " + certificate + " 2>/dev/null")
+                        .c_str()),
+        0);
+    auto settings = settingsFor(database);
+    settings.certificate = certificate;
+    settings.privateKey = key;
+    InProcess server(settings);
+    ASSERT_TRUE(server.started());
+    const auto ann = anonymous(server.url());
+    ASSERT_FALSE(ann.token.empty());
+    ASSERT_TRUE(logRead(server.url(), ann));
+
+    constexpr int kFeeds = 20;
+    std::atomic<int> heard{0};
+    std::vector<std::thread> feeds;
+    for (int i = 0; i <= kFeeds; ++i)
+        feeds.emplace_back([&, keptAlive = i == kFeeds] {
+            httplib::Client client = clientOf(server.url(), 10);
+            client.set_keep_alive(keptAlive);
+            if (keptAlive && !client.Get("/health")) return;
+            if (feedOn(client, ann.token, 0, 10, "/SaveData/heard").second.find("/SaveData/heard") !=
+                std::string::npos)
+                ++heard;
+        });
+    EXPECT_TRUE(feedsReach(server.server(), kFeeds + 1)) << server.server().openFeeds();
+    EXPECT_TRUE(healthy(server.url()));
+    EXPECT_EQ(writeSaved(server.url(), ann, "heard"), 200);
+    for (auto& t : feeds)
+        t.join();
+    EXPECT_EQ(heard, kFeeds + 1);
 }
 
 TEST_F(HostileServer, ALinkNeedsASessionAndLeadsToAWebPageOnly) {

@@ -7,6 +7,7 @@
 #include "platform/device/Device.hpp"
 #include "platform/cloud/GameService.hpp"
 #include "platform/cloud/RemoteCloud.hpp"
+#include "tests/cloud/FriendInvite.hpp"
 #include "tests/support/PgCluster.hpp"
 #include "tests/support/ServerProcess.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -108,6 +109,9 @@ TEST_F(TwoGamesOnOneServer, EachOnesGiftReachesTheOthersListener) {
     other.listenFirstChildren(
         cloud::Database::Main, bobUid + "/gifts", 10,
         [&](const cloud::Snapshot& s) { bobGifts.push_back(s.key()); }, [](const cloud::Snapshot&) {});
+    bool invited = false;
+    other.buildShortLink(friendInviteLink(bobUid), [&](platform::CloudResult r, std::string) { invited = r.ok(); });
+    ASSERT_TRUE(playUntil([&] { return invited; }));
     const auto friends = call(ann, "saveFriend", {{"yourID", annUid}, {"inviterID", bobUid}});
     ASSERT_TRUE(friends && friends->ok());
     auto gift = [](const std::string& from, const std::string& to) {
