@@ -7,6 +7,7 @@
 #include "engine/objects/Transform.hpp"
 #include "game/core/behaviours/sound/showSfxEffect.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
+#include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/minigames/BoxChoiceOutLogic.hpp"
@@ -118,9 +119,7 @@ int nodeLogic::matchyMaxLevelUnlockedInt() {
 }
 
 std::string nodeLogic::GetLevelKey(int number) {
-    char key[32];
-    std::snprintf(key, sizeof key, "Level.%03d.StarsCount", number);
-    return key;
+    return CloudGet::GetLevelKey(number);
 }
 
 int nodeLogic::LoadLevelStarsCount(int level) {
