@@ -269,10 +269,11 @@ public:
     // Attaches the listeners on the player's friends, gifts and walks.
     // TODO(cloud): not built yet
     void onDatabaseChangeListenerGiftsFriends(const std::string& /*userId*/) {}
+    // A checked restore, written in one save batch.
+    void applyRestore(const ProgressRestore& restore);
 
 private:
     void onProgressRead(const platform::CloudResult& result, const cloud::Snapshot& node);
-    void applyRestore(const ProgressRestore& restore);
 };
 
 } // namespace paw

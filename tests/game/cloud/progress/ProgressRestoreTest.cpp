@@ -44,6 +44,7 @@ TEST_F(ProgressRestoreFixture, AFullRecordRestoresEveryMemberAndFinishesThreeSec
     writeRaw("SaveData", fullRecord());
     writeRaw("GeneralData", R"({"progress01":"420","progress02":"80"})");
     writeRaw("friends", R"({"Ufriend1":"Max"})");
+    save().saveInt("RoutineDoneCount", 3);
     restore();
     EXPECT_EQ(CloudGet::restoreSuccess, 44);
     EXPECT_EQ(save().loadInt("restored"), 1);
@@ -62,7 +63,7 @@ TEST_F(ProgressRestoreFixture, AFullRecordRestoresEveryMemberAndFinishesThreeSec
     EXPECT_EQ(save().loadInt("MultyGameBoughtEyes0"), 1);
     EXPECT_EQ(save().loadFloat("MultyGameplayerScore"), 42.5f);
     EXPECT_EQ(save().loadInt("firstHarvest"), 1);
-    EXPECT_FALSE(save().exists("RoutineDoneCount")) << "the routine count is not restored";
+    EXPECT_EQ(save().loadInt("RoutineDoneCount"), 3) << "the routine count is not restored";
     EXPECT_EQ(AchievementsLogic::instance->achivementsDict.at(1), 5);
     EXPECT_EQ(ReturnInfo::createFlowerArrayStockForSave()[5], 3);
     EXPECT_EQ(ReturnInfo::createButsArrayStockForSave()[1], 2);
