@@ -112,8 +112,9 @@ void BM_RestoreCheckAndApplyVsPlainBatch(benchmark::State& state) {
                                     [&](paw::platform::CloudResult) { written = true; });
     g.until([&] { return written; });
     std::optional<paw::cloud::Snapshot> node;
-    g.game.device().cloud->read(paw::platform::Cloud::Database::Main, g.uid,
-                                [&](paw::platform::CloudResult, paw::cloud::Snapshot s) { node = std::move(s); });
+    g.game.device().cloud->read(
+        paw::platform::Cloud::Database::Main, g.uid,
+        [&](paw::platform::CloudResult, paw::cloud::Snapshot s) { node = std::move(s); });
     g.until([&] { return node.has_value(); });
     const SaveProgress p = SaveProgress::build();
     double restore = 0, plain = 0;

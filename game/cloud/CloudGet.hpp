@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
+#include "engine/objects/StateField.hpp"
 #include "platform/ads/ConsentService.hpp"
 #include "platform/cloud/Cloud.hpp"
 #include "platform/save/SaveFile.hpp"
@@ -248,7 +248,8 @@ public:
     // Each value under key; "coins" only rises, "maxLevelMatchy" also stars every level below it.
     static void saveIntArrayToLocal(const IntArray& values, std::string_view key);
     // Value i under keyOf(i).
-    static void saveIntArrayToLocalExtraDescriptor(const IntArray& values, const std::function<std::string(int)>& keyOf);
+    static void saveIntArrayToLocalExtraDescriptor(const IntArray& values,
+                                                   const std::function<std::string(int)>& keyOf);
     static void savefloatToLocal(float value, std::string_view key);
     static void SaveLevelStarsCount(int level, int stars);
     // "Level.{0:000}.StarsCount": at least three digits.

@@ -2,20 +2,18 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/objects/Transform.hpp"
+#include "game/cloud/CloudGet.hpp"
 #include "game/core/behaviours/sound/showSfxEffect.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/minigames/BoxChoiceOutLogic.hpp"
 #include "game/rewards/RewardsTutorial.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
-
-#include <cstdio>
 
 namespace paw {
 

@@ -14,7 +14,8 @@ void CloudGet::saveFriendID(const std::string& id, const std::string& name) {
 }
 
 void CloudGet::saveFriendsDictNOW() {
-    device::saveFile().saveStringStringMap(friendsDictKey, friendsDict.value_or(platform::SaveFile::StringStringMap{}));
+    device::saveFile().saveStringStringMap(friendsDictKey,
+                                           friendsDict.value_or(platform::SaveFile::StringStringMap{}));
 }
 
 } // namespace paw

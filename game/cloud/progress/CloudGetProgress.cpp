@@ -43,7 +43,8 @@ int coins() {
 std::int32_t serverXp(const cloud::Snapshot& general, std::string_view node) {
     const cloud::Snapshot value = general.child(node);
     if (!value.exists()) return 0;
-    return CloudGet::convertJsonToIntWithoutBrackets(CloudGet::removeQoutationMarks(value.rawJson())).value_or(0);
+    return CloudGet::convertJsonToIntWithoutBrackets(CloudGet::removeQoutationMarks(value.rawJson()))
+        .value_or(0);
 }
 
 } // namespace
@@ -51,8 +52,8 @@ std::int32_t serverXp(const cloud::Snapshot& general, std::string_view node) {
 bool CloudGet::checkShouldSaveToServer() {
     auto& prefs = device::preferences();
     if (prefs.getInt(kProgress01Server, 0) + kXpSlack >= firstXp() &&
-        prefs.getInt(kProgress02Server, 0) + kXpSlack >= secondXp() && coins() == prefs.getInt(kCoinsServer, 0) &&
-        !saveNow)
+        prefs.getInt(kProgress02Server, 0) + kXpSlack >= secondXp() &&
+        coins() == prefs.getInt(kCoinsServer, 0) && !saveNow)
         return false;
     saveNow = false;
     return true;
@@ -63,7 +64,8 @@ void CloudGet::saveProgressToCloud(const std::string& userId) {
     const std::string record = SaveProgress::build().toJson();
     device::cloud().writeRaw(Database::Main, userId + "/SaveData", record, [](platform::CloudResult result) {
         if (!result.ok()) {
-            spdlog::warn("CloudGet.saveProgressToCloud: the record did not reach the cloud ({})", result.error);
+            spdlog::warn("CloudGet.saveProgressToCloud: the record did not reach the cloud ({})",
+                         result.error);
             return;
         }
         saveLastSavedProgressServer1();
@@ -77,7 +79,8 @@ void CloudGet::saveDoggoXpProgress(const std::string& userId) {
         Database::Main, userId + "/GeneralData",
         [userId, first, second](platform::CloudResult result, cloud::Snapshot general) {
             if (!result.ok()) {
-                spdlog::warn("CloudGet.saveDoggoXpProgress: the XP nodes could not be read ({})", result.error);
+                spdlog::warn("CloudGet.saveDoggoXpProgress: the XP nodes could not be read ({})",
+                             result.error);
                 return;
             }
             // A player new to the cloud has no node yet: both XP values are written.
@@ -89,7 +92,8 @@ void CloudGet::saveDoggoXpProgress(const std::string& userId) {
             auto done = [pending, failed](platform::CloudResult r) {
                 if (!r.ok()) {
                     *failed = true;
-                    spdlog::warn("CloudGet.saveDoggoXpProgress: an XP node did not reach the cloud ({})", r.error);
+                    spdlog::warn("CloudGet.saveDoggoXpProgress: an XP node did not reach the cloud ({})",
+                                 r.error);
                 }
                 if (--*pending == 0 && !*failed) saveLastSavedProgressServer2();
             };
@@ -99,11 +103,13 @@ void CloudGet::saveDoggoXpProgress(const std::string& userId) {
 }
 
 void CloudGet::saveDoggoXpProgressP01(const std::string& userId, int value, platform::Cloud::Done done) {
-    device::cloud().write(Database::Main, userId + "/GeneralData/progress01", std::to_string(value), std::move(done));
+    device::cloud().write(Database::Main, userId + "/GeneralData/progress01", std::to_string(value),
+                          std::move(done));
 }
 
 void CloudGet::saveDoggoXpProgressP02(const std::string& userId, int value, platform::Cloud::Done done) {
-    device::cloud().write(Database::Main, userId + "/GeneralData/progress02", std::to_string(value), std::move(done));
+    device::cloud().write(Database::Main, userId + "/GeneralData/progress02", std::to_string(value),
+                          std::move(done));
 }
 
 void CloudGet::saveLastSavedProgressServer1() {

@@ -40,15 +40,17 @@ std::string numbered(std::string_view base, int i) {
 void CloudGet::restoreProgressFromServer(const std::string& userId) {
     restoreSuccess = kRestoreStarted;
     signInSucces = 0;
-    device::cloud().read(platform::Cloud::Database::Main, userId,
-                         [self = engine::Ref<CloudGet>(this)](platform::CloudResult result, cloud::Snapshot node) {
-                             if (self) self->onProgressRead(result, node);
-                         });
+    device::cloud().read(
+        platform::Cloud::Database::Main, userId,
+        [self = engine::Ref<CloudGet>(this)](platform::CloudResult result, cloud::Snapshot node) {
+            if (self) self->onProgressRead(result, node);
+        });
 }
 
 void CloudGet::onProgressRead(const platform::CloudResult& result, const cloud::Snapshot& node) {
     if (!result.ok()) {
-        spdlog::warn("CloudGet.restoreProgressFromServer: the cloud copy could not be read ({})", result.error);
+        spdlog::warn("CloudGet.restoreProgressFromServer: the cloud copy could not be read ({})",
+                     result.error);
         signInSucces = kReadFailed;
         return;
     }
@@ -81,14 +83,17 @@ void CloudGet::applyRestore(const ProgressRestore& r) {
         if (r.skateInt) saveIntArrayToLocalExtraDescriptor(*r.skateInt, keys::vehicleState);
         if (r.skateLevelInt) saveIntArrayToLocalExtraDescriptor(*r.skateLevelInt, keys::vehicleLevel);
         if (r.itemCoins)
-            saveIntArrayToLocalExtraDescriptor(*r.itemCoins, [](int i) { return numbered(keys::coinItem, i); });
+            saveIntArrayToLocalExtraDescriptor(*r.itemCoins,
+                                               [](int i) { return numbered(keys::coinItem, i); });
         if (r.itemSecrets)
-            saveIntArrayToLocalExtraDescriptor(*r.itemSecrets, [](int i) { return numbered(keys::secretA, i); });
+            saveIntArrayToLocalExtraDescriptor(*r.itemSecrets,
+                                               [](int i) { return numbered(keys::secretA, i); });
         if (r.achivements) {
             if (AchievementsLogic::instance)
                 AchievementsLogic::instance->saveArrayToDictAchivements(*r.achivements);
             else
-                spdlog::error("CloudGet.restoreProgressFromServer: no achievements service; they are not restored");
+                spdlog::error(
+                    "CloudGet.restoreProgressFromServer: no achievements service; they are not restored");
         }
         for (const auto& [id, name] : r.friends)
             saveFriendID(id, name);
@@ -100,7 +105,8 @@ void CloudGet::applyRestore(const ProgressRestore& r) {
         ReturnInfo* hub = ReturnInfo::Instance();
         if (r.itemStock && hub) hub->saveArrayIntItemsRestore(*r.itemStock);
         auto arena = [](const std::optional<IntArray>& marks, std::string_view base) {
-            if (marks) saveIntArrayToLocalExtraDescriptor(*marks, [base](int i) { return numbered(base, i); });
+            if (marks)
+                saveIntArrayToLocalExtraDescriptor(*marks, [base](int i) { return numbered(base, i); });
         };
         arena(r.QuibboGameBodyArray, SaveProgress::arenaBodyBase);
         arena(r.QuibboGameMouthArray, SaveProgress::arenaMouthBase);
@@ -110,7 +116,8 @@ void CloudGet::applyRestore(const ProgressRestore& r) {
         if (hub)
             hub->saveListForRestore();
         else
-            spdlog::error("CloudGet.restoreProgressFromServer: no hub; the garden and stock lists are not saved");
+            spdlog::error(
+                "CloudGet.restoreProgressFromServer: no hub; the garden and stock lists are not saved");
     }
     auto& prefs = device::preferences();
     prefs.setInt(signedInPreference, 1);
@@ -135,8 +142,8 @@ void CloudGet::saveIntArrayToLocal(const IntArray& values, std::string_view key)
         ReturnInfo::E3saveInt(key, v);
         if (key != SaveProgress::maxLevelMatchyKey) continue;
         if (v > kMostStarredLevels)
-            spdlog::error("CloudGet.saveIntArrayToLocal: level {} is past the last level; stars stop at {}", v,
-                          kMostStarredLevels);
+            spdlog::error("CloudGet.saveIntArrayToLocal: level {} is past the last level; stars stop at {}",
+                          v, kMostStarredLevels);
         for (int level = 0; level < std::min(v, kMostStarredLevels); ++level)
             SaveLevelStarsCount(level, kStarsPerLevel);
     }

@@ -35,13 +35,16 @@ std::optional<ProgressRestore> ProgressRestore::check(const cloud::Snapshot& nod
     const bool ok =
         take(node, "GeneralData/progress01", r.progress01, xpText) &&
         take(node, "GeneralData/progress02", r.progress02, xpText) &&
-        take(node, "SaveData/levelMatchy", r.levelMatchy, pieces) && take(node, "SaveData/coins", r.coins, pieces) &&
-        take(node, "SaveData/levelWalk", r.levelWalk, pieces) && take(node, "SaveData/skateInt", r.skateInt, pieces) &&
+        take(node, "SaveData/levelMatchy", r.levelMatchy, pieces) &&
+        take(node, "SaveData/coins", r.coins, pieces) &&
+        take(node, "SaveData/levelWalk", r.levelWalk, pieces) &&
+        take(node, "SaveData/skateInt", r.skateInt, pieces) &&
         take(node, "SaveData/skateLevelInt", r.skateLevelInt, pieces) &&
         take(node, "SaveData/itemCoins", r.itemCoins, pieces) &&
         take(node, "SaveData/itemSecrets", r.itemSecrets, pieces) &&
         take(node, "SaveData/achivements", r.achivements, &CloudGet::convertJsonToIntArrayAchivements) &&
-        take(node, "SaveData/flowers", r.flowers, list) && take(node, "SaveData/butNumber", r.butNumber, list) &&
+        take(node, "SaveData/flowers", r.flowers, list) &&
+        take(node, "SaveData/butNumber", r.butNumber, list) &&
         take(node, "SaveData/itemStock", r.itemStock, list) &&
         take(node, "SaveData/QuibboGameBodyArray", r.QuibboGameBodyArray, pieces) &&
         take(node, "SaveData/QuibboGameMouthArray", r.QuibboGameMouthArray, pieces) &&

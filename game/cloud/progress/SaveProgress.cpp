@@ -73,8 +73,10 @@ SaveProgress SaveProgress::build() {
     p.levelMatchy = ReturnInfo::E3getInt(maxLevelMatchyKey, 0);
     p.skateInt = numbered(vehicles, keys::vehicleState);
     p.skateLevelInt = numbered(vehicles, keys::vehicleLevel);
-    p.itemCoins = numbered(itemCoinsCount, [](int i) { return std::string(keys::coinItem) + std::to_string(i); });
-    p.itemSecrets = numbered(secretsCount, [](int i) { return std::string(keys::secretA) + std::to_string(i); });
+    p.itemCoins =
+        numbered(itemCoinsCount, [](int i) { return std::string(keys::coinItem) + std::to_string(i); });
+    p.itemSecrets =
+        numbered(secretsCount, [](int i) { return std::string(keys::secretA) + std::to_string(i); });
     p.butNumber = ReturnInfo::createButsArrayStockForSave();
     p.flowers = ReturnInfo::createFlowerArrayStockForSave();
     if (ReturnInfo* hub = ReturnInfo::Instance()) p.itemStock = hub->createItemArrayForSavingCloud();

@@ -41,7 +41,8 @@ struct Backend {
 
 class Player {
 public:
-    Player(const fs::path& data, const Backend& backend, const std::string& name) : game_(config(data, backend, name)) {
+    Player(const fs::path& data, const Backend& backend, const std::string& name)
+        : game_(config(data, backend, name)) {
         if (!backend.server.empty()) {
             app::RunOptions options;
             options.headless = true;
@@ -100,7 +101,8 @@ public:
     }
 
 private:
-    static app::HeadlessGame::Config config(const fs::path& data, const Backend& backend, const std::string& name) {
+    static app::HeadlessGame::Config config(const fs::path& data, const Backend& backend,
+                                            const std::string& name) {
         app::HeadlessGame::Config c;
         c.dataDir = data;
         c.clockUtcMilliseconds = 1'800'000'000'000;
@@ -131,8 +133,10 @@ void progressMovesBetweenTwoFolders(const fs::path& temp, const Backend& backend
         uid = a.signIn();
         ASSERT_FALSE(uid.empty());
         std::optional<platform::CloudResult> befriended;
-        a.cloud().call("saveFriend", {{"yourID", uid}, {"yourName", "Ann"}, {"inviterID", friendUid}, {"inviterName", "Max"}},
-                       [&](platform::CloudResult r, std::string) { befriended = r; });
+        a.cloud().call(
+            "saveFriend",
+            {{"yourID", uid}, {"yourName", "Ann"}, {"inviterID", friendUid}, {"inviterName", "Max"}},
+            [&](platform::CloudResult r, std::string) { befriended = r; });
         ASSERT_TRUE(a.playUntil([&] { return befriended.has_value(); }));
         ASSERT_TRUE(befriended->ok()) << befriended->error;
         // What the binding leaves on a computer that restored (or had nothing to restore).
@@ -150,7 +154,8 @@ void progressMovesBetweenTwoFolders(const fs::path& temp, const Backend& backend
         a.world().setPaused(true);
         a.play(0.5);
         a.world().setPaused(false);
-        ASSERT_TRUE(a.playUntil([&] { return a.prefs().getInt("coinsServer") >= 5000; })) << "uploaded on resume";
+        ASSERT_TRUE(a.playUntil([&] { return a.prefs().getInt("coinsServer") >= 5000; }))
+            << "uploaded on resume";
         ASSERT_TRUE(a.playUntil([&] { return a.prefs().getInt("progress01Server") == 340; }));
         coins = a.prefs().getInt("coinsServer");
     }
@@ -183,7 +188,8 @@ TEST(ProgressScenarioServer, ProgressMovesBetweenTwoDataFoldersThroughAServerOnL
     TempFolder temp;
     ServerProcess server{PgCluster::shared().createDatabase(), temp / "server"};
     ASSERT_GT(server.port(), 0);
-    progressMovesBetweenTwoFolders(temp.path(), {.storeFolder = temp / "unused-store", .server = server.url()});
+    progressMovesBetweenTwoFolders(temp.path(),
+                                   {.storeFolder = temp / "unused-store", .server = server.url()});
 }
 
 } // namespace

@@ -14,8 +14,8 @@ std::string fullRecord(int coins = 700, int levelMatchy = 12) {
     for (int i = 4; i < 64; ++i)
         achievements += ",0";
     achievements += "]";
-    return "{\"coins\":" + std::to_string(coins) + ",\"levelWalk\":6,\"levelMatchy\":" +
-           std::to_string(levelMatchy) +
+    return "{\"coins\":" + std::to_string(coins) +
+           ",\"levelWalk\":6,\"levelMatchy\":" + std::to_string(levelMatchy) +
            ",\"skateInt\":[1,1,0,0,0,1],\"skateLevelInt\":[3,2,0,0,0,1],"
            "\"itemCoins\":[0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1],"
            "\"itemSecrets\":[1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,1],"
@@ -138,6 +138,9 @@ TEST_F(ProgressRestoreFixture, AMemberThatDoesNotParseRestoresNothingAtAll) {
         {"a score that is text", R"("playerScoreQuibbo":"fast")"},
     };
     writeRaw("GeneralData", R"({"progress01":"420"})");
+    const char* touched[] = {"currentxpbordercolli", "coins",         "walkMaxLevel", "maxLevelMatchy",
+                             "Level.000.StarsCount", "VehicleState0", "secretA0",     "firstHarvest",
+                             "MultyGameBoughtBody0", "restored"};
     for (const auto& [name, member] : bad) {
         const std::string memberName = member.substr(0, member.find(':'));
         const size_t at = record.find(memberName);
@@ -147,16 +150,19 @@ TEST_F(ProgressRestoreFixture, AMemberThatDoesNotParseRestoresNothingAtAll) {
         writeRaw("SaveData", broken);
         CloudGet::restoreSuccess = 0;
         CloudGet::signInSucces = 0;
+        std::vector<std::optional<int>> before;
+        for (const char* key : touched)
+            before.push_back(save().exists(key) ? std::optional<int>(save().loadInt(key)) : std::nullopt);
         CapturedLog log;
         restore();
         game.advance(3.5);
         EXPECT_EQ(CloudGet::signInSucces, 2) << name;
         EXPECT_EQ(CloudGet::restoreSuccess, 11) << name;
-        EXPECT_EQ(save().loadInt("coins"), 500) << name;
-        EXPECT_EQ(save().loadInt("restored"), 0) << name;
-        for (const char* key : {"currentxpbordercolli", "walkMaxLevel", "maxLevelMatchy", "Level.000.StarsCount",
-                                "VehicleState0", "secretA0", "firstHarvest", "MultyGameBoughtBody0"})
-            EXPECT_FALSE(save().exists(key)) << name << ": " << key;
+        for (size_t i = 0; i < std::size(touched); ++i) {
+            const char* key = touched[i];
+            EXPECT_EQ(save().exists(key) ? std::optional<int>(save().loadInt(key)) : std::nullopt, before[i])
+                << name << ": " << key;
+        }
         EXPECT_TRUE(log.contains("does not parse")) << name;
         EXPECT_FALSE(log.contains(uid)) << "no id in a log line";
     }

@@ -53,9 +53,10 @@ TEST(RawJson, TextsAndNumbers) {
 }
 
 TEST(RawJson, LevelKeysHaveAtLeastThreeDigits) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "Level.000.StarsCount"}, {7, "Level.007.StarsCount"}, {11, "Level.011.StarsCount"},
-        {1234, "Level.1234.StarsCount"}};
+    const std::pair<int, const char*> cases[] = {{0, "Level.000.StarsCount"},
+                                                 {7, "Level.007.StarsCount"},
+                                                 {11, "Level.011.StarsCount"},
+                                                 {1234, "Level.1234.StarsCount"}};
     for (const auto& [level, key] : cases)
         EXPECT_EQ(CloudGet::GetLevelKey(level), key);
 }

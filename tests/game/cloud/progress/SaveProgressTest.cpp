@@ -82,7 +82,8 @@ TEST_F(SaveProgressRecord, TheArenaMembersFollowWhatTheArenaSaved) {
         {"stored", SaveProgress::IntArray{1, 0, 1, 0, 0}, {1, 0, 1, 0, 0}},
     };
     for (const ArenaCase& c : cases) {
-        for (const char* key : {"MultyGameBoughtBodySave", "MultyGameBoughtMouthSave", "MultyGameBoughtEyesSave"}) {
+        for (const char* key :
+             {"MultyGameBoughtBodySave", "MultyGameBoughtMouthSave", "MultyGameBoughtEyesSave"}) {
             if (c.stored)
                 save().saveIntArray(key, *c.stored);
             else
