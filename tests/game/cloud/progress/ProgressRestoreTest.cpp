@@ -1,5 +1,6 @@
 #include "tests/game/cloud/progress/ProgressFixture.hpp"
 
+#include "game/cloud/progress/ProgressRestore.hpp"
 #include "game/cloud/progress/SaveProgress.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
@@ -43,7 +44,6 @@ struct ProgressRestoreFixture : ProgressFixture {
 TEST_F(ProgressRestoreFixture, AFullRecordRestoresEveryMemberAndFinishesThreeSecondsLater) {
     writeRaw("SaveData", fullRecord());
     writeRaw("GeneralData", R"({"progress01":"420","progress02":"80"})");
-    writeRaw("friends", R"({"Ufriend1":"Max"})");
     save().saveInt("RoutineDoneCount", 3);
     restore();
     EXPECT_EQ(CloudGet::restoreSuccess, 44);
@@ -68,8 +68,6 @@ TEST_F(ProgressRestoreFixture, AFullRecordRestoresEveryMemberAndFinishesThreeSec
     EXPECT_EQ(ReturnInfo::createFlowerArrayStockForSave()[5], 3);
     EXPECT_EQ(ReturnInfo::createButsArrayStockForSave()[1], 2);
     EXPECT_EQ(ReturnInfo::Instance()->itemStockGet(61), 4);
-    EXPECT_EQ(save().loadStringStringMap("friendSocialIdDict").at("Ufriend1"), "Max")
-        << "the name as plain text";
     game.advance(2.5);
     EXPECT_EQ(CloudGet::restoreSuccess, 44);
     game.advance(0.4);
@@ -133,7 +131,8 @@ TEST_F(ProgressRestoreFixture, AMemberThatDoesNotParseRestoresNothingAtAll) {
     const std::string record = fullRecord();
     const std::pair<std::string, std::string> bad[] = {
         {"coins as a text", R"("coins":"x")"},
-        {"a broken array", R"("itemCoins":[0,1,x])"},
+        {"a text in an array", R"("itemCoins":[0,1,"x"])"},
+        {"an object for an array", R"("flowers":{"a":1})"},
         {"a float in a list", R"("skateInt":[1.5,1])"},
         {"a score that is text", R"("playerScoreQuibbo":"fast")"},
     };
@@ -166,6 +165,19 @@ TEST_F(ProgressRestoreFixture, AMemberThatDoesNotParseRestoresNothingAtAll) {
         EXPECT_TRUE(log.contains("does not parse")) << name;
         EXPECT_FALSE(log.contains(uid)) << "no id in a log line";
     }
+}
+
+// The client cannot write its own friends (the server's functions do): the node is made here.
+TEST_F(ProgressRestoreFixture, FriendsAreKeptWithTheirNamesAsPlainTextAndAKnownOneKeepsItsName) {
+    save().saveStringStringMap("friendSocialIdDict", {{"Uknown", "Old name"}});
+    hub().friendsDict = save().loadStringStringMap("friendSocialIdDict");
+    const cloud::Tree tree = cloud::Tree::parse(R"({"friends":{"Uknown":"New name","Unew":"Max"}})");
+    const auto checked = ProgressRestore::check(cloud::Snapshot(uid, tree));
+    ASSERT_TRUE(checked);
+    hub().applyRestore(*checked);
+    const auto friends = save().loadStringStringMap("friendSocialIdDict");
+    EXPECT_EQ(friends.at("Uknown"), "Old name");
+    EXPECT_EQ(friends.at("Unew"), "Max");
 }
 
 TEST_F(ProgressRestoreFixture, AFailedReadWritesNothingAndGivesCodeTwo) {
