@@ -143,13 +143,17 @@ void progressMovesBetweenTwoFolders(const fs::path& temp, const Backend& backend
         a.save().saveString(CloudGet::userIdKey, uid);
         a.save().saveInt(keys::restored, 1);
         a.prefs().setInt(CloudGet::signedInPreference, 1);
+        // The start-up's splash scenes first, then the home.
+        ASSERT_TRUE(
+            a.playUntil([&] { return a.world().activeSceneName() == sceneNames::SplashyFirstAsyncA; }));
+        a.play(3);
         a.world().loadScene(sceneNames::MainActivity);
-        a.play(1);
+        a.play(3);
         a.save().saveInt(keys::coins, 5000);
         a.save().saveInt("currentxpbordercolli", 340);
         a.save().saveInt("currentxpshibainu", 120);
         a.save().saveInt("secretA4", 1);
-        AchievementsLogic::instance->achivementsDict = {{3, 7}};
+        AchievementsLogic::instance->saveArrayToDictAchivements({3, 7});
         *ReturnInfo::flowersHave = {{0, 302, 1, 1, 1, 1}, {1, 302, 2, 1, 1, 1}};
         a.world().setPaused(true);
         a.play(0.5);
