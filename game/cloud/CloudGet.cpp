@@ -4,6 +4,8 @@
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/PersistentService.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/cloud/Analytics.hpp"
 #include "platform/cloud/Cloud.hpp"
 #include "platform/save/PreferenceStore.hpp"
@@ -16,7 +18,6 @@ namespace paw {
 
 namespace {
 constexpr float kOnlineCheckDelay = 0.5f;
-constexpr std::string_view kFriendsKey = "friendSocialIdDict";
 constexpr std::string_view kGiftsKey = "giftsRetrieve";
 constexpr std::string_view kSponsorPicture = "sponsorshipA.png";
 } // namespace
@@ -35,7 +36,7 @@ void CloudGet::awake() {
     walkHostsInvitors->clear();
     partyMembers->clear();
     platform::SaveFile& save = device::saveFile();
-    friendsDict = save.loadStringStringMap(kFriendsKey);
+    friendsDict = save.loadStringStringMap(friendsDictKey);
     giftsRetrieve = save.loadStringIntArrayMap(kGiftsKey);
     setDynamicLinkListener();
     world().lowMemory.connect(*this, [this] { onLowMemory(); });
@@ -95,6 +96,12 @@ void CloudGet::enableAnalytics() {
     // Collection follows the backend's check; the answer touches nothing of the game.
     device::cloud().checkDependencies(
         [](platform::Cloud::Status) { device::analytics().setCollectionEnabled(true); });
+}
+
+void CloudGet::silentLoginAndSaveProgressToServerTask() {
+    if (cloudAppNull) return;
+    const std::optional<std::string> uid = device::cloud().currentUserId();
+    if (uid && ReturnInfo::E3getInt(keys::restored, 0) == 1) saveProgressToCloud(*uid);
 }
 
 std::string CloudGet::getPathForImageFileSponsorshipA() const {

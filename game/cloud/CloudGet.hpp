@@ -1,17 +1,21 @@
 #pragma once
 
-#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
+#include "engine/objects/StateField.hpp"
 #include "platform/ads/ConsentService.hpp"
+#include "platform/cloud/Cloud.hpp"
 #include "platform/save/SaveFile.hpp"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace paw {
+
+struct ProgressRestore;
 
 // The cloud hub, one for the whole run. It starts the cloud backend and, once that is up, opens
 // the splash scene; every cloud call returns at once while the backend is not available.
@@ -46,6 +50,8 @@ public:
         std::vector<std::string> partyMembers;
         bool hasInviteForWalk = false;
         int connectionWorkRuns = 0;
+        bool saveNow = false;
+        int givenSnack = 0;
     };
     static inline engine::StateField<&PerGame::instance> instance;
     // True from launch until the start-up check succeeds, and for the whole run when it fails.
@@ -62,8 +68,8 @@ public:
     static inline engine::StateField<&PerGame::dateTimeCloud> dateTimeCloud;
     // The outcome of the last sign-in; 22 is a silent sign-in that failed.
     static inline engine::StateField<&PerGame::signInSucces> signInSucces;
-    // Progress of a cloud restore: each of its three steps adds 11.
-    // TODO(cloud): not built yet
+    // Progress of a cloud restore: 11 when it starts, 11 more for each of the garden's two lists and
+    // the stock, 33 three seconds after the read.
     static inline engine::StateField<&PerGame::restoreSuccess> restoreSuccess;
     // One prize-wheel spin a watched ad has paid for and the wheel has not used yet.
     static inline engine::StateField<&PerGame::spinReward> spinReward;
@@ -202,16 +208,73 @@ public:
     // The silent sign-in of a player who signed in before, at start-up.
     // TODO(cloud): not built yet
     void silentSignInAtStart() {}
-    // The silent sign-in that then saves or restores the progress.
+    // The silent sign-in that then saves or restores the progress; until it is built, an account
+    // the cloud has signed in and that restored before uploads.
     // TODO(cloud): not built yet
-    void silentLoginAndSaveProgressToServerTask() {}
+    void silentLoginAndSaveProgressToServerTask();
     // TODO(cloud): not built yet
     void setDynamicLinkListener() {}
     // TODO(rewards): not built yet
     void checkSponsorshipDelayed() {}
+
+    // ---- the progress in the cloud (progress/CloudGetProgress.cpp, CloudGetRestore.cpp) ----
+    using IntArray = std::vector<std::int32_t>;
+    // The bound cloud user id, in the save file.
+    static constexpr std::string_view userIdKey = "userId";
+    static constexpr std::string_view friendsDictKey = "friendSocialIdDict";
+    // Set when the player sends a gift or a message item: the next throttle check lets an upload through.
+    static inline engine::StateField<&PerGame::saveNow> saveNow;
+    // 1 once the snack mark's write has finished.
+    static inline engine::StateField<&PerGame::givenSnack> givenSnack;
+    // True when a breed gained more than 10 XP or the coins changed since the last upload, or one is forced.
+    bool checkShouldSaveToServer();
+    void saveProgressToCloud(const std::string& userId);
+    void saveDoggoXpProgress(const std::string& userId);
+    static void saveDoggoXpProgressP01(const std::string& userId, int value, platform::Cloud::Done done);
+    static void saveDoggoXpProgressP02(const std::string& userId, int value, platform::Cloud::Done done);
+    static void saveLastSavedProgressServer1();
+    static void saveLastSavedProgressServer2();
     // Uploads the progress when an upload is due.
+    void saveProgressOnPause();
+    void writeSnackGiven();
+    void saveSnackToDatabase(const std::string& userId);
+    void postScoreHighScore();
+    void showLEaderboards();
+
+    void restoreProgressFromServer(const std::string& userId);
+    static void delayedSendSuccessRestore();
+    // "progress01" or "progress02": the breed's XP, never lowered.
+    static void saveIntProgressToLocal(int value, std::string_view key);
+    // Each value under key; "coins" only rises, "maxLevelMatchy" also stars every level below it.
+    static void saveIntArrayToLocal(const IntArray& values, std::string_view key);
+    // Value i under keyOf(i).
+    static void saveIntArrayToLocalExtraDescriptor(const IntArray& values,
+                                                   const std::function<std::string(int)>& keyOf);
+    static void savefloatToLocal(float value, std::string_view key);
+    static void SaveLevelStarsCount(int level, int stars);
+    // "Level.{0:000}.StarsCount": at least three digits.
+    static std::string GetLevelKey(int number);
+
+    // Raw JSON of database values (progress/CloudGetRawJson.cpp); nullopt when the text does not parse whole.
+    static std::string removeQoutationMarks(std::string_view text);
+    static std::optional<std::int32_t> convertJsonToIntWithoutBrackets(std::string_view text);
+    // An integer or a list of them, as the single-value and plain-list members are read.
+    static std::optional<IntArray> intPieces(std::string_view text);
+    static std::optional<IntArray> convertJsonToIntArray(std::string_view text);
+    static std::optional<IntArray> convertJsonToIntArrayAchivements(std::string_view text);
+    static std::optional<float> convertJsonToFloat(std::string_view text);
+
+    // The local friend map (progress/CloudGetFriends.cpp): a known id keeps its name.
+    void saveFriendID(const std::string& id, const std::string& name);
+    void saveFriendsDictNOW();
+    // Attaches the listeners on the player's friends, gifts and walks.
     // TODO(cloud): not built yet
-    void saveProgressOnPause() {}
+    void onDatabaseChangeListenerGiftsFriends(const std::string& /*userId*/) {}
+    // A checked restore, written in one save batch.
+    void applyRestore(const ProgressRestore& restore);
+
+private:
+    void onProgressRead(const platform::CloudResult& result, const cloud::Snapshot& node);
 };
 
 } // namespace paw

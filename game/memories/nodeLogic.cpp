@@ -2,9 +2,10 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/objects/Transform.hpp"
+#include "game/cloud/CloudGet.hpp"
 #include "game/core/behaviours/sound/showSfxEffect.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -13,8 +14,6 @@
 #include "game/rewards/RewardsTutorial.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
-
-#include <cstdio>
 
 namespace paw {
 
@@ -118,9 +117,7 @@ int nodeLogic::matchyMaxLevelUnlockedInt() {
 }
 
 std::string nodeLogic::GetLevelKey(int number) {
-    char key[32];
-    std::snprintf(key, sizeof key, "Level.%03d.StarsCount", number);
-    return key;
+    return CloudGet::GetLevelKey(number);
 }
 
 int nodeLogic::LoadLevelStarsCount(int level) {
