@@ -104,6 +104,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool wiringAtStart_ = false;  // made at run time by instantiate: its references are checked as it starts
     bool enabledCalled_ = false; // onEnable ran without a matching onDisable: in the world's live list
     size_t slot_ = 0;            // index in the world's list of every component
     uint64_t serial_ = 0;        // creation order, which the frame's passes follow

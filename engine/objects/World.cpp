@@ -122,7 +122,14 @@ GameObject& World::createUIObject(std::string name, Transform* parent) {
 
 GameObject& World::instantiate(const Prefab& prefab, Transform* parent) {
     BuildScope scope(*this);
+    const uint64_t firstMade = nextComponentSerial_;
     GameObject& root = prefab(*this, parent);
+    // The caller may still set the copy's fields, so its references are checked as it starts.
+    for (auto it = components_.rbegin(); it != components_.rend(); ++it) {
+        if (!*it) continue;
+        if ((*it)->serial_ < firstMade) break;
+        (*it)->wiringAtStart_ = true;
+    }
     [[maybe_unused]] Transform* expected = parent && !parent->gameObject().destroyPending_ ? parent : nullptr;
     PAW_DEBUG_CHECK(root.transform().parent() == expected, "World.instantiate: the prefab's root '" +
                                                                root.name() +
@@ -437,20 +444,22 @@ void World::performSceneLoad() {
 }
 
 void World::checkWiring(size_t firstBuilt) {
-    for (size_t i = firstBuilt; i < components_.size(); ++i) {
-        const Component* c = components_[i];
-        if (!c) continue;
-        RequiredReferences needs;
-        c->requiredReferences(needs);
-        for (std::string_view field : needs.missing()) {
-            std::string what = fmt::format("{} on '{}': {} is not set", typeName(*c), c->gameObject().name(), field);
-            if (unwiredReport_) {
-                unwiredReport_(what);
-                continue;
-            }
-            PAW_DEBUG_CHECK(false, "World.checkWiring: " + what);
-            if (unwiredLogged_.insert(what).second) spdlog::error("World.checkWiring: {}", what);
+    for (size_t i = firstBuilt; i < components_.size(); ++i)
+        if (components_[i]) checkWiring(*components_[i]);
+}
+
+void World::checkWiring(Component& c) {
+    c.wiringAtStart_ = false;
+    RequiredReferences needs;
+    c.requiredReferences(needs);
+    for (std::string_view field : needs.missing()) {
+        std::string what = fmt::format("{} on '{}': {} is not set", typeName(c), c.gameObject().name(), field);
+        if (unwiredReport_) {
+            unwiredReport_(what);
+            continue;
         }
+        PAW_DEBUG_CHECK(false, "World.checkWiring: " + what);
+        if (unwiredLogged_.insert(what).second) spdlog::error("World.checkWiring: {}", what);
     }
 }
 
@@ -586,9 +595,10 @@ void World::stepSequences() {
 // ---- frame ----
 
 void World::runStarts() {
-    forEachActiveComponent([](Component& c) {
+    forEachActiveComponent([this](Component& c) {
         if (c.started_) return;
         c.started_ = true;
+        if (c.wiringAtStart_) checkWiring(c);
         ActionScope action;
         c.start();
     });

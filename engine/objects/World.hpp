@@ -47,9 +47,9 @@ public:
     static World& current();
     static bool exists();
 
-    // Where the references a built scene left unset go, one line each ("component on 'object':
-    // field is not set"). Without a receiver a debug build stops at the first and an optimised one
-    // logs each once.
+    // Where the references left unset go (a built scene's, or an instantiated copy's as it starts),
+    // one line each ("component on 'object': field is not set"). Without a receiver a debug build
+    // stops at the first and an optimised one logs each once.
     void setUnwiredReport(std::function<void(const std::string&)> report) { unwiredReport_ = std::move(report); }
 
     // What this game keeps for itself (the hub's values, each subsystem's flags); gone with the world.
@@ -174,6 +174,7 @@ private:
     GameObject* search(std::string_view nameOrPath) const;
     // The required references the components made since `firstBuilt` left unset.
     void checkWiring(size_t firstBuilt);
+    void checkWiring(Component& c);
 
     struct RunningSequence {
         uint64_t id;

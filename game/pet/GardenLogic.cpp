@@ -74,13 +74,26 @@ int firstIdle(const ReturnInfo::FloatArrayList& list, int type, size_t activeAt)
 
 // ---- shown and hidden ----
 
+void GardenLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("mainBtnLogic", mainBtnLogic);
+    needs.need("flowerSelectLogicFertyS", flowerSelectLogicFertyS);
+    needs.need("switchHouses", switchHouses);
+    needs.need("selectItemLogic", selectItemLogic);
+    needs.need("dogReactsToTalkS", dogReactsToTalkS);
+    needs.need("timerEnable", timerEnable);
+    needs.need("handHelper_NOFF", handHelper_NOFF);
+    needs.need("edgeColiderFlower", edgeColiderFlower);
+    needs.need("dogColiderFlower", dogColiderFlower);
+}
+
 void GardenLogic::onEnable() {
     if (parentGet && parentGet->childCount() <= 1) setAllFlowersFromList();
     if (parentGetBut && parentGetBut->childCount() <= 1) setAllButsFromList();
     enableAllFlowers();
     enableAllsprinklers();
     showTutorialGarden();
-    if (timerEnable) timerEnable->setEnabled(true);
+    timerEnable->setEnabled(true);
 }
 
 void GardenLogic::onDisable() {
@@ -197,8 +210,8 @@ void GardenLogic::buyBut(int butItem) {
 // ---- the hub's buttons and the shelf ----
 
 void GardenLogic::openShelf(int page) {
-    if (selectItemLogic) selectItemLogic->setShowSelectItemCorrect(0, page);
-    if (mainBtnLogic) mainBtnLogic->closeItemsForHouse();
+    selectItemLogic->setShowSelectItemCorrect(0, page);
+    mainBtnLogic->closeItemsForHouse();
 }
 
 void GardenLogic::onFlowerBtnClick() {
@@ -229,7 +242,7 @@ void GardenLogic::activateBoughtFlower(int flowerItem) {
         if (auto* set = copy.getComponent<FlowerLogicSet>()) set->enableImgMove();
         ReturnInfo::modifyFlowerInList(at, flowerItem, r[2], floweTouchLogic::soilY, static_cast<int>(r[4]),
                                        kPlanted);
-        if (dogPlayLogicS) dogPlayLogicS->happyReactionGarden(kPlantReaction);
+        dogPlayLogicS->happyReactionGarden(kPlantReaction);
     }
     if (movieInProgress) invoke("movie5", kNextMovieStep, [this] { movie5(); });
 }
@@ -244,13 +257,13 @@ void GardenLogic::activateBoughtBut(int butBought) {
     const float y = engine::Random::range(0.0f, screenLimitsTrans.y);
     newButterflyCopy(at, butBought, x, y).setActive(true);
     ReturnInfo::modifyButsInList(at, butBought, kPlanted);
-    if (dogPlayLogicS) dogPlayLogicS->happyReactionGarden(kReleaseReaction);
+    dogPlayLogicS->happyReactionGarden(kReleaseReaction);
 }
 
 void GardenLogic::onFertClicked(int item) {
     fertSelected = item;
     setShown(ribbon.get(), true);
-    if (flowerSelectLogicFertyS) flowerSelectLogicFertyS->setFertSelector(item);
+    flowerSelectLogicFertyS->setFertSelector(item);
     invoke("hideItemsSel", kHideShelfDelay, [this] { hideItemsSel(); });
 }
 
@@ -275,17 +288,16 @@ void GardenLogic::onExtraItemSelect(int item) {
 }
 
 void GardenLogic::onFertClickCloseSelector() {
-    if (selectItemLogic) selectItemLogic->onCloseShopUpdateStock(0);
-    if (flowerSelectLogicFertyS) flowerSelectLogicFertyS->returnFlowerToOriginalPosition();
+    selectItemLogic->onCloseShopUpdateStock(0);
+    flowerSelectLogicFertyS->returnFlowerToOriginalPosition();
     setShown(ribbon.get(), false);
     setShown(itemSelectorGeneral.get(), true);
     hideFertSelector();
 }
 
 void GardenLogic::hideFertSelector() {
-    if (flowerSelectLogicFertyS)
-        if (Transform* first = flowerSelectLogicFertyS->transform().getChild(0))
-            first->gameObject().setActive(false);
+    if (Transform* first = flowerSelectLogicFertyS->transform().getChild(0))
+        first->gameObject().setActive(false);
 }
 
 void GardenLogic::hideItemsSel() {
@@ -294,7 +306,7 @@ void GardenLogic::hideItemsSel() {
 
 void GardenLogic::onCancelGamesCall() {
     if (ribbon && ribbon->activeSelf()) {
-        if (flowerSelectLogicFertyS) flowerSelectLogicFertyS->returnFlowerToOriginalPosition();
+        flowerSelectLogicFertyS->returnFlowerToOriginalPosition();
         ribbon->setActive(false);
     }
     disableMoveFlowers();
@@ -306,7 +318,7 @@ void GardenLogic::onCancelGamesCall() {
 // ---- modes ----
 
 void GardenLogic::enableMoveFlowers() {
-    if (mainBtnLogic) mainBtnLogic->setActionButtonIconToConfirmLayout(true);
+    mainBtnLogic->setActionButtonIconToConfirmLayout(true);
     moveFlower = true;
     forEachCopy(parentGet.get(), flowerTemplateName, [](Transform& c) {
         if (auto* set = c.gameObject().getComponent<FlowerLogicSet>()) set->enableImgMove();
@@ -314,7 +326,7 @@ void GardenLogic::enableMoveFlowers() {
 }
 
 void GardenLogic::disableMoveFlowers() {
-    if (mainBtnLogic) mainBtnLogic->setActionButtonIconToConfirmLayout(false);
+    mainBtnLogic->setActionButtonIconToConfirmLayout(false);
     moveFlower = false;
     forEachCopy(parentGet.get(), flowerTemplateName, [](Transform& c) {
         if (auto* set = c.gameObject().getComponent<FlowerLogicSet>()) set->disableImgMove();
@@ -341,8 +353,8 @@ void GardenLogic::disableAllSprinklersMove() {
 }
 
 void GardenLogic::setHeldColliders(bool on) {
-    if (edgeColiderFlower) edgeColiderFlower->setEnabled(on);
-    if (dogColiderFlower) dogColiderFlower->setEnabled(on);
+    edgeColiderFlower->setEnabled(on);
+    dogColiderFlower->setEnabled(on);
 }
 
 void GardenLogic::onFlowerDown() {
@@ -361,27 +373,27 @@ void GardenLogic::onFlowerUp() {
 
 void GardenLogic::happyReactionFlowerPickup() {
     setShown(handHelper_NOFF.get(), false);
-    if (dogPlayLogicS) dogPlayLogicS->happyReactionGarden(kHarvestReaction);
+    dogPlayLogicS->happyReactionGarden(kHarvestReaction);
     if (movieRunning) {
         movieTutorialEnd();
         return;
     }
     // The arrows wait for the first harvest; one after a tutorial that paid nothing frees them too.
     ReturnInfo* hub = ReturnInfo::Instance();
-    if (hub && !hub->hasCollectedAtLeastOneFlower() && switchHouses) switchHouses->setClickableSwitcher(true);
+    if (hub && !hub->hasCollectedAtLeastOneFlower()) switchHouses->setClickableSwitcher(true);
 }
 
 void GardenLogic::headReactionFlowerPickupShake() {
-    if (dogPlayLogicS) dogPlayLogicS->headReactionGarden();
+    dogPlayLogicS->headReactionGarden();
     if (!movieRunning) return;
     // Ended first: freeing the buttons wakes the pet's chatter, and this line must stay.
     endTutorial(false);
-    if (dogReactsToTalkS) dogReactsToTalkS->sayFlowersNeedInternet();
+    dogReactsToTalkS->sayFlowersNeedInternet();
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->noInternetShow();
 }
 
 bool GardenLogic::isMovieRunning() const {
-    return switchHouses && switchHouses->position == gardenRoom && movieRunning;
+    return switchHouses->position == gardenRoom && movieRunning;
 }
 
 void GardenLogic::checkIfMovieNotDoneSafety() {

@@ -84,6 +84,7 @@ public:
     engine::Ref<engine::GameObject> coinsBuy, puzzleButton_NOFF, timedTaskBtn, envelopeWorldMsg;
     engine::Ref<engine::Image> imgBonusHolder;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onDisable() override;
 

@@ -135,11 +135,9 @@ void GardenLogic::showTutorialGarden() {
     const bool eventRuns = randomEventsLogicS && randomEventsLogicS->randomEventRunning;
     if (!movieRunning || eventRuns || DogPlayLogic::tutorialRunning) return;
     setSelectorUpDownEnabled(false);
-    if (mainBtnLogic) {
-        mainBtnLogic->movieGardenButtonsFreeze();
-        mainBtnLogic->setAllButtonsNotClickable();
-    }
-    if (switchHouses) switchHouses->setClickableSwitcher(false);
+    mainBtnLogic->movieGardenButtonsFreeze();
+    mainBtnLogic->setAllButtonsNotClickable();
+    switchHouses->setClickableSwitcher(false);
     cancelInvoke("movie0");
     invoke("movie0", kStartDelay, [this] { movie0(); });
     setHitTesting(puzzleButton_NOFF.get(), false);
@@ -163,7 +161,7 @@ void GardenLogic::setSelectorUpDownEnabled(bool enableClick) {
 void GardenLogic::movie0() {
     movieInProgress = true;
     setHitTesting(coinsBuy.get(), false);
-    if (switchHouses) switchHouses->hideGardenButtons();
+    switchHouses->hideGardenButtons();
     sayMovie(kWelcomeLine);
     if (catoCarTemplate) {
         catoCar = &world().instantiate(catoCarTemplate, transform().parent());
@@ -200,7 +198,7 @@ void GardenLogic::moveButsMovie() {
 }
 
 void GardenLogic::movie2_2() {
-    if (dogPlayLogicS) dogPlayLogicS->headReactionGarden();
+    dogPlayLogicS->headReactionGarden();
     sayMovie(kCatLine);
     trigger(catoCar.get(), "out");
     invoke("deleteAllMovieFlowers", kBedGoneAfter, [this] { deleteAllMovieFlowers(); });
@@ -224,7 +222,7 @@ void GardenLogic::deleteAllMovieFlowers() {
 }
 
 void GardenLogic::movie2_1() {
-    if (dogPlayLogicS) dogPlayLogicS->headReactionGarden();
+    dogPlayLogicS->headReactionGarden();
     sayMovie(kWhatLine);
 }
 
@@ -237,15 +235,13 @@ void GardenLogic::sayDelay() {
 
 void GardenLogic::movie3() {
     sayMovie(kFlowerButtonLine);
-    if (mainBtnLogic) {
-        mainBtnLogic->openItemsForHouse(false);
-        mainBtnLogic->setButtonsStateForGardenTutorial(true);
-    }
+    mainBtnLogic->openItemsForHouse(false);
+    mainBtnLogic->setButtonsStateForGardenTutorial(true);
     invoke("delayedLerpToFlowerBtn", kHandToButtonAfter, [this] { delayedLerpToFlowerBtn(); });
 }
 
 void GardenLogic::delayedLerpToFlowerBtn() {
-    if (mainBtnLogic) pointHand(mainBtnLogic->flowerBtn.get(), "click");
+    pointHand(mainBtnLogic->flowerBtn.get(), "click");
 }
 
 void GardenLogic::movie4() {
@@ -256,8 +252,7 @@ void GardenLogic::movie4() {
 }
 
 void GardenLogic::delayedLerpToImageSelector() {
-    if (selectItemLogic && selectItemLogic->itemImage)
-        pointHand(&selectItemLogic->itemImage->gameObject(), "click");
+    if (selectItemLogic->itemImage) pointHand(&selectItemLogic->itemImage->gameObject(), "click");
 }
 
 void GardenLogic::movie5() {
@@ -275,22 +270,20 @@ void GardenLogic::movie5() {
 void GardenLogic::movie6() {
     movie6Started = true;
     sayMovie(kConfirmLine);
-    if (mainBtnLogic) {
-        mainBtnLogic->setActionBtnClickable(true);
-        pointHand(mainBtnLogic->ActionButton.get(), "click");
-    }
+    mainBtnLogic->setActionBtnClickable(true);
+    pointHand(mainBtnLogic->ActionButton.get(), "click");
 }
 
 void GardenLogic::movie7() {
     movieInProgress = false;
     sayMovie(kHarvestLine);
-    if (mainBtnLogic) mainBtnLogic->setActionBtnClickable(false);
+    mainBtnLogic->setActionBtnClickable(false);
     GameObject* flower = firstShownFlower();
     if (!flower) {
         endTutorial(false);
         return;
     }
-    if (lerpingGlobal* fx = effects(); fx && handHelper_NOFF)
+    if (lerpingGlobal* fx = effects(); fx)
         fx->startLerpingNewObjectContinous(handHelper_NOFF.get(), handHelper_NOFF->transform().position(),
                                            &flower->transform(), 0, 0, false, kHandFlight);
 }
@@ -307,7 +300,7 @@ GameObject* GardenLogic::firstShownFlower() {
 // ---- the hand ----
 
 void GardenLogic::pointHand(GameObject* target, std::string_view trigger) {
-    if (!handHelper_NOFF || !target) return;
+    if (!target) return;
     handHelper_NOFF->setActive(true);
     triggerFirstChild(handHelper_NOFF.get(), trigger);
     if (lerpingGlobal* fx = effects())
@@ -325,7 +318,7 @@ void GardenLogic::showHandAttention() {
 void GardenLogic::delayedHandAttention() {
     if (!DogSayHolder) DogSayHolder = world().find("DogSayHolder");
     lerpingGlobal* fx = effects();
-    if (!fx || !DogSayHolder || !handHelper_NOFF || !handHelper_NOFF->activeInHierarchy()) return;
+    if (!fx || !DogSayHolder || !handHelper_NOFF->activeInHierarchy()) return;
     fx->showAttentionSfxOffesetStart(1, &DogSayHolder->transform(), &handHelper_NOFF->transform(),
                                      kAttentionFlight, 0, 1, true);
 }
@@ -339,22 +332,18 @@ void GardenLogic::movieTutorialEnd() {
 void GardenLogic::endTutorial(bool harvested) {
     cancelInvoke("delayedHandAttention");
     movieRunning = false;
-    if (handHelper_NOFF) handHelper_NOFF->transform().setLocalScale(engine::Vector3::one());
+    handHelper_NOFF->transform().setLocalScale(engine::Vector3::one());
     if (harvested) sayMovie(kGrowLine);
     setHitTesting(coinsBuy.get(), true);
-    if (mainBtnLogic) {
-        mainBtnLogic->movieGardenButtonsUnFreeze();
-        mainBtnLogic->setAllButtonsClickable();
-    }
-    if (switchHouses) {
-        switchHouses->setClickableSwitcher(true);
-        switchHouses->setAllButtonsClickable();
-    }
-    if (harvested && dogReactsToTalkS) dogReactsToTalkS->sayFirstFlowerHarvest();
+    mainBtnLogic->movieGardenButtonsUnFreeze();
+    mainBtnLogic->setAllButtonsClickable();
+    switchHouses->setClickableSwitcher(true);
+    switchHouses->setAllButtonsClickable();
+    if (harvested) dogReactsToTalkS->sayFirstFlowerHarvest();
     setHitTesting(puzzleButton_NOFF.get(), true);
     if (harvested && randomEventsLogicS) randomEventsLogicS->setHasPickedAtLeastOneFlower();
     if (lerpingGlobal* fx = effects()) fx->setAudioVolumeLerping(0, kMusicOut);
-    if (mainBtnLogic) mainBtnLogic->setButtonsStateForGardenTutorial(false);
+    mainBtnLogic->setButtonsStateForGardenTutorial(false);
     if (CloudGet::instance) CloudGet::instance->sendAnalyticsEvent("GardenTutorialDone", "", 0);
     setSelectorUpDownEnabled(true);
     setHitTesting(minimizeSelector.get(), true);
@@ -362,7 +351,7 @@ void GardenLogic::endTutorial(bool harvested) {
 }
 
 void GardenLogic::sayMovie(int line) {
-    if (dogReactsToTalkS) dogReactsToTalkS->sayGardenMovie(line);
+    dogReactsToTalkS->sayGardenMovie(line);
 }
 
 } // namespace paw

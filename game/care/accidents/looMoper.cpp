@@ -32,13 +32,24 @@ constexpr float kReleasedZ = 20;
 
 using careParts::setActive;
 
+void looMoper::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dogReactsToTalkS", dogReactsToTalkS);
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("mopAnimy", mopAnimy);
+    needs.need("holdBoxy", holdBoxy);
+    needs.need("playWinSfx", playWinSfx);
+    needs.need("audioSource", audioSource);
+    needs.need("spriter", spriter);
+    needs.need("btnInstructionPetS", btnInstructionPetS);
+    needs.need("coinAnimateGetCoinsLogicS", coinAnimateGetCoinsLogicS);
+}
+
 void looMoper::trigger(std::string_view name) {
-    if (mopAnimy) mopAnimy->setTrigger(name);
+    mopAnimy->setTrigger(name);
 }
 
 // The picture is the puddle's own colour; only its alpha tells what is left.
 void looMoper::setPuddleAlpha(float alpha) {
-    if (!spriter) return;
     engine::Color c = spriter->color();
     c.a = alpha;
     spriter->setColor(c);
@@ -53,13 +64,11 @@ void looMoper::showHideHelp(bool show) {
 
 void looMoper::onEnable() {
     setActive(TouchDoggo, false);
-    if (dogReactsToTalkS) dogReactsToTalkS->poopEmbarased1();
-    invoke("sayAfterTime2", kPleaseCleanDelay, [this] {
-        if (dogReactsToTalkS) dogReactsToTalkS->poopcleanIt2();
-    });
+    dogReactsToTalkS->poopEmbarased1();
+    invoke("sayAfterTime2", kPleaseCleanDelay, [this] { dogReactsToTalkS->poopcleanIt2(); });
     mopCount = fullPuddle;
     setPuddleAlpha(1);
-    if (mopAnimy) mopAnimy->resetTrigger("out");
+    mopAnimy->resetTrigger("out");
     trigger("In");
     cancelInvoke("checkIfLocatedInDogC");
     invokeRepeating("checkIfLocatedInDogC", 0, probePeriod, [this] { checkIfLocatedInDogC(); });
@@ -120,7 +129,7 @@ void looMoper::countMoping() {
 
 void looMoper::grab() {
     historyX = 0;
-    if (holdBoxy) holdBoxy->setEnabled(false);
+    holdBoxy->setEnabled(false);
     cancelInvoke("countMoping");
     invokeRepeating("countMoping", 0, mopRepeat, [this] { countMoping(); });
     showHideHelp(false);
@@ -132,23 +141,21 @@ void looMoper::grab() {
 
 void looMoper::releaseLine() {
     if (countTimesUp++ == 0) {
-        if (dogReactsToTalkS) dogReactsToTalkS->poopDontTakeApicture();
+        dogReactsToTalkS->poopDontTakeApicture();
         cancelInvoke("sayAfterTime2");
-        invoke("sayAfterTime2", kPictureLineDelay, [this] {
-            if (dogReactsToTalkS) dogReactsToTalkS->poopcleanIt2();
-        });
+        invoke("sayAfterTime2", kPictureLineDelay, [this] { dogReactsToTalkS->poopcleanIt2(); });
     }
     if (countTimesUp == kLineCycle) countTimesUp = 0;
 }
 
 void looMoper::release() {
     isInLooSpace = true;
-    if (holdBoxy) holdBoxy->setEnabled(true);
+    holdBoxy->setEnabled(true);
     if (rbd) rbd->setBodyType(engine::RigidbodyType2D::Static);
     const engine::Vector3 at = transform().localPosition();
     positionOnUp = {at.x, at.y, kReleasedZ};
     if (careToolDrag::outside(drag.tool, at)) transform().setLocalPosition(showerHeadPosition);
-    if (audioSource) audioSource->stop();
+    audioSource->stop();
     if (mopCount <= 0) {
         mopCount = 0;
         trigger("Out");
@@ -180,24 +187,19 @@ void looMoper::endGameMop() {
     if (bodyTouchGeneralS) bodyTouchGeneralS->disablePettingForXseconds(kNoPettingFor);
     cancelInvoke("sayAfterTime2");
     cancelInvoke("countMoping");
-    if (dogReactsToTalkS) dogReactsToTalkS->poopThankYouMaster();
-    if (dogPlayLogicS) {
-        dogPlayLogicS->endPoopGame();
-        dogPlayLogicS->actionButtonResetWelcomePooLoo();
-    }
+    dogReactsToTalkS->poopThankYouMaster();
+    dogPlayLogicS->endPoopGame();
+    dogPlayLogicS->actionButtonResetWelcomePooLoo();
     device::saveFile().saveInt(poopGameKey, 0);
-    if (playWinSfx) playWinSfx->play();
+    playWinSfx->play();
     setActive(enableTouchCollider, false);
     trigger("out");
     device::saveFile().saveInt(doneKey, 1);
-    invoke("restartWhineSys", kWhineDelay, [this] {
-        if (dogReactsToTalkS) dogReactsToTalkS->setWhineSystemNow();
-    });
-    if (dogPlayLogicS) dogPlayLogicS->onEndLooGame();
+    invoke("restartWhineSys", kWhineDelay, [this] { dogReactsToTalkS->setWhineSystemNow(); });
+    dogPlayLogicS->onEndLooGame();
     invoke("setUnactiveAll", kHideDelay, [this] { setActive(looGame_NOFF, false); });
     ReturnInfo* hub = ReturnInfo::Instance();
-    if (coinAnimateGetCoinsLogicS && hub)
-        coinAnimateGetCoinsLogicS->showCoinsAndSaveCoins(hub->rewardCoinsAmountGet(coinsReward, 0));
+    if (hub) coinAnimateGetCoinsLogicS->showCoinsAndSaveCoins(hub->rewardCoinsAmountGet(coinsReward, 0));
 }
 
 } // namespace paw

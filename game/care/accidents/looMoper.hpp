@@ -72,6 +72,7 @@ public:
     int countTimesUp = 0;
     bool started = true;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onDisable() override;
     void start() override;

@@ -34,6 +34,17 @@ struct SprayStep {
 constexpr SprayStep kSpraySteps[] = {{43, 3}, {44, 6}, {45, 9}};
 } // namespace
 
+void FleaLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("btnInstructionPetS", btnInstructionPetS);
+    needs.need("mainButtonsLogicS", mainButtonsLogicS);
+    needs.need("bathroomLogicS", bathroomLogicS);
+    needs.need("dogTouch", dogTouch);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+    needs.need("videoScript", videoScript);
+    needs.need("FleasTogether", FleasTogether);
+    needs.need("Flag", Flag);
+}
+
 void FleaLogic::setCan(bool shown, bool touchable) {
     if (auto* sprite = getComponent<engine::SpriteRenderer>()) sprite->setEnabled(shown);
     if (auto* box = getComponent<engine::BoxCollider2D>()) box->setEnabled(touchable);
@@ -51,7 +62,7 @@ void FleaLogic::onEnable() {
             const engine::Vector3 at = transform().localPosition();
             transform().setLocalPosition({tabletX, at.y, at.z});
         });
-    if (dogTouch) dogTouch->setActive(false);
+    dogTouch->setActive(false);
     if (firstTime) {
         firstTime = false;
         drag.recordRest(transform());
@@ -60,7 +71,7 @@ void FleaLogic::onEnable() {
 }
 
 void FleaLogic::start() {
-    if (Flag) Flag->setActive(false);
+    Flag->setActive(false);
     startEnd = false;
     drag.measure(getComponent<engine::SpriteRenderer>());
     for (size_t i = 0; i < clouds; ++i)
@@ -70,14 +81,14 @@ void FleaLogic::start() {
 void FleaLogic::StartRestartGameTick() {
     setCan(false, false);
     gameObject().setActive(true);
-    if (dogReactsToTalk) dogReactsToTalk->fleaSayHelp();
+    dogReactsToTalk->fleaSayHelp();
     startEnd = false;
     // A game stopped before its end leaves its sprays behind; this one starts from none.
     countFumes = 0;
     setClouds(true);
     for (auto& flea : fleas)
         if (flea) flea->setActive(true);
-    if (FleasTogether) FleasTogether->setActive(true);
+    FleasTogether->setActive(true);
 }
 
 void FleaLogic::onSelectedConsumable() {
@@ -98,7 +109,7 @@ void FleaLogic::onSelectedConsumable() {
 
 void FleaLogic::grab() {
     careToolDrag::hideHint(btnInstructionPetS.get());
-    if (bathroomLogicS) bathroomLogicS->hideSelector();
+    bathroomLogicS->hideSelector();
     trigger(&gameObject(), "Ok");
     for (size_t i = 0; i < clouds; ++i)
         invokeRepeating(sprayTimer(i), sprayStarts[i], sprayPeriod, [this, i] { spray(i); });
@@ -135,11 +146,11 @@ void FleaLogic::stopSprays() {
 
 void FleaLogic::release() {
     if (startONCE) {
-        if (bathroomLogicS) bathroomLogicS->showSelector();
+        bathroomLogicS->showSelector();
         drag.showHint(btnInstructionPetS.get());
     }
     drag.checkBounds(transform());
-    if (countFumes <= lastSpray && !startEnd && dogReactsToTalk) dogReactsToTalk->fleaSayMore();
+    if (countFumes <= lastSpray && !startEnd) dogReactsToTalk->fleaSayMore();
     stopSprays();
     drag.isBeingHeld = false;
 }
@@ -148,35 +159,33 @@ void FleaLogic::endGame() {
     startONCE = false;
     startEnd = true;
     careToolDrag::hideHint(btnInstructionPetS.get());
-    if (mainButtonsLogicS) mainButtonsLogicS->allBoolToMainFalse();
-    if (bathroomLogicS) bathroomLogicS->onEndGameSetStast();
+    mainButtonsLogicS->allBoolToMainFalse();
+    bathroomLogicS->onEndGameSetStast();
     lerpingGlobal* effects = lerpingGlobal::Instance();
     if (effects) effects->playOneShotSfx(playWinSound, 1);
-    if (dogReactsToTalk) dogReactsToTalk->fleaSayEnd();
+    dogReactsToTalk->fleaSayEnd();
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->saveSharedPrefInt("flee");
-    if (videoScript) videoScript->stopLoopingFleaGoToMain();
+    videoScript->stopLoopingFleaGoToMain();
     countFumes = 0;
     drag.isBeingHeld = false;
     trigger(fleas[0].get(), "Away");
     for (size_t i = 1; i < clouds; ++i)
         invoke("away" + std::to_string(i + 1), fleeAways[i], [this, i] { trigger(fleas[i].get(), "Away"); });
-    if (Flag) Flag->setActive(true);
+    Flag->setActive(true);
     stopSprays();
     trigger(&gameObject(), "Out");
     if (effects) effects->rpgStatShowAndSave(healthStat, healthDelay);
-    invoke("invokeTouchAgain", touchAgainAt, [this] {
-        if (dogTouch) dogTouch->setActive(true);
-    });
+    invoke("invokeTouchAgain", touchAgainAt, [this] { dogTouch->setActive(true); });
     invoke("setAllActiveFalsea", allOffAt, [this] {
-        if (dogTouch && !dogTouch->activeSelf()) dogTouch->setActive(true);
+        if (!dogTouch->activeSelf()) dogTouch->setActive(true);
         for (size_t i : {size_t{1}, size_t{2}})
             if (fleas[i])
                 if (auto* sprite = fleas[i]->getComponent<engine::SpriteRenderer>()) sprite->setFlipX(true);
         setClouds(false);
         for (auto& flea : fleas)
             if (flea) flea->setActive(false);
-        if (FleasTogether) FleasTogether->setActive(false);
-        if (Flag) Flag->setActive(false);
+        FleasTogether->setActive(false);
+        Flag->setActive(false);
         gameObject().setActive(false);
     });
 }

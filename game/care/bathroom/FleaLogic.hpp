@@ -55,6 +55,7 @@ public:
     bool firstTime = true;
     int tutSelectedConsCount = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void start() override;
     void lateUpdate() override;

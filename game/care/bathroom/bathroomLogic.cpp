@@ -1,7 +1,5 @@
 #include "game/care/bathroom/bathroomLogic.hpp"
 
-#include "game/care/bathroom/careParts.hpp"
-
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/World.hpp"
 #include "game/care/bathroom/FleaLogic.hpp"
@@ -20,14 +18,27 @@
 
 namespace paw {
 
-using careParts::setActive;
-
 namespace {
 
 void clearGains() {
     if (BetweenScenesSave* carried = BetweenScenesSave::Instance()) carried->resetStatsValueHolder();
 }
 } // namespace
+
+void bathroomLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("flyLogicS", flyLogicS);
+    needs.need("statsLogicS", statsLogicS);
+    needs.need("selectItemsLogic", selectItemsLogic);
+    needs.need("dogPlayLogic", dogPlayLogic);
+    needs.need("mainBtnsLogic", mainBtnsLogic);
+    needs.need("fleaLogic", fleaLogic);
+    needs.need("moveDragTickS", moveDragTickS);
+    needs.need("moveDragTickToolS", moveDragTickToolS);
+    needs.need("moveToothS", moveToothS);
+    needs.need("moveSpongeS", moveSpongeS);
+    needs.need("ToothBrush", ToothBrush);
+    needs.need("Sponge", Sponge);
+}
 
 void bathroomLogic::prepare(int kind, int firstItem) {
     clearGains();
@@ -38,7 +49,7 @@ void bathroomLogic::prepare(int kind, int firstItem) {
 }
 
 void bathroomLogic::clickAction() {
-    if (mainBtnsLogic) mainBtnsLogic->onActionButtonClickHouses();
+    mainBtnsLogic->onActionButtonClickHouses();
 }
 
 void bathroomLogic::scheduleShelf(float shelfAfter, float handAfter) {
@@ -49,23 +60,23 @@ void bathroomLogic::scheduleShelf(float shelfAfter, float handAfter) {
 }
 
 void bathroomLogic::startShower() {
-    if (moveSpongeS) moveSpongeS->restartGame();
-    if (dogPlayLogic) dogPlayLogic->goToShowerLoop();
+    moveSpongeS->restartGame();
+    dogPlayLogic->goToShowerLoop();
 }
 
 void bathroomLogic::onShowerBtnClicked() {
     prepare(spongeKind, firstSponge);
     clickAction();
     startShower();
-    if (mainBtnsLogic) mainBtnsLogic->onShowerClicked();
+    mainBtnsLogic->onShowerClicked();
     setItemColorAndStuff(lastItemSaved);
     scheduleShelf(shelfDelay, showerHandDelay);
-    setActive(Sponge, false);
+    Sponge->setActive(false);
 }
 
 void bathroomLogic::onShowerBtnRandomClicked() {
     prepare(spongeKind, firstSponge);
-    setActive(Sponge, false);
+    Sponge->setActive(false);
     startShower();
     scheduleShelf(shelfDelay, showerHandDelay);
 }
@@ -74,63 +85,63 @@ void bathroomLogic::onToothClicked() {
     clearGains();
     itemSet = toothKind;
     lastItemSaved = 0;
-    setActive(ToothBrush, false);
+    ToothBrush->setActive(false);
     clickAction();
-    if (moveToothS) moveToothS->restartGame();
-    if (dogPlayLogic) dogPlayLogic->goToToothBrushLoop();
-    if (mainBtnsLogic) mainBtnsLogic->onToothClicked();
+    moveToothS->restartGame();
+    dogPlayLogic->goToToothBrushLoop();
+    mainBtnsLogic->onToothClicked();
     scheduleShelf(toothShelfDelay, toothHandDelay);
 }
 
 void bathroomLogic::startFleas() {
     prepare(sprayKind, firstSpray);
-    if (fleaLogic) fleaLogic->StartRestartGameTick();
-    if (dogPlayLogic) dogPlayLogic->goToFleaLoop();
+    fleaLogic->StartRestartGameTick();
+    dogPlayLogic->goToFleaLoop();
 }
 
 void bathroomLogic::onFleaBtnClicked() {
-    if (dogPlayLogic) dogPlayLogic->setFleeLoopBoolToTrue();
+    dogPlayLogic->setFleeLoopBoolToTrue();
     startFleas();
     clickAction();
-    if (mainBtnsLogic) mainBtnsLogic->onFleaClick();
+    mainBtnsLogic->onFleaClick();
     scheduleShelf(shelfDelay, fleaTickHandDelay);
 }
 
 void bathroomLogic::onFleaBtnClickedFromWhine() {
     startFleas();
-    if (mainBtnsLogic) mainBtnsLogic->onFleaClick();
+    mainBtnsLogic->onFleaClick();
     scheduleShelf(shelfDelay, fleaTickHandDelay);
 }
 
 void bathroomLogic::onTickBtnClicked() {
     prepare(magnifierKind, firstMagnifier);
-    if (moveDragTickS) moveDragTickS->activateObjectAndPlayAnim();
+    moveDragTickS->activateObjectAndPlayAnim();
     clickAction();
-    if (moveDragTickS) moveDragTickS->activateTicks();
-    if (moveDragTickToolS) moveDragTickToolS->restartThisObjectStuff();
-    if (mainBtnsLogic) mainBtnsLogic->onTickClicked();
+    moveDragTickS->activateTicks();
+    moveDragTickToolS->restartThisObjectStuff();
+    mainBtnsLogic->onTickClicked();
     scheduleShelf(shelfDelay, fleaTickHandDelay);
 }
 
 void bathroomLogic::setItemColorAndStuff(int item) {
     const std::string name = ReturnInfo::getItemImgName(item);
     if (name == "Magnifyglass") {
-        if (moveDragTickS) moveDragTickS->onSelectedConsumable(true);
+        moveDragTickS->onSelectedConsumable(true);
     } else if (name == "toothbrush") {
-        if (moveToothS) moveToothS->onSelectedConsumable();
+        moveToothS->onSelectedConsumable();
     } else if (name == "spraycans") {
-        if (fleaLogic) fleaLogic->onSelectedConsumable();
+        fleaLogic->onSelectedConsumable();
     } else if (name == "sponges") {
-        if (moveSpongeS) moveSpongeS->onSelectedConsumable();
+        moveSpongeS->onSelectedConsumable();
     }
 }
 
 void bathroomLogic::showSelector() {
-    if (selectItemsLogic) selectItemsLogic->setShowSelectItemCorrect(lastItemSaved, itemSet);
+    selectItemsLogic->setShowSelectItemCorrect(lastItemSaved, itemSet);
 }
 
 void bathroomLogic::hideSelector() {
-    if (selectItemsLogic) selectItemsLogic->hideItemSelector();
+    selectItemsLogic->hideItemSelector();
 }
 
 void bathroomLogic::hideSelectorNow() {
@@ -145,9 +156,9 @@ void bathroomLogic::delayedShowClickOnItems() {
 }
 
 void bathroomLogic::onEndGameSetStast() {
-    if (selectItemsLogic) selectItemsLogic->hideItemSelectorNOW();
-    if (statsLogicS) statsLogicS->setStatsValue();
-    if (flyLogicS && flyLogicS->gameObject().activeInHierarchy()) flyLogicS->gameDone();
+    selectItemsLogic->hideItemSelectorNOW();
+    statsLogicS->setStatsValue();
+    if (flyLogicS->gameObject().activeInHierarchy()) flyLogicS->gameDone();
     clearGains();
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->resetStatsForItems();
 }
@@ -155,7 +166,7 @@ void bathroomLogic::onEndGameSetStast() {
 void bathroomLogic::cancelAllInvokeForReal() {
     cancelInvoke("showSelector");
     cancelInvoke();
-    if (moveToothS) moveToothS->cancelAllEverything();
+    moveToothS->cancelAllEverything();
 }
 
 } // namespace paw

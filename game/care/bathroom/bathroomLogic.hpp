@@ -66,6 +66,7 @@ public:
     void cancelAllInvokeForReal();
     void delayedShowClickOnItems();
     void onItemSelectorSelectItemClick() {}
+    void requiredReferences(engine::RequiredReferences& needs) const override;
 
 private:
     void prepare(int kind, int firstItem);

@@ -28,14 +28,25 @@ void setCollider(const engine::Ref<engine::Collider2D>& collider, bool on) {
 }
 } // namespace
 
+void moveDragTick::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("Basket", Basket);
+    needs.need("MagnifyGlass", MagnifyGlass);
+    needs.need("TicksAll", TicksAll);
+    needs.need("bathroomLogicS", bathroomLogicS);
+    needs.need("btnInstructionPetS", btnInstructionPetS);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+    needs.need("tickTool", tickTool);
+    needs.need("touchDisable", touchDisable);
+    needs.need("disableColider", disableColider);
+}
+
 void moveDragTick::setTouchColliders(bool on) {
     if (auto* own = getComponent<engine::BoxCollider2D>()) own->setEnabled(on);
-    if (MagnifyGlass)
-        if (auto* finder = MagnifyGlass->getComponent<engine::Collider2D>()) finder->setEnabled(on);
+    if (auto* finder = MagnifyGlass->getComponent<engine::Collider2D>()) finder->setEnabled(on);
 }
 
 void moveDragTick::start() {
-    drag.measure(MagnifyGlass ? MagnifyGlass->getComponent<engine::SpriteRenderer>() : nullptr);
+    drag.measure(MagnifyGlass->getComponent<engine::SpriteRenderer>());
 }
 
 void moveDragTick::onEnable() {
@@ -45,7 +56,7 @@ void moveDragTick::onEnable() {
     countfind = 0;
     doOnlyOnce = false;
     drag.isBeingHeld = false;
-    if (TicksAll) TicksAll->setActive(true);
+    TicksAll->setActive(true);
     for (auto& tick : ticks)
         if (tick) tick->setActive(true);
 }
@@ -55,7 +66,7 @@ void moveDragTick::activateObjectAndPlayAnim() {
 }
 
 void moveDragTick::activateTicks() {
-    if (TicksAll) TicksAll->setActive(true);
+    TicksAll->setActive(true);
     if (saveOnceticks) {
         saveOnceticks = false;
         for (size_t i = 0; i < tickCount; ++i)
@@ -67,9 +78,9 @@ void moveDragTick::activateTicks() {
 void moveDragTick::resetTickGame() {
     drag.isBeingHeld = false;
     doOnlyOnce = false;
-    if (dogReactsToTalk) dogReactsToTalk->tickSayInstruct1();
+    dogReactsToTalk->tickSayInstruct1();
     countfind = 0;
-    if (touchDisable) touchDisable->setActive(false);
+    touchDisable->setActive(false);
     setTouchColliders(true);
     if (drag.savePosOnce2) transform().setPosition(drag.restPosition);
     for (size_t i = 0; i < tickCount; ++i) {
@@ -86,7 +97,7 @@ void moveDragTick::resetTickGame() {
 
 void moveDragTick::onSelectedConsumable(bool on) {
     if (auto* own = getComponent<engine::BoxCollider2D>()) own->setEnabled(on);
-    if (MagnifyGlass) MagnifyGlass->setActive(on);
+    MagnifyGlass->setActive(on);
     if (!on) return;
     gameObject().setActive(true);
     trigger(&gameObject(), "In");
@@ -97,7 +108,7 @@ void moveDragTick::onSelectedConsumable(bool on) {
 void moveDragTick::grab() {
     if (auto* own = getComponent<engine::BoxCollider2D>()) own->setEnabled(false);
     careToolDrag::hideHint(btnInstructionPetS.get());
-    if (bathroomLogicS) bathroomLogicS->hideSelector();
+    bathroomLogicS->hideSelector();
     trigger(&gameObject(), "Neutral");
     setCollider(disableColider, false);
     drag.isBeingHeld = true;
@@ -106,14 +117,14 @@ void moveDragTick::grab() {
 void moveDragTick::release() {
     if (startONCE) {
         drag.showHint(btnInstructionPetS.get());
-        if (bathroomLogicS) bathroomLogicS->showSelector();
+        bathroomLogicS->showSelector();
     }
     drag.checkBounds(transform());
     setCollider(disableColider, true);
     drag.isBeingHeld = false;
     if (countfind <= 7 && !doOnlyOnce) {
         if (auto* own = getComponent<engine::BoxCollider2D>()) own->setEnabled(true);
-        if (dogReactsToTalk) dogReactsToTalk->tickSayMoreToBeFound();
+        dogReactsToTalk->tickSayMoreToBeFound();
     }
 }
 
@@ -156,25 +167,20 @@ void moveDragTick::foundAll() {
     drag.isBeingHeld = false;
     invoke("setActiveOff", outDelay, [this] { gameObject().setActive(false); });
     trigger(&gameObject(), "Out");
-    if (dogReactsToTalk) dogReactsToTalk->tickSayFoundAll();
-    if (tickTool) {
-        trigger(tickTool.get(), "In");
-        if (!savePosOnce) {
-            savePosOnce = true;
-            tickToolPosition = tickTool->transform().position();
-        }
-        tickTool->transform().setPosition(tickToolPosition);
+    dogReactsToTalk->tickSayFoundAll();
+    trigger(tickTool.get(), "In");
+    if (!savePosOnce) {
+        savePosOnce = true;
+        tickToolPosition = tickTool->transform().position();
     }
-    if (TicksAll)
-        for (auto* box : TicksAll->getComponentsInChildren<engine::BoxCollider2D>(true))
-            box->setEnabled(true);
-    if (Basket) {
-        Basket->setActive(true);
-        trigger(Basket.get(), "BasketIn");
-    }
+    tickTool->transform().setPosition(tickToolPosition);
+    for (auto* box : TicksAll->getComponentsInChildren<engine::BoxCollider2D>(true))
+        box->setEnabled(true);
+    Basket->setActive(true);
+    trigger(Basket.get(), "BasketIn");
     enableTickBoxes();
     invoke("withDelayEnableT", enableAgainDelay, [this] { enableTickBoxes(); });
-    if (tickTool) tickTool->setActive(true);
+    tickTool->setActive(true);
 }
 
 } // namespace paw

@@ -56,6 +56,7 @@ public:
     bool savePosOnce = false;
     engine::Vector3 tickToolPosition;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void start() override;
     void lateUpdate() override;

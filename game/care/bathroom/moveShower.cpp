@@ -23,8 +23,17 @@ namespace paw {
 
 using careParts::setActive;
 
+void moveShower::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("audioSourceDrops", audioSourceDrops);
+    needs.need("bathroomLogicS", bathroomLogicS);
+    needs.need("bubbleParent", bubbleParent);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+    needs.need("mainBtnLogicS", mainBtnLogicS);
+    needs.need("videoScript", videoScript);
+}
+
 int moveShower::bubblesLeft() const {
-    return bubbleParent ? static_cast<int>(bubbleParent->childCount()) : 0;
+    return static_cast<int>(bubbleParent->childCount());
 }
 
 void moveShower::setTouch(bool on) {
@@ -73,8 +82,8 @@ void moveShower::grab() {
         countBubbles = bubblesLeft() - 1;
     }
     drag.recordRest(transform());
-    if (audioSourceDrops) audioSourceDrops->play();
-    if (videoScript) videoScript->showerDropsStart();
+    audioSourceDrops->play();
+    videoScript->showerDropsStart();
     if (showerAnimator) showerAnimator->setTrigger("noAnim");
     drag.isBeingHeld = true;
     cancelInvoke("createDrops");
@@ -114,31 +123,29 @@ void moveShower::startWashingOffBubbles() {
 
 void moveShower::release() {
     const bool left = bubblesLeft() > 0;
-    if (left && videoScript) videoScript->showerDropsGoBackToSpongeLoop();
+    if (left) videoScript->showerDropsGoBackToSpongeLoop();
     drag.checkBounds(transform());
-    if (audioSourceDrops) audioSourceDrops->stop();
+    audioSourceDrops->stop();
     cancelInvoke("startWashingOffBubbles");
     cancelInvoke("createDrops");
     drag.isBeingHeld = false;
-    if (left && dogReactsToTalk) dogReactsToTalk->showerSayMoreWater();
+    if (left) dogReactsToTalk->showerSayMoreWater();
     transform().setPosition(showerPositionOriginal);
 }
 
 void moveShower::endGame() {
-    if (mainBtnLogicS) {
-        mainBtnLogicS->setActionTotallyReset();
-        mainBtnLogicS->resetAllBtnsState();
-        mainBtnLogicS->allBoolToMainFalse();
-    }
-    if (bathroomLogicS) bathroomLogicS->onEndGameSetStast();
+    mainBtnLogicS->setActionTotallyReset();
+    mainBtnLogicS->resetAllBtnsState();
+    mainBtnLogicS->allBoolToMainFalse();
+    bathroomLogicS->onEndGameSetStast();
     lerpingGlobal* effects = lerpingGlobal::Instance();
     if (effects) effects->playOneShotSfx(winSfx, 1);
-    if (audioSourceDrops) audioSourceDrops->stop();
-    if (dogReactsToTalk) dogReactsToTalk->showerSayEnd();
+    audioSourceDrops->stop();
+    dogReactsToTalk->showerSayEnd();
     oncePerPlay = true;
     if (ReturnInfo::E3getInt(doneKey, 0) == 0) ReturnInfo::E3saveInt(doneKey, 1);
     invoke("stopGame2", stopAt, [this] {
-        if (bubbleParent) bubbleParent->gameObject().setActive(false);
+        bubbleParent->gameObject().setActive(false);
         setActive(bubble, false);
         setActive(showerHead, false);
         setActive(drop, false);
@@ -148,7 +155,7 @@ void moveShower::endGame() {
     setTouch(false);
     if (showerAnimator) showerAnimator->setTrigger("Out");
     drag.isBeingHeld = false;
-    if (videoScript) videoScript->stopLoopingShowrVideoAndGoToMain();
+    videoScript->stopLoopingShowrVideoAndGoToMain();
     if (effects) effects->rpgStatShowAndSave(disciplineStat, disciplineDelay);
     if (AchievementsLogic* achievements = AchievementsLogic::instance)
         achievements->onCheckAchievement(washedAchievement);

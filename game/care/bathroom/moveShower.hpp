@@ -60,6 +60,7 @@ public:
     bool oncePerPlay = false;
     bool onceSetPerEnable = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onDisable() override;
     void start() override;

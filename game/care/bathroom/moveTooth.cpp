@@ -31,6 +31,15 @@ void animate(const engine::Ref<engine::Animator>& foam, bool on) {
 }
 } // namespace
 
+void moveTooth::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("Mouth", Mouth);
+    needs.need("activateTouch", activateTouch);
+    needs.need("bathroomLogicS", bathroomLogicS);
+    needs.need("btnInstructionPetS", btnInstructionPetS);
+    needs.need("dogPlayLogic", dogPlayLogic);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+}
+
 float moveTooth::brushWidth() const {
     engine::Transform* first = transform().getChild(0);
     auto* sprite = first ? first->gameObject().getComponent<engine::SpriteRenderer>() : nullptr;
@@ -42,7 +51,6 @@ void moveTooth::setBrushTouch(bool on) {
 }
 
 void moveTooth::setMouthTouch(bool on) {
-    if (!Mouth) return;
     if (auto* box = Mouth->getComponent<engine::BoxCollider2D>()) box->setEnabled(on);
 }
 
@@ -77,13 +85,13 @@ void moveTooth::start() {
 }
 
 void moveTooth::restartGame() {
-    if (dogReactsToTalk) dogReactsToTalk->sayToothBrushStart();
+    dogReactsToTalk->sayToothBrushStart();
     countFoam = 0;
     stopOnce = true;
-    if (activateTouch) activateTouch->setActive(false);
+    activateTouch->setActive(false);
     setMouthTouch(true);
     toothBrushAnimator = getComponent<engine::Animator>();
-    if (Mouth) Mouth->setActive(true);
+    Mouth->setActive(true);
 }
 
 void moveTooth::onSelectedConsumable() {
@@ -114,7 +122,7 @@ void moveTooth::cancelGameToothy() {
 
 void moveTooth::grab() {
     careToolDrag::hideHint(btnInstructionPetS.get());
-    if (bathroomLogicS) bathroomLogicS->hideSelector();
+    bathroomLogicS->hideSelector();
     drag.recordRest(transform());
     invokeRepeating("getHistoryValue", 0, historyPeriod, [this] {
         drag.mousePos = drag.finger(world());
@@ -196,21 +204,21 @@ void moveTooth::shakeSounds() {
 void moveTooth::endSequence() {
     startOnce = false;
     careToolDrag::hideHint(btnInstructionPetS.get());
-    if (bathroomLogicS) bathroomLogicS->onEndGameSetStast();
+    bathroomLogicS->onEndGameSetStast();
     lerpingGlobal* effects = lerpingGlobal::Instance();
     if (effects) effects->playOneShotSfx(winSound, 1);
     cancelInvoke("timeoutSound");
     stopOnce = false;
-    if (dogReactsToTalk) dogReactsToTalk->sayToothBrushToothOkEnd();
+    dogReactsToTalk->sayToothBrushToothOkEnd();
     cancelInvoke("getHistoryValue");
-    if (dogPlayLogic) dogPlayLogic->stopLoopingToothBrushGoToMain();
+    dogPlayLogic->stopLoopingToothBrushGoToMain();
     drag.isBeingHeld = false;
     cancelInvoke("countTimeBrush");
     if (toothBrushAnimator) toothBrushAnimator->setTrigger("Out");
     setBrushTouch(false);
     invoke("endToothGame", endAt, [this] {
         gameObject().setActive(false);
-        if (Mouth) Mouth->setActive(false);
+        Mouth->setActive(false);
         if (DogPlayLogic::tutorialRunning && std::find(std::begin(kEndSteps), std::end(kEndSteps),
                                                        kitchenTutorial::step()) != std::end(kEndSteps))
             kitchenTutorial::advance();
@@ -223,12 +231,12 @@ void moveTooth::endSequence() {
 void moveTooth::release() {
     if (startOnce) {
         drag.showHint(btnInstructionPetS.get());
-        if (bathroomLogicS) bathroomLogicS->showSelector();
+        bathroomLogicS->showSelector();
     }
     drag.checkBounds(transform());
     setBrushTouch(true);
     setMouthTouch(false);
-    if (countFoam < moreBelow && stopOnce && dogReactsToTalk) dogReactsToTalk->sayToothBrushToothmore();
+    if (countFoam < moreBelow && stopOnce) dogReactsToTalk->sayToothBrushToothmore();
     cancelInvoke("countTimeBrush");
     cancelInvoke("getHistoryValue");
     yesMakeIt = false;

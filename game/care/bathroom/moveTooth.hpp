@@ -67,6 +67,7 @@ public:
     bool stopOnce = true;
     int tutSelectConsCount = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onDisable() override;
     void start() override;

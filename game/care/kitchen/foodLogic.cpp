@@ -33,12 +33,28 @@ float distanceSquared(engine::Vector3 a, engine::Vector3 b) {
 }
 } // namespace
 
+void foodLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("foodBagParent", foodBagParent);
+    needs.need("matchTransform", matchTransform);
+    needs.need("ParentFood", ParentFood);
+    needs.need("foodBag", foodBag);
+    needs.need("bagCollider", bagCollider);
+    needs.need("food1", food1);
+    needs.need("food2", food2);
+    needs.need("CountFood", CountFood);
+    needs.need("bowlfoodwaterfull", bowlfoodwaterfull);
+    needs.need("countFoodS", countFoodS);
+    needs.need("countDropsBowlS", countDropsBowlS);
+    needs.need("kitchenLogicS", kitchenLogicS);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+}
+
 void foodLogic::onEnable() {
     timeOutInt = 0;
     cancelInvoke("timeoutSound");
     invokeRepeating("timeoutSound", timeOutSfx, timeOutSfx, [this] { ++timeOutInt; });
-    if (bagCollider) bagCollider->setEnabled(false);
-    if (foodBagParent && matchTransform) foodBagParent->setPosition(matchTransform->position());
+    bagCollider->setEnabled(false);
+    foodBagParent->setPosition(matchTransform->position());
 }
 
 void foodLogic::onDisable() {
@@ -46,12 +62,12 @@ void foodLogic::onDisable() {
 }
 
 void foodLogic::measurePieces() {
-    auto* sprite = food1 ? food1->getComponent<engine::SpriteRenderer>() : nullptr;
+    auto* sprite = food1->getComponent<engine::SpriteRenderer>();
     sizeYdrop = sprite ? sprite->size().y * std::abs(food1->transform().lossyScale().y) : 0;
 }
 
 void foodLogic::glideHome() {
-    if (matchTransform) endPositionLerp = matchTransform->position();
+    endPositionLerp = matchTransform->position();
     startTime = engine::Time::time();
     startLerping = true;
 }
@@ -60,27 +76,27 @@ void foodLogic::startFoodGameOne() {
     measurePieces();
     isBeingHeld = false;
     glideHome();
-    if (foodBagParent && matchTransform) foodBagParent->setPosition(matchTransform->position());
-    if (dogReactsToTalk) dogReactsToTalk->kitchenSay(1, 1);
+    foodBagParent->setPosition(matchTransform->position());
+    dogReactsToTalk->kitchenSay(1, 1);
     setActive(touchEnableDisable, false);
-    setActive(bowlfoodwaterfull, true);
+    bowlfoodwaterfull->setActive(true);
 }
 
 void foodLogic::startFoodGameTwo() {
     startGame = true;
     cancelInvoke("createDrops");
-    if (bagCollider) bagCollider->setEnabled(true);
+    bagCollider->setEnabled(true);
     measurePieces();
-    if (CountFood) CountFood->setActive(true);
-    if (countDropsBowlS) countDropsBowlS->setEnabled(false);
-    if (countFoodS) countFoodS->setEnabled(true);
+    CountFood->setActive(true);
+    countDropsBowlS->setEnabled(false);
+    countFoodS->setEnabled(true);
     setActive(touchEnableDisable, false);
-    setActive(bowlfoodwaterfull, true);
-    if (ParentFood) ParentFood->gameObject().setActive(true);
-    setActive(food1, true);
-    setActive(food2, true);
+    bowlfoodwaterfull->setActive(true);
+    ParentFood->gameObject().setActive(true);
+    food1->setActive(true);
+    food2->setActive(true);
     gameObject().setActive(true);
-    if (foodBag) foodBag->setTrigger("in");
+    foodBag->setTrigger("in");
     glideHome();
 }
 
@@ -100,31 +116,28 @@ void foodLogic::pickUp() {
     // Picking the bag up is no shake: the travel counts from where it was taken.
     historyX = at.x;
     historyY = at.y;
-    if (kitchenLogicS) kitchenLogicS->goAwayNow();
-    if (dogReactsToTalk) dogReactsToTalk->foodsayinstruc();
+    kitchenLogicS->goAwayNow();
+    dogReactsToTalk->foodsayinstruc();
     isBeingHeld = true;
     startLerping = false;
-    if (foodBag) {
-        foodBag->setTrigger("in");
-        foodBag->setBool("Rotate", true);
-    }
+    foodBag->setTrigger("in");
+    foodBag->setBool("Rotate", true);
     cancelInvoke("returnShouldMakeFood");
     invokeRepeating("returnShouldMakeFood", 0, samplePeriod, [this] { returnShouldMakeFood(); });
 }
 
 void foodLogic::release() {
-    if (foodBag) foodBag->setBool("Rotate", false);
+    foodBag->setBool("Rotate", false);
     cancelInvoke("returnShouldMakeFood");
     cancelInvoke("createDrops");
     isBeingHeld = false;
-    if (countFoodS) countFoodS->sayMoreFood();
-    if (foodBag) foodBag->setTrigger("Out");
+    countFoodS->sayMoreFood();
+    foodBag->setTrigger("Out");
     glideHome();
-    if (kitchenLogicS) kitchenLogicS->comeBackNow();
+    kitchenLogicS->comeBackNow();
 }
 
 void foodLogic::returnShouldMakeFood() {
-    if (!foodBagParent) return;
     const engine::Vector3 at = foodBagParent->position();
     if (setHistoryCoord == 1) {
         setHistoryCoord = 0;
@@ -155,7 +168,6 @@ void foodLogic::createDrops() {
 }
 
 void foodLogic::moveBag() {
-    if (!foodBagParent || !matchTransform) return;
     if (startLerping) {
         const float t = std::clamp(glideSpeed * (engine::Time::time() - startTime), 0.0f, 1.0f);
         const engine::Vector3 from = foodBagParent->position();
@@ -184,7 +196,7 @@ void foodLogic::lateUpdate() {
     if (startGame && input.getMouseButtonDown(0)) pickUp();
     if (startGame && isBeingHeld && input.getMouseButtonUp(0)) release();
     moveBag();
-    if (!isBeingHeld || !foodBagParent) return;
+    if (!isBeingHeld) return;
     foodBagParent->setPosition(pointerWorld());
     if (yesMakeIt) {
         yesMakeIt = false;
@@ -194,10 +206,10 @@ void foodLogic::lateUpdate() {
 }
 
 void foodLogic::cancelTouchFood() {
-    if (kitchenLogicS) kitchenLogicS->cancelAllInvokes();
+    kitchenLogicS->cancelAllInvokes();
     startGame = startLerping = yesMakeIt = false;
     isBeingHeld = false;
-    if (foodBag) foodBag->setTrigger("Out");
+    foodBag->setTrigger("Out");
     cancelInvoke("returnShouldMakeFood");
     cancelInvoke("createDrops");
 }

@@ -62,6 +62,7 @@ public:
     float startTime = 0;
     engine::Vector3 endPositionLerp;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onDisable() override;
     void lateUpdate() override;

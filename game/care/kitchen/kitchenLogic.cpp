@@ -22,14 +22,6 @@ namespace {
 constexpr int kShelfDirection = 5;
 constexpr int kFoodNeed = 1, kDrinkNeed = 2;
 
-void setActive(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->setActive(on);
-}
-
-void trigger(engine::Animator* animator, const char* name) {
-    if (animator) animator->setTrigger(name);
-}
-
 int firstItem(int store, int fallback) {
     ReturnInfo* hub = ReturnInfo::Instance();
     const int last = hub ? hub->getlastItemSelected(store) : 0;
@@ -37,11 +29,30 @@ int firstItem(int store, int fallback) {
 }
 } // namespace
 
+void kitchenLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("foodBagSetItemsIn", foodBagSetItemsIn);
+    needs.need("waterCupSetItemsIn", waterCupSetItemsIn);
+    needs.need("bowlMain", bowlMain);
+    needs.need("touchLayerFirstFood", touchLayerFirstFood);
+    needs.need("touchLayerFirstWater", touchLayerFirstWater);
+    needs.need("foodLogicS", foodLogicS);
+    needs.need("waterDrinkLogicS", waterDrinkLogicS);
+    needs.need("dropItemsLogicS", dropItemsLogicS);
+    needs.need("selectItemsLogic", selectItemsLogic);
+    needs.need("btnInstructions", btnInstructions);
+    needs.need("tutorialLogicS", tutorialLogicS);
+    needs.need("statsLogicS", statsLogicS);
+    needs.need("balancedDietLogic", balancedDietLogic);
+    needs.need("dogPlayLogic", dogPlayLogic);
+    needs.need("mainButtonsLogicS", mainButtonsLogicS);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+}
+
 bool kitchenLogic::refuseWhenFull(int need) {
     BetweenScenesSave* carried = BetweenScenesSave::Instance();
     if (!carried || carried->getStatPetValue(need) < fullNeed) return false;
-    if (dogReactsToTalk) dogReactsToTalk->reactionsStatsSay(need);
-    if (dogPlayLogic) dogPlayLogic->headReactionTutorial();
+    dogReactsToTalk->reactionsStatsSay(need);
+    dogPlayLogic->headReactionTutorial();
     return true;
 }
 
@@ -49,11 +60,9 @@ void kitchenLogic::startActivity() {
     if (BetweenScenesSave* carried = BetweenScenesSave::Instance()) carried->resetStatsValueHolder();
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->resetListItems();
     gameStopFood = gameStopWater = addedItems = false;
-    if (mainButtonsLogicS) mainButtonsLogicS->closeItemsForHouse();
-    if (dogPlayLogic) {
-        dogPlayLogic->resetDogFoodWaterLoop();
-        dogPlayLogic->goToFoodWaterAndLoopWait();
-    }
+    mainButtonsLogicS->closeItemsForHouse();
+    dogPlayLogic->resetDogFoodWaterLoop();
+    dogPlayLogic->goToFoodWaterAndLoopWait();
 }
 
 void kitchenLogic::onFoodBtnClick() {
@@ -64,8 +73,8 @@ void kitchenLogic::onFoodBtnClick() {
 
 void kitchenLogic::onFoodBtnClickRandomEvents() {
     startActivity();
-    setActive(touchLayerFirstFood, true);
-    if (mainButtonsLogicS) mainButtonsLogicS->onFoodGiveClicked();
+    touchLayerFirstFood->setActive(true);
+    mainButtonsLogicS->onFoodGiveClicked();
     invoke("presentItemsChoiceFood", delayToCall, [this] { presentItemsChoiceFood(); });
 }
 
@@ -73,8 +82,8 @@ void kitchenLogic::onWaterBtnClick() {
     if (refuseWhenFull(kDrinkNeed)) return;
     foodOrWater = 2;
     startActivity();
-    setActive(touchLayerFirstWater, true);
-    if (mainButtonsLogicS) mainButtonsLogicS->onWaterGiveClicked();
+    touchLayerFirstWater->setActive(true);
+    mainButtonsLogicS->onWaterGiveClicked();
     invoke("presentItemsChoiceWater", delayToCall, [this] { presentItemsChoiceWater(); });
     invoke("setTriggerInOnClick", delayToCall, [this] { setTriggerInOnClick(); });
 }
@@ -87,7 +96,6 @@ void kitchenLogic::scheduleHelpHand() {
 }
 
 void kitchenLogic::openDropArea() {
-    if (!dropItemsLogicS) return;
     dropItemsLogicS->gameObject().setActive(true);
     // The area stays enabled between the tutorial's meal and drinks: each game counts its own items.
     dropItemsLogicS->countAddItemsTutorial = 0;
@@ -95,122 +103,112 @@ void kitchenLogic::openDropArea() {
 
 void kitchenLogic::presentItemsChoiceFood() {
     scheduleHelpHand();
-    if (foodLogicS) {
-        foodLogicS->startFoodGameOne();
-        foodLogicS->gameObject().setActive(true);
-    }
+    foodLogicS->startFoodGameOne();
+    foodLogicS->gameObject().setActive(true);
     openDropArea();
-    if (foodBagSetItemsIn) {
-        foodBagSetItemsIn->gameObject().setActive(true);
-        foodBagSetItemsIn->setTrigger("in");
-    }
-    if (selectItemsLogic)
-        selectItemsLogic->setShowSelectItemCorrect(firstItem(foodStore, defaultFood), foodStore);
+    foodBagSetItemsIn->gameObject().setActive(true);
+    foodBagSetItemsIn->setTrigger("in");
+    selectItemsLogic->setShowSelectItemCorrect(firstItem(foodStore, defaultFood), foodStore);
 }
 
 void kitchenLogic::presentItemsChoiceWater() {
     scheduleHelpHand();
-    if (waterDrinkLogicS) {
-        waterDrinkLogicS->StartGameWaterDrink();
-        waterDrinkLogicS->gameObject().setActive(true);
-    }
+    waterDrinkLogicS->StartGameWaterDrink();
+    waterDrinkLogicS->gameObject().setActive(true);
     openDropArea();
-    if (waterCupSetItemsIn) waterCupSetItemsIn->gameObject().setActive(true);
-    if (selectItemsLogic)
-        selectItemsLogic->setShowSelectItemCorrect(firstItem(drinkStore, defaultDrink), drinkStore);
+    waterCupSetItemsIn->gameObject().setActive(true);
+    selectItemsLogic->setShowSelectItemCorrect(firstItem(drinkStore, defaultDrink), drinkStore);
 }
 
 void kitchenLogic::setTriggerInOnClick() {
-    if (!waterCupSetItemsIn) return;
     waterCupSetItemsIn->setBool("isReseted", false);
     waterCupSetItemsIn->setTrigger("in");
 }
 
 void kitchenLogic::showHelpHand() {
-    if (tutorialLogicS && selectItemsLogic)
-        tutorialLogicS->lerpToPositionHelper(&selectItemsLogic->gameObject(), kShelfDirection);
+    tutorialLogicS->lerpToPositionHelper(&selectItemsLogic->gameObject(), kShelfDirection);
 }
 
 void kitchenLogic::showHideHelp(bool show, int foodWater) {
     ReturnInfo* hub = ReturnInfo::Instance();
-    if (!btnInstructions || !hub || hub->currentLevelGet() > 1) return;
+    if (!hub || hub->currentLevelGet() > 1) return;
     if (show) btnInstructions->testThis = foodWater;
     btnInstructions->setEnabled(show);
 }
 
 void kitchenLogic::onTouchLayerFirst() {
-    if (selectItemsLogic) selectItemsLogic->noStockShow();
-    if (dogReactsToTalk) dogReactsToTalk->kitchenSay(1, 2);
+    selectItemsLogic->noStockShow();
+    dogReactsToTalk->kitchenSay(1, 2);
 }
 
 void kitchenLogic::onAtLeastOneItemAdded() {
     addedItems = true;
-    setActive(touchLayerFirstFood, false);
-    setActive(touchLayerFirstWater, false);
-    if (foodBagSetItemsIn && foodBagSetItemsIn->gameObject().activeSelf()) {
+    touchLayerFirstFood->setActive(false);
+    touchLayerFirstWater->setActive(false);
+    if (foodBagSetItemsIn->gameObject().activeSelf()) {
         showHideHelp(true, 1);
-        if (foodLogicS) foodLogicS->startFoodGameTwo();
+        foodLogicS->startFoodGameTwo();
     } else {
         showHideHelp(true, 2);
-        if (waterDrinkLogicS) waterDrinkLogicS->startWaterGameTwo();
+        waterDrinkLogicS->startWaterGameTwo();
     }
 }
 
-void kitchenLogic::goAway(engine::Animator* box, bool outAllowed) {
+void kitchenLogic::goAway(engine::Animator& box, bool outAllowed) {
     showHideHelp(false, 0);
-    if (selectItemsLogic) selectItemsLogic->hideItemSelector();
+    selectItemsLogic->hideItemSelector();
     cancelInvoke("delayedBack");
-    if (dropItemsLogicS) dropItemsLogicS->freezeUnFreezeAllItemsDropped(false);
-    if (outAllowed) trigger(box, "out");
+    dropItemsLogicS->freezeUnFreezeAllItemsDropped(false);
+    if (outAllowed) box.setTrigger("out");
 }
 
-void kitchenLogic::comeBack(engine::Animator* box, bool stopped) {
+void kitchenLogic::comeBack(engine::Animator& box, bool stopped) {
     if (stopped) return;
     showHideHelp(true, foodOrWater == 2 ? 2 : 1);
-    if (selectItemsLogic) selectItemsLogic->showItemSelector();
-    trigger(box, "in");
+    selectItemsLogic->showItemSelector();
+    box.setTrigger("in");
     cancelInvoke("delayedBack");
     invoke("delayedBack", backDelay, [this] { delayedBack(); });
 }
 
 void kitchenLogic::goAwayNow() {
-    goAway(foodBagSetItemsIn.get(), true);
+    goAway(*foodBagSetItemsIn, true);
 }
 
 void kitchenLogic::comeBackNow() {
-    comeBack(foodBagSetItemsIn.get(), gameStopFood);
+    comeBack(*foodBagSetItemsIn, gameStopFood);
 }
 
 void kitchenLogic::goAwayNowWater() {
-    goAway(waterCupSetItemsIn.get(), !waterCupReseted());
+    goAway(*waterCupSetItemsIn, !waterCupReseted());
 }
 
 void kitchenLogic::comeBackNowWater() {
-    comeBack(waterCupSetItemsIn.get(), gameStopWater);
+    comeBack(*waterCupSetItemsIn, gameStopWater);
 }
 
 void kitchenLogic::delayedBack() {
-    if (dropItemsLogicS) dropItemsLogicS->freezeUnFreezeAllItemsDropped(true);
+    dropItemsLogicS->freezeUnFreezeAllItemsDropped(true);
 }
 
 bool kitchenLogic::waterCupReseted() const {
-    return waterCupSetItemsIn && waterCupSetItemsIn->getBool("isReseted");
+    return waterCupSetItemsIn->getBool("isReseted");
 }
 
 void kitchenLogic::cancelAllInvokes() {
     gameStopFood = gameStopWater = true;
-    trigger(foodBagSetItemsIn.get(), "out");
-    if (!waterCupReseted()) trigger(waterCupSetItemsIn.get(), "out");
+    foodBagSetItemsIn->setTrigger("out");
+    if (!waterCupReseted()) waterCupSetItemsIn->setTrigger("out");
     cancelInvoke();
 }
 
-void kitchenLogic::stopGame(engine::Animator* box, const char* timer) {
+void kitchenLogic::stopGame(engine::Animator& box, const char* timer) {
     showHideHelp(false, 0);
-    if (mainButtonsLogicS) mainButtonsLogicS->resetAllBtnsState();
+    mainButtonsLogicS->resetAllBtnsState();
     cancelInvoke("delayedBack");
-    if (dropItemsLogicS) dropItemsLogicS->deleteAllItemsDropped();
+    dropItemsLogicS->deleteAllItemsDropped();
     cancelInvoke(timer);
-    engine::Ref<engine::Animator> target = box;
+    engine::Ref<engine::Animator> target = &box;
     invoke(timer, setOffDelay, [target] {
         if (target) target->gameObject().setActive(false);
     });
@@ -218,20 +216,19 @@ void kitchenLogic::stopGame(engine::Animator* box, const char* timer) {
 
 void kitchenLogic::stopFoodGameFromFoodLogic() {
     gameStopFood = true;
-    stopGame(foodBagSetItemsIn.get(), "setActiveOffFoodBag");
+    stopGame(*foodBagSetItemsIn, "setActiveOffFoodBag");
 }
 
 void kitchenLogic::stopWaterGameFromWaterLogic() {
     gameStopWater = true;
-    stopGame(waterCupSetItemsIn.get(), "setActiveOffWaterJug");
+    stopGame(*waterCupSetItemsIn, "setActiveOffWaterJug");
 }
 
 void kitchenLogic::oneEndGameSetStats() {
-    if (selectItemsLogic) selectItemsLogic->hideItemSelectorNOW();
-    if (statsLogicS) statsLogicS->setStatsValue();
-    if (balancedDietLogic && balancedDietLogic->gameObject().activeInHierarchy())
-        balancedDietLogic->GameDoneWinFailSet();
-    if (dropItemsLogicS) dropItemsLogicS->onDogReactionFoodDrinkCheckBonus();
+    selectItemsLogic->hideItemSelectorNOW();
+    statsLogicS->setStatsValue();
+    if (balancedDietLogic->gameObject().activeInHierarchy()) balancedDietLogic->GameDoneWinFailSet();
+    dropItemsLogicS->onDogReactionFoodDrinkCheckBonus();
 }
 
 void kitchenLogic::stopAllGames() {
@@ -241,15 +238,15 @@ void kitchenLogic::stopAllGames() {
     cancelInvoke();
     stopFoodGameFromFoodLogic();
     stopWaterGameFromWaterLogic();
-    if (selectItemsLogic) selectItemsLogic->hideItemSelectorNOW();
-    if (dropItemsLogicS) dropItemsLogicS->gameObject().setActive(false);
-    if (foodBagSetItemsIn) foodBagSetItemsIn->gameObject().setActive(false);
-    if (waterCupSetItemsIn) waterCupSetItemsIn->gameObject().setActive(false);
+    selectItemsLogic->hideItemSelectorNOW();
+    dropItemsLogicS->gameObject().setActive(false);
+    foodBagSetItemsIn->gameObject().setActive(false);
+    waterCupSetItemsIn->gameObject().setActive(false);
     gameStopFood = gameStopWater = false;
 }
 
 void kitchenLogic::hideBowl() {
-    trigger(bowlMain.get(), "Out");
+    bowlMain->setTrigger("Out");
 }
 
 } // namespace paw

@@ -70,6 +70,7 @@ public:
     void stopAllGames();
     void hideBowl();
     void showHideHelp(bool show, int foodWater);
+    void requiredReferences(engine::RequiredReferences& needs) const override;
 
 private:
     bool refuseWhenFull(int need);
@@ -81,9 +82,9 @@ private:
     void scheduleHelpHand();
     void showHelpHand();
     void delayedBack();
-    void goAway(engine::Animator* box, bool outAllowed);
-    void comeBack(engine::Animator* box, bool stopped);
-    void stopGame(engine::Animator* box, const char* timer);
+    void goAway(engine::Animator& box, bool outAllowed);
+    void comeBack(engine::Animator& box, bool stopped);
+    void stopGame(engine::Animator& box, const char* timer);
     bool waterCupReseted() const;
 };
 

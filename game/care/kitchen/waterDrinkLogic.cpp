@@ -28,10 +28,25 @@ float distanceSquared(engine::Vector3 a, engine::Vector3 b) {
 }
 } // namespace
 
+void waterDrinkLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("kitchenLogicS", kitchenLogicS);
+    needs.need("countDropsBowl", countDropsBowl);
+    needs.need("countFoodS", countFoodS);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+    needs.need("CounterWater", CounterWater);
+    needs.need("bowlfoodwaterfull", bowlfoodwaterfull);
+    needs.need("ParentWater", ParentWater);
+    needs.need("rotatePivot", rotatePivot);
+    needs.need("cupwater", cupwater);
+    needs.need("cupDrop", cupDrop);
+    needs.need("matchTransform", matchTransform);
+    needs.need("jugCollider", jugCollider);
+}
+
 void waterDrinkLogic::measure() {
     OffsetX = jugSize.x / Xoffset;
     OffsetY = -jugSize.y / Yoffset;
-    auto* sprite = cupDrop ? cupDrop->getComponent<engine::SpriteRenderer>() : nullptr;
+    auto* sprite = cupDrop->getComponent<engine::SpriteRenderer>();
     sizeYdrop = sprite ? sprite->size().y * std::abs(cupDrop->transform().lossyScale().y) : 0;
     moveYdrop = -sizeYdrop;
     moveXdrop = sizeYdrop / -3;
@@ -39,11 +54,11 @@ void waterDrinkLogic::measure() {
 }
 
 void waterDrinkLogic::start() {
-    if (cupwater) cupPosition = cupwater->transform().position();
+    cupPosition = cupwater->transform().position();
     measure();
-    if (jugCollider) jugCollider->setEnabled(false);
-    if (matchTransform) endPositionLerp = matchTransform->position();
-    if (cupwater && matchTransform) cupwater->transform().setPosition(endPositionLerp);
+    jugCollider->setEnabled(false);
+    endPositionLerp = matchTransform->position();
+    cupwater->transform().setPosition(endPositionLerp);
 }
 
 void waterDrinkLogic::onEnable() {
@@ -52,22 +67,22 @@ void waterDrinkLogic::onEnable() {
 
 void waterDrinkLogic::StartGameWaterDrink() {
     measure();
-    if (dogReactsToTalk) dogReactsToTalk->saywatergameinstruct();
-    if (countDropsBowl) countDropsBowl->setEnabled(true);
-    if (countFoodS) countFoodS->setEnabled(false);
-    if (cupwater) cupwater->transform().setPosition(cupPosition);
+    dogReactsToTalk->saywatergameinstruct();
+    countDropsBowl->setEnabled(true);
+    countFoodS->setEnabled(false);
+    cupwater->transform().setPosition(cupPosition);
     if (touchDisableEnable) touchDisableEnable->setActive(false);
-    for (auto* object : {bowlfoodwaterfull.get(), cupDrop.get(), CounterWater.get()})
-        if (object) object->setActive(true);
-    if (ParentWater) ParentWater->gameObject().setActive(true);
-    if (rotatePivot) rotatePivot->gameObject().setActive(true);
-    if (cupwater) cupwater->gameObject().setActive(true);
+    for (engine::GameObject* object : {bowlfoodwaterfull.get(), cupDrop.get(), CounterWater.get()})
+        object->setActive(true);
+    ParentWater->gameObject().setActive(true);
+    rotatePivot->gameObject().setActive(true);
+    cupwater->gameObject().setActive(true);
 }
 
 void waterDrinkLogic::startWaterGameTwo() {
     startWaterGame = true;
     StartGameWaterDrink();
-    if (jugCollider) jugCollider->setEnabled(true);
+    jugCollider->setEnabled(true);
 }
 
 engine::Vector2 waterDrinkLogic::pointerWorld() const {
@@ -83,13 +98,11 @@ void waterDrinkLogic::grab() {
     const auto hit = world().physics().raycast(mousePos, {});
     if (!hit || !hit->collider || hit->collider->gameObject().tag() != jugTag) return;
     startLerping = false;
-    if (kitchenLogicS) kitchenLogicS->goAwayNowWater();
+    kitchenLogicS->goAwayNowWater();
     isBeingHeld = true;
-    if (rotatePivot) rotatePivot->setTrigger("Open");
-    if (cupwater) {
-        cupwater->setTrigger("Ok");
-        cupwater->setBool("Rotate", true);
-    }
+    rotatePivot->setTrigger("Open");
+    cupwater->setTrigger("Ok");
+    cupwater->setBool("Rotate", true);
     cancelInvoke("createDrops");
     invokeRepeating("createDrops", firstDropDelay, dropPeriod, [this] { createDrops(); });
     if (audioSourceWaterDrop) audioSourceWaterDrop->play();
@@ -99,12 +112,12 @@ void waterDrinkLogic::release() {
     const engine::Vector3 at = transform().position();
     if (at.x < minX || at.x > maxX || at.y < minY || at.y > maxY) transform().setPosition(cupPosition);
     stopAllInvokes();
-    if (cupwater) cupwater->setBool("Rotate", false);
+    cupwater->setBool("Rotate", false);
     isBeingHeld = false;
-    if (rotatePivot) rotatePivot->setTrigger("Close");
-    if (cupwater) cupwater->setTrigger("Back");
-    if (countDropsBowl) countDropsBowl->callDogSayMoreWater();
-    if (kitchenLogicS) kitchenLogicS->comeBackNowWater();
+    rotatePivot->setTrigger("Close");
+    cupwater->setTrigger("Back");
+    countDropsBowl->callDogSayMoreWater();
+    kitchenLogicS->comeBackNowWater();
     startTime = engine::Time::time();
     startLerping = true;
 }
@@ -122,7 +135,6 @@ void waterDrinkLogic::stopAllInvokes() {
 }
 
 void waterDrinkLogic::glideCup() {
-    if (!cupwater || !matchTransform) return;
     engine::Transform& picture = cupwater->transform();
     if (startLerping) {
         const float t = std::clamp((engine::Time::time() - startTime) * glideSpeed, 0.0f, 1.0f);

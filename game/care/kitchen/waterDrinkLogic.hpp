@@ -60,6 +60,7 @@ public:
     engine::Vector2 mousePos;
     bool firstTime = true;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     void onEnable() override;
     void lateUpdate() override;

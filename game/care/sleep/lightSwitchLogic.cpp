@@ -38,6 +38,23 @@ StartTutorial* runningTutorial() {
 }
 } // namespace
 
+void lightSwitchLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("activateBreedTouchS", activateBreedTouchS);
+    needs.need("mainButtonsLogicS", mainButtonsLogicS);
+    needs.need("switchHousesLogicS", switchHousesLogicS);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+    needs.need("sleepLogicS", sleepLogicS);
+    needs.need("selectItemsLogicS", selectItemsLogicS);
+    needs.need("statsLogicS", statsLogicS);
+    needs.need("btnInstructionPetS", btnInstructionPetS);
+    needs.need("lightEffect", lightEffect);
+    needs.need("switchImage", switchImage);
+    needs.need("switchSound", switchSound);
+    needs.need("failSound_NOFF", failSound_NOFF);
+    needs.need("helpSystemObject", helpSystemObject);
+}
+
 void lightSwitchLogic::readStored() {
     ReturnInfo* hub = ReturnInfo::Instance();
     isSleeping = hub ? hub->getStatesPet(kSleepState) : 0;
@@ -45,13 +62,11 @@ void lightSwitchLogic::readStored() {
 }
 
 void lightSwitchLogic::showLight(bool on, std::string_view trigger) {
-    if (lightEffect) {
-        // A trigger left over from an earlier press would switch the light back.
-        for (const char* t : {"on", "off", "don", "doff"})
-            lightEffect->resetTrigger(t);
-        lightEffect->setTrigger(trigger);
-    }
-    if (switchImage) switchImage->setSprite(on ? ON : OFF);
+    // A trigger left over from an earlier press would switch the light back.
+    for (const char* t : {"on", "off", "don", "doff"})
+        lightEffect->resetTrigger(t);
+    lightEffect->setTrigger(trigger);
+    switchImage->setSprite(on ? ON : OFF);
 }
 
 void lightSwitchLogic::start() {
@@ -60,17 +75,17 @@ void lightSwitchLogic::start() {
     readStored();
     if (isLightOn == 1) {
         if (isSleeping == 1) {
-            if (mainButtonsLogicS) mainButtonsLogicS->onSleepClicked();
-            if (sleepLogicS) sleepLogicS->sleepItemsONstart();
-            if (activateBreedTouchS) activateBreedTouchS->enableTouchForSleep();
+            mainButtonsLogicS->onSleepClicked();
+            sleepLogicS->sleepItemsONstart();
+            activateBreedTouchS->enableTouchForSleep();
         }
         showLight(true, "don");
         return;
     }
     if (isSleeping == 1) {
-        if (activateBreedTouchS) activateBreedTouchS->disableAllTouch();
-        if (mainButtonsLogicS) mainButtonsLogicS->onSleepClicked();
-        if (sleepLogicS) sleepLogicS->sleepItemsONstart();
+        activateBreedTouchS->disableAllTouch();
+        mainButtonsLogicS->onSleepClicked();
+        sleepLogicS->sleepItemsONstart();
     }
     cancelInvoke("disableAnimator");
     invoke("disableAnimator", kAnimatorDelay, [this] { disableAnimator(); });
@@ -100,13 +115,13 @@ void lightSwitchLogic::blockSwitchFor(float seconds) {
 
 void lightSwitchLogic::onClick() {
     // The switch hangs in the bedroom.
-    if (!switchClickable || (switchHousesLogicS && switchHousesLogicS->position != kBedroom)) return;
+    if (!switchClickable || switchHousesLogicS->position != kBedroom) return;
     if (DogPlayLogic::tutorialRunning) {
         StartTutorial* tutorial = runningTutorial();
         ReturnInfo* hub = ReturnInfo::Instance();
         if (!tutorial || !hub) return;
         const bool lightOn = hub->isLightOn() == 1;
-        const bool idle = dogPlayLogicS && dogPlayLogicS->isPetAwake() && dogPlayLogicS->isInMainLoop();
+        const bool idle = dogPlayLogicS->isPetAwake() && dogPlayLogicS->isInMainLoop();
         if (lightOn && idle && tutorial->position == kLightsOutStep)
             tutorial->tutorialPositions(0);
         else if (!lightOn && tutorial->position == kLightsOnStep)
@@ -118,24 +133,24 @@ void lightSwitchLogic::onClick() {
 }
 
 void lightSwitchLogic::enableSleepTouchIfAsleep() {
-    if (isSleeping == 1 && activateBreedTouchS) activateBreedTouchS->enableTouchForSleep();
+    if (isSleeping == 1) activateBreedTouchS->enableTouchForSleep();
 }
 
 void lightSwitchLogic::endSheepGame() {
-    if (sleepLogicS) sleepLogicS->setSheepOFF();
-    if (randomEventsLogicS) randomEventsLogicS->onSheepGameSleepOFFlightsOFF();
+    sleepLogicS->setSheepOFF();
+    randomEventsLogicS->onSheepGameSleepOFFlightsOFF();
 }
 
 void lightSwitchLogic::onClickLogicDo() {
     readStored();
     ReturnInfo* hub = ReturnInfo::Instance();
-    if (!hub || !dogPlayLogicS) return;
+    if (!hub) return;
     const bool asleep = isSleeping == 1 || !dogPlayLogicS->isPetAwake();
     const bool idle = dogPlayLogicS->isInMainLoop();
     if (isLightOn == 1 && (asleep || !idle)) {
         enableSleepTouchIfAsleep();
         if (asleep) showWakeMeUp();
-        if (!idle && failSound_NOFF) {
+        if (!idle) {
             spdlog::info("lightSwitchLogic.onClickLogicDo: the pet is busy; the light stays on");
             failSound_NOFF->setActive(true);
         }
@@ -145,11 +160,11 @@ void lightSwitchLogic::onClickLogicDo() {
     if (isLightOn == 1) {
         goingToSleep = true;
         blockSwitchFor(kSleepPressBlock);
-        if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(false);
-        if (selectItemsLogicS) selectItemsLogicS->hideItemSelectorNOW();
-        if (mainButtonsLogicS) mainButtonsLogicS->onSleepClicked();
-        if (sleepLogicS) sleepLogicS->sleepItemsON();
-        if (activateBreedTouchS) activateBreedTouchS->disableAllTouch();
+        switchHousesLogicS->setClickableSwitcher(false);
+        selectItemsLogicS->hideItemSelectorNOW();
+        mainButtonsLogicS->onSleepClicked();
+        sleepLogicS->sleepItemsON();
+        activateBreedTouchS->disableAllTouch();
         showLight(false, "off");
         hub->setLight(0);
         if (BetweenScenesSave* carried = BetweenScenesSave::Instance()) carried->resetStatsValueHolder();
@@ -164,18 +179,17 @@ void lightSwitchLogic::onClickLogicDo() {
         enableSleepTouchIfAsleep();
         hub->setLight(1);
     }
-    if (switchSound) switchSound->play();
+    switchSound->play();
     if (windowShowAdds_NOFF) windowShowAdds_NOFF->setActive(false);
 }
 
 void lightSwitchLogic::showWakeMeUp() {
     ReturnInfo* hub = ReturnInfo::Instance();
     const bool lightOn = !hub || hub->isLightOn() == 1;
-    if (lightOn && btnInstructionPetS) {
+    if (lightOn) {
         btnInstructionPetS->testThis = wakeUpHint;
         btnInstructionPetS->setEnabled(true);
     }
-    if (!helpSystemObject) return;
     helpSystemObject->setActive(true);
     if (auto* help = helpSystemObject->getComponent<HelpSystem>())
         help->showHelp(lightOn ? wakeUpHelp : lightsOffHelp);
@@ -183,8 +197,8 @@ void lightSwitchLogic::showWakeMeUp() {
 
 // What both wake-ups share once the pet is up.
 void lightSwitchLogic::leaveSleepState() {
-    if (btnInstructionPetS) btnInstructionPetS->setEnabled(false);
-    if (mainButtonsLogicS) mainButtonsLogicS->onWakeUpClicked();
+    btnInstructionPetS->setEnabled(false);
+    mainButtonsLogicS->onWakeUpClicked();
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->saveStatesPet(kSleepState, 0);
 }
 
@@ -198,31 +212,30 @@ void lightSwitchLogic::onWakeUpPetFromEnoughSleep() {
     showLight(true, "on");
     enableSleepTouchIfAsleep();
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->setLight(1);
-    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
+    switchHousesLogicS->setClickableSwitcher(true);
     leaveSleepState();
-    if (dogPlayLogicS) dogPlayLogicS->callWakeUpAfterSleep();
-    if (sleepLogicS) sleepLogicS->sleepItemsOFF();
+    dogPlayLogicS->callWakeUpAfterSleep();
+    sleepLogicS->sleepItemsOFF();
     cancelInvoke("delayedNormalcy");
     invoke("delayedNormalcy", kNormalcyDelay, [this] { delayedNormalcy(); });
 }
 
 void lightSwitchLogic::wakeUpPet() {
-    if (switchHousesLogicS && !DogPlayLogic::tutorialRunning) switchHousesLogicS->setClickableSwitcher(true);
+    if (!DogPlayLogic::tutorialRunning) switchHousesLogicS->setClickableSwitcher(true);
     leaveSleepState();
     // The share of the sleep done, read before the wake-up stops the countdown.
-    const float share = sleepLogicS ? sleepLogicS->getPercentageSleep() : 0;
-    if (dogPlayLogicS) dogPlayLogicS->callWakeUp();
-    if (sleepLogicS) sleepLogicS->sleepItemsOFF();
+    const float share = sleepLogicS->getPercentageSleep();
+    dogPlayLogicS->callWakeUp();
+    sleepLogicS->sleepItemsOFF();
     cancelInvoke("delayedNormalcy");
     invoke("delayedNormalcy", kNormalcyDelay, [this] { delayedNormalcy(); });
-    if (!sleepLogicS) return;
     itemGains(sleepLogicS->getBlankedMaskInt(1), share);
     itemGains(sleepLogicS->getBlankedMaskInt(2), share);
 }
 
 void lightSwitchLogic::itemGains(int item, float share) {
     ReturnInfo* hub = ReturnInfo::Instance();
-    if (!hub || !statsLogicS) return;
+    if (!hub) return;
     const ReturnInfo::ItemStats stats = hub->getItemsStats(item);
     statsLogicS->incrementStatForItemWakeUp(item,
                                             engine::Mathf::roundToInt(share * static_cast<float>(stats[0])),
@@ -230,11 +243,10 @@ void lightSwitchLogic::itemGains(int item, float share) {
 }
 
 void lightSwitchLogic::delayedNormalcy() {
-    if (activateBreedTouchS) activateBreedTouchS->backToNormalTouch();
+    activateBreedTouchS->backToNormalTouch();
 }
 
 void lightSwitchLogic::delayedShowStats() {
-    if (!statsLogicS || !sleepLogicS) return;
     statsLogicS->incrementStatForItem(sleepLogicS->getBlankedMaskInt(1));
     statsLogicS->incrementStatForItem(sleepLogicS->getBlankedMaskInt(2));
 }

@@ -62,6 +62,7 @@ public:
 
     void onEnable() override;
     void start() override;
+    void requiredReferences(engine::RequiredReferences& needs) const override;
 
     void onClick();
     void onClickLogicDo();

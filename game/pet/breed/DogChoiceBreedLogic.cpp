@@ -37,16 +37,35 @@ void show(const engine::Ref<engine::GameObject>& object, bool on) {
 }
 } // namespace
 
+void DogChoiceBreedLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("PborderCollie", PborderCollie);
+    needs.need("PshibInu", PshibInu);
+    needs.need("Ppuppy", Ppuppy);
+    needs.need("Extra1", Extra1);
+    needs.need("Extra2", Extra2);
+    needs.need("Extra3", Extra3);
+    needs.need("backMemGetPosInfo", backMemGetPosInfo);
+    needs.need("buttonCaption", buttonCaption);
+    needs.need("confetti", confetti);
+    needs.need("dropSfx", dropSfx);
+    needs.need("confettiSfx", confettiSfx);
+    needs.need("FadeInOutOura", FadeInOutOura);
+    needs.need("extraPetInfoNotice", extraPetInfoNotice);
+    needs.need("extraPetInfo", extraPetInfo);
+    needs.need("zaruSayClass", zaruSayClass);
+    needs.need("sceneChangeTuk", sceneChangeTuk);
+}
+
 std::array<engine::Animator*, 6> DogChoiceBreedLogic::pets() const {
     return {PborderCollie.get(), PshibInu.get(), Ppuppy.get(), Extra1.get(), Extra2.get(), Extra3.get()};
 }
 
 float DogChoiceBreedLogic::contentX() const {
-    return backMemGetPosInfo ? backMemGetPosInfo->localPosition().x : 0;
+    return backMemGetPosInfo->localPosition().x;
 }
 
 void DogChoiceBreedLogic::placeCarousel(float x) {
-    if (backMemGetPosInfo) backMemGetPosInfo->setLocalPosition({x, 0, 0});
+    backMemGetPosInfo->setLocalPosition({x, 0, 0});
 }
 
 void DogChoiceBreedLogic::start() {
@@ -57,7 +76,7 @@ void DogChoiceBreedLogic::start() {
     } else {
         setBreedOnStart();
         onScroolPointerUp();
-        if (zaruSayClass) zaruSayClass->owlyistalkingaboutpets(position);
+        zaruSayClass->owlyistalkingaboutpets(position);
         if (DownloadLogic::calledDownload)
             if (const WidgetTexts texts = WidgetTexts::current())
                 zaruSays(texts.extra->alreadydownloading(texts.code));
@@ -72,20 +91,20 @@ void DogChoiceBreedLogic::presentNewPet() {
     currentChoice = breeds::shibaInu;
     pauseAbit = true;
     placeCarousel(firstSlotX - widthDog);
-    if (PshibInu) PshibInu->setBool(kChoose, true);
+    PshibInu->setBool(kChoose, true);
     setPositionOnUp();
     onScroolPointerUp();
     invoke("callAgain", 0.5f, [this] {
         setPositionOnUp();
         onScroolPointerUp();
-        if (zaruSayClass) zaruSayClass->zaruCongratsNewPet();
+        zaruSayClass->zaruCongratsNewPet();
     });
     invoke("callAgain2", 0.25f, [this] {
         setPositionOnUp();
         onScroolPointerUp();
     });
     invoke("resetBool", 8, [this] { pauseAbit = false; });
-    if (zaruSayClass) zaruSayClass->zaruCongratsNewPet();
+    zaruSayClass->zaruCongratsNewPet();
     setButtonLogicPlayDownload();
 }
 
@@ -95,7 +114,7 @@ void DogChoiceBreedLogic::setBreedOnStart() {
         position = 1;
     } else if (currentBreed == breeds::shibaInu) {
         placeCarousel(firstSlotX - widthDog);
-        if (PshibInu) PshibInu->setBool(kChoose, true);
+        PshibInu->setBool(kChoose, true);
         position = 2;
     } else if (currentBreed == kCassy) {
         placeCarousel(firstSlotX - 2 * widthDog);
@@ -107,78 +126,74 @@ void DogChoiceBreedLogic::onScroolPointerDown() {
     moveScroolMyself = true;
     movedToPositionTransform = true;
     for (engine::Animator* pet : pets()) {
-        if (!pet) continue;
         pet->setBool(kChoose, false);
         pet->setBool(kDown, false);
         pet->setBool(kUp, true);
     }
-    if (FadeInOutOura) FadeInOutOura->setTrigger(kOut);
+    FadeInOutOura->setTrigger(kOut);
 }
 
 void DogChoiceBreedLogic::onScroolPointerUp() {
-    if (dropSfx) dropSfx->play();
-    if (confettiSfx) confettiSfx->play();
+    dropSfx->play();
+    confettiSfx->play();
     currentLerpTime = 0;
     moveScroolMyself = false;
     movedToPositionTransform = false;
     for (engine::Animator* pet : pets()) {
-        if (!pet) continue;
         pet->setBool(kChoose, false);
         pet->setBool(kDown, false);
         pet->setBool(kUp, false);
     }
     setPositionOnUp();
     for (engine::Animator* pet : pets())
-        if (pet && !pet->getBool(kChoose)) pet->setBool(kDown, true);
+        if (!pet->getBool(kChoose)) pet->setBool(kDown, true);
     lerpToPositionGetData();
-    if (!pauseAbit && zaruSayClass) zaruSayClass->owlyistalkingaboutpets(position);
+    if (!pauseAbit) zaruSayClass->owlyistalkingaboutpets(position);
     cancelInvoke("setConfetti");
     invoke("setConfetti", 0.25f, [this] { setConfetti(); });
-    if (FadeInOutOura) FadeInOutOura->setTrigger(kIn);
+    FadeInOutOura->setTrigger(kIn);
 }
 
 void DogChoiceBreedLogic::setPositionOnUp() {
     const float x = contentX();
     if (within(x, 3873, 4673))
-        choosePet(PborderCollie.get(), breeds::borderCollie);
+        choosePet(*PborderCollie, breeds::borderCollie);
     else if (within(x, 3073, 3873))
-        choosePetWithNotice(PshibInu.get(), breeds::shibaInu);
+        choosePetWithNotice(*PshibInu, breeds::shibaInu);
     else if (within(x, 2273, 3073))
-        choosePetWithNotice(Ppuppy.get(), kCassy);
+        choosePetWithNotice(*Ppuppy, kCassy);
     else if (within(x, 1473, 2273))
-        choosePet(Extra1.get(), kPuppy);
+        choosePet(*Extra1, kPuppy);
     else if (within(x, 673, 1473))
-        choosePet(Extra2.get(), kExtra);
+        choosePet(*Extra2, kExtra);
     else if (x < 273)
-        choosePet(Extra3.get(), kExtra);
+        choosePet(*Extra3, kExtra);
     else
-        choosePet(PborderCollie.get(), x > firstSlotX ? breeds::borderCollie : kExtra);
+        choosePet(*PborderCollie, x > firstSlotX ? breeds::borderCollie : kExtra);
 }
 
-void DogChoiceBreedLogic::choosePet(engine::Animator* pet, std::string_view choice) {
-    if (pet) pet->setBool(kChoose, true);
+void DogChoiceBreedLogic::choosePet(engine::Animator& pet, std::string_view choice) {
+    pet.setBool(kChoose, true);
     currentChoice = std::string(choice);
-    if (extraPetInfoNotice && extraPetInfoNotice->gameObject().activeSelf()) {
+    if (extraPetInfoNotice->gameObject().activeSelf()) {
         extraPetInfoNotice->setTrigger(kOut);
-        if (extraPetInfo) extraPetInfo->watchPetTrailer(choice);
+        extraPetInfo->watchPetTrailer(choice);
     }
     setButtonLogicPlayDownload();
 }
 
-void DogChoiceBreedLogic::choosePetWithNotice(engine::Animator* pet, std::string_view choice) {
-    if (extraPetInfoNotice) {
-        extraPetInfoNotice->gameObject().setActive(true);
-        extraPetInfoNotice->resetTrigger(kOut);
-        extraPetInfoNotice->setTrigger(kIn);
-    }
-    if (pet) pet->setBool(kChoose, true);
+void DogChoiceBreedLogic::choosePetWithNotice(engine::Animator& pet, std::string_view choice) {
+    extraPetInfoNotice->gameObject().setActive(true);
+    extraPetInfoNotice->resetTrigger(kOut);
+    extraPetInfoNotice->setTrigger(kIn);
+    pet.setBool(kChoose, true);
     currentChoice = std::string(choice);
-    if (extraPetInfo) extraPetInfo->watchPetTrailer(choice);
+    extraPetInfo->watchPetTrailer(choice);
     setButtonLogicPlayDownload();
 }
 
 void DogChoiceBreedLogic::lerpToPositionGetData() {
-    startPos = backMemGetPosInfo ? backMemGetPosInfo->localPosition() : engine::Vector3{};
+    startPos = backMemGetPosInfo->localPosition();
     const float x = startPos.x;
     // Slot k of the table, or the first slot for any x between or beyond the slots.
     int slot = 1;
@@ -199,14 +214,13 @@ void DogChoiceBreedLogic::lerpToPositionGetData() {
 }
 
 void DogChoiceBreedLogic::lateUpdate() {
-    if (movedToPositionTransform || !backMemGetPosInfo) return;
+    if (movedToPositionTransform) return;
     currentLerpTime = std::min(currentLerpTime + engine::Time::deltaTime(), lerpTime);
     const float t = engine::Mathf::clamp01(currentLerpTime / lerpTime);
     backMemGetPosInfo->setLocalPosition(startPos + (endPos - startPos) * t);
 }
 
 void DogChoiceBreedLogic::setConfetti() {
-    if (!confetti) return;
     if (confetti->isPlaying()) confetti->stop();
     confetti->play();
 }
@@ -214,7 +228,7 @@ void DogChoiceBreedLogic::setConfetti() {
 void DogChoiceBreedLogic::showButtonLabel(int label) {
     // The caption widget numbers the breed captions differently.
     constexpr int kCaptionOfLabel[] = {0, 2, 1, 7, 8};
-    if (buttonCaption) buttonCaption->setTextOfButtonOnCall(kCaptionOfLabel[label]);
+    buttonCaption->setTextOfButtonOnCall(kCaptionOfLabel[label]);
 }
 
 void DogChoiceBreedLogic::setButtonLogicPlayDownload() {
@@ -229,7 +243,7 @@ void DogChoiceBreedLogic::setButtonLogicPlayDownload() {
             showButtonLabel(downloaded ? 2 : 1);
         } else {
             playOrBuyOrDownloadButtonLogicset = stateLocked;
-            if (const WidgetTexts texts = WidgetTexts::current(); texts && buttonCaption)
+            if (const WidgetTexts texts = WidgetTexts::current(); texts)
                 putText(buttonCaption->buttonText,
                         std::string(texts.extra->lockedFeatureTranslate(texts.code, 2)) +
                             std::to_string(kUnlockLevel));
@@ -260,7 +274,7 @@ void DogChoiceBreedLogic::onClickShowComingSoon() {
 void DogChoiceBreedLogic::playLogic() {
     ReturnInfo* info = ReturnInfo::Instance();
     if (info) info->setDefaultBreed(currentChoice);
-    if (sceneChangeTuk) sceneChangeTuk->goToMain();
+    sceneChangeTuk->goToMain();
     BetweenScenesSave* between = BetweenScenesSave::Instance();
     if (between) between->hasChangedPet = true;
     if (info) {

@@ -72,6 +72,7 @@ public:
     engine::Ref<ZaruTalksAboutPets> zaruSayClass;
     engine::Ref<SceneTransitions> sceneChangeTuk;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     void lateUpdate() override;
 
@@ -87,8 +88,8 @@ private:
     void placeCarousel(float x);
     void setBreedOnStart();
     void setPositionOnUp();
-    void choosePet(engine::Animator* pet, std::string_view choice);
-    void choosePetWithNotice(engine::Animator* pet, std::string_view choice);
+    void choosePet(engine::Animator& pet, std::string_view choice);
+    void choosePetWithNotice(engine::Animator& pet, std::string_view choice);
     void lerpToPositionGetData();
     void presentNewPet();
     void setConfetti();

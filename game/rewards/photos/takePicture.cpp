@@ -84,11 +84,26 @@ int takePicture::frameHeight(int width, int height) {
     return engine::Mathf::roundToInt(frameWidth / (static_cast<float>(width) / static_cast<float>(height)));
 }
 
+void takePicture::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("myCamera", myCamera);
+    needs.need("videoCamera", videoCamera);
+    needs.need("takePictureCamera", takePictureCamera);
+    needs.need("roomCanvas", roomCanvas);
+    needs.need("canvasForImageShare", canvasForImageShare);
+    needs.need("CanvasMain", CanvasMain);
+    needs.need("backgroundSprite", backgroundSprite);
+    needs.need("windowAnimator", windowAnimator);
+    needs.need("image", image);
+    needs.need("scaleRect", scaleRect);
+    needs.need("cameraButton", cameraButton);
+    needs.need("buttonsCript", buttonsCript);
+}
+
 void takePicture::callThisToStartScreensShot() {
     fixActionButtonLockScript();
     doOnce = true;
-    if (cameraButton) cameraButton->setInteractable(false);
-    if (scaleRect) scaleRect->setSizeDelta(captureFrame(engine::Screen::width(), engine::Screen::height()));
+    cameraButton->setInteractable(false);
+    scaleRect->setSizeDelta(captureFrame(engine::Screen::width(), engine::Screen::height()));
     show(flashImage.get(), true);
     invoke("doItWithDelay", flashSeconds, [this] { doItWithDelay(); });
 }
@@ -120,7 +135,7 @@ engine::Sequence takePicture::captureFrameAtEnd(std::string numbered) {
     doOnce = false;
     captured = capture.picture();
     device::pictures().put(photoSprite, *captured);
-    if (image) image->setSprite(std::string(photoSprite));
+    image->setSprite(std::string(photoSprite));
     invoke("resizeNow", resizeDelay, [this] { resizeNow(); });
     // The share button takes the file once it is written.
     passPath.clear();
@@ -141,11 +156,11 @@ void takePicture::flashSetAndPrepare() {
 
 void takePicture::hideEverythingForCapture() {
     show(bottomWallXtra.get(), true);
-    if (takePictureCamera) takePictureCamera->gameObject().setActive(true);
-    if (canvasForImageShare) canvasForImageShare->setWorldCamera(takePictureCamera.get());
+    takePictureCamera->gameObject().setActive(true);
+    canvasForImageShare->setWorldCamera(takePictureCamera.get());
     EnableShareImageAndText();
     show(shareStuffImages.get(), true);
-    if (CanvasMain) CanvasMain->setEnabled(false);
+    CanvasMain->setEnabled(false);
     if (DogSayCloudCanvas) DogSayCloudCanvas->setEnabled(false);
     for (const engine::Ref<engine::Canvas>& canvas : interfaceCanvases)
         if (canvas && canvas->enabled()) {
@@ -162,15 +177,15 @@ void takePicture::showBackEverythingForCapture() {
     show(bottomWallXtra.get(), false);
     DisableAfterShareImageAndText();
     show(shareStuffImages.get(), false);
-    if (CanvasMain) CanvasMain->setEnabled(true);
+    CanvasMain->setEnabled(true);
     if (DogSayCloudCanvas) DogSayCloudCanvas->setEnabled(true);
     for (const engine::Ref<engine::Canvas>& canvas : hiddenForShot_)
         if (canvas) canvas->setEnabled(true);
     hiddenForShot_.clear();
     if (didHappen) show(trashBinHide.get(), true);
     didHappen = false;
-    if (canvasForImageShare) canvasForImageShare->setWorldCamera(myCamera.get());
-    if (takePictureCamera) takePictureCamera->gameObject().setActive(false);
+    canvasForImageShare->setWorldCamera(myCamera.get());
+    takePictureCamera->gameObject().setActive(false);
 }
 
 void takePicture::EnableShareImageAndText() {
@@ -191,16 +206,12 @@ void takePicture::roomCanvasesTo(engine::Camera* camera) {
 }
 
 void takePicture::setForShotRoom() {
-    if (buttonsCript) buttonsCript->setActionBtnToResetNew();
+    buttonsCript->setActionBtnToResetNew();
     roomCanvasesTo(takePictureCamera.get());
-    if (videoCamera) {
-        const engine::Color c = videoCamera->backgroundColor();
-        if (backgroundSprite) {
-            backgroundSprite->gameObject().setActive(true);
-            backgroundSprite->setColor({toByteStep(c.r), toByteStep(c.g), toByteStep(c.b), toByteStep(c.a)});
-        }
-        if (takePictureCamera) takePictureCamera->setBackgroundColor(c);
-    }
+    const engine::Color c = videoCamera->backgroundColor();
+    backgroundSprite->gameObject().setActive(true);
+    backgroundSprite->setColor({toByteStep(c.r), toByteStep(c.g), toByteStep(c.b), toByteStep(c.a)});
+    takePictureCamera->setBackgroundColor(c);
     if (clockShow && clockShow->activeSelf()) {
         sleepTimeActive = true;
         clockShow->setActive(false);
@@ -213,7 +224,7 @@ void takePicture::setForShotRoom() {
 }
 
 void takePicture::setForShotRoomBack() {
-    if (backgroundSprite) backgroundSprite->gameObject().setActive(false);
+    backgroundSprite->gameObject().setActive(false);
     roomCanvasesTo(myCamera.get());
     if (sleepTimeActive) {
         show(clockShow.get(), true);
@@ -227,12 +238,11 @@ void takePicture::goInAnimation() {
     showBackEverythingForCapture();
     show(flashImage.get(), false);
     show(activateThis.get(), true);
-    if (windowAnimator) windowAnimator->setTrigger("in");
+    windowAnimator->setTrigger("in");
     DisableAfterShareImageAndText();
 }
 
 void takePicture::resizeNow() {
-    if (!scaleRect) return;
     const int n = frameHeight(engine::Screen::width(), engine::Screen::height());
     if (n == kShiftedHeight) {
         const engine::Vector3 at = scaleRect->localPosition();
@@ -248,18 +258,18 @@ void takePicture::onShareBtnClickDo() {
 
 void takePicture::closeButtonCallThis() {
     ReturnInfo::canReact = true;
-    if (windowAnimator) windowAnimator->setTrigger("out");
+    windowAnimator->setTrigger("out");
     invoke("endThis", endDelay, [this] { endThis(); });
 }
 
 void takePicture::endThis() {
     captured.reset();
     device::pictures().remove(photoSprite);
-    if (cameraButton) cameraButton->setInteractable(true);
+    cameraButton->setInteractable(true);
 }
 
 void takePicture::fixActionButtonLockScript() {
-    if (buttonsCript) buttonsCript->actionButtonLockFix();
+    buttonsCript->actionButtonLockFix();
 }
 
 } // namespace paw

@@ -61,6 +61,7 @@ public:
     std::optional<platform::Screenshot> captured;
     std::string passPath;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void callThisToStartScreensShot();
     void doItWithDelay();
     void saveScreenToLocal();

@@ -19,6 +19,7 @@
 #include "game/care/bathroom/moveSponge.hpp"
 #include "game/care/bathroom/moveTooth.hpp"
 #include "game/care/bathroom/startAnimatorsBubbles.hpp"
+#include "game/care/kitchen/kitchenLogic.hpp"
 #include "game/care/needs/btnInstructionPet.hpp"
 #include "game/care/needs/statsLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
@@ -242,7 +243,7 @@ void buildHomeBathroom(engine::World& world, MainButtonsLogic& buttons, SelectIt
                buttons,
                *buttons.dogPlayLogicS,
                talk,
-               world.findObjectOfType<btnInstructionPet>()};
+               buttons.kitchenLogicS->btnInstructions.get()};
     CancelMiniGames* stopper = buttons.cancelGames.get();
     if (stopper) stopper->bathroomLogicS = &hub;
 

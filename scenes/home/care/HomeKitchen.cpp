@@ -27,7 +27,6 @@
 #include "game/care/kitchen/snackLogic.hpp"
 #include "game/care/needs/statsLogic.hpp"
 #include "game/guide/tutorial/referencesForTutorial.hpp"
-#include "game/guide/tutorial/tutorialLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/smallpets/catoJumpAndGhostWall.hpp"
@@ -310,7 +309,6 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     kitchen.dropItemsLogicS = &drops;
     kitchen.selectItemsLogic = &shelf;
     kitchen.btnInstructions = &hint;
-    kitchen.tutorialLogicS = world.findObjectOfType<tutorialLogic>();
     kitchen.statsLogicS = &stats;
     kitchen.dogReactsToTalk = &talk;
 

@@ -10,6 +10,7 @@
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
 #include "game/care/accidents/looMoper.hpp"
+#include "game/care/kitchen/kitchenLogic.hpp"
 #include "game/care/needs/btnInstructionPet.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/touch/bodyTouchGeneral.hpp"
@@ -93,10 +94,9 @@ void buildHomeLoo(const ToyKit& kit, MainButtonsLogic& hub, coinAnimateGetCoinsL
     mop.dogPlayLogicS = &pet;
     mop.dogReactsToTalkS = pet.dogReactsToTalkS;
     mop.TouchDoggo = pet.touchDisable;
-    if (auto* hint = world.findObjectOfType<btnInstructionPet>()) {
-        mop.btnInstructionPetS = hint;
-        hint->looMop = &broom;
-    }
+    // The care hint is the kitchen's, built before this.
+    mop.btnInstructionPetS = hub.kitchenLogicS->btnInstructions;
+    mop.btnInstructionPetS->looMop = &broom;
     game.setActive(false);
     pet.looGame_NOFF = &game;
 }

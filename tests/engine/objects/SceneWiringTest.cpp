@@ -46,6 +46,39 @@ TEST_F(WiringScene, APlantedMissingReferenceIsNamedWithItsComponentAndObject) {
     EXPECT_TRUE(unwired.empty()) << "an optional reference left unset is no fault";
 }
 
+TEST_F(WiringScene, ACopyMadeAtRunTimeIsCheckedAsItStartsSoItsCallerMayStillWireIt) {
+    load("Wired");
+    world.setUnwiredReport([this](const std::string& what) { unwired.push_back(what); });
+    const Prefab follower = [](World& w, Transform* parent) -> GameObject& {
+        GameObject& o = w.createObject("Follower", parent);
+        o.addComponent<Follower>();
+        return o;
+    };
+    world.instantiate(follower);
+    world.instantiate(follower).getComponent<Follower>()->target = &world.find("Leader")->transform();
+    EXPECT_TRUE(unwired.empty()) << "not checked before it starts";
+
+    world.tick(1.0f / 60);
+    EXPECT_EQ(unwired, std::vector<std::string>{"paw::engine::(anonymous namespace)::Follower on 'Follower(Clone)': target is not set"});
+
+    world.tick(1.0f / 60);
+    EXPECT_EQ(unwired.size(), 1u) << "checked once, as it starts";
+}
+
+TEST_F(WiringScene, ACopyMadeWhileTheSceneIsBuiltIsCheckedWithTheSceneOnly) {
+    world.setUnwiredReport([this](const std::string& what) { unwired.push_back(what); });
+    world.registerScene("Copied", [](World& w) {
+        w.instantiate([](World& inner, Transform* parent) -> GameObject& {
+            GameObject& o = inner.createObject("Copy", parent);
+            o.addComponent<Follower>();
+            return o;
+        });
+    });
+    load("Copied");
+    world.tick(1.0f / 60);
+    EXPECT_EQ(unwired, std::vector<std::string>{"paw::engine::(anonymous namespace)::Follower on 'Copy(Clone)': target is not set"});
+}
+
 #ifdef NDEBUG
 TEST_F(WiringScene, TheOptimisedBuildLogsEachMissingReferenceOnce) {
     test::CapturedLog log;

@@ -225,8 +225,7 @@ TEST_F(RoomSwitcher, TheGardenBeforeAnyHarvestLocksTheArrows) {
 }
 
 TEST_F(RoomSwitcher, TheLightSwitchTakesPressesOnlyInTheBedroom) {
-    auto& light = world().createObject("light").addComponent<lightSwitchLogic>();
-    rooms().lightSwitchLogicS = &light;
+    lightSwitchLogic& light = *rooms().lightSwitchLogicS;
     switchTo(3);
     EXPECT_TRUE(light.switchClickable);
     switchTo(4);
