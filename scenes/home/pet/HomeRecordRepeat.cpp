@@ -217,7 +217,11 @@ void buildHomeRecordRepeat(World& world, Transform& canvas, MainButtonsLogic& bu
     }
     logic.parrotLogicGet = &parrot;
     buttons.parrotMainLogic = &logic;
-    if (buttons.cancelGames) buttons.cancelGames->parrotGameLogicS = &parrot;
+    if (buttons.cancelGames) {
+        buttons.cancelGames->parrotGameLogicS = &parrot;
+        // Whatever stops the home's activities ends the stage too.
+        buttons.cancelGames->parrotGameObj = &stage;
+    }
 }
 
 } // namespace paw::scenes::home

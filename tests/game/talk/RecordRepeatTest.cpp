@@ -10,6 +10,7 @@
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/minigames/parrotGameLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/touch/setAnimatorForHatsBreed.hpp"
 #include "game/pet/touch/setDogApperalOnStart.hpp"
@@ -293,6 +294,14 @@ TEST_F(ParrotStage, EndingPutsTheWornApparelBackAndHidesTheMouth) {
     EXPECT_FALSE(lastChild().activeSelf());
     EXPECT_TRUE(touchZonesShown());
     EXPECT_TRUE(talkButtonTakesTaps());
+}
+
+TEST_F(ParrotStage, StoppingTheHomesActivitiesEndsTheStage) {
+    open();
+    hub().cancelGames->StopAllGames();
+    EXPECT_FALSE(world().find("parrotGameStuff"));
+    EXPECT_TRUE(piece(kGlasses).activeInHierarchy());
+    EXPECT_FALSE(lastChild().activeSelf());
 }
 
 TEST_F(ParrotStage, EndingWithoutAStartRestoresTheApparelAndTheOverlay) {
