@@ -8,6 +8,7 @@
 #include "game/rewards/secrets/nodeSecretLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/shop/coins/setCoinsAmountOnstart.hpp"
+#include "game/texts/widgets/rewards/translateBuySecret.hpp"
 
 #include <string>
 
@@ -16,7 +17,7 @@ namespace paw {
 void buySecretLogic::buyOnClick() {
     ReturnInfo* info = ReturnInfo::Instance();
     if (!info) return;
-    priceOfSecret = info->rewardCoinsAmountGet(secretPriceReward, 0);
+    priceOfSecret = info->rewardCoinsAmountGet(translateBuySecret::secretPriceReward, 0);
     if (info->getCoinNumber() < priceOfSecret) {
         info->showBuyMoreCoinsMain();
         return;

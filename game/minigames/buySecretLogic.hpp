@@ -18,8 +18,6 @@ class setCoinsAmountOnstart;
 // The secrets map's buy window: a locked secret for coins.
 class buySecretLogic : public engine::Component {
 public:
-    static constexpr int secretPriceReward = 9;
-
     // Set in the scene.
     engine::Ref<SecretsLogic> secretToUnlockS;
     engine::Ref<setCoinsAmountOnstart> setCoinsScript;

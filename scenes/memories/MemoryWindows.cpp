@@ -6,12 +6,12 @@
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/objects/GameObject.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/ui/Text.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/behaviours/input/closeChoice.hpp"
 #include "game/memories/DiaryLogic.hpp"
 #include "game/memories/DiaryStrings.hpp"
@@ -84,22 +84,26 @@ std::shared_ptr<const engine::AnimatorController> boxController(GameObject& choi
     const engine::Vector3 small{0.8f, 0.8f, 1}, full{1, 1, 1};
     engine::AnimatorController::Builder b;
     b.state("closed", engine::AnimationClip("closed", 1, true).alpha({{0, 0}}))
-        .state("open", engine::AnimationClip("open", kFade).alpha({{0, 0}, {1, 1}}).scale({{0, small}, {1, full}}))
+        .state("open",
+               engine::AnimationClip("open", kFade).alpha({{0, 0}, {1, 1}}).scale({{0, small}, {1, full}}))
         .boolParameter("open");
     engine::AnimationClip out(std::string(kWindowFade.out), kFade);
     out.alpha({{0, 1}, {1, 0}});
     out.event(0, [&choices](engine::Animator&) { choices.setActive(false); });
     b.state(kWindowFade.out, std::move(out)).deactivateAtEnd();
     b.transition("closed", "open").when("open", true);
-    b.transition("open", "open").onTrigger("restart").transitionFromAny(kWindowFade.out).onTrigger(kWindowFade.out);
+    b.transition("open", "open")
+        .onTrigger("restart")
+        .transitionFromAny(kWindowFade.out)
+        .onTrigger(kWindowFade.out);
     return b.build();
 }
 
 void choiceBoxClose(World& world, GameObject& box) {
     auto& close = box.addComponent<closeChoice>();
     close.ChoicePopOut = &box;
-    ui::pictogramButton(world, "closechoice", box.transform(), kChoiceCloseSize, kChoiceCloseAt, ui::kBlueColor,
-                        "Close", "btnClose", 24)
+    ui::pictogramButton(world, "closechoice", box.transform(), kChoiceCloseSize, kChoiceCloseAt,
+                        ui::kBlueColor, "Close", "btnClose", 24)
         .onClick()
         .addListener(close, [&close] { close.CloseChoicesOnClick(); });
 }

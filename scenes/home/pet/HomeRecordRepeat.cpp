@@ -4,26 +4,26 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/objects/Transform.hpp"
-#include "engine/objects/World.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/minigames/parrotGameLogic.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/touch/setDogApperalOnStart.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "game/pet/hub/MainButtonsLogic.hpp"
-#include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/recordRepeatLogic.hpp"
-#include "platform/audio/AudioService.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
+#include "platform/audio/AudioService.hpp"
 
 #include <initializer_list>
 #include <optional>
@@ -122,7 +122,8 @@ std::shared_ptr<const AnimatorController> mouthController() {
 // The breed's talking mouth, last among the glasses it stands in for, under the eyes.
 void talkingMouth(World& world, GameObject* holder, const char* picture) {
     if (!holder) return;
-    GameObject& mouth = ui::withPicture(ui::box(world, "talkMouth", holder->transform(), kMouthSize, kMouthAt), picture);
+    GameObject& mouth =
+        ui::withPicture(ui::box(world, "talkMouth", holder->transform(), kMouthSize, kMouthAt), picture);
     mouth.addComponent<engine::Animator>(mouthController());
     mouth.setActive(false);
 }
@@ -133,7 +134,8 @@ engine::Slider& effectSlider(World& world, Transform& panel, std::string name, s
     ui::label(world, name + "Label", panel, kLabelSize, {kLabelX, y}, kLabelColor, 22)
         .setText(std::move(text));
     GameObject& object = ui::framed(world, std::move(name), panel, kSliderSize, {kSliderX, y}, "barTrack");
-    auto& fill = *ui::withPicture(ui::fill(world, "Fill", object.transform()), "barFill").getComponent<engine::Image>();
+    auto& fill = *ui::withPicture(ui::fill(world, "Fill", object.transform()), "barFill")
+                      .getComponent<engine::Image>();
     fill.setColor(kSliderFillColor);
     auto& slider = object.addComponent<engine::Slider>();
     slider.setMinValue(range.min);
@@ -184,13 +186,12 @@ void buildHomeRecordRepeat(World& world, Transform& canvas, MainButtonsLogic& bu
     DogPlayLogic& pet = *buttons.dogPlayLogicS;
     logic.glassesBaseAnimator = pet.GlassesAnimatorBase;
 
-    engine::Button& record =
-        ui::pictogramButton(world, "recBtn", on, kButtonSize, {kButtonsX, 40}, kRecordColor,
-                            homeCaption("Record"), "voiceRecord");
+    engine::Button& record = ui::pictogramButton(world, "recBtn", on, kButtonSize, {kButtonsX, 40},
+                                                 kRecordColor, homeCaption("Record"), "voiceRecord");
     logic.recBtn = &record.gameObject().addComponent<engine::Animator>(recordController());
     onClick(record, logic, &recordRepeatLogic::startRecordingAudioTalk);
-    engine::Button& play = ui::pictogramButton(world, "pauseBtn", on, kButtonSize, {kButtonsX, -40}, kPlayColor,
-                                               homeCaption("playRecording"), "voicePlay");
+    engine::Button& play = ui::pictogramButton(world, "pauseBtn", on, kButtonSize, {kButtonsX, -40},
+                                               kPlayColor, homeCaption("playRecording"), "voicePlay");
     logic.pauseBtn = &play.gameObject().addComponent<engine::Animator>(playController());
     onClick(play, logic, &recordRepeatLogic::stopRecordingAndPlay);
     engine::Button& effects = ui::pictogramButton(world, "EffectsBtn", on, kButtonSize, {kButtonsX, -120},
@@ -204,7 +205,8 @@ void buildHomeRecordRepeat(World& world, Transform& canvas, MainButtonsLogic& bu
     parrot.glassesBaseAnimator = pet.GlassesAnimatorBase;
     if (pet.activateBreedTouchS) parrot.ChooseBreedHeadBody = &pet.activateBreedTouchS->gameObject();
     if (buttons.talkBtn) parrot.speechRecognitionButton = buttons.talkBtn->getComponent<engine::Image>();
-    if (setDogApperalOnStart* dressing = pet.switchHousesLogicS ? pet.switchHousesLogicS->setDogApperalS.get() : nullptr) {
+    if (setDogApperalOnStart* dressing =
+            pet.switchHousesLogicS ? pet.switchHousesLogicS->setDogApperalS.get() : nullptr) {
         // The glasses' layer carries the mouth, worn glasses or not.
         parrot.MouthObjectGlasess = dressing->Apperal2;
         parrot.Dog1Apperal = dressing->Apperal2_BorderCollie;

@@ -5,24 +5,24 @@
 #include "scenes/home/shop/HomeShop.hpp"
 
 #include "engine/animation/Animator.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/objects/Transform.hpp"
-#include "engine/objects/World.hpp"
 #include "game/minigames/buySecretLogic.hpp"
 #include "game/minigames/callSecretShow.hpp"
 #include "game/minigames/closeButtonWindowsSecrets.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/rewards/SecretsLogic.hpp"
 #include "game/rewards/secrets/SecretsToUnlock.hpp"
-#include "game/shop/coinAnimateGetCoinsLogic.hpp"
-#include "game/shop/coins/setCoinsAmountOnstart.hpp"
 #include "game/rewards/secrets/nodeClickySet.hpp"
 #include "game/rewards/secrets/nodeSecretLogic.hpp"
+#include "game/shop/coinAnimateGetCoinsLogic.hpp"
+#include "game/shop/coins/setCoinsAmountOnstart.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 #include "game/texts/widgets/rewards/translateBuySecret.hpp"
@@ -62,9 +62,9 @@ Vector2 nodePlace(int number) {
 GameObject& secretWindow(World& world, std::string name, std::string picture, Transform& parent,
                          nodeClickySet& clicky) {
     GameObject& w = ui::framed(world, std::move(name), parent, kSecretWindowSize, {}, std::move(picture));
-    engine::Button& close = ui::pictogramButton(world, "closeSecretBtn", w.transform(), kCloseSize,
-                                                {kButtonsX, kButtonsY}, ui::kBlueColor, homeCaption("Close"),
-                                                "btnCloseWide", 24);
+    engine::Button& close =
+        ui::pictogramButton(world, "closeSecretBtn", w.transform(), kCloseSize, {kButtonsX, kButtonsY},
+                            ui::kBlueColor, homeCaption("Close"), "btnCloseWide", 24);
     auto& unlock = close.gameObject().addComponent<closeButtonWindowsSecrets>();
     unlock.clickyScript = &clicky;
     close.onClick().addListener(w, [&w, &unlock] {
@@ -77,8 +77,8 @@ GameObject& secretWindow(World& world, std::string name, std::string picture, Tr
 
 engine::Button& actionButton(World& world, std::string name, GameObject& window, std::string caption,
                              const char* picture) {
-    return ui::pictogramButton(world, std::move(name), window.transform(), kCloseSize, {-kButtonsX, kButtonsY},
-                               ui::kGreenColor, std::move(caption), picture, 24);
+    return ui::pictogramButton(world, std::move(name), window.transform(), kCloseSize,
+                               {-kButtonsX, kButtonsY}, ui::kGreenColor, std::move(caption), picture, 24);
 }
 
 // What to say or write for the secret, and the pet showing it on the home once the map is closed.
@@ -92,7 +92,8 @@ GameObject& sayOrWriteWindow(World& world, Transform& map, nodeClickySet& clicky
     // Kept while the map is closed under it: the fade ends, and the window goes, at the next opening.
     show.windowAnimy = &ui::withFade(w, kWindowFade, true);
     show.windowAnimy->setKeepStateOnDisable(true);
-    if (Transform* close = map.find("closeBtn")) show.closeAllNodesBtn = close->gameObject().getComponent<engine::Button>();
+    if (Transform* close = map.find("closeBtn"))
+        show.closeAllNodesBtn = close->gameObject().getComponent<engine::Button>();
     actionButton(world, "showSecretBtn", w, homeCaption("Show me!"), "btnShowSecret")
         .onClick()
         .addListener(show, [&show] { show.showSecret(); });

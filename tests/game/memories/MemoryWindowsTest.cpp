@@ -3,15 +3,15 @@
 #include "tests/support/TempFolder.hpp"
 
 #include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/core/behaviours/input/closeChoice.hpp"
+#include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/memories/DiaryLogic.hpp"
 #include "game/memories/PhotoLogic.hpp"
 #include "game/memories/closeMemoryPhoto.hpp"
-#include "game/core/behaviours/input/closeChoice.hpp"
-#include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/minigames/boxChoiceMatchy.hpp"
-#include "engine/animation/AnimatorControllerBuilder.hpp"
 #include "game/pet/breed/DownloadLogic.hpp"
 #include "platform/device/Device.hpp"
 

@@ -253,7 +253,9 @@ struct ParrotStage : RecordRepeat {
     }
     setDogApperalOnStart& dressing() { return *world().findObjectOfType<setDogApperalOnStart>(); }
     engine::Transform& glasses() { return dressing().Apperal2_BorderCollie->transform(); }
-    engine::GameObject& piece(int id) { return glasses().getChild(static_cast<size_t>(id - 1))->gameObject(); }
+    engine::GameObject& piece(int id) {
+        return glasses().getChild(static_cast<size_t>(id - 1))->gameObject();
+    }
     engine::GameObject& lastChild() { return glasses().getChild(glasses().childCount() - 1)->gameObject(); }
     engine::Animator& overlay() { return *hub().dogPlayLogicS->GlassesAnimatorBase; }
     bool touchZonesShown() { return hub().dogPlayLogicS->activateBreedTouchS->gameObject().activeSelf(); }
@@ -289,7 +291,8 @@ TEST_F(ParrotStage, EndingPutsTheWornApparelBackAndHidesTheMouth) {
     EXPECT_EQ(mouth(), "talk");
     close();
     EXPECT_TRUE(piece(kGlasses).activeInHierarchy());
-    EXPECT_TRUE(dressing().Apperal1_BorderCollie->transform().getChild(kHat - 1)->gameObject().activeInHierarchy())
+    EXPECT_TRUE(
+        dressing().Apperal1_BorderCollie->transform().getChild(kHat - 1)->gameObject().activeInHierarchy())
         << "the worn hat";
     EXPECT_FALSE(lastChild().activeSelf());
     EXPECT_TRUE(touchZonesShown());

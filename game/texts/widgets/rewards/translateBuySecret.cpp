@@ -2,7 +2,6 @@
 
 #include "engine/ui/Text.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/minigames/buySecretLogic.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 
@@ -13,7 +12,7 @@ namespace paw {
 void translateBuySecret::onEnable() {
     const WidgetTexts texts = WidgetTexts::current();
     if (!texts) return;
-    const int price = ReturnInfo::Instance()->rewardCoinsAmountGet(buySecretLogic::secretPriceReward, 0);
+    const int price = ReturnInfo::Instance()->rewardCoinsAmountGet(secretPriceReward, 0);
     putText(title,
             std::string(texts.extra->coinsDoYouWantSecret(texts.code)) + "\n(" + std::to_string(price) + ")");
     putText(main, texts.extra->unlockSecretTextMain(texts.code));

@@ -2,9 +2,9 @@
 
 #include "engine/ui/Image.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/minigames/buySecretLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/SecretsLogic.hpp"
 #include "game/rewards/secrets/nodeSecretLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
