@@ -54,7 +54,7 @@ constexpr Vector2 kLabelSize{100, 30};
 constexpr float kLabelX = -100;
 constexpr float kSliderX = 45;
 constexpr Vector2 kMouthSize{90, 36};
-constexpr Vector2 kMouthAt{0, -70};
+constexpr Vector2 kMouthAt{100, -70};
 constexpr Color kRecordColor{0.85f, 0.3f, 0.3f, 1};
 constexpr Color kPlayColor{0.35f, 0.7f, 0.35f, 1};
 constexpr Color kEffectsColor{0.5f, 0.4f, 0.8f, 1};

@@ -2,7 +2,6 @@
 
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
-#include "scenes/home/shop/HomeShop.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/GameObject.hpp"
@@ -100,7 +99,7 @@ GameObject& sayOrWriteWindow(World& world, Transform& map, nodeClickySet& clicky
     return w;
 }
 
-// The price, how else secrets are found, the balance and the buy button of a locked secret.
+// The price, how else secrets are found and the buy button of a locked secret.
 GameObject& buyWindow(World& world, Transform& map, nodeClickySet& clicky, GameObject& sayOrWrite,
                       SecretsLogic* banner, coinAnimateGetCoinsLogic& coins) {
     GameObject& w = secretWindow(world, "youCanBuyOrTry", "windowSecretBuy", map, clicky);
@@ -110,7 +109,10 @@ GameObject& buyWindow(World& world, Transform& map, nodeClickySet& clicky, GameO
     auto& buy = w.addComponent<buySecretLogic>();
     buy.secretToUnlockS = banner;
     buy.coinAnimateGetCoinsLogic = &coins;
-    buy.setCoinsScript = &coinBalance(world, w, {0, -62});
+    // The home's counter shows the balance left.
+    auto& counterLabel = coins.gameObject().addComponent<setCoinsAmountOnstart>();
+    counterLabel.setCoinsText = coins.textToSetCoins;
+    buy.setCoinsScript = &counterLabel;
     buy.nodeLogicGet = &clicky.nodes->gameObject();
     buy.showSecretWindow = &sayOrWrite;
     buy.windowAnimy = &ui::withFade(w, kWindowFade, true);

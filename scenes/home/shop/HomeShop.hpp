@@ -5,12 +5,9 @@ class MainButtonsLogic;
 class SelectItemsLogic;
 class StoreGeneralLogic;
 class coinAnimateGetCoinsLogic;
-class setCoinsAmountOnstart;
 } // namespace paw
 
 namespace paw::engine {
-struct Vector2;
-class GameObject;
 class Transform;
 class World;
 } // namespace paw::engine
@@ -26,7 +23,5 @@ SelectItemsLogic& buildHomeShelf(engine::World& world, engine::Transform& canvas
 // earn-coins and coin windows (HomeStore.cpp).
 StoreGeneralLogic& buildHomeStore(engine::World& world, MainButtonsLogic& hub, SelectItemsLogic& shelf,
                                   coinAnimateGetCoinsLogic& coins);
-// The coin balance on a window, `at` from its centre, read again each time the window opens.
-setCoinsAmountOnstart& coinBalance(engine::World& world, engine::GameObject& window, engine::Vector2 at);
 
 } // namespace paw::scenes::home

@@ -30,22 +30,6 @@
 
 namespace paw::scenes::home {
 
-setCoinsAmountOnstart& coinBalance(engine::World& world, engine::GameObject& window, engine::Vector2 at) {
-    engine::GameObject& badge =
-        ui::withPanel(ui::box(world, "coinsAmount", window.transform(), {120, 44}, at), ui::kGoldColor);
-    auto& balance = badge.addComponent<setCoinsAmountOnstart>();
-    balance.setCoinsText =
-        &ui::label(world, "coinsAmountTxt", badge.transform(), {120, 44}, {}, ui::kInkColor, 24);
-    struct OnEnable : engine::Component {
-        engine::Ref<setCoinsAmountOnstart> balance;
-        void onEnable() override {
-            if (balance) balance->seCoinsText();
-        }
-    };
-    window.addComponent<OnEnable>().balance = &balance;
-    return balance;
-}
-
 namespace {
 using engine::Color;
 using engine::GameObject;
@@ -227,9 +211,21 @@ GameObject& coinWindow(World& world, std::string name, std::string title, Transf
     return w;
 }
 
-// The balance on the earn-coins window, on tablets where the shop's badge stands.
+// The balance on the earn-coins window, read again each time the window opens.
 void earnBalance(World& world, GameObject& window) {
-    coinBalance(world, window, {0, 72}).gameObject().addComponent<coinTabletHack>();
+    GameObject& badge =
+        ui::withPanel(ui::box(world, "coinsAmount", window.transform(), {120, 44}, {0, 72}), ui::kGoldColor);
+    auto& balance = badge.addComponent<setCoinsAmountOnstart>();
+    balance.setCoinsText =
+        &ui::label(world, "coinsAmountTxt", badge.transform(), {120, 44}, {}, ui::kInkColor, 24);
+    badge.addComponent<coinTabletHack>();
+    struct OnEnable : engine::Component {
+        engine::Ref<setCoinsAmountOnstart> balance;
+        void onEnable() override {
+            if (balance) balance->seCoinsText();
+        }
+    };
+    window.addComponent<OnEnable>().balance = &balance;
 }
 
 void buildCoinWindows(World& world, MainButtonsLogic& hub) {

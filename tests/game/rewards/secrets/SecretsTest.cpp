@@ -132,9 +132,9 @@ TEST_F(SecretsTest, FifteenCoinsBuyASecretAndOpenItsWindow) {
     openAt(2, 15);
     ASSERT_TRUE(shown("youCanBuyOrTry"));
     EXPECT_EQ(game.text("titleBuySecret"), "Unlock this Secret?\n(15)");
-    EXPECT_EQ(game.text("coinsAmountTxt"), "15");
     tap("buySecretBtn");
     EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(game.text("coinsTxt"), "0") << "the home's counter";
     EXPECT_EQ(game.saveFile().loadInt("secretA2"), 1);
     EXPECT_EQ(stored(), 1);
     EXPECT_FALSE(grey(2)) << "full colour once bought";
