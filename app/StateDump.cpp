@@ -1,5 +1,6 @@
 #include "app/StateDump.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/objects/EventSystem.hpp"
 #include "engine/objects/Screen.hpp"
 #include "engine/objects/SpriteRenderer.hpp"
@@ -109,6 +110,9 @@ nlohmann::ordered_json dumpObject(const engine::GameObject& o, ScreenFacts& fact
     if (auto* image = o.getComponent<engine::Image>(); image && !image->activeSprite().empty())
         node["sprite"] = image->activeSprite();
     if (auto* video = o.getComponent<engine::VideoSurface>()) node["videoFrame"] = video->shownFrame();
+    // What a moving piece is doing: a mouth talking, a window on its way out.
+    if (auto* animator = o.getComponent<engine::Animator>(); animator && o.activeInHierarchy())
+        node["animatorState"] = animator->currentStateName();
     facts.add(o, node);
     node["children"] = nlohmann::ordered_json::array();
     for (size_t i = 0; i < o.childCount(); ++i)

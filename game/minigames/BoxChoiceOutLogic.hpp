@@ -1,15 +1,27 @@
 #pragma once
 
 #include "engine/objects/Component.hpp"
-#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Ref.hpp"
+
+namespace paw::engine {
+class Animator;
+class GameObject;
+} // namespace paw::engine
 
 namespace paw {
 
-// A memory's choice box, which leads to its photo, diary and facts screens.
+// A map node's box: it opens, and its choices pop out a moment later.
 class BoxChoiceOutLogic : public engine::Component {
 public:
-    // TODO(minigames): not built yet
-    void activateOverTime() { gameObject().setActive(true); }
+    static constexpr float choicesDelay = 0.5f;
+
+    // Set in the scene.
+    engine::Ref<engine::Animator> choiceAnimy; // bool "open", trigger "restart"
+    engine::Ref<engine::GameObject> choicePopOut;
+
+    // Tapped again while open, the box only replays its opening.
+    virtual void activateOverTime();
+    void openNode() {}
 };
 
 } // namespace paw

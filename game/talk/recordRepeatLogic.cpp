@@ -75,13 +75,18 @@ void recordRepeatLogic::onEnable() {
     setTrigger(glassesBaseAnimator.get(), "start");
 }
 
+void recordRepeatLogic::overlayBackToStart(engine::Animator* overlay) {
+    if (!overlay) return;
+    resetTriggers(overlay, {"start2", "backtostart", "neutral"});
+    overlay->setBool("jump", false);
+    overlay->setBool("down", false);
+    overlay->setTrigger("start");
+}
+
 void recordRepeatLogic::onDisable() {
     engine::Animator* glasses = glassesBaseAnimator.get();
     if (!glasses) return;
-    resetTriggers(glasses, {"start2", "backtostart", "neutral"});
-    glasses->setBool("jump", false);
-    glasses->setBool("down", false);
-    glasses->setTrigger("start");
+    overlayBackToStart(glasses);
     // Rebinding: the overlay is back in its first state at the next opening.
     glasses->setController(glasses->controller());
 }

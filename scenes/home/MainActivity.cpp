@@ -121,7 +121,7 @@ void buildMainActivity(engine::World& world) {
     timer.timerLogicCheckAndSet = &check;
     home::buildHomeGarden(world, buttons, shelf, coins, timer, talk);
     home::buildHomeSpeech(world, canvas.transform(), buttons, talk);
-    home::buildHomeSecrets(world, buttons, talk);
+    home::buildHomeSecrets(world, buttons, talk, coins);
     home::buildHomeKitchen(world, buttons, shelf, stats, talk);
     home::buildHomeBathroom(world, buttons, shelf, stats, talk);
     // After the kitchen: the guide links the food box's picture.

@@ -3,13 +3,15 @@
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
+#include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
-#include "engine/ui/Button.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
 #include "engine/objects/GameObject.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/ui/Text.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/behaviours/input/closeChoice.hpp"
 #include "game/memories/DiaryLogic.hpp"
 #include "game/memories/DiaryStrings.hpp"
@@ -17,6 +19,7 @@
 #include "game/memories/TitleAdventuresTranslate.hpp"
 #include "game/memories/closeDiary.hpp"
 #include "game/memories/closeMemoryPhoto.hpp"
+#include "game/minigames/BoxChoiceOutLogic.hpp"
 #include "game/minigames/factsLogic.hpp"
 
 namespace paw::scenes {
@@ -76,12 +79,31 @@ void choice(World& world, GameObject& box, std::string name, std::string caption
         .addListener(box, open);
 }
 
+// "open" pops the box up, "restart" pops it again, "Out" fades it and its choices away.
+std::shared_ptr<const engine::AnimatorController> boxController(GameObject& choices) {
+    const engine::Vector3 small{0.8f, 0.8f, 1}, full{1, 1, 1};
+    engine::AnimatorController::Builder b;
+    b.state("closed", engine::AnimationClip("closed", 1, true).alpha({{0, 0}}))
+        .state("open",
+               engine::AnimationClip("open", kFade).alpha({{0, 0}, {1, 1}}).scale({{0, small}, {1, full}}))
+        .boolParameter("open");
+    engine::AnimationClip out(std::string(kWindowFade.out), kFade);
+    out.alpha({{0, 1}, {1, 0}});
+    out.event(0, [&choices](engine::Animator&) { choices.setActive(false); });
+    b.state(kWindowFade.out, std::move(out)).deactivateAtEnd();
+    b.transition("closed", "open").when("open", true);
+    b.transition("open", "open")
+        .onTrigger("restart")
+        .transitionFromAny(kWindowFade.out)
+        .onTrigger(kWindowFade.out);
+    return b.build();
+}
+
 void choiceBoxClose(World& world, GameObject& box) {
-    ui::withFade(box, kFade, true, kWindowFade);
     auto& close = box.addComponent<closeChoice>();
     close.ChoicePopOut = &box;
-    ui::pictogramButton(world, "closechoice", box.transform(), kChoiceCloseSize, kChoiceCloseAt, ui::kBlueColor,
-                        "Close", "btnClose", 24)
+    ui::pictogramButton(world, "closechoice", box.transform(), kChoiceCloseSize, kChoiceCloseAt,
+                        ui::kBlueColor, "Close", "btnClose", 24)
         .onClick()
         .addListener(close, [&close] { close.CloseChoicesOnClick(); });
 }
@@ -146,13 +168,20 @@ void buildMemoryWindows(World& world, Transform& canvas, GameObject& choiceBox) 
     PhotoLogic& photo = photoWindow(world, canvas);
     DiaryLogic& diary = diaryWindow(world, canvas);
     GameObject& facts = factsWindow(world, canvas);
-    choice(world, choiceBox, "ChoicePhoto", "Photo", "choicePhoto", kChoiceStart,
+    // The choices pop out of the box a moment after it opens.
+    GameObject& choices = ui::fill(world, "ChoicePopOut", choiceBox.transform());
+    choices.setActive(false);
+    choice(world, choices, "ChoicePhoto", "Photo", "choicePhoto", kChoiceStart,
            [&photo] { photo.showImagePhotoOnClick(); });
-    choice(world, choiceBox, "ChoiceDiary", "Diary", "choiceDiary", kChoiceStart + kChoiceGap,
+    choice(world, choices, "ChoiceDiary", "Diary", "choiceDiary", kChoiceStart + kChoiceGap,
            [&diary] { diary.diaryOnClick(); });
-    choice(world, choiceBox, "ChoiceFact", "Fact", "choiceFact", kChoiceStart + 2 * kChoiceGap,
+    choice(world, choices, "ChoiceFact", "Fact", "choiceFact", kChoiceStart + 2 * kChoiceGap,
            [&facts] { facts.setActive(true); });
     choiceBoxClose(world, choiceBox);
+    if (auto* box = choiceBox.getComponent<BoxChoiceOutLogic>()) {
+        box->choiceAnimy = &choiceBox.addComponent<engine::Animator>(boxController(choices));
+        box->choicePopOut = &choices;
+    }
 }
 
 } // namespace paw::scenes

@@ -13,8 +13,4 @@ void nodeClickySet::setClickable(bool on) {
             image->setRaycastTarget(on);
 }
 
-void nodeClickyOffOnEnable::onEnable() {
-    if (clickyScript) clickyScript->setNodesNOTclickable();
-}
-
 } // namespace paw

@@ -21,11 +21,4 @@ private:
     void setClickable(bool on);
 };
 
-// On each secret window: the map's nodes stop taking touches while it is open.
-class nodeClickyOffOnEnable : public engine::Component {
-public:
-    engine::Ref<nodeClickySet> clickyScript; // set in the scene
-    void onEnable() override;
-};
-
 } // namespace paw

@@ -4,22 +4,26 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/objects/Transform.hpp"
-#include "engine/objects/World.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/minigames/parrotGameLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
+#include "game/pet/touch/setDogApperalOnStart.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/recordRepeatLogic.hpp"
-#include "platform/audio/AudioService.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
+#include "platform/audio/AudioService.hpp"
 
 #include <initializer_list>
 #include <optional>
@@ -49,7 +53,8 @@ constexpr Vector2 kSliderSize{200, 26};
 constexpr Vector2 kLabelSize{100, 30};
 constexpr float kLabelX = -100;
 constexpr float kSliderX = 45;
-constexpr Vector2 kMouthAt{270, 30};
+constexpr Vector2 kMouthSize{90, 36};
+constexpr Vector2 kMouthAt{100, -70};
 constexpr Color kRecordColor{0.85f, 0.3f, 0.3f, 1};
 constexpr Color kPlayColor{0.35f, 0.7f, 0.35f, 1};
 constexpr Color kEffectsColor{0.5f, 0.4f, 0.8f, 1};
@@ -114,12 +119,13 @@ std::shared_ptr<const AnimatorController> mouthController() {
     return b.build();
 }
 
-std::shared_ptr<const AnimatorController> glassesController() {
-    AnimatorController::Builder b;
-    b.state("base", 1, true).boolParameter("jump").boolParameter("down");
-    for (const char* trigger : {"start", "start2", "backtostart", "neutral"})
-        b.transitionFromAny("base").onTrigger(trigger);
-    return b.build();
+// The breed's talking mouth, last among the glasses it stands in for, under the eyes.
+void talkingMouth(World& world, GameObject* holder, const char* picture) {
+    if (!holder) return;
+    GameObject& mouth =
+        ui::withPicture(ui::box(world, "talkMouth", holder->transform(), kMouthSize, kMouthAt), picture);
+    mouth.addComponent<engine::Animator>(mouthController());
+    mouth.setActive(false);
 }
 
 engine::Slider& effectSlider(World& world, Transform& panel, std::string name, std::string text, float y,
@@ -128,7 +134,8 @@ engine::Slider& effectSlider(World& world, Transform& panel, std::string name, s
     ui::label(world, name + "Label", panel, kLabelSize, {kLabelX, y}, kLabelColor, 22)
         .setText(std::move(text));
     GameObject& object = ui::framed(world, std::move(name), panel, kSliderSize, {kSliderX, y}, "barTrack");
-    auto& fill = *ui::withPicture(ui::fill(world, "Fill", object.transform()), "barFill").getComponent<engine::Image>();
+    auto& fill = *ui::withPicture(ui::fill(world, "Fill", object.transform()), "barFill")
+                      .getComponent<engine::Image>();
     fill.setColor(kSliderFillColor);
     auto& slider = object.addComponent<engine::Slider>();
     slider.setMinValue(range.min);
@@ -171,25 +178,20 @@ void buildHomeRecordRepeat(World& world, Transform& canvas, MainButtonsLogic& bu
     stage.setActive(false);
     Transform& on = stage.transform();
 
-    // The talking mouth over the pet, on the glasses overlay.
-    GameObject& glasses = ui::box(world, "MouthObjectGlasess", on, {160, 80}, kMouthAt);
-    GameObject& mouth = ui::withPicture(ui::box(world, "talkMouth", glasses.transform(), {90, 36}), "parrotMouth");
-    glasses.setActive(false);
-
     auto& logic = stage.addComponent<recordRepeatLogic>();
     logic.audioMixer = &device::audio().mixer();
     logic.dogReactsScript = &talk;
     if (lerpingGlobal* global = lerpingGlobal::Instance())
         logic.volumeSetCall = global->getComponent<volumeSettingsDo>();
-    logic.glassesBaseAnimator = &glasses.addComponent<engine::Animator>(glassesController());
+    DogPlayLogic& pet = *buttons.dogPlayLogicS;
+    logic.glassesBaseAnimator = pet.GlassesAnimatorBase;
 
-    engine::Button& record =
-        ui::pictogramButton(world, "recBtn", on, kButtonSize, {kButtonsX, 40}, kRecordColor,
-                            homeCaption("Record"), "voiceRecord");
+    engine::Button& record = ui::pictogramButton(world, "recBtn", on, kButtonSize, {kButtonsX, 40},
+                                                 kRecordColor, homeCaption("Record"), "voiceRecord");
     logic.recBtn = &record.gameObject().addComponent<engine::Animator>(recordController());
     onClick(record, logic, &recordRepeatLogic::startRecordingAudioTalk);
-    engine::Button& play = ui::pictogramButton(world, "pauseBtn", on, kButtonSize, {kButtonsX, -40}, kPlayColor,
-                                               homeCaption("playRecording"), "voicePlay");
+    engine::Button& play = ui::pictogramButton(world, "pauseBtn", on, kButtonSize, {kButtonsX, -40},
+                                               kPlayColor, homeCaption("playRecording"), "voicePlay");
     logic.pauseBtn = &play.gameObject().addComponent<engine::Animator>(playController());
     onClick(play, logic, &recordRepeatLogic::stopRecordingAndPlay);
     engine::Button& effects = ui::pictogramButton(world, "EffectsBtn", on, kButtonSize, {kButtonsX, -120},
@@ -199,12 +201,29 @@ void buildHomeRecordRepeat(World& world, Transform& canvas, MainButtonsLogic& bu
 
     auto& parrot = buttons.parrotGameB_7->addComponent<parrotGameLogic>();
     parrot.parrotGameStuff = &stage;
-    parrot.MouthObjectGlasess = &glasses;
-    parrot.talkMouthObject = &mouth.addComponent<engine::Animator>(mouthController());
     parrot.recordRepeatLogicS = &logic;
+    parrot.glassesBaseAnimator = pet.GlassesAnimatorBase;
+    if (pet.activateBreedTouchS) parrot.ChooseBreedHeadBody = &pet.activateBreedTouchS->gameObject();
+    if (buttons.talkBtn) parrot.speechRecognitionButton = buttons.talkBtn->getComponent<engine::Image>();
+    if (setDogApperalOnStart* dressing =
+            pet.switchHousesLogicS ? pet.switchHousesLogicS->setDogApperalS.get() : nullptr) {
+        // The glasses' layer carries the mouth, worn glasses or not.
+        parrot.MouthObjectGlasess = dressing->Apperal2;
+        parrot.Dog1Apperal = dressing->Apperal2_BorderCollie;
+        parrot.Dog2Apperal = dressing->Apperal2_ShibaInu;
+        parrot.callResetDogApperal = dressing;
+        talkingMouth(world, parrot.Dog1Apperal.get(), "parrotMouth_BorderCollie");
+        if (parrot.Dog2Apperal)
+            if (Transform* models = parrot.Dog2Apperal->transform().getChild(0))
+                talkingMouth(world, &models->gameObject(), "parrotMouth_ShibaInu");
+    }
     logic.parrotLogicGet = &parrot;
     buttons.parrotMainLogic = &logic;
-    if (buttons.cancelGames) buttons.cancelGames->parrotGameLogicS = &parrot;
+    if (buttons.cancelGames) {
+        buttons.cancelGames->parrotGameLogicS = &parrot;
+        // Whatever stops the home's activities ends the stage too.
+        buttons.cancelGames->parrotGameObj = &stage;
+    }
 }
 
 } // namespace paw::scenes::home

@@ -4,21 +4,27 @@
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/animation/Animator.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/objects/Transform.hpp"
-#include "engine/objects/World.hpp"
+#include "game/minigames/buySecretLogic.hpp"
+#include "game/minigames/callSecretShow.hpp"
+#include "game/minigames/closeButtonWindowsSecrets.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/rewards/SecretsLogic.hpp"
 #include "game/rewards/secrets/SecretsToUnlock.hpp"
 #include "game/rewards/secrets/nodeClickySet.hpp"
 #include "game/rewards/secrets/nodeSecretLogic.hpp"
+#include "game/shop/coinAnimateGetCoinsLogic.hpp"
+#include "game/shop/coins/setCoinsAmountOnstart.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
+#include "game/texts/widgets/rewards/translateBuySecret.hpp"
 
 #include <string>
 
@@ -35,6 +41,9 @@ constexpr int kSecrets = 24, kColumns = 12;
 constexpr float kNodeStep = 150, kRowStep = 150;
 constexpr Vector2 kWindowSize{1100, 600}, kNodeSize{110, 110}, kViewSize{1040, 330};
 constexpr Vector2 kCloseSize{200, 64};
+constexpr Vector2 kSecretWindowSize{680, 380};
+constexpr float kButtonsX = -150, kButtonsY = -135;
+constexpr float kWindowFade = 0.3f;
 constexpr Color kNodeColor{0.95f, 0.7f, 0.3f, 1};
 constexpr Color kBannerColor{0.2f, 0.6f, 0.35f, 0.95f};
 constexpr Color kStripColor{0.85f, 0.9f, 0.95f, 1};
@@ -47,19 +56,69 @@ Vector2 nodePlace(int number) {
             kRowStep / 2 - row * kRowStep + ((column % 2) ? 12.0f : -12.0f)};
 }
 
-// A small window over the map with its text and a close button that lets the nodes take touches again.
-GameObject& secretWindow(World& world, std::string name, std::string text, Transform& parent,
+// A window over the map whose close button lets the nodes take touches again; they take none while
+// it is open.
+GameObject& secretWindow(World& world, std::string name, std::string picture, Transform& parent,
                          nodeClickySet& clicky) {
-    GameObject& w = ui::pressable(world, std::move(name), parent, {620, 300}, {}, ui::kPaperColor);
-    ui::label(world, "text", w.transform(), {560, 140}, {0, 40}, ui::kInkColor, 28).setText(std::move(text));
-    w.addComponent<nodeClickyOffOnEnable>().clickyScript = &clicky;
-    engine::Button& close = ui::pictogramButton(world, "closeSecretBtn", w.transform(), kCloseSize, {0, -100},
-                                                ui::kBlueColor, homeCaption("Close"), "btnCloseWide", 24);
-    close.onClick().addListener(w, [&w, &clicky] {
+    GameObject& w = ui::framed(world, std::move(name), parent, kSecretWindowSize, {}, std::move(picture));
+    engine::Button& close =
+        ui::pictogramButton(world, "closeSecretBtn", w.transform(), kCloseSize, {kButtonsX, kButtonsY},
+                            ui::kBlueColor, homeCaption("Close"), "btnCloseWide", 24);
+    auto& unlock = close.gameObject().addComponent<closeButtonWindowsSecrets>();
+    unlock.clickyScript = &clicky;
+    close.onClick().addListener(w, [&w, &unlock] {
         w.setActive(false);
-        clicky.setNodesClickable();
+        unlock.callOnClickCloseEnableNodes();
     });
     w.setActive(false);
+    return w;
+}
+
+engine::Button& actionButton(World& world, std::string name, GameObject& window, std::string caption,
+                             const char* picture) {
+    return ui::pictogramButton(world, std::move(name), window.transform(), kCloseSize,
+                               {-kButtonsX, kButtonsY}, ui::kGreenColor, std::move(caption), picture, 24);
+}
+
+// What to say or write for the secret, and the pet showing it on the home once the map is closed.
+GameObject& sayOrWriteWindow(World& world, Transform& map, nodeClickySet& clicky, DogReactsToTalk& talk) {
+    GameObject& w = secretWindow(world, "windowShowSecret", "windowSecretSay", map, clicky);
+    auto& show = w.addComponent<callSecretShow>();
+    show.sayWrite = &ui::label(world, "sayWrite", w.transform(), {600, 50}, {0, 110}, ui::kInkColor, 28);
+    show.textSetSayThis =
+        &ui::label(world, "textSetSayThis", w.transform(), {600, 120}, {0, 20}, ui::kInkColor, 40);
+    show.dogReactsToTalk = &talk;
+    // Kept while the map is closed under it: the fade ends, and the window goes, at the next opening.
+    show.windowAnimy = &ui::withFade(w, kWindowFade, true);
+    show.windowAnimy->setKeepStateOnDisable(true);
+    if (Transform* close = map.find("closeBtn"))
+        show.closeAllNodesBtn = close->gameObject().getComponent<engine::Button>();
+    actionButton(world, "showSecretBtn", w, homeCaption("Show me!"), "btnShowSecret")
+        .onClick()
+        .addListener(show, [&show] { show.showSecret(); });
+    return w;
+}
+
+// The price, how else secrets are found and the buy button of a locked secret.
+GameObject& buyWindow(World& world, Transform& map, nodeClickySet& clicky, GameObject& sayOrWrite,
+                      SecretsLogic* banner, coinAnimateGetCoinsLogic& coins) {
+    GameObject& w = secretWindow(world, "youCanBuyOrTry", "windowSecretBuy", map, clicky);
+    auto& texts = w.addComponent<translateBuySecret>();
+    texts.title = &ui::label(world, "titleBuySecret", w.transform(), {600, 80}, {0, 125}, ui::kInkColor, 30);
+    texts.main = &ui::label(world, "mainBuySecret", w.transform(), {600, 110}, {0, 10}, ui::kInkColor, 22);
+    auto& buy = w.addComponent<buySecretLogic>();
+    buy.secretToUnlockS = banner;
+    buy.coinAnimateGetCoinsLogic = &coins;
+    // The home's counter shows the balance left.
+    auto& counterLabel = coins.gameObject().addComponent<setCoinsAmountOnstart>();
+    counterLabel.setCoinsText = coins.textToSetCoins;
+    buy.setCoinsScript = &counterLabel;
+    buy.nodeLogicGet = &clicky.nodes->gameObject();
+    buy.showSecretWindow = &sayOrWrite;
+    buy.windowAnimy = &ui::withFade(w, kWindowFade, true);
+    actionButton(world, "buySecretBtn", w, homeCaption("Buy"), "btnBuySecret")
+        .onClick()
+        .addListener(buy, [&buy] { buy.buyOnClick(); });
     return w;
 }
 
@@ -74,7 +133,8 @@ void banner(World& world, SecretsLogic& logic) {
 }
 } // namespace
 
-void buildHomeSecrets(World& world, MainButtonsLogic& buttons, DogReactsToTalk& talk) {
+void buildHomeSecrets(World& world, MainButtonsLogic& buttons, DogReactsToTalk& talk,
+                      coinAnimateGetCoinsLogic& coins) {
     if (talk.secretsLogic) banner(world, *talk.secretsLogic);
     GameObject* window = buttons.secretsShow_NOFF.get();
     if (!window) return;
@@ -92,11 +152,8 @@ void buildHomeSecrets(World& world, MainButtonsLogic& buttons, DogReactsToTalk& 
 
     auto& clicky = window->addComponent<nodeClickySet>();
     clicky.nodes = &strip.transform();
-    GameObject& shownSecret = secretWindow(
-        world, "windowShowSecret", homeCaption("Your pet knows this secret. Say it again!"), w, clicky);
-    GameObject& buyOrTry = secretWindow(
-        world, "youCanBuyOrTry",
-        homeCaption("A secret still to find: talk to your pet, or buy it with coins."), w, clicky);
+    GameObject& shownSecret = sayOrWriteWindow(world, w, clicky, talk);
+    GameObject& buyOrTry = buyWindow(world, w, clicky, shownSecret, talk.secretsLogic.get(), coins);
     for (int number = 1; number <= kSecrets; ++number) {
         GameObject& node =
             ui::withText(ui::pressable(world, "secretNode" + std::to_string(number), strip.transform(),

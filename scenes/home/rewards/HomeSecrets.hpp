@@ -3,6 +3,7 @@
 namespace paw {
 class DogReactsToTalk;
 class MainButtonsLogic;
+class coinAnimateGetCoinsLogic;
 } // namespace paw
 
 namespace paw::engine {
@@ -12,8 +13,9 @@ class World;
 namespace paw::scenes::home {
 
 // The secrets map in the secrets window: 24 nodes on a strip the player drags, each opening its
-// secret's window or the buy-or-try window; and the banner that counts a newly found secret.
+// secret's say-or-write window or the buy window; and the banner that counts a newly found secret.
 // After the speech builder, which makes the banner's object.
-void buildHomeSecrets(engine::World& world, MainButtonsLogic& buttons, DogReactsToTalk& talk);
+void buildHomeSecrets(engine::World& world, MainButtonsLogic& buttons, DogReactsToTalk& talk,
+                      coinAnimateGetCoinsLogic& coins);
 
 } // namespace paw::scenes::home

@@ -3,11 +3,15 @@
 #include "tests/support/TempFolder.hpp"
 
 #include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/core/behaviours/input/closeChoice.hpp"
+#include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/memories/DiaryLogic.hpp"
 #include "game/memories/PhotoLogic.hpp"
 #include "game/memories/closeMemoryPhoto.hpp"
+#include "game/minigames/boxChoiceMatchy.hpp"
 #include "game/pet/breed/DownloadLogic.hpp"
 #include "platform/device/Device.hpp"
 
@@ -32,10 +36,20 @@ struct MemoryWindowsTest : MemoriesFixture {
         ASSERT_TRUE(game.tap("closePhoto"));
         game.advance(0.5);
     }
+    BoxChoiceOutLogic& box() { return *node(1).choicePopOut->getComponent<BoxChoiceOutLogic>(); }
+    // The node's choice box with its choices out.
+    void openBox() {
+        box().activateOverTime();
+        game.advance(BoxChoiceOutLogic::choicesDelay + 0.1);
+    }
+    void tapLevel(int number) {
+        ASSERT_TRUE(game.tap("level" + std::to_string(number)));
+        game.advance(BoxChoiceOutLogic::choicesDelay + 0.1);
+    }
     // The node's choice box, then its photo.
     void openPhoto(int number) {
         nodeLogic::nodeclicked = number;
-        node(1).choicePopOut->setActive(true);
+        openBox();
         ASSERT_TRUE(game.tap("ChoicePhoto"));
     }
     engine::Image& memoryImage() { return *photoLogic->memoryImage; }
@@ -148,7 +162,7 @@ TEST_F(MemoryWindowsTest, DuringTheTutorialThePhotoMovesItOnAndClosesOnlyAtItsSt
 TEST_F(MemoryWindowsTest, TheDiaryPageShowsTheDayTheEntryTheTipAndWhoseDiaryItIs) {
     openMap();
     nodeLogic::nodeclicked = 5;
-    node(1).choicePopOut->setActive(true);
+    openBox();
     ASSERT_TRUE(game.tap("ChoiceDiary"));
     EXPECT_TRUE(shown("Diary"));
     EXPECT_EQ(caption("DayText"), "Day#5");
@@ -161,7 +175,7 @@ TEST_F(MemoryWindowsTest, TheDiaryPageShowsTheDayTheEntryTheTipAndWhoseDiaryItIs
     EXPECT_FALSE(shown("Diary"));
 
     nodeLogic::nodeclicked = 20;
-    node(1).choicePopOut->setActive(true);
+    openBox();
     ASSERT_TRUE(game.tap("ChoiceDiary"));
     EXPECT_EQ(caption("DayText"), "Day#20");
     EXPECT_EQ(caption("DiaryText"), "Day\n\nTipy Tip: Day");
@@ -184,7 +198,7 @@ TEST_F(MemoryWindowsTest, DuringTheTutorialTheDiaryMovesItOnAndClosesOnlyAtItsSt
     DogPlayLogic::tutorialRunning = true;
     tutorial.position = 79;
     nodeLogic::nodeclicked = 1;
-    node(1).choicePopOut->setActive(true);
+    openBox();
     ASSERT_TRUE(game.tap("ChoiceDiary"));
     EXPECT_EQ(tutorial.position, 80);
     ASSERT_TRUE(game.tap("closeDiary"));
@@ -199,7 +213,7 @@ TEST_F(MemoryWindowsTest, DuringTheTutorialTheDiaryMovesItOnAndClosesOnlyAtItsSt
 
 TEST_F(MemoryWindowsTest, TheChoiceBoxStaysBehindItsWindowsAndClosesByItsOwnButton) {
     openMap();
-    ASSERT_TRUE(game.tap("level4"));
+    tapLevel(4);
     ASSERT_TRUE(shown("choicePopOut"));
     ASSERT_TRUE(game.tap("ChoicePhoto"));
     closePhoto();
@@ -213,7 +227,7 @@ TEST_F(MemoryWindowsTest, TheChoiceBoxStaysBehindItsWindowsAndClosesByItsOwnButt
 
 TEST_F(MemoryWindowsTest, TheFactsWindowTellsTheBreedsFactOfTheNode) {
     openMap();
-    ASSERT_TRUE(game.tap("level5"));
+    tapLevel(5);
     ASSERT_TRUE(game.tap("ChoiceFact"));
     EXPECT_TRUE(shown("Facts"));
     EXPECT_EQ(caption("factsTitle"), "Fact about your pet #5\n Border Collie");
@@ -225,7 +239,7 @@ TEST_F(MemoryWindowsTest, TheFactsWindowTellsTheBreedsFactOfTheNode) {
     EXPECT_FALSE(shown("Facts"));
     // Each opening reads the node and the breed again.
     ReturnInfo::getBreed = breeds::shibaInu;
-    ASSERT_TRUE(game.tap("level2"));
+    tapLevel(2);
     ASSERT_TRUE(game.tap("ChoiceFact"));
     EXPECT_EQ(caption("factsTitle"), "Fact about your pet #2\n Shiba Inu");
 }
@@ -239,7 +253,7 @@ TEST_F(MemoryWindowsTest, DuringTheTutorialTheFactsMoveItOnOnceAndCloseOnlyAtThe
     StartTutorial& tutorial = *StartTutorial::current();
     DogPlayLogic::tutorialRunning = true;
     nodeLogic::nodeclicked = 1;
-    node(1).choicePopOut->setActive(true);
+    openBox();
     for (Case c : {Case{81, 81, 81}, Case{82, 83, 83}, Case{83, 83, 83}, Case{84, 84, 85}}) {
         tutorial.position = c.at;
         ASSERT_TRUE(game.tap("ChoiceFact"));
@@ -256,6 +270,62 @@ TEST_F(MemoryWindowsTest, DuringTheTutorialTheFactsMoveItOnOnceAndCloseOnlyAtThe
 TEST_F(MemoryWindowsTest, TheMapsTitleIsInThePlayersLanguage) {
     openMap();
     EXPECT_EQ(caption("memoriesTitle"), "Memories");
+}
+
+TEST_F(MemoryWindowsTest, TheBoxOpensItsChoicesHalfASecondLaterAndASecondTapOnlyReplaysTheOpening) {
+    openMap();
+    ASSERT_TRUE(game.tap("level4"));
+    ASSERT_TRUE(shown("choicePopOut"));
+    game.advance(BoxChoiceOutLogic::choicesDelay - 0.1);
+    EXPECT_FALSE(shown("ChoicePopOut"));
+    game.advance(0.2);
+    EXPECT_TRUE(shown("ChoicePopOut"));
+    engine::Animator& opening = *box().choiceAnimy;
+    EXPECT_EQ(opening.currentStateName(), "open");
+    game.advance(0.5);
+    ASSERT_TRUE(game.tap("level4"));
+    game.advance(0.05);
+    EXPECT_EQ(opening.currentStateName(), "open");
+    EXPECT_LT(opening.normalizedTime(), 0.5f) << "the opening plays again";
+    EXPECT_TRUE(shown("choicePopOut"));
+    EXPECT_TRUE(shown("ChoicePopOut")) << "the choices stay out";
+    ASSERT_TRUE(game.tap("closechoice"));
+    game.advance(0.5);
+    EXPECT_FALSE(shown("choicePopOut"));
+    tapLevel(4);
+    EXPECT_TRUE(shown("ChoicePopOut")) << "a closed box opens afresh";
+}
+
+// A match map's node box on its own: an opening, a replay and the choices.
+TEST_F(MemoryWindowsTest, TheMatchBoxKeepsTheLevelTapsBlockedUntilItsCloseAllowsThem) {
+    openMap();
+    engine::AnimatorController::Builder b;
+    b.state("closed", 1, true).state("open", 0.25f).boolParameter("open");
+    b.transition("closed", "open").when("open", true).transition("open", "open").onTrigger("restart");
+    engine::GameObject& object = game.world().createObject("matchBox");
+    object.setActive(false);
+    auto& animator = object.addComponent<engine::Animator>(b.build());
+    engine::GameObject& choices = game.world().createObject("matchChoices", &object.transform());
+    choices.setActive(false);
+    auto& match = object.addComponent<boxChoiceMatchy>();
+    match.choiceAnimy = &animator;
+    match.choicePopOut = &choices;
+    auto& close = object.addComponent<closeChoice>();
+    BetweenScenesSave& carried = *BetweenScenesSave::Instance();
+
+    object.setActive(true);
+    EXPECT_FALSE(carried.setMatchClickable);
+    EXPECT_TRUE(animator.getBool("open"));
+    game.advance(BoxChoiceOutLogic::choicesDelay + 0.1);
+    EXPECT_TRUE(choices.activeSelf());
+    carried.setMatchClickable = true;
+    match.activateOverTime();
+    EXPECT_FALSE(carried.setMatchClickable) << "a tap while open keeps the levels blocked";
+    game.advance(0.05);
+    EXPECT_EQ(animator.currentStateName(), "open");
+    EXPECT_LT(animator.normalizedTime(), 0.5f);
+    close.CloseChoicesOnClick();
+    EXPECT_TRUE(carried.setMatchClickable);
 }
 
 } // namespace

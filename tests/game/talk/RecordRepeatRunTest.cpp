@@ -4,6 +4,7 @@
 
 #include "game/talk/recordRepeatLogic.hpp"
 #include "platform/audio/AudioMixer.hpp"
+#include "platform/save/PreferenceStore.hpp"
 #include "platform/save/SaveFile.hpp"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,34 @@ TEST(RecordRepeatRun, ARecordingLeftAloneForFifteenSecondsPlaysBackByItselfPitch
     EXPECT_EQ(captionOf(played["objects"], "pauseBtn"), "Stop") << "playing: the next press stops it";
     EXPECT_EQ(played["mixer"][std::string(recordRepeatLogic::pitch)], 2);
     EXPECT_EQ(played["mixer"][std::string(platform::AudioMixer::kMasterVolume)], recordRepeatLogic::quietDb);
+}
+
+// On the parrot's stage the pet's glasses come off for the breed's talking mouth, which talks while
+// the recording plays.
+TEST(RecordRepeatRun, TheBreedsMouthTalksOnThePetInPlaceOfItsGlassesWhileTheRecordingPlays) {
+    TempFolder folder("parrot-stage");
+    const auto wav = folder.path() / "hum.wav";
+    ASSERT_TRUE(writePcmWav(wav, hum()));
+    ScriptedRun run(firstRunGateScript() +
+                        "at 26 tap ActionButton\nat 27 tap parrotGameB_7\nat 28 tap recBtn\n"
+                        "at 30.5 tap recBtn\nat 31 tap pauseBtn\nat 33 quit\n",
+                    std::nullopt, wav);
+    run.pastTheTutorial();
+    run.saveFile().saveInt("currentxpbordercolli", kLevelSevenXp);
+    run.preferences().setInt("apperalSetItemReturn1bordercolli", 3);
+    run.preferences().setInt("apperalSetItemReturn2bordercolli", 2);
+
+    const auto before = run.runUntil(26.5);
+    ASSERT_TRUE(shownInDump(before["objects"], "Glasses 2"));
+    ASSERT_TRUE(shownInDump(before["objects"], "Hat 3"));
+
+    const auto playing = run.runUntil(31.5);
+    const nlohmann::ordered_json* mouth = shownObject(playing["objects"], "talkMouth");
+    ASSERT_NE(mouth, nullptr) << "the mouth is on the pet";
+    EXPECT_EQ((*mouth)["animatorState"], "talk");
+    EXPECT_EQ((*mouth)["sprite"], "parrotMouth_BorderCollie");
+    EXPECT_FALSE(shownInDump(playing["objects"], "Glasses 2")) << "the glasses are off";
+    EXPECT_TRUE(shownInDump(playing["objects"], "Hat 3")) << "the hat stays on";
 }
 
 } // namespace

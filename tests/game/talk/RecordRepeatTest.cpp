@@ -2,11 +2,20 @@
 #include "tests/game/talk/TalkFixture.hpp"
 
 #include "engine/animation/Animator.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "game/ads/device/AndroidPermissions.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
+#include "game/minigames/parrotGameLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
+#include "game/pet/touch/setAnimatorForHatsBreed.hpp"
+#include "game/pet/touch/setDogApperalOnStart.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
+#include "game/pet/video/DogVideoSegments.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/recordRepeatLogic.hpp"
@@ -50,9 +59,8 @@ struct RecordRepeat : StartupFixture {
     int recordPresses() {
         return AchievementsLogic::instance->getIntegerAmountForAchivID(Logic::recordAchievement);
     }
-    std::string mouth() {
-        return world().find("talkMouth")->getComponent<engine::Animator>()->currentStateName();
-    }
+    parrotGameLogic& parrot() { return *logic().parrotLogicGet; }
+    std::string mouth() { return parrot().talkMouthObject->currentStateName(); }
     void tap(std::string_view name) {
         ASSERT_TRUE(game.tap(name)) << name;
         game.advance(0.1);
@@ -230,6 +238,88 @@ TEST_F(RecordRepeat, EachSliderSetsItsEffectsParameters) {
     }
     tap("EffectsBtn");
     EXPECT_FALSE(world().find("MIXER_NOFF")) << "a second press hides it";
+}
+
+// The pet on the parrot's stage: a border collie wearing glasses 2 and hat 3.
+struct ParrotStage : RecordRepeat {
+    static constexpr int kGlasses = 2, kHat = 3;
+
+    void SetUp() override {
+        RecordRepeat::SetUp();
+        ASSERT_EQ(std::string(ReturnInfo::getBreed), petvideo::bordercolli);
+        game.preferences().setInt(keys::forBreed("apperalSetItemReturn1", petvideo::bordercolli), kHat);
+        game.preferences().setInt(keys::forBreed("apperalSetItemReturn2", petvideo::bordercolli), kGlasses);
+        dressing().setBackDogApperal();
+    }
+    setDogApperalOnStart& dressing() { return *world().findObjectOfType<setDogApperalOnStart>(); }
+    engine::Transform& glasses() { return dressing().Apperal2_BorderCollie->transform(); }
+    engine::GameObject& piece(int id) {
+        return glasses().getChild(static_cast<size_t>(id - 1))->gameObject();
+    }
+    engine::GameObject& lastChild() { return glasses().getChild(glasses().childCount() - 1)->gameObject(); }
+    engine::Animator& overlay() { return *hub().dogPlayLogicS->GlassesAnimatorBase; }
+    bool touchZonesShown() { return hub().dogPlayLogicS->activateBreedTouchS->gameObject().activeSelf(); }
+    bool talkButtonTakesTaps() { return hub().talkBtn->getComponent<engine::Image>()->raycastTarget(); }
+};
+
+TEST_F(ParrotStage, StartingTakesTheApparelOffAndPutsTheBreedsMouthOn) {
+    ASSERT_TRUE(piece(kGlasses).activeSelf());
+    open();
+    for (int id = 1; id <= setDogApperalOnStart::glassesCount; ++id)
+        EXPECT_FALSE(piece(id).activeSelf()) << "glasses " << id;
+    EXPECT_TRUE(lastChild().activeInHierarchy()) << "the mouth shows on the pet";
+    EXPECT_EQ(&parrot().talkMouthObject->gameObject(), &lastChild());
+    EXPECT_EQ(parrot().countObjects, setDogApperalOnStart::glassesCount + 1);
+    EXPECT_FALSE(touchZonesShown());
+    EXPECT_FALSE(talkButtonTakesTaps());
+}
+
+TEST_F(ParrotStage, StartingTwiceCountsAgainAndPicksTheSameMouth) {
+    parrot().startParrotGameOnClick();
+    engine::Animator* first = parrot().talkMouthObject.get();
+    parrot().startParrotGameOnClick();
+    EXPECT_EQ(parrot().countObjects, setDogApperalOnStart::glassesCount + 1);
+    EXPECT_EQ(parrot().talkMouthObject.get(), first);
+}
+
+TEST_F(ParrotStage, EndingPutsTheWornApparelBackAndHidesTheMouth) {
+    open();
+    tap("recBtn");
+    game.advance(2);
+    tap("recBtn");
+    tap("pauseBtn");
+    EXPECT_EQ(mouth(), "talk");
+    close();
+    EXPECT_TRUE(piece(kGlasses).activeInHierarchy());
+    EXPECT_TRUE(
+        dressing().Apperal1_BorderCollie->transform().getChild(kHat - 1)->gameObject().activeInHierarchy())
+        << "the worn hat";
+    EXPECT_FALSE(lastChild().activeSelf());
+    EXPECT_TRUE(touchZonesShown());
+    EXPECT_TRUE(talkButtonTakesTaps());
+}
+
+TEST_F(ParrotStage, StoppingTheHomesActivitiesEndsTheStage) {
+    open();
+    hub().cancelGames->StopAllGames();
+    EXPECT_FALSE(world().find("parrotGameStuff"));
+    EXPECT_TRUE(piece(kGlasses).activeInHierarchy());
+    EXPECT_FALSE(lastChild().activeSelf());
+}
+
+TEST_F(ParrotStage, EndingWithoutAStartRestoresTheApparelAndTheOverlay) {
+    piece(kGlasses).setActive(false);
+    overlay().setBool("jump", true);
+    overlay().setBool("down", true);
+    overlay().setTrigger("neutral");
+    parrot().endParrotGame();
+    EXPECT_EQ(parrot().talkMouthObject.get(), nullptr) << "no mouth chosen, none hidden";
+    EXPECT_TRUE(piece(kGlasses).activeInHierarchy());
+    EXPECT_FALSE(overlay().getBool("jump"));
+    EXPECT_FALSE(overlay().getBool("down"));
+    game.advance(0.1);
+    EXPECT_EQ(overlay().currentStateName(), setAnimatorForHatsBreed::headState)
+        << "\"neutral\" was called off and \"start\" taken";
 }
 
 } // namespace

@@ -9,10 +9,6 @@
 
 namespace paw {
 
-namespace {
-constexpr int secretPriceReward = 9;
-} // namespace
-
 void translateBuySecret::onEnable() {
     const WidgetTexts texts = WidgetTexts::current();
     if (!texts) return;

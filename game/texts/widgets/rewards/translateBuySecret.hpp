@@ -13,6 +13,9 @@ namespace paw {
 // Set at each enabling, so the price and the language are those of the moment.
 class translateBuySecret : public engine::Component {
 public:
+    // The reward table's row of a secret's price.
+    static constexpr int secretPriceReward = 9;
+
     engine::Ref<engine::Text> title; // set in the scene
     engine::Ref<engine::Text> main;  // set in the scene
 

@@ -1,8 +1,10 @@
 #include "tests/game/care/HomePanelFixture.hpp"
 
 #include "engine/ui/Image.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/minigames/buySecretLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/SecretsLogic.hpp"
 #include "game/rewards/secrets/nodeSecretLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
@@ -28,6 +30,19 @@ struct SecretsTest : HomePanelFixture {
         return *game.find("secretNode" + std::to_string(number))->getComponent<nodeSecretLogic>();
     }
     bool grey(int number) { return node(number).Imagy->color() == nodeSecretLogic::lockedTint; }
+    int coins() { return game.saveFile().loadInt(keys::coins); }
+    bool shown(std::string_view name) { return game.find(name) != nullptr; }
+    // The map open at a node's window, with `balance` coins.
+    void openAt(int number, int balance) {
+        game.saveFile().saveInt(keys::coins, balance);
+        openMap();
+        node(number).onCLickNode();
+        game.advance(0.1);
+    }
+    void tap(std::string_view name) {
+        ASSERT_TRUE(game.tap(name)) << name;
+        game.advance(0.1);
+    }
     // A touch on the node while the map's strip moves by `drag`.
     void touch(int number, float drag) {
         nodeSecretLogic& n = node(number);
@@ -111,6 +126,66 @@ TEST_F(SecretsTest, OpeningASecretWindowStopsTheNodesAndReopeningTheMapRestartsT
     EXPECT_FALSE(touchable()) << "the wait started again";
     game.advance(0.15);
     EXPECT_TRUE(touchable());
+}
+
+TEST_F(SecretsTest, FifteenCoinsBuyASecretAndOpenItsWindow) {
+    openAt(2, 15);
+    ASSERT_TRUE(shown("youCanBuyOrTry"));
+    EXPECT_EQ(game.text("titleBuySecret"), "Unlock this Secret?\n(15)");
+    tap("buySecretBtn");
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(game.text("coinsTxt"), "0") << "the home's counter";
+    EXPECT_EQ(game.saveFile().loadInt("secretA2"), 1);
+    EXPECT_EQ(stored(), 1);
+    EXPECT_FALSE(grey(2)) << "full colour once bought";
+    EXPECT_TRUE(grey(3));
+    EXPECT_TRUE(shown("windowShowSecret"));
+    EXPECT_EQ(bannerText(), "Secrets unlocked: 1");
+    game.advance(0.4);
+    EXPECT_FALSE(shown("youCanBuyOrTry")) << "the buy window went out";
+}
+
+TEST_F(SecretsTest, FourteenCoinsOpenTheCoinOfferAndUnlockNothing) {
+    openAt(2, 14);
+    tap("buySecretBtn");
+    EXPECT_EQ(coins(), 14);
+    EXPECT_EQ(game.saveFile().loadInt("secretA2"), 0);
+    EXPECT_TRUE(grey(2));
+    EXPECT_FALSE(shown("windowShowSecret"));
+    EXPECT_TRUE(shown("youCanBuyOrTry"));
+    game.advance(1.5);
+    EXPECT_TRUE(game.world().find("BuyMoreCoins")->transform().getChild(0)->gameObject().activeSelf())
+        << "the coin offer";
+}
+
+TEST_F(SecretsTest, TheWindowOfSecretThreeSaysWhatToSayAndItsButtonMakesThePetRoll) {
+    talk().secretlogic("3");
+    openAt(3, 0);
+    EXPECT_EQ(game.text("sayWrite"), "Say/Write:");
+    EXPECT_EQ(game.text("textSetSayThis"), "Roll");
+    DogPlayLogic& pet = *game.world().findObjectOfType<DogPlayLogic>();
+    tap("showSecretBtn");
+    EXPECT_FALSE(map().activeSelf()) << "the map closes, so the pet shows";
+    EXPECT_DOUBLE_EQ(pet.setTime, pet.seekTime(pet.rollstartat));
+    openMap();
+    game.advance(0.4);
+    EXPECT_FALSE(shown("windowShowSecret")) << "the window went with the map";
+}
+
+TEST_F(SecretsTest, TheNodesTakeNoTapsWhileASecretWindowIsOpenAndTakeThemAfterItsClose) {
+    openMap();
+    game.advance(0.4);
+    auto touchable = [this] { return node(5).Imagy->raycastTarget(); };
+    ASSERT_TRUE(touchable());
+    for (const char* window : {"windowShowSecret", "youCanBuyOrTry"}) {
+        node(window == std::string_view("windowShowSecret") ? 1 : 5).onCLickNode();
+        game.advance(0.1);
+        ASSERT_TRUE(shown(window));
+        EXPECT_FALSE(touchable()) << window;
+        tap("closeSecretBtn");
+        EXPECT_FALSE(shown(window));
+        EXPECT_TRUE(touchable()) << window;
+    }
 }
 
 } // namespace
