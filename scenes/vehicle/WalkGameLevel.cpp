@@ -47,4 +47,8 @@ void buildWalkGameLevel1(engine::World& world) {
     buildWalkGameLevel(world, courseOfLevel1());
 }
 
+void buildWalkGameLevel2(engine::World& world) {
+    buildWalkGameLevel(world, courseOfLevel2());
+}
+
 } // namespace paw::scenes::vehicle
