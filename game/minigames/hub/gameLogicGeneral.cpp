@@ -45,7 +45,8 @@ bool gameLogicGeneral::startWithEnergy(bool keepsCoins) {
         dontHaveEnoughEnergy();
         return false;
     }
-    between->sceneIntentInt = static_cast<int>(BetweenScenesSave::sceneIntent::goBackToYourRoomAndOpenGameSelect);
+    between->sceneIntentInt =
+        static_cast<int>(BetweenScenesSave::sceneIntent::goBackToYourRoomAndOpenGameSelect);
     if (ReturnInfo* hub = keepsCoins ? ReturnInfo::Instance() : nullptr)
         between->setAmountOfCoinsBeforeGame(hub->getCoinNumber());
     return true;
@@ -68,26 +69,27 @@ void gameLogicGeneral::onFindTheBallGame() {
     startScene(static_cast<int>(S::CupGame));
 }
 
-void gameLogicGeneral::onRealWalkClickDo() {
+void gameLogicGeneral::turnScreenInto(void (OrientationChange::*turn)(),
+                                      engine::Ref<engine::GameObject> MainButtonsLogic::*button,
+                                      bool keepsCoins) {
     hideHand();
-    if (!startWithEnergy(false)) return;
+    if (!startWithEnergy(keepsCoins)) return;
     if (!orientationChangeS) {
-        spdlog::error("gameLogicGeneral.onRealWalkClickDo: no screen turn in this scene; the walk does not start");
+        spdlog::error(
+            "gameLogicGeneral.turnScreenInto: no screen turn in this scene; the game does not start");
         return;
     }
-    orientationChangeS->niceOrientationTransition();
-    if (mainBtnsLogicS) stopPresses(mainBtnsLogicS->RealWalkB_3);
+    ((*orientationChangeS).*turn)();
+    if (mainBtnsLogicS) stopPresses(mainBtnsLogicS.get()->*button);
+}
+
+void gameLogicGeneral::onRealWalkClickDo() {
+    turnScreenInto(&OrientationChange::niceOrientationTransition, &MainButtonsLogic::RealWalkB_3, false);
 }
 
 void gameLogicGeneral::onQuibboGameClickDo() {
-    hideHand();
-    if (!startWithEnergy(true)) return;
-    if (!orientationChangeS) {
-        spdlog::error("gameLogicGeneral.onQuibboGameClickDo: no screen turn in this scene; the game does not start");
-        return;
-    }
-    orientationChangeS->niceOrientationTransitionGoToQuibboGame();
-    if (mainBtnsLogicS) stopPresses(mainBtnsLogicS->quibboGameBtn);
+    turnScreenInto(&OrientationChange::niceOrientationTransitionGoToQuibboGame,
+                   &MainButtonsLogic::quibboGameBtn, true);
 }
 
 void gameLogicGeneral::closeMiniGameChoice() {

@@ -42,6 +42,10 @@ private:
     // start from. Without: the no-energy steps run and false comes back.
     bool startWithEnergy(bool keepsCoins);
     void startScene(int scene);
+    // The real walk and the arena game start by turning the screen; their button then takes no more
+    // presses.
+    void turnScreenInto(void (OrientationChange::*turn)(),
+                        engine::Ref<engine::GameObject> MainButtonsLogic::*button, bool keepsCoins);
 };
 
 } // namespace paw

@@ -48,9 +48,11 @@ void ChangeVehicleScript::showVehicle(int vehicle) {
     if (vehicle >= kFirst && vehicle <= kLast) {
         if (BetweenScenesSave* between = BetweenScenesSave::Instance()) between->setActiveVehicle(vehicle);
         ReturnInfo* hub = ReturnInfo::Instance();
-        if (hub && hub->languageClassExtra) NameV = std::string(hub->languageClassExtra->VehicleNames(vehicle));
+        if (hub && hub->languageClassExtra)
+            NameV = std::string(hub->languageClassExtra->VehicleNames(vehicle));
         for (int v = kFirst; v <= kLast; ++v)
-            if (const auto& object = lobbyVehicles[static_cast<size_t>(v - 1)]) object->setActive(v == vehicle);
+            if (const auto& object = lobbyVehicles[static_cast<size_t>(v - 1)])
+                object->setActive(v == vehicle);
         if (btnLeft) btnLeft->setActive(vehicle != kFirst);
         if (btnRight) btnRight->setActive(vehicle != kLast);
     }

@@ -86,7 +86,8 @@ void VehicleUpgradeLogic::start() {
 void VehicleUpgradeLogic::onEnable() {
     const int n = activeVehicle();
     ReturnInfo* hub = ReturnInfo::Instance();
-    if (hub && savedLevel(n) <= kHintUpToLevel && balance() >= hub->getUpgradeCostVehicle(currentVehicleLevel, n))
+    if (hub && savedLevel(n) <= kHintUpToLevel &&
+        balance() >= hub->getUpgradeCostVehicle(currentVehicleLevel, n))
         objectSwitch::show(youCanUpgrade);
 }
 
@@ -134,7 +135,8 @@ void VehicleUpgradeLogic::showStage(int vehicle, int level) {
     engine::Transform* shown = body.getChild(stage);
     if (!shown) return;
     shown->gameObject().setActive(true);
-    if (auto* rider = shown->gameObject().getComponentInChildren<setDogWalkOnStart>()) rider->callThisOnChange();
+    if (auto* rider = shown->gameObject().getComponentInChildren<setDogWalkOnStart>())
+        rider->callThisOnChange();
 }
 
 void VehicleUpgradeLogic::VehicleSetLevelAndStuff() {
@@ -155,7 +157,8 @@ void VehicleUpgradeLogic::upgradeOnClick() {
     const int n = activeVehicle();
     const int level = savedLevel(n);
     objectSwitch::show(upgradeFx);
-    if (lerpingGlobal* global = lerpingGlobal::Instance()) global->playOneShotSfx(sfx::positiveA, kSoundVolume);
+    if (lerpingGlobal* global = lerpingGlobal::Instance())
+        global->playOneShotSfx(sfx::positiveA, kSoundVolume);
     if (owned(n) && level >= returnVehicleMaxLevel(n)) {
         maxUpgradeReached(true);
         objectSwitch::show(maxLevelVehicle);

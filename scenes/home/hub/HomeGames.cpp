@@ -50,11 +50,12 @@ void buildHomeGames(engine::World& world, engine::Transform& canvas, Hub& hub, D
         });
 
     // The jigsaw's own logic takes its press.
-    logic.puzzleGameBtn =
-        &hubButton(world, "puzzleGameBtn", "Puzzle", games.transform(), kGameSize, kPuzzleAt, ui::kBlueColor, hub, nullptr);
+    logic.puzzleGameBtn = &hubButton(world, "puzzleGameBtn", "Puzzle", games.transform(), kGameSize,
+                                     kPuzzleAt, ui::kBlueColor, hub, nullptr);
 
     GameObject& notice = ui::framed(world, "dontHaveEnoughEnergy_NOFF", canvas, kNoticeSize, {}, "windowHub");
-    logic.textSetMain = &ui::label(world, "textSetMain", notice.transform(), kNoticeLine, {0, 40}, ui::kInkColor, 30);
+    logic.textSetMain =
+        &ui::label(world, "textSetMain", notice.transform(), kNoticeLine, {0, 40}, ui::kInkColor, 30);
     closes(world, notice);
     notice.setActive(false);
     logic.dontHaveEnoughEnergyObj = &notice;

@@ -14,7 +14,7 @@ class World;
 namespace paw::scenes::home {
 
 // The play-games window's starts behind the energy test, its no-energy notice and the jigsaw button.
-void buildHomeGames(engine::World& world, engine::Transform& canvas, MainButtonsLogic& hub, DogReactsToTalk& talk,
-                    statsLogic& stats);
+void buildHomeGames(engine::World& world, engine::Transform& canvas, MainButtonsLogic& hub,
+                    DogReactsToTalk& talk, statsLogic& stats);
 
 } // namespace paw::scenes::home

@@ -35,7 +35,8 @@ constexpr int kVehicles = VehicleUpgradeLogic::kVehicles;
 constexpr Vector2 kVehicleSize{384, 192}, kVehicleAt{0, 40};
 constexpr Vector2 kRiderSize{110, 110}, kRiderAt{0, 70};
 // Each stage of a vehicle wears its own tint, the first in the vehicle's own colours.
-constexpr std::array<Color, 4> kStageTints{{{1, 1, 1, 1}, {0.8f, 0.95f, 1, 1}, {1, 0.9f, 0.6f, 1}, {1, 0.75f, 0.75f, 1}}};
+constexpr std::array<Color, 4> kStageTints{
+    {{1, 1, 1, 1}, {0.8f, 0.95f, 1, 1}, {1, 0.9f, 0.6f, 1}, {1, 0.75f, 0.75f, 1}}};
 constexpr Vector2 kArrowSize{110, 110};
 constexpr float kArrowX = 320;
 constexpr Vector2 kNameSize{560, 80}, kNameAt{0, 230};
@@ -76,9 +77,8 @@ GameObject& coinBuyWindow(World& world, Transform& canvas) {
     GameObject& w = ui::framed(world, "coinBuy_NOFF", canvas, kWindowSize, {}, "windowNotice");
     ui::label(world, "title", w.transform(), {560, 70}, {0, 40}, ui::kInkColor, 32)
         .setText(homeCaption("Not enough coins"));
-    engine::Button& close =
-        ui::pictogramButton(world, "closeBtn", w.transform(), kCloseSize, kCloseAt, ui::kBlueColor, homeCaption("Close"),
-                            "btnCloseWide");
+    engine::Button& close = ui::pictogramButton(world, "closeBtn", w.transform(), kCloseSize, kCloseAt,
+                                                ui::kBlueColor, homeCaption("Close"), "btnCloseWide");
     pressed(close, close, [&w] { w.setActive(false); });
     w.setActive(false);
     return w;
@@ -104,8 +104,10 @@ void buildLobbyVehicleScreen(World& world, Transform& canvas, transitionVehicleL
         upgrade.lobbyVehicles[at] = reset.lobbyVehicles[at] = carousel.lobbyVehicles[at] = &body;
     }
 
-    engine::Button& left = ui::iconButton(world, "btnLeft", s, kArrowSize, {-kArrowX, kVehicleAt.y}, "roomLeft");
-    engine::Button& right = ui::iconButton(world, "btnRight", s, kArrowSize, {kArrowX, kVehicleAt.y}, "roomRight");
+    engine::Button& left =
+        ui::iconButton(world, "btnLeft", s, kArrowSize, {-kArrowX, kVehicleAt.y}, "roomLeft");
+    engine::Button& right =
+        ui::iconButton(world, "btnRight", s, kArrowSize, {kArrowX, kVehicleAt.y}, "roomRight");
     carousel.btnLeft = &left.gameObject();
     carousel.btnRight = &right.gameObject();
     // The panel follows the vehicle shown.
@@ -117,21 +119,25 @@ void buildLobbyVehicleScreen(World& world, Transform& canvas, transitionVehicleL
         carousel.rightClick();
         upgrade.VehicleSetLevelAndStuff();
     });
-    carousel.nameText = &ui::outlined(ui::label(world, "vehicleName", s, kNameSize, kNameAt, Color::white(), 34));
+    carousel.nameText =
+        &ui::outlined(ui::label(world, "vehicleName", s, kNameSize, kNameAt, Color::white(), 34));
     GameObject& locked = ui::withText(ui::box(world, "LockedText", s, kLockedSize, kLockedAt), "");
     locked.setActive(false);
     carousel.lockedVehicleText = upgrade.LockedText = &locked;
 
-    GameObject& coins = ui::withPicture(ui::box(world, "coinsHave", s, kCoinsSize, kCoinsAt), "Vehicles/coinsBox");
-    upgrade.moneyHaveTextA = &ui::label(world, "moneyHaveTextA", coins.transform(), kCoinsSize, {}, Color::white(), 30);
-    upgrade.vehicleLevelText =
-        &ui::outlined(ui::label(world, "vehicleLevelText", s, kLevelTextSize, kLevelTextAt, Color::white(), 30));
-    GameObject& upgradeButton = ui::pressable(world, "UpgradeButton", s, kUpgradeSize, kUpgradeAt, ui::kBlueColor);
+    GameObject& coins =
+        ui::withPicture(ui::box(world, "coinsHave", s, kCoinsSize, kCoinsAt), "Vehicles/coinsBox");
+    upgrade.moneyHaveTextA =
+        &ui::label(world, "moneyHaveTextA", coins.transform(), kCoinsSize, {}, Color::white(), 30);
+    upgrade.vehicleLevelText = &ui::outlined(
+        ui::label(world, "vehicleLevelText", s, kLevelTextSize, kLevelTextAt, Color::white(), 30));
+    GameObject& upgradeButton =
+        ui::pressable(world, "UpgradeButton", s, kUpgradeSize, kUpgradeAt, ui::kBlueColor);
     ui::withPicture(upgradeButton, "btnUpgrade");
-    upgrade.textBtnUpgradeBuy =
-        &ui::label(world, "textBtnUpgradeBuy", upgradeButton.transform(), {kUpgradeSize.x, 50}, {0, 20}, Color::white(), 30);
-    upgrade.textUpgradeCost =
-        &ui::label(world, "textUpgradeCost", upgradeButton.transform(), {kUpgradeSize.x, 40}, {0, -28}, Color::white(), 26);
+    upgrade.textBtnUpgradeBuy = &ui::label(world, "textBtnUpgradeBuy", upgradeButton.transform(),
+                                           {kUpgradeSize.x, 50}, {0, 20}, Color::white(), 30);
+    upgrade.textUpgradeCost = &ui::label(world, "textUpgradeCost", upgradeButton.transform(),
+                                         {kUpgradeSize.x, 40}, {0, -28}, Color::white(), 26);
     pressed(upgradeButton.addComponent<engine::Button>(), upgrade, [&upgrade] { upgrade.upgradeOnClick(); });
     GameObject& hint = ui::withPicture(ui::box(world, "youCanUpgrade", s, kHintSize, kHintAt), "upgradeHint");
     hint.setActive(false);
@@ -143,8 +149,8 @@ void buildLobbyVehicleScreen(World& world, Transform& canvas, transitionVehicleL
     max.setActive(false);
     upgrade.maxLevelVehicle = &max;
 
-    engine::Button& play =
-        ui::pictogramButton(world, "PlayButton", s, kPlaySize, kPlayAt, ui::kGreenColor, homeCaption("Play"), "btnPlay", 30);
+    engine::Button& play = ui::pictogramButton(world, "PlayButton", s, kPlaySize, kPlayAt, ui::kGreenColor,
+                                               homeCaption("Play"), "btnPlay", 30);
     auto& start = play.gameObject().addComponent<startWalkGameLevel>();
     start.sceneTransitions = world.findObjectOfType<SceneTransitions>();
     pressed(play, start, [&start] { start.onClickChangeScene(); });

@@ -46,18 +46,20 @@ constexpr float kFade = 0.3f;
 // The game's own "Locked :(" in the player's language.
 std::string lockedCaption() {
     ReturnInfo* hub = ReturnInfo::Instance();
-    return hub && hub->languageClassExtra ? std::string(hub->languageClassExtra->lockedTranslate(hub->returnLanguage()))
-                                          : std::string();
+    return hub && hub->languageClassExtra
+               ? std::string(hub->languageClassExtra->lockedTranslate(hub->returnLanguage()))
+               : std::string();
 }
 
 Vector2 levelAt(int index) {
-    return {kGridLeft + kGridStepX * static_cast<float>(index % 3), kGridTop - kGridStepY * static_cast<float>(index / 3)};
+    return {kGridLeft + kGridStepX * static_cast<float>(index % 3),
+            kGridTop - kGridStepY * static_cast<float>(index / 3)};
 }
 
 void levelButton(World& world, Transform& screen, int level, transitionVehicleLevel& transition,
                  callPlayOnClick& click, GameObject& lockedHint) {
-    GameObject& b = ui::pressable(world, "Level" + std::to_string(level), screen, kLevelSize, levelAt(level - 1),
-                                  ui::kBlueColor);
+    GameObject& b = ui::pressable(world, "Level" + std::to_string(level), screen, kLevelSize,
+                                  levelAt(level - 1), ui::kBlueColor);
     ui::withPicture(b, "levelButton");
     ui::label(world, "number", b.transform(), {kLevelSize.x, 60}, {0, 18}, ui::kInkColor, 40)
         .setText(std::to_string(level));
@@ -83,9 +85,10 @@ zaruTalksAdventure& zaru(World& world, Transform& canvas, callPlayOnClick& click
     auto& talk = owl.addComponent<zaruTalksAdventure>();
     GameObject& bubble = ui::box(world, "zaruBubble", canvas, kBubbleSize, kBubbleAt);
     ui::withPicture(bubble, "zaruBubble");
-    talk.textZaruSay = &ui::shrinkToFit(ui::label(world, "textZaruSay", bubble.transform(),
-                                                  {kBubbleSize.x - 40, kBubbleSize.y - 30}, {}, ui::kInkColor, 24),
-                                        14);
+    talk.textZaruSay =
+        &ui::shrinkToFit(ui::label(world, "textZaruSay", bubble.transform(),
+                                   {kBubbleSize.x - 40, kBubbleSize.y - 30}, {}, ui::kInkColor, 24),
+                         14);
     talk.playSfx = &click;
     return talk;
 }
@@ -106,8 +109,8 @@ void buildWalkGameLobby(World& world) {
     transition.levelUI = &levels;
     transition.levelSelectAnim = &ui::withFade(levels, kFade, false, {"back", "away"});
 
-    GameObject& lockedHint =
-        ui::withText(ui::framed(world, "lockedTextSay", c, kHintSize, kHintAt, "windowNotice"), lockedCaption());
+    GameObject& lockedHint = ui::withText(
+        ui::framed(world, "lockedTextSay", c, kHintSize, kHintAt, "windowNotice"), lockedCaption());
     lockedHint.setActive(false);
     auto& shine = ui::withPicture(ui::box(world, "levelShine", levels.transform(), kShineSize), "levelShine")
                       .addComponent<setCurrentLevelWalkShine>();
@@ -116,8 +119,8 @@ void buildWalkGameLobby(World& world) {
         levelButton(world, levels.transform(), level, transition, click, lockedHint);
         shine.levelButtons[static_cast<size_t>(level - 1)] = world.find("Level" + std::to_string(level));
     }
-    GameObject& fx = ui::withPicture(ui::box(world, "UnlockedNewLevelShow_NOFF", levels.transform(), {140, 140}),
-                                     "newLevelFx");
+    GameObject& fx = ui::withPicture(
+        ui::box(world, "UnlockedNewLevelShow_NOFF", levels.transform(), {140, 140}), "newLevelFx");
     fx.setActive(false);
     shine.newLevelFx = &fx;
 
@@ -126,7 +129,8 @@ void buildWalkGameLobby(World& world) {
 
     buildLobbyVehicleScreen(world, c, transition);
 
-    ui::pictogramButton(world, "homeButton", c, kHomeSize, kHomeAt, ui::kBlueColor, homeCaption("Home"), "btnHome", 28)
+    ui::pictogramButton(world, "homeButton", c, kHomeSize, kHomeAt, ui::kBlueColor, homeCaption("Home"),
+                        "btnHome", 28)
         .onClick()
         .addListener(transitions, [&transitions] { transitions.goToMain(); });
 }

@@ -15,6 +15,7 @@ namespace paw::scenes::vehicle {
 // its carousel and upgrade panel (LobbyVehicleScreen.cpp).
 void buildWalkGameLobby(engine::World& world);
 // The vehicle screen, hidden until a level is chosen; wires itself into the screen switch.
-void buildLobbyVehicleScreen(engine::World& world, engine::Transform& canvas, transitionVehicleLevel& transition);
+void buildLobbyVehicleScreen(engine::World& world, engine::Transform& canvas,
+                             transitionVehicleLevel& transition);
 
 } // namespace paw::scenes::vehicle

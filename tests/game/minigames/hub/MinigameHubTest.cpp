@@ -42,7 +42,8 @@ TEST_F(MinigameHub, ATiredPetStartsNothingAndTheWindowSaysWhy) {
         game.advance(1);
         EXPECT_EQ(loads.size(), loadsBefore) << "no scene changes";
         EXPECT_TRUE(noticeShown());
-        EXPECT_EQ(game.text("dontHaveEnoughEnergy_NOFF/textSetMain"), "Your pet needs some sleep or an energy bar!");
+        EXPECT_EQ(game.text("dontHaveEnoughEnergy_NOFF/textSetMain"),
+                  "Your pet needs some sleep or an energy bar!");
         EXPECT_EQ(energyState(), "noenergy");
         EXPECT_FALSE(window().activeSelf());
         EXPECT_EQ(BetweenScenesSave::Instance()->sceneIntentInt, 0);

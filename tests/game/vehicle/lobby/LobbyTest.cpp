@@ -59,8 +59,9 @@ TEST_F(Lobby, EachButtonShowsTheStarsSavedUnderItsOwnNumber) {
     });
     EXPECT_TRUE(level(3).levelOpened);
     EXPECT_FALSE(level(4).levelOpened);
-    const std::vector<std::vector<std::string>> expected{
-        {"icon_star", "starSlot", "starSlot"}, {"icon_star", "icon_star", "icon_star"}, {"starSlot", "starSlot", "starSlot"}};
+    const std::vector<std::vector<std::string>> expected{{"icon_star", "starSlot", "starSlot"},
+                                                         {"icon_star", "icon_star", "icon_star"},
+                                                         {"starSlot", "starSlot", "starSlot"}};
     for (int n = 1; n <= 3; ++n)
         for (int s = 1; s <= 3; ++s)
             EXPECT_EQ(starSprite(n, s), expected[static_cast<size_t>(n - 1)][static_cast<size_t>(s - 1)])
