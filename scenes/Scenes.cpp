@@ -22,8 +22,7 @@ void registerScenes(engine::World& world) {
     world.registerScene(std::string(sceneNames::Memories), buildMemories);
     world.registerScene(std::string(sceneNames::BreedChoice), buildBreedChoice);
     world.registerScene(std::string(sceneNames::WalkGameLobby), vehicle::buildWalkGameLobby);
-    world.registerScene(std::string(sceneNames::WalkGameLevel) + "1", vehicle::buildWalkGameLevel1);
-    world.registerScene(std::string(sceneNames::WalkGameLevel) + "2", vehicle::buildWalkGameLevel2);
+    vehicle::registerWalkGameLevels(world);
 }
 
 } // namespace paw::scenes

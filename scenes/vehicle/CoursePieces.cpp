@@ -15,7 +15,7 @@
 #include "engine/physics/EdgeCollider2D.hpp"
 #include "game/vehicle/GasScriptPickup.hpp"
 #include "game/vehicle/JumpCamNormal.hpp"
-#include "game/vehicle/ReachedEndLogic.hpp"
+#include "game/vehicle/end/ReachedEndLogic.hpp"
 #include "game/vehicle/jumpOutCoin.hpp"
 #include "scenes/common/Palette.hpp"
 

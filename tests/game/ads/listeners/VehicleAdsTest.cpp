@@ -6,7 +6,7 @@
 #include "game/ads/offers/WatchAddWalk.hpp"
 #include "game/ads/offers/showInterstitialAddLogic.hpp"
 #include "game/vehicle/DefaultVehicleValues.hpp"
-#include "game/vehicle/EndLogic.hpp"
+#include "game/vehicle/end/EndLogic.hpp"
 
 #include <gtest/gtest.h>
 
