@@ -82,9 +82,13 @@ TEST_F(EndPanel, AFailedRunPaysTheShareDrivenAndALaterEndOnlyTheFurtherShare) {
     EXPECT_EQ(panel().xpAmountGet, expectedShare(0.4f, false));
     EXPECT_NEAR(panel().percentageCompletedB, 0.4f, 0.01f);
 
+    engine::Transform& vehicle = camera().getCorrectActiveVehicleWithLevel()->transform();
+    const engine::Vector3 before = vehicle.localPosition();
     panel().AfterRewardsAnimationChange(EndLogic::extraLife);
     EXPECT_FALSE(panel().gameObject().activeSelf()) << "the run goes on";
     EXPECT_EQ(panel().extraLifeCount, 1);
+    EXPECT_NEAR(vehicle.localPosition().x - before.x, 6, 0.01f) << "moved ahead once";
+    EXPECT_NEAR(vehicle.localPosition().y - before.y, 3, 0.01f);
 
     endRun(30, 0.7f);
     EXPECT_EQ(panel().xpAmountGet, expectedShare(0.3f, false));
