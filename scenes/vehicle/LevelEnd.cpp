@@ -58,7 +58,7 @@ engine::Button& panelButton(World& world, std::string name, Transform& parent, V
 }
 } // namespace
 
-void buildLevelEnd(World& world, const LevelWiring& wiring, int level) {
+void buildLevelEnd(World& world, const LevelWiring& wiring, int level, ReachedEndLogic* finish) {
     Transform& canvas = levelCanvas(world);
     GameObject& parent = world.createUIObject("EndUI_Parent", &canvas);
     GameObject& panel = ui::framed(world, "EndUI_NOFF", parent.transform(), kPanelSize, {}, "windowEnd");
@@ -100,16 +100,16 @@ void buildLevelEnd(World& world, const LevelWiring& wiring, int level) {
     end.threeOptions = &options;
     panel.setActive(false);
 
-    auto* finish = world.findObjectOfType<ReachedEndLogic>();
+    auto* follow = wiring.camera ? wiring.camera->gameObject().getComponent<CameraController1>() : nullptr;
+    end.levelCamera = follow;
     if (!finish) return;
     finish->levelCurrentToDone = level + 1;
     finish->endPanel = &panel;
     finish->cameraSetSize = wiring.camera;
-    auto* follow = wiring.camera ? wiring.camera->gameObject().getComponent<CameraController1>() : nullptr;
-    finish->levelCamera = end.levelCamera = follow;
+    finish->levelCamera = follow;
     GameObject& goal = world.createObject("EndPosition");
-    const engine::Vector3 line = finish->transform().position();
-    goal.transform().setPosition({line.x + kGoalBeyond, line.y, line.z});
+    const engine::Vector3 at = finish->transform().position();
+    goal.transform().setPosition({at.x + kGoalBeyond, at.y, at.z});
     finish->endPositionGoTo = &goal;
     GameObject& bravo = ui::withPicture(ui::box(world, "bravoCanvas", canvas, kBravoSize, kBravoAt), "newLevelFx");
     bravo.setActive(false);

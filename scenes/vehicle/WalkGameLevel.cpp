@@ -44,8 +44,7 @@ void buildWalkGameLevel(engine::World& world, const Course& course, int level) {
     start.Vehicle = follow.Vehicle = wiring.vehicles;
     buildPedals(world, wiring);
     buildGround(world, course);
-    buildPieces(world, course);
-    buildLevelEnd(world, wiring, level);
+    buildLevelEnd(world, wiring, level, buildPieces(world, course));
 }
 
 void registerWalkGameLevels(engine::World& world) {

@@ -85,7 +85,8 @@ GameObject& coinBuyWindow(World& world, Transform& canvas) {
 }
 } // namespace
 
-void buildLobbyVehicleScreen(World& world, Transform& canvas, transitionVehicleLevel& transition) {
+void buildLobbyVehicleScreen(World& world, Transform& canvas, transitionVehicleLevel& transition,
+                             SceneTransitions& transitions) {
     GameObject& screen = ui::fill(world, "VehicleSelect", canvas);
     Transform& s = screen.transform();
     transition.vehicleUI = &screen;
@@ -152,7 +153,7 @@ void buildLobbyVehicleScreen(World& world, Transform& canvas, transitionVehicleL
     engine::Button& play = ui::pictogramButton(world, "PlayButton", s, kPlaySize, kPlayAt, ui::kGreenColor,
                                                homeCaption("Play"), "btnPlay", 30);
     auto& start = play.gameObject().addComponent<startWalkGameLevel>();
-    start.sceneTransitions = world.findObjectOfType<SceneTransitions>();
+    start.sceneTransitions = &transitions;
     pressed(play, start, [&start] { start.onClickChangeScene(); });
     carousel.PlayButton = upgrade.PlayButton = &play.gameObject();
     transition.playButtonAnim = &ui::withFade(play.gameObject(), kFade, false, {"in", "out"});

@@ -127,7 +127,7 @@ void buildWalkGameLobby(World& world) {
     zaruTalksAdventure& guide = zaru(world, c, click);
     shine.zaru = transition.zaru = &guide;
 
-    buildLobbyVehicleScreen(world, c, transition);
+    buildLobbyVehicleScreen(world, c, transition, transitions);
 
     ui::pictogramButton(world, "homeButton", c, kHomeSize, kHomeAt, ui::kBlueColor, homeCaption("Home"),
                         "btnHome", 28)

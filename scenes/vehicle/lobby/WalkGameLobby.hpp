@@ -1,6 +1,7 @@
 #pragma once
 
 namespace paw {
+class SceneTransitions;
 class transitionVehicleLevel;
 }
 
@@ -16,6 +17,6 @@ namespace paw::scenes::vehicle {
 void buildWalkGameLobby(engine::World& world);
 // The vehicle screen, hidden until a level is chosen; wires itself into the screen switch.
 void buildLobbyVehicleScreen(engine::World& world, engine::Transform& canvas,
-                             transitionVehicleLevel& transition);
+                             transitionVehicleLevel& transition, SceneTransitions& transitions);
 
 } // namespace paw::scenes::vehicle

@@ -23,7 +23,7 @@ struct EndPanel : LevelFixture {
     void TearDown() override { EndLogic::hasRechedEnd = false; }
 
     EndLogic& panel() { return *game.find("EndUI_Parent")->child(0).getComponent<EndLogic>(); }
-    ReachedEndLogic& finish() { return *world().findObjectOfType<ReachedEndLogic>(); }
+    ReachedEndLogic& finish() { return *game.find("FinishLine")->getComponent<ReachedEndLogic>(); }
     float length() { return world().findObjectOfType<OnCreateWalkGame>()->levelLength; }
     int fullXp(bool firstTime) { return ReturnInfo::Instance()->getXpBalance(kVehicleGame, 0, firstTime ? 1 : 0, 1, 0); }
     // The run ends after `seconds` at `share` of the course; the panel opens.
@@ -63,7 +63,8 @@ TEST_F(EndPanel, AFinishedRunGetsItsStarsByTimeSavedUnderTheLevelBeforeTheOneItO
         game.advance(4);
         EXPECT_EQ(panel().giveThisManyStars, c.stars);
         EXPECT_EQ(ReturnInfo::Instance()->getLevelStarNumber(1), c.stars);
-        EXPECT_NE(game.find("EndUI_NOFF/Star" + std::to_string(c.stars)), nullptr);
+        const engine::Ref<engine::GameObject>* stars[] = {&panel().Star1, &panel().Star2, &panel().Star3};
+        EXPECT_TRUE((*stars[c.stars - 1])->activeSelf());
         panel().gameObject().setActive(false);
     }
 }
@@ -73,8 +74,8 @@ TEST_F(EndPanel, ASlowFirstFinishGetsOneStar) {
     endRun(43, 1);
     game.advance(4);
     EXPECT_EQ(ReturnInfo::Instance()->getLevelStarNumber(1), 1);
-    EXPECT_NE(game.find("EndUI_NOFF/Star1"), nullptr);
-    EXPECT_EQ(game.find("EndUI_NOFF/Star2"), nullptr);
+    EXPECT_TRUE(panel().Star1->activeSelf());
+    EXPECT_FALSE(panel().Star2->activeSelf());
 }
 
 TEST_F(EndPanel, AFailedRunPaysTheShareDrivenAndALaterEndOnlyTheFurtherShare) {
@@ -112,8 +113,8 @@ TEST_F(EndPanel, TheFirstFinishPaysTheFirstTimeAmountOnceThoughTheFinishOpenedTh
     game.advance(ReachedEndLogic::panelAfter + 0.2);
     ASSERT_TRUE(panel().gameObject().activeSelf());
     EXPECT_EQ(panel().xpAmountGet, fullXp(true));
-    EXPECT_EQ(game.text("EndUI_NOFF/lineText"), "Bravo! You are a great adventurer!");
-    EXPECT_EQ(game.text("EndUI_NOFF/coinsGotText"), "You won this much coins :)");
+    EXPECT_EQ(panel().lineText->text(), "Bravo! You are a great adventurer!");
+    EXPECT_EQ(panel().coinsGotText->text(), "You won this much coins :)");
 
     // The same scene's panel again (after an ad closed): the repeat amount.
     panel().gameObject().setActive(false);
@@ -127,7 +128,7 @@ TEST_F(EndPanel, ThePickedCoinsAreBankedAndShown) {
     values.coinsPicked = 7;
     endRun(20, 0.5f);
     EXPECT_EQ(ReturnInfo::Instance()->getCoinNumber(), before + 7);
-    EXPECT_EQ(game.text("EndUI_NOFF/textIntCoins"), "7");
+    EXPECT_EQ(panel().textIntCoins->text(), "7");
 }
 
 TEST_F(EndPanel, TheDoubleRewardPaysTheXpAgainAfterAPause) {

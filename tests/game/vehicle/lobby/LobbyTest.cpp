@@ -18,7 +18,9 @@ struct Lobby : LobbyFixture {
     std::string starSprite(int levelNumber, int star) {
         return level(levelNumber).stars[static_cast<size_t>(star - 1)]->sprite();
     }
-    VehicleUpgradeLogic& panel() { return *world().findObjectOfType<VehicleUpgradeLogic>(); }
+    VehicleUpgradeLogic& panel() {
+        return *game.find("LobbyCanvas")->transform().find("VehicleSelect")->gameObject().getComponent<VehicleUpgradeLogic>();
+    }
     bool shown(std::string_view name) {
         engine::GameObject* o = game.find(name);
         return o && o->activeInHierarchy();
@@ -48,7 +50,7 @@ TEST_F(Lobby, ANewPlayerSeesOnlyTheFirstLevelOpenAndTheHandShowsTheWay) {
     EXPECT_TRUE(handOn("PlayButton"));
     // Vehicle 1 is always playable, though its state was never written.
     EXPECT_TRUE(shown("PlayButton"));
-    EXPECT_EQ(game.text("vehicleName"), "Wooden skate \n (Totaly not cool)");
+    EXPECT_EQ(game.text("vehicleName"), "Wooden skate \n (Totally not cool)");
 }
 
 TEST_F(Lobby, EachButtonShowsTheStarsSavedUnderItsOwnNumber) {
@@ -123,14 +125,15 @@ TEST_F(Lobby, AVehicleIsBoughtOnlyWithItsFullPrice) {
     EXPECT_EQ(info().getCoinNumber(), 449);
     EXPECT_FALSE(shown("PlayButton"));
 
-    ASSERT_TRUE(game.tap("coinBuy_NOFF/closeBtn"));
+    ASSERT_TRUE(game.tap("/LobbyCanvas/coinBuy_NOFF/closeBtn"));
     setCoins(450);
+    const int levelBefore = ReturnInfo::E3getInt(keys::vehicleLevel(2), 0);
     ASSERT_TRUE(game.tap("UpgradeButton"));
     EXPECT_FALSE(shown("coinBuy_NOFF"));
     EXPECT_EQ(info().isVehicleUnlocked(2), 1);
     EXPECT_EQ(info().getCoinNumber(), 0);
     EXPECT_TRUE(shown("PlayButton"));
-    EXPECT_EQ(ReturnInfo::E3getInt(keys::vehicleLevel(2), 0), 0) << "a purchase raises no level";
+    EXPECT_EQ(ReturnInfo::E3getInt(keys::vehicleLevel(2), 0), levelBefore) << "a purchase raises no level";
     EXPECT_EQ(game.text("textBtnUpgradeBuy"), "Upgrade");
 }
 
@@ -149,8 +152,8 @@ TEST_F(Lobby, TheDeveloperResetPutsTheFirstFourVehiclesBackAndLeavesTheFifthAndT
         EXPECT_EQ(ReturnInfo::E3getInt(keys::vehicleLevel(v), 0), v == 5 ? 3 : 1);
         EXPECT_EQ(info().isVehicleUnlocked(v), v == 1 || v == 5 ? 1 : 0);
     }
-    EXPECT_EQ(game.text("moneyHaveTextA"), "40");
-    EXPECT_EQ(game.text("vehicleLevelText"), "lvl.1");
+    EXPECT_EQ(panel().moneyHaveTextA->text(), "40");
+    EXPECT_EQ(panel().vehicleLevelText->text(), "lvl.1");
     EXPECT_EQ(info().getCoinNumber(), 700);
 }
 
