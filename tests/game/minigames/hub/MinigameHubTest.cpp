@@ -39,20 +39,16 @@ TEST_F(MinigameHub, ATiredPetStartsNothingAndTheWindowSaysWhy) {
         open(0);
         const size_t loadsBefore = loads.size();
         ASSERT_TRUE(game.tap(start));
+        EXPECT_EQ(energyState(), "noenergy");
         game.advance(1);
         EXPECT_EQ(loads.size(), loadsBefore) << "no scene changes";
         EXPECT_TRUE(noticeShown());
-        EXPECT_EQ(game.text("dontHaveEnoughEnergy_NOFF/textSetMain"),
-                  "Your pet needs some sleep or an energy bar!");
-        EXPECT_EQ(energyState(), "noenergy");
+        EXPECT_EQ(logic().textSetMain->text(), "Your pet needs some sleep or an energy bar!");
         EXPECT_FALSE(window().activeSelf());
+        EXPECT_EQ(energyState(), "idle") << "the window's closing calmed the energy bar";
         EXPECT_EQ(BetweenScenesSave::Instance()->sceneIntentInt, 0);
         logic().dontHaveEnoughEnergyObj->setActive(false);
     }
-    // The window closing calmed the energy bar.
-    open(0);
-    hub().miniGames->setActive(false);
-    EXPECT_EQ(energyState(), "idle");
 }
 
 TEST_F(MinigameHub, WithEnergyTheVehicleGameStartsWithTheIntentToComeBackToTheGames) {
