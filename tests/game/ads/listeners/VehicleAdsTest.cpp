@@ -58,6 +58,7 @@ TEST_F(VehicleAds, RewardThreeDoublesCoinsAndXpAtTheEndAndIsAnExtraLifeBefore) {
         adOver(3);
         game.frame();
         EXPECT_EQ(AdsNetwork::rewardGet, 0);
+        game.frame(); // the panel's state machine takes the trigger
         if (reachedEnd) {
             EXPECT_EQ(coins(), before + 7) << "the picked coins banked once more";
             EXPECT_EQ(panel->panelAnimator->currentStateName(), "doubleRewardEND");
@@ -69,7 +70,8 @@ TEST_F(VehicleAds, RewardThreeDoublesCoinsAndXpAtTheEndAndIsAnExtraLifeBefore) {
             EXPECT_EQ(ride->coinsPicked, 0) << "a new ride";
             EXPECT_FALSE(panel->isInvoking("delayedDoubleXp"));
         }
-        game.advance(0.6);
+        // The doubled XP is paid by now.
+        game.advance(EndLogic::doubleXpDelay + 0.1);
     }
 }
 

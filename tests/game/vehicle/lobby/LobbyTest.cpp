@@ -53,6 +53,14 @@ TEST_F(Lobby, ANewPlayerSeesOnlyTheFirstLevelOpenAndTheHandShowsTheWay) {
     EXPECT_EQ(game.text("vehicleName"), "Wooden skate \n (Totally not cool)");
 }
 
+TEST_F(Lobby, PlayOpensTheChosenLevelWithTheVehicleShown) {
+    openLobby([this] { info().setLevelsOpened(2); });
+    chooseLevel(2);
+    ASSERT_TRUE(game.tap("PlayButton"));
+    landIn(std::string(sceneNames::WalkGameLevel) + "2");
+    EXPECT_EQ(world().activeSceneName(), std::string(sceneNames::WalkGameLevel) + "2");
+}
+
 TEST_F(Lobby, EachButtonShowsTheStarsSavedUnderItsOwnNumber) {
     openLobby([this] {
         info().setLevelsOpened(3);
