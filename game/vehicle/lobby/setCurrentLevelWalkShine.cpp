@@ -22,7 +22,7 @@ void setCurrentLevelWalkShine::delayedShow() {
     between->skateLevelToOpen = 0;
     if (zaru) zaru->zaruSayNewLevelUnlocked();
     if (!newLevelFx) return;
-    newLevelFx->transform().setPosition(transform().position());
+    newLevelFx->transform().setLocalPosition(transform().localPosition());
     newLevelFx->setActive(true);
 }
 
@@ -32,8 +32,9 @@ void setCurrentLevelWalkShine::setPosition(int level) {
         level = std::max(hub ? hub->walkLevelsOpened() : 0, 1);
     }
     if (level < 1 || level > kLevels || !levelButtons[static_cast<size_t>(level - 1)]) return;
-    const engine::Vector3 at = levelButtons[static_cast<size_t>(level - 1)]->transform().position();
-    transform().setPosition({at.x, at.y + referenceHeight / 2, transform().position().z});
+    // The shine stands beside the buttons, under the same parent.
+    const engine::Vector3 at = levelButtons[static_cast<size_t>(level - 1)]->transform().localPosition();
+    transform().setLocalPosition({at.x, at.y + referenceHeight / 2, transform().localPosition().z});
 }
 
 } // namespace paw

@@ -56,8 +56,8 @@ Vector2 levelAt(int index) {
             kGridTop - kGridStepY * static_cast<float>(index / 3)};
 }
 
-void levelButton(World& world, Transform& screen, int level, transitionVehicleLevel& transition,
-                 callPlayOnClick& click, GameObject& lockedHint) {
+GameObject& levelButton(World& world, Transform& screen, int level, transitionVehicleLevel& transition,
+                        callPlayOnClick& click, GameObject& lockedHint) {
     GameObject& b = ui::pressable(world, "Level" + std::to_string(level), screen, kLevelSize,
                                   levelAt(level - 1), ui::kBlueColor);
     ui::withPicture(b, "levelButton");
@@ -76,6 +76,7 @@ void levelButton(World& world, Transform& screen, int level, transitionVehicleLe
     logic.transition = &transition;
     logic.clickSound = &click;
     b.addComponent<engine::Button>().onClick().addListener(logic, [&logic] { logic.onClick(); });
+    return b;
 }
 
 // Zaru beside the levels with his bubble, prompting for a level, then a vehicle.
@@ -114,10 +115,10 @@ void buildWalkGameLobby(World& world) {
     lockedHint.setActive(false);
     auto& shine = ui::withPicture(ui::box(world, "levelShine", levels.transform(), kShineSize), "levelShine")
                       .addComponent<setCurrentLevelWalkShine>();
-    shine.referenceHeight = kLevelSize.y + kShineSize.y;
+    shine.referenceHeight = kLevelSize.y;
     for (int level = 1; level <= kLevels; ++level) {
-        levelButton(world, levels.transform(), level, transition, click, lockedHint);
-        shine.levelButtons[static_cast<size_t>(level - 1)] = world.find("Level" + std::to_string(level));
+        shine.levelButtons[static_cast<size_t>(level - 1)] =
+            &levelButton(world, levels.transform(), level, transition, click, lockedHint);
     }
     GameObject& fx = ui::withPicture(
         ui::box(world, "UnlockedNewLevelShow_NOFF", levels.transform(), {140, 140}), "newLevelFx");
