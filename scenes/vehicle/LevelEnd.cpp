@@ -46,15 +46,16 @@ constexpr float kStateLength = 0.3f;
 std::shared_ptr<const engine::AnimatorController> panelStates() {
     engine::AnimatorController::Builder b;
     b.state("idle", 1, true);
-    for (const char* t : {"EndYes", "EndNo", "lifeReward", "doubleRewardEND", "doubleRewardMID", "justRestart", "out"})
+    for (const char* t :
+         {"EndYes", "EndNo", "lifeReward", "doubleRewardEND", "doubleRewardMID", "justRestart", "out"})
         b.state(t, kStateLength).transitionFromAny(t).onTrigger(t);
     return b.build();
 }
 
-engine::Button& panelButton(World& world, std::string name, Transform& parent, Vector2 at, const char* caption,
-                            std::string sprite) {
-    return ui::pictogramButton(world, std::move(name), parent, kButtonSize, at, ui::kBlueColor, homeCaption(caption),
-                               std::move(sprite), 26);
+engine::Button& panelButton(World& world, std::string name, Transform& parent, Vector2 at,
+                            const char* caption, std::string sprite) {
+    return ui::pictogramButton(world, std::move(name), parent, kButtonSize, at, ui::kBlueColor,
+                               homeCaption(caption), std::move(sprite), 26);
 }
 } // namespace
 
@@ -65,15 +66,18 @@ void buildLevelEnd(World& world, const LevelWiring& wiring, int level, ReachedEn
     Transform& p = panel.transform();
     // The end panel is the first child, as the ad listener finds it; its state machine its own first.
     auto& end = panel.addComponent<EndLogic>();
-    end.panelAnimator = &world.createUIObject("panelStates", &p).addComponent<engine::Animator>(panelStates());
-    end.lineText = &ui::shrinkToFit(ui::label(world, "lineText", p, kLineSize, kLineAt, ui::kInkColor, 30), 16);
+    end.panelAnimator =
+        &world.createUIObject("panelStates", &p).addComponent<engine::Animator>(panelStates());
+    end.lineText =
+        &ui::shrinkToFit(ui::label(world, "lineText", p, kLineSize, kLineAt, ui::kInkColor, 30), 16);
     end.coinsGotText = &ui::label(world, "coinsGotText", p, kCoinsLineSize, kCoinsLineAt, ui::kInkColor, 26);
     end.textIntCoins = &ui::label(world, "textIntCoins", p, kCoinsSize, kCoinsAt, ui::kInkColor, 32);
     engine::Ref<GameObject>* stars[] = {&end.Star1, &end.Star2, &end.Star3};
     for (int s = 0; s < 3; ++s) {
         const Vector2 at{kStarStep * static_cast<float>(s - 1), kStarY};
         ui::withPicture(ui::box(world, "StarSlot" + std::to_string(s + 1), p, kStarSize, at), "starSlot");
-        GameObject& star = ui::withPicture(ui::box(world, "Star" + std::to_string(s + 1), p, kStarSize, at), "star");
+        GameObject& star =
+            ui::withPicture(ui::box(world, "Star" + std::to_string(s + 1), p, kStarSize, at), "star");
         star.setActive(false);
         *stars[s] = &star;
     }
@@ -111,7 +115,8 @@ void buildLevelEnd(World& world, const LevelWiring& wiring, int level, ReachedEn
     const engine::Vector3 at = finish->transform().position();
     goal.transform().setPosition({at.x + kGoalBeyond, at.y, at.z});
     finish->endPositionGoTo = &goal;
-    GameObject& bravo = ui::withPicture(ui::box(world, "bravoCanvas", canvas, kBravoSize, kBravoAt), "newLevelFx");
+    GameObject& bravo =
+        ui::withPicture(ui::box(world, "bravoCanvas", canvas, kBravoSize, kBravoAt), "newLevelFx");
     bravo.setActive(false);
     finish->bravoCanvas = &bravo;
 }

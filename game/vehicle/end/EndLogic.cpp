@@ -60,7 +60,8 @@ void EndLogic::showRunResult() {
     const OnCreateWalkGame* setUp = world().findObjectOfType<OnCreateWalkGame>();
     const float time = Player_Wheel_Motor_V2::TimeFromStart;
     const float threeStars = setUp ? setUp->timeFor3stars : 0;
-    if (hub->languagechangeclass) write(coinsGotText, hub->languagechangeclass->youGotThisMuchCoins(language));
+    if (hub->languagechangeclass)
+        write(coinsGotText, hub->languagechangeclass->youGotThisMuchCoins(language));
     const DefaultVehicleValues* values = DefaultVehicleValues::Instance();
     write(textIntCoins, std::to_string(values ? values->coinsPicked : 0));
     // A run in the three-star time gets three, one within the allowance two; else the count stays.
@@ -88,7 +89,8 @@ void EndLogic::onEnable() {
         giveRewardXp(1, first);
         invoke("starAnimation", kStarsAfter, [this] { starAnimation(); });
         scheduleFinishedSteps();
-        if (lerpingGlobal* global = lerpingGlobal::Instance()) global->playOneShotSfx(sfx::positiveA, kFinishVolume);
+        if (lerpingGlobal* global = lerpingGlobal::Instance())
+            global->playOneShotSfx(sfx::positiveA, kFinishVolume);
         return;
     }
     objectSwitch::fire(panelAnimator, "EndNo");
@@ -96,7 +98,8 @@ void EndLogic::onEnable() {
     const float length = setUp ? setUp->levelLength : 0;
     giveRewardXp(length > 0 ? static_cast<float>(walkedThisMuch) / length - percentageCompletedB : 0, false);
     if (buttonRestart && buttonRestart->childCount() > 0)
-        if (auto* animator = buttonRestart->child(0).getComponent<engine::Animator>()) animator->setTrigger("out");
+        if (auto* animator = buttonRestart->child(0).getComponent<engine::Animator>())
+            animator->setTrigger("out");
     if (extraLifeCount >= extraLifeCap) objectSwitch::fire(panelAnimator, "lifeReward");
     anotherChance();
     invoke("delayedCallThree", timeXpDelay, [this] { delayedCallThree(); });
@@ -114,7 +117,8 @@ void EndLogic::giveRewardXp(float share, bool firstTime) {
     const int full = hub->getXpBalance(kVehicleGameXp, 0, firstTime ? 1 : 0, levelSceneGet(), 0);
     xpAmountGet = engine::Mathf::roundToInt(share * static_cast<float>(full));
     if (xpAmountGet >= 1)
-        if (lerpingGlobal* global = lerpingGlobal::Instance()) global->showLargeXp(xpAmountGet, kXpAt, kXpScale, "Canvas");
+        if (lerpingGlobal* global = lerpingGlobal::Instance())
+            global->showLargeXp(xpAmountGet, kXpAt, kXpScale, "Canvas");
     percentageCompletedB += share;
 }
 
@@ -135,7 +139,8 @@ void EndLogic::starAnimation() {
 void EndLogic::showXpDoubleOnAds() {
     cancelInvoke("delayedDoubleXp");
     invoke("delayedDoubleXp", doubleXpDelay, [this] {
-        if (lerpingGlobal* global = lerpingGlobal::Instance()) global->showLargeXp(xpAmountGet, kXpAt, kXpScale, "Canvas");
+        if (lerpingGlobal* global = lerpingGlobal::Instance())
+            global->showLargeXp(xpAmountGet, kXpAt, kXpScale, "Canvas");
     });
 }
 
@@ -174,7 +179,8 @@ void EndLogic::buttonsGoIn() {
 
 void EndLogic::anotherChance() {
     ReturnInfo* hub = ReturnInfo::Instance();
-    if (hub && hub->languageClassExtra) showUIonEndCall(std::string(hub->languageClassExtra->walkTryAgainNextTime(language)));
+    if (hub && hub->languageClassExtra)
+        showUIonEndCall(std::string(hub->languageClassExtra->walkTryAgainNextTime(language)));
 }
 
 void EndLogic::AskForWatchAdd() {

@@ -12,7 +12,9 @@ void goToNextLevelWalk::restartLevelSceneOnClick() {
         const EndLogic* panel = gameObject().getComponentInParent<EndLogic>();
         const int level = panel ? panel->levelSceneGet() : 0;
         if (BetweenScenesSave* between = BetweenScenesSave::Instance())
-            between->skateLevelToOpen = level >= 1 && level < lastLevel ? level + 1 : level == lastLevel ? afterLastLevel : 1;
+            between->skateLevelToOpen = level >= 1 && level < lastLevel ? level + 1
+                                        : level == lastLevel            ? afterLastLevel
+                                                                        : 1;
         if (GameManager* manager = GameManager::Instance())
             manager->goToScene(static_cast<int>(GameManager::sceneName::SkateGameLobby));
     });

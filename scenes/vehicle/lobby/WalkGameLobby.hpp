@@ -3,7 +3,7 @@
 namespace paw {
 class SceneTransitions;
 class transitionVehicleLevel;
-}
+} // namespace paw
 
 namespace paw::engine {
 class Transform;

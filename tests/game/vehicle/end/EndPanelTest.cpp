@@ -25,7 +25,9 @@ struct EndPanel : LevelFixture {
     EndLogic& panel() { return *game.find("EndUI_Parent")->child(0).getComponent<EndLogic>(); }
     ReachedEndLogic& finish() { return *game.find("FinishLine")->getComponent<ReachedEndLogic>(); }
     float length() { return world().findObjectOfType<OnCreateWalkGame>()->levelLength; }
-    int fullXp(bool firstTime) { return ReturnInfo::Instance()->getXpBalance(kVehicleGame, 0, firstTime ? 1 : 0, 1, 0); }
+    int fullXp(bool firstTime) {
+        return ReturnInfo::Instance()->getXpBalance(kVehicleGame, 0, firstTime ? 1 : 0, 1, 0);
+    }
     // The run ends after `seconds` at `share` of the course; the panel opens.
     void endRun(float seconds, float share) {
         Player_Wheel_Motor_V2::TimeFromStart = seconds;

@@ -19,7 +19,11 @@ struct Lobby : LobbyFixture {
         return level(levelNumber).stars[static_cast<size_t>(star - 1)]->sprite();
     }
     VehicleUpgradeLogic& panel() {
-        return *game.find("LobbyCanvas")->transform().find("VehicleSelect")->gameObject().getComponent<VehicleUpgradeLogic>();
+        return *game.find("LobbyCanvas")
+                    ->transform()
+                    .find("VehicleSelect")
+                    ->gameObject()
+                    .getComponent<VehicleUpgradeLogic>();
     }
     bool shown(std::string_view name) {
         engine::GameObject* o = game.find(name);
