@@ -1,7 +1,7 @@
 #include "bench/HomeRun.hpp"
 #include "engine/objects/Transform.hpp"
 #include "game/vehicle/CameraController1.hpp"
-#include "game/vehicle/EndLogic.hpp"
+#include "game/vehicle/end/EndLogic.hpp"
 #include "game/vehicle/GasButtonScript.hpp"
 #include "scenes/vehicle/Course.hpp"
 #include "scenes/vehicle/WalkGameLevel.hpp"

@@ -6,6 +6,7 @@
 #include "scenes/memories/Memories.hpp"
 #include "scenes/splash/SplashyFirstAsyncA.hpp"
 #include "scenes/vehicle/WalkGameLevel.hpp"
+#include "scenes/vehicle/lobby/WalkGameLobby.hpp"
 
 #include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
@@ -20,7 +21,8 @@ void registerScenes(engine::World& world) {
     world.registerScene(std::string(sceneNames::MainActivity), home::buildMainActivity);
     world.registerScene(std::string(sceneNames::Memories), buildMemories);
     world.registerScene(std::string(sceneNames::BreedChoice), buildBreedChoice);
-    world.registerScene(std::string(sceneNames::WalkGameLevel) + "1", vehicle::buildWalkGameLevel1);
+    world.registerScene(std::string(sceneNames::WalkGameLobby), vehicle::buildWalkGameLobby);
+    vehicle::registerWalkGameLevels(world);
 }
 
 } // namespace paw::scenes

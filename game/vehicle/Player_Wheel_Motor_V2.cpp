@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/vehicle/CameraController1.hpp"
 #include "game/vehicle/DefaultVehicleValues.hpp"
-#include "game/vehicle/EndLogic.hpp"
+#include "game/vehicle/end/EndLogic.hpp"
 #include "game/vehicle/FuelGauge.hpp"
 #include "game/vehicle/OnCreateWalkGame.hpp"
 #include "game/vehicle/coinWalkLogic.hpp"

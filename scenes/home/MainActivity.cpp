@@ -9,6 +9,7 @@
 #include "scenes/home/care/HomeBathroom.hpp"
 #include "scenes/home/care/HomeBedroom.hpp"
 #include "scenes/home/hub/HomeButtons.hpp"
+#include "scenes/home/hub/HomeGames.hpp"
 #include "scenes/home/rewards/HomeDiploma.hpp"
 #include "scenes/home/care/HomeDiscipline.hpp"
 #include "scenes/home/garden/HomeGarden.hpp"
@@ -91,6 +92,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeRoutines(world, buttons);
 
     statsLogic& stats = buildHomeStats(world, canvas.transform(), talk);
+    home::buildHomeGames(world, canvas.transform(), buttons, talk, stats);
     home::buildHomeTouch(world, buttons, *buttons.dogPlayLogicS, stats, talk);
     buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = &talk;
     SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);

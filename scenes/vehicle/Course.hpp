@@ -54,5 +54,6 @@ struct Course {
 };
 
 const Course& courseOfLevel1();
+const Course& courseOfLevel2();
 
 } // namespace paw::scenes::vehicle

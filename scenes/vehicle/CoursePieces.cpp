@@ -15,7 +15,7 @@
 #include "engine/physics/EdgeCollider2D.hpp"
 #include "game/vehicle/GasScriptPickup.hpp"
 #include "game/vehicle/JumpCamNormal.hpp"
-#include "game/vehicle/ReachedEndLogic.hpp"
+#include "game/vehicle/end/ReachedEndLogic.hpp"
 #include "game/vehicle/jumpOutCoin.hpp"
 #include "scenes/common/Palette.hpp"
 
@@ -57,9 +57,10 @@ GameObject& pickup(engine::World& world, std::string name, std::string tag, Vect
     return o;
 }
 
-void buildPiece(engine::World& world, const Course& course, const PiecePlace& place) {
+// The finish line's logic when the piece is the finish.
+ReachedEndLogic* buildPiece(engine::World& world, const Course& course, const PiecePlace& place) {
     const Vector2 at{place.at.x, course.groundAt(place.at.x) + place.at.y};
-    if (buildCreature(world, place.piece, at)) return;
+    if (buildCreature(world, place.piece, at)) return nullptr;
     switch (place.piece) {
     case Piece::Coin: pickup(world, "Coin", "coins", at, "coin"); break;
     case Piece::HiddenCoin: {
@@ -82,11 +83,11 @@ void buildPiece(engine::World& world, const Course& course, const PiecePlace& pl
     case Piece::Finish: {
         GameObject& line = withSprite(placed(world, "FinishLine", "Untagged", at), "Vehicles/finish", {2, 2});
         box(line, kFinishSize, true);
-        line.addComponent<ReachedEndLogic>();
-        break;
+        return &line.addComponent<ReachedEndLogic>();
     }
     default: break;
     }
+    return nullptr;
 }
 } // namespace
 
@@ -111,9 +112,11 @@ void buildGround(engine::World& world, const Course& course) {
     }
 }
 
-void buildPieces(engine::World& world, const Course& course) {
+ReachedEndLogic* buildPieces(engine::World& world, const Course& course) {
+    ReachedEndLogic* finish = nullptr;
     for (const PiecePlace& place : course.pieces)
-        buildPiece(world, course, place);
+        if (ReachedEndLogic* line = buildPiece(world, course, place)) finish = line;
+    return finish;
 }
 
 } // namespace paw::scenes::vehicle

@@ -48,11 +48,12 @@ engine::Ref<platform::AudioSourceComponent> engineSound(engine::World& world, En
     return &source;
 }
 
+} // namespace
+
 engine::Transform& levelCanvas(engine::World& world) {
     if (GameObject* found = world.find(kCanvas)) return found->transform();
     return ui::canvas(world, std::string(kCanvas), 10).transform();
 }
-} // namespace
 
 void buildDisplays(engine::World& world, LevelWiring& wiring) {
     engine::Transform& canvas = levelCanvas(world);
@@ -76,9 +77,6 @@ void buildDisplays(engine::World& world, LevelWiring& wiring) {
     ui::withPicture(ui::box(world, "CoinIcon", coins.transform(), {48, 48}, {-70, 0}), "coin");
     ui::outlined(ui::label(world, "CoinsText", coins.transform(), {120, 50}, {30, 0}, ui::kWhiteColor));
     wiring.coins = &coins.addComponent<coinWalkLogic>();
-
-    GameObject& endParent = world.createObject("EndUI_Parent", &canvas);
-    world.createObject("EndUI_NOFF", &endParent.transform()).setActive(false);
 }
 
 void buildPedals(engine::World& world, const LevelWiring& wiring) {

@@ -6,13 +6,17 @@
 #include "engine/objects/World.hpp"
 #include "game/vehicle/CameraController1.hpp"
 #include "game/vehicle/DefaultVehicleValues.hpp"
+#include "game/core/flow/GameManager.hpp"
 #include "game/vehicle/OnCreateWalkGame.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/vehicle/Course.hpp"
 #include "scenes/vehicle/CoursePieces.hpp"
 #include "scenes/vehicle/LevelControls.hpp"
+#include "scenes/vehicle/LevelEnd.hpp"
 #include "scenes/vehicle/LevelVehicles.hpp"
+
+#include <string>
 
 namespace paw::scenes::vehicle {
 
@@ -22,7 +26,7 @@ constexpr engine::Vector3 kCameraStart{0, 3, -10};
 
 // The level's start and the vehicles come before the pickups, so each fuel can takes this run's
 // budget when it starts.
-void buildWalkGameLevel(engine::World& world, const Course& course) {
+void buildWalkGameLevel(engine::World& world, const Course& course, int level) {
     LevelWiring wiring;
     wiring.values = &world.createObject("DefaultVehicleValues").addComponent<DefaultVehicleValues>();
     auto& start = world.createObject(std::string(OnCreateWalkGame::objectName)).addComponent<OnCreateWalkGame>();
@@ -40,11 +44,18 @@ void buildWalkGameLevel(engine::World& world, const Course& course) {
     start.Vehicle = follow.Vehicle = wiring.vehicles;
     buildPedals(world, wiring);
     buildGround(world, course);
-    buildPieces(world, course);
+    buildLevelEnd(world, wiring, level, buildPieces(world, course));
 }
 
-void buildWalkGameLevel1(engine::World& world) {
-    buildWalkGameLevel(world, courseOfLevel1());
+void registerWalkGameLevels(engine::World& world) {
+    using CourseOf = const Course& (*)();
+    static constexpr CourseOf courses[] = {courseOfLevel1, courseOfLevel2};
+    int level = 0;
+    for (CourseOf course : courses) {
+        ++level;
+        world.registerScene(std::string(sceneNames::WalkGameLevel) + std::to_string(level),
+                            [course, level](engine::World& w) { buildWalkGameLevel(w, course(), level); });
+    }
 }
 
 } // namespace paw::scenes::vehicle

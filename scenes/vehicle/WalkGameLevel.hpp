@@ -8,8 +8,10 @@ namespace paw::scenes::vehicle {
 
 struct Course;
 
-// A vehicle level made from its course: its values, camera, vehicles, controls, ground and pieces.
-void buildWalkGameLevel(engine::World& world, const Course& course);
-void buildWalkGameLevel1(engine::World& world);
+// A vehicle level made from its course: its values, camera, vehicles, controls, ground, pieces and end
+// panel; its finish opens the next level.
+void buildWalkGameLevel(engine::World& world, const Course& course, int level = 1);
+// "WalkGameLevel" + n for every level that has its course.
+void registerWalkGameLevels(engine::World& world);
 
 } // namespace paw::scenes::vehicle

@@ -11,7 +11,7 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/texts/widgets/vehicle/translateYouGotWalk.hpp"
 #include "game/vehicle/DefaultVehicleValues.hpp"
-#include "game/vehicle/EndLogic.hpp"
+#include "game/vehicle/end/EndLogic.hpp"
 #include "game/vehicle/ZaruStableSkateLogic.hpp"
 #include "game/vehicle/coinWalkLogic.hpp"
 

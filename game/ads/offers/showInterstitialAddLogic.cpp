@@ -4,7 +4,7 @@
 #include "game/ads/networks/AdsNetwork.hpp"
 #include "game/ads/listeners/AdsNetworkListenerWalkGame.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/vehicle/EndLogic.hpp"
+#include "game/vehicle/end/EndLogic.hpp"
 
 #include <string>
 

@@ -50,16 +50,25 @@ constexpr float kRowTop = 40;
 constexpr float kRowStep = 40;
 constexpr float kPopupLife = 1.2f;
 
-// A short swell of the bar, on "change".
-std::shared_ptr<const AnimatorController> pulse() {
+constexpr int kEnergyStat = 3;
+
+// A short swell of the bar, on "change". The energy bar also swells longer on "noenergy", when the
+// pet is too tired to play, and calms on "reset".
+std::shared_ptr<const AnimatorController> pulse(bool energy) {
     AnimatorController::Builder b;
+    const engine::AnimationCurve<Vector3> swell{{0, Vector3::one()}, {0.5f, {1.08f, 1.25f, 1}}, {1, Vector3::one()}};
     b.state("idle", AnimationClip("idle", 1, true))
-        .state("change", AnimationClip("change", 0.3f)
-                             .scale({{0, Vector3::one()}, {0.5f, {1.08f, 1.25f, 1}}, {1, Vector3::one()}}))
+        .state("change", AnimationClip("change", 0.3f).scale(swell))
         .transitionFromAny("change")
         .onTrigger("change")
         .transition("change", "idle")
         .atEnd();
+    if (energy)
+        b.state("noenergy", AnimationClip("noenergy", 0.6f, true).scale(swell))
+            .transitionFromAny("noenergy")
+            .onTrigger("noenergy")
+            .transitionFromAny("idle")
+            .onTrigger("reset");
     return b.build();
 }
 
@@ -155,7 +164,7 @@ void bar(World& world, Transform& panel, statsLogic& logic, const BarSlot& slot,
     });
     logic.*slot.bar = &slider;
     logic.*slot.fill = &fill;
-    logic.*slot.pulse = &object.addComponent<engine::Animator>(pulse());
+    logic.*slot.pulse = &object.addComponent<engine::Animator>(pulse(slot.petStat == kEnergyStat));
 }
 
 void emoji(World& world, Transform& canvas, Transform& panel, statsLogic& logic) {

@@ -80,13 +80,16 @@ GameObject& window(World& world, std::string name, std::string title, Transform&
     return w;
 }
 
-// A close button that hides its window.
+} // namespace
+
 void closes(World& world, GameObject& w) {
     GameObject& close = ui::withPictogramBeside(
         ui::withText(ui::pressable(world, "closeBtn", w.transform(), kCloseSize, {0, -130}, ui::kBlueColor), homeCaption("Close")),
         "btnCloseWide");
     close.addComponent<engine::Button>().onClick().addListener(w, [&w] { w.setActive(false); });
 }
+
+namespace {
 
 // The locked-feature window: the level that opens the feature, or its price in coins.
 GameObject& buildLockedWindow(World& world, Transform& canvas) {
@@ -265,7 +268,8 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     // The hub's windows.
     hub.LockedFeature_NOFF = &buildLockedWindow(world, canvas);
 
-    GameObject& games = hidden(window(world, "miniGames", "Play games", canvas));
+    // The name the random events, the guide and the pet close it by.
+    GameObject& games = hidden(window(world, "MiniGameChoice_NOFF", "Play games", canvas));
     ui::withFade(games, kButtonFlash, true);
     static const std::tuple<const char*, const char*, Hub::ObjectRef Hub::*> gameButtons[] = {
         {"CupB_1", "Cup game", &Hub::CupB_1},

@@ -34,6 +34,9 @@ engine::GameObject& pictureButton(engine::World& world, std::string name, std::s
                                   engine::Transform& parent, engine::Vector2 size, engine::Vector2 at,
                                   MainButtonsLogic& hub, void (MainButtonsLogic::*press)());
 
+// A Close button at the foot of the window that hides it.
+void closes(engine::World& world, engine::GameObject& window);
+
 // A state machine with one short state per trigger, each back to "idle" at its end.
 std::shared_ptr<const engine::AnimatorController> flashes(std::initializer_list<const char*> triggers);
 

@@ -2,7 +2,7 @@
 #include "tests/support/GasOnTheGround.hpp"
 
 #include "game/vehicle/DefaultVehicleValues.hpp"
-#include "game/vehicle/EndLogic.hpp"
+#include "game/vehicle/end/EndLogic.hpp"
 #include "scenes/vehicle/Course.hpp"
 
 #include <memory>

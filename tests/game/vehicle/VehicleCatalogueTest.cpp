@@ -3,7 +3,7 @@
 #include "engine/objects/World.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/vehicle/DefaultVehicleValues.hpp"
-#include "game/vehicle/VehicleUpgradeLogic.hpp"
+#include "game/vehicle/lobby/VehicleUpgradeLogic.hpp"
 
 namespace paw::test {
 namespace {

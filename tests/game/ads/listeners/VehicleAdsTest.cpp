@@ -1,12 +1,15 @@
 #include "tests/game/ads/listeners/AdMembersFixture.hpp"
 
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
 #include "engine/objects/Transform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/ads/listeners/AdsNetworkListenerWalkGame.hpp"
 #include "game/ads/offers/RewardedVideoAddWalk.hpp"
 #include "game/ads/offers/WatchAddWalk.hpp"
 #include "game/ads/offers/showInterstitialAddLogic.hpp"
 #include "game/vehicle/DefaultVehicleValues.hpp"
-#include "game/vehicle/EndLogic.hpp"
+#include "game/vehicle/end/EndLogic.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,12 @@ struct VehicleAds : AdMembersFixture {
         rewards = &object<RewardedVideoAddWalk>(RewardedVideoAddWalk::objectName);
         engine::GameObject& end = world().createObject("EndUI_Parent");
         panel = &object<EndLogic>("EndUI_NOFF", &end.transform());
+        engine::AnimatorController::Builder states;
+        states.state("idle", 1, true);
+        for (const char* t : {"doubleRewardEND", "doubleRewardMID", "justRestart"})
+            states.state(t, 1, true).transitionFromAny(t).onTrigger(t);
+        panel->panelAnimator = &panel->gameObject().addComponent<engine::Animator>(states.build());
+        panel->coinsGotText = &world().createUIObject("coinsGotText", &panel->transform()).addComponent<engine::Text>();
         ride = &object<DefaultVehicleValues>("DefaultVehicleValues");
         rewards->adsNetworkListener = listener;
         rewards->vehicleValues = ride;
@@ -42,8 +51,6 @@ struct VehicleAds : AdMembersFixture {
 TEST_F(VehicleAds, RewardThreeDoublesCoinsAndXpAtTheEndAndIsAnExtraLifeBefore) {
     for (bool reachedEnd : {true, false}) {
         EndLogic::hasRechedEnd = reachedEnd;
-        panel->rewardsAnimation = -1;
-        panel->xpDoubled = 0;
         ride->coinsPicked = 7;
         const int before = coins();
         listener->setEnabled(true);
@@ -51,17 +58,20 @@ TEST_F(VehicleAds, RewardThreeDoublesCoinsAndXpAtTheEndAndIsAnExtraLifeBefore) {
         adOver(3);
         game.frame();
         EXPECT_EQ(AdsNetwork::rewardGet, 0);
+        game.frame(); // the panel's state machine takes the trigger
         if (reachedEnd) {
             EXPECT_EQ(coins(), before + 7) << "the picked coins banked once more";
-            EXPECT_EQ(panel->rewardsAnimation, RewardedVideoAddWalk::doubleReward);
-            EXPECT_EQ(panel->xpDoubled, 1);
+            EXPECT_EQ(panel->panelAnimator->currentStateName(), "doubleRewardEND");
+            EXPECT_TRUE(panel->isInvoking("delayedDoubleXp")) << "the XP is paid again";
         } else {
             EXPECT_EQ(coins(), before);
-            EXPECT_EQ(panel->rewardsAnimation, RewardedVideoAddWalk::extraLife);
+            EXPECT_EQ(panel->extraLifeCount, 1);
+            EXPECT_FALSE(panel->gameObject().activeSelf()) << "the run goes on";
             EXPECT_EQ(ride->coinsPicked, 0) << "a new ride";
-            EXPECT_EQ(panel->xpDoubled, 0);
+            EXPECT_FALSE(panel->isInvoking("delayedDoubleXp"));
         }
-        game.advance(0.6);
+        // The doubled XP is paid by now.
+        game.advance(EndLogic::doubleXpDelay + 0.1);
     }
 }
 
@@ -70,8 +80,8 @@ TEST_F(VehicleAds, AnAdClosedEarlyShowsTheEndPanelAsAfterAnInterstitial) {
     AdsNetwork::interstitialAdd = false;
     adOver(-1);
     game.frame();
-    EXPECT_EQ(panel->interstitialEnds, 1);
-    EXPECT_EQ(panel->rewardsAnimation, -1) << "no reward";
+    EXPECT_EQ(panel->coinsGotText->text(), "You won this much coins :)") << "the panel shows its content again";
+    EXPECT_EQ(panel->panelAnimator->currentStateName(), "idle") << "no reward";
     EXPECT_FALSE(listener->enabled());
 }
 
