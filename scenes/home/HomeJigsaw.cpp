@@ -129,9 +129,11 @@ void difficultyButtons(World& world, Transform& canvas, GAME& game, Settings& se
     const std::array<engine::Ref<engine::Text>*, 3> captions{&texts.easyText, &texts.mediumText,
                                                              &texts.hardText};
     const std::array<const char*, 3> names{"choiceGameA", "choiceGameB", "choiceGameC"};
+    // The choice screen, which the overlay's loading hides while a game runs.
+    Transform& choices = world.createObject("gameStartCanvas", &canvas).transform();
     for (int c = 0; c < 3; ++c) {
         engine::Button& button =
-            ui::button(world, names[size_t(c)], canvas, kChoiceSize,
+            ui::button(world, names[size_t(c)], choices, kChoiceSize,
                        {0, 120.0f - 120.0f * static_cast<float>(c)}, ui::kPurpleColor, "");
         auto& choice = button.gameObject().addComponent<complexityRuvo>();
         choice.gameScript = &game;

@@ -4,6 +4,7 @@
 #include "tests/game/minigames/jigsaw/JigsawFixture.hpp"
 
 #include "engine/objects/Camera.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "game/minigames/GAME.hpp"
 #include "game/minigames/jigsaw/PinchZoom.hpp"
 
@@ -23,10 +24,19 @@ struct JigsawHome : StartupFixture {
             if (root->gameObject().name() == GAME::xpParent) return root->gameObject();
         throw std::runtime_error("no jigsaw overlay in the home");
     }
+    // What the puzzle button's opening does to the home: its camera and canvases away.
     void open() {
-        if (engine::GameObject* home = world().find("Main Camera")) home->setActive(false);
+        for (engine::Transform* root : world().rootTransforms()) {
+            engine::GameObject& o = root->gameObject();
+            const bool homeCanvas = o.getComponent<engine::Canvas>() && !o.persistent();
+            if (o.name() == "Main Camera" || homeCanvas) o.setActive(false);
+        }
         overlay().setActive(true);
         game.frame();
+    }
+    // The choice screen hidden while the game runs, as the overlay's loading does.
+    void hideChoices() {
+        if (engine::GameObject* choices = world().find("gameStartCanvas")) choices->setActive(false);
     }
     GAME& controller() { return *overlay().getComponentInChildren<GAME>(true); }
     Puzzle_Field* field() { return controller().puzzle_Field.get(); }
