@@ -6,6 +6,7 @@
 #include "engine/objects/Transform.hpp"
 #include "game/ads/offers/watchAddYesPuzzle.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/hub/DeveloperRun.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/minigames/jigsaw/PinchZoom.hpp"
 #include "game/minigames/jigsaw/Puzzle_Field.hpp"
@@ -15,7 +16,6 @@
 #include "game/minigames/jigsaw/restartPuzzle.hpp"
 #include "game/shop/coins/coinAnimateToCenter.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
-#include "platform/device/Device.hpp"
 
 #include <spdlog/spdlog.h>
 
@@ -97,7 +97,7 @@ void GAME::fixedUpdate() {
 
 void GAME::lateUpdate() {
     // Finishing by key pays every time, so only the makers have it.
-    if (platform::Device::instance().developer && world().input().getKeyDown("x")) onCompletePuzzle();
+    if (device::developer() && world().input().getKeyDown("x")) onCompletePuzzle();
 }
 
 void GAME::payReward(int complexity) {
