@@ -72,6 +72,9 @@ void GAME::start() {
 }
 
 void GAME::ResetCam() {
+    // The box as the pieces lie now: a fit moves them, and a second fit on the old box would
+    // move them again (a one-piece game is fitted twice in its first step).
+    if (puzzle_Field) puzzle_Field->UpdMinMaxPos(false);
     if (pinchZoom && puzzle_Field)
         pinchZoom->ResetPosition(puzzle_Field->Min_pos.x, puzzle_Field->Min_pos.y, puzzle_Field->Max_pos.x,
                                  puzzle_Field->Max_pos.y);

@@ -203,6 +203,8 @@ GAME& buildHomeJigsaw(World& world) {
     Transform& c = canvas.transform();
     auto& screen = canvas.addComponent<UI_GAME>();
     screen.ImgBack = &background;
+    screen.game = &game;
+    screen.settings = &settings;
     GameObject& loading = ui::withText(ui::box(world, "loadingPuzzle_NOFF", c, {400, 80}, {0, 0}),
                                        homeCaption("Loading..."), 34);
     loading.setActive(false);

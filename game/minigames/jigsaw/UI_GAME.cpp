@@ -12,8 +12,9 @@
 namespace paw {
 
 void UI_GAME::onEnable() {
-    game = GAME::Instance();
-    settings = Settings::Instance();
+    // The controller's object is still switched off when the screen opens: the scene links it.
+    if (!game) game = GAME::Instance();
+    if (!settings) settings = Settings::Instance();
     SetPause(false);
     SetBackgr();
 }

@@ -22,9 +22,9 @@ public:
     engine::Ref<engine::Button> Music;
     engine::Ref<engine::Button> Sound;
     float Max_t = 3;
-
     engine::Ref<GAME> game;
     engine::Ref<Settings> settings;
+
     float t = 0;
 
     void onEnable() override;

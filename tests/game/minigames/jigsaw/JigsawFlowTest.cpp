@@ -60,6 +60,9 @@ TEST_F(JigsawHome, TheCameraFitStaysWithinItsLimitsAlsoForOnePiece) {
     auto* settings = overlay().getComponentInChildren<Settings>(true);
     settings->SizeFieldComplexity[0] = {1, 1};
     play(0);
+    field()->UpdMinMaxPos(false);
+    EXPECT_NEAR(field()->Min_pos.x + field()->Max_pos.x, 0, 1e-3) << "the pieces centred";
+    EXPECT_NEAR(field()->Min_pos.y + field()->Max_pos.y, 0, 1e-3);
     EXPECT_GE(camera().orthographicSize(), 3.5f);
     EXPECT_LE(camera().orthographicSize(), 20.0f);
     PinchZoom& zoom = *PinchZoom::Instance();
@@ -70,7 +73,6 @@ TEST_F(JigsawHome, TheCameraFitStaysWithinItsLimitsAlsoForOnePiece) {
          std::vector<std::pair<float, float>>{{1, 3.5f}, {19, 2 * 19 / 1.9f * aspect}, {200, 20}}) {
         zoom.ResetPosition(-box, -box / 2, box, box / 2);
         EXPECT_NEAR(camera().orthographicSize(), expected, 1e-4) << box;
-        EXPECT_EQ(field()->transform().position().xy(), (engine::Vector2{0, 0})) << "the box centred";
     }
 }
 

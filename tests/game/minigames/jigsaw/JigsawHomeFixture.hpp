@@ -16,9 +16,12 @@ struct JigsawHome : StartupFixture {
     void SetUp() override {
         StartupFixture::SetUp();
         engine::Random::seed(5);
+        beforeHome();
         reachHome();
         game.advance(1);
     }
+    // What the player chose before this start.
+    virtual void beforeHome() {}
     engine::GameObject& overlay() {
         for (engine::Transform* root : world().rootTransforms())
             if (root->gameObject().name() == GAME::xpParent) return root->gameObject();
@@ -60,8 +63,8 @@ struct JigsawHome : StartupFixture {
         }
         for (ListPuzzle& entry : f.sr_puzzles)
             entry.po->UpdJoin();
-        game.frame();
-        game.frame();
+        // Until the controller's next physics step has seen the end.
+        game.advance(0.1);
     }
     int coins() { return ReturnInfo::Instance()->getCoinNumber(); }
     int xp() { return ReturnInfo::Instance()->getCurrentXpInt(); }

@@ -18,9 +18,13 @@ float musicVolume() {
     return lerpingGlobal::Instance()->audioManipulatorS->audioSourceMusic->volume();
 }
 
-TEST_F(JigsawHome, MusicMutedInTheSettingsStaysMutedThroughTheJigsawsMusicButton) {
-    game.preferences().setFloat(keys::music, static_cast<float>(volumeSettingsDo::switchOff));
-    game.advance(0.5);
+struct MutedMusic : JigsawHome {
+    void beforeHome() override {
+        game.preferences().setFloat(keys::music, static_cast<float>(volumeSettingsDo::switchOff));
+    }
+};
+
+TEST_F(MutedMusic, StaysMutedThroughTheJigsawsStartAndItsMusicButton) {
     ASSERT_EQ(musicVolume(), 0);
     open();
     game.advance(0.5);
