@@ -8,6 +8,7 @@
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/DeveloperRun.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
+#include "game/minigames/jigsaw/FindInScene.hpp"
 #include "game/minigames/jigsaw/PinchZoom.hpp"
 #include "game/minigames/jigsaw/Puzzle_Field.hpp"
 #include "game/minigames/jigsaw/Settings.hpp"
@@ -29,11 +30,7 @@ constexpr float kXpScale = 130;
 GAME* GAME::game = nullptr;
 
 GAME* GAME::Instance() {
-    if (game) return game;
-    engine::World& world = engine::World::current();
-    game = world.findObjectOfType<GAME>();
-    if (!game) spdlog::error("Error GAME script class not found in scene {}!", world.activeSceneName());
-    return game;
+    return jigsaw::findInScene(game, "Error GAME script class not found in scene ");
 }
 
 void GAME::onDestroy() {

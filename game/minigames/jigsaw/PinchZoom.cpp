@@ -5,21 +5,16 @@
 #include "engine/objects/Screen.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
+#include "game/minigames/jigsaw/FindInScene.hpp"
 
 #include <algorithm>
-#include <spdlog/spdlog.h>
 
 namespace paw {
 
 PinchZoom* PinchZoom::pinchZoom = nullptr;
 
 PinchZoom* PinchZoom::Instance() {
-    if (pinchZoom) return pinchZoom;
-    engine::World& world = engine::World::current();
-    pinchZoom = world.findObjectOfType<PinchZoom>();
-    if (!pinchZoom)
-        spdlog::error("Error PinchZoom script class not found in scene{}!", world.activeSceneName());
-    return pinchZoom;
+    return jigsaw::findInScene(pinchZoom, "Error PinchZoom script class not found in scene");
 }
 
 void PinchZoom::onDestroy() {

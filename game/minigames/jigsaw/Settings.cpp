@@ -5,6 +5,7 @@
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
+#include "game/minigames/jigsaw/FindInScene.hpp"
 #include "game/minigames/jigsaw/PlayButtonSound.hpp"
 #include "platform/save/PreferenceStore.hpp"
 
@@ -29,12 +30,7 @@ engine::Transform* Settings::setingTransform = nullptr;
 Settings* Settings::settings = nullptr;
 
 Settings* Settings::Instance() {
-    if (settings) return settings;
-    engine::World& world = engine::World::current();
-    settings = world.findObjectOfType<Settings>();
-    if (!settings)
-        spdlog::error("Error script class Settings not found in scene {}!", world.activeSceneName());
-    return settings;
+    return jigsaw::findInScene(settings, "Error script class Settings not found in scene ");
 }
 
 void Settings::onEnable() {
