@@ -52,6 +52,7 @@ struct Field {
         engine::Random::seed(3);
         camera = paw::scenes::ui::mainCamera(game.world()).getComponent<engine::Camera>();
         camera->setOrthographicSize(12);
+        game.world().createObject("Settings").addComponent<paw::Settings>();
         field = &game.world().createObject("Puzzle_Field").addComponent<paw::Puzzle_Field>();
         field->Sp.pixels = picture();
         field->Sp.pixelsPerUnit = paw::Settings::picturePixelsPerUnit;

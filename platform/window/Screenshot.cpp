@@ -52,8 +52,11 @@ std::optional<Screenshot> Screenshot::fromSurface(SDL_Surface* surface) {
 
 Screenshot Screenshot::filled(int width, int height, std::array<std::uint8_t, 4> rgba) {
     Screenshot shot(std::max(width, 1), std::max(height, 1));
-    for (size_t at = 0; at < shot.rgba_.size(); at += 4)
-        std::copy(rgba.begin(), rgba.end(), shot.rgba_.begin() + static_cast<std::ptrdiff_t>(at));
+    // One pixel, then what is filled copied onto the rest, doubling: the jigsaw fills many shapes.
+    std::copy(rgba.begin(), rgba.end(), shot.rgba_.begin());
+    for (size_t done = 4; done < shot.rgba_.size(); done *= 2)
+        std::copy_n(shot.rgba_.begin(), std::min(done, shot.rgba_.size() - done),
+                    shot.rgba_.begin() + static_cast<std::ptrdiff_t>(done));
     return shot;
 }
 

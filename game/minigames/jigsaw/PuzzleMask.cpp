@@ -33,13 +33,14 @@ Screenshot resizedMask(const Screenshot& mask, int width, int height) {
             const auto cols = span(dx, out.width(), sw);
             std::array<std::uint64_t, 4> sum{};
             std::uint64_t count = 0;
-            for (int sy = rows[0]; sy < rows[1]; ++sy)
-                for (int sx = cols[0]; sx < cols[1]; ++sx) {
-                    const auto p = mask.pixel(sx, sh - 1 - sy);
+            for (int sy = rows[0]; sy < rows[1]; ++sy) {
+                const std::uint8_t* p = mask.rgba() + 4 * (size_t(sh - 1 - sy) * size_t(sw) + size_t(cols[0]));
+                for (int sx = cols[0]; sx < cols[1]; ++sx, p += 4) {
                     for (size_t i = 0; i < 4; ++i)
                         sum[i] += p[i];
                     ++count;
                 }
+            }
             if (count == 0) continue;
             // Exactly half opaque counts as opaque.
             const bool opaque = 2 * sum[3] >= count * 255;
