@@ -4,6 +4,7 @@
 #include "game/minigames/jigsaw/PuzzleMask.hpp"
 #include "platform/save/PreferenceStore.hpp"
 
+#include <filesystem>
 #include <set>
 
 namespace paw::test {
@@ -174,6 +175,34 @@ TEST(PuzzleMask, QuarterTurnsPointTheKnobEachWay) {
     const Screenshot shown = jigsaw::shownThrough(testPicture(4, 2), mask);
     EXPECT_EQ(count(shown, true), 1);
     EXPECT_EQ(shown.pixel(3, 0), (std::array<std::uint8_t, 4>{3, 0, 7, 255}));
+}
+
+} // namespace
+} // namespace paw::test
+
+namespace paw::test {
+namespace {
+
+// The pictures the build draws for the jigsaw: the knob cuts by alpha alone, so it is 0 or 1.
+TEST(JigsawPictures, TheKnobMaskIsOpaqueOrClearWithItsNeckOnTheLeftAndThePictureIsSquare) {
+    const auto sprites = std::filesystem::path(PAW_SOURCE_ASSETS) / "Sprites";
+    std::string error;
+    const auto knob = platform::Screenshot::load(sprites / "jigsawKnob.png", error);
+    ASSERT_TRUE(knob) << error;
+    EXPECT_EQ(knob->width(), knob->height());
+    for (int y = 0; y < knob->height(); ++y)
+        for (int x = 0; x < knob->width(); ++x) {
+            const int a = knob->pixel(x, y)[3];
+            ASSERT_TRUE(a == 0 || a == 255) << x << "," << y;
+        }
+    const int middle = knob->height() / 2;
+    EXPECT_EQ(knob->pixel(0, middle)[3], 255) << "the neck on the left edge";
+    EXPECT_EQ(knob->pixel(0, 0)[3], 0);
+    EXPECT_EQ(knob->pixel(knob->width() - 1, 0)[3], 0);
+    const auto picture = platform::Screenshot::load(sprites / "jigsawPicture.png", error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->width(), 598);
+    EXPECT_EQ(picture->height(), 598);
 }
 
 } // namespace
