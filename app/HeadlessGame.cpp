@@ -114,6 +114,7 @@ HeadlessGame::HeadlessGame(const Config& config) {
     }
     device_ = std::make_unique<platform::Device>(platform::DataFolder::resolve(config.dataDir),
                                                  std::move(clock), std::move(info));
+    device_->developer = config.developer;
     auto audio = std::make_unique<platform::HeadlessAudio>(device_->folder.assets());
     // What the recogniser hears is what a recording hears too.
     if (config.microphone) audio->setMicrophoneInput(*config.microphone);

@@ -81,6 +81,8 @@ public:
         // The microphone hears this sound file, on the game's clock; none: the desktop device's
         // microphone, or none headless.
         std::optional<std::filesystem::path> microphone = std::nullopt;
+        // The makers' shortcuts work (see platform::Device::developer).
+        bool developer = false;
     };
 
     explicit HeadlessGame(const Config& config);

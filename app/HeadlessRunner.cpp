@@ -60,7 +60,8 @@ HeadlessGame::Config configFrom(const RunOptions& o) {
             .player = o.player,
             .holdCloudCheck = false,
             .scriptedRecognizer = false,
-            .microphone = o.microphone};
+            .microphone = o.microphone,
+            .developer = o.developer};
 }
 } // namespace
 

@@ -145,6 +145,7 @@ bool* flag(RunOptions& o, std::string_view arg) {
     if (arg == "--headless") return &o.headless;
     if (arg == "--offline") return &o.offline;
     if (arg == "--dump-state") return &o.dumpState;
+    if (arg == "--developer") return &o.developer;
     if (arg == "--help" || arg == "-h") return &o.help;
     return nullptr;
 }
@@ -217,6 +218,7 @@ time zone (TZ, else the system's).
                       answer; the window asks you)
   --log-level L       trace, debug, info, warn, error, critical or off (default: info)
   --dump-state        on exit, print the scene and its objects as JSON on stdout
+  --developer         the makers' shortcuts work (the X key finishes a jigsaw); off by default
   --help              show this text
 )";
 }

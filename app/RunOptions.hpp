@@ -16,6 +16,7 @@ struct RunOptions {
     bool help = false;
     bool offline = false;
     bool dumpState = false;
+    bool developer = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> cloudDir;
     // --cloud http(s)://...: the game plays against that server.

@@ -53,6 +53,8 @@ public:
     const std::unique_ptr<PreferenceStore> preferences;
     // Each action the engine runs is one save batch on these stores.
     const std::unique_ptr<ActionSaveBatch> actionBatches;
+    // A developer run (--developer): the makers' shortcuts work, such as finishing a jigsaw by a key.
+    bool developer = false;
 
     // Services the app picks after construction (the window's real backends or the doubles).
     std::unique_ptr<AudioService> audio;

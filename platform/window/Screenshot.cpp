@@ -52,8 +52,11 @@ std::optional<Screenshot> Screenshot::fromSurface(SDL_Surface* surface) {
 
 Screenshot Screenshot::filled(int width, int height, std::array<std::uint8_t, 4> rgba) {
     Screenshot shot(std::max(width, 1), std::max(height, 1));
-    for (size_t at = 0; at < shot.rgba_.size(); at += 4)
-        std::copy(rgba.begin(), rgba.end(), shot.rgba_.begin() + static_cast<std::ptrdiff_t>(at));
+    // One pixel, then what is filled copied onto the rest, doubling: the jigsaw fills many shapes.
+    std::copy(rgba.begin(), rgba.end(), shot.rgba_.begin());
+    for (size_t done = 4; done < shot.rgba_.size(); done *= 2)
+        std::copy_n(shot.rgba_.begin(), std::min(done, shot.rgba_.size() - done),
+                    shot.rgba_.begin() + static_cast<std::ptrdiff_t>(done));
     return shot;
 }
 
@@ -77,6 +80,26 @@ void Screenshot::setPixel(int x, int y, std::array<std::uint8_t, 4> rgba) {
     const size_t at = 4 * (size_t(y) * size_t(width_) + size_t(x));
     for (size_t i = 0; i < 4; ++i)
         rgba_.at(at + i) = rgba[i];
+}
+
+Screenshot Screenshot::block(int x, int y, int width, int height) const {
+    Screenshot out(std::max(width, 1), std::max(height, 1));
+    out.putBlock(*this, -x, -y);
+    return out;
+}
+
+void Screenshot::putBlock(const Screenshot& source, int x, int y) {
+    // Row by row: the overlap of the source placed at (x, y) and this picture.
+    const int left = std::max(x, 0), right = std::min(x + source.width_, width_);
+    const int top = std::max(y, 0), bottom = std::min(y + source.height_, height_);
+    if (left >= right) return;
+    const size_t rowBytes = 4 * size_t(right - left);
+    for (int row = top; row < bottom; ++row) {
+        const size_t from = 4 * (size_t(row - y) * size_t(source.width_) + size_t(left - x));
+        const size_t to = 4 * (size_t(row) * size_t(width_) + size_t(left));
+        std::copy_n(source.rgba_.begin() + std::ptrdiff_t(from), rowBytes,
+                    rgba_.begin() + std::ptrdiff_t(to));
+    }
 }
 
 } // namespace paw::platform

@@ -35,6 +35,10 @@ public:
     // R, G, B, A of the pixel `x` from the left and `y` from the top.
     std::array<std::uint8_t, 4> pixel(int x, int y) const;
     void setPixel(int x, int y, std::array<std::uint8_t, 4> rgba);
+    // The `width` x `height` pixels whose top-left is (x, y), rows from the top.
+    Screenshot block(int x, int y, int width, int height) const;
+    // Writes `source` with its top-left at (x, y); what falls outside is left out.
+    void putBlock(const Screenshot& source, int x, int y);
     // Rows from the top, 4 bytes a pixel.
     const std::uint8_t* rgba() const { return rgba_.data(); }
 

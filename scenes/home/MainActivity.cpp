@@ -14,6 +14,7 @@
 #include "scenes/home/care/HomeDiscipline.hpp"
 #include "scenes/home/garden/HomeGarden.hpp"
 #include "scenes/home/guide/HomeGuide.hpp"
+#include "scenes/home/HomeJigsaw.hpp"
 #include "scenes/home/hub/HomeKidMode.hpp"
 #include "scenes/home/care/HomeKitchen.hpp"
 #include "scenes/home/rewards/HomeLevel.hpp"
@@ -110,6 +111,7 @@ void buildMainActivity(engine::World& world) {
     day.clipBoardLogicS = stats.clipBoardLogicS;
     day.dogReactsToTalk = &talk;
     puzzleCheckLogic& puzzle = home::buildHomePuzzle(world, buttons, day);
+    home::buildHomeJigsaw(world);
     auto& timer = clocks.addComponent<timerLogic>();
     timer.statsLogicS = &stats;
     timer.dogReactsToTalk = &talk;

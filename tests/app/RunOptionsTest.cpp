@@ -17,7 +17,7 @@ TEST(RunOptionsTest, ReadsEveryOption) {
                                  "2026-12-27T09:30:00Z", "--seconds", "2.5", "--script", script.string(),
                                  "--offline", "--log-level", "debug", "--dump-state", "--ad-outcome",
                                  "closed-early", "--consent", "decline", "--cloud", "/tmp/pc", "--player", "Ann",
-                                 "--window-size", "2400x1080"});
+                                 "--window-size", "2400x1080", "--developer"});
     ASSERT_EQ(o.error, "");
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.dataDir, std::filesystem::path("/tmp/pv"));
@@ -35,6 +35,7 @@ TEST(RunOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o.player, "Ann");
     EXPECT_EQ(o.screenWidth, 2400);
     EXPECT_EQ(o.screenHeight, 1080);
+    EXPECT_TRUE(o.developer);
     EXPECT_FALSE(o.help);
 }
 
@@ -71,6 +72,7 @@ TEST(RunOptionsTest, DefaultsLeaveTheRunToDecide) {
     RunOptions o = parseOptions({});
     EXPECT_EQ(o.error, "");
     EXPECT_FALSE(o.headless);
+    EXPECT_FALSE(o.developer) << "a player's run";
     EXPECT_FALSE(o.dataDir || o.seed || o.clockUtcMilliseconds || o.seconds || o.script);
     EXPECT_EQ(o.logLevel, "info");
 }

@@ -262,6 +262,16 @@ void drawGlow(const Pen& pen, double w, double h) {
     cairo_pattern_destroy(light);
 }
 
+// The jigsaw's knob mask: one knob pointing right with its neck on the left edge, drawn without
+// smoothing so every pixel is fully opaque or fully clear.
+void drawKnob(const Pen& pen, double w, double h) {
+    cairo_set_antialias(pen.cr, CAIRO_ANTIALIAS_NONE);
+    cairo_rectangle(pen.cr, 0, h * 0.32, w * 0.5, h * 0.36);
+    cairo_new_sub_path(pen.cr);
+    cairo_arc(pen.cr, w * 0.6, h / 2, std::min(w * 0.38, h * 0.4), 0, 2 * kPi);
+    pen.fill({1, 1, 1, 1});
+}
+
 // A prize wheel: its sectors (the first centred at the top, clockwise) in light tones so the
 // game's dark labels read on them, and a rim; the middle stays light for the wheel's sign.
 void drawWheel(const Pen& pen, double w, double h) {
@@ -369,7 +379,7 @@ const std::map<std::string, std::function<void(const Pen&, double, double)>, std
         {"bar", drawSlot},    {"slot", drawSlot},     {"star", drawStar},   {"coin", drawCoin},
         {"heart", drawHeart}, {"owl", drawOwl},       {"cloud", drawCloud}, {"room", drawRoom},
         {"surface", drawSurface}, {"lens", drawLens}, {"wheel", drawWheel},
-        {"pattern", drawPattern}, {"glow", drawGlow}};
+        {"pattern", drawPattern}, {"glow", drawGlow}, {"knob", drawKnob}};
     return table;
 }
 } // namespace

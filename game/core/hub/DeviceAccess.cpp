@@ -1,4 +1,5 @@
 #include "game/core/hub/DeviceAccess.hpp"
+#include "game/core/hub/DeveloperRun.hpp"
 
 #include "platform/audio/AudioService.hpp"
 #include "platform/device/Device.hpp"
@@ -86,6 +87,9 @@ const std::filesystem::path& assetsFolder() {
 }
 platform::PictureSprites& pictures() {
     return platform::Device::instance().pictures;
+}
+bool developer() {
+    return platform::Device::instance().developer;
 }
 platform::PictureWriter& pictureWriter() {
     return platform::Device::instance().pictureWriter;

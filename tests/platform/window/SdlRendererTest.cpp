@@ -138,6 +138,24 @@ TEST_F(SdlRendererSprites, WorldSpritesGoByOrderThenNearnessAndTheUiOnTop) {
     EXPECT_TRUE(nearRgb(rgbAt(s, {320 + 30, 180}), {255, 0, 0})) << "the sprite around the cover";
 }
 
+TEST_F(SdlRendererSprites, ATurnedWorldSpriteIsDrawnAtItsOwnSizeTurned) {
+    writeSprite(assets.path() / "Sprites" / "Bar.png", {250, 40, 40, 255});
+    engine::GameObject& cameraObject = world->createObject("Main Camera");
+    cameraObject.setTag(std::string(engine::Camera::mainCameraTag));
+    cameraObject.addComponent<engine::Camera>().setOrthographicSize(5); // 36 pixels a unit
+    engine::GameObject& bar = world->createObject("Bar");
+    auto& s = bar.addComponent<engine::SpriteRenderer>();
+    s.setSprite("Bar");
+    s.setSize({4, 1});
+    bar.transform().setRotationZ(90);
+    frame();
+    Screenshot shown = shot();
+    EXPECT_TRUE(nearRgb(rgbAt(shown, {320, 180 - 60}), {250, 40, 40})) << "standing up";
+    EXPECT_TRUE(nearRgb(rgbAt(shown, {320, 180 + 60}), {250, 40, 40}));
+    EXPECT_TRUE(nearRgb(rgbAt(shown, {320 + 60, 180}), {24, 26, 32})) << "not lying along x";
+    EXPECT_TRUE(nearRgb(rgbAt(shown, {320 + 30, 180 - 60}), {24, 26, 32})) << "not stretched over its bounds";
+}
+
 TEST_F(SdlRendererSprites, OverlayCanvasesStackBySortingOrder) {
     auto overlay = [this](std::string name, int order, Color color) {
         engine::GameObject& o = world->createUIObject(std::move(name));

@@ -6,6 +6,9 @@
 #include "game/ads/listeners/interstitialListenerSpin.hpp"
 #include "game/minigames/EndLogicCup.hpp"
 #include "game/minigames/GAME.hpp"
+#include "game/minigames/jigsaw/complexityRuvo.hpp"
+#include "game/shop/coins/coinAnimateToCenter.hpp"
+#include "platform/save/SaveFile.hpp"
 #include "game/vehicle/RealWalkLogic.hpp"
 #include "platform/save/PreferenceStore.hpp"
 
@@ -35,12 +38,17 @@ TEST_F(AdMembersFixture, TheCupListenerDoublesTheCupCoinsOrTurnsOnZarusCollector
 
 TEST_F(AdMembersFixture, TheJigsawListenerGivesTheRewardAgainAndRestsAtOnce) {
     auto& jigsaw = object<GAME>("GAME");
+    jigsaw.coinAnimateLogicS = &object<coinAnimateToCenter>("puzzleCoins");
     auto& listener = object<AdsNetworkListenerPuzzle>("puzzleListener");
     listener.gameS = &jigsaw;
+    complexityRuvo::complexityShare = 1;
     game.frame();
+    const int before = coins();
     adOver(4);
     game.frame();
-    EXPECT_EQ(jigsaw.adRewards, 1);
+    EXPECT_EQ(coins(), before + 35) << "the normal jigsaw's coins again";
+    EXPECT_EQ(game.saveFile().loadInt("puzzleReward0"), 1);
+    complexityRuvo::complexityShare = 0;
     EXPECT_FALSE(listener.enabled());
     listener.setEnabled(true);
     adOver(1);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/math/Math.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/objects/Ref.hpp"
+#include "game/minigames/jigsaw/PuzzleSprite.hpp"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace paw {
+
+class PlayButtonSound;
+
+// The jigsaw's settings store: its pictures and grids, and its choices kept in the preferences.
+class Settings : public engine::Component {
+public:
+    // The downloaded picture is used as this square, and a larger file is refused past the cap.
+    static constexpr int pictureSide = 598;
+    static constexpr int pictureCap = 4096;
+    static constexpr float picturePixelsPerUnit = 75;
+
+    // ---- set in the scene ----
+    std::vector<PuzzleSprite> SpriteLevels;
+    std::vector<engine::Vector2> SizeFieldComplexity;
+    std::vector<std::string> SpriteBackgrounds;
+    engine::Ref<PlayButtonSound> playButtonSound;
+
+    static engine::Transform* setingTransform;
+    static Settings* settings;
+    static Settings* Instance();
+
+    void onEnable() override;
+    void start() override;
+    void onDestroy() override;
+
+    void addDownloadedSpriteToList();
+    // Nullopt, logged, when the file is not a picture the jigsaw can use.
+    static std::optional<PuzzleSprite> imageSetRuvo(int width, int height,
+                                                    const std::filesystem::path& Filepath);
+
+    bool GetPovorot() const;
+    void SetPovorot(bool b);
+    int GetLevel() const { return 0; }
+    void SetLevel(int l);
+    int GetComplexity() const;
+    void SetComplexity(int c);
+    int GetBackgr() const;
+    void SetBackgr(int l);
+    bool GetMusic() const;
+    void SetMusic();
+    bool GetSound() const;
+    void SetSound();
+    void UpdMusic();
+    void UpdSound();
+    bool LoadScore(int c, int l) const;
+    void SaveScore(int c, int l);
+    void SaveScores();
+    void SetLoading(bool b);
+
+    static std::string scoreKey(int c, int l);
+};
+
+} // namespace paw

@@ -1,0 +1,47 @@
+#include "game/minigames/jigsaw/UI_GAME.hpp"
+
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
+#include "engine/objects/Time.hpp"
+#include "engine/ui/Button.hpp"
+#include "game/minigames/GAME.hpp"
+#include "game/minigames/jigsaw/Settings.hpp"
+
+#include <spdlog/spdlog.h>
+
+namespace paw {
+
+void UI_GAME::onEnable() {
+    // The controller's object is still switched off when the screen opens: the scene links it.
+    if (!game) game = GAME::Instance();
+    if (!settings) settings = Settings::Instance();
+    SetPause(false);
+    SetBackgr();
+}
+
+void UI_GAME::SetPause(bool b) {
+    if (!game) return;
+    game->SetPause(b);
+    const bool shown = !game->HasEnd();
+    if (Music) Music->gameObject().setActive(shown);
+    if (Sound) Sound->gameObject().setActive(shown);
+}
+
+void UI_GAME::SetBackgr() {
+    if (!ImgBack || !settings || settings->SpriteBackgrounds.empty()) return;
+    const int index = settings->GetBackgr();
+    if (index < 0 || static_cast<size_t>(index) >= settings->SpriteBackgrounds.size()) {
+        spdlog::error("UI_GAME.SetBackgr: no background {}, the first one shows", index);
+        ImgBack->setSprite(settings->SpriteBackgrounds.front());
+        return;
+    }
+    ImgBack->setSprite(settings->SpriteBackgrounds[static_cast<size_t>(index)]);
+}
+
+void UI_GAME::fixedUpdate() {
+    if (!game || !game->HasEnd() || game->GetPause()) return;
+    t += engine::Time::fixedDeltaTime();
+    if (t >= Max_t) SetPause(true);
+}
+
+} // namespace paw

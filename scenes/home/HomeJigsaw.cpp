@@ -1,0 +1,221 @@
+#include "scenes/home/HomeJigsaw.hpp"
+
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/UiParts.hpp"
+
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/ads/listeners/AdsNetworkListenerPuzzle.hpp"
+#include "game/ads/offers/watchAddYesPuzzle.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
+#include "game/minigames/GAME.hpp"
+#include "game/minigames/jigsaw/PinchZoom.hpp"
+#include "game/minigames/jigsaw/Puzzle_Field.hpp"
+#include "game/minigames/jigsaw/Puzzle_obj.hpp"
+#include "game/minigames/jigsaw/Settings.hpp"
+#include "game/minigames/jigsaw/UI_GAME.hpp"
+#include "game/minigames/jigsaw/complexityRuvo.hpp"
+#include "game/shop/coins/coinAnimateToCenter.hpp"
+#include "game/texts/widgets/WidgetTexts.hpp"
+#include "game/texts/widgets/rewards/translatePuzzle.hpp"
+
+#include <spdlog/spdlog.h>
+#include <string>
+
+namespace paw::scenes::home {
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector2;
+using engine::World;
+
+// Above the home's canvases (the opening hides them anyway), under its windows.
+constexpr int kCanvasOrder = 44;
+constexpr float kBackgroundSize = 60;
+constexpr Vector2 kChoiceSize{260, 80};
+constexpr Vector2 kIconSize{70, 70};
+constexpr Vector2 kOfferSize{600, 380};
+constexpr Vector2 kTextSize{560, 90};
+
+// A picture of the table as pixels, for the pictures cut at run time.
+std::optional<platform::Screenshot> tablePicture(std::string_view sprite) {
+    std::string error;
+    auto picture = platform::Screenshot::load(
+        device::assetsFolder() / "Sprites" / (std::string(sprite) + ".png"), error);
+    if (!picture) spdlog::error("HomeJigsaw.tablePicture: {} not loaded ({})", sprite, error);
+    return picture;
+}
+
+void settingsStore(World& world, Transform& root) {
+    auto& settings = world.createObject("Settings", &root).addComponent<Settings>();
+    if (auto picture = tablePicture("jigsawPicture")) {
+        PuzzleSprite builtIn;
+        builtIn.pixels = std::move(picture);
+        builtIn.pivot = {0.5f, 0};
+        builtIn.pixelsPerUnit = Settings::picturePixelsPerUnit;
+        settings.SpriteLevels.push_back(std::move(builtIn));
+    }
+    settings.SizeFieldComplexity.assign(jigsawGrids.begin(), jigsawGrids.end());
+    settings.SpriteBackgrounds = {"jigsawBack0", "jigsawBack1"};
+}
+
+void joinEffect(World& world, Transform& root) {
+    GameObject& fx = world.createObject("puzzleFx", &root);
+    fx.addComponent<engine::ParticleSystem>();
+    fx.setActive(false);
+}
+
+engine::Button& icon(World& world, std::string name, Transform& parent, Vector2 at, std::string sprite,
+                     engine::Component& owner, std::function<void()> fn) {
+    engine::Button& button = ui::iconButton(world, std::move(name), parent, kIconSize, at, std::move(sprite));
+    button.onClick().addListener(owner, std::move(fn));
+    return button;
+}
+
+void soundButtons(World& world, Transform& canvas, Settings& settings, UI_GAME& screen, GAME& game) {
+    GameObject& pause = world.createObject("pauseMenu", &canvas);
+    game.pauseMenu = &pause;
+    screen.Music = &icon(world, "MusicBtn", pause.transform(), {580, 300}, "jigsawMusic", settings,
+                         [&settings] { settings.SetMusic(); });
+    screen.Sound = &icon(world, "SoundBtn", pause.transform(), {490, 300}, "jigsawSound", settings,
+                         [&settings] { settings.SetSound(); });
+}
+
+void coinCounter(World& world, Transform& canvas, GAME& game) {
+    GameObject& counter =
+        ui::withPicture(ui::box(world, "puzzleCoins", canvas, {180, 64}, {-520, 300}), "jigsawCoins");
+    auto& coins = counter.addComponent<coinAnimateToCenter>();
+    coins.textToSetCoins =
+        &ui::label(world, "puzzleCoinsText", counter.transform(), {120, 50}, {20, 0}, ui::kInkColor, 30);
+    coins.centerGet = &world.createObject("puzzleCoinsCenter", &canvas);
+    game.coinAnimateLogicS = &coins;
+}
+
+void doubleOffer(World& world, Transform& canvas, GAME& game) {
+    GameObject& window =
+        ui::framed(world, "DoYouWantToWatchAnAdd_NOFF", canvas, kOfferSize, {0, -60}, "windowAd");
+    GameObject& content = world.createObject("offerContent", &window.transform());
+    auto& offer = content.addComponent<watchAddYesPuzzle>();
+    offer.setTextDoYou =
+        &ui::label(world, "setTextDoYou", content.transform(), kTextSize, {0, 90}, ui::kInkColor, 30);
+    engine::Button& yes = ui::button(world, "yesPuzzleAd", content.transform(), {220, 70}, {0, -100},
+                                     ui::kGreenColor, homeCaption("Yes"));
+    yes.onClick().addListener(offer, [&offer] { offer.showAddOnEndGameOnClick(); });
+    ui::withPictogramBeside(yes.gameObject(), "btnYes");
+    icon(world, "closeOffer", window.transform(), {kOfferSize.x / 2 - 40, kOfferSize.y / 2 - 40}, "btnX",
+         window.transform(), [&window] { window.setActive(false); });
+    // Switched off until the offer asks for an ad.
+    auto& listener =
+        world.createObject("puzzleAdsListener", &canvas).addComponent<AdsNetworkListenerPuzzle>();
+    listener.setEnabled(false);
+    listener.gameS = &game;
+    offer.adsListener = &listener;
+    window.setActive(false);
+    game.watchAndAdd = &window;
+    game.watchAddScript = &offer;
+}
+
+void difficultyButtons(World& world, Transform& canvas, GAME& game, Settings& settings,
+                       engine::Camera& camera, GameObject& loading) {
+    auto& texts = canvas.gameObject().addComponent<translatePuzzle>();
+    const std::array<engine::Ref<engine::Text>*, 3> captions{&texts.easyText, &texts.mediumText,
+                                                             &texts.hardText};
+    const std::array<const char*, 3> names{"choiceGameA", "choiceGameB", "choiceGameC"};
+    // The choice screen, which the overlay's loading hides while a game runs.
+    Transform& choices = world.createObject("gameStartCanvas", &canvas).transform();
+    for (int c = 0; c < 3; ++c) {
+        engine::Button& button =
+            ui::button(world, names[size_t(c)], choices, kChoiceSize,
+                       {0, 120.0f - 120.0f * static_cast<float>(c)}, ui::kPurpleColor, "");
+        auto& choice = button.gameObject().addComponent<complexityRuvo>();
+        choice.gameScript = &game;
+        choice.puzzleCamera = &camera;
+        choice.complexityID = static_cast<Complexity>(c);
+        choice.settings = &settings;
+        choice.puzzleGame = &game.gameObject();
+        choice.loadingObject = &loading;
+        button.onClick().addListener(choice, [&choice] { choice.setComplexityOnClick(); });
+        *captions[size_t(c)] = button.gameObject().getComponentInChildren<engine::Text>(true);
+    }
+    GameObject& social =
+        ui::button(world, "instagramShow", canvas, {300, 70}, {0, -280}, ui::kBlueColor, "").gameObject();
+    texts.instagramFollow = social.getComponentInChildren<engine::Text>(true);
+    social.setActive(false);
+    game.instagramShow = &social;
+}
+
+} // namespace
+
+GameObject& jigsawPiece(World& world, Transform* parent) {
+    GameObject& piece = world.createObject("PuzzleObj", parent);
+    auto& po = piece.addComponent<Puzzle_obj>();
+    po.SR = &piece.addComponent<engine::SpriteRenderer>();
+    constexpr std::array<const char*, 4> knobs{"TopOut", "BottomOut", "LeftOut", "RightOut"};
+    for (PuzzleSide side : puzzleSides)
+        po.Out[static_cast<size_t>(side)].Sr =
+            &world.createObject(knobs[static_cast<size_t>(side)], &piece.transform())
+                 .addComponent<engine::SpriteRenderer>();
+    return piece;
+}
+
+GameObject& jigsawField(World& world, Transform* parent) {
+    GameObject& root = world.createObject("Puzzle_Field", parent);
+    auto& field = root.addComponent<Puzzle_Field>();
+    field.Mask = tablePicture("jigsawKnob");
+    field.PuzzleObj = jigsawPiece;
+    return root;
+}
+
+GAME& buildHomeJigsaw(World& world) {
+    GameObject& root = world.createObject(GAME::xpParent);
+    Transform& at = root.transform();
+    // Tagged main: while the home's camera is hidden, the pieces are seen and pressed through it.
+    GameObject& cameraObject = world.createObject("PuzzleCamera", &at);
+    cameraObject.setTag(std::string(engine::Camera::mainCameraTag));
+    auto& camera = cameraObject.addComponent<engine::Camera>();
+    camera.setOrthographicSize(complexityRuvo::startCameraSize);
+    cameraObject.transform().setPosition({0, 0, -10});
+
+    settingsStore(world, at);
+    auto& settings = *root.getComponentInChildren<Settings>(true);
+    world.createObject("PinchZoom", &at).addComponent<PinchZoom>();
+    joinEffect(world, at);
+
+    auto& background = world.createObject("backgroundMain", &at).addComponent<engine::SpriteRenderer>();
+    background.setSize({kBackgroundSize, kBackgroundSize});
+    background.setSortingOrder(-1000);
+    background.transform().setPosition({0, 0, 5});
+
+    GameObject& controller = world.createObject("GAME", &at);
+    controller.setActive(false);
+    auto& game = controller.addComponent<GAME>();
+    game.PuzzleField = jigsawField;
+
+    GameObject& canvas = ui::canvas(world, "PuzzleCanvas", kCanvasOrder, &at);
+    Transform& c = canvas.transform();
+    auto& screen = canvas.addComponent<UI_GAME>();
+    screen.ImgBack = &background;
+    screen.game = &game;
+    screen.settings = &settings;
+    GameObject& loading = ui::withText(ui::box(world, "loadingPuzzle_NOFF", c, {400, 80}, {0, 0}),
+                                       homeCaption("Loading..."), 34);
+    loading.setActive(false);
+    ui::withFade(loading, 0.3f, true);
+    game.loadingShow = &loading;
+    soundButtons(world, c, settings, screen, game);
+    coinCounter(world, c, game);
+    doubleOffer(world, c, game);
+    difficultyButtons(world, c, game, settings, camera, loading);
+    root.setActive(false);
+    return game;
+}
+
+} // namespace paw::scenes::home
