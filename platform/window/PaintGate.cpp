@@ -1,5 +1,7 @@
 #include "platform/window/PaintGate.hpp"
 
+#include "platform/window/LookHash.hpp"
+
 #include <cmath>
 
 namespace paw::platform {
@@ -13,21 +15,29 @@ void PaintGate::begin(int width, int height, bool skipping) {
     coveredBefore_ = 0;
     skipped_ = 0;
     covered_ = false;
+    drawn_.clear();
+    marks_ = nullptr;
 }
 
-bool PaintGate::shows(const SDL_FRect& box, int alpha, bool opaque, bool bounded) {
+bool PaintGate::shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_t look, bool bounded) {
     const size_t at = next_++;
     if (!skipping_) return true;
+    const bool visible = alpha > 0 && !(bounded && offScreen(box));
     if (measuring_) {
         if (opaque && alpha >= 255 && fillsScreen(box)) {
             coveredBefore_ = at;
             covered_ = true;
         }
+        const std::uint64_t key = (LookHash() << look << box << alpha << opaque << bounded).value();
+        drawn_.push_back({key, reachOf(box, bounded), visible, look == kChanging});
         return false;
     }
-    const bool shown = at >= coveredBefore_ && alpha > 0 && !(bounded && offScreen(box));
-    if (!shown) ++skipped_;
-    return shown;
+    if (at < coveredBefore_ || !visible) {
+        ++skipped_;
+        return false;
+    }
+    const bool marked = marks_ && at < marks_->size() && (*marks_)[at];
+    return !marks_ || marked == mark_;
 }
 
 // Both as given and on whole pixels, as a copy at its own size lands.
@@ -41,6 +51,13 @@ bool PaintGate::fillsScreen(const SDL_FRect& box) const {
 bool PaintGate::offScreen(const SDL_FRect& box) const {
     return box.x >= static_cast<float>(width_) || box.y >= static_cast<float>(height_) || box.x + box.w <= 0 ||
            box.y + box.h <= 0;
+}
+
+// A pixel of margin round the box, for the rounding of its edges; the whole screen when unbounded.
+SDL_FRect PaintGate::reachOf(const SDL_FRect& box, bool bounded) const {
+    if (!bounded) return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+    const float left = std::floor(box.x) - 1, top = std::floor(box.y) - 1;
+    return {left, top, std::ceil(box.x + box.w) + 1 - left, std::ceil(box.y + box.h) + 1 - top};
 }
 
 } // namespace paw::platform

@@ -23,12 +23,12 @@ std::vector<bool> shownOf(const std::vector<Draw>& draws, bool skipping = true) 
     gate.begin(kWidth, kHeight, skipping);
     if (gate.measuring()) {
         for (const Draw& d : draws)
-            gate.shows(d.box, d.alpha, d.opaque, d.bounded);
+            gate.shows(d.box, d.alpha, d.opaque, 1, d.bounded);
         gate.startDrawing();
     }
     std::vector<bool> shown;
     for (const Draw& d : draws)
-        shown.push_back(gate.shows(d.box, d.alpha, d.opaque, d.bounded));
+        shown.push_back(gate.shows(d.box, d.alpha, d.opaque, 1, d.bounded));
     return shown;
 }
 

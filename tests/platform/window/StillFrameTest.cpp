@@ -1,0 +1,68 @@
+#include "tests/platform/window/SdlTestWindow.hpp"
+
+#include "engine/ui/Text.hpp"
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace paw::platform::test {
+namespace {
+
+using engine::Color;
+
+using StillFrameTest = SdlTestWindow;
+
+bool samePixels(const Screenshot& a, const Screenshot& b) {
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::memcmp(a.rgba(), b.rgba(), 4 * size_t(a.width()) * a.height()) == 0;
+}
+
+// A room picture, a box that moves, a see-through glass and a shaded panel drawn after it, and a
+// label: each frame drawn with the still part kept is the frame drawn in full, byte for byte, as the
+// box walks onto the glass, the panel changes colour and the label its words.
+TEST_F(StillFrameTest, AFrameFromTheKeptPictureIsTheFrameDrawnInFull) {
+    writeSprite(assets.path() / "Sprites" / "Room.png", {200, 180, 150, 255});
+    writeSprite(assets.path() / "Sprites" / "Glass.png", {40, 200, 40, 128});
+    element("Room", {0, 0, kWidth, kHeight}).addComponent<engine::Image>().setSprite("Room");
+    engine::GameObject& walker = element("Walker", {400, 200, 60, 60});
+    walker.addComponent<engine::Image>().setColor({0.9f, 0.2f, 0.1f, 0.7f});
+    element("Glass", {50, 50, 200, 150}).addComponent<engine::Image>().setSprite("Glass");
+    auto& shade = element("Shade", {300, 20, 300, 120}).addComponent<engine::Image>();
+    shade.setColor({1, 1, 1, 0.85f});
+    auto& label = element("Label", {320, 40, 260, 60}).addComponent<engine::Text>();
+    label.setText("Coins: 10");
+    label.setFontSize(24);
+
+    SdlRenderer kept(window->renderer(), assets.path());
+    SdlRenderer full(window->renderer(), assets.path());
+    full.setKeepingStill(false);
+    // Frame by frame, what changes before it is painted.
+    const std::vector<std::pair<int, std::function<void()>>> changes = {
+        {4, [&] { walker.rectTransform()->setAnchoredPosition({200, 120}); }}, // onto the glass, drawn before it
+        {7, [&] { shade.setColor({0.6f, 0.8f, 1, 0.85f}); }},
+        {10, [&] { label.setText("Coins: 11"); }},
+        {13, [&] { walker.rectTransform()->setAnchoredPosition({420, 220}); }}, // off the glass again
+    };
+    size_t reused = 0;
+    std::optional<Screenshot> before;
+    for (int frame = 0; frame < 17; ++frame) {
+        bool changed = false;
+        for (const auto& [at, change] : changes)
+            if (at == frame) change(), changed = true;
+        world->tick(1.0f / 60);
+        kept.paint(*world);
+        const Screenshot fromKept = shot();
+        reused += kept.stillDraws();
+        full.paint(*world);
+        const Screenshot drawn = shot();
+        EXPECT_TRUE(samePixels(fromKept, drawn)) << "frame " << frame;
+        if (changed) EXPECT_FALSE(samePixels(*before, drawn)) << "the change of frame " << frame << " shows";
+        before = drawn;
+    }
+    EXPECT_GT(reused, 0u) << "the kept picture served some frames";
+}
+
+} // namespace
+} // namespace paw::platform::test
