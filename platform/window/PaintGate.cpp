@@ -17,11 +17,15 @@ void PaintGate::begin(int width, int height, bool skipping) {
     covered_ = false;
     drawn_.clear();
     marks_ = nullptr;
+    heldLast_ = false;
 }
 
-bool PaintGate::shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_t look, bool bounded) {
+bool PaintGate::shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_t look,
+                      std::optional<SDL_FRect> spill) {
     const size_t at = next_++;
+    heldLast_ = false;
     if (!skipping_) return true;
+    const bool bounded = !spill;
     const bool visible = alpha > 0 && !(bounded && offScreen(box));
     if (measuring_) {
         if (opaque && alpha >= 255 && fillsScreen(box)) {
@@ -29,15 +33,17 @@ bool PaintGate::shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_
             covered_ = true;
         }
         const std::uint64_t key = (LookHash() << look << box << alpha << opaque << bounded).value();
-        drawn_.push_back({key, reachOf(box, bounded), visible, look == kChanging});
+        drawn_.push_back({key, reachOf(box, spill), visible, look == kChanging});
         return false;
     }
     if (at < coveredBefore_ || !visible) {
         ++skipped_;
         return false;
     }
-    const bool marked = marks_ && at < marks_->size() && (*marks_)[at];
-    return !marks_ || marked == mark_;
+    if (!marks_) return true;
+    const bool marked = at < marks_->size() && (*marks_)[at];
+    heldLast_ = marked != mark_ && held_;
+    return marked == mark_;
 }
 
 // Both as given and on whole pixels, as a copy at its own size lands.
@@ -53,11 +59,11 @@ bool PaintGate::offScreen(const SDL_FRect& box) const {
            box.y + box.h <= 0;
 }
 
-// A pixel of margin round the box, for the rounding of its edges; the whole screen when unbounded.
-SDL_FRect PaintGate::reachOf(const SDL_FRect& box, bool bounded) const {
-    if (!bounded) return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
-    const float left = std::floor(box.x) - 1, top = std::floor(box.y) - 1;
-    return {left, top, std::ceil(box.x + box.w) + 1 - left, std::ceil(box.y + box.h) + 1 - top};
+// A pixel of margin round what it reaches, for the rounding of its edges.
+SDL_FRect PaintGate::reachOf(const SDL_FRect& box, const std::optional<SDL_FRect>& spill) {
+    const SDL_FRect& r = spill ? *spill : box;
+    const float left = std::floor(r.x) - 1, top = std::floor(r.y) - 1;
+    return {left, top, std::ceil(r.x + r.w) + 1 - left, std::ceil(r.y + r.h) + 1 - top};
 }
 
 } // namespace paw::platform

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace paw::platform {
@@ -41,23 +42,29 @@ public:
     // The frame's draws as the first walk saw them.
     const std::vector<Drawn>& drawn() const { return drawn_; }
     // From now on, of the draws that show, only those whose mark in `marks` equals `mark` (draws
-    // past its end count as unmarked); null lets every one through.
-    void drawOnly(const std::vector<bool>* marks, bool mark) {
+    // past its end count as unmarked); null lets every one through. With `held`, the others are in
+    // a picture the frame copies instead.
+    void drawOnly(const std::vector<bool>* marks, bool mark, bool held) {
         marks_ = marks;
         mark_ = mark;
+        held_ = held;
     }
+    // Whether the last draw asked was left out for the copied picture holding it.
+    bool heldByStill() const { return heldLast_; }
 
     // Whether the next draw, over `box` with that alpha (0 to 255), shows. An `opaque` one hides
-    // everything before it when it fills the screen; a `bounded` one draws nothing outside its box.
-    // `look` tells draws over the same box apart (see LookHash), or is kChanging.
-    bool shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_t look, bool bounded = true);
+    // everything before it when it fills the screen. `look` tells draws over the same box apart (see
+    // LookHash), or is kChanging. A draw that may pass its box gives the `spill` it can reach (the
+    // first walk needs it); it is never left out for being off the screen.
+    bool shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_t look,
+               std::optional<SDL_FRect> spill = std::nullopt);
     // The draws the frame's last drawing walk left out.
     size_t skipped() const { return skipped_; }
 
 private:
     bool fillsScreen(const SDL_FRect& box) const;
     bool offScreen(const SDL_FRect& box) const;
-    SDL_FRect reachOf(const SDL_FRect& box, bool bounded) const;
+    static SDL_FRect reachOf(const SDL_FRect& box, const std::optional<SDL_FRect>& spill);
 
     int width_ = 0;
     int height_ = 0;
@@ -70,6 +77,8 @@ private:
     std::vector<Drawn> drawn_;
     const std::vector<bool>* marks_ = nullptr;
     bool mark_ = false;
+    bool held_ = false;
+    bool heldLast_ = false;
 };
 
 } // namespace paw::platform

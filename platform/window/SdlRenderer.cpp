@@ -87,12 +87,12 @@ void SdlRenderer::walk(int width, int height, const std::function<void()>& clear
         clear();
     }
     if (use == StillFrame::Use::Capture) {
-        gate.drawOnly(&still->kept(), true);
+        gate.drawOnly(&still->kept(), true, false);
         layers();
         still->capture();
         gate.startDrawing();
     }
-    if (use != StillFrame::Use::None) gate.drawOnly(&still->kept(), false);
+    if (use != StillFrame::Use::None) gate.drawOnly(&still->kept(), false, use == StillFrame::Use::Reuse);
     layers();
 }
 

@@ -121,7 +121,15 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
                                     : (LookHash() << sprite << look.color << fill << look.vertical << look.flipX
                                                   << look.flipY << look.angle)
                                           .value();
-    if (!gate_.shows(shown, blend == SDL_BLENDMODE_NONE ? 255 : alpha, opaque, looks, look.angle == 0)) return;
+    std::optional<SDL_FRect> spill;
+    if (look.angle != 0) {
+        const float across = std::hypot(shown.w, shown.h);
+        spill = SDL_FRect{shown.x + (shown.w - across) / 2, shown.y + (shown.h - across) / 2, across, across};
+    }
+    const bool drawn = gate_.shows(shown, blend == SDL_BLENDMODE_NONE ? 255 : alpha, opaque, looks, spill);
+    // One the frame copies from the kept picture asks for its copy all the same, so the copies are
+    // made as when it is drawn and the pictures drawn next look the same either way.
+    if (!drawn && !gate_.heldByStill()) return;
     const bool solid = opaque && gate_.skipping();
     auto flip = static_cast<SDL_RendererFlip>((look.flipX ? SDL_FLIP_HORIZONTAL : 0) |
                                               (look.flipY ? SDL_FLIP_VERTICAL : 0));
@@ -135,6 +143,7 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     SDL_Texture* copy = !steady ? nullptr
                         : solid ? scaled_.tinted(sprite, texture, pixels.w, pixels.h, tint)
                                 : scaled_.at(sprite, texture, pixels.w, pixels.h);
+    if (!drawn) return;
     if (copy) {
         setTextureTint(copy, solid ? engine::Color::white() : look.color);
         const Unblended copied(copy, solid);

@@ -111,7 +111,10 @@ void UiPainter::paintText(const engine::Component& component, const Placement& a
     const std::uint64_t look = (LookHash() << text.layoutRevision() << text.alignment() << text.color()
                                            << text.outlineColor() << at.tint << at.scale)
                                    .value();
-    if (gate_.shows(at.box, alphaOf(text, at.tint), false, look, false)) texts_.draw(text, at.box, at.scale, at.tint);
+    const int alpha = alphaOf(text, at.tint);
+    // Where its words reach matters only to the walk that looks, and only when they show.
+    const SDL_FRect spill = gate_.measuring() && alpha > 0 ? texts_.reachOf(text, at.box, at.scale) : at.box;
+    if (gate_.shows(at.box, alpha, false, look, spill)) texts_.draw(text, at.box, at.scale, at.tint);
 }
 
 void UiPainter::paintVideo(const engine::Component& component, const Placement& at) {
