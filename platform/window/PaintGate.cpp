@@ -21,19 +21,19 @@ void PaintGate::begin(int width, int height, bool skipping) {
 }
 
 bool PaintGate::shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_t look,
-                      std::optional<SDL_FRect> spill) {
+                      std::optional<SDL_FRect> reach) {
     const size_t at = next_++;
     heldLast_ = false;
     if (!skipping_) return true;
-    const bool bounded = !spill;
-    const bool visible = alpha > 0 && !(bounded && offScreen(box));
+    const SDL_FRect& changed = reach ? *reach : box;
+    const bool visible = alpha > 0 && !offScreen(changed);
     if (measuring_) {
         if (opaque && alpha >= 255 && fillsScreen(box)) {
             coveredBefore_ = at;
             covered_ = true;
         }
-        const std::uint64_t key = (LookHash() << look << box << alpha << opaque << bounded).value();
-        drawn_.push_back({key, reachOf(box, spill), visible, look == kChanging});
+        const std::uint64_t key = (LookHash() << look << box << alpha << opaque << changed).value();
+        drawn_.push_back({key, withMargin(changed), visible, look == kChanging});
         return false;
     }
     if (at < coveredBefore_ || !visible) {
@@ -59,11 +59,9 @@ bool PaintGate::offScreen(const SDL_FRect& box) const {
            box.y + box.h <= 0;
 }
 
-// A pixel of margin round what it reaches, for the rounding of its edges.
-SDL_FRect PaintGate::reachOf(const SDL_FRect& box, const std::optional<SDL_FRect>& spill) {
-    const SDL_FRect& r = spill ? *spill : box;
-    const float left = std::floor(r.x) - 1, top = std::floor(r.y) - 1;
-    return {left, top, std::ceil(r.x + r.w) + 1 - left, std::ceil(r.y + r.h) + 1 - top};
+SDL_FRect PaintGate::withMargin(const SDL_FRect& reach) {
+    const float left = std::floor(reach.x) - 1, top = std::floor(reach.y) - 1;
+    return {left, top, std::ceil(reach.x + reach.w) + 1 - left, std::ceil(reach.y + reach.h) + 1 - top};
 }
 
 } // namespace paw::platform

@@ -54,17 +54,19 @@ public:
 
     // Whether the next draw, over `box` with that alpha (0 to 255), shows. An `opaque` one hides
     // everything before it when it fills the screen. `look` tells draws over the same box apart (see
-    // LookHash), or is kChanging. A draw that may pass its box gives the `spill` it can reach (the
-    // first walk needs it); it is never left out for being off the screen.
+    // LookHash), or is kChanging. A draw that does not keep to its box gives the `reach` of the
+    // pixels it may change instead (words past it, a turned picture's corners, a video's see-through
+    // edges); it is left out when that is off the screen.
     bool shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_t look,
-               std::optional<SDL_FRect> spill = std::nullopt);
+               std::optional<SDL_FRect> reach = std::nullopt);
     // The draws the frame's last drawing walk left out.
     size_t skipped() const { return skipped_; }
 
 private:
     bool fillsScreen(const SDL_FRect& box) const;
     bool offScreen(const SDL_FRect& box) const;
-    static SDL_FRect reachOf(const SDL_FRect& box, const std::optional<SDL_FRect>& spill);
+    // With a pixel of margin round it, for the rounding of its edges.
+    static SDL_FRect withMargin(const SDL_FRect& reach);
 
     int width_ = 0;
     int height_ = 0;

@@ -121,12 +121,12 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
                                     : (LookHash() << sprite << look.color << fill << look.vertical << look.flipX
                                                   << look.flipY << look.angle)
                                           .value();
-    std::optional<SDL_FRect> spill;
+    std::optional<SDL_FRect> reach;
     if (look.angle != 0) {
         const float across = std::hypot(shown.w, shown.h);
-        spill = SDL_FRect{shown.x + (shown.w - across) / 2, shown.y + (shown.h - across) / 2, across, across};
+        reach = SDL_FRect{shown.x + (shown.w - across) / 2, shown.y + (shown.h - across) / 2, across, across};
     }
-    const bool drawn = gate_.shows(shown, blend == SDL_BLENDMODE_NONE ? 255 : alpha, opaque, looks, spill);
+    const bool drawn = gate_.shows(shown, blend == SDL_BLENDMODE_NONE ? 255 : alpha, opaque, looks, reach);
     // One the frame copies from the kept picture asks for its copy all the same, so the copies are
     // made as when it is drawn and the pictures drawn next look the same either way.
     if (!drawn && !gate_.heldByStill()) return;

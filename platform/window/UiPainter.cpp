@@ -104,7 +104,7 @@ void UiPainter::paintImage(const engine::Component& component, const Placement& 
                    .angle = angle});
 }
 
-// A label's words may run past its box, so only its alpha can leave it out.
+// A label's words may run past its box: it is left out by its alpha and where its words reach.
 void UiPainter::paintText(const engine::Component& component, const Placement& at) {
     const auto& text = static_cast<const engine::Text&>(component);
     // The revision stands for the string and the sizes that shape its lines.
@@ -112,13 +112,14 @@ void UiPainter::paintText(const engine::Component& component, const Placement& a
                                            << text.outlineColor() << at.tint << at.scale)
                                    .value();
     const int alpha = alphaOf(text, at.tint);
-    // Where its words reach matters only to the walk that looks, and only when they show.
-    const SDL_FRect spill = gate_.measuring() && alpha > 0 ? texts_.reachOf(text, at.box, at.scale) : at.box;
-    if (gate_.shows(at.box, alpha, false, look, spill)) texts_.draw(text, at.box, at.scale, at.tint);
+    const SDL_FRect reach = alpha > 0 ? texts_.reachOf(text, at.box, at.scale) : at.box;
+    if (gate_.shows(at.box, alpha, false, look, reach)) texts_.draw(text, at.box, at.scale, at.tint);
 }
 
 void UiPainter::paintVideo(const engine::Component& component, const Placement& at) {
-    if (gate_.shows(at.box, 255, false, PaintGate::kChanging)) videos_.draw(static_cast<const engine::VideoSurface&>(component), at.box);
+    const auto& video = static_cast<const engine::VideoSurface&>(component);
+    if (gate_.shows(at.box, 255, false, PaintGate::kChanging, videos_.reachOf(video, at.box)))
+        videos_.draw(video, at.box);
 }
 
 void UiPainter::fill(const SDL_FRect& box, engine::Color color, engine::Color tint) {

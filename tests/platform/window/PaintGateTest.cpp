@@ -18,7 +18,7 @@ struct Draw {
 };
 
 // An unbounded draw may reach anywhere on the screen.
-std::optional<SDL_FRect> spillOf(const Draw& d) {
+std::optional<SDL_FRect> reachOf(const Draw& d) {
     if (d.bounded) return std::nullopt;
     return SDL_FRect{0, 0, kWidth, kHeight};
 }
@@ -29,12 +29,12 @@ std::vector<bool> shownOf(const std::vector<Draw>& draws, bool skipping = true) 
     gate.begin(kWidth, kHeight, skipping);
     if (gate.measuring()) {
         for (const Draw& d : draws)
-            gate.shows(d.box, d.alpha, d.opaque, 1, spillOf(d));
+            gate.shows(d.box, d.alpha, d.opaque, 1, reachOf(d));
         gate.startDrawing();
     }
     std::vector<bool> shown;
     for (const Draw& d : draws)
-        shown.push_back(gate.shows(d.box, d.alpha, d.opaque, 1, spillOf(d)));
+        shown.push_back(gate.shows(d.box, d.alpha, d.opaque, 1, reachOf(d)));
     return shown;
 }
 

@@ -1,7 +1,10 @@
 #include "tests/platform/window/SdlTestWindow.hpp"
 
 #include "engine/ui/Text.hpp"
+#include "engine/ui/VideoFrameSource.hpp"
+#include "engine/ui/VideoSurface.hpp"
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -71,6 +74,59 @@ TEST_F(StillFrameTest, AFrameFromTheKeptPictureIsTheFrameDrawnInFull) {
         before = drawn;
     }
     EXPECT_GT(reused, 0u) << "the kept picture served some frames";
+}
+
+// A video keyed as it is decoded: a square of the pet in a see-through frame, one place per frame.
+class KeyedPet : public engine::VideoFrameSource {
+public:
+    static constexpr int kSide = 64;
+    void moveTo(int x, int y) {
+        pixels_.assign(size_t(kSide) * kSide * 4, 0);
+        for (int py = y; py < y + 8; ++py)
+            for (int px = x; px < x + 8; ++px) {
+                uint8_t* p = &pixels_[(size_t(py) * kSide + px) * 4];
+                p[0] = 240, p[1] = 200, p[2] = 60, p[3] = 255;
+            }
+        ++frame_;
+    }
+    int currentFrame() const override { return frame_; }
+    int width() const override { return kSide; }
+    int height() const override { return kSide; }
+    const uint8_t* rgba() const override { return pixels_.data(); }
+    float keyedAt() const override { return 0.25f; }
+
+private:
+    std::vector<uint8_t> pixels_;
+    int frame_ = -1;
+};
+
+// A keyed video over the whole screen changes only where its pet is: a shaded panel drawn after it
+// comes from the kept picture while the pet is elsewhere, and is drawn again when the pet walks
+// under it, each frame the same as drawn in full.
+TEST_F(StillFrameTest, AKeyedVideoChangesOnlyWhereItsPetIs) {
+    writeSprite(assets.path() / "Sprites" / "Room.png", {200, 180, 150, 255});
+    element("Room", {0, 0, kWidth, kHeight}).addComponent<engine::Image>().setSprite("Room");
+    KeyedPet pet;
+    pet.moveTo(4, 4);
+    auto& video = element("Pet", {0, 0, kWidth, kHeight}).addComponent<engine::VideoSurface>();
+    video.setSource(&pet);
+    video.chromaKey = true;
+    // The top right of the screen, which is the video's top right too.
+    element("Shade", {400, 200, 240, 160}).addComponent<engine::Image>().setColor({0.2f, 0.3f, 0.9f, 0.85f});
+    SdlRenderer kept(window->renderer(), assets.path());
+    SdlRenderer full(window->renderer(), assets.path());
+    full.setKeepingStill(false);
+    size_t reused = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        if (frame == 6) pet.moveTo(50, 4); // under the panel
+        world->tick(1.0f / 60);
+        kept.paint(*world);
+        const Screenshot fromKept = shot();
+        if (frame < 6) reused += kept.stillDraws();
+        full.paint(*world);
+        EXPECT_TRUE(samePixels(fromKept, shot())) << "frame " << frame;
+    }
+    EXPECT_GT(reused, 0u) << "the panel came from the kept picture while the pet was away";
 }
 
 // A see-through picture with detail, so a copy scaled smoothly and the picture drawn as it is differ.
