@@ -9,6 +9,9 @@ namespace paw::platform {
 namespace {
 // Below this share of the screen the copy of the picture costs about what it saves.
 constexpr double kLeastShare = 0.5;
+// A draw joins the picture once it stayed the same for this many frames, so one that changes every
+// few frames does not make the picture again each time.
+constexpr int kSteadyFrames = 3;
 
 bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -45,8 +48,10 @@ StillFrame::Use StillFrame::plan(const std::vector<PaintGate::Drawn>& draws, siz
     std::vector<std::uint64_t> keys(draws.size());
     std::transform(draws.begin(), draws.end(), keys.begin(), [](const PaintGate::Drawn& d) { return d.key; });
     const bool sameScreen = width == width_ && height == height_;
-    const bool lastMatches = sameScreen && keys.size() == last_.size();
-    const std::vector<bool> steady = sortOut(draws, from, [&](size_t i) { return lastMatches && keys[i] == last_[i]; });
+    if (!sameScreen || keys.size() != last_.size()) sameFor_.assign(keys.size(), 0);
+    else
+        for (size_t i = 0; i < keys.size(); ++i) sameFor_[i] = keys[i] == last_[i] ? sameFor_[i] + 1 : 0;
+    const std::vector<bool> steady = sortOut(draws, from, [&](size_t i) { return sameFor_[i] >= kSteadyFrames; });
     const bool holds = picture_ && sameScreen && from == from_ && keys.size() == keys_.size() &&
                        sortOut(draws, from, [&](size_t i) { return kept_[i] && keys[i] == keys_[i]; }) == kept_;
     last_ = keys;

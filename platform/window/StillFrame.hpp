@@ -10,7 +10,7 @@
 namespace paw::platform {
 
 // The part of the frame that stayed the same, kept as one picture: the draws whose look, box and
-// alpha match the frame before, each clear of every draw before it that changed (draws over
+// alpha matched the last few frames, each clear of every draw before it that changed (draws over
 // separate pixels can swap places without changing one). A frame whose kept draws still match
 // copies the picture once and blends only the rest over it.
 class StillFrame {
@@ -46,6 +46,7 @@ private:
     std::vector<std::uint64_t> keys_; // the kept frame's draws
     std::vector<bool> kept_;
     std::vector<std::uint64_t> last_; // the frame before's draws
+    std::vector<int> sameFor_;        // the frames each draw has stayed the same for
     bool unreadable_ = false;         // the screen could not be read back once: no more tries
 };
 
