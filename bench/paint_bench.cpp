@@ -193,9 +193,10 @@ BENCHMARK(BM_PaintHomeFrameWithPictures)->Unit(benchmark::kMillisecond);
 // Long enough for a room's switch to play out and its set-up to show.
 constexpr double kRoomSettles = 2;
 
-// The home as a returning player sees it, in the room the argument names (1 to 7), painted and
+// The home as a returning player sees it, in the room the first argument names (1 to 7), painted and
 // presented each frame with the game's own pictures; the game plays its frames in between, unmeasured.
-// Beside it, the floor: the home's picture presented whole, one full-screen copy a frame.
+// The second argument is 1 when what stayed the same comes from its kept picture, 0 when every frame
+// is drawn in full. Beside it, the floor: the home's picture presented whole, one full-screen copy a frame.
 void BM_PaintRealHome(benchmark::State& state) {
     BenchScreen screen(state);
     if (!screen.renderer()) return;
@@ -208,17 +209,23 @@ void BM_PaintRealHome(benchmark::State& state) {
     rooms->changeHouseLogic(static_cast<int>(state.range(0)), false);
     home.playFor(kRoomSettles);
     paw::platform::SdlRenderer painter(screen.renderer(), PAW_SOURCE_ASSETS);
+    painter.setKeepingStill(state.range(1) != 0);
     painter.paint(home.world()); // pictures load and keep their sizes on the first frames
     painter.paint(home.world());
+    size_t still = 0;
     for (auto _ : state) {
         state.PauseTiming();
         home.runner.frame();
         state.ResumeTiming();
         painter.paint(home.world());
         SDL_RenderPresent(screen.renderer());
+        still += painter.stillDraws();
     }
+    state.counters["kept_draws"] = benchmark::Counter(static_cast<double>(still), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PaintRealHome)->DenseRange(1, paw::SwitchHousesLogic::roomCount)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintRealHome)
+    ->ArgsProduct({benchmark::CreateDenseRange(1, paw::SwitchHousesLogic::roomCount, 1), {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PresentOnePicture(benchmark::State& state) {
     BenchScreen screen(state);

@@ -7,19 +7,31 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 namespace paw::platform {
 
-void VideoTextures::draw(const engine::VideoSurface& surface, const SDL_FRect& box) {
-    engine::VideoFrameSource* source = surface.source();
-    const uint8_t* pixels = source ? source->rgba() : nullptr;
-    if (!pixels || surface.shownFrame() < 0 || source->width() <= 0 || source->height() <= 0) return;
+bool VideoTextures::hasFrame(const engine::VideoSurface& surface) {
+    const engine::VideoFrameSource* source = surface.source();
+    return source && source->rgba() && surface.shownFrame() >= 0 && source->width() > 0 && source->height() > 0;
+}
 
+VideoTextures::Stream& VideoTextures::streamOf(const engine::VideoSurface& surface) {
     Stream& stream = streams_[&surface];
     // A new surface may have been made where a destroyed one was.
     if (stream.life.expired()) {
         stream = Stream();
         stream.life = surface.lifeToken();
     }
+    return stream;
+}
+
+void VideoTextures::draw(const engine::VideoSurface& surface, const SDL_FRect& box) {
+    if (!hasFrame(surface)) return;
+    engine::VideoFrameSource* source = surface.source();
+    const uint8_t* pixels = source->rgba();
+
+    Stream& stream = streamOf(surface);
     if (!stream.texture || stream.width != source->width() || stream.height != source->height()) {
         stream.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
                                                source->width(), source->height()));
@@ -48,6 +60,42 @@ void VideoTextures::draw(const engine::VideoSurface& surface, const SDL_FRect& b
         stream.frame = surface.shownFrame();
     }
     SDL_RenderCopyF(renderer_, stream.texture.get(), nullptr, &box);
+}
+
+namespace {
+// The smallest rectangle round every pixel with some alpha.
+SDL_Rect visiblePart(const uint8_t* rgba, int width, int height) {
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* row = rgba + static_cast<size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x)
+            if (row[x * 4 + 3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+} // namespace
+
+SDL_FRect VideoTextures::reachOf(const engine::VideoSurface& surface, const SDL_FRect& box) {
+    engine::VideoFrameSource* source = surface.source();
+    if (!hasFrame(surface)) return {box.x, box.y, 0, 0};
+    // Only a frame the source keyed itself has its see-through pixels before it is drawn.
+    if (!surface.chromaKey || source->keyedAt() != surface.keyThreshold) return box;
+    Stream& stream = streamOf(surface);
+    if (stream.reachFrame != surface.shownFrame()) {
+        stream.shown = visiblePart(source->rgba(), source->width(), source->height());
+        stream.reachFrame = surface.shownFrame();
+    }
+    // Smooth scaling spreads a pixel into its neighbours: two more on every side.
+    const float sx = box.w / static_cast<float>(source->width()), sy = box.h / static_cast<float>(source->height());
+    const SDL_Rect& r = stream.shown;
+    return {box.x + static_cast<float>(r.x - 2) * sx, box.y + static_cast<float>(r.y - 2) * sy,
+            static_cast<float>(r.w + 4) * sx, static_cast<float>(r.h + 4) * sy};
 }
 
 void VideoTextures::prune() {

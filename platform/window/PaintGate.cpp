@@ -1,5 +1,7 @@
 #include "platform/window/PaintGate.hpp"
 
+#include "platform/window/LookHash.hpp"
+
 #include <cmath>
 
 namespace paw::platform {
@@ -13,21 +15,35 @@ void PaintGate::begin(int width, int height, bool skipping) {
     coveredBefore_ = 0;
     skipped_ = 0;
     covered_ = false;
+    drawn_.clear();
+    marks_ = nullptr;
+    heldLast_ = false;
 }
 
-bool PaintGate::shows(const SDL_FRect& box, int alpha, bool opaque, bool bounded) {
+bool PaintGate::shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_t look,
+                      std::optional<SDL_FRect> reach) {
     const size_t at = next_++;
+    heldLast_ = false;
     if (!skipping_) return true;
+    const SDL_FRect& changed = reach ? *reach : box;
+    const bool visible = alpha > 0 && !offScreen(changed);
     if (measuring_) {
         if (opaque && alpha >= 255 && fillsScreen(box)) {
             coveredBefore_ = at;
             covered_ = true;
         }
+        const std::uint64_t key = (LookHash() << look << box << alpha << opaque << changed).value();
+        drawn_.push_back({key, withMargin(changed), visible, look == kChanging});
         return false;
     }
-    const bool shown = at >= coveredBefore_ && alpha > 0 && !(bounded && offScreen(box));
-    if (!shown) ++skipped_;
-    return shown;
+    if (at < coveredBefore_ || !visible) {
+        ++skipped_;
+        return false;
+    }
+    if (!marks_) return true;
+    const bool marked = at < marks_->size() && (*marks_)[at];
+    heldLast_ = marked != mark_ && held_;
+    return marked == mark_;
 }
 
 // Both as given and on whole pixels, as a copy at its own size lands.
@@ -41,6 +57,11 @@ bool PaintGate::fillsScreen(const SDL_FRect& box) const {
 bool PaintGate::offScreen(const SDL_FRect& box) const {
     return box.x >= static_cast<float>(width_) || box.y >= static_cast<float>(height_) || box.x + box.w <= 0 ||
            box.y + box.h <= 0;
+}
+
+SDL_FRect PaintGate::withMargin(const SDL_FRect& reach) {
+    const float left = std::floor(reach.x) - 1, top = std::floor(reach.y) - 1;
+    return {left, top, std::ceil(reach.x + reach.w) + 1 - left, std::ceil(reach.y + reach.h) + 1 - top};
 }
 
 } // namespace paw::platform

@@ -3,35 +3,70 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace paw::platform {
 
 // Which of a frame's draws can show. A frame is walked twice: the first walk only finds the last
 // opaque draw over the whole screen, the second draws what comes from it on, leaving out what is
-// fully transparent or off the screen. Every draw asks in the same order on both walks.
+// fully transparent or off the screen. Every draw asks in the same order on every walk.
 class PaintGate {
 public:
+    // A look that changes on its own (a playing video, a photo being taken): never the same twice.
+    static constexpr std::uint64_t kChanging = 0;
+
+    // One draw as the first walk saw it.
+    struct Drawn {
+        std::uint64_t key;  // its box, alpha and look together
+        SDL_FRect reach;    // the pixels it may touch
+        bool shows;         // by the rules alone, the cover aside
+        bool changing;
+    };
+
     // A new frame on a screen of that size; without skipping every draw shows.
     void begin(int width, int height, bool skipping);
-    // From the first walk to the drawing one.
+    // From the first walk to a drawing one.
     void startDrawing() {
         measuring_ = false;
         next_ = 0;
+        skipped_ = 0;
     }
     bool measuring() const { return skipping_ && measuring_; }
     bool skipping() const { return skipping_; }
     // Whether a draw of the frame hides the whole screen, so nothing under it needs clearing.
     bool covered() const { return covered_; }
+    // The first draw that is not under a cover.
+    size_t firstUncovered() const { return coveredBefore_; }
+    // The frame's draws as the first walk saw them.
+    const std::vector<Drawn>& drawn() const { return drawn_; }
+    // From now on, of the draws that show, only those whose mark in `marks` equals `mark` (draws
+    // past its end count as unmarked); null lets every one through. With `held`, the others are in
+    // a picture the frame copies instead.
+    void drawOnly(const std::vector<bool>* marks, bool mark, bool held) {
+        marks_ = marks;
+        mark_ = mark;
+        held_ = held;
+    }
+    // Whether the last draw asked was left out for the copied picture holding it.
+    bool heldByStill() const { return heldLast_; }
 
     // Whether the next draw, over `box` with that alpha (0 to 255), shows. An `opaque` one hides
-    // everything before it when it fills the screen; a `bounded` one draws nothing outside its box.
-    bool shows(const SDL_FRect& box, int alpha, bool opaque, bool bounded = true);
-    // The draws the frame's drawing walk left out.
+    // everything before it when it fills the screen. `look` tells draws over the same box apart (see
+    // LookHash), or is kChanging. A draw that does not keep to its box gives the `reach` of the
+    // pixels it may change instead (words past it, a turned picture's corners, a video's see-through
+    // edges); it is left out when that is off the screen.
+    bool shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_t look,
+               std::optional<SDL_FRect> reach = std::nullopt);
+    // The draws the frame's last drawing walk left out.
     size_t skipped() const { return skipped_; }
 
 private:
     bool fillsScreen(const SDL_FRect& box) const;
     bool offScreen(const SDL_FRect& box) const;
+    // With a pixel of margin round it, for the rounding of its edges.
+    static SDL_FRect withMargin(const SDL_FRect& reach);
 
     int width_ = 0;
     int height_ = 0;
@@ -41,6 +76,11 @@ private:
     size_t coveredBefore_ = 0;
     size_t skipped_ = 0;
     bool covered_ = false;
+    std::vector<Drawn> drawn_;
+    const std::vector<bool>* marks_ = nullptr;
+    bool mark_ = false;
+    bool held_ = false;
+    bool heldLast_ = false;
 };
 
 } // namespace paw::platform

@@ -3,10 +3,12 @@
 #include "engine/objects/Camera.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/objects/World.hpp"
+#include "platform/window/LookHash.hpp"
 #include "platform/window/PaintGate.hpp"
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/SdlHandles.hpp"
 #include "platform/window/SpritePainter.hpp"
+#include "platform/window/StillFrame.hpp"
 #include "platform/window/TextPainter.hpp"
 #include "platform/window/UiPainter.hpp"
 #include "platform/video/VideoTextures.hpp"
@@ -21,7 +23,7 @@ namespace paw::platform {
 struct SdlRenderer::Painters {
     Painters(SDL_Renderer* renderer, std::filesystem::path assets)
         : texts(renderer), sprites(renderer, std::move(assets), texts, gate), videos(renderer),
-          world(sprites, videos, gate), ui(renderer, sprites, texts, videos, gate) {}
+          world(sprites, videos, gate), ui(renderer, sprites, texts, videos, gate), still(renderer) {}
 
     PaintGate gate;
     TextPainter texts;
@@ -29,6 +31,7 @@ struct SdlRenderer::Painters {
     VideoTextures videos;
     WorldPainter world;
     UiPainter ui;
+    StillFrame still;
 };
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assets)
@@ -63,17 +66,33 @@ void SdlRenderer::paint(engine::World& world) {
         painters_->world.paint(world, height);
         painters_->ui.paint(world, height);
         paintParticles(world, height);
-    });
+    }, keepingStill_ ? &painters_->still : nullptr);
 }
 
 void SdlRenderer::walk(int width, int height, const std::function<void()>& clear,
-                       const std::function<void()>& layers) {
-    painters_->gate.begin(width, height, skipping_);
-    if (painters_->gate.measuring()) {
+                       const std::function<void()>& layers, StillFrame* still) {
+    PaintGate& gate = painters_->gate;
+    gate.begin(width, height, skipping_);
+    if (gate.measuring()) {
         layers();
-        painters_->gate.startDrawing();
+        gate.startDrawing();
     }
-    if (!painters_->gate.covered()) clear();
+    const StillFrame::Use use = still && gate.skipping()
+                                    ? still->plan(gate.drawn(), gate.firstUncovered(), width, height)
+                                    : StillFrame::Use::None;
+    stillDraws_ = use == StillFrame::Use::Reuse ? static_cast<size_t>(std::ranges::count(still->kept(), true)) : 0;
+    if (use == StillFrame::Use::Reuse) {
+        still->show();
+    } else if (!gate.covered()) {
+        clear();
+    }
+    if (use == StillFrame::Use::Capture) {
+        gate.drawOnly(&still->kept(), true, false);
+        layers();
+        still->capture();
+        gate.startDrawing();
+    }
+    if (use != StillFrame::Use::None) gate.drawOnly(&still->kept(), false, use == StillFrame::Use::Reuse);
     layers();
 }
 
@@ -116,7 +135,7 @@ void SdlRenderer::paintParticles(const engine::World& world, int screenHeight) {
             const auto alpha = static_cast<Uint8>(std::clamp(p.color.a * left, 0.0f, 1.0f) * 255);
             const SDL_FRect box{at.x - side / 2, static_cast<float>(screenHeight) - at.y - side / 2, side,
                                 side};
-            if (!painters_->gate.shows(box, alpha, false)) continue;
+            if (!painters_->gate.shows(box, alpha, false, (LookHash() << p.color).value())) continue;
             SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(p.color.r * 255),
                                    static_cast<Uint8>(p.color.g * 255), static_cast<Uint8>(p.color.b * 255), alpha);
             SDL_RenderFillRectF(renderer_, &box);

@@ -18,6 +18,8 @@ class World;
 
 namespace paw::platform {
 
+class StillFrame;
+
 // Draws the world into an SDL renderer: the sprites through the main camera, then the canvases
 // on top. Images come from the packaged assets; what has no image is drawn as a labelled panel.
 class SdlRenderer {
@@ -38,8 +40,13 @@ public:
     // Whether draws that cannot show are left out (they are by default); off only to compare
     // the pictures with and without them.
     void setSkipping(bool skipping) { skipping_ = skipping; }
+    // Whether the screen's frames keep what stayed the same as one picture (they do by default);
+    // off only to compare the pictures with and without it. Needs the skipping.
+    void setKeepingStill(bool keeping) { keepingStill_ = keeping; }
     // The draws the last frame left out.
     size_t skippedDraws() const;
+    // The draws the last frame took from the picture of what stayed the same.
+    size_t stillDraws() const { return stillDraws_; }
 
     // Every sprite name drawn as a labelled panel so far (no picture was found), in name order.
     std::vector<std::string> labelledPanels() const;
@@ -49,11 +56,15 @@ public:
 private:
     // The layers twice over, when skipping: first to find what covers the screen, then to draw;
     // the picture is cleared in between unless it is covered.
-    void walk(int width, int height, const std::function<void()>& clear, const std::function<void()>& layers);
+    // With `still`, what stayed the same comes from its picture.
+    void walk(int width, int height, const std::function<void()>& clear, const std::function<void()>& layers,
+              StillFrame* still = nullptr);
     void paintParticles(const engine::World& world, int screenHeight);
     struct Painters;
     SDL_Renderer* renderer_;
     bool skipping_ = true;
+    bool keepingStill_ = true;
+    size_t stillDraws_ = 0;
     std::unique_ptr<Painters> painters_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/window/SpritePainter.hpp"
 
+#include "platform/window/LookHash.hpp"
 #include "platform/window/PaintGate.hpp"
 #include "platform/window/PictureSprites.hpp"
 #include "platform/window/SdlDraw.hpp"
@@ -105,7 +106,8 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
         // A panel is recorded whether or not it shows, so the list does not depend on the skips.
         if (!sprite.empty() && labelledPanels_.insert(sprite).second)
             spdlog::warn("SpritePainter.draw: no picture for the sprite {}, drawn as a labelled panel", sprite);
-        if (gate_.shows(shown, alpha, alpha == 255)) drawPanel(sprite, shown, look.color);
+        if (gate_.shows(shown, alpha, alpha == 255, (LookHash() << sprite << look.color).value()))
+            drawPanel(sprite, shown, look.color);
         return;
     }
     // A picture that is not blended shows whatever its alpha.
@@ -113,7 +115,21 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     SDL_GetTextureBlendMode(texture, &blend);
     // A turned picture leaves the corners of its box as they were.
     const bool opaque = alpha == 255 && library_.opaque(sprite) && look.angle == 0;
-    if (!gate_.shows(shown, blend == SDL_BLENDMODE_NONE ? 255 : alpha, opaque)) return;
+    // The device's pictures change as they are taken; a turned one reaches past its box.
+    const std::uint64_t looks = PictureSprites::isPictureName(sprite)
+                                    ? PaintGate::kChanging
+                                    : (LookHash() << sprite << look.color << fill << look.vertical << look.flipX
+                                                  << look.flipY << look.angle)
+                                          .value();
+    std::optional<SDL_FRect> reach;
+    if (look.angle != 0) {
+        const float across = std::hypot(shown.w, shown.h);
+        reach = SDL_FRect{shown.x + (shown.w - across) / 2, shown.y + (shown.h - across) / 2, across, across};
+    }
+    const bool drawn = gate_.shows(shown, blend == SDL_BLENDMODE_NONE ? 255 : alpha, opaque, looks, reach);
+    // One the frame copies from the kept picture asks for its copy all the same, so the copies are
+    // made as when it is drawn and the pictures drawn next look the same either way.
+    if (!drawn && !gate_.heldByStill()) return;
     const bool solid = opaque && gate_.skipping();
     auto flip = static_cast<SDL_RendererFlip>((look.flipX ? SDL_FLIP_HORIZONTAL : 0) |
                                               (look.flipY ? SDL_FLIP_VERTICAL : 0));
@@ -127,6 +143,7 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     SDL_Texture* copy = !steady ? nullptr
                         : solid ? scaled_.tinted(sprite, texture, pixels.w, pixels.h, tint)
                                 : scaled_.at(sprite, texture, pixels.w, pixels.h);
+    if (!drawn) return;
     if (copy) {
         setTextureTint(copy, solid ? engine::Color::white() : look.color);
         const Unblended copied(copy, solid);

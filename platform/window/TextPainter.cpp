@@ -22,6 +22,14 @@ constexpr size_t kCachedLayouts = 1024;
 float aligned(int place, float room, float size) {
     return place == 0 ? 0.0f : place == 1 ? std::round((room - size) / 2) : room - size;
 }
+
+// Where a label's first line starts, and each line's left edge.
+float linesTop(const engine::Text& text, const SDL_FRect& box, int skip, size_t lines) {
+    return box.y + aligned(static_cast<int>(text.alignment()) / 3, box.h, static_cast<float>(skip * static_cast<int>(lines)));
+}
+float lineLeft(const engine::Text& text, const SDL_FRect& box, const LaidOutLine& line) {
+    return box.x + aligned(static_cast<int>(text.alignment()) % 3, box.w, static_cast<float>(line.width));
+}
 } // namespace
 
 TextPainter::TextPainter(SDL_Renderer* renderer, std::filesystem::path fontFolder)
@@ -89,13 +97,29 @@ void TextPainter::draw(const engine::Text& text, const SDL_FRect& box, float sca
     drawLines(laid.lines, text, box, laid.pixels, 0, tint);
 }
 
+SDL_FRect TextPainter::reachOf(const engine::Text& text, const SDL_FRect& box, float scale) {
+    if (text.text().empty()) return box;
+    const LabelLayout& laid = layoutOf(text, box, scale);
+    const int skip = lineSkip(laid.pixels);
+    float left = box.x, right = box.x + box.w;
+    for (const LaidOutLine& line : laid.lines) {
+        const float x = lineLeft(text, box, line);
+        left = std::min(left, x);
+        right = std::max(right, x + static_cast<float>(line.width));
+    }
+    const float top = std::min(box.y, linesTop(text, box, skip, laid.lines.size()));
+    const float bottom = std::max(box.y + box.h, top + static_cast<float>(skip * static_cast<int>(laid.lines.size())));
+    // Room for the outline and for glyphs that reach past their line.
+    const float margin = static_cast<float>(laid.pixels) + std::max(1.0f, std::round(scale));
+    return {left - margin, top - margin, right - left + 2 * margin, bottom - top + 2 * margin};
+}
+
 void TextPainter::drawLines(const std::vector<LaidOutLine>& lines, const engine::Text& text,
                             const SDL_FRect& box, int pixels, int outline, engine::Color tint) {
     const int skip = lineSkip(pixels);
-    const int anchor = static_cast<int>(text.alignment());
-    float y = box.y + aligned(anchor / 3, box.h, static_cast<float>(skip * static_cast<int>(lines.size())));
+    float y = linesTop(text, box, skip, lines.size());
     for (const LaidOutLine& line : lines) {
-        float x = box.x + aligned(anchor % 3, box.w, static_cast<float>(line.width));
+        const float x = lineLeft(text, box, line);
         for (const LaidOutSegment& segment : line.segments) {
             engine::Color color = outline ? text.outlineColor() : segment.style.color.value_or(text.color());
             const Rendered* r = rendered(segment.text, FontLibrary::keyFor(pixels, segment.style, outline),

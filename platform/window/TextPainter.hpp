@@ -29,6 +29,8 @@ public:
     // A label in its box (SDL pixels): `scale` turns its sizes into pixels, `tint` multiplies its
     // colours (the pressed look).
     void draw(const engine::Text& text, const SDL_FRect& box, float scale, engine::Color tint);
+    // The pixels a label in its box may cover, its box among them: its words may run past it.
+    SDL_FRect reachOf(const engine::Text& text, const SDL_FRect& box, float scale);
     // One line centred in the box and clipped to it.
     void drawCentred(const std::string& text, const SDL_FRect& box, int pixelSize, engine::Color color);
     // The pixels one line of text is wide at a size; 0 without a font.

@@ -1,5 +1,6 @@
 #include "platform/window/UiPainter.hpp"
 
+#include "platform/window/LookHash.hpp"
 #include "platform/window/PaintGate.hpp"
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/SpritePainter.hpp"
@@ -103,19 +104,27 @@ void UiPainter::paintImage(const engine::Component& component, const Placement& 
                    .angle = angle});
 }
 
-// A label's words may run past its box, so only its alpha can leave it out.
+// A label's words may run past its box: it is left out by its alpha and where its words reach.
 void UiPainter::paintText(const engine::Component& component, const Placement& at) {
     const auto& text = static_cast<const engine::Text&>(component);
-    if (gate_.shows(at.box, alphaOf(text, at.tint), false, false)) texts_.draw(text, at.box, at.scale, at.tint);
+    // The revision stands for the string and the sizes that shape its lines.
+    const std::uint64_t look = (LookHash() << text.layoutRevision() << text.alignment() << text.color()
+                                           << text.outlineColor() << at.tint << at.scale)
+                                   .value();
+    const int alpha = alphaOf(text, at.tint);
+    const SDL_FRect reach = alpha > 0 ? texts_.reachOf(text, at.box, at.scale) : at.box;
+    if (gate_.shows(at.box, alpha, false, look, reach)) texts_.draw(text, at.box, at.scale, at.tint);
 }
 
 void UiPainter::paintVideo(const engine::Component& component, const Placement& at) {
-    if (gate_.shows(at.box, 255, false)) videos_.draw(static_cast<const engine::VideoSurface&>(component), at.box);
+    const auto& video = static_cast<const engine::VideoSurface&>(component);
+    if (gate_.shows(at.box, 255, false, PaintGate::kChanging, videos_.reachOf(video, at.box)))
+        videos_.draw(video, at.box);
 }
 
 void UiPainter::fill(const SDL_FRect& box, engine::Color color, engine::Color tint) {
     const engine::Color shown = tinted(color, tint);
-    if (!gate_.shows(box, colorByte(shown.a), colorByte(shown.a) == 255)) return;
+    if (!gate_.shows(box, colorByte(shown.a), colorByte(shown.a) == 255, (LookHash() << shown).value())) return;
     fillBox(renderer_, box, shown, gate_.skipping());
 }
 

@@ -39,7 +39,9 @@ void WorldPainter::paint(const engine::World& world, int screenHeight) {
         SDL_FRect box = sdlRect({r.x, r.y}, {r.xMax(), r.yMax()}, screenHeight);
         sprites_.draw(s->sprite(), box,
                       {.color = s->color(), .flipX = s->flipX(), .flipY = s->flipY(), .angle = angle});
-        if (auto* video = s->getComponent<engine::VideoSurface>(); video && video->enabled() && gate_.shows(box, 255, false))
+        if (auto* video = s->getComponent<engine::VideoSurface>(); video && video->enabled() &&
+                                                                     gate_.shows(box, 255, false, PaintGate::kChanging,
+                                                                                 videos_.reachOf(*video, box)))
             videos_.draw(*video, box);
     }
 }

@@ -51,5 +51,38 @@ TEST(FirstDayPaint, LeavingOutWhatCannotShowKeepsEveryPixel) {
     EXPECT_GT(skipped, 0u);
 }
 
+bool samePixels(const platform::Screenshot& a, const platform::Screenshot& b) {
+    return std::memcmp(a.rgba(), b.rgba(), 4 * size_t(kWidth) * kHeight) == 0;
+}
+
+// The same checkpoints frame after frame as the game plays on (the pet's video, Zaru, the coins):
+// a frame that takes what stayed the same from its kept picture is the frame drawn in full, byte
+// for byte; and over the day the kept picture serves frames.
+TEST(FirstDayPaint, KeepingWhatStayedTheSameKeepsEveryPixel) {
+    MemoryScreen keptScreen(kWidth, kHeight), fullScreen(kWidth, kHeight);
+    ASSERT_NE(keptScreen.renderer, nullptr) << SDL_GetError();
+    ASSERT_NE(fullScreen.renderer, nullptr) << SDL_GetError();
+    ScriptedRun run{firstDayScript(), platform::Clock::parseUtc(firstDayClock)};
+    run.setScreenSize(kWidth, kHeight);
+    platform::SdlRenderer kept(keptScreen.renderer, PAW_SOURCE_ASSETS);
+    platform::SdlRenderer full(fullScreen.renderer, PAW_SOURCE_ASSETS);
+    full.setKeepingStill(false);
+    size_t reused = 0;
+    for (double at : {60.0, 76.0, 220.0, 290.0, 381.0}) {
+        for (int frame = 0; frame < 8; ++frame) {
+            run.runUntil(at + frame / 60.0);
+            kept.paint(run.world());
+            full.paint(run.world());
+            reused += kept.stillDraws();
+            const auto fromKept = platform::Screenshot::capture(keptScreen.renderer);
+            const auto drawn = platform::Screenshot::capture(fullScreen.renderer);
+            ASSERT_TRUE(fromKept && drawn);
+            EXPECT_TRUE(samePixels(*fromKept, *drawn))
+                << "at " << at << " s, frame " << frame << " in " << run.world().activeSceneName();
+        }
+    }
+    EXPECT_GT(reused, 0u);
+}
+
 } // namespace
 } // namespace paw::test

@@ -17,18 +17,24 @@ struct Draw {
     bool bounded;
 };
 
+// An unbounded draw may reach anywhere on the screen.
+std::optional<SDL_FRect> reachOf(const Draw& d) {
+    if (d.bounded) return std::nullopt;
+    return SDL_FRect{0, 0, kWidth, kHeight};
+}
+
 // The frame's draws asked on both walks, as the renderer asks them; what the drawing walk lets through.
 std::vector<bool> shownOf(const std::vector<Draw>& draws, bool skipping = true) {
     PaintGate gate;
     gate.begin(kWidth, kHeight, skipping);
     if (gate.measuring()) {
         for (const Draw& d : draws)
-            gate.shows(d.box, d.alpha, d.opaque, d.bounded);
+            gate.shows(d.box, d.alpha, d.opaque, 1, reachOf(d));
         gate.startDrawing();
     }
     std::vector<bool> shown;
     for (const Draw& d : draws)
-        shown.push_back(gate.shows(d.box, d.alpha, d.opaque, d.bounded));
+        shown.push_back(gate.shows(d.box, d.alpha, d.opaque, 1, reachOf(d)));
     return shown;
 }
 
