@@ -15,9 +15,9 @@
 namespace paw::platform {
 
 void WorldPainter::paint(const engine::World& world, int screenHeight) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
     for (const engine::SpriteRenderer* s : engine::DrawOrder::sprites(world)) {
+        const engine::Camera* camera = engine::DrawOrder::cameraOf(s->gameObject());
+        if (!camera) continue;
         const engine::Rect r = engine::DrawOrder::screenRectOf(*s, *camera);
         SDL_FRect box = sdlRect({r.x, r.y}, {r.xMax(), r.yMax()}, screenHeight);
         sprites_.draw(s->sprite(), box, {.color = s->color(), .flipX = s->flipX(), .flipY = s->flipY()});
