@@ -95,8 +95,28 @@ std::optional<Rect> DrawOrder::screenRectOf(const GameObject& object) {
         return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
     }
     const auto* sprite = object.getComponent<SpriteRenderer>();
-    if (!sprite || !Camera::main()) return std::nullopt;
-    return screenRectOf(*sprite, *Camera::main());
+    const Camera* camera = cameraOf(object);
+    if (!sprite || !camera) return std::nullopt;
+    return screenRectOf(*sprite, *camera);
+}
+
+const Camera* DrawOrder::cameraOf(const GameObject& object) {
+    if (!World::exists()) return nullptr;
+    // A scene has a camera or two: looking them over is cheaper than searching the tree.
+    const Camera* nearest = nullptr;
+    size_t nearestSteps = 0;
+    for (const Camera* c : World::current().cameras.items()) {
+        const GameObject& holder = c->gameObject();
+        if (!c->enabled() || !holder.activeInHierarchy() || c->targetTexture() || !holder.parent()) continue;
+        size_t steps = 0;
+        for (const GameObject* o = &object; o && (!nearest || steps < nearestSteps); o = o->parent(), ++steps)
+            if (o == holder.parent()) {
+                nearest = c;
+                nearestSteps = steps;
+                break;
+            }
+    }
+    return nearest ? nearest : Camera::main();
 }
 
 Rect DrawOrder::screenRectOf(const SpriteRenderer& sprite, const Camera& camera) {

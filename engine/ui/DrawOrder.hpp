@@ -32,8 +32,11 @@ public:
     static std::vector<const GameObject*> objects(World& world);
 
     // An element's rectangle in screen pixels (origin bottom-left), around its corners: a UI
-    // element under its root canvas, or a sprite through the main camera. None for other objects.
+    // element under its root canvas, or a sprite through the camera that shows it. None for other objects.
     static std::optional<Rect> screenRectOf(const GameObject& object);
+    // The camera that shows a world object: one that a group above the object holds as its own
+    // (a game seen through its own view, as the crane), the nearest if more, else the main camera.
+    static const Camera* cameraOf(const GameObject& object);
     static Rect screenRectOf(const SpriteRenderer& sprite, const Camera& camera);
     // Screen pixels per UI unit of an element placed by its root canvas, measured along its left
     // edge, which keeps its length when the rect turns.

@@ -3,6 +3,7 @@
 #include "engine/objects/Camera.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/ui/DrawOrder.hpp"
 #include "platform/window/LookHash.hpp"
 #include "platform/window/PaintGate.hpp"
 #include "platform/window/SdlDraw.hpp"
@@ -121,13 +122,13 @@ std::optional<Screenshot> SdlRenderer::paintCamera(engine::World& world, const e
     return shot;
 }
 
-// Particles are small squares over everything, fading as they age.
+// Particles are small squares over everything, fading as they age, seen as their object's sprites are.
 void SdlRenderer::paintParticles(const engine::World& world, int screenHeight) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera || camera->orthographicSize() <= 0) return;
-    const float pixelsPerUnit = static_cast<float>(screenHeight) / (2 * camera->orthographicSize());
     for (const engine::ParticleSystem* system : world.particleSystems.items()) {
         if (!system->gameObject().activeInHierarchy()) continue;
+        const engine::Camera* camera = engine::DrawOrder::cameraOf(system->gameObject());
+        if (!camera || camera->orthographicSize() <= 0) continue;
+        const float pixelsPerUnit = static_cast<float>(screenHeight) / (2 * camera->orthographicSize());
         for (const engine::ParticleSystem::Particle& p : system->particles()) {
             const engine::Vector3 at = camera->worldToScreenPoint(p.position);
             const float side = p.size * pixelsPerUnit;

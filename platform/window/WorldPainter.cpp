@@ -31,9 +31,9 @@ engine::Rect unturnedRect(const engine::SpriteRenderer& s, const engine::Camera&
 } // namespace
 
 void WorldPainter::paint(const engine::World& world, int screenHeight) {
-    const engine::Camera* camera = engine::Camera::main();
-    if (!camera) return;
     for (const engine::SpriteRenderer* s : engine::DrawOrder::sprites(world)) {
+        const engine::Camera* camera = engine::DrawOrder::cameraOf(s->gameObject());
+        if (!camera) continue;
         const float angle = s->transform().rotationZ();
         const engine::Rect r = unturnedRect(*s, *camera, engine::DrawOrder::screenRectOf(*s, *camera), angle);
         SDL_FRect box = sdlRect({r.x, r.y}, {r.xMax(), r.yMax()}, screenHeight);

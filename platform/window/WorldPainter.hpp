@@ -13,7 +13,7 @@ class PaintGate;
 class SpritePainter;
 class VideoTextures;
 
-// The world's sprites as the main camera sees them, in the draw order, so what is drawn last is
+// The world's sprites as the cameras that show them see them, in the draw order, so what is drawn last is
 // what a press reaches. A video surface on a sprite's object shows over that sprite.
 class WorldPainter {
 public:

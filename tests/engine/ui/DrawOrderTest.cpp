@@ -68,4 +68,46 @@ TEST_F(DrawOrderTest, ScreenRectsCountFromTheBottomLeftAroundTheElement) {
     EXPECT_GT(pet->width, 0);
 }
 
+// A game seen through a camera of its own shows its objects through that camera; a nested game through
+// its own; a camera switched off or drawing into a picture shows nothing of the screen's.
+TEST_F(DrawOrderTest, AnObjectIsShownByTheCameraTheNearestGroupAboveItHolds) {
+    auto group = [this](const char* name, GameObject* parent) -> Camera& {
+        GameObject& g = world.createObject(name, parent ? &parent->transform() : nullptr);
+        return world.createObject(std::string(name) + "Camera", &g.transform()).addComponent<Camera>();
+    };
+    Camera& outer = group("Outer", nullptr);
+    Camera& inner = group("Inner", outer.gameObject().parent());
+    Camera& off = group("Off", nullptr);
+    off.setEnabled(false);
+    Camera& picture = group("Picture", nullptr);
+    picture.setTargetTexture(Camera::RenderTarget{64, 64});
+    auto under = [this](Camera& c, const char* name) -> GameObject& {
+        GameObject& holder =
+            world.createObject(std::string(name) + "Holder", &c.gameObject().parent()->transform());
+        return world.createObject(name, &holder.transform());
+    };
+    const struct {
+        const char* name;
+        GameObject& object;
+        const Camera* shownBy;
+    } cases[] = {
+        {"at the top", world.createObject("Loose"), Camera::main()},
+        {"in a game", under(outer, "Piece"), &outer},
+        {"in a game in a game", under(inner, "InnerPiece"), &inner},
+        {"the game's own camera object", outer.gameObject(), &outer},
+        {"under a camera switched off", under(off, "OffPiece"), Camera::main()},
+        {"under a camera drawing a picture", under(picture, "PicturePiece"), Camera::main()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawOrder::cameraOf(c.object), c.shownBy) << c.name;
+
+    outer.transform().setPosition({-50, 0, -10});
+    GameObject& piece = sprite("Crate", 0, 0);
+    piece.transform().setParent(&outer.gameObject().parent()->transform());
+    piece.transform().setPosition({-50, 0, 0});
+    const std::optional<Rect> crate = DrawOrder::screenRectOf(piece);
+    ASSERT_TRUE(crate);
+    EXPECT_NEAR(crate->center().x, 640, 0.5f) << "the dump's rectangle where the game's camera shows it";
+}
+
 } // namespace

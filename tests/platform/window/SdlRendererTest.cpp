@@ -2,6 +2,7 @@
 #include "tests/support/CapturedLog.hpp"
 
 #include "engine/objects/Camera.hpp"
+#include "engine/particles/ParticleSystem.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/objects/SpriteRenderer.hpp"
 #include "engine/ui/Toggle.hpp"
@@ -154,6 +155,45 @@ TEST_F(SdlRendererSprites, ATurnedWorldSpriteIsDrawnAtItsOwnSizeTurned) {
     EXPECT_TRUE(nearRgb(rgbAt(shown, {320, 180 + 60}), {250, 40, 40}));
     EXPECT_TRUE(nearRgb(rgbAt(shown, {320 + 60, 180}), {24, 26, 32})) << "not lying along x";
     EXPECT_TRUE(nearRgb(rgbAt(shown, {320 + 30, 180 - 60}), {24, 26, 32})) << "not stretched over its bounds";
+}
+
+// A game seen through a camera of its own, far from what the main camera sees: its sprites and its
+// effects show where and as large as its camera shows them, the rest of the world through the main one.
+TEST_F(SdlRendererSprites, AGroupWithACameraOfItsOwnShowsItsSpritesAndParticlesThroughIt) {
+    engine::GameObject& mainCamera = world->createObject("Main Camera");
+    mainCamera.setTag(std::string(engine::Camera::mainCameraTag));
+    mainCamera.addComponent<engine::Camera>().setOrthographicSize(5); // 36 pixels a unit
+    engine::GameObject& game = world->createObject("Game");
+    game.transform().setPosition({-50, 0, 0});
+    engine::GameObject& gameCamera = world->createObject("GameCamera", &game.transform());
+    gameCamera.transform().setPosition({-50, 0, -10});
+    gameCamera.addComponent<engine::Camera>().setOrthographicSize(2.5f); // 72 pixels a unit
+    auto effect = [this](std::string name, engine::GameObject* under, Vector2 at, Color color) {
+        engine::GameObject& o = world->createObject(std::move(name), under ? &under->transform() : nullptr);
+        o.transform().setPosition({at.x, at.y, 0});
+        engine::ParticleSystem::Settings still;
+        still.startSpeed = 0;
+        still.startLifetime = 60;
+        still.rateOverTime = 0;
+        still.playOnAwake = false;
+        still.startColor = color;
+        o.addComponent<engine::ParticleSystem>(still).emit(1);
+    };
+    effect("GamePuff", &game, {-49, 0}, {1, 0, 0, 1});
+    effect("HomePuff", nullptr, {-2, 0}, {0, 1, 0, 1});
+    engine::GameObject& piece = world->createObject("Piece", &game.transform());
+    piece.transform().setPosition({-50, 1.5f, 0});
+    auto& sprite = piece.addComponent<engine::SpriteRenderer>();
+    sprite.setSize({1, 1});
+    sprite.setColor({0, 0, 1, 1});
+    frame();
+    Screenshot s = shot();
+    EXPECT_TRUE(nearRgb(rgbAt(s, {392, 180}), {255, 0, 0})) << "the game's puff where its camera shows it";
+    EXPECT_TRUE(nearRgb(rgbAt(s, {392 + 30, 180 + 30}), {255, 0, 0})) << "a unit of the game's camera wide";
+    EXPECT_TRUE(nearRgb(rgbAt(s, {392 + 40, 180}), {24, 26, 32}));
+    EXPECT_TRUE(nearRgb(rgbAt(s, {248, 180}), {0, 255, 0})) << "the puff outside the game by the main camera";
+    EXPECT_TRUE(nearRgb(rgbAt(s, {248 + 22, 180}), {24, 26, 32})) << "a unit of the main camera wide";
+    EXPECT_TRUE(nearRgb(rgbAt(s, {320, 288}), {0, 0, 255})) << "the game's sprite by the same camera";
 }
 
 TEST_F(SdlRendererSprites, OverlayCanvasesStackBySortingOrder) {
