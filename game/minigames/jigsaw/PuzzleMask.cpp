@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace paw::jigsaw {
 
@@ -27,10 +28,13 @@ Screenshot resizedMask(const Screenshot& mask, int width, int height) {
         return std::array<int, 2>{std::max(static_cast<int>(std::floor(at - half)), 0),
                                   std::min(static_cast<int>(std::ceil(at + half)), sourceSize)};
     };
+    std::vector<std::array<int, 2>> columns;
+    for (int dx = 0; dx < out.width(); ++dx)
+        columns.push_back(span(dx, out.width(), sw));
     for (int dy = 0; dy < out.height(); ++dy) {
         const auto rows = span(dy, out.height(), sh);
         for (int dx = 0; dx < out.width(); ++dx) {
-            const auto cols = span(dx, out.width(), sw);
+            const auto& cols = columns[size_t(dx)];
             std::array<std::uint64_t, 4> sum{};
             std::uint64_t count = 0;
             for (int sy = rows[0]; sy < rows[1]; ++sy) {
