@@ -52,14 +52,18 @@ std::optional<Screenshot> Screenshot::fromSurface(SDL_Surface* surface) {
 }
 
 Screenshot Screenshot::filled(int width, int height, std::array<std::uint8_t, 4> rgba) {
-    Screenshot shot(std::max(width, 1), std::max(height, 1));
-    // Made zeroed: clear needs nothing more.
-    if (rgba == std::array<std::uint8_t, 4>{}) return shot;
-    // One pixel, then what is filled copied onto the rest, doubling: the jigsaw fills many shapes.
-    std::copy(rgba.begin(), rgba.end(), shot.rgba_.begin());
-    for (size_t done = 4; done < shot.rgba_.size(); done *= 2)
-        std::copy_n(shot.rgba_.begin(), std::min(done, shot.rgba_.size() - done),
-                    shot.rgba_.begin() + static_cast<std::ptrdiff_t>(done));
+    Screenshot shot(0, 0);
+    shot.width_ = std::max(width, 1);
+    shot.height_ = std::max(height, 1);
+    // One row of the colour, then that row after row: each byte is written once (the jigsaw fills
+    // many shapes).
+    std::vector<std::uint8_t> row;
+    row.reserve(4 * size_t(shot.width_));
+    for (int x = 0; x < shot.width_; ++x)
+        row.insert(row.end(), rgba.begin(), rgba.end());
+    shot.rgba_.reserve(row.size() * size_t(shot.height_));
+    for (int y = 0; y < shot.height_; ++y)
+        shot.rgba_.insert(shot.rgba_.end(), row.begin(), row.end());
     return shot;
 }
 

@@ -63,12 +63,13 @@ Screenshot turned(const Screenshot& picture, int quarterTurns) {
     const int w = picture.width(), h = picture.height();
     const bool swap = turns % 2 == 1;
     Screenshot out = Screenshot::filled(swap ? h : w, swap ? w : h, {0, 0, 0, 0});
+    const std::uint8_t* p = picture.rgba();
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < w; ++x, p += 4) {
             // Rows from the top: a clockwise turn takes (x, y) to (h - 1 - y, x).
             const int tx = turns == 1 ? h - 1 - y : turns == 2 ? w - 1 - x : y;
             const int ty = turns == 1 ? x : turns == 2 ? h - 1 - y : w - 1 - x;
-            out.setPixel(tx, ty, picture.pixel(x, y));
+            out.setPixel(tx, ty, {p[0], p[1], p[2], p[3]});
         }
     return out;
 }
