@@ -2,8 +2,8 @@
 
 namespace paw::platform {
 
-void PictureSprites::put(std::string_view name, Screenshot picture) {
-    entries_.insert_or_assign(std::string(name), Entry{std::move(picture), next_++});
+void PictureSprites::put(std::string_view name, Screenshot picture, Filter filter) {
+    entries_.insert_or_assign(std::string(name), Entry{std::move(picture), next_++, filter});
 }
 
 void PictureSprites::remove(std::string_view name) {
@@ -18,6 +18,11 @@ const Screenshot* PictureSprites::find(std::string_view name) const {
 std::uint64_t PictureSprites::version(std::string_view name) const {
     auto it = entries_.find(name);
     return it == entries_.end() ? 0 : it->second.version;
+}
+
+PictureSprites::Filter PictureSprites::filter(std::string_view name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? Filter::Point : it->second.filter;
 }
 
 } // namespace paw::platform

@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <spdlog/spdlog.h>
+#include <stdexcept>
 
 namespace paw::platform {
 
@@ -51,12 +52,18 @@ std::optional<Screenshot> Screenshot::fromSurface(SDL_Surface* surface) {
 }
 
 Screenshot Screenshot::filled(int width, int height, std::array<std::uint8_t, 4> rgba) {
-    Screenshot shot(std::max(width, 1), std::max(height, 1));
-    // One pixel, then what is filled copied onto the rest, doubling: the jigsaw fills many shapes.
-    std::copy(rgba.begin(), rgba.end(), shot.rgba_.begin());
-    for (size_t done = 4; done < shot.rgba_.size(); done *= 2)
-        std::copy_n(shot.rgba_.begin(), std::min(done, shot.rgba_.size() - done),
-                    shot.rgba_.begin() + static_cast<std::ptrdiff_t>(done));
+    Screenshot shot(0, 0);
+    shot.width_ = std::max(width, 1);
+    shot.height_ = std::max(height, 1);
+    // One row of the colour, then that row after row: each byte is written once (the jigsaw fills
+    // many shapes).
+    std::vector<std::uint8_t> row;
+    row.reserve(4 * size_t(shot.width_));
+    for (int x = 0; x < shot.width_; ++x)
+        row.insert(row.end(), rgba.begin(), rgba.end());
+    shot.rgba_.reserve(row.size() * size_t(shot.height_));
+    for (int y = 0; y < shot.height_; ++y)
+        shot.rgba_.insert(shot.rgba_.end(), row.begin(), row.end());
     return shot;
 }
 
@@ -71,20 +78,42 @@ bool Screenshot::savePng(const std::filesystem::path& file) const {
     return true;
 }
 
+namespace {
+// The first byte of the pixel; one check for its four bytes, as at() would make for each.
+size_t byteOf(int x, int y, int width, size_t size) {
+    const size_t at = 4 * (size_t(y) * size_t(width) + size_t(x));
+    if (at + 3 >= size) throw std::out_of_range("Screenshot: pixel outside the picture");
+    return at;
+}
+} // namespace
+
 std::array<std::uint8_t, 4> Screenshot::pixel(int x, int y) const {
-    const size_t at = 4 * (size_t(y) * size_t(width_) + size_t(x));
-    return {rgba_.at(at), rgba_.at(at + 1), rgba_.at(at + 2), rgba_.at(at + 3)};
+    std::array<std::uint8_t, 4> rgba;
+    std::copy_n(rgba_.begin() + std::ptrdiff_t(byteOf(x, y, width_, rgba_.size())), 4, rgba.begin());
+    return rgba;
 }
 
 void Screenshot::setPixel(int x, int y, std::array<std::uint8_t, 4> rgba) {
-    const size_t at = 4 * (size_t(y) * size_t(width_) + size_t(x));
-    for (size_t i = 0; i < 4; ++i)
-        rgba_.at(at + i) = rgba[i];
+    std::copy_n(rgba.begin(), 4, rgba_.begin() + std::ptrdiff_t(byteOf(x, y, width_, rgba_.size())));
 }
 
 Screenshot Screenshot::block(int x, int y, int width, int height) const {
-    Screenshot out(std::max(width, 1), std::max(height, 1));
-    out.putBlock(*this, -x, -y);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (x < 0 || y < 0 || x + width > width_ || y + height > height_) {
+        Screenshot out(width, height);
+        out.putBlock(*this, -x, -y);
+        return out;
+    }
+    // Wholly inside: the rows go straight in, never zeroed first (the jigsaw cuts many blocks).
+    Screenshot out(0, 0);
+    out.width_ = width;
+    out.height_ = height;
+    out.rgba_.reserve(4 * size_t(width) * size_t(height));
+    for (int row = y; row < y + height; ++row) {
+        const auto from = rgba_.begin() + std::ptrdiff_t(4 * (size_t(row) * size_t(width_) + size_t(x)));
+        out.rgba_.insert(out.rgba_.end(), from, from + std::ptrdiff_t(4 * size_t(width)));
+    }
     return out;
 }
 

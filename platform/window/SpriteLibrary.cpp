@@ -90,6 +90,9 @@ SDL_Texture* SpriteLibrary::picture(const std::string& name) {
         made.texture.reset();
     } else {
         SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made.texture.get(), held->filter(name) == PictureSprites::Filter::Bilinear
+                                                        ? SDL_ScaleModeLinear
+                                                        : SDL_ScaleModeNearest);
     }
     made.version = held->version(name);
     return made.texture.get();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace paw::jigsaw {
 
@@ -27,10 +28,13 @@ Screenshot resizedMask(const Screenshot& mask, int width, int height) {
         return std::array<int, 2>{std::max(static_cast<int>(std::floor(at - half)), 0),
                                   std::min(static_cast<int>(std::ceil(at + half)), sourceSize)};
     };
+    std::vector<std::array<int, 2>> columns;
+    for (int dx = 0; dx < out.width(); ++dx)
+        columns.push_back(span(dx, out.width(), sw));
     for (int dy = 0; dy < out.height(); ++dy) {
         const auto rows = span(dy, out.height(), sh);
         for (int dx = 0; dx < out.width(); ++dx) {
-            const auto cols = span(dx, out.width(), sw);
+            const auto& cols = columns[size_t(dx)];
             std::array<std::uint64_t, 4> sum{};
             std::uint64_t count = 0;
             for (int sy = rows[0]; sy < rows[1]; ++sy) {
@@ -59,12 +63,13 @@ Screenshot turned(const Screenshot& picture, int quarterTurns) {
     const int w = picture.width(), h = picture.height();
     const bool swap = turns % 2 == 1;
     Screenshot out = Screenshot::filled(swap ? h : w, swap ? w : h, {0, 0, 0, 0});
+    const std::uint8_t* p = picture.rgba();
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
+        for (int x = 0; x < w; ++x, p += 4) {
             // Rows from the top: a clockwise turn takes (x, y) to (h - 1 - y, x).
             const int tx = turns == 1 ? h - 1 - y : turns == 2 ? w - 1 - x : y;
             const int ty = turns == 1 ? x : turns == 2 ? h - 1 - y : w - 1 - x;
-            out.setPixel(tx, ty, picture.pixel(x, y));
+            out.setPixel(tx, ty, {p[0], p[1], p[2], p[3]});
         }
     return out;
 }

@@ -85,7 +85,9 @@ void Puzzle_obj::showPicture(engine::SpriteRenderer& sr, const PuzzleSprite& sp,
                              const platform::Screenshot& alpha, std::string_view part,
                              engine::Vector2 anchor) {
     const std::string name = pictureName(part);
-    device::pictures().put(name, jigsaw::shownThrough(*sp.pixels, alpha));
+    // Pieces are cut on pixel edges; point sampling keeps their outlines crisp.
+    device::pictures().put(name, jigsaw::shownThrough(*sp.pixels, alpha),
+                           platform::PictureSprites::Filter::Point);
     sr.setSprite(name);
     const engine::Vector2 size = sp.worldSize();
     sr.setSize(size);
