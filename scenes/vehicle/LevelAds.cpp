@@ -39,7 +39,7 @@ constexpr Vector2 kTextSize{560, 90}, kTextAt{0, 20};
 constexpr Vector2 kCloseSize{60, 60}, kCloseAt{kNoticeSize.x / 2 - 40, kNoticeSize.y / 2 - 40};
 constexpr Vector2 kLineSize{600, 60};
 constexpr Vector2 kCoinsSize{160, 60}, kCoinsAt{0, -50};
-constexpr Vector2 kAdButtonSize{240, 108}, kAdButtonAt{0, -165};
+constexpr Vector2 kAdButtonSize{260, 108}, kAdButtonAt{0, -165};
 
 // A notice window with its text line and the X that hides it; hidden until the ads show it.
 GameObject& notice(World& world, std::string name, Transform& canvas, engine::Text*& line) {
