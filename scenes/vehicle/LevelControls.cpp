@@ -6,6 +6,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/effects/ClipNames.hpp"
 #include "game/vehicle/BrakeScript.hpp"
 #include "game/vehicle/DefaultVehicleValues.hpp"
@@ -75,8 +76,11 @@ void buildDisplays(engine::World& world, LevelWiring& wiring) {
 
     GameObject& coins = ui::withPicture(ui::box(world, "CoinsWalk", canvas, kCoinsSize, kCoinsAt), "Vehicles/coinsBox");
     ui::withPicture(ui::box(world, "CoinIcon", coins.transform(), {48, 48}, {-70, 0}), "coin");
-    ui::outlined(ui::label(world, "CoinsText", coins.transform(), {120, 50}, {30, 0}, ui::kWhiteColor));
+    engine::Text& coinsText =
+        ui::outlined(ui::label(world, "CoinsText", coins.transform(), {120, 50}, {30, 0}, ui::kWhiteColor));
     wiring.coins = &coins.addComponent<coinWalkLogic>();
+    wiring.coins->textToSetCoins = &coinsText;
+    wiring.coins->vehicleValues = wiring.values;
 }
 
 void buildPedals(engine::World& world, const LevelWiring& wiring) {

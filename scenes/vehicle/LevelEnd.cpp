@@ -17,6 +17,7 @@
 #include "game/vehicle/end/restartLevelScene.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/vehicle/LevelAds.hpp"
 #include "scenes/vehicle/LevelControls.hpp"
 
 #include <string>
@@ -29,14 +30,15 @@ using engine::Transform;
 using engine::Vector2;
 using engine::World;
 
-constexpr Vector2 kPanelSize{760, 480};
+constexpr Vector2 kPanelSize{840, 480};
 constexpr Vector2 kLineSize{680, 60}, kLineAt{0, 170};
 constexpr Vector2 kCoinsLineSize{520, 50}, kCoinsLineAt{-40, 95};
 constexpr Vector2 kCoinsSize{100, 50}, kCoinsAt{300, 95};
 constexpr Vector2 kStarSize{96, 96};
 constexpr float kStarY = 0, kStarStep = 120;
 constexpr Vector2 kButtonSize{260, 108};
-constexpr Vector2 kRestartAt{-150, -160}, kNextAt{150, -160}, kLobbyAt{150, -160};
+// The ad button sits between the restart and the way on.
+constexpr Vector2 kRestartAt{-270, -165}, kNextAt{270, -165}, kLobbyAt{270, -165};
 constexpr Vector2 kBravoSize{140, 140}, kBravoAt{0, 200};
 // The goal the vehicle glides to, beyond the finish line.
 constexpr float kGoalBeyond = 12;
@@ -66,6 +68,7 @@ void buildLevelEnd(World& world, const LevelWiring& wiring, int level, ReachedEn
     Transform& p = panel.transform();
     // The end panel is the first child, as the ad listener finds it; its state machine its own first.
     auto& end = panel.addComponent<EndLogic>();
+    end.xpParent = canvas.gameObject().name();
     end.panelAnimator =
         &world.createUIObject("panelStates", &p).addComponent<engine::Animator>(panelStates());
     end.lineText =
@@ -102,6 +105,7 @@ void buildLevelEnd(World& world, const LevelWiring& wiring, int level, ReachedEn
         .addListener(transitions, [&transitions] { transitions.goToWalkGameLobby(); });
     options.setActive(false);
     end.threeOptions = &options;
+    buildLevelAds(world, wiring, panel, restart.gameObject());
     panel.setActive(false);
 
     auto* follow = wiring.camera ? wiring.camera->gameObject().getComponent<CameraController1>() : nullptr;

@@ -8,6 +8,7 @@
 #include "game/vehicle/DefaultVehicleValues.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/vehicle/OnCreateWalkGame.hpp"
+#include "game/vehicle/OnDestroyWalkGame1.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/vehicle/Course.hpp"
@@ -32,6 +33,7 @@ void buildWalkGameLevel(engine::World& world, const Course& course, int level) {
     auto& start = world.createObject(std::string(OnCreateWalkGame::objectName)).addComponent<OnCreateWalkGame>();
     start.levelLength = course.levelLength;
     start.timeFor3stars = course.timeFor3stars;
+    world.createObject("OnDestroyWalkGame1").addComponent<OnDestroyWalkGame1>();
 
     engine::GameObject& cameraObject = ui::mainCamera(world);
     cameraObject.transform().setPosition(kCameraStart);

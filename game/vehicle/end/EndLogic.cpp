@@ -118,7 +118,7 @@ void EndLogic::giveRewardXp(float share, bool firstTime) {
     xpAmountGet = engine::Mathf::roundToInt(share * static_cast<float>(full));
     if (xpAmountGet >= 1)
         if (lerpingGlobal* global = lerpingGlobal::Instance())
-            global->showLargeXp(xpAmountGet, kXpAt, kXpScale, "Canvas");
+            global->showLargeXp(xpAmountGet, kXpAt, kXpScale, xpParent);
     percentageCompletedB += share;
 }
 
@@ -140,7 +140,7 @@ void EndLogic::showXpDoubleOnAds() {
     cancelInvoke("delayedDoubleXp");
     invoke("delayedDoubleXp", doubleXpDelay, [this] {
         if (lerpingGlobal* global = lerpingGlobal::Instance())
-            global->showLargeXp(xpAmountGet, kXpAt, kXpScale, "Canvas");
+            global->showLargeXp(xpAmountGet, kXpAt, kXpScale, xpParent);
     });
 }
 

@@ -38,6 +38,8 @@ public:
     engine::Ref<engine::Text> coinsGotText, textIntCoins, lineText;
     engine::Ref<engine::Animator> panelAnimator;
     engine::Ref<CameraController1> levelCamera;
+    // The object the XP popup shows under: the level's canvas.
+    std::string xpParent = "Canvas";
 
     int giveThisManyStars = 1;
     bool onlyOnceGiveFullXp = true;

@@ -16,6 +16,7 @@
 #include "game/vehicle/lobby/levelButtonsLogic.hpp"
 #include "game/vehicle/lobby/setCurrentLevelWalkShine.hpp"
 #include "game/vehicle/lobby/transitionVehicleLevel.hpp"
+#include "game/vehicle/OnDestroyWalkGame1.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
@@ -101,6 +102,7 @@ void buildWalkGameLobby(World& world) {
     Transform& c = canvas.transform();
     ui::withPicture(ui::fill(world, "background", c), "Rooms/outdoors");
     auto& transitions = world.createObject("SceneTransitions").addComponent<SceneTransitions>();
+    world.createObject("OnDestroyWalkGame1").addComponent<OnDestroyWalkGame1>();
     GameObject& sound = world.createObject("clickSound");
     auto& click = sound.addComponent<callPlayOnClick>();
     click.audioSource = &sound.addComponent<platform::AudioSourceComponent>();

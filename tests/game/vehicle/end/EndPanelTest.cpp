@@ -2,8 +2,14 @@
 
 #include "engine/physics/Collider2D.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/ads/listeners/AdsNetworkListenerWalkGame.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
+#include "game/ads/offers/RewardedVideoAddWalk.hpp"
+#include "game/ads/offers/WatchAddWalk.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
 #include "game/vehicle/DefaultVehicleValues.hpp"
 #include "game/vehicle/OnCreateWalkGame.hpp"
+#include "game/vehicle/coinWalkLogic.hpp"
 #include "game/vehicle/end/EndLogic.hpp"
 #include "game/vehicle/end/ReachedEndLogic.hpp"
 
@@ -143,6 +149,79 @@ TEST_F(EndPanel, TheDoubleRewardPaysTheXpAgainAfterAPause) {
     EXPECT_TRUE(panel().isInvoking("delayedDoubleXp"));
     game.advance(0.2);
     EXPECT_FALSE(panel().isInvoking("delayedDoubleXp"));
+}
+
+TEST_F(EndPanel, TheXpPopupShowsOnTheLevelsCanvas) {
+    endRun(20, 0.5f);
+    ASSERT_GT(panel().xpAmountGet, 0);
+    engine::GameObject* popup = lerpingGlobal::Instance()->XpFab_Large.get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->transform().parent(), nullptr);
+    EXPECT_EQ(popup->transform().parent()->gameObject().name(), "LevelCanvas");
+}
+
+// The level's counter: the balance at the start, then the run's coins as they are picked.
+TEST_F(EndPanel, TheCoinCounterShowsTheBalanceAndThenTheCoinsOfTheRun) {
+    engine::GameObject& counter = *game.find("CoinsWalk");
+    auto& coins = *counter.getComponent<coinWalkLogic>();
+    const int balance = ReturnInfo::Instance()->getCoinNumber();
+    EXPECT_EQ(game.text("CoinsText"), std::to_string(balance));
+    DefaultVehicleValues::Instance()->coinsPicked = 4;
+    coins.setCoinsText(0);
+    EXPECT_EQ(game.text("CoinsText"), std::to_string(balance + 4));
+    coins.setCoinsTextCupGame(10);
+    EXPECT_EQ(game.text("CoinsText"), std::to_string(balance + 10));
+    coins.setCoinsTextCupGameJustAmountShow(3);
+    EXPECT_EQ(game.text("CoinsText"), "3");
+    coins.setCoinsHaveActually();
+    EXPECT_EQ(game.text("CoinsText"), std::to_string(balance));
+}
+
+TEST_F(EndPanel, TheCoinCounterCountsAGainUpOneByOneAndReturnsToItsPlace) {
+    engine::GameObject& counter = *game.find("CoinsWalk");
+    auto& coins = *counter.getComponent<coinWalkLogic>();
+    engine::GameObject& centre = world().createObject("centre");
+    centre.transform().setPosition({1, 2, 0});
+    coins.centerObject = &centre;
+    const engine::Vector3 home = counter.transform().position();
+    const int balance = ReturnInfo::Instance()->getCoinNumber();
+    coins.lerpToPosition(3);
+    game.advance(0.5);
+    EXPECT_LT((counter.transform().position() - centre.transform().position()).magnitude(), 0.01f);
+    EXPECT_EQ(game.text("CoinsText"), std::to_string(balance)) << "the count starts after 1 s";
+    game.advance(3);
+    EXPECT_EQ(game.text("CoinsText"), std::to_string(balance + 3));
+    EXPECT_FALSE(coins.isInvoking("countUp"));
+    game.advance(1);
+    EXPECT_LT((counter.transform().position() - home).magnitude(), 0.01f);
+}
+
+// The panel's one ad button asks for the extra life on a failed run and the double reward at the end.
+TEST_F(EndPanel, TheAdButtonAsksForTheExtraLifeOrTheDoubleReward) {
+    struct Case {
+        bool reachedEnd;
+        int reward;
+        int lives;
+    };
+    for (const Case c : {Case{false, RewardedVideoAddWalk::lifeReward, 1},
+                         Case{true, RewardedVideoAddWalk::endCoinsReward, 0}}) {
+        SCOPED_TRACE(c.reachedEnd);
+        EndLogic::hasRechedEnd = c.reachedEnd;
+        endRun(20, 0.5f);
+        engine::GameObject& button = *game.find("WatchAddButton");
+        auto& watch = *button.getComponent<WatchAddWalk>();
+        watch.timesClickedLife = 0;
+        AdsNetwork::rewardGet = 0;
+        ASSERT_TRUE(game.tap("WatchAddButton"));
+        EXPECT_EQ(AdsNetwork::rewardGet, c.reward);
+        EXPECT_EQ(watch.timesClickedLife, c.lives);
+        EXPECT_TRUE(game.find(AdsNetworkListenerWalkGame::objectName)
+                        ->getComponent<AdsNetworkListenerWalkGame>()
+                        ->enabled())
+            << "the level's listener waits for the ad";
+        panel().gameObject().setActive(false);
+        game.frame();
+    }
 }
 
 } // namespace

@@ -2,9 +2,12 @@
 
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
 #include "game/vehicle/lobby/ChangeVehicleScript.hpp"
 #include "game/vehicle/lobby/VehicleUpgradeLogic.hpp"
 #include "game/vehicle/lobby/levelButtonsLogic.hpp"
+#include "platform/save/PreferenceStore.hpp"
 
 #include <vector>
 
@@ -167,6 +170,20 @@ TEST_F(Lobby, TheDeveloperResetPutsTheFirstFourVehiclesBackAndLeavesTheFifthAndT
     EXPECT_EQ(panel().moneyHaveTextA->text(), "40");
     EXPECT_EQ(panel().vehicleLevelText->text(), "lvl.1");
     EXPECT_EQ(info().getCoinNumber(), 700);
+}
+
+// The carousel comes back on the vehicle the player left it on, after the home and after a level.
+TEST_F(Lobby, TheVehicleLeftInTheCarouselIsTheOneShownNextTime) {
+    openLobby([this] { info().setVehicleUnlocked(2); });
+    chooseLevel(1);
+    ASSERT_TRUE(game.tap("btnRight"));
+    goAndLand(static_cast<int>(GameManager::sceneName::MainActivity), sceneNames::MainActivity);
+    EXPECT_EQ(device::preferences().getInt(ChangeVehicleScript::vehiclePref, 0), 2);
+
+    goAndLand(static_cast<int>(GameManager::sceneName::SkateGameLobby), sceneNames::WalkGameLobby);
+    chooseLevel(1);
+    EXPECT_EQ(BetweenScenesSave::Instance()->ActiveVehicle, 2);
+    EXPECT_EQ(game.text("vehicleName"), "Aluminium skate");
 }
 
 } // namespace

@@ -1,0 +1,62 @@
+#include "tests/support/ScriptedRun.hpp"
+
+#include "game/core/hub/ReturnInfoKeys.hpp"
+#include "platform/save/SaveFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace paw::test {
+namespace {
+
+constexpr std::int64_t kMorning = 1797760800000; // 2026-12-20 10:00 UTC
+constexpr std::int64_t kMinute = 60'000;
+
+std::string lobbyLevel2Script() {
+    const auto path =
+        std::filesystem::path(PAW_SOURCE_ASSETS).parent_path() / "tests/game/vehicle/scripts/lobby_level2.script";
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int petXp(ScriptedRun& run) {
+    return run.saveFile().loadInt(keys::forBreed(keys::currentxp, breeds::borderCollie));
+}
+
+// A player past the tutorial who has finished level 1 comes back the same morning.
+struct LobbyLevel2Run : ::testing::Test {
+    ScriptedRun run{firstRunGateScript() + "at 30 quit\n", kMorning};
+    void SetUp() override {
+        run.pastTheTutorial();
+        run.runUntil(30);
+        run.welcomeAtHome = 0;
+        const std::string script = lobbyLevel2Script();
+        ASSERT_FALSE(script.empty());
+        run.relaunch(script + "at 132 quit\n", kMorning + 10 * kMinute);
+        run.saveFile().saveInt("poopGame", 0);
+        run.saveFile().saveInt(keys::walkMaxLevel, 2);
+    }
+};
+
+TEST_F(LobbyLevel2Run, LevelTwoDrivenDryOpensTheEndPanelAndPaysItsShareOfXp) {
+    const int before = petXp(run);
+    const auto lobby = run.runUntil(43);
+    ASSERT_TRUE(shownInDump(lobby["objects"], "Level2")) << "the lobby is open";
+    const auto level = run.runUntil(56.5);
+    ASSERT_TRUE(shownInDump(level["objects"], "GasPedal")) << "level 2 runs";
+    EXPECT_FALSE(shownInDump(level["objects"], "EndUI_NOFF"));
+    const auto end = run.runUntil(131);
+    ASSERT_TRUE(shownInDump(end["objects"], "EndUI_NOFF")) << "the tank ran dry";
+    EXPECT_EQ(shownText(end["objects"], "coinsGotText"), "You won this much coins :)");
+    EXPECT_FALSE(shownText(end["objects"], "textIntCoins").empty()) << "the coins picked";
+    EXPECT_GT(petXp(run), before) << "the share driven is paid";
+}
+
+} // namespace
+} // namespace paw::test
