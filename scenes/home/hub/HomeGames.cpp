@@ -44,9 +44,9 @@ void buildHomeGames(engine::World& world, engine::Transform& canvas, Hub& hub, D
         {&Hub::matchGameBtn, &gameLogicGeneral::onMatchGameClick},
         {&Hub::quibboGameBtn, &gameLogicGeneral::onQuibboGameClickDo},
     };
-    for (auto [button, start] : starts)
-        (hub.*button)->getComponent<engine::Button>()->onClick().addListener(logic, [&logic, start] {
-            (logic.*start)();
+    for (const auto& [button, start] : starts)
+        (hub.*button)->getComponent<engine::Button>()->onClick().addListener(logic, [&logic, run = start] {
+            (logic.*run)();
         });
 
     // The jigsaw's own logic takes its press.
