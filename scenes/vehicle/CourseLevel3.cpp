@@ -42,7 +42,7 @@ const Course& courseOfLevel3() {
                    {Piece::Raccoon, {182, 0.4f}}, {Piece::Log, {190, 1.4f}},
                    {Piece::Cuckoo, {228, 0.15f}}, {Piece::RollingRock, {236, 0.4f}}},
         .levelLength = 270,
-        .timeFor3stars = 48,
+        .timeFor3stars = 45,
     };
     return course;
 }

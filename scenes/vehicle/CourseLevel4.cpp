@@ -30,7 +30,7 @@ const Course& courseOfLevel4() {
                    {Piece::Cuckoo, {302, 0.15f}}, {Piece::Log, {310, 1.4f}},
                    {Piece::RamTrap, {318, 0}},    {Piece::RollingRock, {326, 0.4f}}},
         .levelLength = 354,
-        .timeFor3stars = 54,
+        .timeFor3stars = 59,
     };
     return course;
 }

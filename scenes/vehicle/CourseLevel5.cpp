@@ -2,7 +2,7 @@
 
 namespace paw::scenes::vehicle {
 
-// The fifth course: steeper still, with every creature once.
+// The fifth course: taller still, with every creature once.
 // Pieces stand at x, their y above the ground there.
 const Course& courseOfLevel5() {
     static const Course course{
@@ -33,7 +33,7 @@ const Course& courseOfLevel5() {
                    {Piece::Ghost, {368, 4}},        {Piece::RollingRock, {378, 0.4f}},
                    {Piece::RamTrap, {386, 0}}},
         .levelLength = 414,
-        .timeFor3stars = 60,
+        .timeFor3stars = 69,
     };
     return course;
 }

@@ -37,7 +37,7 @@ const Course& courseOfLevel6() {
                    {Piece::RollingRock, {444, 0.4f}}, {Piece::RamTrap, {452, 0}},
                    {Piece::Chicken, {464, 0.4f}},     {Piece::Badger, {472, 0.3f}}},
         .levelLength = 500,
-        .timeFor3stars = 66,
+        .timeFor3stars = 83,
     };
     return course;
 }

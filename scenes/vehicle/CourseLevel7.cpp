@@ -42,7 +42,7 @@ const Course& courseOfLevel7() {
                    {Piece::Chicken, {532, 0.4f}},     {Piece::Badger, {540, 0.3f}},
                    {Piece::Raccoon, {552, 0.4f}},     {Piece::Ball, {560, 2}}},
         .levelLength = 588,
-        .timeFor3stars = 72,
+        .timeFor3stars = 98,
     };
     return course;
 }

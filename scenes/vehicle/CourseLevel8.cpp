@@ -2,7 +2,7 @@
 
 namespace paw::scenes::vehicle {
 
-// The eighth course: the steepest hills yet, three jumps and more rocks.
+// The eighth course: the tallest hills yet, three jumps and more rocks.
 // Pieces stand at x, their y above the ground there.
 const Course& courseOfLevel8() {
     static const Course course{
@@ -45,7 +45,7 @@ const Course& courseOfLevel8() {
                    {Piece::Raccoon, {614, 0.4f}},     {Piece::Ball, {622, 2}},
                    {Piece::RollingRock, {634, 0.4f}}, {Piece::Cuckoo, {642, 0.15f}}},
         .levelLength = 670,
-        .timeFor3stars = 78,
+        .timeFor3stars = 112,
     };
     return course;
 }

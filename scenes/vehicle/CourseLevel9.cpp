@@ -2,7 +2,7 @@
 
 namespace paw::scenes::vehicle {
 
-// The last course: the longest and steepest, nearly every creature twice.
+// The last course: the longest, nearly every creature twice.
 // Pieces stand at x, their y above the ground there.
 const Course& courseOfLevel9() {
     static const Course course{
@@ -51,7 +51,7 @@ const Course& courseOfLevel9() {
                    {Piece::Ghost, {742, 4}},          {Piece::RollingRock, {754, 0.4f}},
                    {Piece::RamTrap, {762, 0}}},
         .levelLength = 790,
-        .timeFor3stars = 84,
+        .timeFor3stars = 132,
     };
     return course;
 }
