@@ -55,5 +55,12 @@ struct Course {
 
 const Course& courseOfLevel1();
 const Course& courseOfLevel2();
+const Course& courseOfLevel3();
+const Course& courseOfLevel4();
+const Course& courseOfLevel5();
+const Course& courseOfLevel6();
+const Course& courseOfLevel7();
+const Course& courseOfLevel8();
+const Course& courseOfLevel9();
 
 } // namespace paw::scenes::vehicle

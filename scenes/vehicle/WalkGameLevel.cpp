@@ -51,7 +51,9 @@ void buildWalkGameLevel(engine::World& world, const Course& course, int level) {
 
 void registerWalkGameLevels(engine::World& world) {
     using CourseOf = const Course& (*)();
-    static constexpr CourseOf courses[] = {courseOfLevel1, courseOfLevel2};
+    static constexpr CourseOf courses[] = {courseOfLevel1, courseOfLevel2, courseOfLevel3,
+                                           courseOfLevel4, courseOfLevel5, courseOfLevel6,
+                                           courseOfLevel7, courseOfLevel8, courseOfLevel9};
     int level = 0;
     for (CourseOf course : courses) {
         ++level;

@@ -2,10 +2,13 @@
 #include "tests/support/GasOnTheGround.hpp"
 
 #include "game/vehicle/DefaultVehicleValues.hpp"
+#include "game/vehicle/OnCreateWalkGame.hpp"
 #include "game/vehicle/end/EndLogic.hpp"
+#include "game/vehicle/end/ReachedEndLogic.hpp"
 #include "scenes/vehicle/Course.hpp"
 
 #include <memory>
+#include <utility>
 
 namespace paw::test {
 namespace {
@@ -15,29 +18,33 @@ struct LevelRunResult {
     engine::Vector2 endAt;
     float runTime = 0;
     int coins = 0;
+    int levelCurrentToDone = 0;
 };
 
-// Level 1 on the first vehicle on the rider's pedal script, a jump asked for on the flat before the
-// ramp.
-LevelRunResult driveLevel1() {
+// A level on the first vehicle on the rider's pedal script, a jump asked for once past `jumpAfter`
+// (none when it is below 0); the run gets a third of a second per unit of the course, twice what
+// the first vehicle needs.
+LevelRunResult driveLevel(int level, float jumpAfter = -1) {
     struct Driver : LevelFixture {
         void TestBody() override {}
     };
     auto driver = std::make_unique<Driver>();
     driver->SetUp();
-    driver->openLevel(1);
+    driver->openLevel(level);
     LevelRunResult run;
     if (!driver->drive()) {
         ADD_FAILURE() << "no vehicle shown";
         return run;
     }
+    if (engine::GameObject* line = driver->game.find("FinishLine"))
+        run.levelCurrentToDone = line->getComponent<ReachedEndLogic>()->levelCurrentToDone;
     GasOnTheGround pedals(driver->gas());
-    bool jumped = false;
-    const double end = driver->now() + 60;
+    bool jumped = jumpAfter < 0;
+    const double end = driver->now() + driver->world().findObjectOfType<OnCreateWalkGame>()->levelLength / 3;
     while (!EndLogic::hasRechedEnd && driver->now() < end) {
         pedals.beforeFrame();
         driver->game.frame();
-        if (!jumped && driver->body().position().x > 44) {
+        if (!jumped && driver->body().position().x > jumpAfter) {
             jumped = true;
             driver->drive()->callOnJumpTut();
         }
@@ -51,17 +58,46 @@ LevelRunResult driveLevel1() {
     return run;
 }
 
+// The flat before level 1's ramp.
+constexpr float kLevel1JumpAfter = 44;
+
 TEST(LevelRun, LevelOneDrivesToItsFinishTheSameWayTwiceAndPicksEveryCoin) {
-    const LevelRunResult first = driveLevel1();
+    const LevelRunResult first = driveLevel(1, kLevel1JumpAfter);
     ASSERT_TRUE(first.finished) << "stopped at x " << first.endAt.x;
     EXPECT_GT(first.endAt.x, scenes::vehicle::courseOfLevel1().levelLength);
     EXPECT_EQ(first.coins, scenes::vehicle::courseOfLevel1().coins());
 
-    const LevelRunResult second = driveLevel1();
+    const LevelRunResult second = driveLevel(1, kLevel1JumpAfter);
     EXPECT_EQ(second.endAt.x, first.endAt.x);
     EXPECT_EQ(second.endAt.y, first.endAt.y);
     EXPECT_EQ(second.runTime, first.runTime);
     EXPECT_EQ(second.coins, first.coins);
+}
+
+// The last level the first vehicle, not upgraded, drives to its finish on the gas alone; the later
+// courses stop it on a climb or behind an obstacle.
+constexpr int kDrivenOnGasUpTo = 6;
+
+// Each later course is longer and its finish opens the level after it; the first of them drive to
+// their finish on the gas alone.
+TEST(LevelRun, LevelsThreeToNineFinishOpensTheNextLevelAndTheFirstDriveToIt) {
+    using CourseOf = const scenes::vehicle::Course& (*)();
+    const std::pair<int, CourseOf> levels[] = {
+        {3, scenes::vehicle::courseOfLevel3}, {4, scenes::vehicle::courseOfLevel4},
+        {5, scenes::vehicle::courseOfLevel5}, {6, scenes::vehicle::courseOfLevel6},
+        {7, scenes::vehicle::courseOfLevel7}, {8, scenes::vehicle::courseOfLevel8},
+        {9, scenes::vehicle::courseOfLevel9}};
+    float previousLength = scenes::vehicle::courseOfLevel2().levelLength;
+    for (const auto& [level, course] : levels) {
+        SCOPED_TRACE(level);
+        EXPECT_GT(course().levelLength, previousLength) << "each course is longer than the one before";
+        previousLength = course().levelLength;
+        const LevelRunResult run = driveLevel(level);
+        EXPECT_EQ(run.levelCurrentToDone, level + 1);
+        if (level > kDrivenOnGasUpTo) continue;
+        EXPECT_TRUE(run.finished) << "stopped at x " << run.endAt.x;
+        EXPECT_GT(run.endAt.x, course().levelLength);
+    }
 }
 
 } // namespace

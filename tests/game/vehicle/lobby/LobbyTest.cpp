@@ -60,13 +60,18 @@ TEST_F(Lobby, ANewPlayerSeesOnlyTheFirstLevelOpenAndTheHandShowsTheWay) {
     EXPECT_EQ(game.text("vehicleName"), "Wooden skate \n (Totally not cool)");
 }
 
-TEST_F(Lobby, PlayOpensTheChosenLevelWithTheVehicleShown) {
-    openLobby([this] { info().setLevelsOpened(2); });
-    chooseLevel(2);
+struct LobbyPlay : Lobby, testing::WithParamInterface<int> {};
+
+TEST_P(LobbyPlay, PlayOpensTheChosenLevelWithTheVehicleShown) {
+    const int n = GetParam();
+    openLobby([this, n] { info().setLevelsOpened(n); });
+    chooseLevel(n);
     ASSERT_TRUE(game.tap("PlayButton"));
-    landIn(std::string(sceneNames::WalkGameLevel) + "2");
-    EXPECT_EQ(world().activeSceneName(), std::string(sceneNames::WalkGameLevel) + "2");
+    const std::string scene = std::string(sceneNames::WalkGameLevel) + std::to_string(n);
+    landIn(scene);
+    EXPECT_EQ(world().activeSceneName(), scene);
 }
+INSTANTIATE_TEST_SUITE_P(SecondAndLast, LobbyPlay, testing::Values(2, 9));
 
 TEST_F(Lobby, EachButtonShowsTheStarsSavedUnderItsOwnNumber) {
     openLobby([this] {
