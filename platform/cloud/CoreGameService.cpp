@@ -83,8 +83,10 @@ void CoreGameService::reportScore(int board, std::int64_t score, std::function<v
     });
 }
 
-void CoreGameService::showLeaderboard() {
-    spdlog::info("CoreGameService.showLeaderboard: the leaderboards have no screen on the desktop");
+void CoreGameService::showLeaderboard(int board) {
+    shownBoard_ = board;
+    spdlog::info("CoreGameService.showLeaderboard: board {} asked for; the leaderboards have no screen on the desktop",
+                 board);
 }
 
 } // namespace paw::platform

@@ -25,7 +25,8 @@ public:
     std::string serverAuthCode() const override { return code_; }
     void signOut() override;
     void reportScore(int board, std::int64_t score, std::function<void(bool)> done) override;
-    void showLeaderboard() override;
+    void showLeaderboard(int board) override;
+    int shownLeaderboard() const override { return shownBoard_; }
 
     // The desktop user's name, for an account made without --player.
     static std::string desktopUserName();
@@ -35,6 +36,7 @@ private:
     cloud::Account account_;
     bool authenticated_ = false;
     std::string code_;
+    int shownBoard_ = 0;
 };
 
 } // namespace paw::platform

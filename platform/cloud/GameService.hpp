@@ -23,7 +23,10 @@ public:
     virtual void signOut() = 0;
     // Board 1 or 2.
     virtual void reportScore(int board, std::int64_t score, std::function<void(bool)> done) = 0;
-    virtual void showLeaderboard() = 0;
+    // Board 1 or 2; the desktop has no leaderboard screen, so it only records which was asked for.
+    virtual void showLeaderboard(int board) = 0;
+    // The board last asked to be shown; 0 before any.
+    virtual int shownLeaderboard() const = 0;
 };
 
 } // namespace paw::platform

@@ -150,12 +150,14 @@ void CloudGet::postScoreHighScore() {
 }
 
 void CloudGet::showLEaderboards() {
+    const int board = ReturnInfo::getBreed == breeds::borderCollie ? kFirstBoard : kSecondBoard;
     auto& service = device::cloud().gameService();
     if (service.isAuthenticated()) {
-        service.showLeaderboard();
+        service.showLeaderboard(board);
         return;
     }
-    service.authenticate([](bool) { device::cloud().gameService().showLeaderboard(); });
+    // Shown when the sign-in answers, whatever its answer.
+    service.authenticate([board](bool) { device::cloud().gameService().showLeaderboard(board); });
 }
 
 } // namespace paw

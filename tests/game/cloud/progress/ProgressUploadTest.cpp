@@ -1,6 +1,7 @@
 #include "tests/game/cloud/progress/ProgressFixture.hpp"
 
 #include "game/cloud/progress/SaveProgress.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 
 namespace paw::test {
 namespace {
@@ -139,6 +140,18 @@ TEST_F(ProgressUpload, BothBreedsXpGoToTheirLeaderboards) {
     hub().postScoreHighScore();
     settle();
     EXPECT_EQ(game.cloud().asked("reportScore"), before + 2);
+}
+
+TEST_F(ProgressUpload, TheLeaderboardShownIsTheCurrentBreeds) {
+    auto& service = game.cloud().gameService();
+    ReturnInfo::getBreed = std::string(breeds::shibaInu);
+    hub().showLEaderboards();
+    EXPECT_EQ(service.shownLeaderboard(), 2);
+    ReturnInfo::getBreed = std::string(breeds::borderCollie);
+    service.signOut();
+    hub().showLEaderboards();
+    settle();
+    EXPECT_EQ(service.shownLeaderboard(), 1) << "a player not signed in is signed in, then shown the board";
 }
 
 } // namespace
