@@ -43,6 +43,10 @@ bool EndGamePoop::outdoors() const {
     return switchHousesLogic && switchHousesLogic->currentPosition == kOutdoors;
 }
 
+void EndGamePoop::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("catoJumpGwallScript", catoJumpGwallScript);
+}
+
 void EndGamePoop::start() {
     // Shown once means an accident is waiting: a scene left mid-game brings it back.
     device::saveFile().saveInt(poopGameKey, 1);
@@ -127,7 +131,7 @@ void EndGamePoop::leave() {
     cancelGuidance();
     if (playWinSfx) playWinSfx->play();
     if (enableTouchCollider) enableTouchCollider->setActive(false);
-    if (catoJumpGwallScript) catoJumpGwallScript->jumpAndGhostWall();
+    catoJumpGwallScript->jumpAndGhostWall();
     if (trashBinAnim) trashBinAnim->setTrigger("Out");
 }
 

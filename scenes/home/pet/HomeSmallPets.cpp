@@ -27,6 +27,7 @@
 namespace paw::scenes::home {
 
 namespace {
+constexpr const char* kGhostWallName = "ghostWall";
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
@@ -110,11 +111,16 @@ GameObject& buildHomeSmallPets(engine::World& world, Transform& petCanvas, DogPl
     wall(world, "FloorPets", "Floor", space.transform(), {0, kFloorTop - 50}, {2 * kSideX, 100});
     wall(world, "LeftWallPets", "Untagged", space.transform(), {-kSideX - 50, 0}, {100, kWallHeight});
     wall(world, "RightWallPets", "Untagged", space.transform(), {kSideX + 50, 0}, {100, kWallHeight});
-    GameObject& ghost = wall(world, "ghostWall", "Untagged", space.transform(),
+    GameObject& ghost = wall(world, kGhostWallName, "Untagged", space.transform(),
                              {kGhostWallX, kFloorTop + kGhostWallSize.y / 2}, kGhostWallSize);
     ghost.addComponent<catoJumpAndGhostWall>().petsObjects = &pets;
     pets.setActive(false);
     return pets;
+}
+
+catoJumpAndGhostWall* homeGhostWall(const engine::World& world) {
+    GameObject* ghost = world.find(kGhostWallName);
+    return ghost ? ghost->getComponent<catoJumpAndGhostWall>() : nullptr;
 }
 
 } // namespace paw::scenes::home
