@@ -43,10 +43,6 @@ bool EndGamePoop::outdoors() const {
     return switchHousesLogic && switchHousesLogic->currentPosition == kOutdoors;
 }
 
-void EndGamePoop::requiredReferences(engine::RequiredReferences& needs) const {
-    needs.need("catoJumpGwallScript", catoJumpGwallScript);
-}
-
 void EndGamePoop::start() {
     // Shown once means an accident is waiting: a scene left mid-game brings it back.
     device::saveFile().saveInt(poopGameKey, 1);
@@ -131,7 +127,7 @@ void EndGamePoop::leave() {
     cancelGuidance();
     if (playWinSfx) playWinSfx->play();
     if (enableTouchCollider) enableTouchCollider->setActive(false);
-    catoJumpGwallScript->jumpAndGhostWall();
+    if (catoJumpGwallScript) catoJumpGwallScript->jumpAndGhostWall();
     if (trashBinAnim) trashBinAnim->setTrigger("Out");
 }
 

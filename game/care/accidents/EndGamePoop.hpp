@@ -65,7 +65,6 @@ public:
     bool saveOncePositionPoopy = false;
     engine::Ref<engine::Animator> trashBinAnim;
 
-    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     void update() override;
     void onCollisionEnter2D(const engine::Collision2D& collision) override;
