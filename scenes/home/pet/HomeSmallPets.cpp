@@ -27,7 +27,6 @@
 namespace paw::scenes::home {
 
 namespace {
-constexpr const char* kGhostWallName = "ghostWall";
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
@@ -111,16 +110,18 @@ GameObject& buildHomeSmallPets(engine::World& world, Transform& petCanvas, DogPl
     wall(world, "FloorPets", "Floor", space.transform(), {0, kFloorTop - 50}, {2 * kSideX, 100});
     wall(world, "LeftWallPets", "Untagged", space.transform(), {-kSideX - 50, 0}, {100, kWallHeight});
     wall(world, "RightWallPets", "Untagged", space.transform(), {kSideX + 50, 0}, {100, kWallHeight});
-    GameObject& ghost = wall(world, kGhostWallName, "Untagged", space.transform(),
+    GameObject& ghost = wall(world, "ghostWall", "Untagged", space.transform(),
                              {kGhostWallX, kFloorTop + kGhostWallSize.y / 2}, kGhostWallSize);
     ghost.addComponent<catoJumpAndGhostWall>().petsObjects = &pets;
     pets.setActive(false);
     return pets;
 }
 
+// Nothing is active while the home is built, so a lookup by name finds nothing: every root is searched.
 catoJumpAndGhostWall* homeGhostWall(const engine::World& world) {
-    GameObject* ghost = world.find(kGhostWallName);
-    return ghost ? ghost->getComponent<catoJumpAndGhostWall>() : nullptr;
+    for (Transform* root : world.rootTransforms())
+        if (auto* ghost = root->gameObject().getComponentInChildren<catoJumpAndGhostWall>(true)) return ghost;
+    return nullptr;
 }
 
 } // namespace paw::scenes::home
