@@ -104,7 +104,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeLevel(world, canvas.transform(), coins, buttons, stats, talk);
     const auto apparelCards = home::buildHomeApparelShop(world, buttons, coins);
     home::buildHomeYourRoom(world, canvas.transform(), buttons, shelf, coins, talk);
-    home::buildHomeStartup(world, canvas.transform(), *buttons.dogPlayLogicS);
+    home::buildHomeStartup(world, canvas.transform(), *buttons.dogPlayLogicS, stats);
     engine::GameObject& clocks = world.createObject("DayChecks");
     auto& day = clocks.addComponent<OnceAdayCodeRunLocal>();
     day.statsLogicS = &stats;
@@ -143,7 +143,7 @@ void buildMainActivity(engine::World& world) {
     addSettingsVoiceSwitch(world, buildSettingsWindow(world, &buttons));
     // After the coins and the settings: the photo hides their canvases.
     home::buildHomePhoto(world, canvas.transform(), buttons, talk);
-    buildAdOverlay(world);
+    buildAdOverlay(world, *buttons.dogPlayLogicS);
     home::buildHomeAdWindows(world, buttons, talk);
     // Last on the canvas: the warning stands over the home.
     home::buildHomeSignInWarning(world, canvas.transform());

@@ -5,14 +5,18 @@
 
 namespace paw {
 
+void handleAdsiOS::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+}
+
 void handleAdsiOS::handleOnAdStart() {
     if (loadingAdd_NOFF) loadingAdd_NOFF->setActive(true);
     if (showSkipAdd) showSkipAdd->setActive(false);
-    if (dogPlayLogicS) dogPlayLogicS->pauseVideoPlayForAdds();
+    dogPlayLogicS->pauseVideoPlayForAdds();
 }
 
 void handleAdsiOS::handleOnAdEnd() {
-    if (dogPlayLogicS) dogPlayLogicS->resumeVideoPlayForAdds();
+    dogPlayLogicS->resumeVideoPlayForAdds();
     if (loadingAdd_NOFF) loadingAdd_NOFF->setActive(false);
 }
 

@@ -17,6 +17,7 @@ public:
     engine::GameObject* loadingAdd_NOFF = nullptr;
     engine::GameObject* showSkipAdd = nullptr;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void handleOnAdStart();
     void handleOnAdEnd();
 };

@@ -35,6 +35,7 @@ using careParts::setActive;
 void looMoper::requiredReferences(engine::RequiredReferences& needs) const {
     needs.need("dogReactsToTalkS", dogReactsToTalkS);
     needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("bodyTouchGeneralS", bodyTouchGeneralS);
     needs.need("mopAnimy", mopAnimy);
     needs.need("holdBoxy", holdBoxy);
     needs.need("playWinSfx", playWinSfx);
@@ -184,7 +185,7 @@ void looMoper::lateUpdate() {
 }
 
 void looMoper::endGameMop() {
-    if (bodyTouchGeneralS) bodyTouchGeneralS->disablePettingForXseconds(kNoPettingFor);
+    bodyTouchGeneralS->disablePettingForXseconds(kNoPettingFor);
     cancelInvoke("sayAfterTime2");
     cancelInvoke("countMoping");
     dogReactsToTalkS->poopThankYouMaster();

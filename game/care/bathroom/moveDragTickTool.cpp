@@ -24,6 +24,10 @@ using careParts::playSfx;
 using careParts::setBox;
 using careParts::trigger;
 
+void moveDragTickTool::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("catoJumpGwallScript", catoJumpGwallScript);
+}
+
 void moveDragTickTool::onEnable() {
     outOfBounds = false;
     trigger(&gameObject(), "In");
@@ -133,7 +137,7 @@ void moveDragTickTool::endGame() {
     });
     invoke("jumpyCatoDelay", jumpAt, [this] {
         playSfx(winSfx);
-        if (catoJumpGwallScript) catoJumpGwallScript->jumpAndGhostWall();
+        catoJumpGwallScript->jumpAndGhostWall();
     });
     invoke("activateBodyTouch", touchAt, [this] {
         if (touchDisable) touchDisable->setActive(true);

@@ -56,6 +56,7 @@ public:
     bool isTablet = false;
     engine::Vector2 startPosition, endPosition;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void start() override;
     void lateUpdate() override;

@@ -16,6 +16,10 @@
 
 namespace paw {
 
+void CountDropsBowl::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("catoJumpGwallScript", catoJumpGwallScript);
+}
+
 void CountDropsBowl::onTriggerEnter2D(engine::Collider2D& other) {
     if (other.gameObject().tag() != dropTag) return;
     if (!DogPlayLogic::tutorialRunning) {
@@ -43,7 +47,7 @@ void CountDropsBowl::endDrink() {
     }
     if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->playOneShotSfx(bravoDoneAudio, 1);
     if (waterDrinkLogicS) waterDrinkLogicS->stopAllInvokes();
-    if (catoJumpGwallScript) catoJumpGwallScript->findCorrectActivePet();
+    catoJumpGwallScript->findCorrectActivePet();
     if (dogReactsToTalk) dogReactsToTalk->saywatergameendsay();
     if (dogPlayLogic) dogPlayLogic->stopLoopingVideoAndGoToWaterR();
     countWater = 0;

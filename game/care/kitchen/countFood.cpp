@@ -14,6 +14,10 @@
 
 namespace paw {
 
+void countFood::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("catoJumpGwallScript", catoJumpGwallScript);
+}
+
 void countFood::onEnable() {
     countFoodInt = 0;
 }
@@ -50,7 +54,7 @@ void countFood::endMeal() {
         kitchenLogicS->stopFoodGameFromFoodLogic();
         kitchenLogicS->oneEndGameSetStats();
     }
-    if (catoJumpGwallScript) catoJumpGwallScript->findCorrectActivePet();
+    catoJumpGwallScript->findCorrectActivePet();
     if (dogReactsToTalk) dogReactsToTalk->foodsayEnd();
     countFoodInt = 0;
     if (foodLogicScript) foodLogicScript->stopAllInvokes();

@@ -44,6 +44,7 @@ public:
     int countFoodInt = 0;
     bool sayOnce = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onTriggerEnter2D(engine::Collider2D& other) override;
 

@@ -19,6 +19,11 @@ constexpr float kWakeDelay = 1;
 constexpr float kShibaSnore = 1.2f, kSnore = 1.05f;
 } // namespace
 
+void SleepLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("sheepGame_NOFF", sheepGame_NOFF);
+    needs.need("handTutorial", handTutorial);
+}
+
 void SleepLogic::start() {
     takePictures();
     originalPos = {};
@@ -84,7 +89,7 @@ int SleepLogic::getBlankedMaskInt(int blanketMask) {
 }
 
 void SleepLogic::setSheepOFF() {
-    if (sheepGame_NOFF) sheepGame_NOFF->setActive(false);
+    sheepGame_NOFF->setActive(false);
 }
 
 } // namespace paw

@@ -65,6 +65,7 @@ public:
     int currentItem = 0;
 
     void onEnable() override;
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     void lateUpdate() override;
     void onApplicationPause(bool paused) override;

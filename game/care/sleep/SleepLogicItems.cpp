@@ -158,7 +158,7 @@ void SleepLogic::showItems() {
 }
 
 void SleepLogic::sleepItemsON() {
-    if (sheepGame_NOFF && !DogPlayLogic::tutorialRunning) sheepGame_NOFF->setActive(true);
+    if (!DogPlayLogic::tutorialRunning) sheepGame_NOFF->setActive(true);
     showItems();
     takeSlideTargets();
     // Only the two known breeds have their places under the blanket.
@@ -176,7 +176,7 @@ void SleepLogic::sleepItemsOnAnim() {
 }
 
 void SleepLogic::showHelperIfneeded() {
-    if (!handTutorial || !sheepGame_NOFF || !sheepGame_NOFF->activeInHierarchy()) return;
+    if (!sheepGame_NOFF->activeInHierarchy()) return;
     if (auto* hand = handTutorial->getComponent<tutorialLogic>())
         hand->lerpToPositionHelper(sheepGame_NOFF.get(), 1);
 }

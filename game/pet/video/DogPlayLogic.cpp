@@ -42,6 +42,11 @@ DogPlayLogic::~DogPlayLogic() {
     if (videoSurface && videoSurface->source() == player_.get()) videoSurface->setSource(nullptr);
 }
 
+void DogPlayLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("statsLogicS", statsLogicS);
+    needs.need("tutorialLogicS", tutorialLogicS);
+}
+
 void DogPlayLogic::start() {
     NormalS = MainButtonsLogic::actionbtn;
     BusyS = MainButtonsLogic::busyicon;

@@ -195,6 +195,7 @@ public:
     DogPlayLogic();
     ~DogPlayLogic() override;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     void update() override;
     void onApplicationFocus(bool focus) override;

@@ -88,7 +88,7 @@ void DogPlayLogic::startAfterIntroPetPooOrDiscipline() {
     if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
     if (!tutorialRunning && callShowHideButtons) callShowHideButtons->setAllButtonsClickable();
     ReturnInfo* hub = ReturnInfo::Instance();
-    if (hub && hub->currentLevelGet() == 1 && tutorialLogicS) tutorialLogicS->showRibbonClick();
+    if (hub && hub->currentLevelGet() == 1) tutorialLogicS->showRibbonClick();
 }
 
 void DogPlayLogic::startPooOrLooGameIntent(int pooLoo) {

@@ -122,7 +122,7 @@ void DogPlayLogic::onVideoReady() {
         if (StartTutorial* t = StartTutorial::current()) t->prepareForTutorial();
         platform::SaveFile& save = device::saveFile();
         save.saveInt(tutorialTimesStartedKey, save.loadInt(tutorialTimesStartedKey) + 1);
-        if (statsLogicS) statsLogicS->setStatsForTutorial();
+        statsLogicS->setStatsForTutorial();
         if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(false);
         // The gift box brings the pet on later.
         if (savedTutorialStep() <= lastFirstPartStep && tutorialStep() <= lastFirstPartStep) return;

@@ -41,6 +41,10 @@ int drawFood(int first, int last) {
 }
 } // namespace
 
+void RandomEventsLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("bodyTouchGeneralS", bodyTouchGeneralS);
+}
+
 void RandomEventsLogic::start() {
     randomEventsStartAtInt = engine::Random::range(8, 11);
     hasCollectedOneFlower = device::saveFile().exists(keys::firstHarvest);

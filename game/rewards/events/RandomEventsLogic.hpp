@@ -88,6 +88,7 @@ public:
     engine::Ref<sponsorshipLogic> sponsorshipLogicS;
     engine::Ref<EventInfoLogic> eventInfoLogicS;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
 
     // ---- counting and the choice (RandomEventsLogic.cpp) ----

@@ -137,7 +137,7 @@ void RandomEventsLogic::ballGameOff() {
 }
 
 void RandomEventsLogic::sheepStuffHide() {
-    if (bodyTouchGeneralS) bodyTouchGeneralS->callThisToResetTouch();
+    bodyTouchGeneralS->callThisToResetTouch();
     if (sheepCountSleepS) sheepCountSleepS->gameObject().setActive(false);
 }
 

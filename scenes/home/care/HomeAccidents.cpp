@@ -3,6 +3,7 @@
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/care/HomeLoo.hpp"
 #include "scenes/home/ToyParts.hpp"
+#include "scenes/home/pet/HomeSmallPets.hpp"
 
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
@@ -142,8 +143,7 @@ void buildHomeAccidents(engine::World& world, MainButtonsLogic& hub, coinAnimate
     game->dogPlayLogicS = &pet;
     game->mainButtonsLogic = &hub;
     game->dogReactsToTalk = pet.dogReactsToTalkS;
-    if (GameObject* ghost = world.find("ghostWall"))
-        game->catoJumpGwallScript = ghost->getComponent<catoJumpAndGhostWall>();
+    game->catoJumpGwallScript = homeGhostWall(world);
     pet.poopGameObject = &trash;
     buildHomeLoo(kit, hub, coins);
 }

@@ -1,4 +1,5 @@
 #include "scenes/home/care/HomeBathroomParts.hpp"
+#include "scenes/home/pet/HomeSmallPets.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
@@ -162,7 +163,7 @@ void buildBathroomTicks(const Bathroom& b) {
     pulling.winSfx = "positiveA";
     pulling.audioPopSfx = "popOutSimpleSfx";
     pulling.touchDisable = b.pet.touchDisable;
-    pulling.catoJumpGwallScript = b.world.findObjectOfType<catoJumpAndGhostWall>();
+    pulling.catoJumpGwallScript = homeGhostWall(b.world);
     pulling.dogReactsToTalk = &b.talk;
     pulling.TicksTogether = &holder;
     pulling.dropCollider = &dropZone;

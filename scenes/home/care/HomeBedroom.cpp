@@ -135,14 +135,14 @@ GameObject& countdownWindow(engine::World& world, Transform& canvas, SleepLogic&
     return wind;
 }
 
-void sheepButton(engine::World& world, Transform& canvas, SleepLogic& sleep) {
+void sheepButton(engine::World& world, Transform& canvas, MainButtonsLogic& hub, SleepLogic& sleep) {
     engine::Button& sheep = ui::pictogramButton(world, "sheepGame_NOFF", canvas, kSheepSize, kSheepAt, kSheepColor,
                                                 homeCaption("Count sheep"), "btnSheep", 20);
     sheep.onClick().addListener(sleep, [&sleep] { sleep.onSheepClickStartGameSleep(); });
     sheep.gameObject().setActive(false);
     sleep.sheepGame_NOFF = &sheep.gameObject();
-    if (tutorialLogic* hand = world.findObjectOfType<tutorialLogic>())
-        sleep.handTutorial = &hand->gameObject();
+    // The guide's hand, built before the bedroom.
+    sleep.handTutorial = &hub.tutorialLogicS->gameObject();
 }
 
 lightSwitchLogic& lightSwitch(engine::World& world, MainButtonsLogic& hub, DogPlayLogic& pet,
@@ -191,7 +191,7 @@ void buildHomeBedroom(engine::World& world, Transform& canvas, MainButtonsLogic&
     dark.addComponent<engine::Animator>(lightStates(lampLight(world, *hub.switchHousesLogicS->BedRoomSprites)));
 
     countdownWindow(world, canvas, sleep);
-    sheepButton(world, canvas, sleep);
+    sheepButton(world, canvas, hub, sleep);
     sleep.randomEventsLogicS = pet.randomEventsLogicS;
     auto& snore = sleep.gameObject().addComponent<platform::AudioSourceComponent>();
     snore.setLoop(true);

@@ -2,6 +2,7 @@
 
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/ToyParts.hpp"
+#include "scenes/home/pet/HomeSmallPets.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
@@ -26,7 +27,6 @@
 #include "game/care/kitchen/onAwakeCheckSnack.hpp"
 #include "game/care/kitchen/snackLogic.hpp"
 #include "game/care/needs/statsLogic.hpp"
-#include "game/guide/tutorial/referencesForTutorial.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/smallpets/catoJumpAndGhostWall.hpp"
@@ -256,7 +256,7 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
     jugLogic.cam = &area.cam;
     jugLogic.jugSize = kJugSize;
 
-    catoJumpAndGhostWall* smallPets = world.findObjectOfType<catoJumpAndGhostWall>();
+    catoJumpAndGhostWall* smallPets = homeGhostWall(world);
     food.foodCopyFoods = &parentFood.transform();
     food.food1 = &food1;
     food.food2 = &food2;
@@ -297,8 +297,6 @@ void buildHomeKitchen(engine::World& world, MainButtonsLogic& hub, SelectItemsLo
 
     kitchen.delayToCall = kDelayToCall;
     kitchen.foodBagSetItemsIn = &boxAnim;
-    if (auto* references = world.findObjectOfType<referencesForTutorial>())
-        references->link("foodBagSetItemsIn_NOFF", &box);
     kitchen.waterCupSetItemsIn = &cupAnim;
     kitchen.bowlMain = &bowlAnim;
     kitchen.touchLayerFirstFood = &touchLayer(world, area.canvas.transform(), "touchLayerFirstFood", kitchen);

@@ -13,6 +13,7 @@
 #include "game/care/kitchen/kitchenLogic.hpp"
 #include "game/care/needs/btnInstructionPet.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/touch/bodyTouchGeneral.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
@@ -88,7 +89,7 @@ void buildHomeLoo(const ToyKit& kit, MainButtonsLogic& hub, coinAnimateGetCoinsL
     mop.audioSource = mop.mopySfx;
     mop.playWinSfx = &broom.addComponent<platform::AudioSourceComponent>();
     mop.coinAnimateGetCoinsLogicS = &coins;
-    mop.bodyTouchGeneralS = world.findObjectOfType<bodyTouchGeneral>();
+    mop.bodyTouchGeneralS = pet.activateBreedTouchS->bodyTouchGeneralS;
     mop.looGame_NOFF = &game;
     mop.mainButtonsLogic = &hub;
     mop.dogPlayLogicS = &pet;

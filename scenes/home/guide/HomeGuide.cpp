@@ -172,8 +172,9 @@ void linkFarewellObjects(referencesForTutorial& references, MainButtonsLogic& hu
 void buildHomeGuide(engine::World& world, engine::Transform& canvas, MainButtonsLogic& hub) {
     tutorialLogic& hand = buildHand(world, hub);
     hub.tutorialLogicS = &hand;
-    // The kitchen is built first, when there is no hand to find yet.
+    // The kitchen and the pet are built first, when there is no hand to find yet.
     hub.kitchenLogicS->tutorialLogicS = &hand;
+    hub.dogPlayLogicS->tutorialLogicS = &hand;
 
     GameObject& help = ui::withText(ui::box(world, "helpSystem", canvas, {700, 60}, {0, -120}), "", 26);
     auto& helpLine = help.addComponent<HelpSystem>();

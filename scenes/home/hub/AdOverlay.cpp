@@ -10,7 +10,6 @@
 #include "game/ads/networks/enableAdsNetTwo.hpp"
 #include "game/ads/networks/handleAdsiOS.hpp"
 #include "game/ads/offers/safetyAds.hpp"
-#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/texts/widgets/ads/translateLoadingAdd.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 
@@ -26,11 +25,11 @@ constexpr engine::Vector2 kSkipAt{0, -120};
 constexpr engine::Vector2 kLongAt{0, -50};
 } // namespace
 
-void buildAdOverlay(engine::World& world) {
+void buildAdOverlay(engine::World& world, DogPlayLogic& pet) {
     engine::GameObject& canvas = ui::canvas(world, "AdsCanvas", kOverlayOrder);
     engine::GameObject& holder = ui::fill(world, "MainActivityiOSads", canvas.transform());
     auto& handler = holder.addComponent<handleAdsiOS>();
-    handler.dogPlayLogicS = world.findObjectOfType<DogPlayLogic>();
+    handler.dogPlayLogicS = &pet;
 
     engine::GameObject& cover =
         ui::withPanel(ui::fill(world, "loadingAdd_NOFF", holder.transform()), kCoverColor);

@@ -117,4 +117,11 @@ GameObject& buildHomeSmallPets(engine::World& world, Transform& petCanvas, DogPl
     return pets;
 }
 
+// Nothing is active while the home is built, so a lookup by name finds nothing: every root is searched.
+catoJumpAndGhostWall* homeGhostWall(const engine::World& world) {
+    for (Transform* root : world.rootTransforms())
+        if (auto* ghost = root->gameObject().getComponentInChildren<catoJumpAndGhostWall>(true)) return ghost;
+    return nullptr;
+}
+
 } // namespace paw::scenes::home

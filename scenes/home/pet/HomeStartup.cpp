@@ -19,7 +19,6 @@
 #include "engine/objects/World.hpp"
 #include "game/care/needs/statsLogic.hpp"
 #include "game/core/layout/camera/screenFollow.hpp"
-#include "game/guide/tutorial/tutorialLogic.hpp"
 #include "game/pet/newpet/applyButtonFirstLogic.hpp"
 #include "game/pet/newpet/inputListenMobileKeyboard.hpp"
 #include "game/pet/newpet/newPetOnClickBox.hpp"
@@ -314,7 +313,7 @@ void fitVideoSurface(DogPlayLogic& pet) {
 }
 } // namespace
 
-void buildHomeStartup(World& world, Transform& canvas, DogPlayLogic& pet) {
+void buildHomeStartup(World& world, Transform& canvas, DogPlayLogic& pet, statsLogic& stats) {
     pet.NewPetIntroFab = newPetIntro;
     pet.NewPetGiftBoxFab = newPetGiftBox;
     GameObject& place = world.createObject("NewPetGiftPlace");
@@ -335,8 +334,7 @@ void buildHomeStartup(World& world, Transform& canvas, DogPlayLogic& pet) {
     pet.NewPetTrans_NOFF = &transition;
     // The day card is the XP panel's.
     if (Transform* card = canvas.find("DayShowIntro_NOFF")) pet.DayShowIntro = &card->gameObject();
-    pet.statsLogicS = world.findObjectOfType<statsLogic>();
-    pet.tutorialLogicS = world.findObjectOfType<tutorialLogic>();
+    pet.statsLogicS = &stats;
 
     pet.plsRateUsObject =
         &hiddenWindow(world, "plsRateUsObject", canvas, homeCaption("Do you like your pet? Rate us!"));

@@ -173,6 +173,7 @@ void buildHomeTouch(engine::World& world, MainButtonsLogic& hub, DogPlayLogic& p
     tracker.lightBulb = hub.lightBulb;
     tracker.mainBtnsLogicS = &hub;
     tracker.randomEventsLogicS = &events;
+    events.bodyTouchGeneralS = &tracker;
     tracker.callVideoReaction = &pet;
 
     activateBreedTouch& rig = *pet.activateBreedTouchS;

@@ -14,7 +14,6 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/objects/World.hpp"
-#include "game/arena/QuibboToyLogic.hpp"
 #include "game/care/needs/EnergyBarLogic.hpp"
 #include "game/care/bathroom/bathroomLogic.hpp"
 #include "game/care/kitchen/dropItemsLogic.hpp"
@@ -26,7 +25,6 @@
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
-#include "game/pet/touch/bodyTouchGeneral.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/EventInfoLogic.hpp"
 #include "game/rewards/events/AniverseryLogic.hpp"
@@ -242,10 +240,9 @@ void wireHome(World& world, RandomEventsLogic& events, MainButtonsLogic& hub, Do
             events.energyBarLogicS = bar;
             break;
         }
-    events.bodyTouchGeneralS = world.findObjectOfType<bodyTouchGeneral>();
     if (DogPlayLogic* pet = hub.dogPlayLogicS.get()) events.BodyTouch = pet->touchDisable;
     if (SwitchHousesLogic* rooms = hub.switchHousesLogicS.get()) events.topWall = rooms->topWall;
-    if (auto* quibbo = world.findObjectOfType<QuibboToyLogic>()) events.QuibboToy = &quibbo->gameObject();
+    // TODO(arena): not built yet; the home builds no Quibbo toy, so the ball event has none to hide.
     if (GameObject* envelope = world.find("envelopeWorldMessage_NOFF"))
         events.envelopeWorldMessage_NOFF = envelope;
 }

@@ -3,6 +3,7 @@
 #include "tests/support/TestGame.hpp"
 
 #include "engine/objects/GameObject.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
@@ -54,6 +55,10 @@ struct HomePanelFixture : ::testing::Test {
         panel->setStatsValue();
     }
     int stored(int id) { return carried().statsPet[id]; }
+    // The wall the small pets jump over: a care game's end takes it down for a while.
+    bool ghostWallUp() {
+        return game.world().find("ghostWall")->getComponent<engine::BoxCollider2D>()->enabled();
+    }
     engine::GameObject& holder() { return *panel->holderPosition; }
     // The copies shown, without the template.
     std::vector<engine::GameObject*> popups() {

@@ -1,6 +1,9 @@
 #include "tests/game/ads/AdsFixture.hpp"
 
+#include "engine/objects/World.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "platform/ads/AdService.hpp"
+#include "platform/video/VideoPlayer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +222,23 @@ TEST_F(AdsFixture, ChangingTheLanguageUntilTheSceneLoadInterstitialIsDueMutesThe
     EXPECT_EQ(volume(), 1.0f);
     EXPECT_EQ(game.find("loadingAdd_NOFF"), nullptr);
     EXPECT_EQ(AdsNetwork::adPosition, 2);
+}
+
+TEST_F(AdsFixture, ThePetsVideoWaitsUnderAnAdInTheHomeAndPlaysOnAfterIt) {
+    home();
+    game.advance(1);
+    auto* pet = game.world().findObjectOfType<DogPlayLogic>();
+    ASSERT_NE(pet, nullptr);
+    ASSERT_NE(pet->videoPlayer(), nullptr);
+    ASSERT_TRUE(pet->videoPlayer()->isPlaying()) << "the pet plays before the ad";
+    game.adScreen().hold(true);
+    mediator().showInterstitialAd("cupgame_failed", false);
+    game.advance(0.2);
+    ASSERT_NE(game.find("loadingAdd_NOFF"), nullptr) << "the home's cover is up";
+    EXPECT_FALSE(pet->videoPlayer()->isPlaying());
+    game.adScreen().finish();
+    game.advance(0.2);
+    EXPECT_TRUE(pet->videoPlayer()->isPlaying());
 }
 
 } // namespace

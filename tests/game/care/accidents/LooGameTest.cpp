@@ -5,6 +5,7 @@
 #include "engine/objects/Input.hpp"
 #include "engine/objects/Transform.hpp"
 #include "game/care/accidents/looMoper.hpp"
+#include "game/pet/touch/bodyTouchGeneral.hpp"
 #include "platform/save/SaveFile.hpp"
 
 namespace paw::test {
@@ -78,7 +79,9 @@ TEST_F(Loo, TheStrokeBelowZeroNotAtZeroEndsItWithElevenCoins) {
     rub(17);
     EXPECT_EQ(mop->mopCount, 0);
     EXPECT_EQ(savedFlag(looMoper::poopGameKey), 1) << "an empty puddle is not yet the end";
+    EXPECT_FALSE(mop->bodyTouchGeneralS->isInvoking("enableBackPettingBool"));
     rub(1);
+    EXPECT_TRUE(mop->bodyTouchGeneralS->isInvoking("enableBackPettingBool")) << "no petting straight after";
     EXPECT_EQ(coins(), before + 11);
     EXPECT_EQ(savedFlag(looMoper::poopGameKey), 0);
     EXPECT_EQ(savedFlag(looMoper::doneKey), 1);

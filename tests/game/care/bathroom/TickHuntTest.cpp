@@ -106,7 +106,10 @@ TEST_F(TickHunt, TheTweezersCarryOneTickAtATimeAndTheEighthDropEndsOnce) {
     game.advance(0.5);
     EXPECT_GE(tick(0).transform().position().y, magnifier().Basket->transform().position().y)
         << "the ticks lie in the basket";
-    game.advance(4);
+    EXPECT_TRUE(ghostWallUp());
+    game.advance(0.5);
+    EXPECT_FALSE(ghostWallUp()) << "the small pets jump two seconds after the end";
+    game.advance(3.5);
     start();
     EXPECT_TRUE(tweezers().getComponent<engine::BoxCollider2D>()->enabled())
         << "the next hunt's tweezers can be held";

@@ -38,8 +38,10 @@ TEST_F(KitchenFoodTest, DroppedItemsAddTheirGainsUntilTheMealEnds) {
     EXPECT_EQ(foodCounter().countFoodInt, 49);
     EXPECT_FALSE(kitchen->gameStopFood);
     EXPECT_EQ(stored(kFood), 20);
+    EXPECT_TRUE(ghostWallUp());
     land(foodCounter(), piece, 1);
     EXPECT_TRUE(foodCounter().sayOnce);
+    EXPECT_FALSE(ghostWallUp()) << "the small pets make room at the meal's end";
     EXPECT_TRUE(kitchen->gameStopFood);
     EXPECT_FALSE(bag().startGame);
     const int fed = stored(kFood);

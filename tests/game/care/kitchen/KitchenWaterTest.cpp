@@ -85,8 +85,10 @@ TEST_F(KitchenWaterTest, The57thDropEndsTheDrinkAndAppliesTheGains) {
     land(waterCounter(), drop, 56);
     EXPECT_FALSE(kitchen->gameStopWater);
     EXPECT_EQ(stored(kDrinks), 20);
+    EXPECT_TRUE(ghostWallUp());
     land(waterCounter(), drop, 1);
     EXPECT_TRUE(kitchen->gameStopWater);
+    EXPECT_FALSE(ghostWallUp()) << "the small pets make room at the drink's end";
     EXPECT_FALSE(jug().startWaterGame);
     EXPECT_EQ(stored(kDrinks), std::min(100, 20 + gain));
     land(waterCounter(), drop, 57);

@@ -4,6 +4,7 @@
 #include "game/care/needs/btnInstructionPet.hpp"
 #include "game/guide/GuideTexts.hpp"
 #include "game/guide/tutorial/StartTutorial.hpp"
+#include "game/guide/tutorial/tutorialLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/shop/ItemTint.hpp"
 
@@ -70,12 +71,17 @@ TEST_F(SleepRules, OnlyTheKnownBreedsItemsSlideIn) {
 }
 
 TEST_F(SleepRules, TheHandShowsTheSheepEverySleepUntilItIsPressed) {
+    tutorialLogic& hand = *sleep().handTutorial->getComponent<tutorialLogic>();
     for (int sleepNumber = 0; sleepNumber < 3; ++sleepNumber) {
         sleep().sleepItemsON();
         game.advance(sleep().delPetSleep1 + 0.05);
         EXPECT_EQ(sleep().isInvoking("showHelperIfneeded"), sleepNumber < 2) << sleepNumber;
         if (sleepNumber == 1) sleep().onSheepClickStartGameSleep();
         game.advance(1.5);
+        if (sleepNumber == 0) {
+            EXPECT_EQ(hand.castedObject.get(), sleep().sheepGame_NOFF.get()) << "the hand points at the sheep";
+            EXPECT_TRUE(hand.gameObject().activeInHierarchy());
+        }
     }
     EXPECT_EQ(game.saveFile().loadInt("sheepClick"), 1);
 }

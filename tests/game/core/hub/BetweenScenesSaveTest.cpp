@@ -2,7 +2,6 @@
 #include "tests/support/CapturedLog.hpp"
 
 #include "engine/objects/World.hpp"
-#include "game/ads/networks/handleAdsiOS.hpp"
 #include "platform/audio/AudioService.hpp"
 
 #include <ostream>
@@ -212,10 +211,8 @@ TEST_F(HubFixture, AnAdEndingBeforeTheHomesAdHandlerIsThereIsRetriedOnceASecondL
 
 TEST_F(HubFixture, AnAdEndingInTheHomeWithItsHandlerNeedsNoRetry) {
     startGame();
-    game.world().registerScene("MainActivity", [](engine::World& world) {
-        world.createObject("MainActivityiOSads").addComponent<handleAdsiOS>();
-    });
     game.loadScene("MainActivity");
+    ASSERT_NE(game.world().find("MainActivityiOSads"), nullptr);
     carried().handleAdsonStartiOS();
     EXPECT_EQ(outputVolume(game), 0.0f);
     carried().handleAdsonEndiOS();
