@@ -76,7 +76,7 @@ TEST(RecordRepeatRun, TheBreedsMouthTalksInPlaceOfItsGlassesUntilTheRoomArrowEnd
     ASSERT_TRUE(writePcmWav(wav, hum()));
     ScriptedRun run(firstRunGateScript() +
                         "at 26 tap ActionButton\nat 27 tap parrotGameB_7\nat 28 tap recBtn\n"
-                        "at 30.5 tap recBtn\nat 31 tap pauseBtn\nat 34 tap left\nat 37 quit\n",
+                        "at 30.5 tap recBtn\nat 31 tap pauseBtn\nat 34 tap right\nat 37 quit\n",
                     std::nullopt, wav);
     run.pastTheTutorial();
     run.saveFile().saveInt("currentxpbordercolli", kLevelSevenXp);
@@ -95,7 +95,8 @@ TEST(RecordRepeatRun, TheBreedsMouthTalksInPlaceOfItsGlassesUntilTheRoomArrowEnd
     EXPECT_FALSE(shownInDump(playing["objects"], "Glasses 2")) << "the glasses are off";
     EXPECT_TRUE(shownInDump(playing["objects"], "Hat 3")) << "the hat stays on";
 
-    // Changing the room stops the home's activities, the parrot's stage among them.
+    // Changing the room stops the home's activities, the parrot's stage among them; the kitchen, unlike
+    // the garden to the left, keeps the apparel on.
     const auto ended = run.runUntil(35);
     EXPECT_FALSE(shownInDump(ended["objects"], "parrotGameStuff")) << "the stage is closed";
     EXPECT_EQ(shownObject(ended["objects"], "talkMouth"), nullptr) << "the mouth is off the pet";
