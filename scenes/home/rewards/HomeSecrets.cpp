@@ -42,7 +42,9 @@ using engine::World;
 constexpr int kSecrets = 24, kColumns = 8, kRows = kSecrets / kColumns;
 constexpr float kNodeStep = 125, kRowStep = 105;
 constexpr Vector2 kWindowSize{1100, 600}, kNodeSize{96, 96}, kViewSize{1040, 330};
-constexpr float kViewY = -40;
+// High enough that the energy bar's words, drawn over windows at the left of a wide screen, clear the
+// lowest row.
+constexpr float kViewY = -36;
 // The map's two-line title, and under it the unlock banner while the map is open.
 constexpr Vector2 kTitleSize{700, 100};
 constexpr float kTitleY = 245, kBannerY = 160;
