@@ -31,6 +31,8 @@ const std::vector<LayoutAllowList::Entry>& LayoutAllowList::entries() {
          "a memory's choice box takes the presses over the map until its own button closes it"},
         {Kind::Covered, "*", "LightEffect_NOFF", kLightOff},
         {Kind::DimmerLetsPressesThrough, "LightEffect_NOFF", "*", kLightOff},
+        {Kind::TextsOverlap, "textSetSayThis", "Text",
+         "the purchase notice floats up over the bought secret's window for a moment and goes"},
     };
     return list;
 }

@@ -37,11 +37,22 @@ using engine::Transform;
 using engine::Vector2;
 using engine::World;
 
-constexpr int kSecrets = 24, kColumns = 12;
-constexpr float kNodeStep = 150, kRowStep = 150;
-constexpr Vector2 kWindowSize{1100, 600}, kNodeSize{110, 110}, kViewSize{1040, 330};
+// Every node fits the map's view: nothing clips the strip, so a node past the view would stand over
+// the home or off the screen.
+constexpr int kSecrets = 24, kColumns = 8, kRows = kSecrets / kColumns;
+constexpr float kNodeStep = 125, kRowStep = 105;
+constexpr Vector2 kWindowSize{1100, 600}, kNodeSize{96, 96}, kViewSize{1040, 330};
+// High enough that the energy bar's words, drawn over windows at the left of a wide screen, clear the
+// lowest row.
+constexpr float kViewY = -36;
+// The map's two-line title, and under it the unlock banner while the map is open.
+constexpr Vector2 kTitleSize{700, 100};
+constexpr float kTitleY = 245, kBannerY = 160;
+constexpr int kTitleMinFont = 24;
 constexpr Vector2 kCloseSize{200, 64};
-constexpr Vector2 kSecretWindowSize{680, 380};
+// A quarter of the screen at every shape, so the window reads as one that hides and blocks the
+// nodes under it.
+constexpr Vector2 kSecretWindowSize{760, 420};
 constexpr float kButtonsX = -150, kButtonsY = -135;
 constexpr float kWindowFade = 0.3f;
 constexpr Color kNodeColor{0.95f, 0.7f, 0.3f, 1};
@@ -49,11 +60,11 @@ constexpr Color kBannerColor{0.2f, 0.6f, 0.35f, 0.95f};
 constexpr Color kStripColor{0.85f, 0.9f, 0.95f, 1};
 constexpr float kBannerFade = 0.3f;
 
-// The two rows wave a little, so the strip reads as a path.
+// The rows wave a little, so the strip reads as a path.
 Vector2 nodePlace(int number) {
     const int column = (number - 1) % kColumns, row = (number - 1) / kColumns;
     return {-(kColumns - 1) * kNodeStep / 2 + column * kNodeStep,
-            kRowStep / 2 - row * kRowStep + ((column % 2) ? 12.0f : -12.0f)};
+            (kRows - 1) * kRowStep / 2 - row * kRowStep + ((column % 2) ? 12.0f : -12.0f)};
 }
 
 // A window over the map whose close button lets the nodes take touches again; they take none while
@@ -124,7 +135,7 @@ GameObject& buyWindow(World& world, Transform& map, nodeClickySet& clicky, GameO
 
 void banner(World& world, SecretsLogic& logic) {
     GameObject& text = ui::withPanel(
-        ui::box(world, "TextSecrets", logic.gameObject().transform(), {420, 70}, {0, 220}), kBannerColor);
+        ui::box(world, "TextSecrets", logic.gameObject().transform(), {420, 56}, {0, kBannerY}), kBannerColor);
     ui::withText(text, "", 30);
     text.getComponent<engine::Text>()->setColor(Color::white());
     logic.animatorSecrets = &ui::withFade(text, kBannerFade, false);
@@ -140,12 +151,17 @@ void buildHomeSecrets(World& world, MainButtonsLogic& buttons, DogReactsToTalk& 
     if (!window) return;
     Transform& w = window->transform();
     window->rectTransform()->setSizeDelta(kWindowSize);
-    if (Transform* title = w.find("title")) title->setLocalPosition({0, 245, 0});
+    engine::Text* titleText = nullptr;
+    if (Transform* title = w.find("title")) {
+        title->setLocalPosition({0, kTitleY, 0});
+        title->gameObject().rectTransform()->setSizeDelta(kTitleSize);
+        titleText = title->gameObject().getComponent<engine::Text>();
+        if (titleText) ui::shrinkToFit(*titleText, kTitleMinFont);
+    }
     if (Transform* close = w.find("closeBtn")) close->setLocalPosition({0, -245, 0});
 
-    GameObject& view = ui::withPanel(ui::box(world, "secretsMap", w, kViewSize, {0, 10}), kStripColor);
-    GameObject& strip = ui::box(world, "secretNodes", view.transform(), {kColumns * kNodeStep, 2 * kRowStep},
-                                {(kColumns * kNodeStep - kViewSize.x) / 2, 0});
+    GameObject& view = ui::withPanel(ui::box(world, "secretsMap", w, kViewSize, {0, kViewY}), kStripColor);
+    GameObject& strip = ui::box(world, "secretNodes", view.transform(), kViewSize, {});
     auto& scroll = view.addComponent<engine::ScrollRect>();
     scroll.setContent(strip.rectTransform());
     scroll.setVertical(false);
@@ -168,7 +184,7 @@ void buildHomeSecrets(World& world, MainButtonsLogic& buttons, DogReactsToTalk& 
     }
     auto& title = window->addComponent<SecretsToUnlock>();
     title.clickyScript = &clicky;
-    if (Transform* t = w.find("title")) title.textTitleSecrets = t->gameObject().getComponent<engine::Text>();
+    title.textTitleSecrets = titleText;
 }
 
 } // namespace paw::scenes::home

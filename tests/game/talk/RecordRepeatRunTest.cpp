@@ -69,14 +69,14 @@ TEST(RecordRepeatRun, ARecordingLeftAloneForFifteenSecondsPlaysBackByItselfPitch
 }
 
 // On the parrot's stage the pet's glasses come off for the breed's talking mouth, which talks while
-// the recording plays.
-TEST(RecordRepeatRun, TheBreedsMouthTalksOnThePetInPlaceOfItsGlassesWhileTheRecordingPlays) {
+// the recording plays; the room arrow ends the stage and the glasses go back on.
+TEST(RecordRepeatRun, TheBreedsMouthTalksInPlaceOfItsGlassesUntilTheRoomArrowEndsTheStage) {
     TempFolder folder("parrot-stage");
     const auto wav = folder.path() / "hum.wav";
     ASSERT_TRUE(writePcmWav(wav, hum()));
     ScriptedRun run(firstRunGateScript() +
                         "at 26 tap ActionButton\nat 27 tap parrotGameB_7\nat 28 tap recBtn\n"
-                        "at 30.5 tap recBtn\nat 31 tap pauseBtn\nat 33 quit\n",
+                        "at 30.5 tap recBtn\nat 31 tap pauseBtn\nat 34 tap right\nat 37 quit\n",
                     std::nullopt, wav);
     run.pastTheTutorial();
     run.saveFile().saveInt("currentxpbordercolli", kLevelSevenXp);
@@ -94,6 +94,14 @@ TEST(RecordRepeatRun, TheBreedsMouthTalksOnThePetInPlaceOfItsGlassesWhileTheReco
     EXPECT_EQ((*mouth)["sprite"], "parrotMouth_BorderCollie");
     EXPECT_FALSE(shownInDump(playing["objects"], "Glasses 2")) << "the glasses are off";
     EXPECT_TRUE(shownInDump(playing["objects"], "Hat 3")) << "the hat stays on";
+
+    // Changing the room stops the home's activities, the parrot's stage among them; the kitchen, unlike
+    // the garden to the left, keeps the apparel on.
+    const auto ended = run.runUntil(35);
+    EXPECT_FALSE(shownInDump(ended["objects"], "parrotGameStuff")) << "the stage is closed";
+    EXPECT_EQ(shownObject(ended["objects"], "talkMouth"), nullptr) << "the mouth is off the pet";
+    EXPECT_TRUE(shownInDump(ended["objects"], "Glasses 2")) << "the worn glasses are back";
+    EXPECT_TRUE(shownInDump(ended["objects"], "Hat 3"));
 }
 
 } // namespace
