@@ -137,7 +137,6 @@ GameObject& difficultyButtons(World& world, Transform& canvas, GAME& game, Setti
     Transform& choices = world.createObject("gameStartCanvas", &canvas).transform();
     auto& restart = choices.gameObject().addComponent<restartPuzzle>();
     restart.cameraSet = &camera;
-    restart.pauseMenu = game.pauseMenu;
     game.restartScript = &restart;
     for (int c = 0; c < 3; ++c) {
         engine::Button& button =

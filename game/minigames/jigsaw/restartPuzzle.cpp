@@ -8,7 +8,6 @@
 namespace paw {
 
 void restartPuzzle::onEnable() {
-    if (pauseMenu) pauseMenu->setActive(false);
     showChoices();
     resetCam();
 }

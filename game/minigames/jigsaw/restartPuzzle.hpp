@@ -18,7 +18,6 @@ public:
     engine::Ref<engine::Camera> cameraSet;
     engine::Ref<engine::GameObject> socialMediaBtn;
     engine::Ref<engine::GameObject> youFinishedAllPuzzles;
-    engine::Ref<engine::GameObject> pauseMenu;
     // Easy, normal and heavy.
     std::array<engine::Ref<engine::GameObject>, 3> choices;
 
