@@ -1,14 +1,29 @@
 #pragma once
 
 #include "engine/objects/Component.hpp"
+#include "engine/objects/Ref.hpp"
 
 namespace paw {
+
+class DogPlayLogic;
+class MainButtonsLogic;
 
 // The home's puzzle button: opens the jigsaw over the home.
 class openPuzzleGame : public engine::Component {
 public:
-    // TODO(minigames): not built yet
-    void openPuzzleGameCall() {}
+    static constexpr float refusedVolume = 0.6f;
+    // ---- set in the scene ----
+    engine::Ref<DogPlayLogic> dogPlayLogicS;
+    engine::Ref<MainButtonsLogic> mainBtnsLogic;
+    engine::Ref<engine::GameObject> puzzleGame;
+    engine::Ref<engine::GameObject> trashBin;
+    engine::Ref<engine::GameObject> sheepBucket;
+
+    void openPuzzleGameCall();
+
+private:
+    // Another home activity holds the screen, or the pet sleeps or is about to.
+    bool refused() const;
 };
 
 } // namespace paw

@@ -21,6 +21,9 @@
 #include "game/minigames/jigsaw/Settings.hpp"
 #include "game/minigames/jigsaw/UI_GAME.hpp"
 #include "game/minigames/jigsaw/complexityRuvo.hpp"
+#include "game/minigames/jigsaw/deletePuzzleObject.hpp"
+#include "game/minigames/jigsaw/loadingPuzzleHandle.hpp"
+#include "game/minigames/jigsaw/restartPuzzle.hpp"
 #include "game/shop/coins/coinAnimateToCenter.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 #include "game/texts/widgets/rewards/translatePuzzle.hpp"
@@ -123,14 +126,18 @@ void doubleOffer(World& world, Transform& canvas, GAME& game) {
     game.watchAddScript = &offer;
 }
 
-void difficultyButtons(World& world, Transform& canvas, GAME& game, Settings& settings,
-                       engine::Camera& camera, GameObject& loading) {
+// The choice screen.
+GameObject& difficultyButtons(World& world, Transform& canvas, GAME& game, Settings& settings,
+                              engine::Camera& camera, GameObject& loading) {
     auto& texts = canvas.gameObject().addComponent<translatePuzzle>();
     const std::array<engine::Ref<engine::Text>*, 3> captions{&texts.easyText, &texts.mediumText,
                                                              &texts.hardText};
     const std::array<const char*, 3> names{"choiceGameA", "choiceGameB", "choiceGameC"};
     // The choice screen, which the overlay's loading hides while a game runs.
     Transform& choices = world.createObject("gameStartCanvas", &canvas).transform();
+    auto& restart = choices.gameObject().addComponent<restartPuzzle>();
+    restart.cameraSet = &camera;
+    game.restartScript = &restart;
     for (int c = 0; c < 3; ++c) {
         engine::Button& button =
             ui::button(world, names[size_t(c)], choices, kChoiceSize,
@@ -144,12 +151,26 @@ void difficultyButtons(World& world, Transform& canvas, GAME& game, Settings& se
         choice.loadingObject = &loading;
         button.onClick().addListener(choice, [&choice] { choice.setComplexityOnClick(); });
         *captions[size_t(c)] = button.gameObject().getComponentInChildren<engine::Text>(true);
+        restart.choices[size_t(c)] = &button.gameObject();
     }
     GameObject& social =
         ui::button(world, "instagramShow", canvas, {300, 70}, {0, -280}, ui::kBlueColor, "").gameObject();
     texts.instagramFollow = social.getComponentInChildren<engine::Text>(true);
     social.setActive(false);
     game.instagramShow = &social;
+    restart.socialMediaBtn = &social;
+    return choices.gameObject();
+}
+
+void closeButton(World& world, Transform& canvas, GAME& game, Settings& settings, GameObject& choices) {
+    auto& close = canvas.gameObject().addComponent<deletePuzzleObject>();
+    close.settingsCall = &settings;
+    close.puzzleLogic = &game.gameObject();
+    close.pauseMenuUI = game.pauseMenu;
+    close.puzzleGame = &canvas.root().gameObject();
+    close.instagramObject = game.instagramShow;
+    close.gameStartCanvas = &choices;
+    icon(world, "puzzleClose", canvas, {580, -300}, "btnX", close, [&close] { close.callOnClickDeleteObject(); });
 }
 
 } // namespace
@@ -213,7 +234,12 @@ GAME& buildHomeJigsaw(World& world) {
     soundButtons(world, c, settings, screen, game);
     coinCounter(world, c, game);
     doubleOffer(world, c, game);
-    difficultyButtons(world, c, game, settings, camera, loading);
+    GameObject& choices = difficultyButtons(world, c, game, settings, camera, loading);
+    closeButton(world, c, game, settings, choices);
+    auto& loadingHandle = loading.addComponent<loadingPuzzleHandle>();
+    loadingHandle.gameStartCanvas = &choices;
+    loadingHandle.loadingAnimator = &loading;
+    game.loadingPuzzle = &loadingHandle;
     root.setActive(false);
     return game;
 }

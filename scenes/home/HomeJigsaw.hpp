@@ -12,7 +12,8 @@ class World;
 
 namespace paw {
 class GAME;
-}
+class MainButtonsLogic;
+} // namespace paw
 
 namespace paw::scenes::home {
 
@@ -25,5 +26,8 @@ engine::GameObject& jigsawPiece(engine::World& world, engine::Transform* parent)
 engine::GameObject& jigsawField(engine::World& world, engine::Transform* parent);
 // The jigsaw overlay "PuzzleGame_NOFF", switched off until the puzzle button opens it.
 GAME& buildHomeJigsaw(engine::World& world);
+// Binds the puzzle button to the overlay and gives the overlay the home it covers; after the home is
+// built, so every canvas is there.
+void connectHomeJigsaw(engine::World& world, MainButtonsLogic& buttons, GAME& game);
 
 } // namespace paw::scenes::home

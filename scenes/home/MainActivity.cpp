@@ -111,7 +111,7 @@ void buildMainActivity(engine::World& world) {
     day.clipBoardLogicS = stats.clipBoardLogicS;
     day.dogReactsToTalk = &talk;
     puzzleCheckLogic& puzzle = home::buildHomePuzzle(world, buttons, day);
-    home::buildHomeJigsaw(world);
+    GAME& jigsaw = home::buildHomeJigsaw(world);
     auto& timer = clocks.addComponent<timerLogic>();
     timer.statsLogicS = &stats;
     timer.dogReactsToTalk = &talk;
@@ -147,6 +147,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeAdWindows(world, buttons, talk);
     // Last on the canvas: the warning stands over the home.
     home::buildHomeSignInWarning(world, canvas.transform());
+    home::connectHomeJigsaw(world, buttons, jigsaw);
 }
 
 } // namespace paw::scenes::home

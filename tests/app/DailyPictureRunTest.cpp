@@ -94,6 +94,27 @@ TEST(DailyPictureRun, APublishedPictureReachesTheHomeAndTheSameDayAsksNoMore) {
     EXPECT_EQ(savedInt(temp / "data", "puzzleDownload2"), 0);
 }
 
+TEST(DailyPictureRun, TheJigsawPlayedFromThePuzzleButtonPaysAndLeavesTheHomeAsItWas) {
+    TempFolder temp;
+    publish(temp / "cloud", 1);
+    returningPlayer(temp / "data");
+    const auto before = start(temp, "2026-12-28T08:00:00Z", {"--headless"});
+    ASSERT_TRUE(shownInDump(before["objects"], "puzzleBtn"));
+    const int coins = savedInt(temp / "data", keys::coins);
+    // Easy, finished at once with the developer's key, then the offer's wait and the close button.
+    const auto script = temp / "jigsaw.script";
+    std::ofstream(script) << "at 18 tap puzzleBtn\nat 19 tap choiceGameA\nat 21 key x\nat 28 tap puzzleClose\n";
+    const auto after =
+        start(temp, "2026-12-28T10:00:00Z", {"--headless", "--developer", "--script", script.string()});
+    ASSERT_EQ(after["scene"], "MainActivity");
+    EXPECT_FALSE(shownInDump(after["objects"], "PuzzleGame_NOFF"));
+    EXPECT_TRUE(shownInDump(after["objects"], "Canvas"));
+    EXPECT_TRUE(shownInDump(after["objects"], "puzzleBtn"));
+    EXPECT_FALSE(shownInDump(after["objects"], "puzzleGameNewNOFF"));
+    EXPECT_EQ(savedInt(temp / "data", "puzzleReward1Mode0"), 1);
+    EXPECT_EQ(savedInt(temp / "data", keys::coins), coins + 25);
+}
+
 TEST(DailyPictureWindow, TheHomeShowsThePuzzleButtonWithItsMarkerAndPassesTheLayoutCheck) {
     if (!std::getenv("DISPLAY") || kSanitizerBuild)
         GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";

@@ -1,14 +1,31 @@
 #pragma once
 
 #include "engine/objects/Component.hpp"
+#include "engine/objects/Ref.hpp"
+
+#include <array>
+
+namespace paw::engine {
+class Camera;
+}
 
 namespace paw {
 
-// The jigsaw overlay's restart glue.
+// The jigsaw's choice screen: offers the difficulties not finished with this picture.
 class restartPuzzle : public engine::Component {
 public:
-    // TODO(minigames): not built yet
-    void resetCam() {}
+    // ---- set in the scene ----
+    engine::Ref<engine::Camera> cameraSet;
+    engine::Ref<engine::GameObject> socialMediaBtn;
+    engine::Ref<engine::GameObject> youFinishedAllPuzzles;
+    // Easy, normal and heavy.
+    std::array<engine::Ref<engine::GameObject>, 3> choices;
+
+    void onEnable() override;
+    void resetCam();
+
+private:
+    void showChoices();
 };
 
 } // namespace paw

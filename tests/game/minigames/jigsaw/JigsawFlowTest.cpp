@@ -36,9 +36,7 @@ TEST_F(JigsawHome, EachDifficultyPaysItsCoinsAndXpAndTheAdPaysThemAgain) {
         EXPECT_EQ(xp(), xpBefore + 2 * xpGain);
         EXPECT_EQ(game.saveFile().loadInt("puzzleReward3"), 1);
         game.saveFile().saveInt("puzzleReward3", 0);
-        controller().gameObject().setActive(false);
-        world().destroy(field()->gameObject());
-        overlay().setActive(false);
+        close();
         game.advance(6);
     }
 }

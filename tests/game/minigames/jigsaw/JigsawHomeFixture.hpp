@@ -4,14 +4,16 @@
 #include "tests/game/minigames/jigsaw/JigsawFixture.hpp"
 
 #include "engine/objects/Camera.hpp"
-#include "engine/ui/Canvas.hpp"
 #include "game/minigames/GAME.hpp"
+#include "game/minigames/jigsaw/deletePuzzleObject.hpp"
+#include "game/minigames/openPuzzleGame.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/minigames/jigsaw/PinchZoom.hpp"
 
 namespace paw::test {
 
-// A returning player in the home with the jigsaw overlay opened as the puzzle button will: the
-// home's camera away, so the puzzle camera is the main one.
+// A returning player in the home who opens the jigsaw with the puzzle button: the home's camera
+// away, so the puzzle camera is the main one.
 struct JigsawHome : StartupFixture {
     void SetUp() override {
         StartupFixture::SetUp();
@@ -27,19 +29,16 @@ struct JigsawHome : StartupFixture {
             if (root->gameObject().name() == GAME::xpParent) return root->gameObject();
         throw std::runtime_error("no jigsaw overlay in the home");
     }
-    // What the puzzle button's opening does to the home: its camera and canvases away.
+    // The home's puzzle button pressed.
     void open() {
-        for (engine::Transform* root : world().rootTransforms()) {
-            engine::GameObject& o = root->gameObject();
-            const bool homeCanvas = o.getComponent<engine::Canvas>() && !o.persistent();
-            if (o.name() == "Main Camera" || homeCanvas) o.setActive(false);
-        }
-        overlay().setActive(true);
+        world().findObjectOfType<MainButtonsLogic>()->puzzleBtn->getComponent<openPuzzleGame>()->openPuzzleGameCall();
+        ASSERT_TRUE(overlay().activeSelf()) << "the puzzle button refused to open";
         game.frame();
     }
-    // The choice screen hidden while the game runs, as the overlay's loading does.
-    void hideChoices() {
-        if (engine::GameObject* choices = world().find("gameStartCanvas")) choices->setActive(false);
+    // The overlay's close button pressed.
+    void close() {
+        overlay().getComponentInChildren<deletePuzzleObject>(true)->callOnClickDeleteObject();
+        game.frame();
     }
     GAME& controller() { return *overlay().getComponentInChildren<GAME>(true); }
     Puzzle_Field* field() { return controller().puzzle_Field.get(); }

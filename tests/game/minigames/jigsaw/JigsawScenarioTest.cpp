@@ -27,7 +27,6 @@ struct JigsawByHand : JigsawHome {
 TEST_F(JigsawByHand, EasyInTheHomeSolvedByDragsPays25CoinsShowsTheXpAndOffersTheAd) {
     open();
     ASSERT_TRUE(game.tap("choiceGameA"));
-    hideChoices();
     game.advance(1);
     Puzzle_Field& f = *field();
     ASSERT_EQ(f.sr_puzzles.size(), 9u);

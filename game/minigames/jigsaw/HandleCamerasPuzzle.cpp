@@ -1,0 +1,52 @@
+#include "game/minigames/jigsaw/HandleCamerasPuzzle.hpp"
+
+#include "engine/objects/GameObject.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+
+namespace paw {
+
+namespace {
+constexpr float kHandOffsetX = 0.55f;
+constexpr float kHandOffsetY = -1;
+} // namespace
+
+void HandleCamerasPuzzle::onEnable() {
+    hidden_.clear();
+    for (const auto& o : homeObjects) {
+        if (!o || !o->activeSelf()) continue;
+        o->setActive(false);
+        hidden_.push_back(o);
+    }
+    if (dogPlayLogicS) {
+        dogPlayLogicS->stopAperalAnimPuzzle();
+        dogPlayLogicS->pauseVideoPlayForAdds();
+    }
+    if (watchAndAdd) watchAndAdd->setActive(false);
+    invoke("pointAtFirstChoice", handDelay, [this] { pointAtFirstChoice(); });
+}
+
+void HandleCamerasPuzzle::onDisable() {
+    cancelInvoke("pointAtFirstChoice");
+    for (const auto& o : hidden_)
+        if (o) o->setActive(true);
+    hidden_.clear();
+    if (!dogPlayLogicS) return;
+    dogPlayLogicS->startAperalAnimPuzzle();
+    dogPlayLogicS->whineSystemEnableOnStart();
+    if (dogPlayLogicS->isPetAwake()) dogPlayLogicS->resumeVideoPlayForAdds();
+    dogPlayLogicS->backToMainFromPuzzle();
+}
+
+void HandleCamerasPuzzle::pointAtFirstChoice() {
+    lerpingGlobal* fx = lerpingGlobal::Instance();
+    if (!fx) return;
+    for (const auto& choice : choices)
+        if (choice && choice->activeSelf()) {
+            fx->showHandHelperIn(gameCanvas.get(), choice.get(), true, 0, false, true, kHandOffsetX,
+                                 kHandOffsetY);
+            return;
+        }
+}
+
+} // namespace paw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/objects/Component.hpp"
+#include "engine/objects/Ref.hpp"
+
+#include <array>
+#include <vector>
+
+namespace paw {
+
+class DogPlayLogic;
+
+// On the jigsaw overlay: puts the home away while it is open and brings back what was shown.
+class HandleCamerasPuzzle : public engine::Component {
+public:
+    static constexpr float handDelay = 0.3f;
+    // ---- set in the scene ----
+    // The home's cameras, canvases and room objects the overlay covers.
+    std::vector<engine::Ref<engine::GameObject>> homeObjects;
+    engine::Ref<DogPlayLogic> dogPlayLogicS;
+    engine::Ref<engine::GameObject> watchAndAdd;
+    engine::Ref<engine::GameObject> gameCanvas;
+    std::array<engine::Ref<engine::GameObject>, 3> choices;
+
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void pointAtFirstChoice();
+    // What the opening hid, so closing shows exactly those again.
+    std::vector<engine::Ref<engine::GameObject>> hidden_;
+};
+
+} // namespace paw

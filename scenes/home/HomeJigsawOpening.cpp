@@ -1,0 +1,52 @@
+#include "scenes/home/HomeJigsaw.hpp"
+
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "game/care/sleep/SleepLogic.hpp"
+#include "game/minigames/GAME.hpp"
+#include "game/minigames/jigsaw/HandleCamerasPuzzle.hpp"
+#include "game/minigames/jigsaw/restartPuzzle.hpp"
+#include "game/minigames/openPuzzleGame.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+
+#include <string_view>
+
+namespace paw::scenes::home {
+
+namespace {
+// Stays over the jigsaw: the double reward's ad shows its cover there.
+constexpr std::string_view kAdsCanvas = "AdsCanvas";
+constexpr std::string_view kHomeCamera = "Main Camera";
+
+// The home's camera and its own canvases, which the overlay covers.
+bool coveredByJigsaw(engine::GameObject& o) {
+    if (o.name() == kHomeCamera) return true;
+    return o.getComponent<engine::Canvas>() && !o.persistent() && o.name() != kAdsCanvas &&
+           o.name() != GAME::xpParent;
+}
+} // namespace
+
+void connectHomeJigsaw(engine::World& world, MainButtonsLogic& buttons, GAME& game) {
+    engine::GameObject& overlay = game.transform().root().gameObject();
+    auto& cover = overlay.addComponent<HandleCamerasPuzzle>();
+    for (engine::Transform* root : world.rootTransforms())
+        if (coveredByJigsaw(root->gameObject())) cover.homeObjects.emplace_back(&root->gameObject());
+    cover.dogPlayLogicS = buttons.dogPlayLogicS;
+    cover.watchAndAdd = game.watchAndAdd;
+    if (restartPuzzle* choices = game.restartScript.get()) {
+        cover.gameCanvas = choices->gameObject().parent();
+        cover.choices = choices->choices;
+    }
+
+    auto* open = buttons.puzzleBtn ? buttons.puzzleBtn->getComponent<openPuzzleGame>() : nullptr;
+    if (!open) return;
+    open->dogPlayLogicS = buttons.dogPlayLogicS;
+    open->mainBtnsLogic = &buttons;
+    open->puzzleGame = &overlay;
+    open->trashBin = buttons.trashy;
+    if (SleepLogic* sleep = buttons.sleepLogicS.get()) open->sheepBucket = sleep->sheepGame_NOFF;
+}
+
+} // namespace paw::scenes::home
