@@ -42,6 +42,9 @@ void connectHomeJigsaw(engine::World& world, MainButtonsLogic& buttons, GAME& ga
 
     auto* open = buttons.puzzleBtn ? buttons.puzzleBtn->getComponent<openPuzzleGame>() : nullptr;
     if (!open) return;
+    // A finished game takes the button's new-picture marker away.
+    if (engine::Transform* marker = buttons.puzzleBtn->transform().find("puzzleGameNewNOFF"))
+        game.puzzleGameNewNOFF = &marker->gameObject();
     open->dogPlayLogicS = buttons.dogPlayLogicS;
     open->mainBtnsLogic = &buttons;
     open->puzzleGame = &overlay;

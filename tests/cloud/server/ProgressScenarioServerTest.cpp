@@ -14,6 +14,7 @@
 #include "platform/device/Device.hpp"
 #include "platform/save/PreferenceStore.hpp"
 #include "platform/save/SaveFile.hpp"
+#include "tests/cloud/FriendInvite.hpp"
 #include "tests/support/PgCluster.hpp"
 #include "tests/support/ReturningPlayer.hpp"
 #include "tests/support/ServerProcess.hpp"
@@ -125,6 +126,11 @@ void progressMovesBetweenTwoFolders(const fs::path& temp, const Backend& backend
         ASSERT_TRUE(max.finished([&](platform::Cloud::Done d) {
             max.cloud().write(cloud::Database::Main, friendUid + "/GeneralData/name", std::string("Max"), d);
         }));
+        // Only an inviter who sent an invitation can be befriended.
+        bool invited = false;
+        max.cloud().buildShortLink(friendInviteLink(friendUid, "Max"),
+                                   [&](platform::CloudResult r, std::string) { invited = r.ok(); });
+        ASSERT_TRUE(max.playUntil([&] { return invited; }));
     }
     std::string uid;
     int coins = 0;
