@@ -46,8 +46,8 @@ constexpr Vector3 kGone{-2167.23f, kCarY, 0};
 constexpr float kDriveIn = 2, kDriveOut = 2;
 
 // Along the top, between the pet's corner and the room's name.
-constexpr Vector2 kTaskSize{100, 46};
-constexpr Vector2 kTaskAt{-255, 318};
+constexpr Vector2 kTaskSize{125, 46};
+constexpr Vector2 kTaskAt{-243, 318};
 constexpr Vector2 kEnvelopeSize{70, 46};
 constexpr Vector2 kEnvelopeAt{-370, 318};
 // Left of the envelope, clear of its longer captions: beside the tasks it reached into the room's

@@ -37,10 +37,10 @@ constexpr Vector2 kInAppAt{0, -150};
 constexpr Vector2 kLineSize{640, 50};
 constexpr engine::Color kWaitColor{0.1f, 0.1f, 0.15f, 0.7f};
 constexpr Vector2 kSurveyWindowSize{820, 560};
-constexpr Vector2 kSurveyOpenSize{150, 50};
+constexpr Vector2 kSurveyOpenSize{140, 50};
 // In the top row, between the room's name and the coin counter (the garden's waiting pieces hold
 // the left of it).
-constexpr Vector2 kSurveyOpenAt{172, 331};
+constexpr Vector2 kSurveyOpenAt{210, 331};
 constexpr Vector2 kTitleSize{200, 50};
 constexpr float kTitleY = 230;
 constexpr Vector2 kPrizesSize{760, 150};

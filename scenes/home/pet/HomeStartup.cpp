@@ -48,6 +48,8 @@ constexpr float kTransitionLength = 1;
 constexpr engine::Color kIntroColor{0.55f, 0.78f, 0.95f, 1};
 constexpr Vector2 kWindowSize{700, 420};
 constexpr Vector2 kLineSize{660, 60};
+constexpr Vector2 kPromptSize{620, 130};
+constexpr Vector2 kPromptAt{0, 75};
 constexpr Vector2 kAdoptionBoxAt{0, 60};
 constexpr engine::Color kShineColor{1, 0.92f, 0.55f, 0.8f};
 // The new pet starts to hop once the box's puff has cleared.
@@ -297,7 +299,8 @@ void namingWindow(World& world, Transform& canvas) {
 
 GameObject& hiddenWindow(World& world, const char* name, Transform& canvas, std::string caption) {
     GameObject& window = windowLook(ui::box(world, name, canvas, kWindowSize));
-    ui::withText(ui::box(world, "text", window.transform(), kLineSize), std::move(caption), 30);
+    // Above the rate window's button, in ink on the window's paper.
+    ui::label(world, "text", window.transform(), kPromptSize, kPromptAt, ui::kInkColor, 30).setText(std::move(caption));
     window.setActive(false);
     return window;
 }

@@ -244,8 +244,10 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
     rooms.right =
         &arrow(world, "right", "roomRight", kArrowX, holder.transform(), rooms, &Rooms::onClickRight, rooms.rightA);
     // Over the room's colour, which goes dark with the lamp off.
-    rooms.HouseText = &ui::outlined(
-        ui::label(world, "HouseText", holder.transform(), {360, 60}, {0, kCaptionRow}, ui::kInkColor, 34));
+    // Kept between the top row's buttons: a long room name shrinks instead of running under them.
+    rooms.HouseText = &ui::shrinkToFit(ui::outlined(ui::label(world, "HouseText", holder.transform(), {280, 60},
+                                                              {0, kCaptionRow}, ui::kInkColor, 34)),
+                                       24);
 
     GameObject& poof = ui::withPanel(ui::box(world, "sfxMagicPoof", canvas, {160, 160}), kPoofColor);
     engine::ParticleSystem::Settings burst;

@@ -1,4 +1,7 @@
 #include "tests/game/core/flow/StartupFixture.hpp"
+#include "tests/support/LayoutFindings.hpp"
+
+#include "app/StateDump.hpp"
 
 #include "engine/objects/GameObject.hpp"
 #include "engine/ui/Text.hpp"
@@ -118,6 +121,12 @@ TEST_F(RatePrompt, TheJigsawButtonWaitsHiddenWhileTheWindowIsUp) {
     EXPECT_FALSE(jigsaw.activeSelf());
     ASSERT_TRUE(game.tap("rateCloseBtn"));
     EXPECT_TRUE(jigsaw.activeSelf());
+}
+
+// The request's two lines stood over the button, white on the window's paper.
+TEST_F(RatePrompt, TheWindowsWordsReadAboveItsButton) {
+    openWindow();
+    EXPECT_EQ(layoutFindings(app::dumpState(world())), "");
 }
 
 } // namespace
