@@ -9,18 +9,25 @@
 
 namespace paw {
 
+void shelterWindowLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("textMain", textMain);
+    needs.need("textCoins", textCoins);
+    needs.need("animatorWindow", animatorWindow);
+    needs.need("xpLogicSetXp", xpLogicSetXp);
+}
+
 void shelterWindowLogic::onEnable() {
     ReturnInfo* info = ReturnInfo::Instance();
     if (info && info->languageClassExtra) {
         const std::string language = info->returnLanguage();
-        if (textMain) textMain->setText(std::string(info->languageClassExtra->shelterInfo(language)));
+        textMain->setText(std::string(info->languageClassExtra->shelterInfo(language)));
         if (textInfoPay)
             textInfoPay->setText(std::string(info->languageClassExtra->shelterInfoPayOrThis(language)));
     }
-    if (textCoins) textCoins->setText(std::to_string(fineAmount));
+    textCoins->setText(std::to_string(fineAmount));
     cancelInvoke("refreshXp");
     invoke("refreshXp", refreshDelay, [this] {
-        if (xpLogicSetXp) xpLogicSetXp->refreshXpBar();
+        xpLogicSetXp->refreshXpBar();
     });
 }
 
@@ -37,8 +44,8 @@ void shelterWindowLogic::onClickPayFine() {
         coinAnimateGetCoinsLogicS->setCoinsTextSimple();
     }
     info->restoreShelterXpAmount();
-    if (animatorWindow) animatorWindow->setTrigger("out");
-    if (xpLogicSetXp) xpLogicSetXp->refreshXpBar();
+    animatorWindow->setTrigger("out");
+    xpLogicSetXp->refreshXpBar();
 }
 
 } // namespace paw

@@ -28,6 +28,8 @@ public:
     engine::Ref<engine::Text> textCoins;
     int fineAmount = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
+
     void onEnable() override;
     void onClickPayFine();
 };

@@ -39,6 +39,14 @@ std::string_view cutToCharacters(std::string_view text, std::size_t characters) 
 }
 } // namespace
 
+void DiplomaLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("WriteInputField_NOFF", WriteInputField_NOFF);
+    needs.need("approve", approve);
+    needs.need("beltImage", beltImage);
+    needs.need("stamp", stamp);
+    needs.need("petStatsRpgShowS", petStatsRpgShowS);
+}
+
 std::string DiplomaLogic::shownName(std::string_view name) {
     return platform::RichText::escape(cutToCharacters(name, maxNameCharacters));
 }
@@ -67,15 +75,15 @@ void DiplomaLogic::createDiploma() {
                          std::string(texts->diplomaText(language, 2, level)) + name +
                          std::string(texts->diplomaText(language, 3, level)));
     if (disciplineTxt) disciplineTxt->setText(std::string(texts->disciplineTranslate(language)));
-    if (beltImage) beltImage->setColor(shop::tintOf(ReturnInfo::getBeltColor(ReturnInfo::getRoutinesDone())));
+    beltImage->setColor(shop::tintOf(ReturnInfo::getBeltColor(ReturnInfo::getRoutinesDone())));
 }
 
 void DiplomaLogic::setYourNameOnOKclick(std::string_view namePass) {
     nameHolder = std::string(namePass);
     if (ReturnInfo* info = ReturnInfo::Instance()) info->saveUserName(nameHolder);
     createDiploma();
-    if (WriteInputField_NOFF) WriteInputField_NOFF->setActive(false);
-    if (stamp) stamp->setTrigger("stamp");
+    WriteInputField_NOFF->setActive(false);
+    stamp->setTrigger("stamp");
 }
 
 void DiplomaLogic::onShareClick() {
@@ -106,8 +114,8 @@ void DiplomaLogic::dressForPicture(bool on) {
     for (auto& object : hide)
         if (object) object->setActive(!on);
     // The stamp comes back with the others: the certificate keeps its seal.
-    if (stamp) stamp->gameObject().setActive(!on);
-    if (approve) approve->setActive(true);
+    stamp->gameObject().setActive(!on);
+    approve->setActive(true);
     Cam->setEnabled(on);
 }
 
@@ -115,11 +123,11 @@ void DiplomaLogic::onClose() {
     if (!isMainSceneZaru) return;
     cancelInvoke(kZaruOut);
     if (zaruTalksMain* owl = zaru()) owl->zaruGoOutAndDisable();
-    if (petStatsRpgShowS) petStatsRpgShowS->onCloseRpgStats();
+    petStatsRpgShowS->onCloseRpgStats();
 }
 
 void DiplomaLogic::OnClickBtnSetYourNameShow() {
-    if (WriteInputField_NOFF) WriteInputField_NOFF->setActive(true);
+    WriteInputField_NOFF->setActive(true);
 }
 
 } // namespace paw

@@ -49,6 +49,8 @@ public:
     engine::Ref<engine::Text> txtMain;
     std::string nameHolder;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
+
     void onEnable() override;
 
     void createDiploma();

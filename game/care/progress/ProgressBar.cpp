@@ -35,8 +35,21 @@ std::string ProgressBar::petPicture() {
     return ReturnInfo::getBreed == breeds::borderCollie ? "pbordercolli" : "pshibainu";
 }
 
+void ProgressBar::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("mainButtonsLogicS", mainButtonsLogicS);
+    needs.need("switchHousesLogicS", switchHousesLogicS);
+    needs.need("petStatsRpg_NOFF", petStatsRpg_NOFF);
+    needs.need("SomethingNew", SomethingNew);
+    needs.need("levelIntText", levelIntText);
+    needs.need("levelText", levelText);
+    needs.need("petImg", petImg);
+    needs.need("xplogicGive", xplogicGive);
+    needs.need("XpObjectActivate", XpObjectActivate);
+}
+
 void ProgressBar::start() {
-    if (petImg) petImg->setSprite(petPicture());
+    petImg->setSprite(petPicture());
     refreshXpBar();
 }
 
@@ -58,7 +71,7 @@ void ProgressBar::drawBar(int totalXp) {
     if (!hub()) return;
     const int level = hub()->getcurrentlevel(totalXp);
     currentLevel = level;
-    if (levelIntText) levelIntText->setText(std::to_string(level));
+    levelIntText->setText(std::to_string(level));
     if (levelProgress) {
         levelProgress->setMinValue(0);
         levelProgress->setMaxValue(static_cast<float>(levelSpan(level)));
@@ -80,7 +93,7 @@ int ProgressBar::levelSpan(int level) {
 }
 
 void ProgressBar::drawLevelLine(int level, std::string_view name) {
-    if (levelText) levelText->setText(levelLine(level, name, getLanguage));
+    levelText->setText(levelLine(level, name, getLanguage));
 }
 
 void ProgressBar::bounce() {
@@ -121,7 +134,7 @@ void ProgressBar::gainXp(int xpAmount, Gain kind, bool tutorialCheckpointOnLevel
 
     bounce();
     currentLevel = levelAfter;
-    if (levelIntText) levelIntText->setText(std::to_string(levelAfter));
+    levelIntText->setText(std::to_string(levelAfter));
     if (levelProgress) {
         levelProgress->setMaxValue(static_cast<float>(levelSpan(levelAfter)));
         levelProgress->setValue(kind == Gain::daily ? static_cast<float>(after - getLevelXpCap(levelAfter))
@@ -131,11 +144,11 @@ void ProgressBar::gainXp(int xpAmount, Gain kind, bool tutorialCheckpointOnLevel
     drawLevelLine(levelAfter, dogName);
 
     if (levelAfter == levelBefore) {
-        if (XpObjectActivate) XpObjectActivate->setActive(true);
-        if (xplogicGive) xplogicGive->lerpToPosition(xpAmount);
+        XpObjectActivate->setActive(true);
+        xplogicGive->lerpToPosition(xpAmount);
         return;
     }
-    if (xplogicGive) xplogicGive->lerpToPosition(xpAmount);
+    xplogicGive->lerpToPosition(xpAmount);
     if (kind == Gain::added && levelProgress) levelProgress->setValue(0);
     onNewLevelDo(levelAfter);
     if (tutorialCheckpointOnLevel && DogPlayLogic::tutorialRunning)

@@ -62,6 +62,7 @@ public:
     int passLevelCheck = 0;
     int newLevelPass = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
 
     void addToProgress(int xpAmount);

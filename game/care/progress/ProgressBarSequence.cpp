@@ -57,16 +57,13 @@ void ProgressBar::onNewLevelDo(int newLevel) {
         return;
     }
     newLevelDoAnimations();
-    if (mainButtonsLogicS) {
-        mainButtonsLogicS->enableHelperClick = false;
-        mainButtonsLogicS->talkBubbleDogDisableNowOnLevelUp();
-    }
+    mainButtonsLogicS->enableHelperClick = false;
+    mainButtonsLogicS->talkBubbleDogDisableNowOnLevelUp();
     if (GameManager* manager = GameManager::Instance()) manager->newLevel = 0;
 }
 
 void ProgressBar::lockHome(bool locked) {
-    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(!locked);
-    if (!mainButtonsLogicS) return;
+    switchHousesLogicS->setClickableSwitcher(!locked);
     if (locked)
         mainButtonsLogicS->setAllButtonsNotClickable();
     else
@@ -79,7 +76,7 @@ void ProgressBar::newLevelDoAnimations() {
     ReturnInfo* info = ReturnInfo::Instance();
     if (!info) return;
     const int level = info->currentLevelGet();
-    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(false);
+    switchHousesLogicS->setClickableSwitcher(false);
     lerpingGlobal* global = lerpingGlobal::Instance();
     if (global && !DogPlayLogic::tutorialRunning)
         global->playMainAudio("happyvile", true, kMusicVolume, kMusicFadeIn);
@@ -102,7 +99,7 @@ void ProgressBar::newLevelDoAnimations() {
         card.setActive(true);
         if (auto* day = card.getComponent<dayShowIntro>()) day->showCompletedDayNewLevel();
     }
-    if (mainButtonsLogicS) mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
+    mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
     scheduleSteps(level);
     lockHome(true);
     newLevelPass = level;
@@ -110,7 +107,7 @@ void ProgressBar::newLevelDoAnimations() {
                                   device::clock().localMonthDay());
     if (CloudGet::instance)
         CloudGet::instance->sendAnalyticsEvent(std::string(kLevelReached) + std::to_string(level), "", 0);
-    if (dogPlayLogicS) dogPlayLogicS->onNewLevelShowHappyDoggo();
+    dogPlayLogicS->onNewLevelShowHappyDoggo();
 }
 
 void ProgressBar::scheduleSteps(int level) {
@@ -131,7 +128,7 @@ void ProgressBar::stepFireworks() {
 }
 
 void ProgressBar::stepStatsWindow() {
-    if (petStatsRpg_NOFF) petStatsRpg_NOFF->showRpgStatsNewLevel();
+    petStatsRpg_NOFF->showRpgStatsNewLevel();
     if (DiplomaDoggo_NOFF) DiplomaDoggo_NOFF->setActive(false);
     if (lerpingGlobal* global = lerpingGlobal::Instance()) global->zaruForceDisable();
 }
@@ -141,7 +138,7 @@ void ProgressBar::stepNewLevelText() {
 }
 
 void ProgressBar::stepBanner() {
-    if (SomethingNew) SomethingNew->setActive(true);
+    SomethingNew->setActive(true);
 }
 
 void ProgressBar::stepEnd(int level) {

@@ -20,6 +20,13 @@ constexpr int kRankBase = 50000;
 constexpr int kDecimals = 2;
 } // namespace
 
+void petStatsRpgShow::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("petImg", petImg);
+    needs.need("petsXp", petsXp);
+    needs.need("animy", animy);
+    needs.need("closeBtn", closeBtn);
+}
+
 std::string petStatsRpgShow::statText(float value) {
     std::array<char, 32> digits{};
     auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
@@ -57,14 +64,14 @@ void petStatsRpgShow::onEnable() {
     if (worldRankingTxt && info->languageClassExtra)
         worldRankingTxt->setText(
             std::string(info->languageClassExtra->rankTranslate(info->returnLanguage())));
-    if (petImg) petImg->setSprite(info->returnBreedImage());
-    if (petsXp) petsXp->setText(std::to_string(info->getCurrentXpInt()));
+    petImg->setSprite(info->returnBreedImage());
+    petsXp->setText(std::to_string(info->getCurrentXpInt()));
 }
 
 void petStatsRpgShow::showAt(float x, float y, bool closable) {
     if (engine::Transform* parent = transform().parent()) parent->gameObject().setActive(true);
     if (engine::RectTransform* rect = gameObject().rectTransform()) rect->setAnchoredPosition({x, y});
-    if (closeBtn) closeBtn->setActive(closable);
+    closeBtn->setActive(closable);
     gameObject().setActive(true);
 }
 
@@ -77,7 +84,7 @@ void petStatsRpgShow::showRpgStatsNewLevel() {
 }
 
 void petStatsRpgShow::onCloseRpgStats() {
-    if (animy) animy->setTrigger("out");
+    animy->setTrigger("out");
 }
 
 } // namespace paw

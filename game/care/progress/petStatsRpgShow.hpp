@@ -35,6 +35,8 @@ public:
     float Discipline = 0;
     float Loyalty = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
+
     void onEnable() override;
 
     void showRpgStatsFromBtn();

@@ -4,9 +4,14 @@
 
 namespace paw {
 
+void BedroomHandle::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("LightEffect_NOFF", LightEffect_NOFF);
+    needs.need("LightSwitch_NOFF", LightSwitch_NOFF);
+}
+
 void BedroomHandle::setShown(bool shown) {
-    if (LightEffect_NOFF) LightEffect_NOFF->setActive(shown);
-    if (LightSwitch_NOFF) LightSwitch_NOFF->setActive(shown);
+    LightEffect_NOFF->setActive(shown);
+    LightSwitch_NOFF->setActive(shown);
 }
 
 } // namespace paw

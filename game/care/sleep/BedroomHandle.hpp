@@ -17,6 +17,8 @@ public:
     void EnableBedroomRoom() { setShown(true); }
     void DisableBedroomRoom() { setShown(false); }
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
+
 private:
     void setShown(bool shown);
 };

@@ -22,13 +22,20 @@ constexpr float kShibaSnore = 1.2f, kSnore = 1.05f;
 void SleepLogic::requiredReferences(engine::RequiredReferences& needs) const {
     needs.need("sheepGame_NOFF", sheepGame_NOFF);
     needs.need("handTutorial", handTutorial);
+    needs.need("showTimeLeftS", showTimeLeftS);
+    needs.need("showTimeWind", showTimeWind);
+    needs.need("snoreSound", snoreSound);
+    needs.need("maskSleep", maskSleep);
+    needs.need("blanketSleep", blanketSleep);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+    needs.need("lightSwitchLogicS", lightSwitchLogicS);
 }
 
 void SleepLogic::start() {
     takePictures();
     originalPos = {};
     takeSlideTargets();
-    if (snoreSound) snoreSound->setPitch(ReturnInfo::getBreed == breeds::shibaInu ? kShibaSnore : kSnore);
+    snoreSound->setPitch(ReturnInfo::getBreed == breeds::shibaInu ? kShibaSnore : kSnore);
 }
 
 void SleepLogic::startSnoring() {
@@ -39,10 +46,10 @@ void SleepLogic::startSnoring() {
         hub->saveUnixTimeSleep();
         sleepTimeStartedAt = device::clock().utcSeconds();
     }
-    if (showTimeWind) showTimeWind->setActive(true);
+    showTimeWind->setActive(true);
     cancelInvoke("showTimeTickingSleep");
     invokeRepeating("showTimeTickingSleep", 0, kTick, [this] { showTimeTickingSleep(); });
-    if (snoreSound) snoreSound->play();
+    snoreSound->play();
 }
 
 // The sleep follows the device clock: a pause or a closed app never lengthens it, and a clock set
@@ -57,7 +64,7 @@ void SleepLogic::showTimeTickingSleep() {
         invoke("giveEnergySleptEnoughTime", kWakeDelay, [this] { giveEnergySleptEnoughTime(); });
         return;
     }
-    if (showTimeLeftS) showTimeLeftS->showTimeTextNewVersion(static_cast<int>(remaining));
+    showTimeLeftS->showTimeTextNewVersion(static_cast<int>(remaining));
 }
 
 void SleepLogic::onApplicationPause(bool paused) {
@@ -69,15 +76,14 @@ void SleepLogic::stopsnoring() {
     cancelInvoke("showTimeTickingSleep");
     cancelInvoke("giveEnergySleptEnoughTime");
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->resetUnixTimeSleep();
-    if (showTimeWind)
-        if (auto* anim = showTimeWind->getComponent<engine::Animator>()) anim->setTrigger("out");
+    if (auto* anim = showTimeWind->getComponent<engine::Animator>()) anim->setTrigger("out");
     setSheepOFF();
-    if (snoreSound) snoreSound->stop();
+    snoreSound->stop();
 }
 
 void SleepLogic::giveEnergySleptEnoughTime() {
     cancelInvoke("giveEnergySleptEnoughTime");
-    if (lightSwitchLogicS) lightSwitchLogicS->onWakeUpPetFromEnoughSleep();
+    lightSwitchLogicS->onWakeUpPetFromEnoughSleep();
 }
 
 int SleepLogic::getBlankedMaskInt(int blanketMask) {

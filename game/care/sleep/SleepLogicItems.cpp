@@ -53,8 +53,8 @@ bool slide(const engine::Ref<engine::Transform>& rect, engine::Vector3 to, float
 
 void SleepLogic::onEnable() {
     takeSlideTargets();
-    if (blanketSleep) blanketSleepAnimator = blanketSleep->getComponent<engine::Animator>();
-    if (maskSleep) maskSleepAnimator = maskSleep->getComponent<engine::Animator>();
+    blanketSleepAnimator = blanketSleep->getComponent<engine::Animator>();
+    maskSleepAnimator = maskSleep->getComponent<engine::Animator>();
     setItemBlanketOnStart(savedOr(blanketOnKey, firstBlanket));
     setItemMaskOnStart(savedOr(maskOnKey, firstMask));
 }
@@ -95,9 +95,9 @@ void SleepLogic::putMask(int item) {
 
 // The first child of each item holds its picture.
 void SleepLogic::takePictures() {
-    if (blanketSleep && blanketSleep->transform().childCount() > 0)
+    if (blanketSleep->transform().childCount() > 0)
         blanketSleepRect = blanketSleep->transform().getChild(0);
-    if (maskSleep && maskSleep->transform().childCount() > 0)
+    if (maskSleep->transform().childCount() > 0)
         maskSleepRect = maskSleep->transform().getChild(0);
 }
 
@@ -151,8 +151,8 @@ void SleepLogic::fireBoth(std::string_view trigger) {
 
 void SleepLogic::showItems() {
     resetAllTriggers();
-    if (blanketSleep) blanketSleep->setActive(true);
-    if (maskSleep) maskSleep->setActive(true);
+    blanketSleep->setActive(true);
+    maskSleep->setActive(true);
     putBlanket(getBlankedMaskInt(1));
     putMask(getBlankedMaskInt(2));
 }
@@ -219,7 +219,7 @@ void SleepLogic::lateUpdate() {
 
 void SleepLogic::onSheepClickStartGameSleep() {
     setSheepOFF();
-    if (randomEventsLogicS) randomEventsLogicS->countSheepsONfromSleep();
+    randomEventsLogicS->countSheepsONfromSleep();
     device::saveFile().saveInt(sheepClickKey, 1);
 }
 

@@ -42,12 +42,18 @@ void sleepWakeUpLogic::onMouseDown() {
     listenMovement = true;
 }
 
+void sleepWakeUpLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("sleepLogicS", sleepLogicS);
+    needs.need("lightSwitchLogicS", lightSwitchLogicS);
+}
+
 void sleepWakeUpLogic::update() {
     if (!listenMovement) return;
     const engine::Vector2 now = touchPoint(transform());
     currentPosX = now.x;
     currentPosY = now.y;
-    if (onceThanStop || !dogPlayLogicS || !dogPlayLogicS->isInMainLoop()) return;
+    if (onceThanStop || !dogPlayLogicS->isInMainLoop()) return;
     if (currentPosX - startPosX > pokeMove || currentPosY - startPosY > pokeMove) {
         onceThanStop = startedPetting = true;
         wakeUp();
@@ -55,10 +61,8 @@ void sleepWakeUpLogic::update() {
 }
 
 void sleepWakeUpLogic::onMouseUp() {
-    if (dogPlayLogicS) {
-        isInMainLoop = dogPlayLogicS->isInMainLoop();
-        hasEndedPetting = dogPlayLogicS->hasEndedPettingGet();
-    }
+    isInMainLoop = dogPlayLogicS->isInMainLoop();
+    hasEndedPetting = dogPlayLogicS->hasEndedPettingGet();
     listenMovement = false;
     if (ReturnInfo::canReact) {
         wakeUp();
@@ -90,13 +94,13 @@ void sleepWakeUpLogic::wakeUp() {
     }
     if (doNaht) return;
     doNaht = true;
-    if (sleepLogicS) sleepLogicS->sleepItemsOFF();
+    sleepLogicS->sleepItemsOFF();
     count = 0;
-    if (lightSwitchLogicS) lightSwitchLogicS->wakeUpPet();
+    lightSwitchLogicS->wakeUpPet();
 }
 
 void sleepWakeUpLogic::bugFix() {
-    if (dogPlayLogicS && !dogPlayLogicS->isInMainLoop() && startedPetting) {
+    if (!dogPlayLogicS->isInMainLoop() && startedPetting) {
         dogPlayLogicS->cancelPettingLoop();
         startedPetting = false;
     }

@@ -29,6 +29,7 @@ public:
     bool onceThanStop = false, startedPetting = false;
     bool isInMainLoop = false, hasEndedPetting = true;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void update() override;
     void onMouseDown() override;

@@ -87,8 +87,11 @@ TEST_F(SleepRules, TheHandShowsTheSheepEverySleepUntilItIsPressed) {
 }
 
 TEST_F(SleepRules, SeededPokesNeverWakeAtTheFirstAndAlwaysByTheFourth) {
-    // A gesture of its own, with no pet to wake.
+    // A gesture of its own, wired as the body's is.
     auto& probe = world().createObject("probe").addComponent<sleepWakeUpLogic>();
+    probe.dogPlayLogicS = poke().dogPlayLogicS;
+    probe.sleepLogicS = &sleep();
+    probe.lightSwitchLogicS = &light();
     std::array<int, 5> wokenAt{};
     for (std::uint64_t seed = 1; seed <= 300; ++seed) {
         engine::Random::seed(seed);
