@@ -34,6 +34,8 @@ using engine::World;
 namespace {
 constexpr float kEffectLifetime = 2;
 constexpr float kCoinSide = 200;
+// The popup text's backing picture, drawn at this size.
+constexpr engine::Vector2 kTextBackingSize{400, 160};
 
 // A state hook that removes the object `levels` above the animator's own.
 AnimatorController::StateHook destroyUp(int levels) {
@@ -165,9 +167,11 @@ GameObject& attentionFab(World& world, Transform* parent) {
 GameObject& textCopyFab(World& world, Transform* parent) {
     GameObject& root = world.createUIObject("TextTemplate", parent);
     root.addComponent<engine::Animator>(textPopupController());
-    GameObject& holder = world.createUIObject("Holder", &root.transform());
+    // At its backing's size: the text fits itself into the holder, which a bare object keeps too
+    // small to read.
+    GameObject& holder = ui::box(world, "Holder", root.transform(), kTextBackingSize, {});
     holder.addComponent<engine::Image>().setSprite("textBacking");
-    auto& text = world.createUIObject("Text", &holder.transform()).addComponent<engine::Text>();
+    auto& text = ui::fill(world, "Text", holder.transform()).addComponent<engine::Text>();
     text.setResizeTextForBestFit(true);
     return root;
 }

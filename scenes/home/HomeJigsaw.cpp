@@ -16,6 +16,7 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/minigames/GAME.hpp"
 #include "game/minigames/jigsaw/PinchZoom.hpp"
+#include "game/minigames/jigsaw/PlayButtonSound.hpp"
 #include "game/minigames/jigsaw/Puzzle_Field.hpp"
 #include "game/minigames/jigsaw/Puzzle_obj.hpp"
 #include "game/minigames/jigsaw/Settings.hpp"
@@ -68,6 +69,17 @@ void settingsStore(World& world, Transform& root) {
     }
     settings.SizeFieldComplexity.assign(jigsawGrids.begin(), jigsawGrids.end());
     settings.SpriteBackgrounds = {"jigsawBack0", "jigsawBack1"};
+}
+
+// Every button of the jigsaw's screen sounds through the one player the sound switch mutes.
+void buttonSound(World& world, Transform& root, Settings& settings, GameObject& canvas) {
+    GameObject& object = world.createObject("PlayButtonSound", &root);
+    auto& player = object.addComponent<PlayButtonSound>();
+    player.Sound = &object.addComponent<platform::AudioSourceComponent>();
+    player.Sound->setClip(platform::AudioSourceComponent::loadClip("click"));
+    settings.playButtonSound = &player;
+    for (engine::Button* button : canvas.getComponentsInChildren<engine::Button>(true))
+        button->onClick().addListener(player, [&player] { player.PlaySound(); });
 }
 
 void joinEffect(World& world, Transform& root) {
@@ -236,6 +248,7 @@ GAME& buildHomeJigsaw(World& world) {
     doubleOffer(world, c, game);
     GameObject& choices = difficultyButtons(world, c, game, settings, camera, loading);
     closeButton(world, c, game, settings, choices);
+    buttonSound(world, at, settings, canvas);
     auto& loadingHandle = loading.addComponent<loadingPuzzleHandle>();
     loadingHandle.gameStartCanvas = &choices;
     loadingHandle.loadingAnimator = &loading;

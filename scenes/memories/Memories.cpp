@@ -44,7 +44,6 @@ constexpr Color kBackground{0.62f, 0.82f, 0.55f, 1};
 constexpr Color kPath{0.85f, 0.75f, 0.55f, 1};
 constexpr Color kNodeColor{0.95f, 0.6f, 0.3f, 1};
 constexpr Color kPrizeColor{1, 0.85f, 0.3f, 1};
-constexpr Color kBoxColor{1, 1, 1, 0.95f};
 constexpr Color kTextColor{0.15f, 0.15f, 0.2f, 1};
 constexpr Vector2 kNodeSize{74, 74};
 constexpr Vector2 kPanelSize{620, 120};
@@ -66,10 +65,12 @@ Vector2 pathPoint(int index) {
             30 + 120.0f * std::sin(static_cast<float>(index) * 0.8f)};
 }
 
-// A hidden panel with its text, taking the touches that land on it.
-engine::Text& panel(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at) {
-    GameObject& object =
-        ui::withText(ui::pressable(world, std::move(name), parent, size, at, kBoxColor), "", 24);
+// A hidden pictured panel with its text, taking the touches that land on it.
+engine::Text& panel(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
+                    std::string picture) {
+    GameObject& object = ui::withText(
+        ui::withPicture(ui::pressable(world, std::move(name), parent, size, at, Color::white()), std::move(picture)),
+        "", 24);
     auto& text = *object.getComponent<engine::Text>();
     text.setColor(kTextColor);
     object.setActive(false);
@@ -78,7 +79,7 @@ engine::Text& panel(World& world, std::string name, Transform& parent, Vector2 s
 
 // A panel that opens on a tap and closes on the next one.
 engine::Text& notice(World& world, std::string name, Transform& parent, Vector2 at) {
-    engine::Text& text = panel(world, std::move(name), parent, kPanelSize, at);
+    engine::Text& text = panel(world, std::move(name), parent, kPanelSize, at, "memoryNotice");
     GameObject& object = text.gameObject();
     object.addComponent<engine::Button>().onClick().addListener(object,
                                                                 [&object] { object.setActive(false); });
@@ -183,7 +184,7 @@ void buildMemories(World& world) {
     engine::Text& lockedText = notice(world, "lockedNodeText", canvas.transform(), kNoticeAt);
     // The memory's choices close only by the box's own close button.
     GameObject& box =
-        panel(world, "choicePopOut", canvas.transform(), kChoiceBoxSize, kChoiceBoxAt).gameObject();
+        panel(world, "choicePopOut", canvas.transform(), kChoiceBoxSize, kChoiceBoxAt, "windowChoice").gameObject();
     box.addComponent<BoxChoiceOutLogic>();
     engine::Text& infoText = notice(world, "infoAboutPrize", canvas.transform(), kNoticeAt);
     infoText.setFontSize(20);

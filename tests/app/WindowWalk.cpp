@@ -39,7 +39,7 @@ void shopper(const std::filesystem::path& folder, std::string_view breed, Outfit
         for (int id = first; id <= last; ++id)
             stock[id] = 2;
     save.saveIntIntMap(keys::itemStock, stock);
-    save.saveInt(keys::coins, 500);
+    save.saveInt(keys::coins, kShopperCoins);
     save.saveInt(keys::firstHarvest, 1);
     save.saveInt(std::string(breed) + "downloaded", 1);
     platform::PreferenceStore prefs(*db);

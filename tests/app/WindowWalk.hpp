@@ -13,6 +13,9 @@ struct Outfit {
     int glasses = 0;
 };
 
+// The coins the shopper starts with.
+inline constexpr int kShopperCoins = 500;
+
 // A returning player past the tutorial with a pet of that breed (the second breed's video as the
 // download left it) in that outfit, some of every item the shelves offer and coins to spare.
 void shopper(const std::filesystem::path& folder, std::string_view breed, Outfit outfit);

@@ -15,7 +15,9 @@ namespace paw {
 
 namespace {
 constexpr std::string_view kPovorot = "Povorot", kLevel = "Level", kComplexity = "Complexity",
-                           kBackgr = "Backgr", kSound = "sound", kLoading = "IsLoading", kRate = "rate";
+                           kBackgr = "Backgr", kSound = "sound", kLoading = "IsLoading", kRate = "rate",
+                           kFirstStart = "FirstStart";
+constexpr int kLastComplexity = 2;
 
 platform::PreferenceStore& prefs() {
     return device::preferences();
@@ -23,6 +25,12 @@ platform::PreferenceStore& prefs() {
 
 void setWhenMissing(std::string_view key, int value) {
     if (!prefs().hasKey(key)) prefs().setInt(key, value);
+}
+
+// The fixed answer of a check whose key is kept only for the log.
+bool answerLogging(std::string_view key, bool answer) {
+    spdlog::debug("Settings: {} is {}; answering {}", key, prefs().getInt(key, -1), answer);
+    return answer;
 }
 } // namespace
 
@@ -155,8 +163,37 @@ void Settings::SaveScore(int c, int l) {
 void Settings::SaveScores() {
     SaveScore(GetComplexity(), 0);
 }
+bool Settings::NextLevel() {
+    const int c = GetComplexity();
+    SaveScore(c, 0);
+    if (SpriteLevels.size() >= 2) {
+        SetLevel(1);
+        return true;
+    }
+    if (c == kLastComplexity) {
+        SetComplexity(-1);
+        SetLevel(-1);
+        return false;
+    }
+    SetComplexity(c + 1);
+    return true;
+}
+
 void Settings::SetLoading(bool b) {
     prefs().setInt(kLoading, b ? 1 : 0);
+}
+
+bool Settings::GetLoading() const {
+    return answerLogging(kLoading, true);
+}
+bool Settings::HasFirstStart() const {
+    return answerLogging(kFirstStart, true);
+}
+bool Settings::HasRateQ() const {
+    return answerLogging(kRate, false);
+}
+void Settings::SetFirstStart() {
+    prefs().setInt(kFirstStart, 1);
 }
 
 } // namespace paw

@@ -59,7 +59,15 @@ public:
     bool LoadScore(int c, int l) const;
     void SaveScore(int c, int l);
     void SaveScores();
+    // Marks the chosen difficulty of picture 0 done and moves on: to picture 1 when there is one,
+    // else to the next difficulty (after the last, none: both keys -1). False after the last.
+    bool NextLevel();
     void SetLoading(bool b);
+    // Always true, true and false: their keys are read only for the log.
+    bool GetLoading() const;
+    bool HasFirstStart() const;
+    bool HasRateQ() const;
+    void SetFirstStart();
 
     static std::string scoreKey(int c, int l);
 };

@@ -39,6 +39,7 @@ using engine::World;
 
 // Every node fits the map's view: nothing clips the strip, so a node past the view would stand over
 // the home or off the screen.
+constexpr int kSecretsOrder = 3;
 constexpr int kSecrets = 24, kColumns = 8, kRows = kSecrets / kColumns;
 constexpr float kNodeStep = 125, kRowStep = 105;
 constexpr Vector2 kWindowSize{1100, 600}, kNodeSize{96, 96}, kViewSize{1040, 330};
@@ -55,7 +56,6 @@ constexpr Vector2 kCloseSize{200, 64};
 constexpr Vector2 kSecretWindowSize{760, 420};
 constexpr float kButtonsX = -150, kButtonsY = -135;
 constexpr float kWindowFade = 0.3f;
-constexpr Color kNodeColor{0.95f, 0.7f, 0.3f, 1};
 constexpr Color kBannerColor{0.2f, 0.6f, 0.35f, 0.95f};
 constexpr Color kStripColor{0.85f, 0.9f, 0.95f, 1};
 constexpr float kBannerFade = 0.3f;
@@ -133,9 +133,9 @@ GameObject& buyWindow(World& world, Transform& map, nodeClickySet& clicky, GameO
     return w;
 }
 
-void banner(World& world, SecretsLogic& logic) {
-    GameObject& text = ui::withPanel(
-        ui::box(world, "TextSecrets", logic.gameObject().transform(), {420, 56}, {0, kBannerY}), kBannerColor);
+void banner(World& world, SecretsLogic& logic, Transform& parent) {
+    GameObject& text =
+        ui::withPanel(ui::box(world, "TextSecrets", parent, {420, 56}, {0, kBannerY}), kBannerColor);
     ui::withText(text, "", 30);
     text.getComponent<engine::Text>()->setColor(Color::white());
     logic.animatorSecrets = &ui::withFade(text, kBannerFade, false);
@@ -146,8 +146,16 @@ void banner(World& world, SecretsLogic& logic) {
 
 void buildHomeSecrets(World& world, MainButtonsLogic& buttons, DogReactsToTalk& talk,
                       coinAnimateGetCoinsLogic& coins) {
-    if (talk.secretsLogic) banner(world, *talk.secretsLogic);
     GameObject* window = buttons.secretsShow_NOFF.get();
+    // The window and the unlock banner over it stand over the home's buttons, bars and the pet's
+    // words, which come later on the home's canvas, and under the coin windows a purchase may open.
+    Transform* layer = nullptr;
+    if (Transform* home = window ? window->transform().parent() : nullptr) {
+        layer = &ui::canvas(world, "SecretsCanvas", kSecretsOrder, home).transform();
+        window->transform().setParent(layer, false);
+    }
+    if (talk.secretsLogic)
+        banner(world, *talk.secretsLogic, layer ? *layer : talk.secretsLogic->gameObject().transform());
     if (!window) return;
     Transform& w = window->transform();
     window->rectTransform()->setSizeDelta(kWindowSize);
@@ -171,10 +179,11 @@ void buildHomeSecrets(World& world, MainButtonsLogic& buttons, DogReactsToTalk& 
     GameObject& shownSecret = sayOrWriteWindow(world, w, clicky, talk);
     GameObject& buyOrTry = buyWindow(world, w, clicky, shownSecret, talk.secretsLogic.get(), coins);
     for (int number = 1; number <= kSecrets; ++number) {
-        GameObject& node =
-            ui::withText(ui::pressable(world, "secretNode" + std::to_string(number), strip.transform(),
-                                       kNodeSize, nodePlace(number), kNodeColor),
-                         std::to_string(number), 34);
+        GameObject& node = ui::withText(
+            ui::withPicture(ui::pressable(world, "secretNode" + std::to_string(number), strip.transform(),
+                                          kNodeSize, nodePlace(number), Color::white()),
+                            "secretNode"),
+            std::to_string(number), 34);
         auto& logic = node.addComponent<nodeSecretLogic>();
         logic.number = number;
         logic.Imagy = node.getComponent<engine::Image>();

@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 #include <string>
 
 namespace paw::test {
@@ -19,16 +17,6 @@ namespace {
 
 // The XP a player of the first breed has at the start of level 7, where the parrot game unlocks.
 constexpr int kLevelSevenXp = 2000;
-
-// Two seconds of a hummed tone, as the microphone hears it.
-platform::AudioClip hum() {
-    constexpr int kRate = 16000;
-    std::vector<float> s(2 * kRate);
-    for (size_t i = 0; i < s.size(); ++i)
-        s[i] =
-            0.3f * static_cast<float>(std::sin(2 * std::numbers::pi * 220 * static_cast<double>(i) / kRate));
-    return platform::AudioClip("hum", kRate, 1, std::move(s));
-}
 
 // The caption of a shown button in the dump.
 std::string captionOf(const nlohmann::ordered_json& objects, std::string_view button) {

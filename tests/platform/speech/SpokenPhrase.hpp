@@ -4,9 +4,11 @@
 #include "platform/speech/EspeakSynth.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,6 +36,16 @@ inline platform::AudioClipPtr spokenPhrase(const std::string& text, const std::s
     for (float& s : samples)
         s += floor(noise);
     return std::make_shared<const platform::AudioClip>(text, rate, 1, std::move(samples));
+}
+
+// Two seconds of a hummed tone, as the microphone hears it.
+inline platform::AudioClip hum() {
+    constexpr int kRate = 16000;
+    std::vector<float> s(2 * kRate);
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] =
+            0.3f * static_cast<float>(std::sin(2 * std::numbers::pi * 220 * static_cast<double>(i) / kRate));
+    return platform::AudioClip("hum", kRate, 1, std::move(s));
 }
 
 // A mono clip as a 16-bit PCM WAV file, written by hand so tests need no sound library.

@@ -5,11 +5,13 @@
 #include "game/core/effects/audioManipulator.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
+#include "platform/audio/AudioMixer.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
 #include "platform/save/PreferenceStore.hpp"
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace paw::test {
 namespace {
@@ -51,6 +53,74 @@ TEST_F(JigsawHome, MissingSwitchesAreWrittenOnAndTheSoundStaysTheJigsawsOwn) {
     EXPECT_EQ(game.preferences().getInt("sound"), 0);
     settings.SetSound();
     EXPECT_EQ(game.preferences().getInt("sound"), 1);
+}
+
+// The volume of each button sound the jigsaw's buttons played since `from` plays of the mixer.
+std::vector<float> clicksSince(const platform::AudioMixer& mixer, size_t from) {
+    std::vector<float> volumes;
+    const std::vector<platform::AudioPlay> plays = mixer.history();
+    for (size_t i = from; i < plays.size(); ++i)
+        if (plays[i].clip == "click") volumes.push_back(plays[i].volume);
+    return volumes;
+}
+
+TEST_F(JigsawHome, TheButtonsSoundUnlessTheSoundSwitchIsOff) {
+    open();
+    const platform::AudioMixer& mixer = game.device().audio->mixer();
+    auto press = [this, &mixer](const char* button) {
+        const size_t before = mixer.history().size();
+        world().find(button)->getComponent<engine::Button>()->onClick().invoke();
+        return clicksSince(mixer, before);
+    };
+    EXPECT_EQ(press("MusicBtn"), std::vector<float>{1});
+    EXPECT_EQ(press("SoundBtn"), std::vector<float>{0}) << "switched off by this press";
+    EXPECT_EQ(press("MusicBtn"), std::vector<float>{0});
+    EXPECT_EQ(press("SoundBtn"), std::vector<float>{1}) << "switched on again";
+}
+
+// A step from a difficulty with that many pictures: what it answers and leaves chosen.
+struct NextLevelCase {
+    int complexity;
+    int pictures;
+    bool answer;
+    int complexityAfter;
+    int levelAfter;
+};
+
+TEST_F(JigsawHome, NextLevelMarksTheDifficultyDoneAndMovesOnToTheNextPictureOrDifficulty) {
+    open();
+    Settings& settings = *Settings::Instance();
+    const PuzzleSprite picture = settings.SpriteLevels.at(0);
+    constexpr int kUnset = 9;
+    for (const NextLevelCase& c : {NextLevelCase{0, 1, true, 1, kUnset}, NextLevelCase{1, 1, true, 2, kUnset},
+                                   NextLevelCase{2, 1, false, -1, -1}, NextLevelCase{1, 2, true, 1, 1}}) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << c.complexity << ", " << c.pictures << " pictures");
+        settings.SpriteLevels.assign(static_cast<size_t>(c.pictures), picture);
+        settings.SetComplexity(c.complexity);
+        settings.SetLevel(kUnset);
+        game.preferences().deleteKey(Settings::scoreKey(c.complexity, 0));
+        EXPECT_EQ(settings.NextLevel(), c.answer);
+        EXPECT_TRUE(settings.LoadScore(c.complexity, 0)) << "picture 0 of the difficulty is done";
+        EXPECT_EQ(settings.GetComplexity(), c.complexityAfter);
+        EXPECT_EQ(game.preferences().getInt("Level"), c.levelAfter);
+    }
+}
+
+TEST_F(JigsawHome, TheLoadingFirstStartAndRateChecksGiveTheirFixedAnswersWhateverIsStored) {
+    open();
+    Settings& settings = *Settings::Instance();
+    for (int stored : {0, 1}) {
+        SCOPED_TRACE(stored);
+        for (const char* key : {"IsLoading", "FirstStart", "rate"})
+            game.preferences().setInt(key, stored);
+        EXPECT_TRUE(settings.GetLoading());
+        EXPECT_TRUE(settings.HasFirstStart());
+        EXPECT_FALSE(settings.HasRateQ());
+    }
+    game.preferences().deleteKey("FirstStart");
+    EXPECT_TRUE(settings.HasFirstStart());
+    settings.SetFirstStart();
+    EXPECT_EQ(game.preferences().getInt("FirstStart"), 1);
 }
 
 // The downloaded picture is outside input: only a decodable one of at least 598 on a side and
