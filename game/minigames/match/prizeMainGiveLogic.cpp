@@ -8,6 +8,7 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/minigames/match/MatchKeys.hpp"
+#include "game/minigames/match/startTutorialMatch.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "platform/save/SaveBatch.hpp"
 
@@ -44,7 +45,7 @@ void prizeMainGiveLogic::applyLock() {
 }
 
 void prizeMainGiveLogic::setWindowOnClick() {
-    if (world().find(introName)) return;
+    if (world().find(startTutorialMatch::introName)) return;
     ReturnInfo* hub = ReturnInfo::Instance();
     if (!hub || !hub->languageClassExtra) return;
     const std::string language = hub->returnLanguage();

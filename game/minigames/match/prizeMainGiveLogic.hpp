@@ -15,7 +15,6 @@ class prizeMainGiveLogic : public engine::Component {
 public:
     enum class prizesMatchGame { coins1 = 1, bone1 = 2 };
     static constexpr int coinsReward = 83;
-    static constexpr std::string_view introName = "IntroMatchGame";
 
     // ---- set in the scene ----
     prizesMatchGame prizeSelect = prizesMatchGame::coins1;

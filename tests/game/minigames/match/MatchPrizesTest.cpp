@@ -6,6 +6,7 @@
 #include "game/minigames/match/MatchKeys.hpp"
 #include "game/minigames/match/prizeMainGiveLogic.hpp"
 #include "game/minigames/match/restoreMatchLevels.hpp"
+#include "game/minigames/match/startTutorialMatch.hpp"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,7 @@ TEST_F(MilestoneFixture, ThePetItemPrizeOpensAtLevel200) {
 
 TEST_F(MilestoneFixture, APressDuringTheIntroductionDoesNothing) {
     make(100, prizeMainGiveLogic::prizesMatchGame::coins1);
-    world().createObject(std::string(prizeMainGiveLogic::introName));
+    world().createObject(std::string(startTutorialMatch::introName));
     const int before = coins();
     prize->setWindowOnClick();
     EXPECT_FALSE(window->activeSelf());
