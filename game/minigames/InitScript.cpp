@@ -1,7 +1,13 @@
 #include "game/minigames/InitScript.hpp"
 
 #include "engine/ui/Image.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
+#include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/memories/nodeLogic.hpp"
+#include "game/minigames/MatchyListener.hpp"
+#include "game/minigames/match/onBackToLevelSelect.hpp"
 #include "platform/device/Clock.hpp"
 #include "platform/save/SaveBatch.hpp"
 #include "platform/save/SaveFile.hpp"
@@ -40,6 +46,33 @@ void InitScript::loseLevel() {
     lives_->spend(now());
     saveLives();
     if (aboutToFailWindow) aboutToFailWindow->setActive(false);
+}
+
+void InitScript::watchAd(AdAsk ask) {
+    if (!ReturnInfo::checkForInternet() || !AdsNetwork::instance) return;
+    if (MatchyListener* starter = MatchyListener::Instance()) starter->startListeningAds();
+    switch (ask) {
+    case AdAsk::moves:
+        if (CloudGet::instance) CloudGet::instance->sendAnalyticsEvent("MatchyLevelWatchAd", "", 0);
+        AdsNetwork::instance->showRewardedVideoAd(-3, "get_matchgame_moves");
+        break;
+    case AdAsk::lives:
+        AdsNetwork::instance->showRewardedVideoAd(-2, "get_matchgame_life");
+        break;
+    case AdAsk::coins:
+        AdsNetwork::instance->showRewardedVideoAd(-1, "get_matchgame_gems");
+        break;
+    }
+}
+
+void InitScript::closeLevelComplete() {
+    if (!round_ || round_->state() != MatchState::Won) return;
+    const int n = round_->level().number;
+    platform::SaveBatch batch(device::saveFile());
+    // A replay with fewer stars keeps the better record.
+    if (round_->stars() > nodeLogic::LoadLevelStarsCount(n)) nodeLogic::SaveLevelStarsCount(n, round_->stars());
+    onBackToLevelSelect::levelWon(n);
+    round_.reset();
 }
 
 void InitScript::RewardB() {

@@ -39,6 +39,12 @@ public:
     MatchRound* round() { return round_ ? &*round_ : nullptr; }
     int lives();
 
+    // The board's rewarded-ad buttons (online only): extra moves, lives, coins.
+    enum class AdAsk { moves, lives, coins };
+    void watchAd(AdAsk ask);
+    // The level-complete screen closes: a won level's stars and the map's record of it.
+    void closeLevelComplete();
+
     // A watched ad for lives: the reward window with the lives icon, lives to the cap, the lives
     // shop closed.
     void RewardB();
