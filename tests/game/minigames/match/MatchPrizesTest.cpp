@@ -47,6 +47,13 @@ INSTANTIATE_TEST_SUITE_P(Saves, MatchStarRestore,
     testing::Values(Restore{0, {}, {3, -1}}, Restore{5, {}, {3, 3, 3, 3, 3, 3, -1}},
         Restore{5, {4}, {-1, -1, -1, -1, 1, -1, -1}}));
 
+TEST_F(MatchPrizes, AHugeSavedLevelStarsTheLevelsThatHaveAKeyAndEnds) {
+    game.saveFile().saveInt("maxLevelMatchy", 2'000'000'000);
+    restore();
+    EXPECT_EQ(stars(999), 3);
+    EXPECT_EQ(stars(1000), -1);
+}
+
 struct MilestoneFixture : MatchPrizes {
     prizeMainGiveLogic* prize = nullptr;
     engine::GameObject* window = nullptr;
