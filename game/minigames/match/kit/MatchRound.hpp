@@ -26,7 +26,8 @@ public:
         std::vector<MatchStep> steps;
         bool reshuffled = false;
     };
-    // A swap counts as a move only when it makes a line; ignored outside Playing.
+    // A swap counts as a move only when it makes a line; outside Playing it is ignored and the
+    // turn is empty (its swap left at NotNeighbours).
     Turn play(MatchCell a, MatchCell b);
     // Out of moves: more moves and play on (false when the level was not failing).
     bool continueWithExtraMoves();
