@@ -78,6 +78,8 @@ public:
 
     // A suffix every event name gets, so the events of this build are told apart.
     static constexpr std::string_view analyticsSuffix = "_Android";
+    // The match game's star keys have three digits: levels 0 to 999 have one.
+    static constexpr int mostStarredLevels = 1000;
     static constexpr std::string_view timeSpentEvent = "MiniGamesTimeSpentInScene";
     static constexpr std::string_view timeSpentParameter = "TimeSpent";
     // 1: the player signed in on this computer before, so the silent sign-ins run.

@@ -25,8 +25,6 @@ constexpr float kRestoreFinishDelay = 3.0f;
 constexpr int kRestoreStarted = 11;
 constexpr int kRestoreFinished = 33;
 constexpr int kStarsPerLevel = 3;
-// The star keys have three digits; a larger level from the cloud would write without end.
-constexpr int kMostStarredLevels = 1000;
 constexpr int kReadFailed = 2;
 constexpr std::string_view kMaxLevelMatchyRestored = "maxLevelMatchyRestored";
 constexpr std::string_view kDelayedSuccess = "delayedSendSuccessRestore";
@@ -141,10 +139,10 @@ void CloudGet::saveIntArrayToLocal(const IntArray& values, std::string_view key)
         }
         ReturnInfo::E3saveInt(key, v);
         if (key != SaveProgress::maxLevelMatchyKey) continue;
-        if (v > kMostStarredLevels)
+        if (v > mostStarredLevels)
             spdlog::error("CloudGet.saveIntArrayToLocal: level {} is past the last level; stars stop at {}",
-                          v, kMostStarredLevels);
-        for (int level = 0; level < std::min(v, kMostStarredLevels); ++level)
+                          v, mostStarredLevels);
+        for (int level = 0; level < std::min(v, mostStarredLevels); ++level)
             SaveLevelStarsCount(level, kStarsPerLevel);
     }
 }
