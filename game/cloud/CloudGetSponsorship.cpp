@@ -60,41 +60,41 @@ void CloudGet::onSponsorshipVersionChanged(const cloud::Snapshot& version) {
 
 void CloudGet::checkSponsorships(bool setImageNowCall) {
     if (cloudAppNull) return;
-    device::cloud().read(platform::Cloud::Database::World, "",
-                         [this, setImageNowCall](platform::CloudResult result, cloud::Snapshot root) {
-                             if (!result.ok()) {
-                                 spdlog::warn("CloudGet.checkSponsorships: no read ({})", result.error);
-                                 return;
-                             }
-                             const cloud::Snapshot node = root.child(sponsorshipNode);
-                             const std::string version = node.child("version").rawJson();
-                             if (!node.child("version").exists() || sameVersion(version) ||
-                                 removeQoutationMarks(version) == "0")
-                                 return;
-                             const auto minSize = textSize(node.child("textMinSize"));
-                             const auto maxSize = textSize(node.child("textMaxSize"));
-                             // Checked before anything is written: a bad update leaves the claim as it was.
-                             if (!minSize || !maxSize) {
-                                 spdlog::error("CloudGet.checkSponsorships: text sizes {} and {} are not whole "
-                                               "numbers; the sponsorship is not stored",
-                                               node.child("textMinSize").rawJson(),
-                                               node.child("textMaxSize").rawJson());
-                                 return;
-                             }
-                             platform::SaveFile& save = device::saveFile();
-                             setSponsorshipClaimedA(0);
-                             save.saveString(keys::sponsorshipDogtext, storedText(node.child("dogtext")));
-                             save.saveString(keys::sponsorshipText, storedText(node.child("text")));
-                             save.saveString(keys::sponsorshipUrl, storedText(node.child("url")));
-                             save.saveString(keys::sponsorshipVersion, removeQoutationMarks(version));
-                             save.saveInt(keys::sponsorshipMinTextSize, *minSize);
-                             save.saveInt(keys::sponsorshipMaxTextSize, *maxSize);
-                             downloadSponsorshipImageFromServer(getPathForImageFileSponsorshipA(), sponsorshipA,
-                                                                version, setImageNowCall);
-                             downloadSponsorshipImageFromServer(getPathForImageFileSponsorshipAa(), sponsorshipAa,
-                                                                version, false);
-                             save.saveInt(keys::checkedSponsorOnGameStart, 1);
-                         });
+    device::cloud().read(
+        platform::Cloud::Database::World, "",
+        [this, setImageNowCall](platform::CloudResult result, cloud::Snapshot root) {
+            if (!result.ok()) {
+                spdlog::warn("CloudGet.checkSponsorships: no read ({})", result.error);
+                return;
+            }
+            const cloud::Snapshot node = root.child(sponsorshipNode);
+            const std::string version = node.child("version").rawJson();
+            if (!node.child("version").exists() || sameVersion(version) ||
+                removeQoutationMarks(version) == "0")
+                return;
+            const auto minSize = textSize(node.child("textMinSize"));
+            const auto maxSize = textSize(node.child("textMaxSize"));
+            // Checked before anything is written: a bad update leaves the claim as it was.
+            if (!minSize || !maxSize) {
+                spdlog::error("CloudGet.checkSponsorships: text sizes {} and {} are not whole "
+                              "numbers; the sponsorship is not stored",
+                              node.child("textMinSize").rawJson(), node.child("textMaxSize").rawJson());
+                return;
+            }
+            platform::SaveFile& save = device::saveFile();
+            setSponsorshipClaimedA(0);
+            save.saveString(keys::sponsorshipDogtext, storedText(node.child("dogtext")));
+            save.saveString(keys::sponsorshipText, storedText(node.child("text")));
+            save.saveString(keys::sponsorshipUrl, storedText(node.child("url")));
+            save.saveString(keys::sponsorshipVersion, removeQoutationMarks(version));
+            save.saveInt(keys::sponsorshipMinTextSize, *minSize);
+            save.saveInt(keys::sponsorshipMaxTextSize, *maxSize);
+            downloadSponsorshipImageFromServer(getPathForImageFileSponsorshipA(), sponsorshipA, version,
+                                               setImageNowCall);
+            downloadSponsorshipImageFromServer(getPathForImageFileSponsorshipAa(), sponsorshipAa, version,
+                                               false);
+            save.saveInt(keys::checkedSponsorOnGameStart, 1);
+        });
 }
 
 void CloudGet::downloadSponsorshipImageFromServer(const std::string& localStorageSavePath, int sponsorship,

@@ -53,9 +53,10 @@ int storeNewer(const cloud::Snapshot& node) {
     const cloud::Snapshot child = node.child(messageLanguage());
     const std::optional<std::string> text = messageText(child);
     if (!text) {
-        spdlog::error("CloudGet.checkForWorldMessage: the {} text {} is not one member with a {}-letter name; "
-                      "nothing stored",
-                      messageLanguage(), child.rawJson(), kMemberNameLength);
+        spdlog::error(
+            "CloudGet.checkForWorldMessage: the {} text {} is not one member with a {}-letter name; "
+            "nothing stored",
+            messageLanguage(), child.rawJson(), kMemberNameLength);
         return CloudGet::MessageCodes::missing;
     }
     save.saveInt(keys::messageVersion, *version);

@@ -35,12 +35,16 @@ constexpr int kTapParticles = 20;
 constexpr int kPoofEffect = 1;
 constexpr float kPoofScale = 6.0f;
 
-bool shown(const engine::GameObject* object) { return object && object->activeSelf(); }
+bool shown(const engine::GameObject* object) {
+    return object && object->activeSelf();
+}
 void show(engine::GameObject* object, bool on) {
     if (object) object->setActive(on);
 }
 
-lerpingGlobal* effects() { return lerpingGlobal::Instance(); }
+lerpingGlobal* effects() {
+    return lerpingGlobal::Instance();
+}
 
 void sound(std::string_view clip, float volume) {
     if (lerpingGlobal* global = effects()) global->playOneShotSfx(clip, volume);
@@ -98,14 +102,16 @@ void sponsorshipLogic::checkAndSetLoadingSponsor() {
     CloudGet* cloud = CloudGet::instance;
     if (!cloud || !cloud->sponsorshipIsPrepared()) return;
     if (sponsorshipSpriteLogoA) loadSpriteIntoImageUI(CloudGet::sponsorshipA, *sponsorshipSpriteLogoA);
-    if (sponsorshipSpriteProductAa) loadSpriteIntoImageUI(CloudGet::sponsorshipAa, *sponsorshipSpriteProductAa);
+    if (sponsorshipSpriteProductAa)
+        loadSpriteIntoImageUI(CloudGet::sponsorshipAa, *sponsorshipSpriteProductAa);
 }
 
 void sponsorshipLogic::loadSpriteIntoImageUI(int sponsorship, engine::Image& target) {
     CloudGet* cloud = CloudGet::instance;
     if (!cloud) return;
-    const std::string path = sponsorship == CloudGet::sponsorshipA ? cloud->getPathForImageFileSponsorshipA()
-                                                                    : cloud->getPathForImageFileSponsorshipAa();
+    const std::string path = sponsorship == CloudGet::sponsorshipA
+                                 ? cloud->getPathForImageFileSponsorshipA()
+                                 : cloud->getPathForImageFileSponsorshipAa();
     // A file the readiness check has decoded; a missing one keeps the scene's picture.
     if (cloud->fileExists(path)) target.setSprite(path);
 }
@@ -131,6 +137,7 @@ void sponsorshipLogic::startSponsorshipA() {
     show(sponsorCrateImgA.get(), true);
     show(parachute.get(), true);
     show(plane_NOFF.get(), true);
+    invoke("landCrate", landingTime, [this] { show(parachute.get(), false); });
 }
 
 void sponsorshipLogic::ignoreRoomColliders() {
@@ -175,8 +182,8 @@ void sponsorshipLogic::onClickImageBoxSponsorshipA() {
         sound("egyptNice", 0.7f);
         invoke("handToClaim", kClaimHandDelay, [this] {
             if (lerpingGlobal* global = effects(); global && claimButton)
-                global->showHandHelperLerpToWspeed(nullptr, claimButton.get(), false, 0, false, true, 1.5f, -0.5f,
-                                                   1.0f);
+                global->showHandHelperLerpToWspeed(nullptr, claimButton.get(), false, 0, false, true, 1.5f,
+                                                   -0.5f, 1.0f);
             if (choiceAnimator) choiceAnimator->setTrigger("upDown");
         });
         if (lerpingGlobal* global = effects(); global && sponsorCrateImgA)
@@ -194,8 +201,9 @@ void sponsorshipLogic::onClickClaimGiftSponsorshipA() {
         cancelInvoke("countDownTick");
         invoke("startCountDown", countDownDelay, [this] {
             if (lerpingGlobal* global = effects(); global && texts() && plane_NOFF)
-                global->showTextWorldPos(std::string(texts()->sponsorshipVisiting(language())), 3, 13, 0.7f, 1.5f, 2,
-                                         1, 5, "", plane_NOFF->transform().position(), false, 0, 1.0f);
+                global->showTextWorldPos(std::string(texts()->sponsorshipVisiting(language())), 3, 13, 0.7f,
+                                         1.5f, 2, 1, 5, "", plane_NOFF->transform().position(), false, 0,
+                                         1.0f);
             invokeRepeating("countDownTick", 0, 1, [this] { countDownTick(); });
         });
         if (choiceAnimator) choiceAnimator->setTrigger("out");
@@ -215,7 +223,8 @@ void sponsorshipLogic::onClickClaimGiftSponsorshipA() {
 
 void sponsorshipLogic::countDownTick() {
     if (lerpingGlobal* global = effects()) {
-        global->playOneShotWithPitchSfx("cloudPop", 1.0f, static_cast<float>(countDownStart + 1 - countDown) * 1.5f);
+        global->playOneShotWithPitchSfx("cloudPop", 1.0f,
+                                        static_cast<float>(countDownStart + 1 - countDown) * 1.5f);
         if (plane_NOFF)
             global->showTextWorldPos(std::to_string(countDown), 3, 13, 0.7f, 1.5f, 2, 1, 5, "",
                                      plane_NOFF->transform().position(), false, 0, 1.0f);
@@ -246,6 +255,7 @@ void sponsorshipLogic::testSponsorhip() {
 void sponsorshipLogic::endVisit() {
     cancelInvoke("showHand");
     cancelInvoke("handToClaim");
+    cancelInvoke("landCrate");
     if (lerpingGlobal* global = effects()) global->hideHandHelper();
     invoke("hideVisit", hideDelay, [this] { hideVisit(); });
 }

@@ -33,6 +33,8 @@ public:
     static constexpr float pathLerpTime = 6.0f;
     static constexpr float hideDelay = 0.7f;
     static constexpr float countDownDelay = 3.5f;
+    // The parachute comes off once the crate has landed, when the pet's line has been said.
+    static constexpr float landingTime = pathLerpTime * 0.5f + 1.0f;
     static constexpr int planeWidth = 875, planeHeight = 150, canvasHeight = 1080;
 
     int countTouches = 0;

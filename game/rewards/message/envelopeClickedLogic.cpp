@@ -35,8 +35,12 @@ std::optional<std::uint32_t> escapedUnit(std::string_view text, std::size_t at) 
     return unit;
 }
 
-bool isHighSurrogate(std::uint32_t unit) { return unit >= 0xd800 && unit <= 0xdbff; }
-bool isLowSurrogate(std::uint32_t unit) { return unit >= 0xdc00 && unit <= 0xdfff; }
+bool isHighSurrogate(std::uint32_t unit) {
+    return unit >= 0xd800 && unit <= 0xdbff;
+}
+bool isLowSurrogate(std::uint32_t unit) {
+    return unit >= 0xdc00 && unit <= 0xdfff;
+}
 
 void appendUtf8(std::string& out, std::uint32_t code) {
     if (code < 0x80) {

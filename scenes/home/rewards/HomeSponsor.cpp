@@ -11,8 +11,8 @@
 #include "game/pet/GardenLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
-#include "game/rewards/EventInfoLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/EventInfoLogic.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/rewards/message/envelopeClickedLogic.hpp"
 #include "game/rewards/message/worldMessageListener.hpp"
@@ -47,13 +47,14 @@ GameObject& hidden(GameObject& object) {
     return object;
 }
 
-GameObject& picture(engine::World& world, const char* name, engine::Transform& parent, Vector2 size, Vector2 at,
-                    const char* sprite) {
+GameObject& picture(engine::World& world, const char* name, engine::Transform& parent, Vector2 size,
+                    Vector2 at, const char* sprite) {
     return hidden(ui::withPicture(ui::box(world, name, parent, size, at), sprite));
 }
 
 engine::Button& choice(engine::World& world, const char* name, engine::Transform& window, Vector2 at,
-                     const char* sprite, engine::Ref<sponsorshipLogic> visit, void (sponsorshipLogic::*pressed)()) {
+                       const char* sprite, engine::Ref<sponsorshipLogic> visit,
+                       void (sponsorshipLogic::*pressed)()) {
     engine::Button& button =
         ui::pictogramButton(world, name, window, kChoiceSize, at, engine::Color::white(), "", sprite, 26);
     button.onClick().addListener(*visit, [visit, pressed] { (visit.get()->*pressed)(); });
@@ -61,7 +62,8 @@ engine::Button& choice(engine::World& world, const char* name, engine::Transform
 }
 
 void buildWindow(engine::World& world, sponsorshipLogic& visit, engine::Transform& parent) {
-    GameObject& window = hidden(ui::framed(world, "SponsorWindow_NOFF", parent, kWindowSize, {}, "windowSponsor"));
+    GameObject& window =
+        hidden(ui::framed(world, "SponsorWindow_NOFF", parent, kWindowSize, {}, "windowSponsor"));
     engine::Transform& in = window.transform();
     visit.choiceAnimator = &ui::withFade(window, kFade, true);
     visit.SponsorWindow_NOFF = &window;
@@ -71,8 +73,8 @@ void buildWindow(engine::World& world, sponsorshipLogic& visit, engine::Transfor
     visit.sponsorshipSpriteProductAa = &product.addComponent<engine::Image>();
     engine::Ref<sponsorshipLogic> ref = &visit;
     // The product picture takes the pointer: pressing it is Claim.
-    product.addComponent<engine::Button>().onClick().addListener(visit,
-                                                                 [ref] { ref->onClickSponsorImageSponsorshipA(); });
+    product.addComponent<engine::Button>().onClick().addListener(
+        visit, [ref] { ref->onClickSponsorImageSponsorshipA(); });
     visit.SponsorTxt = &ui::shrinkToFit(
         ui::label(world, "SponsorTxt", in, kTextSize, kTextAt, ui::kBrownColor, kSponsorTextMax), 14);
     visit.VisitSponsorTxt = &ui::label(world, "VisitSponsorTxt", in, kLinkSize, kLinkAt, ui::kInkColor, 22);
@@ -92,14 +94,16 @@ sponsorshipLogic& buildVisit(engine::World& world, MainButtonsLogic& hub, DogRea
     auto& visit = object.addComponent<sponsorshipLogic>();
     engine::Transform& in = object.transform();
     visit.plane_NOFF = &picture(world, "plane_NOFF", in, kPlaneSize, kPlaneAt, "sponsorPlane");
-    visit.parachute = &picture(world, "sponsorParachute", in, kParachuteSize, kParachuteAt, "sponsorParachute");
+    visit.parachute =
+        &picture(world, "sponsorParachute", in, kParachuteSize, kParachuteAt, "sponsorParachute");
     // Made with the hub, under this object: the pet's touch rig keeps the crate out of its colliders.
     GameObject& crate = ui::withPicture(*hub.sponsorCrateImgA, "sponsorCrate");
     visit.sponsorCrateImgA = &crate;
     visit.boxImage = &crate;
     visit.particles = &crate.addComponent<engine::ParticleSystem>();
     engine::Ref<sponsorshipLogic> ref = &visit;
-    crate.addComponent<engine::Button>().onClick().addListener(visit, [ref] { ref->onClickImageBoxSponsorshipA(); });
+    crate.addComponent<engine::Button>().onClick().addListener(visit,
+                                                               [ref] { ref->onClickImageBoxSponsorshipA(); });
     buildWindow(world, visit, in);
 
     visit.eventInfoLogicS = hub.randomEventsS ? hub.randomEventsS->eventInfoLogicS : nullptr;
@@ -112,8 +116,8 @@ sponsorshipLogic& buildVisit(engine::World& world, MainButtonsLogic& hub, DogRea
     return visit;
 }
 
-void buildEnvelope(engine::World& world, MainButtonsLogic& hub, DogReactsToTalk& talk, OnceAdayCodeRunLocal& day,
-                   sponsorshipLogic& visit) {
+void buildEnvelope(engine::World& world, MainButtonsLogic& hub, DogReactsToTalk& talk,
+                   OnceAdayCodeRunLocal& day, sponsorshipLogic& visit) {
     GameObject* envelope = hub.gardenLogicS ? hub.gardenLogicS->envelopeWorldMsg.get() : nullptr;
     if (!envelope) return;
     hidden(*envelope);
@@ -122,7 +126,8 @@ void buildEnvelope(engine::World& world, MainButtonsLogic& hub, DogReactsToTalk&
     reading.dogReactsToTalk = &talk;
     reading.envelopeAnimator = &ui::withFade(*envelope, kFade, true);
     engine::Transform& room = *envelope->transform().parent();
-    reading.WorldMessageShade_NOFF = &hidden(ui::withPanel(ui::fill(world, "WorldMessageShade_NOFF", room), kShadeColor));
+    reading.WorldMessageShade_NOFF =
+        &hidden(ui::withPanel(ui::fill(world, "WorldMessageShade_NOFF", room), kShadeColor));
     reading.fartFx = &picture(world, "fartFx", envelope->transform(), kFartSize, {}, "messageFart");
     reading.FullStatsReward_NOFF =
         &picture(world, "FullStatsReward_NOFF", room, kFullStatsSize, kFullStatsAt, "messageFullStats");
@@ -137,7 +142,8 @@ void buildEnvelope(engine::World& world, MainButtonsLogic& hub, DogReactsToTalk&
 }
 } // namespace
 
-void buildHomeSponsor(engine::World& world, MainButtonsLogic& hub, DogReactsToTalk& talk, OnceAdayCodeRunLocal& day) {
+void buildHomeSponsor(engine::World& world, MainButtonsLogic& hub, DogReactsToTalk& talk,
+                      OnceAdayCodeRunLocal& day) {
     buildEnvelope(world, hub, talk, day, buildVisit(world, hub, talk));
 }
 

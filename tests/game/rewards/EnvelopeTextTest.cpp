@@ -29,10 +29,7 @@ TEST(EnvelopeText, CharactersFromOneHundredTwentyEightEncodeAsLowercaseEscapes) 
         const char* text;
         const char* encoded;
     } cases[] = {
-        {"é", R"(\u00e9)"},
-        {"Grüße", R"(Gr\u00fc\u00dfe)"},
-        {"€", R"(\u20ac)"},
-        {"🐶", R"(\ud83d\udc36)"},
+        {"é", R"(\u00e9)"}, {"Grüße", R"(Gr\u00fc\u00dfe)"}, {"€", R"(\u20ac)"}, {"🐶", R"(\ud83d\udc36)"},
         {"plain", "plain"},
     };
     for (const auto& c : cases) {

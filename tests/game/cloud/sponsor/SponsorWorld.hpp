@@ -3,7 +3,6 @@
 #include "tests/game/minigames/PictureStore.hpp"
 #include "tests/support/SponsorshipFiles.hpp"
 
-#include "game/core/flow/GameManager.hpp"
 #include "platform/cloud/HeadlessCloud.hpp"
 
 #include <string>
@@ -27,18 +26,5 @@ inline void publishSponsorPictures(TestGame& game) {
         admin(game, {"put-object", std::string("Sponsorship/") + name, file});
     }
 }
-
-// The first scene with the cloud up on the given shared content.
-struct CloudUp {
-    TestGame game;
-    explicit CloudUp(const std::string& world) {
-        publishWorld(game, world);
-        game.loadScene(sceneNames::SplashyFirstAsyncB);
-        game.cloud().answerStartup(platform::Cloud::Status::Available);
-        game.frame();
-    }
-    CloudGet& hub() { return *CloudGet::instance; }
-    platform::SaveFile& save() { return game.saveFile(); }
-};
 
 } // namespace paw::test

@@ -7,9 +7,8 @@
 namespace paw::test {
 namespace {
 
-constexpr const char* kTexts =
-    R"("USA":{"message":"Hello, friends"},"GERMAN":{"message":"Hallo, Freunde"},)"
-    R"("FRANCE":{"message":"Salut"},"MEXICO":{"message":"Hola"})";
+constexpr const char* kTexts = R"("USA":{"message":"Hello, friends"},"GERMAN":{"message":"Hallo, Freunde"},)"
+                               R"("FRANCE":{"message":"Salut"},"MEXICO":{"message":"Hola"})";
 
 struct Messaged : CloudUp {
     explicit Messaged(const std::string& world) : CloudUp(world) {}

@@ -94,7 +94,8 @@ TEST_F(SponsorVisit, APreparedSponsorshipShowsItsPicturesAndThePetAnnouncesIt) {
     saveFile().saveString(keys::sponsorshipDogtext, "A parcel from Acorn Toys!");
     comeBack();
     ASSERT_TRUE(planeShown());
-    EXPECT_EQ(visit().sponsorshipSpriteLogoA->sprite(), CloudGet::instance->getPathForImageFileSponsorshipA());
+    EXPECT_EQ(visit().sponsorshipSpriteLogoA->sprite(),
+              CloudGet::instance->getPathForImageFileSponsorshipA());
     EXPECT_EQ(visit().sponsorshipSpriteProductAa->sprite(),
               CloudGet::instance->getPathForImageFileSponsorshipAa());
     game.advance(sponsorshipLogic::pathLerpTime * 0.5 + 0.1);
@@ -107,7 +108,8 @@ TEST_F(SponsorVisit, OnlyTapsAfterTheParachuteCountAndTheEighthOpensTheWindow) {
     tap(10);
     EXPECT_EQ(visit().countTouches, 0) << "the parachute still shows";
     EXPECT_FALSE(visit().SponsorWindow_NOFF->activeSelf());
-    visit().parachute->setActive(false);
+    game.advance(sponsorshipLogic::landingTime + 0.1);
+    EXPECT_FALSE(visit().parachute->activeSelf()) << "landed";
     tap(7);
     EXPECT_EQ(visit().countTouches, 7);
     EXPECT_FALSE(visit().SponsorWindow_NOFF->activeSelf());
