@@ -214,6 +214,9 @@ public:
     std::string getPathForImageFileSponsorshipA() const;
     std::string getPathForImageFileSponsorshipAa() const;
     bool fileExists(const std::string& fileFullPath) const;
+    // The picture at `path` held for the window under "picture:" and its file name; that sprite
+    // name, or empty (logged) when the file does not decode.
+    static std::string sponsorshipSprite(const std::string& path);
     // 1 the pet's line, 3 the link; anything else is empty.
     static std::string sponsorshipStringsGet(int which);
 

@@ -7,9 +7,12 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "platform/cloud/Cloud.hpp"
 #include "platform/save/SaveFile.hpp"
+#include "platform/window/PictureSprites.hpp"
 #include "platform/window/Screenshot.hpp"
 
 #include <spdlog/spdlog.h>
+
+#include <filesystem>
 
 namespace paw {
 
@@ -150,6 +153,19 @@ bool CloudGet::sponsorshipIsPrepared() const {
     const std::string logo = getPathForImageFileSponsorshipA();
     const std::string product = getPathForImageFileSponsorshipAa();
     return fileExists(logo) && fileExists(product) && pictureDecodes(logo) && pictureDecodes(product);
+}
+
+std::string CloudGet::sponsorshipSprite(const std::string& path) {
+    std::string error;
+    std::optional<platform::Screenshot> picture = platform::Screenshot::load(path, error);
+    if (!picture) {
+        spdlog::warn("CloudGet.sponsorshipSprite: '{}' is not shown: {}", path, error);
+        return {};
+    }
+    const std::string name =
+        std::string(platform::PictureSprites::prefix) + std::filesystem::path(path).filename().string();
+    device::pictures().put(name, std::move(*picture), platform::PictureSprites::Filter::Bilinear);
+    return name;
 }
 
 std::string CloudGet::sponsorshipStringsGet(int which) {

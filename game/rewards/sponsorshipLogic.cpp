@@ -112,8 +112,8 @@ void sponsorshipLogic::loadSpriteIntoImageUI(int sponsorship, engine::Image& tar
     const std::string path = sponsorship == CloudGet::sponsorshipA
                                  ? cloud->getPathForImageFileSponsorshipA()
                                  : cloud->getPathForImageFileSponsorshipAa();
-    // A file the readiness check has decoded; a missing one keeps the scene's picture.
-    if (cloud->fileExists(path)) target.setSprite(path);
+    // A picture that does not decode keeps the scene's.
+    if (const std::string sprite = CloudGet::sponsorshipSprite(path); !sprite.empty()) target.setSprite(sprite);
 }
 
 void sponsorshipLogic::startSponsorshipA() {

@@ -4,6 +4,7 @@
 #include "game/cloud/SponsorKeys.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "platform/save/SaveFile.hpp"
+#include "platform/window/PictureSprites.hpp"
 #include "platform/window/Screenshot.hpp"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,12 @@ inline void writePicture(const std::string& path, int width, int height) {
 inline void prepareSponsorshipWithoutLogo(std::string_view version = "1") {
     device::saveFile().saveString(keys::sponsorshipVersion, version);
     writePicture(CloudGet::instance->getPathForImageFileSponsorshipAa(), 40, 30);
+}
+
+// The width of the picture the window is given under `sprite`; 0 when it holds none.
+inline int heldPictureWidth(const std::string& sprite) {
+    const platform::Screenshot* held = device::pictures().find(sprite);
+    return held ? held->width() : 0;
 }
 
 inline void prepareSponsorship(int logoWidth = 200, int logoHeight = 100) {

@@ -45,7 +45,8 @@ TEST_P(SponsorPicture, FitsTheOverlayAndTheSplashToItsProportions) {
     ASSERT_TRUE(manager().sponsorshipIsSet);
     EXPECT_EQ(manager().originalImageHeight, 300) << "taken from the layout at the manager's first frame";
     EXPECT_EQ(manager().originalTextPosY, -200);
-    EXPECT_EQ(manager().sponsorLogoImg->sprite(), CloudGet::instance->getPathForImageFileSponsorshipA());
+    EXPECT_EQ(manager().sponsorLogoImg->sprite(), "picture:sponsorshipA.png");
+    EXPECT_EQ(heldPictureWidth(manager().sponsorLogoImg->sprite()), static_cast<int>(p.width));
     EXPECT_TRUE(manager().sponsorshipLoading_NOFF->activeSelf());
     EXPECT_NEAR(logo().sizeDelta().y, p.logoHeight, 0.01f);
     EXPECT_EQ(logo().sizeDelta().x, 600) << "the width stays";

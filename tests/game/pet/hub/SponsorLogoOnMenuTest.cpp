@@ -68,11 +68,11 @@ TEST_F(SponsorLogoOnMenu, NothingIsPlacedWithoutALoadedPictureOrAPreparedSponsor
 }
 
 TEST_F(SponsorLogoOnMenu, TheLoadedPictureGoesOnTheOpenedMenu) {
-    const std::string path = CloudGet::instance->getPathForImageFileSponsorshipA();
     hub().setImageIntoSponsorHolder(false);
     game.frame();
     ASSERT_TRUE(hub().sponsorshipImageLoaded);
-    EXPECT_EQ(hub().sponsorLogoImg->sprite(), path);
+    EXPECT_EQ(hub().sponsorLogoImg->sprite(), "picture:sponsorshipA.png");
+    EXPECT_EQ(heldPictureWidth(hub().sponsorLogoImg->sprite()), 350);
     EXPECT_FALSE(group().activeSelf()) << "placed only when a menu opens";
     press();
     EXPECT_TRUE(group().activeSelf());

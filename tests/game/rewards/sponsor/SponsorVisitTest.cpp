@@ -94,10 +94,10 @@ TEST_F(SponsorVisit, APreparedSponsorshipShowsItsPicturesAndThePetAnnouncesIt) {
     saveFile().saveString(keys::sponsorshipDogtext, "A parcel from Acorn Toys!");
     comeBack();
     ASSERT_TRUE(planeShown());
-    EXPECT_EQ(visit().sponsorshipSpriteLogoA->sprite(),
-              CloudGet::instance->getPathForImageFileSponsorshipA());
-    EXPECT_EQ(visit().sponsorshipSpriteProductAa->sprite(),
-              CloudGet::instance->getPathForImageFileSponsorshipAa());
+    EXPECT_EQ(visit().sponsorshipSpriteLogoA->sprite(), "picture:sponsorshipA.png");
+    EXPECT_EQ(heldPictureWidth(visit().sponsorshipSpriteLogoA->sprite()), 200);
+    EXPECT_EQ(visit().sponsorshipSpriteProductAa->sprite(), "picture:sponsorshipAa.jpg");
+    EXPECT_EQ(heldPictureWidth(visit().sponsorshipSpriteProductAa->sprite()), 40);
     game.advance(sponsorshipLogic::pathLerpTime * 0.5 + 0.1);
     EXPECT_EQ(visit().dogReactsToTalkS->say, "A parcel from Acorn Toys!");
 }
