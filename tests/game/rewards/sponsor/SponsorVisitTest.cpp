@@ -1,4 +1,5 @@
 #include "tests/game/rewards/events/EventsFixture.hpp"
+#include "tests/platform/window/PaintedFrame.hpp"
 #include "tests/support/SponsorshipFiles.hpp"
 
 #include "engine/ui/Image.hpp"
@@ -185,6 +186,32 @@ TEST_F(SponsorVisit, DeclineMarksTheSponsorshipAndEndsTheVisit) {
     game.advance(8);
     EXPECT_TRUE(links().empty());
     EXPECT_FALSE(rewardShown());
+}
+
+// The window's frame of the world now, kept in the test's temporary folder to be looked at, and
+// the sprites it drew as labelled panels; none without a display.
+std::optional<std::vector<std::string>> paintedPanels(engine::World& world, const std::string& name) {
+    std::optional<PaintedFrame> painted = windowPaintWithPanels(world, PAW_SOURCE_ASSETS);
+    if (!painted) return std::nullopt;
+    painted->frame.savePng(std::filesystem::path(::testing::TempDir()) / (name + ".png"));
+    return painted->labelledPanels;
+}
+
+TEST_F(SponsorVisit, TheCrateTheSponsorsWindowAndTheEnvelopeArePictured) {
+    comeBack();
+    game.advance(1);
+    const auto falling = paintedPanels(world(), "sponsor-crate");
+    if (!falling) GTEST_SKIP() << "no display: run under xvfb-run to paint";
+    EXPECT_EQ(*falling, std::vector<std::string>{});
+    game.advance(sponsorshipLogic::landingTime);
+    tap(8);
+    game.advance(1.5);
+    EXPECT_EQ(paintedPanels(world(), "sponsor-window"), std::vector<std::string>{});
+    visit().onClickDecline();
+    game.advance(1);
+    visit().envelopeWorldMessage->setActive(true);
+    game.advance(0.5);
+    EXPECT_EQ(paintedPanels(world(), "sponsor-envelope"), std::vector<std::string>{});
 }
 
 } // namespace
