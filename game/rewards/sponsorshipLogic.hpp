@@ -29,17 +29,14 @@ public:
     static constexpr int countDownStart = 3;
     // More counted taps than this open the window.
     static constexpr int tapsBeforeOpening = 7;
-    static constexpr float maxRatio = 1.9f;
     static constexpr float pathLerpTime = 6.0f;
     static constexpr float hideDelay = 0.7f;
     static constexpr float countDownDelay = 3.5f;
     // The parachute comes off once the crate has landed, when the pet's line has been said.
     static constexpr float landingTime = pathLerpTime * 0.5f + 1.0f;
-    static constexpr int planeWidth = 875, planeHeight = 150, canvasHeight = 1080;
 
     int countTouches = 0;
     int countDown = countDownStart;
-    int countPos = 0;
     // Set in the scene.
     float MaxCrateforce = 0, forceAmountOnTouch = 0, forceAmountOnTochX = 0, forceAmountOnTochR = 0;
 
