@@ -198,6 +198,7 @@ void sponsorshipLogic::onClickClaimGiftSponsorshipA() {
     ReturnInfo* hub = ReturnInfo::Instance();
     if (ReturnInfo::checkForInternet()) {
         countDown = countDownStart;
+        cancelInvoke("startCountDown");
         cancelInvoke("countDownTick");
         invoke("startCountDown", countDownDelay, [this] {
             if (lerpingGlobal* global = effects(); global && texts() && plane_NOFF)
