@@ -19,7 +19,6 @@ namespace paw {
 namespace {
 constexpr float kOnlineCheckDelay = 0.5f;
 constexpr std::string_view kGiftsKey = "giftsRetrieve";
-constexpr std::string_view kSponsorPicture = "sponsorshipA.png";
 } // namespace
 
 void CloudGet::awake() {
@@ -104,10 +103,6 @@ void CloudGet::silentLoginAndSaveProgressToServerTask() {
     if (uid && ReturnInfo::E3getInt(keys::restored, 0) == 1) saveProgressToCloud(*uid);
 }
 
-std::string CloudGet::getPathForImageFileSponsorshipA() const {
-    return (device::dataFolder() / kSponsorPicture).string();
-}
-
 std::string CloudGet::pathForLocalDownloadedFilesGeneral(std::string_view name) {
     return (device::dataFolder() / name).string();
 }
@@ -115,6 +110,12 @@ std::string CloudGet::pathForLocalDownloadedFilesGeneral(std::string_view name) 
 bool CloudGet::fileExists(const std::string& fileFullPath) const {
     std::error_code ec;
     return std::filesystem::exists(fileFullPath, ec);
+}
+
+std::optional<std::string> CloudGet::insideDataFolder(const std::string& path) {
+    const std::filesystem::path inside = std::filesystem::path(path).lexically_relative(device::dataFolder());
+    if (inside.empty() || *inside.begin() == "..") return std::nullopt;
+    return inside.generic_string();
 }
 
 } // namespace paw

@@ -44,7 +44,10 @@ public:
         bool signedInGate = false;
         int adsNetOneTwo = 1;
         int signInSucces = 0;
-        bool sponsorshipGate = false;
+        bool listenersAdedSponsorshipVersion = false;
+        platform::Cloud::ListenerId sponsorshipVersionListener = 0;
+        int messageStatus = 0;
+        std::string worldMessageString = "null";
         std::optional<platform::SaveFile::StringIntArrayMap> giftsRetrieve;
         std::vector<std::string> walkHostsInvitors;
         std::vector<std::string> partyMembers;
@@ -163,10 +166,9 @@ public:
     void repeatCheckConsent();
     void OnShowForm(const std::string& error);
 
-    // TODO(rewards): not built yet
-    void setSponsorshipClaimedA(int /*claimed*/) {}
-    // TODO(rewards): not built yet
-    int getIsSponsorshipClaimedA() const { return 0; }
+    // 1 once the current sponsorship was claimed or declined (CloudGetSponsorship.cpp).
+    void setSponsorshipClaimedA(int claimed);
+    int getIsSponsorshipClaimedA() const;
 
     // ---- the daily picture (CloudGetPuzzle.cpp) ----
     struct PuzzleState {
@@ -190,15 +192,53 @@ public:
     // the move fails, the source then left where it was.
     static bool RenameFile(const std::string& sourceFilePath, const std::string& destFilePath);
 
-    // No sponsorship is prepared in this build; a test opens the gate to see the sponsor logo.
-    // TODO(rewards): not built yet
-    static inline engine::StateField<&PerGame::sponsorshipGate> sponsorshipGate;
-    // TODO(rewards): not built yet
-    bool sponsorshipIsPrepared() const { return sponsorshipGate; }
-    // TODO(rewards): not built yet
+    // ---- the sponsor's visit data (CloudGetSponsorship.cpp) ----
+    // File ids of the sponsorship's pictures.
+    static constexpr int sponsorshipA = 1, sponsorshipB = 2, sponsorshipAa = 3;
+    static constexpr std::string_view sponsorshipNode = "sponsorshipA";
+    static constexpr std::string_view sponsorshipStorageFolder = "Sponsorship/";
+    // The version listener is attached.
+    static inline engine::StateField<&PerGame::listenersAdedSponsorshipVersion> listenersAdedSponsorshipVersion;
+    static inline engine::StateField<&PerGame::sponsorshipVersionListener> sponsorshipVersionListener;
+    // Fetches while no update was stored since start-up or a regained connection, and attaches the
+    // version listener once per run.
+    void checkSponsorshipDelayed();
+    void setSponsorshipVersionListener();
+    void onSponsorshipVersionChanged(const cloud::Snapshot& version);
+    // Reads the shared content and stores a new sponsorship with its two pictures.
+    void checkSponsorships(bool setImageNowCall);
+    void downloadSponsorshipImageFromServer(const std::string& localStorageSavePath, int sponsorship,
+                                            const std::string& version, bool setImageNowCall);
+    static std::string getNameSponsorshipID(int sponsorship);
+    static std::string pathForDocumentsFile(std::string_view filename);
+    // A version is stored (not empty, not "0") and both pictures are there and decode.
+    bool sponsorshipIsPrepared() const;
     std::string getPathForImageFileSponsorshipA() const;
-    // TODO(rewards): not built yet
+    std::string getPathForImageFileSponsorshipAa() const;
     bool fileExists(const std::string& fileFullPath) const;
+    // The picture at `path` held for the window under "picture:" and its file name; that sprite
+    // name, or empty (logged) when the file does not decode.
+    static std::string sponsorshipSprite(const std::string& path);
+    // 1 the pet's line, 3 the link; anything else is empty.
+    static std::string sponsorshipStringsGet(int which);
+
+    // ---- the world message (CloudGetWorldMessage.cpp) ----
+    struct MessageCodes {
+        static constexpr int none = 0, stored = 1, missing = 2, notNewer = 3;
+    };
+    // What the last check found (MessageCodes); the home's listener waits for it.
+    static inline engine::StateField<&PerGame::messageStatus> messageStatus;
+    // The message text received in this run, with its escapes.
+    static inline engine::StateField<&PerGame::worldMessageString> worldMessageString;
+    // Fetches the message node once a day while the cloud is up.
+    void checkForWorldMessage();
+    // Stores a fetched message node by its version and the player's language.
+    static void storeWorldMessage(const cloud::Snapshot& node);
+    // The preference "Language"; empty gives "USA".
+    static std::string getLanguage();
+
+    // A path's part below the data folder, "/"-separated; none for a path outside it.
+    static std::optional<std::string> insideDataFolder(const std::string& path);
     // A file of the app's persistent data folder.
     static std::string pathForLocalDownloadedFilesGeneral(std::string_view name);
     // Friends by id and received gifts by entry key, as last saved.
@@ -216,8 +256,6 @@ public:
     void silentLoginAndSaveProgressToServerTask();
     // TODO(cloud): not built yet
     void setDynamicLinkListener() {}
-    // TODO(rewards): not built yet
-    void checkSponsorshipDelayed() {}
 
     // ---- the progress in the cloud (progress/CloudGetProgress.cpp, CloudGetRestore.cpp) ----
     using IntArray = std::vector<std::int32_t>;

@@ -78,14 +78,14 @@ void CloudGet::downloadPuzzle(const std::string& local_url) {
     const fs::path file = local_url.starts_with(fileAddressPrefix)
                               ? fs::path(local_url.substr(fileAddressPrefix.size()))
                               : fs::path(local_url);
-    const fs::path inside = file.lexically_relative(device::dataFolder());
-    if (inside.empty() || *inside.begin() == "..") {
+    const std::optional<std::string> inside = insideDataFolder(file.string());
+    if (!inside) {
         spdlog::error("CloudGet.downloadPuzzle: '{}' is not in the data folder; nothing downloaded",
                       local_url);
         return;
     }
     device::cloud().download(
-        std::string(puzzleStorageObject), inside.generic_string(), nullptr, [](platform::CloudResult result) {
+        std::string(puzzleStorageObject), *inside, nullptr, [](platform::CloudResult result) {
             if (!result.ok()) {
                 spdlog::warn("CloudGet.downloadPuzzle: the picture did not come ({})", result.error);
                 return;

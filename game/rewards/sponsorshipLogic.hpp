@@ -3,17 +3,79 @@
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 
+#include <string>
+
 namespace paw::engine {
+class Animator;
 class GameObject;
-}
+class Image;
+class ParticleSystem;
+class Rigidbody2D;
+class Text;
+} // namespace paw::engine
 
 namespace paw {
 
-// The sponsor's visit: a plane over the home. While it shows, room switches start no random event.
+class DogReactsToTalk;
+class EventInfoLogic;
+class MainButtonsLogic;
+class activateBreedTouch;
+
+// The sponsor's visit: a plane drops a crate on a parachute; eight taps open the sponsor's window,
+// whose Claim pays a reward once in 16 hours and opens the sponsor's link after a count-down. While
+// the plane shows, room switches start no random event.
 class sponsorshipLogic : public engine::Component {
 public:
-    // TODO(rewards): not built yet
-    engine::Ref<engine::GameObject> plane;
+    static constexpr int countDownStart = 3;
+    // More counted taps than this open the window.
+    static constexpr int tapsBeforeOpening = 7;
+    static constexpr float pathLerpTime = 6.0f;
+    static constexpr float hideDelay = 0.7f;
+    static constexpr float countDownDelay = 3.5f;
+    // The parachute comes off once the crate has landed, when the pet's line has been said.
+    static constexpr float landingTime = pathLerpTime * 0.5f + 1.0f;
+
+    int countTouches = 0;
+    int countDown = countDownStart;
+    // Set in the scene.
+    float MaxCrateforce = 0, forceAmountOnTouch = 0, forceAmountOnTochX = 0, forceAmountOnTochR = 0;
+
+    engine::Ref<engine::GameObject> plane_NOFF, parachute, sponsorCrateImgA, boxImage, SponsorWindow_NOFF,
+        claimButton, envelopeWorldMessage;
+    engine::Ref<engine::Rigidbody2D> crateBody;
+    engine::Ref<engine::ParticleSystem> particles;
+    engine::Ref<engine::Text> SponsorTxt, VisitSponsorTxt, claimTxt, declineTxt;
+    engine::Ref<engine::Animator> choiceAnimator;
+    engine::Ref<engine::Image> sponsorshipSpriteLogoA, sponsorshipSpriteProductAa;
+    engine::Ref<EventInfoLogic> eventInfoLogicS;
+    engine::Ref<DogReactsToTalk> dogReactsToTalkS;
+    engine::Ref<MainButtonsLogic> mainButtonsLogicS;
+    engine::Ref<activateBreedTouch> activateBreedTouchS;
+
+    void onEnable() override;
+    void startSponsorshipCheck();
+    // Online, 16 hours since the last claim, prepared, no feature trial or greeting pending, a flower picked.
+    bool visitMayStart() const;
+    void checkAndSetLoadingSponsor();
+    // 1 the logo, anything else the product picture.
+    void loadSpriteIntoImageUI(int sponsorship, engine::Image& target);
+    void startSponsorshipA();
+    void onClickImageBoxSponsorshipA();
+    void onClickClaimGiftSponsorshipA();
+    void onClickSponsorImageSponsorshipA() { onClickClaimGiftSponsorshipA(); }
+    void onClickDecline();
+    // The developer's way in: a visit without the conditions.
+    void testSponsorhip();
+
+private:
+    // Set while the developer's visit starts: the conditions are not asked.
+    bool conditionsWaived_ = false;
+    void sayLine();
+    void ignoreRoomColliders();
+    void countDownTick();
+    // The hand's pending steps stop and the visit hides a moment later.
+    void endVisit();
+    void hideVisit();
 };
 
 } // namespace paw

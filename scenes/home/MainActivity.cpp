@@ -24,6 +24,7 @@
 #include "scenes/home/hub/HomePuzzle.hpp"
 #include "scenes/home/pet/HomeRecordRepeat.hpp"
 #include "scenes/home/rewards/HomeRandomEvents.hpp"
+#include "scenes/home/rewards/HomeSponsor.hpp"
 #include "scenes/home/rewards/HomeRewards.hpp"
 #include "scenes/home/rooms/HomeRooms.hpp"
 #include "scenes/home/pet/HomeRoutines.hpp"
@@ -140,6 +141,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomePlatform(world, canvas.transform(), buttons, talk);
     home::buildHomeRecordRepeat(world, canvas.transform(), buttons, talk);
     home::buildHomeRandomEvents(world, buttons, talk);
+    home::buildHomeSponsor(world, buttons, talk, day);
     addSettingsVoiceSwitch(world, buildSettingsWindow(world, &buttons));
     // After the coins and the settings: the photo hides their canvases.
     home::buildHomePhoto(world, canvas.transform(), buttons, talk);

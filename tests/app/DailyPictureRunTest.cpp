@@ -1,4 +1,5 @@
 #include "tests/app/RunApp.hpp"
+#include "tests/app/SavedData.hpp"
 #include "tests/platform/window/SoftwareRendering.hpp"
 #include "tests/support/LayoutFindings.hpp"
 #include "tests/support/SanitizerBuild.hpp"
@@ -37,22 +38,6 @@ void publish(const std::filesystem::path& store, int version) {
         std::ostringstream out, err;
         ASSERT_EQ(cloud::runAdmin(store, args, out, err), 0) << err.str();
     }
-}
-
-// A player past the gate and the tutorial.
-void returningPlayer(const std::filesystem::path& data) {
-    std::filesystem::create_directories(data);
-    auto db = platform::SaveDatabase::open(data);
-    platform::PreferenceStore prefs(*db);
-    prefs.setInt(keys::terms, 1);
-    prefs.setInt(keys::ageSet, 17);
-    prefs.setInt(keys::tutDoneN, 1);
-    prefs.save();
-}
-
-int savedInt(const std::filesystem::path& data, std::string_view key) {
-    auto db = platform::SaveDatabase::open(data);
-    return platform::SaveFile(*db).loadInt(key);
 }
 
 nlohmann::ordered_json start(const TempFolder& temp, const char* clock, std::vector<std::string> extra = {}) {

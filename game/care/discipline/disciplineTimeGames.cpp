@@ -139,9 +139,12 @@ bool disciplineTimeGames::shouldStartDisciplineGame() {
     ReturnInfo* hub = ReturnInfo::Instance();
     const int level = hub ? hub->currentLevelGet() : 1;
     const bool inWindow = isInTimeRange();
-    const bool eventRuns = dogPlayLogicS && dogPlayLogicS->randomEventsLogicS &&
-                           dogPlayLogicS->randomEventsLogicS->randomEventRunning;
-    return inWindow && level >= kMinLevel && !isRunning && !DogPlayLogic::tutorialRunning && !eventRuns;
+    const RandomEventsLogic* events = dogPlayLogicS ? dogPlayLogicS->randomEventsLogicS.get() : nullptr;
+    const bool eventRuns = events && events->randomEventRunning;
+    // A sponsor's visit is not interrupted by a routine either.
+    const bool sponsorVisits = events && events->planeShown();
+    return inWindow && level >= kMinLevel && !isRunning && !DogPlayLogic::tutorialRunning && !eventRuns &&
+           !sponsorVisits;
 }
 
 void disciplineTimeGames::setForDisciplineChoice() {

@@ -3,6 +3,7 @@
 #include "game/cloud/CloudGet.hpp"
 
 #include "engine/objects/World.hpp"
+#include "game/cloud/SponsorKeys.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "platform/save/SaveFile.hpp"
@@ -14,7 +15,6 @@ constexpr std::string_view kProbe = "checkInternetUntilHaveIt";
 constexpr std::string_view kConnectionWork = "doStuffOnConnectionEstablished";
 constexpr std::string_view kSponsorCheck = "checkSponsorshipDelayed";
 constexpr std::string_view kUnpause = "delayedSetBoolUnpause";
-constexpr std::string_view kSponsorCheckedKey = "checkedSponsorOnGameStart";
 constexpr float kSponsorDelayAtStart = 2.5f;
 constexpr float kSponsorDelayOnConnection = 1.0f;
 constexpr float kFirstProbeAtStart = 1.0f, kProbePeriodAtStart = 5.0f;
@@ -24,7 +24,7 @@ constexpr float kUnpauseDelay = 2.0f;
 
 void CloudGet::checkOnlineStuffB() {
     closePartyDown();
-    device::saveFile().saveInt(kSponsorCheckedKey, 0);
+    device::saveFile().saveInt(keys::checkedSponsorOnGameStart, 0);
     invoke(std::string(kSponsorCheck), kSponsorDelayAtStart, [this] { checkSponsorshipDelayed(); });
     if (ReturnInfo::checkForInternet()) return;
     cancelInvoke(kSponsorCheck);

@@ -44,7 +44,7 @@ engine::Sequence MainButtonsLogic::DownloadImage(std::string path, bool setPosit
     }
     logoTextureSize_ = {static_cast<float>(size->width), static_cast<float>(size->height)};
     if (sponsorLogoImg) {
-        sponsorLogoImg->setSprite(path);
+        sponsorLogoImg->setSprite(CloudGet::sponsorshipSprite(path));
         sponsorLogoImg->setPreserveAspect(true);
     }
     sponsorshipImageLoaded = true;

@@ -51,7 +51,7 @@ void RandomEventsLogic::start() {
 }
 
 bool RandomEventsLogic::planeShown() const {
-    return sponsorshipLogicS && events::shown(sponsorshipLogicS->plane);
+    return sponsorshipLogicS && events::shown(sponsorshipLogicS->plane_NOFF);
 }
 
 bool RandomEventsLogic::inOutdoorRoom() const {

@@ -159,8 +159,10 @@ public:
     void onCancelRandomEventDo() {}
     void WatchAnAddToTryAgain() {}
 
-private:
+    // A sponsor's plane is on screen.
     bool planeShown() const;
+
+private:
     bool inOutdoorRoom() const;
     void lockArrows();
     void arrowsAndJigsaw();

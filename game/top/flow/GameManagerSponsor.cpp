@@ -63,8 +63,7 @@ void GameManager::DownloadImage(const std::string& MediaUrl) {
         return;
     }
     sponsorPictureSize_ = {static_cast<float>(size->width), static_cast<float>(size->height)};
-    // A sprite is the picture's name until the drawing side loads it.
-    if (sponsorLogoImg) sponsorLogoImg->setSprite(MediaUrl);
+    if (sponsorLogoImg) sponsorLogoImg->setSprite(CloudGet::sponsorshipSprite(MediaUrl));
     if (sponsorshipLoading_NOFF) sponsorshipLoading_NOFF->setActive(true);
     calcRatioAndSetImageRealEstate(sponsorPictureSize_.x, sponsorPictureSize_.y);
     sponsorshipIsSet = true;

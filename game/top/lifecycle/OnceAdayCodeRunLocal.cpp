@@ -151,7 +151,9 @@ void OnceAdayCodeRunLocal::checkAndDoServerStuff() {
 
 void OnceAdayCodeRunLocal::puzzleAndMessageCheck() {
     CloudGet* cloud = CloudGet::instance;
-    if (!cloud || !cloud->shouldCheckPuzzle()) return;
+    if (!cloud) return;
+    cloud->checkForWorldMessage();
+    if (!cloud->shouldCheckPuzzle()) return;
     engine::GameObject* sign =
         DownloadPuzzle_NOFF ? DownloadPuzzle_NOFF.get() : world().find("DownloadPuzzle_NOFF");
     if (sign) sign->setActive(true);

@@ -321,7 +321,7 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
           std::pair{"lightBulb", &Hub::lightBulb}, std::pair{"resetedSFX", &Hub::resetedSFX}})
         hub.*field = &hidden(world.createUIObject(name, &canvas));
 
-    // The sponsor's logo group and the sponsor visit, hidden until a sponsorship is prepared.
+    // The sponsor's logo group, hidden until a sponsorship is prepared, and the sponsor's visit.
     GameObject& group =
         hidden(ui::box(world, "sponsorImageBtns_NOFF", canvas, {Hub::logoFrameWidth, Hub::logoFrameHeight}));
     hub.sponsorLogoImg = ui::withPanel(ui::box(world, "sponsorLogoImg", group.transform(),
@@ -331,8 +331,9 @@ MainButtonsLogic& buildHomeButtons(World& world, Transform& canvas) {
     hub.sponsorImageBtns_NOFF = &group;
     hub.sponsorImageTxt =
         &ui::label(world, "sponsorImageTxt", group.transform(), {175, 30}, {}, ui::kInkColor, 18);
-    hub.Sponsorship_NOFF = &hidden(world.createUIObject("Sponsorship_NOFF", &canvas));
-    hub.sponsorCrateImgA = &hidden(world.createUIObject("sponsorCrateImgA", &canvas));
+    // Shown: each time it becomes active, the visit checks whether it may start.
+    hub.Sponsorship_NOFF = &world.createUIObject("Sponsorship_NOFF", &canvas);
+    hub.sponsorCrateImgA = &hidden(ui::box(world, "sponsorCrateImgA", hub.Sponsorship_NOFF->transform(), {120, 120}, {-380, 60}));
     return hub;
 }
 

@@ -37,7 +37,6 @@
 #include "game/minigames/SheepCountSleep.hpp"
 #include "game/minigames/SnailsLogic.hpp"
 #include "game/rewards/randomEventsAddListener.hpp"
-#include "game/rewards/sponsorshipLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
@@ -243,8 +242,6 @@ void wireHome(World& world, RandomEventsLogic& events, MainButtonsLogic& hub, Do
     if (DogPlayLogic* pet = hub.dogPlayLogicS.get()) events.BodyTouch = pet->touchDisable;
     if (SwitchHousesLogic* rooms = hub.switchHousesLogicS.get()) events.topWall = rooms->topWall;
     // TODO(arena): not built yet; the home builds no Quibbo toy, so the ball event has none to hide.
-    if (GameObject* envelope = world.find("envelopeWorldMessage_NOFF"))
-        events.envelopeWorldMessage_NOFF = envelope;
 }
 
 // Your room's balls count bounces for the ball event.
@@ -310,13 +307,6 @@ void buildHomeRandomEvents(World& world, MainButtonsLogic& hub, DogReactsToTalk&
         events.eventInfoLogicS = rewards->getComponent<EventInfoLogic>();
     // The games stay below the reward window that ends them.
     Transform& in = ui::canvas(world, "RandomEventsGames", kGamesOrder).transform();
-    GameObject& sponsor = world.createObject("sponsorshipLogic");
-    auto& visits = sponsor.addComponent<sponsorshipLogic>();
-    GameObject& plane = world.createObject("plane", &sponsor.transform());
-    plane.setActive(false);
-    visits.plane = &plane;
-    events.sponsorshipLogicS = &visits;
-
     events.pawGame = &pawGame(world, in, events, hub.dogPlayLogicS.get());
     events.balancedDietLogicS = &dietPanel(world, in, events, hub);
     events.dietPanel = &events.balancedDietLogicS->gameObject();

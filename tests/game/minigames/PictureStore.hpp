@@ -3,6 +3,9 @@
 #include "tests/support/TestGame.hpp"
 
 #include "cloud/AdminCommands.hpp"
+#include "game/cloud/CloudGet.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "platform/cloud/HeadlessCloud.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,5 +33,18 @@ inline void publishPicture(TestGame& game) {
     std::ofstream(file) << "\xff\xd8 the day's picture \xff\xd9";
     admin(game, {"put-object", "Puzzle/POT.jpg", file.string()});
 }
+
+// The first scene with the cloud up on the given shared content.
+struct CloudUp {
+    TestGame game;
+    explicit CloudUp(const std::string& world) {
+        publishWorld(game, world);
+        game.loadScene(sceneNames::SplashyFirstAsyncB);
+        game.cloud().answerStartup(platform::Cloud::Status::Available);
+        game.frame();
+    }
+    CloudGet& hub() { return *CloudGet::instance; }
+    platform::SaveFile& save() { return game.saveFile(); }
+};
 
 } // namespace paw::test

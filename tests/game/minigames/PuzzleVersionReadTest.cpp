@@ -14,15 +14,8 @@ namespace {
 constexpr const char* kToday = "01/15";
 
 // The first scene with the cloud up and the shared content as given.
-struct Booted {
-    TestGame game;
-    explicit Booted(const std::string& world) {
-        publishWorld(game, world);
-        game.loadScene(sceneNames::SplashyFirstAsyncB);
-        game.cloud().answerStartup(platform::Cloud::Status::Available);
-        game.frame();
-    }
-    CloudGet& hub() { return *CloudGet::instance; }
+struct Booted : CloudUp {
+    using CloudUp::CloudUp;
     void read() {
         hub().checkPuzzleVersion();
         game.advance(0.1);

@@ -129,6 +129,9 @@ constexpr TextRow rows[] = {
     {"sponsorshipClickHere",
      {},
      {"(External link)", "(Externer Link)", "(Lien externe)", "(Enlace externo)"}},
+    {"sponsorshipVisiting",
+     {},
+     {"Visiting sponsor in:", "Besuch beim Sponsor in:", "Visite du sponsor dans :", "Visita al patrocinador en:"}},
     // The title names the game in English and its maker in the other languages.
     {facebook, {.line = 0}, {"Support Paw Ville", "Unterstütze Quibbo", "Soutenir Quibbo", "Apoya a Quibbo"}},
     {facebook, {.line = 1}, {"Visit Facebook", "Besuche Facebook", "Va sur Facebook", "Visita Facebook"}},
@@ -252,6 +255,10 @@ std::string_view RewardTextsExtra::minutesSecondsHoursDaysTranslate(std::string_
 
 std::string_view RewardTextsExtra::sponsorshipClickHere(std::string_view izberijezikan) const {
     return textIn(izberijezikan, rowOf(rows, "sponsorshipClickHere"));
+}
+
+std::string_view RewardTextsExtra::sponsorshipVisiting(std::string_view izberijezikan) const {
+    return textIn(izberijezikan, rowOf(rows, "sponsorshipVisiting"));
 }
 
 std::string_view RewardTextsExtra::facebookLikeTexts(int position, std::string_view izberijezikan) const {

@@ -49,6 +49,8 @@ public:
     // The word the timers put after a number: 1 minutes, 3 hours, 4 days.
     std::string_view minutesSecondsHoursDaysTranslate(std::string_view izberjezikan, int minSec) const;
     std::string_view sponsorshipClickHere(std::string_view izberijezikan) const;
+    // The count-down's caption before the sponsor's link opens.
+    std::string_view sponsorshipVisiting(std::string_view izberijezikan) const;
     // 0 is the window's title, 1 to 3 its steps.
     std::string_view facebookLikeTexts(int position, std::string_view izberijezikan) const;
     std::string_view balancedDiet(std::string_view izberjezikan) const;

@@ -4,6 +4,9 @@
 #include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/lifecycle/SingletonClassLifecycle.hpp"
 #include "game/minigames/timedTaskLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
+#include "game/rewards/sponsorshipLogic.hpp"
 #include "platform/device/Clock.hpp"
 #include "platform/save/PreferenceStore.hpp"
 #include "platform/save/SaveFile.hpp"
@@ -83,6 +86,17 @@ TEST_F(Routines, AtLevelOneMissesAreBookedButNoRoutineStarts) {
     at(9, 0);
     EXPECT_FALSE(routines().shouldStartDisciplineGame());
     EXPECT_EQ(missed(1), 1);
+}
+
+TEST_F(Routines, NoRoutineStartsWhileASponsorVisits) {
+    readyToStart();
+    at(8, 10);
+    ASSERT_TRUE(routines().shouldStartDisciplineGame());
+    sponsorshipLogic& visit = *routines().dogPlayLogicS->randomEventsLogicS->sponsorshipLogicS;
+    visit.testSponsorhip();
+    EXPECT_FALSE(routines().shouldStartDisciplineGame());
+    visit.plane_NOFF->setActive(false);
+    EXPECT_TRUE(routines().shouldStartDisciplineGame());
 }
 
 TEST_F(Routines, ASleepingPetNoFlowerOrAPendingLevelUpHoldARoutineBack) {

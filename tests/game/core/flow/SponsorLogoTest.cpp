@@ -1,5 +1,6 @@
 #include "tests/game/core/flow/StartupFixture.hpp"
 #include "tests/support/CapturedLog.hpp"
+#include "tests/support/SponsorshipFiles.hpp"
 
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -13,28 +14,11 @@
 namespace paw::test {
 namespace {
 
-// The start of a PNG file up to its size: all the logo steps read of it.
-void writePngHeader(const std::string& path, std::uint32_t width, std::uint32_t height) {
-    std::ofstream out(path, std::ios::binary);
-    const unsigned char start[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
-                                   0,    0,   0,   13,  'I',  'H',  'D',  'R'};
-    out.write(reinterpret_cast<const char*>(start), sizeof start);
-    for (std::uint32_t v : {width, height})
-        for (int shift : {24, 16, 8, 0})
-            out.put(static_cast<char>((v >> shift) & 0xff));
-    out.write("\x08\x06\x00\x00\x00", 5);
-}
-
 struct SponsorLogo : StartupFixture {
-    void SetUp() override {
-        StartupFixture::SetUp();
-        CloudGet::sponsorshipGate = true;
-    }
-    void TearDown() override { CloudGet::sponsorshipGate = false; }
-
-    // The first scene, a sponsor picture in the data folder, and the splash half a second on.
-    void startWithPicture(const std::function<void(const std::string&)>& write) {
+    // The first scene, a sponsorship with the logo `write` makes, and the splash half a second on.
+    void startWithPicture(const std::function<void(const std::string&)>& write, bool versionStored = true) {
         boot();
+        if (versionStored) prepareSponsorshipWithoutLogo();
         write(CloudGet::instance->getPathForImageFileSponsorshipA());
         runUntil([this] { return inScene(sceneNames::SplashyFirstAsyncA); });
         game.advance(0.5 + kSlack);
@@ -55,11 +39,14 @@ struct SponsorPicture : SponsorLogo, ::testing::WithParamInterface<Picture> {};
 
 TEST_P(SponsorPicture, FitsTheOverlayAndTheSplashToItsProportions) {
     const Picture& p = GetParam();
-    startWithPicture([&](const std::string& path) { writePngHeader(path, p.width, p.height); });
+    startWithPicture([&](const std::string& path) {
+        writePicture(path, static_cast<int>(p.width), static_cast<int>(p.height));
+    });
     ASSERT_TRUE(manager().sponsorshipIsSet);
     EXPECT_EQ(manager().originalImageHeight, 300) << "taken from the layout at the manager's first frame";
     EXPECT_EQ(manager().originalTextPosY, -200);
-    EXPECT_EQ(manager().sponsorLogoImg->sprite(), CloudGet::instance->getPathForImageFileSponsorshipA());
+    EXPECT_EQ(manager().sponsorLogoImg->sprite(), "picture:sponsorshipA.png");
+    EXPECT_EQ(heldPictureWidth(manager().sponsorLogoImg->sprite()), static_cast<int>(p.width));
     EXPECT_TRUE(manager().sponsorshipLoading_NOFF->activeSelf());
     EXPECT_NEAR(logo().sizeDelta().y, p.logoHeight, 0.01f);
     EXPECT_EQ(logo().sizeDelta().x, 600) << "the width stays";
@@ -90,17 +77,16 @@ INSTANTIATE_TEST_SUITE_P(
         return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     });
 
-enum class Refusal { GateClosed, NoFile, NotAPicture, TooLarge };
+enum class Refusal { NoVersion, NoFile, NotAPicture, TooLarge };
 
 struct SponsorRefused : SponsorLogo, ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(SponsorRefused, LeavesTheOverlayAndTheSplashWithoutALogo) {
-    CloudGet::sponsorshipGate = GetParam() != Refusal::GateClosed;
     CapturedLog log;
     startWithPicture([](const std::string& path) {
         switch (GetParam()) {
-        case Refusal::GateClosed:
-            writePngHeader(path, 200, 100);
+        case Refusal::NoVersion:
+            writePicture(path, 200, 100);
             break;
         case Refusal::NoFile:
             break;
@@ -108,25 +94,26 @@ TEST_P(SponsorRefused, LeavesTheOverlayAndTheSplashWithoutALogo) {
             std::ofstream(path) << "<html>";
             break;
         case Refusal::TooLarge:
-            writePngHeader(path, 5000, 100);
+            writePicture(path, 5000, 100);
             break;
         }
-    });
+    }, GetParam() != Refusal::NoVersion);
     EXPECT_FALSE(manager().sponsorshipIsSet);
     EXPECT_EQ(manager().sponsorLogoImg->sprite(), "");
     EXPECT_FALSE(manager().sponsorshipLoading_NOFF->activeSelf());
     EXPECT_FALSE(splashBlock().child(1).activeSelf());
-    const bool read = GetParam() == Refusal::NotAPicture || GetParam() == Refusal::TooLarge;
-    EXPECT_EQ(log.contains("GameManager.DownloadImage"), read);
+    // A picture that does not decode leaves the sponsorship unprepared: the manager never reads it.
+    EXPECT_EQ(log.contains("GameManager.DownloadImage"), GetParam() == Refusal::TooLarge);
+    EXPECT_EQ(log.contains("does not decode"), GetParam() == Refusal::NotAPicture);
 }
 
 std::string refusalName(const ::testing::TestParamInfo<Refusal>& info) {
-    constexpr std::array<const char*, 4> names{"GateClosed", "NoFile", "NotAPicture", "TooLarge"};
+    constexpr std::array<const char*, 4> names{"NoVersion", "NoFile", "NotAPicture", "TooLarge"};
     return names.at(static_cast<std::size_t>(info.param));
 }
 
 INSTANTIATE_TEST_SUITE_P(Refusals, SponsorRefused,
-                         ::testing::Values(Refusal::GateClosed, Refusal::NoFile, Refusal::NotAPicture,
+                         ::testing::Values(Refusal::NoVersion, Refusal::NoFile, Refusal::NotAPicture,
                                            Refusal::TooLarge),
                          refusalName);
 

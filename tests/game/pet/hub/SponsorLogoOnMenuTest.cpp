@@ -3,20 +3,15 @@
 #include "engine/ui/Text.hpp"
 #include "engine/objects/Transform.hpp"
 #include "game/cloud/CloudGet.hpp"
-
-#include <fstream>
+#include "tests/support/SponsorshipFiles.hpp"
 
 namespace paw::test {
 namespace {
 
 struct SponsorLogoOnMenu : ButtonsFixture {
     void SetUp() override {
-        CloudGet::sponsorshipGate = true;
         ButtonsFixture::SetUp();
-    }
-    void TearDown() override {
-        CloudGet::sponsorshipGate = false;
-        ButtonsFixture::TearDown();
+        prepareSponsorship(350, 75);
     }
     engine::Vector3 logoAt() { return hub().sponsorLogoImg->transform().localPosition(); }
     engine::Vector3 captionAt() { return hub().sponsorImageTxt->transform().localPosition(); }
@@ -67,23 +62,17 @@ TEST_F(SponsorLogoOnMenu, NothingIsPlacedWithoutALoadedPictureOrAPreparedSponsor
     hub().sponsorshipImageLoaded = true;
     hub().setSponsorLogoImgOnBtn(hub().secretsShowBtn.get(), 0, 0);
     EXPECT_FALSE(group().activeSelf()) << "no picture size";
-    CloudGet::sponsorshipGate = false;
+    device::saveFile().saveString(keys::sponsorshipVersion, "0");
     hub().setSponsorLogoImgOnBtn(hub().secretsShowBtn.get(), 175, 75);
     EXPECT_FALSE(group().activeSelf()) << "no sponsorship";
 }
 
 TEST_F(SponsorLogoOnMenu, TheLoadedPictureGoesOnTheOpenedMenu) {
-    const std::string path = CloudGet::instance->getPathForImageFileSponsorshipA();
-    {
-        std::ofstream out(path, std::ios::binary);
-        const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,  0, 0, 13, 'I', 'H', 'D',
-                                     'R',  0,   0,   1,   94,   0,    0,    0,    75, 8, 6, 0,  0,   0};
-        out.write(reinterpret_cast<const char*>(png), sizeof png);
-    }
     hub().setImageIntoSponsorHolder(false);
     game.frame();
     ASSERT_TRUE(hub().sponsorshipImageLoaded);
-    EXPECT_EQ(hub().sponsorLogoImg->sprite(), path);
+    EXPECT_EQ(hub().sponsorLogoImg->sprite(), "picture:sponsorshipA.png");
+    EXPECT_EQ(heldPictureWidth(hub().sponsorLogoImg->sprite()), 350);
     EXPECT_FALSE(group().activeSelf()) << "placed only when a menu opens";
     press();
     EXPECT_TRUE(group().activeSelf());

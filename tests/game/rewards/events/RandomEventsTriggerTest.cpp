@@ -37,7 +37,7 @@ TEST_F(Trigger, NothingCountsBeforeTheFirstHarvestNorWhileTheSponsorPlaneShows) 
     EXPECT_EQ(events().randomEventsStartCount, 0);
     events().hasCollectedOneFlower = true;
     events().randomEventsStartAtInt = 8;
-    events().sponsorshipLogicS->plane->setActive(true);
+    events().sponsorshipLogicS->testSponsorhip();
     counted(20);
     EXPECT_EQ(events().randomEventsStartCount, 0);
     EXPECT_FALSE(events().randomEventRunning);

@@ -1,0 +1,150 @@
+#include "scenes/home/rewards/HomeSponsor.hpp"
+
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+#include "game/pet/GardenLogic.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/EventInfoLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
+#include "game/rewards/message/envelopeClickedLogic.hpp"
+#include "game/rewards/message/worldMessageListener.hpp"
+#include "game/rewards/sponsorshipLogic.hpp"
+#include "game/talk/DogReactsToTalk.hpp"
+#include "game/top/lifecycle/OnceAdayCodeRunLocal.hpp"
+#include "scenes/common/Palette.hpp"
+#include "scenes/common/UiParts.hpp"
+
+namespace paw::scenes::home {
+
+namespace {
+using engine::GameObject;
+using engine::Vector2;
+
+// The plane crosses the top of the room; the crate and its parachute start under it.
+constexpr Vector2 kPlaneSize{256, 128}, kPlaneAt{-380, 250};
+constexpr Vector2 kParachuteSize{110, 110}, kParachuteAt{-380, 150};
+constexpr Vector2 kWindowSize{760, 520};
+constexpr Vector2 kLogoSize{300, 150}, kLogoAt{-180, 130};
+constexpr Vector2 kProductSize{300, 150}, kProductAt{180, 130};
+constexpr Vector2 kTextSize{680, 150}, kTextAt{0, -40};
+constexpr Vector2 kLinkSize{400, 36}, kLinkAt{0, -130};
+constexpr Vector2 kChoiceSize{300, 108}, kClaimAt{-170, -200}, kDeclineAt{170, -200};
+constexpr Vector2 kFartSize{120, 120}, kFullStatsSize{120, 120}, kFullStatsAt{0, 120};
+constexpr int kSponsorTextMax = 34;
+constexpr float kFade = 0.3f;
+constexpr engine::Color kShadeColor{0, 0, 0, 0.45f};
+
+GameObject& hidden(GameObject& object) {
+    object.setActive(false);
+    return object;
+}
+
+GameObject& picture(engine::World& world, const char* name, engine::Transform& parent, Vector2 size,
+                    Vector2 at, const char* sprite) {
+    return hidden(ui::withPicture(ui::box(world, name, parent, size, at), sprite));
+}
+
+engine::Button& choice(engine::World& world, const char* name, engine::Transform& window, Vector2 at,
+                       const char* sprite, engine::Ref<sponsorshipLogic> visit,
+                       void (sponsorshipLogic::*pressed)()) {
+    engine::Button& button =
+        ui::pictogramButton(world, name, window, kChoiceSize, at, engine::Color::white(), "", sprite, 26);
+    button.onClick().addListener(*visit, [visit, pressed] { (visit.get()->*pressed)(); });
+    return button;
+}
+
+void buildWindow(engine::World& world, sponsorshipLogic& visit, engine::Transform& parent) {
+    GameObject& window =
+        hidden(ui::framed(world, "SponsorWindow_NOFF", parent, kWindowSize, {}, "windowSponsor"));
+    engine::Transform& in = window.transform();
+    visit.choiceAnimator = &ui::withFade(window, kFade, true);
+    visit.SponsorWindow_NOFF = &window;
+    visit.sponsorshipSpriteLogoA =
+        &ui::box(world, "sponsorshipSpriteLogoA", in, kLogoSize, kLogoAt).addComponent<engine::Image>();
+    GameObject& product = ui::box(world, "sponsorshipSpriteProductAa", in, kProductSize, kProductAt);
+    visit.sponsorshipSpriteProductAa = &product.addComponent<engine::Image>();
+    engine::Ref<sponsorshipLogic> ref = &visit;
+    // The product picture takes the pointer: pressing it is Claim.
+    product.addComponent<engine::Button>().onClick().addListener(
+        visit, [ref] { ref->onClickSponsorImageSponsorshipA(); });
+    visit.SponsorTxt = &ui::shrinkToFit(
+        ui::label(world, "SponsorTxt", in, kTextSize, kTextAt, ui::kBrownColor, kSponsorTextMax), 14);
+    visit.VisitSponsorTxt = &ui::label(world, "VisitSponsorTxt", in, kLinkSize, kLinkAt, ui::kInkColor, 22);
+    GameObject& claim = choice(world, "claimSponsor", in, kClaimAt, "btnSponsorClaim", ref,
+                               &sponsorshipLogic::onClickClaimGiftSponsorshipA)
+                            .gameObject();
+    visit.claimButton = &claim;
+    visit.claimTxt = claim.getComponentInChildren<engine::Text>(true);
+    visit.declineTxt = choice(world, "declineSponsor", in, kDeclineAt, "btnSponsorDecline", ref,
+                              &sponsorshipLogic::onClickDecline)
+                           .gameObject()
+                           .getComponentInChildren<engine::Text>(true);
+}
+
+sponsorshipLogic& buildVisit(engine::World& world, MainButtonsLogic& hub, DogReactsToTalk& talk) {
+    GameObject& object = *hub.Sponsorship_NOFF;
+    auto& visit = object.addComponent<sponsorshipLogic>();
+    engine::Transform& in = object.transform();
+    visit.plane_NOFF = &picture(world, "plane_NOFF", in, kPlaneSize, kPlaneAt, "sponsorPlane");
+    visit.parachute =
+        &picture(world, "sponsorParachute", in, kParachuteSize, kParachuteAt, "sponsorParachute");
+    // Made with the hub, under this object: the pet's touch rig keeps the crate out of its colliders.
+    GameObject& crate = ui::withPicture(*hub.sponsorCrateImgA, "sponsorCrate");
+    visit.sponsorCrateImgA = &crate;
+    visit.boxImage = &crate;
+    visit.particles = &crate.addComponent<engine::ParticleSystem>();
+    engine::Ref<sponsorshipLogic> ref = &visit;
+    crate.addComponent<engine::Button>().onClick().addListener(visit,
+                                                               [ref] { ref->onClickImageBoxSponsorshipA(); });
+    buildWindow(world, visit, in);
+
+    visit.eventInfoLogicS = hub.randomEventsS ? hub.randomEventsS->eventInfoLogicS : nullptr;
+    visit.dogReactsToTalkS = &talk;
+    visit.mainButtonsLogicS = &hub;
+    if (DogPlayLogic* pet = hub.dogPlayLogicS.get()) visit.activateBreedTouchS = pet->activateBreedTouchS;
+    talk.plane_NOFF = visit.plane_NOFF;
+    if (hub.switchHousesLogicS) hub.switchHousesLogicS->Sponsorship = &object;
+    if (hub.randomEventsS) hub.randomEventsS->sponsorshipLogicS = &visit;
+    return visit;
+}
+
+void buildEnvelope(engine::World& world, MainButtonsLogic& hub, DogReactsToTalk& talk,
+                   OnceAdayCodeRunLocal& day, sponsorshipLogic& visit) {
+    GameObject* envelope = hub.gardenLogicS ? hub.gardenLogicS->envelopeWorldMsg.get() : nullptr;
+    if (!envelope) return;
+    hidden(*envelope);
+    auto& reading = envelope->addComponent<envelopeClickedLogic>();
+    reading.dogPlayLogic = hub.dogPlayLogicS;
+    reading.dogReactsToTalk = &talk;
+    reading.envelopeAnimator = &ui::withFade(*envelope, kFade, true);
+    engine::Transform& room = *envelope->transform().parent();
+    reading.WorldMessageShade_NOFF =
+        &hidden(ui::withPanel(ui::fill(world, "WorldMessageShade_NOFF", room), kShadeColor));
+    reading.fartFx = &picture(world, "fartFx", envelope->transform(), kFartSize, {}, "messageFart");
+    reading.FullStatsReward_NOFF =
+        &picture(world, "FullStatsReward_NOFF", room, kFullStatsSize, kFullStatsAt, "messageFullStats");
+    if (auto* button = envelope->getComponent<engine::Button>()) {
+        engine::Ref<envelopeClickedLogic> ref = &reading;
+        button->onClick().addListener(reading, [ref] { ref->onEnvelopeClickDo(); });
+    }
+    world.createObject("worldMessageListener").addComponent<worldMessageListener>().envelopeShow = envelope;
+    day.envelopeShowWorld = envelope;
+    visit.envelopeWorldMessage = envelope;
+    if (hub.randomEventsS) hub.randomEventsS->envelopeWorldMessage_NOFF = envelope;
+}
+} // namespace
+
+void buildHomeSponsor(engine::World& world, MainButtonsLogic& hub, DogReactsToTalk& talk,
+                      OnceAdayCodeRunLocal& day) {
+    buildEnvelope(world, hub, talk, day, buildVisit(world, hub, talk));
+}
+
+} // namespace paw::scenes::home
