@@ -224,5 +224,24 @@ TEST_F(EndPanel, TheAdButtonAsksForTheExtraLifeOrTheDoubleReward) {
     }
 }
 
+// An ad closed before its end shows the panel again asking for the double reward, with the button
+// to ask; the reward earned takes the button away.
+TEST_F(EndPanel, TheAdButtonStaysAfterAnAdClosedEarlyAndGoesOnceTheRewardIsEarned) {
+    EndLogic::hasRechedEnd = true;
+    endRun(20, 1);
+    engine::GameObject* button = game.find("WatchAddButton");
+    ASSERT_NE(button, nullptr);
+    auto watch = [this](platform::AdOutcome outcome) {
+        game.adsOne().script().push(outcome);
+        ASSERT_TRUE(game.tap("WatchAddButton"));
+        game.advance(panel().buttonsDelay + 0.1);
+    };
+    watch(platform::AdOutcome::ClosedEarly);
+    EXPECT_EQ(game.text("lineText"), "Watch an Ad = double your coins and Xp?");
+    EXPECT_TRUE(button->activeInHierarchy()) << "the question comes with its button";
+    watch(platform::AdOutcome::Watched);
+    EXPECT_FALSE(button->activeSelf());
+}
+
 } // namespace
 } // namespace paw::test
