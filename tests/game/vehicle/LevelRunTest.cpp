@@ -103,9 +103,9 @@ TEST(LevelRun, EveryStageDrivesOffOnTheGasAndStaysOnItsWheels) {
         }
 }
 
-// The last level the first vehicle, not upgraded, drives to its finish on the gas alone; the later
-// courses stop it on a climb or behind an obstacle.
-constexpr int kDrivenOnGasUpTo = 6;
+// The last level the first vehicle, not upgraded, drives to its finish on the gas alone; the last
+// course stops it at the foot of a climb.
+constexpr int kDrivenOnGasUpTo = 8;
 
 // Each later course is longer and its finish opens the level after it; the first of them drive to
 // their finish on the gas alone.
