@@ -31,11 +31,12 @@ using engine::Vector2;
 using engine::World;
 
 constexpr Vector2 kPanelSize{840, 480};
-constexpr Vector2 kLineSize{680, 60}, kLineAt{0, 170};
-constexpr Vector2 kCoinsLineSize{520, 50}, kCoinsLineAt{-40, 95};
-constexpr Vector2 kCoinsSize{100, 50}, kCoinsAt{300, 95};
-constexpr Vector2 kStarSize{96, 96};
-constexpr float kStarY = 0, kStarStep = 120;
+constexpr Vector2 kLineSize{680, 60}, kLineAt{0, 190};
+constexpr Vector2 kCoinsLineSize{520, 50}, kCoinsLineAt{-40, 125};
+constexpr Vector2 kCoinsSize{100, 50}, kCoinsAt{300, 125};
+// The stars stand clear above the restart button where the buttons coming in put it.
+constexpr Vector2 kStarSize{80, 80};
+constexpr float kStarY = 55, kStarStep = 120;
 constexpr Vector2 kButtonSize{260, 108};
 // The ad button sits between the restart and the way on.
 constexpr Vector2 kRestartAt{-270, -165}, kNextAt{270, -165}, kLobbyAt{270, -165};

@@ -1,6 +1,7 @@
 #include "tests/game/vehicle/LevelFixture.hpp"
 
 #include "engine/physics/Collider2D.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ads/listeners/AdsNetworkListenerWalkGame.hpp"
 #include "game/ads/networks/AdsNetwork.hpp"
@@ -241,6 +242,25 @@ TEST_F(EndPanel, TheAdButtonStaysAfterAnAdClosedEarlyAndGoesOnceTheRewardIsEarne
     EXPECT_TRUE(button->activeInHierarchy()) << "the question comes with its button";
     watch(platform::AdOutcome::Watched);
     EXPECT_FALSE(button->activeSelf());
+}
+
+// The restart button the buttons' coming in moves aside stands clear of the third star.
+TEST_F(EndPanel, AfterTheButtonsComeInTheRestartButtonLeavesTheStarsClear) {
+    EndLogic::hasRechedEnd = true;
+    endRun(20, 1);
+    game.advance(panel().buttonsDelay + 0.1);
+    auto bounds = [](const engine::GameObject& o) {
+        engine::Vector3 c[4];
+        o.getComponent<engine::RectTransform>()->worldCorners(c);
+        return std::pair{c[0], c[2]};
+    };
+    const auto [restartLow, restartHigh] = bounds(*panel().buttonRestart);
+    for (const engine::Ref<engine::GameObject>* star : {&panel().Star1, &panel().Star2, &panel().Star3}) {
+        const auto [low, high] = bounds(**star);
+        const bool apart = high.x <= restartLow.x || restartHigh.x <= low.x || high.y <= restartLow.y ||
+                           restartHigh.y <= low.y;
+        EXPECT_TRUE(apart) << (*star)->name();
+    }
 }
 
 } // namespace
