@@ -15,6 +15,7 @@
 #include "game/vehicle/end/ReachedEndLogic.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace paw::test {
 namespace {
@@ -48,6 +49,12 @@ struct EndPanel : LevelFixture {
         ASSERT_NE(crossing, nullptr);
         ASSERT_TRUE(crossing->gameObject().compareTag("Player"));
         finish().onTriggerEnter2D(*crossing);
+    }
+    // The lower-left and upper-right world corners of a screen object.
+    static std::pair<engine::Vector3, engine::Vector3> bounds(const engine::GameObject& o) {
+        engine::Vector3 c[4];
+        o.getComponent<engine::RectTransform>()->worldCorners(c);
+        return {c[0], c[2]};
     }
     int expectedShare(float share, bool firstTime) {
         return static_cast<int>(std::nearbyint(share * static_cast<float>(fullXp(firstTime))));
@@ -152,13 +159,18 @@ TEST_F(EndPanel, TheDoubleRewardPaysTheXpAgainAfterAPause) {
     EXPECT_FALSE(panel().isInvoking("delayedDoubleXp"));
 }
 
-TEST_F(EndPanel, TheXpPopupShowsOnTheLevelsCanvas) {
+TEST_F(EndPanel, TheXpPopupShowsOnTheScreenAboveThePanel) {
     endRun(20, 0.5f);
     ASSERT_GT(panel().xpAmountGet, 0);
     engine::GameObject* popup = lerpingGlobal::Instance()->XpFab_Large.get();
     ASSERT_NE(popup, nullptr);
-    ASSERT_NE(popup->transform().parent(), nullptr);
-    EXPECT_EQ(popup->transform().parent()->gameObject().name(), "LevelCanvas");
+    ASSERT_GT(popup->transform().childCount(), 0u);
+    const auto [low, high] = bounds(popup->child(0));
+    const auto [screenLow, screenHigh] = bounds(*game.find("LevelCanvas"));
+    EXPECT_GE(low.x, screenLow.x);
+    EXPECT_LE(high.x, screenHigh.x);
+    EXPECT_LE(high.y, screenHigh.y);
+    EXPECT_GE(low.y, bounds(panel().gameObject()).second.y) << "above the panel";
 }
 
 // The level's counter: the balance at the start, then the run's coins as they are picked.
@@ -249,11 +261,6 @@ TEST_F(EndPanel, AfterTheButtonsComeInTheRestartButtonLeavesTheStarsClear) {
     EndLogic::hasRechedEnd = true;
     endRun(20, 1);
     game.advance(panel().buttonsDelay + 0.1);
-    auto bounds = [](const engine::GameObject& o) {
-        engine::Vector3 c[4];
-        o.getComponent<engine::RectTransform>()->worldCorners(c);
-        return std::pair{c[0], c[2]};
-    };
     const auto [restartLow, restartHigh] = bounds(*panel().buttonRestart);
     for (const engine::Ref<engine::GameObject>* star : {&panel().Star1, &panel().Star2, &panel().Star3}) {
         const auto [low, high] = bounds(**star);
