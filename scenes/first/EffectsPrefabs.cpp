@@ -115,7 +115,8 @@ GameObject& xpLargeFab(World& world, Transform* parent) {
     panel.petImg = ui::withPanel(ui::box(world, "petImg", in, {90, 90}, {-150, 25}), engine::Color::white())
                        .getComponent<engine::Image>();
     panel.levelIntText = &ui::label(world, "levelIntText", in, {90, 44}, {-150, -50}, ui::kGoldColor, 34);
-    panel.levelText = &ui::label(world, "levelText", in, {280, 50}, {50, 45}, kInk, 22);
+    // The pet's name and its level's phrase may take two lines.
+    panel.levelText = &ui::shrinkToFit(ui::label(world, "levelText", in, {280, 50}, {50, 45}, kInk, 22), 14);
     panel.levelProgress = &ui::levelBar(world, "levelProgress", in, {280, 30}, {50, -5});
     panel.amountXp = &ui::label(world, "amountXp", in, {280, 44}, {50, -55}, ui::kGoldColor, 34);
     return root;

@@ -38,7 +38,7 @@ const Course& courseOfLevel7() {
                    {Piece::RainCloud, {152, 3}},      {Piece::Raccoon, {222, 0.4f}},
                    {Piece::Cuckoo, {230, 0.15f}},     {Piece::Log, {238, 1.4f}},
                    {Piece::Ball, {338, 2}},           {Piece::Ghost, {346, 4}},
-                   {Piece::RollingRock, {420, 0.4f}}, {Piece::RamTrap, {428, 0}},
+                   {Piece::RollingRock, {476, 0.4f}}, {Piece::RamTrap, {482, 0}},
                    {Piece::Chicken, {532, 0.4f}},     {Piece::Badger, {540, 0.3f}},
                    {Piece::Raccoon, {552, 0.4f}},     {Piece::Ball, {560, 2}}},
         .levelLength = 588,

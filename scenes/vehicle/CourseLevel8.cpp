@@ -40,7 +40,7 @@ const Course& courseOfLevel8() {
                    {Piece::RainCloud, {156, 3}},      {Piece::Raccoon, {228, 0.4f}},
                    {Piece::Cuckoo, {236, 0.15f}},     {Piece::Log, {244, 1.4f}},
                    {Piece::Ball, {350, 2}},           {Piece::Ghost, {358, 4}},
-                   {Piece::RollingRock, {432, 0.4f}}, {Piece::RamTrap, {440, 0}},
+                   {Piece::RollingRock, {432, 0.4f}}, {Piece::RamTrap, {498, 0}},
                    {Piece::Chicken, {550, 0.4f}},     {Piece::Badger, {558, 0.3f}},
                    {Piece::Raccoon, {614, 0.4f}},     {Piece::Ball, {622, 2}},
                    {Piece::RollingRock, {634, 0.4f}}, {Piece::Cuckoo, {642, 0.15f}}},

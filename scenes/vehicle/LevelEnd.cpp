@@ -31,11 +31,12 @@ using engine::Vector2;
 using engine::World;
 
 constexpr Vector2 kPanelSize{840, 480};
-constexpr Vector2 kLineSize{680, 60}, kLineAt{0, 170};
-constexpr Vector2 kCoinsLineSize{520, 50}, kCoinsLineAt{-40, 95};
-constexpr Vector2 kCoinsSize{100, 50}, kCoinsAt{300, 95};
-constexpr Vector2 kStarSize{96, 96};
-constexpr float kStarY = 0, kStarStep = 120;
+constexpr Vector2 kLineSize{680, 60}, kLineAt{0, 190};
+constexpr Vector2 kCoinsLineSize{520, 50}, kCoinsLineAt{-40, 125};
+constexpr Vector2 kCoinsSize{100, 50}, kCoinsAt{300, 125};
+// The stars stand clear above the restart button where the buttons coming in put it.
+constexpr Vector2 kStarSize{80, 80};
+constexpr float kStarY = 55, kStarStep = 120;
 constexpr Vector2 kButtonSize{260, 108};
 // The ad button sits between the restart and the way on.
 constexpr Vector2 kRestartAt{-270, -165}, kNextAt{270, -165}, kLobbyAt{270, -165};
@@ -43,6 +44,10 @@ constexpr Vector2 kBravoSize{140, 140}, kBravoAt{0, 200};
 // The goal the vehicle glides to, beyond the finish line.
 constexpr float kGoalBeyond = 12;
 constexpr float kStateLength = 0.3f;
+// The XP popup is scaled for a world-space parent: its holder brings it back to the canvas's pixels,
+// smaller, between the panel's top and the screen's.
+constexpr float kXpPopupSize = 0.65f;
+constexpr Vector2 kXpPopupAt{0, 299};
 
 // The panel's look after the run; each trigger holds its state until the next.
 std::shared_ptr<const engine::AnimatorController> panelStates() {
@@ -68,7 +73,10 @@ void buildLevelEnd(World& world, const LevelWiring& wiring, int level, ReachedEn
     Transform& p = panel.transform();
     // The end panel is the first child, as the ad listener finds it; its state machine its own first.
     auto& end = panel.addComponent<EndLogic>();
-    end.xpParent = canvas.gameObject().name();
+    GameObject& xp = world.createUIObject("XpPopupHolder", &canvas);
+    xp.transform().setLocalPosition({kXpPopupAt.x, kXpPopupAt.y, 0});
+    xp.transform().setLocalScale({kXpPopupSize / EndLogic::xpScale, kXpPopupSize / EndLogic::xpScale, 1});
+    end.xpParent = xp.name();
     end.panelAnimator =
         &world.createUIObject("panelStates", &p).addComponent<engine::Animator>(panelStates());
     end.lineText =

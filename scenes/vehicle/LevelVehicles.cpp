@@ -38,6 +38,10 @@ constexpr Vector2 kBodySize{3, 0.6f};
 constexpr float kBodyMass = 10;
 constexpr float kWheelRadius = 0.5f;
 constexpr float kAxleX = 1, kAxleY = -0.9f;
+// With a grip above the first vehicle's loose one the drive's pull at the road would stand the
+// vehicle on its tail: their weight sits low, on the axles.
+constexpr float kLooseGrip = 1;
+constexpr Vector2 kLowCentreOfMass{0, kAxleY};
 // The roof: lying on it counts as the vehicle on the floor.
 constexpr Vector2 kRoofSize{2.6f, 0.3f};
 constexpr Vector2 kRoofAt{0, 0.45f};
@@ -86,6 +90,8 @@ void variant(engine::World& world, const LevelWiring& wiring, GameObject& vehicl
     auto& rigid = body.addComponent<engine::Rigidbody2D>();
     rigid.setMass(kBodyMass);
     rigid.setLinearDamping(0.5f);
+    if (DefaultVehicleValues::getValueForVehicleLevel(n, stage)[1] > kLooseGrip)
+        rigid.setCenterOfMass(kLowCentreOfMass);
     body.addComponent<engine::BoxCollider2D>().setSize(kBodySize);
     auto& roof = body.addComponent<engine::BoxCollider2D>();
     roof.setSize(kRoofSize);

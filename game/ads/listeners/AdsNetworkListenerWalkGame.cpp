@@ -19,8 +19,11 @@ void AdsNetworkListenerWalkGame::lateUpdate() {
         const bool rewarded = !AdsNetwork::interstitialAdd;
         if (AdsNetwork::rewardGet <= 0 && rewarded) showNoticeWatchTillEnd();
         if (rewarded) {
+            // An ad closed early shows the panel again with its question, so its button stays.
+            const bool earned = AdsNetwork::rewardGet > 0;
             if (rewardedVideoAddWalk) rewardedVideoAddWalk->onAddClosed();
-            if (engine::GameObject* button = world().find(watchButtonName)) button->setActive(false);
+            if (earned)
+                if (engine::GameObject* button = world().find(watchButtonName)) button->setActive(false);
         }
         endAd();
     } else if (noAd()) {

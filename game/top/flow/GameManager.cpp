@@ -272,7 +272,11 @@ void GameManager::OnSceneLoaded(const std::string& scene) {
     if (scene != sceneNames::SplashyFirstAsyncB) loadingScreenOFF();
     ++sceneLoadedTimes;
     tryInterstitial(scene);
-    if (scene != sceneNames::MainActivity) return;
+    if (scene != sceneNames::MainActivity) {
+        // The sign is the home's: on the overlay's canvas it would stand over the other scenes' buttons.
+        if (notSignedIn) notSignedIn->setActive(false);
+        return;
+    }
     if (!hasLoadedMainSceneOnce) invoke("showNoInternet", kNoInternetDelay, [this] { showNoInternet(); });
     hasLoadedMainSceneOnce = true;
     const bool signedIn = CloudGet::instance && CloudGet::instance->isSignedIn();

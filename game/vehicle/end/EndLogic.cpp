@@ -33,7 +33,6 @@ constexpr float kCancelAfter = 0.35f;
 // No extra life after the buttons came in.
 constexpr int kNoMoreLives = 100;
 constexpr engine::Vector3 kXpAt{0, 95, 0};
-constexpr float kXpScale = 80;
 constexpr engine::Vector3 kRestartAside{220, -42.8f, 0};
 constexpr std::string_view kPlayWithYourPet = "playwithyourpetch";
 constexpr std::string_view kWalkPet = "walkpet";
@@ -118,7 +117,7 @@ void EndLogic::giveRewardXp(float share, bool firstTime) {
     xpAmountGet = engine::Mathf::roundToInt(share * static_cast<float>(full));
     if (xpAmountGet >= 1)
         if (lerpingGlobal* global = lerpingGlobal::Instance())
-            global->showLargeXp(xpAmountGet, kXpAt, kXpScale, xpParent);
+            global->showLargeXp(xpAmountGet, kXpAt, xpScale, xpParent);
     percentageCompletedB += share;
 }
 
@@ -140,7 +139,7 @@ void EndLogic::showXpDoubleOnAds() {
     cancelInvoke("delayedDoubleXp");
     invoke("delayedDoubleXp", doubleXpDelay, [this] {
         if (lerpingGlobal* global = lerpingGlobal::Instance())
-            global->showLargeXp(xpAmountGet, kXpAt, kXpScale, xpParent);
+            global->showLargeXp(xpAmountGet, kXpAt, xpScale, xpParent);
     });
 }
 

@@ -40,6 +40,8 @@ public:
     engine::Ref<CameraController1> levelCamera;
     // The object the XP popup shows under: the level's canvas.
     std::string xpParent = "Canvas";
+    // The XP popup's scale on its parent.
+    static constexpr float xpScale = 80;
 
     int giveThisManyStars = 1;
     bool onlyOnceGiveFullXp = true;

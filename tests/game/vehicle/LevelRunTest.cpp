@@ -7,6 +7,7 @@
 #include "game/vehicle/end/ReachedEndLogic.hpp"
 #include "scenes/vehicle/Course.hpp"
 
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -21,16 +22,23 @@ struct LevelRunResult {
     int levelCurrentToDone = 0;
 };
 
-// A level on the first vehicle on the rider's pedal script, a jump asked for once past `jumpAfter`
-// (none when it is below 0); the run gets a third of a second per unit of the course, twice what
-// the first vehicle needs.
-LevelRunResult driveLevel(int level, float jumpAfter = -1) {
-    struct Driver : LevelFixture {
-        void TestBody() override {}
-    };
+struct Driver : LevelFixture {
+    void TestBody() override {}
+};
+
+// A level opened on a vehicle at its upgrade stage.
+std::unique_ptr<Driver> driverIn(int level, int stage = 1, int vehicle = 1) {
     auto driver = std::make_unique<Driver>();
     driver->SetUp();
-    driver->openLevel(level);
+    driver->openLevel(level, vehicle, stage);
+    return driver;
+}
+
+// A level on the first vehicle, not upgraded, on the rider's pedal script, a jump asked for once
+// past `jumpAfter` (none when it is below 0); the run gets a third of a second per unit of the
+// course, twice what the first vehicle needs.
+LevelRunResult driveLevel(int level, float jumpAfter = -1) {
+    auto driver = driverIn(level);
     LevelRunResult run;
     if (!driver->drive()) {
         ADD_FAILURE() << "no vehicle shown";
@@ -74,9 +82,30 @@ TEST(LevelRun, LevelOneDrivesToItsFinishTheSameWayTwiceAndPicksEveryCoin) {
     EXPECT_EQ(second.coins, first.coins);
 }
 
-// The last level the first vehicle, not upgraded, drives to its finish on the gas alone; the later
-// courses stop it on a climb or behind an obstacle.
-constexpr int kDrivenOnGasUpTo = 6;
+// Every upgrade stage drives off on the gas as the lobby leaves it, on the loose grip of the first
+// vehicle's early stages and on the firm grip of the upgrades and of the vehicles bought.
+TEST(LevelRun, EveryStageDrivesOffOnTheGasAndStaysOnItsWheels) {
+    for (int vehicle : {1, 2, 4})
+        for (int stage = 1; stage <= 4; ++stage) {
+            SCOPED_TRACE(testing::Message() << "vehicle " << vehicle << " stage " << stage);
+            auto driver = driverIn(1, stage, vehicle);
+            ASSERT_NE(driver->drive(), nullptr);
+            const float startX = driver->body().position().x;
+            GasOnTheGround pedals(driver->gas());
+            const double end = driver->now() + 5;
+            while (driver->now() < end) {
+                pedals.beforeFrame();
+                driver->game.frame();
+            }
+            pedals.release();
+            EXPECT_GT(driver->body().position().x - startX, 10);
+            EXPECT_LT(std::abs(driver->body().rotation()), 45) << "on its wheels";
+        }
+}
+
+// The last level the first vehicle, not upgraded, drives to its finish on the gas alone; the last
+// course stops it at the foot of a climb.
+constexpr int kDrivenOnGasUpTo = 8;
 
 // Each later course is longer and its finish opens the level after it; the first of them drive to
 // their finish on the gas alone.

@@ -239,6 +239,17 @@ TEST_F(SceneChange, APendingLevelUpIsHandedToTheHomeASecondAfterItLoads) {
     EXPECT_NEAR(taken - home, 1, kSlack);
 }
 
+TEST_F(SceneChange, TheNotSignedInSignShowsInTheHomeOnly) {
+    reachHome();
+    engine::GameObject* sign = manager().notSignedIn.get();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->activeSelf()) << "a new player is not signed in";
+    goAndLand(id(S::SkateGameLobby), sceneNames::WalkGameLobby);
+    EXPECT_FALSE(sign->activeSelf());
+    goAndLand(id(S::MainActivity), sceneNames::MainActivity);
+    EXPECT_TRUE(sign->activeSelf());
+}
+
 TEST_F(SceneChange, RestartReloadsTheSceneWithoutTheOverlay) {
     reachHome();
     game.advance(1);

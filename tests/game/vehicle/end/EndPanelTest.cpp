@@ -1,6 +1,7 @@
 #include "tests/game/vehicle/LevelFixture.hpp"
 
 #include "engine/physics/Collider2D.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ads/listeners/AdsNetworkListenerWalkGame.hpp"
 #include "game/ads/networks/AdsNetwork.hpp"
@@ -14,6 +15,7 @@
 #include "game/vehicle/end/ReachedEndLogic.hpp"
 
 #include <cmath>
+#include <utility>
 
 namespace paw::test {
 namespace {
@@ -47,6 +49,12 @@ struct EndPanel : LevelFixture {
         ASSERT_NE(crossing, nullptr);
         ASSERT_TRUE(crossing->gameObject().compareTag("Player"));
         finish().onTriggerEnter2D(*crossing);
+    }
+    // The lower-left and upper-right world corners of a screen object.
+    static std::pair<engine::Vector3, engine::Vector3> bounds(const engine::GameObject& o) {
+        engine::Vector3 c[4];
+        o.getComponent<engine::RectTransform>()->worldCorners(c);
+        return {c[0], c[2]};
     }
     int expectedShare(float share, bool firstTime) {
         return static_cast<int>(std::nearbyint(share * static_cast<float>(fullXp(firstTime))));
@@ -151,13 +159,18 @@ TEST_F(EndPanel, TheDoubleRewardPaysTheXpAgainAfterAPause) {
     EXPECT_FALSE(panel().isInvoking("delayedDoubleXp"));
 }
 
-TEST_F(EndPanel, TheXpPopupShowsOnTheLevelsCanvas) {
+TEST_F(EndPanel, TheXpPopupShowsOnTheScreenAboveThePanel) {
     endRun(20, 0.5f);
     ASSERT_GT(panel().xpAmountGet, 0);
     engine::GameObject* popup = lerpingGlobal::Instance()->XpFab_Large.get();
     ASSERT_NE(popup, nullptr);
-    ASSERT_NE(popup->transform().parent(), nullptr);
-    EXPECT_EQ(popup->transform().parent()->gameObject().name(), "LevelCanvas");
+    ASSERT_GT(popup->transform().childCount(), 0u);
+    const auto [low, high] = bounds(popup->child(0));
+    const auto [screenLow, screenHigh] = bounds(*game.find("LevelCanvas"));
+    EXPECT_GE(low.x, screenLow.x);
+    EXPECT_LE(high.x, screenHigh.x);
+    EXPECT_LE(high.y, screenHigh.y);
+    EXPECT_GE(low.y, bounds(panel().gameObject()).second.y) << "above the panel";
 }
 
 // The level's counter: the balance at the start, then the run's coins as they are picked.
@@ -221,6 +234,39 @@ TEST_F(EndPanel, TheAdButtonAsksForTheExtraLifeOrTheDoubleReward) {
             << "the level's listener waits for the ad";
         panel().gameObject().setActive(false);
         game.frame();
+    }
+}
+
+// An ad closed before its end shows the panel again asking for the double reward, with the button
+// to ask; the reward earned takes the button away.
+TEST_F(EndPanel, TheAdButtonStaysAfterAnAdClosedEarlyAndGoesOnceTheRewardIsEarned) {
+    EndLogic::hasRechedEnd = true;
+    endRun(20, 1);
+    engine::GameObject* button = game.find("WatchAddButton");
+    ASSERT_NE(button, nullptr);
+    auto watch = [this](platform::AdOutcome outcome) {
+        game.adsOne().script().push(outcome);
+        ASSERT_TRUE(game.tap("WatchAddButton"));
+        game.advance(panel().buttonsDelay + 0.1);
+    };
+    watch(platform::AdOutcome::ClosedEarly);
+    EXPECT_EQ(game.text("lineText"), "Watch an Ad = double your coins and Xp?");
+    EXPECT_TRUE(button->activeInHierarchy()) << "the question comes with its button";
+    watch(platform::AdOutcome::Watched);
+    EXPECT_FALSE(button->activeSelf());
+}
+
+// The restart button the buttons' coming in moves aside stands clear of the third star.
+TEST_F(EndPanel, AfterTheButtonsComeInTheRestartButtonLeavesTheStarsClear) {
+    EndLogic::hasRechedEnd = true;
+    endRun(20, 1);
+    game.advance(panel().buttonsDelay + 0.1);
+    const auto [restartLow, restartHigh] = bounds(*panel().buttonRestart);
+    for (const engine::Ref<engine::GameObject>* star : {&panel().Star1, &panel().Star2, &panel().Star3}) {
+        const auto [low, high] = bounds(**star);
+        const bool apart = high.x <= restartLow.x || restartHigh.x <= low.x || high.y <= restartLow.y ||
+                           restartHigh.y <= low.y;
+        EXPECT_TRUE(apart) << (*star)->name();
     }
 }
 
