@@ -10,11 +10,13 @@
 #include "engine/objects/World.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ads/listeners/AdsNetworkListenerPuzzle.hpp"
 #include "game/ads/offers/watchAddYesPuzzle.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/minigames/GAME.hpp"
+#include "game/minigames/jigsaw/MoveLogicPuzzle.hpp"
 #include "game/minigames/jigsaw/PinchZoom.hpp"
 #include "game/minigames/jigsaw/Puzzle_Field.hpp"
 #include "game/minigames/jigsaw/Puzzle_obj.hpp"
@@ -23,7 +25,11 @@
 #include "game/minigames/jigsaw/complexityRuvo.hpp"
 #include "game/minigames/jigsaw/deletePuzzleObject.hpp"
 #include "game/minigames/jigsaw/loadingPuzzleHandle.hpp"
+#include "game/minigames/jigsaw/onEnableDisableP.hpp"
+#include "game/minigames/jigsaw/puzzleTabletHandle.hpp"
 #include "game/minigames/jigsaw/restartPuzzle.hpp"
+#include "game/minigames/jigsaw/socialMediaLinkPuzzle.hpp"
+#include "game/minigames/jigsaw/zoomBodo.hpp"
 #include "game/shop/coins/coinAnimateToCenter.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 #include "game/texts/widgets/rewards/translatePuzzle.hpp"
@@ -85,11 +91,28 @@ engine::Button& icon(World& world, std::string name, Transform& parent, Vector2 
 
 void soundButtons(World& world, Transform& canvas, Settings& settings, UI_GAME& screen, GAME& game) {
     GameObject& pause = world.createObject("pauseMenu", &canvas);
+    pause.setActive(false);
     game.pauseMenu = &pause;
     screen.Music = &icon(world, "MusicBtn", pause.transform(), {580, 300}, "jigsawMusic", settings,
                          [&settings] { settings.SetMusic(); });
     screen.Sound = &icon(world, "SoundBtn", pause.transform(), {490, 300}, "jigsawSound", settings,
                          [&settings] { settings.SetSound(); });
+}
+
+// The move button: its four arrows turn blue while a drag pans the camera.
+void moveButton(World& world, Transform& canvas, GAME& game, onEnableDisableP& buttons) {
+    constexpr std::array<const char*, 4> arrows{"jigsawArrowUp", "jigsawArrowDown", "jigsawArrowLeft",
+                                                "jigsawArrowRight"};
+    constexpr std::array<Vector2, 4> at{{{0, 24}, {0, -24}, {-24, 0}, {24, 0}}};
+    engine::Button& button = ui::iconButton(world, "moveButton", canvas, kIconSize, {580, 210}, "jigsawMove");
+    auto& move = button.gameObject().addComponent<MoveLogicPuzzle>();
+    move.game = &game;
+    for (size_t i = 0; i < arrows.size(); ++i)
+        move.arrows[i] = ui::withPicture(ui::box(world, arrows[i], button.transform(), {24, 24}, at[i]), arrows[i])
+                             .getComponent<engine::Image>();
+    button.onClick().addListener(move, [&move] { move.onClick(); });
+    button.gameObject().setActive(false);
+    buttons.moveB = &button.gameObject();
 }
 
 void coinCounter(World& world, Transform& canvas, GAME& game) {
@@ -128,7 +151,7 @@ void doubleOffer(World& world, Transform& canvas, GAME& game) {
 
 // The choice screen.
 GameObject& difficultyButtons(World& world, Transform& canvas, GAME& game, Settings& settings,
-                              engine::Camera& camera, GameObject& loading) {
+                              engine::Camera& camera, loadingPuzzleHandle& loading) {
     auto& texts = canvas.gameObject().addComponent<translatePuzzle>();
     const std::array<engine::Ref<engine::Text>*, 3> captions{&texts.easyText, &texts.mediumText,
                                                              &texts.hardText};
@@ -148,13 +171,19 @@ GameObject& difficultyButtons(World& world, Transform& canvas, GAME& game, Setti
         choice.complexityID = static_cast<Complexity>(c);
         choice.settings = &settings;
         choice.puzzleGame = &game.gameObject();
-        choice.loadingObject = &loading;
-        button.onClick().addListener(choice, [&choice] { choice.setComplexityOnClick(); });
+        choice.loadingObject = &loading.gameObject();
+        button.onClick().addListener(choice, [&choice, &loading] {
+            choice.setComplexityOnClick();
+            loading.callLoadingIn();
+        });
         *captions[size_t(c)] = button.gameObject().getComponentInChildren<engine::Text>(true);
         restart.choices[size_t(c)] = &button.gameObject();
     }
-    GameObject& social =
-        ui::button(world, "instagramShow", canvas, {300, 70}, {0, -280}, ui::kBlueColor, "").gameObject();
+    engine::Button& socialButton = ui::button(world, "instagramShow", canvas, {300, 70}, {0, -280}, ui::kBlueColor, "");
+    GameObject& social = socialButton.gameObject();
+    auto& link = social.addComponent<socialMediaLinkPuzzle>();
+    socialButton.onClick().addListener(link, [&link] { link.openLinkOnCLick(); });
+    social.addComponent<puzzleTabletHandle>();
     texts.instagramFollow = social.getComponentInChildren<engine::Text>(true);
     social.setActive(false);
     game.instagramShow = &social;
@@ -162,7 +191,8 @@ GameObject& difficultyButtons(World& world, Transform& canvas, GAME& game, Setti
     return choices.gameObject();
 }
 
-void closeButton(World& world, Transform& canvas, GAME& game, Settings& settings, GameObject& choices) {
+deletePuzzleObject& closeButton(World& world, Transform& canvas, GAME& game, Settings& settings,
+                                GameObject& choices) {
     auto& close = canvas.gameObject().addComponent<deletePuzzleObject>();
     close.settingsCall = &settings;
     close.puzzleLogic = &game.gameObject();
@@ -171,6 +201,15 @@ void closeButton(World& world, Transform& canvas, GAME& game, Settings& settings
     close.instagramObject = game.instagramShow;
     close.gameStartCanvas = &choices;
     icon(world, "puzzleClose", canvas, {580, -300}, "btnX", close, [&close] { close.callOnClickDeleteObject(); });
+    return close;
+}
+
+// Back to the choice screen with the overlay kept, the sound buttons back for the next game.
+void restartButton(World& world, Transform& canvas, restartPuzzle& restart, UI_GAME& screen) {
+    icon(world, "puzzleRestart", canvas, {490, -300}, "restart", restart, [&restart, &screen] {
+        restart.callToRestart();
+        screen.SetPause(false);
+    });
 }
 
 } // namespace
@@ -219,6 +258,8 @@ GAME& buildHomeJigsaw(World& world) {
     controller.setActive(false);
     auto& game = controller.addComponent<GAME>();
     game.PuzzleField = jigsawField;
+    auto& zoom = root.addComponent<zoomBodo>();
+    zoom.moveBackground = &background.gameObject();
 
     GameObject& canvas = ui::canvas(world, "PuzzleCanvas", kCanvasOrder, &at);
     Transform& c = canvas.transform();
@@ -232,14 +273,23 @@ GAME& buildHomeJigsaw(World& world) {
     ui::withFade(loading, 0.3f, true);
     game.loadingShow = &loading;
     soundButtons(world, c, settings, screen, game);
+    auto& gameButtons = canvas.addComponent<onEnableDisableP>();
+    // Shown again at each game's start: the end of a game hides it.
+    gameButtons.pauseB = game.pauseMenu;
+    moveButton(world, c, game, gameButtons);
     coinCounter(world, c, game);
     doubleOffer(world, c, game);
-    GameObject& choices = difficultyButtons(world, c, game, settings, camera, loading);
-    closeButton(world, c, game, settings, choices);
     auto& loadingHandle = loading.addComponent<loadingPuzzleHandle>();
-    loadingHandle.gameStartCanvas = &choices;
     loadingHandle.loadingAnimator = &loading;
+    loadingHandle.gameButtons = &gameButtons;
     game.loadingPuzzle = &loadingHandle;
+    GameObject& choices = difficultyButtons(world, c, game, settings, camera, loadingHandle);
+    loadingHandle.gameStartCanvas = &choices;
+    restartPuzzle& restart = *game.restartScript;
+    restart.gameButtons = &gameButtons;
+    restart.backgroundToMove = &background.gameObject();
+    restart.deletePuzzle = &closeButton(world, c, game, settings, choices);
+    restartButton(world, c, restart, screen);
     root.setActive(false);
     return game;
 }
