@@ -52,6 +52,7 @@ constexpr float kBackgroundSize = 60;
 constexpr Vector2 kChoiceSize{260, 80};
 constexpr Vector2 kIconSize{70, 70};
 constexpr Vector2 kOfferSize{600, 380};
+constexpr Vector2 kSocialSize{440, 90};
 constexpr Vector2 kTextSize{560, 90};
 
 // A picture of the table as pixels, for the pictures cut at run time.
@@ -115,13 +116,20 @@ void moveButton(World& world, Transform& canvas, GAME& game, onEnableDisableP& b
     buttons.moveB = &button.gameObject();
 }
 
+// The counter's holder goes to the world's origin, the screen's bottom left corner, when it is shown:
+// its picture stands inside that corner, and its flight ends with the picture in the middle.
 void coinCounter(World& world, Transform& canvas, GAME& game) {
-    GameObject& counter =
-        ui::withPicture(ui::box(world, "puzzleCoins", canvas, {180, 64}, {-520, 300}), "jigsawCoins");
-    auto& coins = counter.addComponent<coinAnimateToCenter>();
+    constexpr Vector2 kCoinsSize{180, 64};
+    constexpr Vector2 kInCorner{kCoinsSize.x / 2 + 12, kCoinsSize.y / 2 + 12};
+    GameObject& holder = ui::box(world, "puzzleCoins", canvas, {}, {});
+    auto& coins = holder.addComponent<coinAnimateToCenter>();
+    GameObject& counter = ui::withPicture(
+        ui::box(world, "puzzleCoinsPicture", holder.transform(), kCoinsSize, kInCorner), "jigsawCoins");
     coins.textToSetCoins =
         &ui::label(world, "puzzleCoinsText", counter.transform(), {120, 50}, {20, 0}, ui::kInkColor, 30);
-    coins.centerGet = &world.createObject("puzzleCoinsCenter", &canvas);
+    GameObject& centre = world.createObject("puzzleCoinsCenter", &canvas);
+    centre.transform().setLocalPosition({-kInCorner.x, -kInCorner.y, 0});
+    coins.centerGet = &centre;
     game.coinAnimateLogicS = &coins;
 }
 
@@ -179,12 +187,14 @@ GameObject& difficultyButtons(World& world, Transform& canvas, GAME& game, Setti
         *captions[size_t(c)] = button.gameObject().getComponentInChildren<engine::Text>(true);
         restart.choices[size_t(c)] = &button.gameObject();
     }
-    engine::Button& socialButton = ui::button(world, "instagramShow", canvas, {300, 70}, {0, -280}, ui::kBlueColor, "");
+    engine::Button& socialButton = ui::pictogramButton(world, "instagramShow", canvas, kSocialSize, {0, -300},
+                                                       ui::kBlueColor, "", "jigsawSocial");
     GameObject& social = socialButton.gameObject();
     auto& link = social.addComponent<socialMediaLinkPuzzle>();
     socialButton.onClick().addListener(link, [&link] { link.openLinkOnCLick(); });
     social.addComponent<puzzleTabletHandle>();
-    texts.instagramFollow = social.getComponentInChildren<engine::Text>(true);
+    // The invitation runs to three lines in some languages.
+    texts.instagramFollow = &ui::shrinkToFit(*social.getComponentInChildren<engine::Text>(true), 16);
     social.setActive(false);
     game.instagramShow = &social;
     restart.socialMediaBtn = &social;

@@ -2,6 +2,7 @@
 
 #include "engine/objects/GameObject.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/flow/GameManager.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
@@ -16,6 +17,8 @@ constexpr float kHandOffsetY = -1;
 } // namespace
 
 void HandleCamerasPuzzle::onEnable() {
+    // The loading overlay fades out over the change.
+    if (GameManager* manager = GameManager::Instance()) manager->showTransitionAnimation();
     hidden_.clear();
     for (const auto& o : homeObjects) {
         if (!o || !o->activeSelf()) continue;

@@ -5,6 +5,7 @@
 #include "engine/objects/Screen.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/core/flow/GameManager.hpp"
 #include "game/core/flow/WebLinks.hpp"
 #include "game/core/hub/PuzzleKeys.hpp"
 #include "game/minigames/jigsaw/MoveLogicPuzzle.hpp"
@@ -190,7 +191,7 @@ TEST_F(JigsawOverlay, ThePauseMenuComesBackForTheGameAfterAFinishedOneAndRestart
     EXPECT_TRUE(shown("MusicBtn"));
 }
 
-TEST_F(JigsawOverlay, TheHomesWindowsCloseAsItOpensAndTheTouchZonesComeBackForAnAwakePet) {
+TEST_F(JigsawOverlay, TheHomesWindowsCloseAsItOpensUnderTheLoadingFadeAndTheTouchZonesComeBackForAnAwakePet) {
     DogPlayLogic& pet = *world().findObjectOfType<DogPlayLogic>();
     // Switched off, the windows are not found by name.
     engine::GameObject* checklistShown = pet.statsLogicS->clipBoardLogicS->CanvasEnable.get();
@@ -203,7 +204,10 @@ TEST_F(JigsawOverlay, TheHomesWindowsCloseAsItOpensAndTheTouchZonesComeBackForAn
     photo.setActive(true);
     engine::GameObject& zones = pet.activateBreedTouchS->gameObject();
     ASSERT_TRUE(zones.activeSelf());
+    engine::GameObject& transition = *GameManager::Instance()->Loading_NOFF;
+    ASSERT_FALSE(transition.activeSelf());
     open();
+    EXPECT_TRUE(transition.activeSelf());
     EXPECT_FALSE(zones.activeSelf());
     EXPECT_FALSE(photo.activeSelf());
     game.advance(2);
