@@ -102,6 +102,7 @@ void EventSystem::dispatch(const InputEvent& e) {
         world_.setFocused(e.focused);
         break;
     case InputEvent::Kind::KeyUp:
+    case InputEvent::Kind::Wheel:
         break;
     }
 }

@@ -30,6 +30,7 @@ std::vector<InputEvent> Input::beginFrame() {
     keysUp_.clear();
     inputString_.clear();
     mouseDown_ = mouseUp_ = false;
+    scroll_ = 0;
 
     std::vector<InputEvent> events;
     events.swap(queue_);
@@ -73,9 +74,10 @@ std::vector<InputEvent> Input::beginFrame() {
             break;
         }
         case InputEvent::Kind::Focus: break;
+        case InputEvent::Kind::Wheel: scroll_ += e.position.y; break;
         }
         if (e.pointerId == 0 && e.kind != InputEvent::Kind::KeyDown && e.kind != InputEvent::Kind::KeyUp &&
-            e.kind != InputEvent::Kind::Text && e.kind != InputEvent::Kind::Focus)
+            e.kind != InputEvent::Kind::Text && e.kind != InputEvent::Kind::Focus && e.kind != InputEvent::Kind::Wheel)
             mousePosition_ = e.position;
     }
     return events;

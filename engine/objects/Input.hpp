@@ -19,7 +19,8 @@ struct Touch {
 
 // What a backend (the window, a test, a script) feeds in; applied at the frame's input step.
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Text, Focus };
+    // Wheel: position.y is the scroll, up positive.
+    enum class Kind { PointerDown, PointerMove, PointerUp, PointerCancel, KeyDown, KeyUp, Text, Focus, Wheel };
     Kind kind;
     int pointerId = 0;
     Vector2 position;
@@ -46,6 +47,8 @@ public:
     bool getMouseButtonUp(int button) const { return button == 0 && mouseUp_; }
     bool getMouseButton(int button) const { return button == 0 && mouseHeld_; }
     Vector2 mousePosition() const { return mousePosition_; }
+    // This frame's wheel scroll, up positive.
+    float mouseScrollDelta() const { return scroll_; }
     bool getKeyDown(std::string_view key) const;
     bool getKeyUp(std::string_view key) const;
     bool getKey(std::string_view key) const;
@@ -69,6 +72,7 @@ private:
     std::string inputString_;
     bool mouseDown_ = false, mouseUp_ = false, mouseHeld_ = false;
     Vector2 mousePosition_;
+    float scroll_ = 0;
     Vector3 acceleration_;
     Vector3 gyroRate_;
     ScreenKeyboard keyboard_;

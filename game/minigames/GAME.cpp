@@ -146,7 +146,8 @@ bool GAME::GetPause() const {
     return puzzle_Field && puzzle_Field->IsPause;
 }
 bool GAME::HasEnd() const {
-    return puzzle_Field && puzzle_Field->IsEnd;
+    // A restart's field is on its way out: the next game has no end yet.
+    return puzzle_Field && !puzzle_Field->gameObject().isDestroyed() && puzzle_Field->IsEnd;
 }
 
 } // namespace paw

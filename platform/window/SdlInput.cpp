@@ -30,6 +30,11 @@ void SdlInput::handle(const SDL_Event& e) {
         mouse_ = fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
         push(Kind::PointerMove, 0, mouse_);
         return;
+    case SDL_MOUSEWHEEL: {
+        const float y = static_cast<float>(e.wheel.y);
+        push(Kind::Wheel, 0, {0, e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -y : y});
+        return;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:

@@ -10,11 +10,13 @@
 #include "engine/objects/World.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ads/listeners/AdsNetworkListenerPuzzle.hpp"
 #include "game/ads/offers/watchAddYesPuzzle.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/minigames/GAME.hpp"
+#include "game/minigames/jigsaw/MoveLogicPuzzle.hpp"
 #include "game/minigames/jigsaw/PinchZoom.hpp"
 #include "game/minigames/jigsaw/PlayButtonSound.hpp"
 #include "game/minigames/jigsaw/Puzzle_Field.hpp"
@@ -24,7 +26,11 @@
 #include "game/minigames/jigsaw/complexityRuvo.hpp"
 #include "game/minigames/jigsaw/deletePuzzleObject.hpp"
 #include "game/minigames/jigsaw/loadingPuzzleHandle.hpp"
+#include "game/minigames/jigsaw/onEnableDisableP.hpp"
+#include "game/minigames/jigsaw/puzzleTabletHandle.hpp"
 #include "game/minigames/jigsaw/restartPuzzle.hpp"
+#include "game/minigames/jigsaw/socialMediaLinkPuzzle.hpp"
+#include "game/minigames/jigsaw/zoomBodo.hpp"
 #include "game/shop/coins/coinAnimateToCenter.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 #include "game/texts/widgets/rewards/translatePuzzle.hpp"
@@ -47,6 +53,7 @@ constexpr float kBackgroundSize = 60;
 constexpr Vector2 kChoiceSize{260, 80};
 constexpr Vector2 kIconSize{70, 70};
 constexpr Vector2 kOfferSize{600, 380};
+constexpr Vector2 kSocialSize{440, 90};
 constexpr Vector2 kTextSize{560, 90};
 
 // A picture of the table as pixels, for the pictures cut at run time.
@@ -97,6 +104,7 @@ engine::Button& icon(World& world, std::string name, Transform& parent, Vector2 
 
 void soundButtons(World& world, Transform& canvas, Settings& settings, UI_GAME& screen, GAME& game) {
     GameObject& pause = world.createObject("pauseMenu", &canvas);
+    pause.setActive(false);
     game.pauseMenu = &pause;
     screen.Music = &icon(world, "MusicBtn", pause.transform(), {580, 300}, "jigsawMusic", settings,
                          [&settings] { settings.SetMusic(); });
@@ -104,13 +112,36 @@ void soundButtons(World& world, Transform& canvas, Settings& settings, UI_GAME& 
                          [&settings] { settings.SetSound(); });
 }
 
+// The move button: its four arrows turn blue while a drag pans the camera.
+void moveButton(World& world, Transform& canvas, GAME& game, onEnableDisableP& buttons) {
+    constexpr std::array<const char*, 4> arrows{"jigsawArrowUp", "jigsawArrowDown", "jigsawArrowLeft",
+                                                "jigsawArrowRight"};
+    constexpr std::array<Vector2, 4> at{{{0, 24}, {0, -24}, {-24, 0}, {24, 0}}};
+    engine::Button& button = ui::iconButton(world, "moveButton", canvas, kIconSize, {580, 210}, "jigsawMove");
+    auto& move = button.gameObject().addComponent<MoveLogicPuzzle>();
+    move.game = &game;
+    for (size_t i = 0; i < arrows.size(); ++i)
+        move.arrows[i] = ui::withPicture(ui::box(world, arrows[i], button.transform(), {24, 24}, at[i]), arrows[i])
+                             .getComponent<engine::Image>();
+    button.onClick().addListener(move, [&move] { move.onClick(); });
+    button.gameObject().setActive(false);
+    buttons.moveB = &button.gameObject();
+}
+
+// The counter's holder goes to the world's origin, the screen's bottom left corner, when it is shown:
+// its picture stands inside that corner, and its flight ends with the picture in the middle.
 void coinCounter(World& world, Transform& canvas, GAME& game) {
-    GameObject& counter =
-        ui::withPicture(ui::box(world, "puzzleCoins", canvas, {180, 64}, {-520, 300}), "jigsawCoins");
-    auto& coins = counter.addComponent<coinAnimateToCenter>();
+    constexpr Vector2 kCoinsSize{180, 64};
+    constexpr Vector2 kInCorner{kCoinsSize.x / 2 + 12, kCoinsSize.y / 2 + 12};
+    GameObject& holder = ui::box(world, "puzzleCoins", canvas, {}, {});
+    auto& coins = holder.addComponent<coinAnimateToCenter>();
+    GameObject& counter = ui::withPicture(
+        ui::box(world, "puzzleCoinsPicture", holder.transform(), kCoinsSize, kInCorner), "jigsawCoins");
     coins.textToSetCoins =
         &ui::label(world, "puzzleCoinsText", counter.transform(), {120, 50}, {20, 0}, ui::kInkColor, 30);
-    coins.centerGet = &world.createObject("puzzleCoinsCenter", &canvas);
+    GameObject& centre = world.createObject("puzzleCoinsCenter", &canvas);
+    centre.transform().setLocalPosition({-kInCorner.x, -kInCorner.y, 0});
+    coins.centerGet = &centre;
     game.coinAnimateLogicS = &coins;
 }
 
@@ -140,7 +171,7 @@ void doubleOffer(World& world, Transform& canvas, GAME& game) {
 
 // The choice screen.
 GameObject& difficultyButtons(World& world, Transform& canvas, GAME& game, Settings& settings,
-                              engine::Camera& camera, GameObject& loading) {
+                              engine::Camera& camera, loadingPuzzleHandle& loading) {
     auto& texts = canvas.gameObject().addComponent<translatePuzzle>();
     const std::array<engine::Ref<engine::Text>*, 3> captions{&texts.easyText, &texts.mediumText,
                                                              &texts.hardText};
@@ -160,21 +191,30 @@ GameObject& difficultyButtons(World& world, Transform& canvas, GAME& game, Setti
         choice.complexityID = static_cast<Complexity>(c);
         choice.settings = &settings;
         choice.puzzleGame = &game.gameObject();
-        choice.loadingObject = &loading;
-        button.onClick().addListener(choice, [&choice] { choice.setComplexityOnClick(); });
+        choice.loadingObject = &loading.gameObject();
+        button.onClick().addListener(choice, [&choice, &loading] {
+            choice.setComplexityOnClick();
+            loading.callLoadingIn();
+        });
         *captions[size_t(c)] = button.gameObject().getComponentInChildren<engine::Text>(true);
         restart.choices[size_t(c)] = &button.gameObject();
     }
-    GameObject& social =
-        ui::button(world, "instagramShow", canvas, {300, 70}, {0, -280}, ui::kBlueColor, "").gameObject();
-    texts.instagramFollow = social.getComponentInChildren<engine::Text>(true);
+    engine::Button& socialButton = ui::pictogramButton(world, "instagramShow", canvas, kSocialSize, {0, -300},
+                                                       ui::kBlueColor, "", "jigsawSocial");
+    GameObject& social = socialButton.gameObject();
+    auto& link = social.addComponent<socialMediaLinkPuzzle>();
+    socialButton.onClick().addListener(link, [&link] { link.openLinkOnCLick(); });
+    social.addComponent<puzzleTabletHandle>();
+    // The invitation runs to three lines in some languages.
+    texts.instagramFollow = &ui::shrinkToFit(*social.getComponentInChildren<engine::Text>(true), 16);
     social.setActive(false);
     game.instagramShow = &social;
     restart.socialMediaBtn = &social;
     return choices.gameObject();
 }
 
-void closeButton(World& world, Transform& canvas, GAME& game, Settings& settings, GameObject& choices) {
+deletePuzzleObject& closeButton(World& world, Transform& canvas, GAME& game, Settings& settings,
+                                GameObject& choices) {
     auto& close = canvas.gameObject().addComponent<deletePuzzleObject>();
     close.settingsCall = &settings;
     close.puzzleLogic = &game.gameObject();
@@ -183,6 +223,15 @@ void closeButton(World& world, Transform& canvas, GAME& game, Settings& settings
     close.instagramObject = game.instagramShow;
     close.gameStartCanvas = &choices;
     icon(world, "puzzleClose", canvas, {580, -300}, "btnX", close, [&close] { close.callOnClickDeleteObject(); });
+    return close;
+}
+
+// Back to the choice screen with the overlay kept, the sound buttons back for the next game.
+void restartButton(World& world, Transform& canvas, restartPuzzle& restart, UI_GAME& screen) {
+    icon(world, "puzzleRestart", canvas, {490, -300}, "restart", restart, [&restart, &screen] {
+        restart.callToRestart();
+        screen.SetPause(false);
+    });
 }
 
 } // namespace
@@ -231,6 +280,8 @@ GAME& buildHomeJigsaw(World& world) {
     controller.setActive(false);
     auto& game = controller.addComponent<GAME>();
     game.PuzzleField = jigsawField;
+    auto& zoom = root.addComponent<zoomBodo>();
+    zoom.moveBackground = &background.gameObject();
 
     GameObject& canvas = ui::canvas(world, "PuzzleCanvas", kCanvasOrder, &at);
     Transform& c = canvas.transform();
@@ -244,15 +295,24 @@ GAME& buildHomeJigsaw(World& world) {
     ui::withFade(loading, 0.3f, true);
     game.loadingShow = &loading;
     soundButtons(world, c, settings, screen, game);
+    auto& gameButtons = canvas.addComponent<onEnableDisableP>();
+    // Shown again at each game's start: the end of a game hides it.
+    gameButtons.pauseB = game.pauseMenu;
+    moveButton(world, c, game, gameButtons);
     coinCounter(world, c, game);
     doubleOffer(world, c, game);
-    GameObject& choices = difficultyButtons(world, c, game, settings, camera, loading);
-    closeButton(world, c, game, settings, choices);
-    buttonSound(world, at, settings, canvas);
     auto& loadingHandle = loading.addComponent<loadingPuzzleHandle>();
-    loadingHandle.gameStartCanvas = &choices;
     loadingHandle.loadingAnimator = &loading;
+    loadingHandle.gameButtons = &gameButtons;
     game.loadingPuzzle = &loadingHandle;
+    GameObject& choices = difficultyButtons(world, c, game, settings, camera, loadingHandle);
+    loadingHandle.gameStartCanvas = &choices;
+    restartPuzzle& restart = *game.restartScript;
+    restart.gameButtons = &gameButtons;
+    restart.backgroundToMove = &background.gameObject();
+    restart.deletePuzzle = &closeButton(world, c, game, settings, choices);
+    restartButton(world, c, restart, screen);
+    buttonSound(world, at, settings, canvas);
     root.setActive(false);
     return game;
 }

@@ -4,12 +4,18 @@
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "game/care/needs/statsLogic.hpp"
 #include "game/care/sleep/SleepLogic.hpp"
 #include "game/minigames/GAME.hpp"
 #include "game/minigames/jigsaw/HandleCamerasPuzzle.hpp"
+#include "game/minigames/jigsaw/handleWindowsPuzzle.hpp"
 #include "game/minigames/jigsaw/restartPuzzle.hpp"
 #include "game/minigames/openPuzzleGame.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/ClipBoardLogic.hpp"
+#include "game/rewards/photos/takeScreenshotLogic.hpp"
 
 #include <string_view>
 
@@ -34,6 +40,21 @@ void connectHomeJigsaw(engine::World& world, MainButtonsLogic& buttons, GAME& ga
     for (engine::Transform* root : world.rootTransforms())
         if (coveredByJigsaw(root->gameObject())) cover.homeObjects.emplace_back(&root->gameObject());
     cover.dogPlayLogicS = buttons.dogPlayLogicS;
+    cover.cancelMiniGames = buttons.cancelGames;
+    cover.switchHouses = buttons.switchHousesLogicS;
+    cover.mainBtnsLogic = &buttons;
+    auto& windows = overlay.addComponent<handleWindowsPuzzle>();
+    if (buttons.cameraBtn)
+        if (auto* shot = buttons.cameraBtn->getComponent<takeScreenshotLogic>())
+            windows.photoShare = shot->takePictureScript;
+    if (DogPlayLogic* pet = buttons.dogPlayLogicS.get()) {
+        if (activateBreedTouch* rig = pet->activateBreedTouchS.get()) {
+            cover.touchZones = &rig->gameObject();
+            cover.pettingReset = rig;
+        }
+        if (statsLogic* stats = pet->statsLogicS.get())
+            if (ClipBoardLogic* clip = stats->clipBoardLogicS.get()) windows.clipboard = clip->activitesAwayS;
+    }
     cover.watchAndAdd = game.watchAndAdd;
     if (restartPuzzle* choices = game.restartScript.get()) {
         cover.gameCanvas = choices->gameObject().parent();

@@ -16,10 +16,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace paw::test {
@@ -40,7 +42,9 @@ void publish(const std::filesystem::path& store, int version) {
     }
 }
 
-nlohmann::ordered_json start(const TempFolder& temp, const char* clock, std::vector<std::string> extra = {}) {
+// Every dump of a run: the script's, then the one at its end.
+std::vector<nlohmann::ordered_json> runDumps(const TempFolder& temp, const char* clock,
+                                             std::vector<std::string> extra = {}) {
     std::vector<std::string> args{"--seconds",
                                   "30",
                                   "--seed",
@@ -57,7 +61,11 @@ nlohmann::ordered_json start(const TempFolder& temp, const char* clock, std::vec
     args.insert(args.end(), extra.begin(), extra.end());
     const Outcome o = run(args);
     EXPECT_EQ(o.code, 0) << o.err;
-    const auto dumps = dumpsIn(o.out);
+    return dumpsIn(o.out);
+}
+
+nlohmann::ordered_json start(const TempFolder& temp, const char* clock, std::vector<std::string> extra = {}) {
+    const auto dumps = runDumps(temp, clock, std::move(extra));
     return dumps.empty() ? nlohmann::ordered_json() : dumps.back();
 }
 
@@ -100,18 +108,57 @@ TEST(DailyPictureRun, TheJigsawPlayedFromThePuzzleButtonPaysAndLeavesTheHomeAsIt
     EXPECT_EQ(savedInt(temp / "data", keys::coins), coins + 25);
 }
 
-TEST(DailyPictureWindow, TheHomeShowsThePuzzleButtonWithItsMarkerAndPassesTheLayoutCheck) {
-    if (!std::getenv("DISPLAY") || kSanitizerBuild)
-        GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
-    useSoftwareRendering();
+// A returning player with the day's picture, played in a window.
+struct DailyPictureWindow : ::testing::Test {
     TempFolder temp;
-    publish(temp / "cloud", 1);
-    returningPlayer(temp / "data");
+    void SetUp() override {
+        if (!std::getenv("DISPLAY") || kSanitizerBuild)
+            GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
+        useSoftwareRendering();
+        publish(temp / "cloud", 1);
+        returningPlayer(temp / "data");
+    }
+};
+
+TEST_F(DailyPictureWindow, TheHomeShowsThePuzzleButtonWithItsMarkerAndPassesTheLayoutCheck) {
     const auto shot = temp / "home.png";
     const auto home = start(temp, "2026-12-28T08:00:00Z", {"--screenshot", shot.string()});
     ASSERT_EQ(home["scene"], "MainActivity");
     EXPECT_TRUE(shownInDump(home["objects"], "puzzleBtn"));
     EXPECT_TRUE(shownInDump(home["objects"], "puzzleGameNewNOFF"));
+    EXPECT_EQ(home["labelledPanels"], nlohmann::json::array()) << home["labelledPanels"].dump();
+    EXPECT_EQ(layoutFindings(home), "");
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}
+
+TEST_F(DailyPictureWindow, TheJigsawOverTheHomeReadsOnTheChoiceTheGameAndTheOfferAndTheHomeComesBack) {
+    start(temp, "2026-12-28T08:00:00Z", {"--headless"});
+    // The choice screen, the scattered pieces, the finished picture's offer, then the home.
+    const auto script = temp / "jigsaw.script";
+    std::ofstream(script) << "at 18 tap puzzleBtn\nat 19 dump\nat 19.2 tap choiceGameA\nat 21 dump\n"
+                             "at 21.5 key x\nat 28 dump\nat 28.5 tap puzzleClose\n";
+    const auto shot = temp / "home.png";
+    const auto dumps = runDumps(temp, "2026-12-28T10:00:00Z",
+                                {"--developer", "--script", script.string(), "--screenshot", shot.string()});
+    ASSERT_EQ(dumps.size(), 4u);
+    struct Screen {
+        const char* what;
+        const char* shown;
+    };
+    const std::array<Screen, 3> screens{{{"choice", "choiceGameA"}, {"game", "Puzzle_Field(Clone)"},
+                                         {"offer", "DoYouWantToWatchAnAdd_NOFF"}}};
+    for (size_t i = 0; i < screens.size(); ++i) {
+        SCOPED_TRACE(screens[i].what);
+        EXPECT_TRUE(shownInDump(dumps[i]["objects"], screens[i].shown));
+        EXPECT_FALSE(shownInDump(dumps[i]["objects"], "Canvas"));
+        EXPECT_EQ(dumps[i]["labelledPanels"], nlohmann::json::array()) << dumps[i]["labelledPanels"].dump();
+        EXPECT_EQ(layoutFindings(dumps[i]), "");
+    }
+    EXPECT_TRUE(shownInDump(dumps[1]["objects"], "moveButton"));
+    EXPECT_TRUE(shownInDump(dumps[1]["objects"], "pauseMenu"));
+    const auto& home = dumps.back();
+    EXPECT_FALSE(shownInDump(home["objects"], "PuzzleGame_NOFF"));
+    EXPECT_TRUE(shownInDump(home["objects"], "Canvas"));
     EXPECT_EQ(home["labelledPanels"], nlohmann::json::array()) << home["labelledPanels"].dump();
     EXPECT_EQ(layoutFindings(home), "");
     EXPECT_TRUE(std::filesystem::exists(shot));

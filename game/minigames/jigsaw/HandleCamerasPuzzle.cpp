@@ -2,6 +2,11 @@
 
 #include "engine/objects/GameObject.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 
 namespace paw {
@@ -12,29 +17,46 @@ constexpr float kHandOffsetY = -1;
 } // namespace
 
 void HandleCamerasPuzzle::onEnable() {
+    // The loading overlay fades out over the change.
+    if (GameManager* manager = GameManager::Instance()) manager->showTransitionAnimation();
     hidden_.clear();
     for (const auto& o : homeObjects) {
         if (!o || !o->activeSelf()) continue;
         o->setActive(false);
         hidden_.push_back(o);
     }
+    if (cancelMiniGames) {
+        cancelMiniGames->callToCompleteResetDOGGO();
+        cancelMiniGames->StopAllGames();
+    }
+    if (touchZones) touchZones->setActive(false);
     if (dogPlayLogicS) {
         dogPlayLogicS->stopAperalAnimPuzzle();
         dogPlayLogicS->pauseVideoPlayForAdds();
     }
     if (watchAndAdd) watchAndAdd->setActive(false);
+    if (switchHouses) switchHouses->onPuzzleGameClick(true);
     invoke("pointAtFirstChoice", handDelay, [this] { pointAtFirstChoice(); });
 }
 
 void HandleCamerasPuzzle::onDisable() {
+    if (switchHouses) switchHouses->onPuzzleGameClick(false);
     cancelInvoke("pointAtFirstChoice");
     for (const auto& o : hidden_)
         if (o) o->setActive(true);
     hidden_.clear();
+    const bool awake = dogPlayLogicS && dogPlayLogicS->isPetAwake();
+    if (awake) {
+        if (touchZones) touchZones->setActive(true);
+        if (switchHouses) switchHouses->setClickableSwitcher(true);
+    }
+    if (pettingReset) pettingReset->callThisOnPuzzleActivate();
+    if (cancelMiniGames) cancelMiniGames->StopAllGames();
+    if (mainBtnsLogic) mainBtnsLogic->unactivateAllchilds();
     if (!dogPlayLogicS) return;
     dogPlayLogicS->startAperalAnimPuzzle();
     dogPlayLogicS->whineSystemEnableOnStart();
-    if (dogPlayLogicS->isPetAwake()) dogPlayLogicS->resumeVideoPlayForAdds();
+    if (awake) dogPlayLogicS->resumeVideoPlayForAdds();
     dogPlayLogicS->backToMainFromPuzzle();
 }
 

@@ -8,7 +8,11 @@
 
 namespace paw {
 
+class CancelMiniGames;
 class DogPlayLogic;
+class MainButtonsLogic;
+class SwitchHousesLogic;
+class activateBreedTouch;
 
 // On the jigsaw overlay: puts the home away while it is open and brings back what was shown.
 class HandleCamerasPuzzle : public engine::Component {
@@ -18,6 +22,12 @@ public:
     // The home's cameras, canvases and room objects the overlay covers.
     std::vector<engine::Ref<engine::GameObject>> homeObjects;
     engine::Ref<DogPlayLogic> dogPlayLogicS;
+    engine::Ref<CancelMiniGames> cancelMiniGames;
+    engine::Ref<SwitchHousesLogic> switchHouses;
+    engine::Ref<MainButtonsLogic> mainBtnsLogic;
+    // The pet's head and body touch zones: presses through the puzzle camera must not reach them.
+    engine::Ref<engine::GameObject> touchZones;
+    engine::Ref<activateBreedTouch> pettingReset;
     engine::Ref<engine::GameObject> watchAndAdd;
     engine::Ref<engine::GameObject> gameCanvas;
     std::array<engine::Ref<engine::GameObject>, 3> choices;

@@ -4,12 +4,22 @@
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Transform.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
+#include "game/minigames/jigsaw/deletePuzzleObject.hpp"
+#include "game/minigames/jigsaw/onEnableDisableP.hpp"
+#include "game/minigames/jigsaw/zoomBodo.hpp"
 
 namespace paw {
 
 void restartPuzzle::onEnable() {
+    if (gameButtons) gameButtons->showButtons(false);
     showChoices();
     resetCam();
+}
+
+void restartPuzzle::callToRestart() {
+    // The choices again, also when this screen was still shown.
+    if (deletePuzzle) deletePuzzle->callOnClickDeleteObjectRestart();
+    onEnable();
 }
 
 void restartPuzzle::showChoices() {
@@ -25,10 +35,12 @@ void restartPuzzle::showChoices() {
 }
 
 void restartPuzzle::resetCam() {
-    if (!cameraSet) return;
-    engine::Transform& t = cameraSet->transform();
-    const auto at = t.position();
-    t.setPosition({0, 0, at.z});
+    zoomBodo::move = false;
+    if (cameraSet) {
+        engine::Transform& t = cameraSet->transform();
+        t.setPosition({0, 0, t.position().z});
+    }
+    if (backgroundToMove) backgroundToMove->transform().setLocalPosition({0, 0, 0});
 }
 
 } // namespace paw

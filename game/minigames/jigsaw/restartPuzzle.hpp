@@ -11,6 +11,9 @@ class Camera;
 
 namespace paw {
 
+class deletePuzzleObject;
+class onEnableDisableP;
+
 // The jigsaw's choice screen: offers the difficulties not finished with this picture.
 class restartPuzzle : public engine::Component {
 public:
@@ -20,8 +23,13 @@ public:
     engine::Ref<engine::GameObject> youFinishedAllPuzzles;
     // Easy, normal and heavy.
     std::array<engine::Ref<engine::GameObject>, 3> choices;
+    engine::Ref<engine::GameObject> backgroundToMove;
+    engine::Ref<deletePuzzleObject> deletePuzzle;
+    // The pause and move buttons.
+    engine::Ref<onEnableDisableP> gameButtons;
 
     void onEnable() override;
+    void callToRestart();
     void resetCam();
 
 private:

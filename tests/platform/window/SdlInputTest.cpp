@@ -162,5 +162,26 @@ TEST_F(SdlInputTranslation, ClosingTheWindowQuitsTheWorld) {
     EXPECT_TRUE(world.quitRequested());
 }
 
+TEST_F(SdlInputTranslation, TheWheelScrollsUpPositiveForOneFrameEvenWhenFlipped) {
+    struct Case {
+        Sint32 y;
+        Uint32 direction;
+        float scroll;
+    };
+    for (const Case& c : {Case{2, SDL_MOUSEWHEEL_NORMAL, 2}, Case{2, SDL_MOUSEWHEEL_FLIPPED, -2},
+                          Case{-1, SDL_MOUSEWHEEL_NORMAL, -1}}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = c.y;
+        e.wheel.direction = c.direction;
+        send(e);
+        send(e);
+        taken();
+        EXPECT_EQ(world.input().mouseScrollDelta(), 2 * c.scroll) << c.y << " " << c.direction;
+        taken();
+        EXPECT_EQ(world.input().mouseScrollDelta(), 0);
+    }
+}
+
 } // namespace
 } // namespace paw::platform

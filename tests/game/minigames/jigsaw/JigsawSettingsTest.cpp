@@ -31,6 +31,11 @@ TEST_F(MutedMusic, StaysMutedThroughTheJigsawsStartAndItsMusicButton) {
     open();
     game.advance(0.5);
     EXPECT_EQ(musicVolume(), 0) << "the jigsaw's start keeps the player's choice";
+    // The music button belongs to the game's pause menu.
+    play(0);
+    game.advance(1);
+    EXPECT_EQ(musicVolume(), 0) << "the game's start keeps the player's choice";
+    ASSERT_NE(world().find("MusicBtn"), nullptr);
     auto* music = world().find("MusicBtn")->getComponent<engine::Button>();
     music->onClick().invoke();
     EXPECT_GT(musicVolume(), 0);
