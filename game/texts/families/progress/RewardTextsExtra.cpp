@@ -131,7 +131,7 @@ constexpr TextRow rows[] = {
      {"(External link)", "(Externer Link)", "(Lien externe)", "(Enlace externo)"}},
     {"sponsorshipVisiting",
      {},
-     {"Visiting sponsor in:", "Besuch beim Sponsor in:", "Visite du sponsor dans :", "Visita al patrocinador en:"}},
+     {"Visiting sponsor in:", "Sponsorbesuch in:", "Visite du sponsor dans\u00A0:", "Visita del patrocinador en:"}},
     // The title names the game in English and its maker in the other languages.
     {facebook, {.line = 0}, {"Support Paw Ville", "Unterstütze Quibbo", "Soutenir Quibbo", "Apoya a Quibbo"}},
     {facebook, {.line = 1}, {"Visit Facebook", "Besuche Facebook", "Va sur Facebook", "Visita Facebook"}},

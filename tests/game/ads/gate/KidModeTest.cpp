@@ -1,4 +1,5 @@
 #include "tests/game/pet/hub/ButtonsFixture.hpp"
+#include "tests/support/SponsorshipFiles.hpp"
 
 #include "game/ads/gate/KidModeLogic.hpp"
 #include "game/ads/gate/KidModeLogicBack.hpp"
@@ -94,6 +95,11 @@ TEST_F(KidMode, APauseOverTwoSecondsStartsTheCountAgain) {
 }
 
 TEST_F(KidMode, TheSponsorVisitComesBackOnlyWhenItWasShown) {
+    // A visit that may come: it would hide itself again otherwise.
+    prepareSponsorship();
+    game.preferences().setInt(keys::welcome, 0);
+    game.saveFile().saveInt(keys::firstHarvest, 1);
+    CloudGet::unixTime = 1'800'000'000'000;
     for (bool wasShown : {true, false}) {
         hub().Sponsorship_NOFF->setActive(wasShown);
         enter();
