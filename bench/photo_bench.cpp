@@ -33,10 +33,13 @@ void BM_DecodeMemoryPhotoIntoSprite(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeMemoryPhotoIntoSprite)->Unit(benchmark::kMillisecond);
 
-// A software renderer holding a room-like frame (a wall, a floor and a few panels) of that size;
-// null, with the benchmark skipped, when SDL cannot make one.
+// The pixels of a window on a desktop of 24-bit colour, which the photo's RGBA is converted from.
+constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
+
+// A software renderer holding a room-like frame (a wall, a floor and a few panels) of that size in
+// the window's format; null, with the benchmark skipped, when SDL cannot make one.
 SDL_Renderer* roomFrame(benchmark::State& state, SDL_Surface*& target, int width, int height) {
-    target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kWindowFormat);
     SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     if (!renderer) {
         state.SkipWithError(SDL_GetError());

@@ -9,7 +9,14 @@
 namespace paw::engine {
 
 GameObject::GameObject(World& world, std::string name, bool ui) : world_(&world), name_(std::move(name)) {
-    std::unique_ptr<Transform> t = ui ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    std::unique_ptr<Transform> t;
+    if (ui) {
+        auto rect = std::make_unique<RectTransform>();
+        rectTransform_ = rect.get();
+        t = std::move(rect);
+    } else {
+        t = std::make_unique<Transform>();
+    }
     t->gameObject_ = this;
     transform_ = t.get();
     components_.push_back(std::move(t));
@@ -20,10 +27,6 @@ GameObject::~GameObject() = default;
 void GameObject::setName(std::string name) {
     name_ = std::move(name);
     world_->lookupsChanged();
-}
-
-RectTransform* GameObject::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform_);
 }
 
 GameObject* GameObject::parent() const {

@@ -37,7 +37,7 @@ public:
     size_t childCount() const;
     GameObject& child(size_t index) const;
     // The UI rectangle, when this object was made as a UI object.
-    RectTransform* rectTransform() const;
+    RectTransform* rectTransform() const { return rectTransform_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -85,6 +85,9 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     Transform* transform_ = nullptr;
+    // The same transform when it is a UI one, which it is from the start or never: layout asks
+    // for it up the parent chain many times a frame.
+    RectTransform* rectTransform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     LifeToken life_ = std::make_shared<const bool>(true);
     bool activeSelf_ = true;

@@ -26,6 +26,24 @@ void addTree(const GameObject& object, std::vector<const GameObject*>& out) {
     for (size_t i = 0; i < object.childCount(); ++i)
         if (!DrawOrder::sortsApart(object.child(i))) addTree(object.child(i), out);
 }
+
+// The screen rectangle round an element's world corners.
+Rect aroundCorners(const Vector3 (&corners)[4], const Canvas& root) {
+    Vector2 lo = root.worldToScreenPoint(corners[0]), hi = lo;
+    for (const Vector3& c : corners) {
+        const Vector2 p = root.worldToScreenPoint(c);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+// Measured along the left edge, from its bottom corner to its top one.
+float perUnit(const Vector3 (&corners)[4], float height, const Canvas& root) {
+    return height > 0 ? Vector2::distance(root.worldToScreenPoint(corners[0]), root.worldToScreenPoint(corners[1])) /
+                            height
+                      : root.scaleFactor();
+}
 } // namespace
 
 std::vector<std::pair<Canvas*, Canvas*>> DrawOrder::canvases(World& world, const Camera* target) {
@@ -86,13 +104,7 @@ std::optional<Rect> DrawOrder::screenRectOf(const GameObject& object) {
         if (!canvas) return std::nullopt;
         Vector3 corners[4];
         rt->worldCorners(corners);
-        Vector2 lo = canvas->worldToScreenPoint(corners[0]), hi = lo;
-        for (const Vector3& c : corners) {
-            const Vector2 p = canvas->worldToScreenPoint(c);
-            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        }
-        return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        return aroundCorners(corners, *canvas);
     }
     const auto* sprite = object.getComponent<SpriteRenderer>();
     const Camera* camera = cameraOf(object);
@@ -129,10 +141,13 @@ Rect DrawOrder::screenRectOf(const SpriteRenderer& sprite, const Camera& camera)
 float DrawOrder::pixelsPerUnit(const RectTransform& rt, const Canvas& root) {
     Vector3 corners[4];
     rt.worldCorners(corners);
-    const float height = rt.rect().height;
-    return height > 0 ? Vector2::distance(root.worldToScreenPoint(corners[0]), root.worldToScreenPoint(corners[1])) /
-                            height
-                      : root.scaleFactor();
+    return perUnit(corners, rt.rect().height, root);
+}
+
+DrawOrder::Placed DrawOrder::placeOf(const RectTransform& rt, const Canvas& root) {
+    Vector3 corners[4];
+    rt.worldCorners(corners);
+    return {aroundCorners(corners, root), perUnit(corners, rt.rect().height, root)};
 }
 
 } // namespace paw::engine

@@ -41,6 +41,12 @@ public:
     // Screen pixels per UI unit of an element placed by its root canvas, measured along its left
     // edge, which keeps its length when the rect turns.
     static float pixelsPerUnit(const RectTransform& rt, const Canvas& root);
+    // Both of the above for an element under that root canvas, from one walk up its parents.
+    struct Placed {
+        Rect rect;
+        float pixelsPerUnit;
+    };
+    static Placed placeOf(const RectTransform& rt, const Canvas& root);
 };
 
 } // namespace paw::engine

@@ -63,6 +63,8 @@ engine::Color UiPainter::tintOf(const engine::GameObject& object) {
 }
 
 void UiPainter::paint(engine::World& world, int screenHeight, const engine::Camera* target) {
+    nextMeasured_ = 0;
+    if (gate_.measuring()) measured_.clear();
     for (const auto& [canvas, root] : engine::DrawOrder::canvases(world, target)) {
         // The screen may have changed size since the canvas last fitted itself.
         root->refresh();
@@ -70,12 +72,23 @@ void UiPainter::paint(engine::World& world, int screenHeight, const engine::Came
     }
 }
 
+UiPainter::Placement UiPainter::placed(const engine::GameObject& object, const engine::RectTransform& rt,
+                                       const engine::Canvas& canvas, int screenHeight) {
+    // A gate that skips has measured the frame before any walk that draws.
+    if (gate_.skipping() && !gate_.measuring() && nextMeasured_ < measured_.size() &&
+        measured_[nextMeasured_].first == &object)
+        return measured_[nextMeasured_++].second;
+    const engine::DrawOrder::Placed p = engine::DrawOrder::placeOf(rt, canvas);
+    const Placement at{sdlRect({p.rect.x, p.rect.y}, {p.rect.xMax(), p.rect.yMax()}, screenHeight), p.pixelsPerUnit,
+                       tintOf(object)};
+    if (gate_.measuring()) measured_.emplace_back(&object, at);
+    return at;
+}
+
 void UiPainter::paintTree(const engine::GameObject& object, const engine::Canvas& canvas, int screenHeight) {
     if (!object.activeInHierarchy()) return;
     if (const engine::RectTransform* rt = object.rectTransform()) {
-        const engine::Rect r = engine::DrawOrder::screenRectOf(object).value_or(engine::Rect{});
-        const Placement at{sdlRect({r.x, r.y}, {r.xMax(), r.yMax()}, screenHeight),
-                           engine::DrawOrder::pixelsPerUnit(*rt, canvas), tintOf(object)};
+        const Placement at = placed(object, *rt, canvas, screenHeight);
         for (const auto& c : object.components()) {
             if (!c->enabled()) continue;
             const engine::Component& component = *c;

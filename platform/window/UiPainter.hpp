@@ -7,12 +7,15 @@
 #include <cstddef>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace paw::engine {
 class Camera;
 class Canvas;
 class Component;
 class GameObject;
+class RectTransform;
 class World;
 } // namespace paw::engine
 
@@ -45,6 +48,10 @@ private:
         float scale; // screen pixels per UI unit
         engine::Color tint;
     };
+    // Where an element shows. The drawing walks of a frame take it from the frame's measuring walk,
+    // as nothing moves in between.
+    Placement placed(const engine::GameObject& object, const engine::RectTransform& rt, const engine::Canvas& canvas,
+                     int screenHeight);
     // Draws a canvas's tree, placed by its root canvas; nested canvases that sort apart are left out.
     void paintTree(const engine::GameObject& object, const engine::Canvas& canvas, int screenHeight);
     void paintImage(const engine::Component& image, const Placement& at);
@@ -62,6 +69,9 @@ private:
     // The painter of each kind of component that shows; other components are passed by.
     using Paint = void (UiPainter::*)(const engine::Component&, const Placement&);
     std::unordered_map<std::type_index, Paint> painters_;
+    // The measuring walk's placements in the order it met the elements, and the next one to take.
+    std::vector<std::pair<const engine::GameObject*, Placement>> measured_;
+    size_t nextMeasured_ = 0;
 };
 
 } // namespace paw::platform

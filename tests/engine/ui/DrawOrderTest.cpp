@@ -68,6 +68,20 @@ TEST_F(DrawOrderTest, ScreenRectsCountFromTheBottomLeftAroundTheElement) {
     EXPECT_GT(pet->width, 0);
 }
 
+// The painter takes an element's rectangle and scale from one walk up its parents: the same as each
+// asked apart, through a parent that doubles and turns it.
+TEST_F(DrawOrderTest, AnElementsPlaceAndScaleTogetherAreThoseAskedApart) {
+    GameObject& group = element("Group", {100, 50, 200, 200});
+    group.transform().setLocalScale({2, 2, 1});
+    group.transform().setLocalRotationZ(30);
+    GameObject& badge = element("Badge", {110, 70, 30, 40}, &group);
+    const DrawOrder::Placed placed = DrawOrder::placeOf(*badge.rectTransform(), canvas);
+    EXPECT_EQ(placed.rect, DrawOrder::screenRectOf(badge));
+    EXPECT_FLOAT_EQ(placed.pixelsPerUnit, DrawOrder::pixelsPerUnit(*badge.rectTransform(), canvas));
+    EXPECT_NEAR(placed.pixelsPerUnit, 2, 1e-4) << "the group doubles it";
+    EXPECT_GT(placed.rect.width, 2 * 30 + 1) << "the box round it turned is wider than the badge doubled";
+}
+
 // A game seen through a camera of its own shows its objects through that camera; a nested game through
 // its own; a camera switched off or drawing into a picture shows nothing of the screen's.
 TEST_F(DrawOrderTest, AnObjectIsShownByTheCameraTheNearestGroupAboveItHolds) {
