@@ -1,6 +1,8 @@
 #include "tests/game/minigames/cup/CupFixture.hpp"
 
+#include "game/ads/networks/AdsNetOneInterstitial.hpp"
 #include "game/rewards/EventInfoLogic.hpp"
+#include "platform/device/DeviceInfo.hpp"
 #include "platform/save/SaveFile.hpp"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,28 @@ TEST_F(CupFixture, AWrongFirstPickPaysNothingAndShowsOnlyTheRestartButton) {
     EXPECT_TRUE(logic->startButton->activeSelf());
     EXPECT_EQ(game.text("startText"), "Restart");
     EXPECT_EQ(logic->currentLevel, 1);
+}
+
+// No ad is loaded on the first scene's services: the loss preloads one when it may show one.
+TEST_F(CupFixture, AfterALossAnInterstitialIsPreloadedOnlyOnlineAndWhenAdsAreAllowed) {
+    struct Case {
+        bool online, allowed;
+        const char* preloaded;
+    };
+    for (const Case c : {Case{true, true, "cupgame_failed"}, Case{true, false, ""}, Case{false, true, ""}}) {
+        SCOPED_TRACE(std::string(c.online ? "online" : "offline") + (c.allowed ? ", allowed" : ""));
+        game.deviceInfo().setInternetReachability(c.online ? platform::InternetReachability::ViaLocalArea
+                                                           : platform::InternetReachability::NotReachable);
+        AdsNetOneInterstitial& first = *AdsNetOneInterstitial::instance;
+        ASSERT_EQ(first.interstitial, 0);
+        first.placement.clear();
+        AdsNetwork::interstitialShouldShowInt = c.allowed ? 1 : -1;
+        play(2);
+        EXPECT_EQ(first.placement, c.preloaded);
+        EXPECT_EQ(mediator().placement, "") << "nothing shown";
+        EXPECT_FALSE(cupGameLogic::interstitialShowA);
+        EXPECT_EQ(game.text("startText"), "Restart") << "the run ends in every case";
+    }
 }
 
 TEST_F(CupFixture, ClaimingLetsTheRaccoonTakeHalfTheTokensAndPaysTheRest) {
