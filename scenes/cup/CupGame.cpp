@@ -51,7 +51,7 @@ constexpr int kBackOrder = 5, kGameOrder = 10, kEndOrder = 20;
 constexpr Vector3 kCameraAt{-5, 4, -10};
 constexpr float kCameraSize = cupGameLogic::cameraSize;
 constexpr Vector3 kPetAt{-12.5f, 6, 0};
-constexpr float kPetScale = 0.012f;
+constexpr float kPetScale = 0.008f;
 constexpr Vector2 kPetVideo{1280, 720};
 constexpr Vector3 kBasketAt{4.2f, 0.6f, 0}, kBarrelAt{31, 4.5f, 0};
 // The crane stands where the camera goes for it, its camera's height below its head.
@@ -66,9 +66,11 @@ constexpr Vector2 kRaccoonSize{200, 200}, kRaccoonAt{420, -60};
 constexpr Vector2 kEndSize{620, 420}, kWarnSize{620, 260};
 constexpr Vector2 kTokenSize{90, 90};
 
-// The moves of a button: shown on any of its ways in, hidden by "out" or its own press.
+// The moves of a button: shown on any of its ways in, hidden by "out" or its own press. It waits in
+// "idle" so that its first way in is taken, not left set to undo a later "out".
 std::shared_ptr<const engine::AnimatorController> buttonMoves() {
     return engine::AnimatorController::Builder()
+        .state("idle", 1, true)
         .state("shown", 1, true)
         .state("out", 0.2f)
         .deactivateAtEnd()
@@ -152,7 +154,9 @@ void pet(World& world, cupGameLogic& logic, engine::Camera& camera) {
     petCanvas.transform().setLocalScale({kPetScale, kPetScale, 1});
     GameObject& surface = ui::box(world, "Background_Player", petCanvas.transform(), kPetVideo);
     auto& video = logic.gameObject().addComponent<cupGameDogLogic>();
-    video.videoSurface = &surface.addComponent<engine::VideoSurface>();
+    auto& frames = surface.addComponent<engine::VideoSurface>();
+    frames.chromaKey = true;
+    video.videoSurface = &frames;
     video.audioPlayer = &logic.gameObject().addComponent<platform::AudioSourceComponent>();
     GameObject& transition = world.createObject("videoTransition");
     auto& show = transition.addComponent<onStartVideoShow>();

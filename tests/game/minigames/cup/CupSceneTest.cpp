@@ -42,6 +42,8 @@ TEST_F(CupScene, TheHubsCupButtonOpensTheGameWherePlayShufflesAndTheBallsCupWins
     EXPECT_EQ(logic->startButtonText->text(), "Play");
     const int coins = ReturnInfo::Instance()->getCoinNumber();
     ASSERT_TRUE(game.tap("startButton"));
+    game.advance(0.5);
+    EXPECT_FALSE(logic->startButton->activeSelf()) << "no second start while a level plays";
     runUntil([] { return static_cast<bool>(onTouchCupListener::selectChoiceEnabled); }, 30);
     pressCup(1);
     EXPECT_FALSE(onTouchCupListener::selectChoiceEnabled);
