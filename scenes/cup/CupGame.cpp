@@ -59,7 +59,7 @@ constexpr Vector3 kCraneAt{27, 10.75f, 0};
 constexpr float kBasketScale = 0.01f;
 constexpr Vector2 kButtonSize{300, 110}, kButtonsAt{0, -290};
 constexpr Vector2 kCloudSize{430, 120}, kCloudAt{-420, 210};
-constexpr Vector2 kLevelSize{260, 90}, kLevelAt{0, 300};
+constexpr Vector2 kLevelSize{260, 110}, kLevelAt{0, 290};
 constexpr Vector2 kBackSize{200, 90}, kBackAt{-520, 300};
 constexpr Vector2 kCoinsSize{200, 70}, kCoinsAt{520, 300};
 constexpr Vector2 kRaccoonSize{200, 200}, kRaccoonAt{420, -60};
@@ -165,7 +165,6 @@ void pet(World& world, cupGameLogic& logic, engine::Camera& camera) {
     video.callTransitionPrepared = &show;
     logic.videoLogicScript = &video;
     logic.backgroundPlayer = &petCanvas;
-    logic.canvasBack = &canvas;
 }
 
 void endScreen(World& world, Transform& canvas, cupGameLogic& logic, restartCUPSgame& start) {
@@ -311,7 +310,8 @@ void buildCupGame(World& world) {
     coon.setActive(false);
     logic.coonObject = &coon;
 
-    GameObject& endCanvas = ui::canvas(world, "CupEndCanvas", kEndOrder);
+    engine::Canvas& endCanvas = cameraCanvas(world, "CupEndCanvas", kEndOrder, camera);
+    logic.canvasBack = &endCanvas;
     endScreen(world, endCanvas.transform(), logic, start);
     warning(world, endCanvas.transform(), logic);
 }
