@@ -36,9 +36,7 @@ using CraneWindow = WindowGameRun;
 // retry offer, each drawn from pictures, in the window's screenshot and its layout.
 TEST_F(CraneWindow, TheClawTheBeltTheShelfAndTheOfferShowPicturesAndReadWell) {
     const fs::path played = temp.path() / "played";
-    const Outcome day = run({"--headless", "--data-dir", played.string(), "--script",
-                             firstDayScriptFile().string(), "--clock", std::string(firstDayClock),
-                             "--seconds", std::to_string(firstDayEnds), "--log-level", "off"});
+    const Outcome day = run(firstDayPlayedInto(played));
     ASSERT_EQ(day.code, 0) << day.err;
     // A try every 8 s from 40 s: the first catches a crate (seed 3), the fuel round after it is lost.
     auto tries = [](int count) {

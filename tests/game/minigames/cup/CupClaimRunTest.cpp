@@ -1,10 +1,8 @@
+#include "tests/game/guide/FirstDayScript.hpp"
 #include "tests/support/ScriptedRun.hpp"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace paw::test {
@@ -12,15 +10,6 @@ namespace {
 
 constexpr std::int64_t kMorning = 1797760800000; // 2026-12-20 10:00 UTC
 constexpr std::int64_t kMinute = 60'000;
-
-std::string cupClaimScript() {
-    const auto path =
-        std::filesystem::path(PAW_SOURCE_ASSETS).parent_path() / "tests/game/minigames/scripts/cup_claim.script";
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int coinsShown(const nlohmann::ordered_json& dump) {
     return std::stoi(shownText(dump["objects"], "coinsText"));
@@ -33,7 +22,7 @@ struct CupClaimRun : ::testing::Test {
         run.pastTheTutorial();
         run.runUntil(30);
         run.welcomeAtHome = 0;
-        const std::string script = cupClaimScript();
+        const std::string script = testScript("game/minigames/scripts/cup_claim.script");
         ASSERT_FALSE(script.empty());
         run.relaunch(script + "at 80 quit\n", kMorning + 10 * kMinute);
     }

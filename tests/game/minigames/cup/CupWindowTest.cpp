@@ -34,9 +34,7 @@ using CupWindow = WindowGameRun;
 
 TEST_F(CupWindow, TheShuffleThePickTheCraneAndTheEndShowPicturesAndReadWell) {
     const fs::path played = temp.path() / "played";
-    const Outcome day = run({"--headless", "--data-dir", played.string(), "--script",
-                             firstDayScriptFile().string(), "--clock", std::string(firstDayClock),
-                             "--seconds", std::to_string(firstDayEnds), "--log-level", "off"});
+    const Outcome day = run(firstDayPlayedInto(played));
     ASSERT_EQ(day.code, 0) << day.err;
     const fs::path script = temp.path() / "cup.script";
     std::ofstream(script) << kCupPlayed;
