@@ -247,7 +247,7 @@ void buildCupGame(World& world) {
     logic.loungeSfx = &logicObject.addComponent<platform::AudioSourceComponent>();
     logic.mixDrumsSfx = &world.createObject("mixDrums").addComponent<platform::AudioSourceComponent>();
     pet(world, logic, camera);
-    buildCupTable(world, logic, camera);
+    buildCupTable(world, logic);
     logic.setCoinsDrop = &basket(world, camera);
 
     GameObject& crane = world.instantiate(craneGame([](World& w, Transform* parent) -> GameObject& {

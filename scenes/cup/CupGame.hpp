@@ -4,7 +4,6 @@
 
 namespace paw::engine {
 class AnimatorController;
-class Camera;
 class GameObject;
 class World;
 } // namespace paw::engine
@@ -23,6 +22,6 @@ void buildCupGame(engine::World& world);
 // harder "Mix1".."Mix5", each moving the three cups of the table it is given to.
 std::shared_ptr<const engine::AnimatorController> catShuffle(engine::GameObject* const (&cups)[3]);
 // The cat, the cups (the first holding the ball) and the stools, wired into the game.
-void buildCupTable(engine::World& world, cupGameLogic& logic, engine::Camera& camera);
+void buildCupTable(engine::World& world, cupGameLogic& logic);
 
 } // namespace paw::scenes::cup

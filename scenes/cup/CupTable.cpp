@@ -3,7 +3,6 @@
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
-#include "engine/objects/Camera.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/SpriteRenderer.hpp"
 #include "engine/objects/Transform.hpp"
@@ -122,7 +121,7 @@ std::shared_ptr<const engine::AnimatorController> catShuffle(GameObject* const (
     return b.build();
 }
 
-void buildCupTable(engine::World& world, cupGameLogic& logic, engine::Camera& camera) {
+void buildCupTable(engine::World& world, cupGameLogic& logic) {
     GameObject& table = world.createObject("CupTable");
     table.transform().setPosition(kTableAt);
     sprite(world, "tableTop", &table.transform(), "Cup/table", {11, 2.2f}, {0, -1.8f, 0}, 0);
@@ -139,7 +138,6 @@ void buildCupTable(engine::World& world, cupGameLogic& logic, engine::Camera& ca
         listener.cupNumber = i + 1;
         listener.cupMix = &cup;
         listener.cupGameLogicScript = &logic;
-        listener.cam = &camera;
         listener.callVideoAhYa = logic.videoLogicScript;
         cups[i] = &cup;
         listeners.push_back(&listener);

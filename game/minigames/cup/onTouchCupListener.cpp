@@ -19,7 +19,7 @@ engine::Animator* onTouchCupListener::animator() const {
 
 bool onTouchCupListener::pressIsOnACup() const {
     if (!world().input().getMouseButtonDown(0)) return false;
-    const auto hit = world().physics().raycast(toyDrag::pointerWorld(cam.get()), {});
+    const auto hit = world().physics().raycast(toyDrag::pointerWorld(nullptr), {});
     return hit && hit->collider && hit->collider->gameObject().compareTag(cupTag);
 }
 

@@ -8,7 +8,6 @@
 
 namespace paw::engine {
 class Animator;
-class Camera;
 class GameObject;
 } // namespace paw::engine
 
@@ -38,7 +37,6 @@ public:
     engine::Ref<engine::GameObject> disableThisOnTouch;
     engine::Ref<cupGameDogLogic> callVideoAhYa;
     engine::Ref<cupGameLogic> cupGameLogicScript;
-    engine::Ref<engine::Camera> cam;
 
     void onMouseDown() override;
     void sendToNeutralAnim();

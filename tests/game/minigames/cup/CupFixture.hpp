@@ -95,7 +95,6 @@ struct CupFixture : CupSceneFixture {
             listener.cupNumber = i + 1;
             listener.cupMix = &cup;
             listener.cupGameLogicScript = logic;
-            listener.cam = camera;
             cups[static_cast<size_t>(i)] = &listener;
         }
         logic->cup1 = &cups[0]->gameObject();
