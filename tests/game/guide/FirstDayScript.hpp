@@ -79,6 +79,15 @@ inline std::vector<std::string> firstDayPlayedInto(const std::filesystem::path& 
             std::string(firstDayClock), "--seconds", std::to_string(firstDayEnds), "--log-level", "off"};
 }
 
+// The window's arguments for one look at a played day's folder: the script played (seed 3), drawn
+// from 3 s before `at`, where the run ends with its screenshot and state dump.
+inline std::vector<std::string> windowLookAt(const std::filesystem::path& dataDir, const std::filesystem::path& script,
+                                             double at, const std::filesystem::path& shot) {
+    return {"--data-dir", dataDir.string(), "--script", script.string(), "--clock", std::string(firstDayClock),
+            "--seed", "3", "--draw-from", std::to_string(at - 3), "--seconds", std::to_string(at),
+            "--screenshot", shot.string(), "--dump-state", "--log-level", "off"};
+}
+
 // The first object of that name anywhere in a dump, shown or not.
 inline const nlohmann::ordered_json* findInDump(const nlohmann::ordered_json& objects,
                                                 std::string_view name) {

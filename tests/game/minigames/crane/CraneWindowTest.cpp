@@ -56,10 +56,7 @@ TEST_F(CraneWindow, TheClawTheBeltTheShelfAndTheOfferShowPicturesAndReadWell) {
         fs::copy(played, data, fs::copy_options::recursive);
         const fs::path script = temp.path() / (std::string(look.name) + ".script");
         std::ofstream(script) << kCraneOpened << look.presses;
-        const Outcome o = run({"--data-dir", data.string(), "--script", script.string(), "--clock",
-                               std::string(firstDayClock), "--seed", "3", "--draw-from",
-                               std::to_string(look.at - 3), "--seconds", std::to_string(look.at),
-                               "--screenshot", shot.string(), "--dump-state", "--log-level", "off"});
+        const Outcome o = run(windowLookAt(data, script, look.at, shot));
         ASSERT_EQ(o.code, 0) << o.err;
         const auto dumps = dumpsIn(o.out);
         ASSERT_EQ(dumps.size(), 1u);
