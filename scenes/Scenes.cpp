@@ -1,6 +1,7 @@
 #include "scenes/Scenes.hpp"
 
 #include "scenes/breed/BreedChoice.hpp"
+#include "scenes/cup/CupGame.hpp"
 #include "scenes/first/SplashyFirstAsyncB.hpp"
 #include "scenes/home/MainActivity.hpp"
 #include "scenes/memories/Memories.hpp"
@@ -23,6 +24,7 @@ void registerScenes(engine::World& world) {
     world.registerScene(std::string(sceneNames::BreedChoice), buildBreedChoice);
     world.registerScene(std::string(sceneNames::WalkGameLobby), vehicle::buildWalkGameLobby);
     vehicle::registerWalkGameLevels(world);
+    world.registerScene(std::string(sceneNames::CupGame), cup::buildCupGame);
 }
 
 } // namespace paw::scenes

@@ -21,12 +21,18 @@ inline std::filesystem::path firstDayScriptFile() {
            "first_day.script";
 }
 
-inline std::string firstDayScript() {
-    std::ifstream in(firstDayScriptFile());
-    EXPECT_TRUE(in) << "cannot read " << firstDayScriptFile();
+// A runner script kept with the tests, by its path under tests/.
+inline std::string testScript(const std::filesystem::path& underTests) {
+    const std::filesystem::path file = std::filesystem::path(PAW_SOURCE_ASSETS).parent_path() / "tests" / underTests;
+    std::ifstream in(file);
+    EXPECT_TRUE(in) << "cannot read " << file;
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+inline std::string firstDayScript() {
+    return testScript(std::filesystem::path("game") / "guide" / "first_day.script");
 }
 
 // The day's lines timed before `seconds`, for a player who comes back and replays its start.
@@ -66,6 +72,21 @@ inline std::vector<double> firstDayCheckpoints() {
 inline constexpr std::string_view firstDayClock = "2026-12-28T08:00:00Z";
 // Game seconds by which the day's tutorial has ended.
 inline constexpr int firstDayEnds = 400;
+
+// The runner's arguments that play the whole first day headless into that data folder, quietly.
+inline std::vector<std::string> firstDayPlayedInto(const std::filesystem::path& dataDir) {
+    return {"--headless", "--data-dir", dataDir.string(), "--script", firstDayScriptFile().string(), "--clock",
+            std::string(firstDayClock), "--seconds", std::to_string(firstDayEnds), "--log-level", "off"};
+}
+
+// The window's arguments for one look at a played day's folder: the script played (seed 3), drawn
+// from 3 s before `at`, where the run ends with its screenshot and state dump.
+inline std::vector<std::string> windowLookAt(const std::filesystem::path& dataDir, const std::filesystem::path& script,
+                                             double at, const std::filesystem::path& shot) {
+    return {"--data-dir", dataDir.string(), "--script", script.string(), "--clock", std::string(firstDayClock),
+            "--seed", "3", "--draw-from", std::to_string(at - 3), "--seconds", std::to_string(at),
+            "--screenshot", shot.string(), "--dump-state", "--log-level", "off"};
+}
 
 // The first object of that name anywhere in a dump, shown or not.
 inline const nlohmann::ordered_json* findInDump(const nlohmann::ordered_json& objects,

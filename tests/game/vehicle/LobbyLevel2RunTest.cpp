@@ -1,3 +1,4 @@
+#include "tests/game/guide/FirstDayScript.hpp"
 #include "tests/support/LayoutFindings.hpp"
 #include "tests/support/ScriptedRun.hpp"
 
@@ -7,9 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace paw::test {
@@ -17,15 +15,6 @@ namespace {
 
 constexpr std::int64_t kMorning = 1797760800000; // 2026-12-20 10:00 UTC
 constexpr std::int64_t kMinute = 60'000;
-
-std::string lobbyLevel2Script() {
-    const auto path =
-        std::filesystem::path(PAW_SOURCE_ASSETS).parent_path() / "tests/game/vehicle/scripts/lobby_level2.script";
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 int petXp(ScriptedRun& run) {
     return run.saveFile().loadInt(keys::forBreed(keys::currentxp, breeds::borderCollie));
@@ -37,7 +26,7 @@ void comeBackForLevel2(ScriptedRun& run, const std::string& more) {
     run.pastTheTutorial();
     run.runUntil(30);
     run.welcomeAtHome = 0;
-    const std::string script = lobbyLevel2Script();
+    const std::string script = testScript("game/vehicle/scripts/lobby_level2.script");
     ASSERT_FALSE(script.empty());
     run.relaunch(script + more, kMorning + 10 * kMinute);
     run.saveFile().saveInt("poopGame", 0);

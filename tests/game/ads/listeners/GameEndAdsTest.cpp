@@ -5,6 +5,7 @@
 #include "game/ads/listeners/AdsNetworkListenerPuzzle.hpp"
 #include "game/ads/listeners/interstitialListenerSpin.hpp"
 #include "game/minigames/EndLogicCup.hpp"
+#include "game/minigames/cupGameLogic.hpp"
 #include "game/minigames/GAME.hpp"
 #include "game/minigames/jigsaw/complexityRuvo.hpp"
 #include "game/shop/coins/coinAnimateToCenter.hpp"
@@ -19,6 +20,9 @@ namespace {
 
 TEST_F(AdMembersFixture, TheCupListenerDoublesTheCupCoinsOrTurnsOnZarusCollectorOnTheWalk) {
     auto& cupEnd = object<EndLogicCup>("EndLogicCup");
+    auto& cup = object<cupGameLogic>(cupGameLogic::objectName);
+    cupEnd.cupGameLogicS = &cup;
+    cup.currentLevel = 3;
     auto& walk = object<RealWalkLogic>("RealWalkLogic");
     auto& listener = object<AdsNetworkListenerCup>("cupListener");
     listener.endLogicCup = &cupEnd;
@@ -26,13 +30,14 @@ TEST_F(AdMembersFixture, TheCupListenerDoublesTheCupCoinsOrTurnsOnZarusCollector
     game.frame();
     adOver(4);
     game.frame();
-    EXPECT_EQ(cupEnd.adRewardsGiven, 1);
+    EXPECT_EQ(cup.currentLevel, 0) << "paid out: the next start is level 1 again";
     EXPECT_FALSE(walk.coinCollector);
+    cup.currentLevel = 3;
     listener.realWalkGame = true;
     adOver(4);
     game.frame();
     EXPECT_TRUE(walk.coinCollector);
-    EXPECT_EQ(cupEnd.adRewardsGiven, 1);
+    EXPECT_EQ(cup.currentLevel, 3) << "the walk's reward is not the cup game's";
     EXPECT_EQ(AdsNetwork::rewardGet, 0);
 }
 

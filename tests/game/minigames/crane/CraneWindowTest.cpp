@@ -36,9 +36,7 @@ using CraneWindow = WindowGameRun;
 // retry offer, each drawn from pictures, in the window's screenshot and its layout.
 TEST_F(CraneWindow, TheClawTheBeltTheShelfAndTheOfferShowPicturesAndReadWell) {
     const fs::path played = temp.path() / "played";
-    const Outcome day = run({"--headless", "--data-dir", played.string(), "--script",
-                             firstDayScriptFile().string(), "--clock", std::string(firstDayClock),
-                             "--seconds", std::to_string(firstDayEnds), "--log-level", "off"});
+    const Outcome day = run(firstDayPlayedInto(played));
     ASSERT_EQ(day.code, 0) << day.err;
     // A try every 8 s from 40 s: the first catches a crate (seed 3), the fuel round after it is lost.
     auto tries = [](int count) {
@@ -58,10 +56,7 @@ TEST_F(CraneWindow, TheClawTheBeltTheShelfAndTheOfferShowPicturesAndReadWell) {
         fs::copy(played, data, fs::copy_options::recursive);
         const fs::path script = temp.path() / (std::string(look.name) + ".script");
         std::ofstream(script) << kCraneOpened << look.presses;
-        const Outcome o = run({"--data-dir", data.string(), "--script", script.string(), "--clock",
-                               std::string(firstDayClock), "--seed", "3", "--draw-from",
-                               std::to_string(look.at - 3), "--seconds", std::to_string(look.at),
-                               "--screenshot", shot.string(), "--dump-state", "--log-level", "off"});
+        const Outcome o = run(windowLookAt(data, script, look.at, shot));
         ASSERT_EQ(o.code, 0) << o.err;
         const auto dumps = dumpsIn(o.out);
         ASSERT_EQ(dumps.size(), 1u);
