@@ -20,8 +20,9 @@
 namespace paw::test {
 namespace {
 
-// From the home through the lobby into level 2, the gas held until the tank is dry; a dump of the
-// lobby, the level and the end panel with the run's XP popup over it, the last seconds drawn.
+// From the home through the lobby into level 2, the gas held until the tank is dry, and back through
+// the lobby home; a dump of the lobby, the level, the end panel with the run's XP popup over it and
+// the home again, the end panel's seconds on drawn.
 constexpr const char* kScript = "at 18 tap CoinsAnimate\n"
                                 "at 20 tap playGamesBtn\n"
                                 "at 23 tap WalkB_2\n"
@@ -30,7 +31,10 @@ constexpr const char* kScript = "at 18 tap CoinsAnimate\n"
                                 "at 33 tap PlayButton\n"
                                 "at 41 dump\n"
                                 "at 42 hold GasPedal 60\n"
-                                "at 117 dump\n";
+                                "at 117 dump\n"
+                                "at 119 tap buttonLobby\n"
+                                "at 126 tap homeButton\n"
+                                "at 136 dump\n";
 
 TEST(VehicleWindow, TheWayToTheEndPanelPassesTheLayoutCheckAndTheEndWithItsXpPopupShowsNoLabelledPanel) {
     if (!std::getenv("DISPLAY") || kSanitizerBuild)
@@ -45,13 +49,13 @@ TEST(VehicleWindow, TheWayToTheEndPanelPassesTheLayoutCheckAndTheEndWithItsXpPop
         save.saveInt(keys::walkMaxLevel, 2);
     }
     std::ofstream(script) << kScript;
-    const auto shot = temp.path() / "panel.png";
+    const auto shot = temp.path() / "home.png";
     const Outcome o =
-        run({"--data-dir", data.string(), "--script", script.string(), "--seconds", "117.2", "--draw-from",
+        run({"--data-dir", data.string(), "--script", script.string(), "--seconds", "136.2", "--draw-from",
              "116", "--seed", "1", "--screenshot", shot.string(), "--dump-state", "--log-level", "off"});
     ASSERT_EQ(o.code, 0) << o.err;
     const std::vector<nlohmann::ordered_json> dumps = dumpsIn(o.out);
-    ASSERT_EQ(dumps.size(), 4u) << "three dumps and the last";
+    ASSERT_EQ(dumps.size(), 5u) << "four dumps and the last";
     const char* shown[] = {"Level2", "GasPedal", "XpFab_Large(Clone)"};
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(shown[i]);
@@ -59,8 +63,10 @@ TEST(VehicleWindow, TheWayToTheEndPanelPassesTheLayoutCheckAndTheEndWithItsXpPop
         EXPECT_EQ(layoutFindings(dumps[i]), "");
     }
     EXPECT_TRUE(shownInDump(dumps[2]["objects"], "EndUI_NOFF"));
-    EXPECT_EQ(dumps.back()["labelledPanels"], nlohmann::json::array())
-        << dumps.back()["labelledPanels"].dump();
+    for (size_t i : {2u, 3u})
+        EXPECT_EQ(dumps[i]["labelledPanels"], nlohmann::json::array()) << dumps[i]["labelledPanels"].dump();
+    EXPECT_EQ(dumps[3]["scene"], "MainActivity") << "back home from the level";
+    EXPECT_EQ(layoutFindings(dumps[3]), "");
     EXPECT_TRUE(std::filesystem::exists(shot));
 }
 

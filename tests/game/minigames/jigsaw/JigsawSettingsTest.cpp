@@ -71,10 +71,18 @@ std::vector<float> clicksSince(const platform::AudioMixer& mixer, size_t from) {
 
 TEST_F(JigsawHome, TheButtonsSoundUnlessTheSoundSwitchIsOff) {
     open();
+    // The switches belong to the game's pause menu.
+    play(0);
+    game.advance(1);
     const platform::AudioMixer& mixer = game.device().audio->mixer();
     auto press = [this, &mixer](const char* button) {
         const size_t before = mixer.history().size();
-        world().find(button)->getComponent<engine::Button>()->onClick().invoke();
+        engine::GameObject* shown = world().find(button);
+        if (!shown) {
+            ADD_FAILURE() << button << " is not shown";
+            return std::vector<float>{};
+        }
+        shown->getComponent<engine::Button>()->onClick().invoke();
         return clicksSince(mixer, before);
     };
     EXPECT_EQ(press("MusicBtn"), std::vector<float>{1});
