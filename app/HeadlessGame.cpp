@@ -168,7 +168,8 @@ HeadlessGame::HeadlessGame(const Config& config) {
 
     world_ = std::make_unique<engine::World>();
     scenes::registerScenes(*world_);
-    engine::GameObject& services = world_->createObject("DeviceServices");
+    engine::GameObject& services = world_->createObject(std::string(platform::Device::kServicesTag));
+    services.setTag(std::string(platform::Device::kServicesTag));
     services.addComponent<platform::StoreFlusher>(*device_->preferences);
     services.addComponent<platform::CloudPump>([this] { return device_->cloud.get(); });
     world_->dontDestroyOnLoad(services);
