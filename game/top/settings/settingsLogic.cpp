@@ -111,6 +111,7 @@ void settingsLogic::setAllTexts() {
     show(TitleSettings, change.translatesettings(code));
     show(privacyPolicyText_, extra.privacypolicy(code));
     show(deleteAllServerDataText, extra.deleteAllData(code, 1));
+    show(deleteAllConfirmText, extra.deleteAllData(code, 2));
     show(scheduleSetT, extra.scheduleTranslate(code));
     show(changeAgeButton, extra.changeAgeButton(code));
     if (CloudGet::instance && CloudGet::instance->isSignedIn()) {

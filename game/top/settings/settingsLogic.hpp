@@ -50,6 +50,7 @@ public:
     engine::Ref<engine::Text> startTutorialText;
     engine::Ref<engine::Text> privacyPolicyText_;
     engine::Ref<engine::Text> deleteAllServerDataText;
+    engine::Ref<engine::Text> deleteAllConfirmText;
     engine::Ref<engine::Text> shadowsOnOff;
 
     // The saved volume and switches, and the texts in the current language.

@@ -14,6 +14,8 @@
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/texts/DropDownRuvo.hpp"
+#include "game/top/settings/deleteAllData.hpp"
+#include "game/top/settings/deleteUserData.hpp"
 #include "game/top/settings/settingsLogic.hpp"
 
 #include <string>
@@ -35,6 +37,7 @@ constexpr Vector2 kButtonSize{380, 64};
 constexpr Vector2 kLabelSize{220, 50};
 constexpr Vector2 kSwitchSize{50, 50};
 constexpr Vector2 kDropDownSize{150, 50};
+constexpr Vector2 kConfirmSize{640, 360};
 constexpr float kDropDownX = 395;
 constexpr float kLeftColumn = -210;
 constexpr float kRightColumn = 210;
@@ -92,6 +95,25 @@ engine::Slider& volumeSlider(World& world, Transform& parent, settingsLogic& log
     return slider;
 }
 
+// The delete button counts presses; the fourth opens a confirmation whose confirm button deletes
+// everything and whose X closes it.
+void deleteButton(World& world, Transform& window, settingsLogic& logic) {
+    engine::Button& press = captioned(world, "DeleteAllServerDataBtn", "deleteAllServerDataText", "setDeleteData",
+                                      window, {kRightColumn, -130}, logic.deleteAllServerDataText);
+    GameObject& confirm = ui::framed(world, "DeleteAllConfirm_NOFF", window, kConfirmSize, {0, -20}, "windowDeleteAll");
+    Transform& in = confirm.transform();
+    logic.deleteAllConfirmText = &label(world, "deleteAllConfirmText", in, {560, 170}, {0, 50}, 26);
+    auto& counter = press.gameObject().addComponent<deleteUserData>();
+    counter.confirmDo = &confirm;
+    press.onClick().addListener(counter, [&counter] { counter.callOnClickFirst(); });
+    engine::Button& yes = ui::iconButton(world, "DeleteAllConfirmBtn", in, {110, 110}, {0, -90}, "confirmBtn");
+    auto& deletion = yes.gameObject().addComponent<deleteAllData>();
+    deletion.resultText = logic.deleteAllConfirmText;
+    yes.onClick().addListener(deletion, [&deletion] { deletion.callDeleteAllDataOnClick(); });
+    togglesWindow(ui::iconButton(world, "DeleteAllCloseBtn", in, {60, 60}, {290, 140}, "btnX"), confirm);
+    confirm.setActive(false);
+}
+
 void buttons(World& world, Transform& window, settingsLogic& logic) {
     onClick(captioned(world, "ShadowsBtn", "shadowsOnOff", "setShadows", window, {kLeftColumn, 30}, logic.shadowsOnOff),
             logic, &settingsLogic::onShadowsBtnClick);
@@ -103,8 +125,7 @@ void buttons(World& world, Transform& window, settingsLogic& logic) {
               logic.startTutorialText);
     captioned(world, "PrivacyPolicyBtn", "privacyPolicyText_", "setPrivacy", window, {kLeftColumn, -130},
               logic.privacyPolicyText_);
-    captioned(world, "DeleteAllServerDataBtn", "deleteAllServerDataText", "setDeleteData", window, {kRightColumn, -130},
-              logic.deleteAllServerDataText);
+    deleteButton(world, window, logic);
     captioned(world, "ScheduleBtn", "scheduleSetT", "setSchedule", window, {kLeftColumn, -210}, logic.scheduleSetT);
     captioned(world, "ChangeAgeBtn", "changeAgeButton", "setChangeAge", window, {kRightColumn, -210}, logic.changeAgeButton);
     // An icon button: its picture says what it does.
