@@ -26,7 +26,6 @@
 #include "platform/window/ScreenCapture.hpp"
 
 #include <memory>
-#include <string_view>
 #include <optional>
 
 namespace paw::platform {
@@ -36,9 +35,6 @@ namespace paw::platform {
 // set by the app after construction.
 class Device {
 public:
-    // The tag of the app's own object that drives the device services; it lives as long as the
-    // device, whatever the game restarts.
-    static constexpr std::string_view kServicesTag = "DeviceServices";
     // Opens the save database in the data folder and becomes the instance.
     Device(DataFolder folder, std::unique_ptr<Clock> clock, std::unique_ptr<DeviceInfo> info);
     ~Device();

@@ -2,6 +2,7 @@
 // One save never mixes two accounts: wherever a sign-in finds another account bound here, it is
 // signed out again with 11 and nothing is restored or uploaded.
 #include "game/cloud/CloudGet.hpp"
+#include "game/cloud/account/SignInCodes.hpp"
 
 #include "engine/objects/Ref.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
@@ -20,13 +21,7 @@ namespace {
 
 using Database = platform::Cloud::Database;
 
-constexpr int kBound = 1;
-constexpr int kFailed = 2;
-constexpr int kSignedOut = 3;
-constexpr int kAnotherAccount = 11;
-constexpr int kSilentFailed = 22;
-constexpr int kAnonymousDone = 27;
-constexpr int kAnonymousFailed = 28;
+using namespace signInCodes;
 // No e-mail is ever read: the record's address only says whose it is.
 constexpr std::string_view kEmailSuffix = "=Email";
 
@@ -49,7 +44,7 @@ void hideHand() {
 }
 
 void silentSignInFailed() {
-    CloudGet::signInSucces = kSilentFailed;
+    CloudGet::signInSucces = silentFailed;
     setSignedIn(0);
 }
 
@@ -83,14 +78,14 @@ void CloudGet::callToSignInGameService() {
     service.authenticate([self = engine::Ref<CloudGet>(this)](bool authenticated) {
         if (!self) return;
         if (!authenticated) {
-            signInSucces = kFailed;
+            signInSucces = failed;
             return;
         }
         device::cloud().signInWithAuthCode(gameService().serverAuthCode(), [self](platform::CloudResult r) {
             if (!self) return;
             const std::optional<std::string> uid = device::cloud().currentUserId();
             if (!r.ok() || !uid) {
-                signInSucces = kFailed;
+                signInSucces = failed;
                 return;
             }
             const std::string name = gameService().playerName();
@@ -113,7 +108,7 @@ void CloudGet::checkIfDatabaseExistsForUserAndFinishSignIn(const std::string& us
                 spdlog::warn("CloudGet.checkIfDatabaseExistsForUserAndFinishSignIn: the account could not be read ({})",
                              r.error);
                 setSignedIn(0);
-                signInSucces = kFailed;
+                signInSucces = failed;
                 return;
             }
             if (!node.exists()) {
@@ -129,7 +124,7 @@ void CloudGet::checkIfDatabaseExistsForUserAndFinishSignIn(const std::string& us
                 }
                 if (restored()) {
                     setSignedIn(1);
-                    signInSucces = kBound;
+                    signInSucces = bound;
                 } else {
                     self->restoreProgressFromServer(userId);
                 }
@@ -146,12 +141,12 @@ void CloudGet::saveUserToDatabase(const std::string& userId, const std::string& 
                                   spdlog::warn("CloudGet.saveUserToDatabase: the new record was not written ({})",
                                                r.error);
                                   setSignedIn(0);
-                                  signInSucces = kFailed;
+                                  signInSucces = failed;
                                   userDataGeneratedError = true;
                                   return;
                               }
                               setSignedIn(1);
-                              signInSucces = kBound;
+                              signInSucces = bound;
                               savePlayerIdAndNameToPrefs(name, userId);
                               userDataGenerated = true;
                               saveiOSdefaultSign();
@@ -172,7 +167,7 @@ void CloudGet::callToSignOutGameService() {
     removeAllListenersOnSignOut();
     device::cloud().signOut();
     gameService().signOut();
-    signInSucces = differentAccountBool ? kAnotherAccount : kSignedOut;
+    signInSucces = differentAccountBool ? anotherAccount : signedOut;
     hideHand();
 }
 
@@ -250,7 +245,7 @@ void CloudGet::continueSilentSignIn(const std::string& userId, bool throttled) {
 void CloudGet::signInAnonymously() {
     if (cloudAppNull) return;
     device::cloud().signInAnonymously(
-        [](platform::CloudResult r) { signInSucces = r.ok() ? kAnonymousDone : kAnonymousFailed; });
+        [](platform::CloudResult r) { signInSucces = r.ok() ? anonymousDone : anonymousFailed; });
 }
 
 } // namespace paw

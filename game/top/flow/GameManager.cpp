@@ -17,7 +17,6 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
-#include "platform/device/Device.hpp"
 #include "platform/save/PreferenceStore.hpp"
 
 #include <spdlog/spdlog.h>
@@ -151,7 +150,7 @@ void GameManager::restartWithFreshServices() {
     engine::World& world = engine::World::current();
     for (engine::Transform* root : world.rootTransforms()) {
         engine::GameObject& object = root->gameObject();
-        if (object.persistent() && !object.compareTag(platform::Device::kServicesTag)) world.destroy(object);
+        if (object.persistent() && !object.compareTag(device::servicesTag)) world.destroy(object);
     }
     // The old services are freed at the end of this frame; the first scene must find them gone.
     world.mainThread().enqueue([&world] { world.loadScene(0); });

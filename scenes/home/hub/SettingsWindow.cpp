@@ -9,6 +9,8 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/cloud/screens/signInLogicSettings.hpp"
+#include "game/cloud/screens/somethingWentWrongCall.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/settings/stateSet.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
@@ -38,6 +40,7 @@ constexpr Vector2 kLabelSize{220, 50};
 constexpr Vector2 kSwitchSize{50, 50};
 constexpr Vector2 kDropDownSize{150, 50};
 constexpr Vector2 kConfirmSize{640, 360};
+constexpr const char* kNoticePicture = "windowSettingsNotice";
 constexpr float kDropDownX = 395;
 constexpr float kLeftColumn = -210;
 constexpr float kRightColumn = 210;
@@ -100,7 +103,7 @@ engine::Slider& volumeSlider(World& world, Transform& parent, settingsLogic& log
 void deleteButton(World& world, Transform& window, settingsLogic& logic) {
     engine::Button& press = captioned(world, "DeleteAllServerDataBtn", "deleteAllServerDataText", "setDeleteData",
                                       window, {kRightColumn, -130}, logic.deleteAllServerDataText);
-    GameObject& confirm = ui::framed(world, "DeleteAllConfirm_NOFF", window, kConfirmSize, {0, -20}, "windowDeleteAll");
+    GameObject& confirm = ui::framed(world, "DeleteAllConfirm_NOFF", window, kConfirmSize, {0, -20}, kNoticePicture);
     Transform& in = confirm.transform();
     logic.deleteAllConfirmText = &label(world, "deleteAllConfirmText", in, {560, 170}, {0, 50}, 26);
     auto& counter = press.gameObject().addComponent<deleteUserData>();
@@ -114,11 +117,29 @@ void deleteButton(World& world, Transform& window, settingsLogic& logic) {
     confirm.setActive(false);
 }
 
+// The sign-in button on the panel, whose logic follows the outcome in the waiting window.
+signInLogicSettings& signInButton(World& world, GameObject& panel) {
+    Transform& in = panel.transform();
+    auto& signIn = panel.addComponent<signInLogicSettings>();
+    engine::Button& press = captioned(world, "SignInBtn", "signInText", "setSignIn", in, {kRightColumn, 30}, signIn.signInBtn);
+    signIn.signedInAsText = &label(world, "signedInAsText", in, {700, 40}, {-60, -270}, 22);
+    press.onClick().addListener(signIn, [&signIn] { signIn.callSignInOnClick(); });
+    return signIn;
+}
+
+// Made last, so it lies over everything on the panel.
+void waitingWindow(World& world, GameObject& panel, signInLogicSettings& signIn) {
+    GameObject& waiting = ui::framed(world, "pleaseWaitLoading_NOFF", panel.transform(), kConfirmSize, {0, -20}, kNoticePicture);
+    auto& window = waiting.addComponent<somethingWentWrongCall>();
+    window.transText = &ui::shrinkToFit(label(world, "transText", waiting.transform(), {560, 260}, {0, 0}, 52), 48);
+    togglesWindow(ui::iconButton(world, "ClosePleaseWaitBtn", waiting.transform(), {60, 60}, {290, 140}, "btnX"), waiting);
+    waiting.setActive(false);
+    signIn.pleaseWaitLoading = &window;
+}
+
 void buttons(World& world, Transform& window, settingsLogic& logic) {
     onClick(captioned(world, "ShadowsBtn", "shadowsOnOff", "setShadows", window, {kLeftColumn, 30}, logic.shadowsOnOff),
             logic, &settingsLogic::onShadowsBtnClick);
-    onClick(captioned(world, "SignInBtn", "signInText", "setSignIn", window, {kRightColumn, 30}, logic.signInText), logic,
-            &settingsLogic::showSignInWindow);
     // These open windows of other parts of the game, which wire them.
     captioned(world, "RenamePetBtn", "renamePetText", "setRename", window, {kLeftColumn, -50}, logic.renamePetText);
     captioned(world, "StartTutorialBtn", "startTutorialText", "setTutorial", window, {kRightColumn, -50},
@@ -184,8 +205,9 @@ settingsLogic& buildSettingsWindow(World& world, const MainButtonsLogic* hub) {
     logic.sfSw = &switchControl(world, "sfSw", in, {90, 110}, logic, &settingsLogic::saveSettingSfxOn);
     logic.languageText = &label(world, "languageText", in, {160, 50}, {225, 110});
     buttons(world, in, logic);
+    signInLogicSettings& signIn = signInButton(world, window);
     languageDropDown(world, in);
-    logic.signedInAsText = &label(world, "signedInAsText", in, {700, 40}, {-60, -270}, 22);
+    waitingWindow(world, window, signIn);
     window.setActive(false);
 
     // The top row's settings button and the home menu's Settings entry both open the panel.
