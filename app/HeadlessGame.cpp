@@ -31,6 +31,7 @@
 #include "platform/save/StoreFlusher.hpp"
 #include "platform/audio/WavMicrophone.hpp"
 #include "platform/cloud/CloudFolder.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
 #include "platform/cloud/CloudPump.hpp"
 #include "platform/cloud/HeadlessCloud.hpp"
 #include "scenes/Scenes.hpp"
@@ -168,7 +169,8 @@ HeadlessGame::HeadlessGame(const Config& config) {
 
     world_ = std::make_unique<engine::World>();
     scenes::registerScenes(*world_);
-    engine::GameObject& services = world_->createObject("DeviceServices");
+    engine::GameObject& services = world_->createObject(std::string(device::servicesTag));
+    services.setTag(std::string(device::servicesTag));
     services.addComponent<platform::StoreFlusher>(*device_->preferences);
     services.addComponent<platform::CloudPump>([this] { return device_->cloud.get(); });
     world_->dontDestroyOnLoad(services);

@@ -5,7 +5,6 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/PersistentService.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
-#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/cloud/Analytics.hpp"
 #include "platform/cloud/Cloud.hpp"
 #include "platform/save/PreferenceStore.hpp"
@@ -46,6 +45,7 @@ void CloudGet::onDestroy() {
 }
 
 void CloudGet::start() {
+    userDataGenerated = ReturnInfo::E3getInt(userMadeKey, 0) == 1;
     device::cloud().checkDependencies([self = engine::Ref<CloudGet>(this)](platform::Cloud::Status s) {
         if (!self) return;
         if (s == platform::Cloud::Status::Available)
@@ -95,12 +95,6 @@ void CloudGet::enableAnalytics() {
     // Collection follows the backend's check; the answer touches nothing of the game.
     device::cloud().checkDependencies(
         [](platform::Cloud::Status) { device::analytics().setCollectionEnabled(true); });
-}
-
-void CloudGet::silentLoginAndSaveProgressToServerTask() {
-    if (cloudAppNull) return;
-    const std::optional<std::string> uid = device::cloud().currentUserId();
-    if (uid && ReturnInfo::E3getInt(keys::restored, 0) == 1) saveProgressToCloud(*uid);
 }
 
 std::string CloudGet::pathForLocalDownloadedFilesGeneral(std::string_view name) {

@@ -41,7 +41,11 @@ public:
         int restoreSuccess = 0;
         bool spinReward = false;
         std::vector<int> socialList;
-        bool signedInGate = false;
+        bool differentAccountBool = false;
+        bool userDataGenerated = false;
+        bool userDataGeneratedError = false;
+        std::string userNameGet;
+        std::string yourId;
         int adsNetOneTwo = 1;
         int signInSucces = 0;
         bool listenersAdedSponsorshipVersion = false;
@@ -121,14 +125,10 @@ public:
     void sendAnalyticsEventTimeScene(std::string_view sceneName, int timeSpent);
     void enableAnalytics();
 
-    // Nobody is signed in until the account is built; a test signs in.
-    // TODO(cloud): not built yet
-    static inline engine::StateField<&PerGame::signedInGate> signedInGate;
-    // TODO(cloud): not built yet
-    bool isSignedIn() const { return signedInGate; }
-    // The game service's name of the signed-in player.
-    // TODO(cloud): not built yet
-    std::string getPlayerName() const { return {}; }
+    // Signed in to the game service, with the cloud up.
+    bool isSignedIn() const;
+    // The game service's name of the player who last signed in here.
+    std::string getPlayerName() const { return userNameGet; }
     // Asks the cloud for its time and clears unixTimeGot; the answer sets unixTime and unixTimeGot
     // (CloudGetTime.cpp). A failed ask leaves both as they are.
     void getCloudUnixTime();
@@ -247,15 +247,52 @@ public:
     // Removes a received gift from the saved gift list.
     // TODO(cloud): not built yet
     void deleteNaughtyItemServerAndLocal(const std::string& /*key*/) {}
-    // The silent sign-in of a player who signed in before, at start-up.
-    // TODO(cloud): not built yet
-    void silentSignInAtStart() {}
-    // The silent sign-in that then saves or restores the progress; until it is built, an account
-    // the cloud has signed in and that restored before uploads.
-    // TODO(cloud): not built yet
-    void silentLoginAndSaveProgressToServerTask();
     // TODO(cloud): not built yet
     void setDynamicLinkListener() {}
+
+    // ---- the account (account/CloudGetSignIn.cpp, CloudGetDelete.cpp) ----
+    // A new player's record; only its name is written.
+    struct User {
+        std::string username;
+        std::string email;
+    };
+    // This build offers one way to sign in; the save file keeps its number.
+    static constexpr int iOSchoiceLogin = 0;
+    static constexpr std::string_view playerNameKey = "playerName";
+    static constexpr std::string_view userMadeKey = "userMade";
+    static constexpr std::string_view newUserKey = "NewUser";
+    static constexpr std::string_view iOSdefaultKey = "iOSdefault";
+    // Another account is bound to this computer: every sign-out of the run reports 11.
+    static inline engine::StateField<&PerGame::differentAccountBool> differentAccountBool;
+    // A cloud record is bound to this computer.
+    static inline engine::StateField<&PerGame::userDataGenerated> userDataGenerated;
+    static inline engine::StateField<&PerGame::userDataGeneratedError> userDataGeneratedError;
+    static inline engine::StateField<&PerGame::userNameGet> userNameGet;
+    // The cloud id of the player signed in by a silent sign-in.
+    static inline engine::StateField<&PerGame::yourId> yourId;
+    void callToSignInGameService();
+    void callToSignOutGameService();
+    // Detaches the listeners on the player's friends, gifts and walks.
+    // TODO(cloud): not built yet
+    void removeAllListenersOnSignOut() {}
+    void checkIfDatabaseExistsForUserAndFinishSignIn(const std::string& userId, const std::string& name,
+                                                     const std::string& email);
+    void saveUserToDatabase(const std::string& userId, const std::string& name, const std::string& email);
+    static void savePlayerIdAndNameToPrefs(const std::string& playerName, const std::string& userId);
+    static void saveiOSdefaultSign();
+    // The silent sign-in of a player who signed in before, at start-up.
+    void silentSignInAtStart();
+    // The silent sign-in that then uploads or restores the progress.
+    void silentLoginAndSaveProgressToServerTask();
+    void signInAnonymously();
+    // The save's bound cloud id; "null" when none is.
+    static std::string boundUserId();
+    static bool isBoundId(const std::string& stored);
+    static constexpr std::string_view kNoBoundId = "null";
+    // The player's cloud node first; only once it is gone do the save file and the preferences go,
+    // in one commit, and the game starts again from its first scene. `failed` runs when the node
+    // could not be removed, and then nothing is deleted.
+    void deleteAllSavedData(std::function<void()> failed);
 
     // ---- the progress in the cloud (progress/CloudGetProgress.cpp, CloudGetRestore.cpp) ----
     using IntArray = std::vector<std::int32_t>;
@@ -314,6 +351,11 @@ public:
     void applyRestore(const ProgressRestore& restore);
 
 private:
+    // True, after signing out with 11, when another account than `userId` is bound here.
+    bool refuseAnotherAccount(const std::string& userId);
+    // Where both silent sign-ins end: the bound account uploads (the start-up's when the throttle
+    // lets it) or restores; a computer bound to no account restores.
+    void continueSilentSignIn(const std::string& userId, bool throttled);
     void onProgressRead(const platform::CloudResult& result, const cloud::Snapshot& node);
 };
 

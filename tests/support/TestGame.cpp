@@ -7,12 +7,14 @@
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/audio/AudioMixer.hpp"
+#include "platform/cloud/GameService.hpp"
 #include "platform/audio/AudioService.hpp"
 #include "platform/save/PreferenceStore.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace paw::test {
 
@@ -60,6 +62,15 @@ void TestGame::advance(double seconds) {
     const auto frames = std::llround(seconds * app::HeadlessGame::kFramesPerSecond);
     for (long long i = 0; i < frames; ++i)
         frame();
+}
+
+bool TestGame::signInGameService() {
+    std::optional<bool> answer;
+    cloud().gameService().authenticate([&](bool ok) { answer = ok; });
+    // The answer comes within a few frames.
+    for (int i = 0; i < app::HeadlessGame::kFramesPerSecond && !answer; ++i)
+        frame();
+    return answer.value_or(false);
 }
 
 int TestGame::timesPlayed(std::string_view clip) {

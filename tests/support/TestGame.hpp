@@ -84,6 +84,9 @@ public:
     // How often the mixer started that clip (a clip with no file starts nothing).
     int timesPlayed(std::string_view clip);
 
+    // Signs the data folder's account in to the game service, as a player does; false when it refused.
+    bool signInGameService();
+
     // The stores of a player who has answered the age question and accepted the terms.
     void setReturningPlayer(int age);
     // The tutorial mark and the day's welcome as the home finds them when it opens (every start

@@ -113,6 +113,9 @@ public:
     void goToQuibboFromMain();
     void restartCurrentScene(float delay);
     void restartSceneDelayed();
+    // Every persistent service goes with the scene, so the first scene builds them anew from the
+    // stores as they are now.
+    static void restartWithFreshServices();
 
     // ---- overlay ----
     void loadingScreenON();

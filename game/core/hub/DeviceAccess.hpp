@@ -35,6 +35,10 @@ class AudioMixer;
 // values and the sound. Everything in game/ goes through these, so tests and the app wire the device once.
 namespace paw::device {
 
+// The tag of the app's own object that drives the device services; it lives as long as the device,
+// whatever the game restarts.
+inline constexpr std::string_view servicesTag = "DeviceServices";
+
 platform::SaveFile& saveFile();
 platform::PreferenceStore& preferences();
 const platform::Clock& clock();

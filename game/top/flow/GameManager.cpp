@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.hpp"
 #include "engine/objects/Screen.hpp"
 #include "engine/objects/Time.hpp"
+#include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
 #include "game/ads/networks/AdsNetwork.hpp"
 #include "game/care/progress/ProgressBar.hpp"
@@ -143,6 +144,16 @@ void GameManager::restartSceneDelayed() {
     if (lerpingGlobal* fx = lerpingGlobal::Instance(); fx && fx->isZaruPresent())
         fx->zaruScriptGet().delayedForceDisable();
     world().loadScene(world().activeSceneName());
+}
+
+void GameManager::restartWithFreshServices() {
+    engine::World& world = engine::World::current();
+    for (engine::Transform* root : world.rootTransforms()) {
+        engine::GameObject& object = root->gameObject();
+        if (object.persistent() && !object.compareTag(device::servicesTag)) world.destroy(object);
+    }
+    // The old services are freed at the end of this frame; the first scene must find them gone.
+    world.mainThread().enqueue([&world] { world.loadScene(0); });
 }
 
 bool GameManager::showOverlayAndLoad(std::string_view scene) {

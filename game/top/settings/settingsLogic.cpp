@@ -5,7 +5,6 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/objects/World.hpp"
-#include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
@@ -88,10 +87,6 @@ void settingsLogic::onShadowsBtnClick() {
     ReturnInfo::E3saveInt(keys::shadows, nowShown ? kShadowsShown : kShadowsHidden);
 }
 
-void settingsLogic::showSignInWindow() {
-    if (ReturnInfo::Instance()) ReturnInfo::Instance()->notSignedInShow();
-}
-
 void settingsLogic::restartGameBug() {
     if (ReturnInfo::Instance()) ReturnInfo::Instance()->saveItemsListToSaveFile();
     spdlog::info("settingsLogic.restartGameBug: the item stock is saved; quitting");
@@ -111,15 +106,9 @@ void settingsLogic::setAllTexts() {
     show(TitleSettings, change.translatesettings(code));
     show(privacyPolicyText_, extra.privacypolicy(code));
     show(deleteAllServerDataText, extra.deleteAllData(code, 1));
+    show(deleteAllConfirmText, extra.deleteAllData(code, 2));
     show(scheduleSetT, extra.scheduleTranslate(code));
     show(changeAgeButton, extra.changeAgeButton(code));
-    if (CloudGet::instance && CloudGet::instance->isSignedIn()) {
-        show(signedInAsText, CloudGet::instance->getPlayerName());
-        show(signInText, extra.logoutbtn(code));
-    } else {
-        show(signedInAsText, homeCaption(signInInvitation));
-        show(signInText, extra.loginbtnset(code));
-    }
     show(sfwText, homeCaption(sfxLabel));
     show(musicText, homeCaption(musicLabel));
 }

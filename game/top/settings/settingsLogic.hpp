@@ -21,7 +21,7 @@ namespace paw {
 
 class volumeSettingsDo;
 
-// The settings window: master volume, music and sound switches, shadows, sign-in, restart, and
+// The settings window: master volume, music and sound switches, shadows, restart, and
 // the labels of the buttons whose windows other parts of the game open.
 class settingsLogic : public engine::Component {
 public:
@@ -29,7 +29,6 @@ public:
     static constexpr std::string_view shadowsOffLabel = "Shadows:OFF";
     static constexpr std::string_view sfxLabel = "Sfx";
     static constexpr std::string_view musicLabel = "Music";
-    static constexpr std::string_view signInInvitation = "Sign in to the game service :)";
 
     // Set in the scene.
     engine::Ref<volumeSettingsDo> setVolumeOnchange;
@@ -43,13 +42,12 @@ public:
     engine::Ref<engine::Text> sfwText;
     engine::Ref<engine::Text> musicText;
     engine::Ref<engine::Text> volumeText;
-    engine::Ref<engine::Text> signInText;
-    engine::Ref<engine::Text> signedInAsText;
     engine::Ref<engine::Text> languageText;
     engine::Ref<engine::Text> renamePetText;
     engine::Ref<engine::Text> startTutorialText;
     engine::Ref<engine::Text> privacyPolicyText_;
     engine::Ref<engine::Text> deleteAllServerDataText;
+    engine::Ref<engine::Text> deleteAllConfirmText;
     engine::Ref<engine::Text> shadowsOnOff;
 
     // The saved volume and switches, and the texts in the current language.
@@ -62,7 +60,6 @@ public:
     void saveSettingSfxOn();
     void setSwitches();
     void onShadowsBtnClick();
-    void showSignInWindow();
     void restartGameBug();
     void setAllTexts();
 

@@ -9,11 +9,15 @@
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
+#include "game/cloud/screens/signInLogicSettings.hpp"
+#include "game/cloud/screens/somethingWentWrongCall.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/settings/stateSet.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/texts/DropDownRuvo.hpp"
+#include "game/top/settings/deleteAllData.hpp"
+#include "game/top/settings/deleteUserData.hpp"
 #include "game/top/settings/settingsLogic.hpp"
 
 #include <string>
@@ -35,6 +39,8 @@ constexpr Vector2 kButtonSize{380, 64};
 constexpr Vector2 kLabelSize{220, 50};
 constexpr Vector2 kSwitchSize{50, 50};
 constexpr Vector2 kDropDownSize{150, 50};
+constexpr Vector2 kConfirmSize{640, 360};
+constexpr const char* kNoticePicture = "windowSettingsNotice";
 constexpr float kDropDownX = 395;
 constexpr float kLeftColumn = -210;
 constexpr float kRightColumn = 210;
@@ -92,19 +98,55 @@ engine::Slider& volumeSlider(World& world, Transform& parent, settingsLogic& log
     return slider;
 }
 
+// The delete button counts presses; the fourth opens a confirmation whose confirm button deletes
+// everything and whose X closes it.
+void deleteButton(World& world, Transform& window, settingsLogic& logic) {
+    engine::Button& press = captioned(world, "DeleteAllServerDataBtn", "deleteAllServerDataText", "setDeleteData",
+                                      window, {kRightColumn, -130}, logic.deleteAllServerDataText);
+    GameObject& confirm = ui::framed(world, "DeleteAllConfirm_NOFF", window, kConfirmSize, {0, -20}, kNoticePicture);
+    Transform& in = confirm.transform();
+    logic.deleteAllConfirmText = &label(world, "deleteAllConfirmText", in, {560, 170}, {0, 50}, 26);
+    auto& counter = press.gameObject().addComponent<deleteUserData>();
+    counter.confirmDo = &confirm;
+    press.onClick().addListener(counter, [&counter] { counter.callOnClickFirst(); });
+    engine::Button& yes = ui::iconButton(world, "DeleteAllConfirmBtn", in, {110, 110}, {0, -90}, "confirmBtn");
+    auto& deletion = yes.gameObject().addComponent<deleteAllData>();
+    deletion.resultText = logic.deleteAllConfirmText;
+    yes.onClick().addListener(deletion, [&deletion] { deletion.callDeleteAllDataOnClick(); });
+    togglesWindow(ui::iconButton(world, "DeleteAllCloseBtn", in, {60, 60}, {290, 140}, "btnX"), confirm);
+    confirm.setActive(false);
+}
+
+// The sign-in button on the panel, whose logic follows the outcome in the waiting window.
+signInLogicSettings& signInButton(World& world, GameObject& panel) {
+    Transform& in = panel.transform();
+    auto& signIn = panel.addComponent<signInLogicSettings>();
+    engine::Button& press = captioned(world, "SignInBtn", "signInText", "setSignIn", in, {kRightColumn, 30}, signIn.signInBtn);
+    signIn.signedInAsText = &label(world, "signedInAsText", in, {700, 40}, {-60, -270}, 22);
+    press.onClick().addListener(signIn, [&signIn] { signIn.callSignInOnClick(); });
+    return signIn;
+}
+
+// Made last, so it lies over everything on the panel.
+void waitingWindow(World& world, GameObject& panel, signInLogicSettings& signIn) {
+    GameObject& waiting = ui::framed(world, "pleaseWaitLoading_NOFF", panel.transform(), kConfirmSize, {0, -20}, kNoticePicture);
+    auto& window = waiting.addComponent<somethingWentWrongCall>();
+    window.transText = &ui::shrinkToFit(label(world, "transText", waiting.transform(), {560, 260}, {0, 0}, 52), 48);
+    togglesWindow(ui::iconButton(world, "ClosePleaseWaitBtn", waiting.transform(), {60, 60}, {290, 140}, "btnX"), waiting);
+    waiting.setActive(false);
+    signIn.pleaseWaitLoading = &window;
+}
+
 void buttons(World& world, Transform& window, settingsLogic& logic) {
     onClick(captioned(world, "ShadowsBtn", "shadowsOnOff", "setShadows", window, {kLeftColumn, 30}, logic.shadowsOnOff),
             logic, &settingsLogic::onShadowsBtnClick);
-    onClick(captioned(world, "SignInBtn", "signInText", "setSignIn", window, {kRightColumn, 30}, logic.signInText), logic,
-            &settingsLogic::showSignInWindow);
     // These open windows of other parts of the game, which wire them.
     captioned(world, "RenamePetBtn", "renamePetText", "setRename", window, {kLeftColumn, -50}, logic.renamePetText);
     captioned(world, "StartTutorialBtn", "startTutorialText", "setTutorial", window, {kRightColumn, -50},
               logic.startTutorialText);
     captioned(world, "PrivacyPolicyBtn", "privacyPolicyText_", "setPrivacy", window, {kLeftColumn, -130},
               logic.privacyPolicyText_);
-    captioned(world, "DeleteAllServerDataBtn", "deleteAllServerDataText", "setDeleteData", window, {kRightColumn, -130},
-              logic.deleteAllServerDataText);
+    deleteButton(world, window, logic);
     captioned(world, "ScheduleBtn", "scheduleSetT", "setSchedule", window, {kLeftColumn, -210}, logic.scheduleSetT);
     captioned(world, "ChangeAgeBtn", "changeAgeButton", "setChangeAge", window, {kRightColumn, -210}, logic.changeAgeButton);
     // An icon button: its picture says what it does.
@@ -163,8 +205,9 @@ settingsLogic& buildSettingsWindow(World& world, const MainButtonsLogic* hub) {
     logic.sfSw = &switchControl(world, "sfSw", in, {90, 110}, logic, &settingsLogic::saveSettingSfxOn);
     logic.languageText = &label(world, "languageText", in, {160, 50}, {225, 110});
     buttons(world, in, logic);
+    signInLogicSettings& signIn = signInButton(world, window);
     languageDropDown(world, in);
-    logic.signedInAsText = &label(world, "signedInAsText", in, {700, 40}, {-60, -270}, 22);
+    waitingWindow(world, window, signIn);
     window.setActive(false);
 
     // The top row's settings button and the home menu's Settings entry both open the panel.

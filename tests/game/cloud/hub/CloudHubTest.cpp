@@ -169,11 +169,12 @@ TEST_F(CloudHub, WithNothingSavedTheFriendsAndGiftsAreEmptyMaps) {
     EXPECT_TRUE((*CloudGet::giftsRetrieve)->empty());
 }
 
-// A returning player in the home: who signed in, how the silent sign-in ended, a flower harvested.
+// A returning player in the home: who signed in, whether the cloud refuses the silent sign-in, a
+// flower harvested.
 struct Warning {
     const char* name;
     int signedIn;
-    int signInCode;
+    bool cloudRefuses;
     bool harvested;
     bool shown;
 };
@@ -184,7 +185,8 @@ TEST_P(SignInWarning, ShowsOnceToAPlayerWhoHarvestedAndIsNotSignedIn) {
     const Warning& w = GetParam();
     game.preferences().setInt(CloudGet::signedInPreference, w.signedIn);
     if (w.harvested) game.saveFile().saveInt(keys::firstHarvest, 1);
-    CloudGet::signInSucces = w.signInCode;
+    if (w.cloudRefuses)
+        game.cloud().setFault("signInWithAuthCode", platform::HeadlessCloud::Fault::Fail);
     reachHome();
     auto* listener = world().findObjectOfType<cloudAutoSignInListener>();
     ASSERT_NE(listener, nullptr);
@@ -199,10 +201,10 @@ TEST_P(SignInWarning, ShowsOnceToAPlayerWhoHarvestedAndIsNotSignedIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, SignInWarning,
-                         ::testing::Values(Warning{"NeverSignedIn", 0, 0, true, true},
-                                           Warning{"SilentSignInFailed", 1, 22, true, true},
-                                           Warning{"NoFlowerYet", 0, 0, false, false},
-                                           Warning{"SignedIn", 1, 0, true, false}),
+                         ::testing::Values(Warning{"NeverSignedIn", 0, false, true, true},
+                                           Warning{"SilentSignInFailed", 1, true, true, true},
+                                           Warning{"NoFlowerYet", 0, false, false, false},
+                                           Warning{"SignedIn", 1, false, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -32,9 +32,8 @@ struct ProgressFixture : StartupFixture {
 
     std::string signIn() {
         auto& cloud = game.cloud();
-        bool authenticated = false, signedIn = false;
-        cloud.gameService().authenticate([&](bool ok) { authenticated = ok; });
-        runUntil([&] { return authenticated; }, 5);
+        bool signedIn = false;
+        EXPECT_TRUE(game.signInGameService());
         cloud.signInWithAuthCode(cloud.gameService().serverAuthCode(),
                                  [&](platform::CloudResult r) { signedIn = r.ok(); });
         runUntil([&] { return signedIn; }, 5);

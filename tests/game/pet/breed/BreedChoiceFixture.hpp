@@ -44,7 +44,6 @@ struct BreedChoiceFixture : ::testing::Test {
         DownloadLogic::resetRun();
         DownloadLogic::storageBaseAddress = std::string(DownloadLogic::releaseStorage);
         DownloadLogic::maxUnpackedBytes = kUnpackCap;
-        CloudGet::signedInGate = false;
         ReturnInfo::getBreed = breeds::borderCollie;
     }
 

@@ -172,7 +172,7 @@ TEST_F(BreedChoiceDownloadPress, NotSignedInShowsThePleaseSignInWindow) {
 }
 
 TEST_F(BreedChoiceDownloadPress, ASecondPressOrVisitDuringADownloadSaysItIsUnderWay) {
-    CloudGet::signedInGate = true;
+    ASSERT_TRUE(game.signInGameService());
     const std::string already = "Please wait, I am already preparing paperwork for your new pet!";
     DownloadLogic::calledDownload = true;
     game.tap("buttonPlay");

@@ -38,7 +38,7 @@ struct BreedDownload : BreedChoiceFixture {
 
     void SetUp() override {
         BreedChoiceFixture::SetUp();
-        CloudGet::signedInGate = true;
+        ASSERT_TRUE(game.signInGameService());
         setFirstBreedLevel(20);
         open();
         releaseAt(3473);

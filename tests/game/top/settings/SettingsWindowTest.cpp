@@ -1,5 +1,6 @@
 #include "tests/game/top/settings/SettingsFixture.hpp"
 
+#include "game/cloud/screens/signInLogicSettings.hpp"
 #include "game/core/effects/AudioManipulatorSfx.hpp"
 #include "game/core/effects/ClipNames.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -173,7 +174,7 @@ TEST_F(SettingsWindow, LabelsInTheCurrentLanguage) {
         {"scheduleSetT", "Schedule", "Tagesplan"},
         {"changeAgeButton", "Change Age+", "Alter ändern+"},
         {"signInText", "Sign in", "Anmelden"},
-        {"signedInAsText", settingsLogic::signInInvitation, "Beim Spieldienst anmelden :)"},
+        {"signedInAsText", signInLogicSettings::signedOutLabel, "Beim Spieldienst anmelden :)"},
         {"sfwText", "Sfx", "Töne"},
         {"musicText", "Music", "Musik"},
     };
@@ -210,10 +211,11 @@ TEST_F(SettingsWindow, TheLanguageDropDownBesideItsLabelSwitchesTheGameToAChoice
     EXPECT_EQ(game.text("currentLanguageText"), "Deutsche");
 }
 
-TEST_F(SettingsWindow, SignInShowsTheSignInWindow) {
+TEST_F(SettingsWindow, SignInStartsTheSignInInItsWaitingWindow) {
     open();
     ASSERT_TRUE(game.tap("SignInBtn"));
-    EXPECT_NE(game.find("SignInFind/SignInWindow"), nullptr);
+    EXPECT_NE(game.find("pleaseWaitLoading_NOFF"), nullptr);
+    EXPECT_EQ(game.text("transText"), "Please wait!\nLoading Sign in process!");
 }
 
 TEST_F(SettingsWindow, RestartSavesTheItemStockAndQuits) {
