@@ -15,6 +15,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <optional>
+#include <string>
+
 namespace paw {
 
 namespace {
@@ -46,6 +49,17 @@ void hideHand() {
 void silentSignInFailed() {
     CloudGet::signInSucces = silentFailed;
     setSignedIn(0);
+}
+
+// The cloud's user after a silent sign-in, kept as this player's id; none counts as a failure.
+std::optional<std::string> silentlySignedIn() {
+    const std::optional<std::string> uid = device::cloud().currentUserId();
+    if (!uid) {
+        silentSignInFailed();
+        return std::nullopt;
+    }
+    CloudGet::yourId = *uid;
+    return uid;
 }
 
 } // namespace
@@ -179,12 +193,8 @@ void CloudGet::silentSignInAtStart() {
         if (!self || !authenticated) return;
         device::cloud().signInWithAuthCode(gameService().serverAuthCode(), [self](platform::CloudResult) {
             if (!self) return;
-            const std::optional<std::string> uid = device::cloud().currentUserId();
-            if (!uid) {
-                silentSignInFailed();
-                return;
-            }
-            yourId = *uid;
+            const std::optional<std::string> uid = silentlySignedIn();
+            if (!uid) return;
             self->onDatabaseChangeListenerGiftsFriends(*uid);
             ReturnInfo::E3saveString(playerNameKey, gameService().playerName());
             self->continueSilentSignIn(uid->empty() ? device::saveFile().loadString(userIdKey) : *uid, true);
@@ -214,12 +224,8 @@ void CloudGet::silentLoginAndSaveProgressToServerTask() {
             }
             device::cloud().signInWithAuthCode(code, [self](platform::CloudResult) {
                 if (!self) return;
-                const std::optional<std::string> uid = device::cloud().currentUserId();
-                if (!uid) {
-                    silentSignInFailed();
-                    return;
-                }
-                yourId = *uid;
+                const std::optional<std::string> uid = silentlySignedIn();
+                if (!uid) return;
                 if (device::saveFile().loadString(playerNameKey).empty())
                     ReturnInfo::E3saveString(playerNameKey, gameService().playerName());
                 self->onDatabaseChangeListenerGiftsFriends(*uid);
