@@ -15,6 +15,7 @@
 #include "engine/objects/World.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "platform/ads/HeadlessAdScreen.hpp"
+#include "platform/cloud/GameService.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/HeadlessDeviceInfo.hpp"
 #include "platform/speech/HeadlessTextToSpeech.hpp"
@@ -24,6 +25,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -131,6 +133,19 @@ nlohmann::ordered_json dumpState(engine::World& world) {
             {"objects", std::move(objects)}};
 }
 
+nlohmann::ordered_json leaderboardRecord(const platform::LeaderboardScreen& screen) {
+    using State = platform::LeaderboardScreen::State;
+    static constexpr std::array<const char*, 4> kStates{"none", "reading", "shown", "failed"};
+    static_assert(static_cast<std::size_t>(State::Failed) + 1 == kStates.size());
+    auto scores = nlohmann::ordered_json::array();
+    for (const platform::LeaderboardLine& line : screen.lines)
+        scores.push_back(line.score);
+    return {{"showing", screen.showing},
+            {"board", screen.board},
+            {"state", kStates[static_cast<std::size_t>(screen.state)]},
+            {"scores", std::move(scores)}};
+}
+
 nlohmann::ordered_json cloudHubState() {
     const CloudGet* hub = CloudGet::instance;
     return {{"cloudAppNull", *CloudGet::cloudAppNull},
@@ -204,6 +219,8 @@ void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& dev
         for (const auto& change : device.audio->mixer().outputVolumeHistory())
             volume.push_back({change.time, change.volume});
     state["ads"] = {{"shown", std::move(shown)}, {"outputVolume", std::move(volume)}};
+    if (device.cloud)
+        state["leaderboard"] = leaderboardRecord(device.cloud->gameService().leaderboardScreen());
 }
 
 } // namespace paw::app

@@ -7,6 +7,7 @@ class World;
 }
 namespace paw::platform {
 class Device;
+struct LeaderboardScreen;
 class HeadlessAdScreen;
 } // namespace paw::platform
 
@@ -29,9 +30,13 @@ nlohmann::ordered_json dumpState(engine::World& world);
 // level and the voice effects' parameters that were set, by name), "shared" (the names of the
 // files shared, in order) and "ads": "shown" (each ad the scripted screen showed, in order, with its
 // network, caption and whether it was rewarded) and "outputVolume" (each change of the game's sound
-// output, [mixer seconds, volume]: 0 while a full-screen ad mutes it, 1 when it ends).
+// output, [mixer seconds, volume]: 0 while a full-screen ad mutes it, 1 when it ends) and, with
+// a cloud, "leaderboard" (leaderboardRecord).
 // The cloud hub's status fields (never an id).
 nlohmann::ordered_json cloudHubState();
+// What the game service's leaderboard screen shows: "showing" (how many were asked for), "board",
+// "state" ("none", "reading", "shown" or "failed") and "scores", best first (names stay in the window).
+nlohmann::ordered_json leaderboardRecord(const platform::LeaderboardScreen& screen);
 
 void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& device,
                       const platform::HeadlessAdScreen& ads);

@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kAccounts = "account";
 constexpr const char* kAuthCodes = "authcode";
 constexpr const char* kSessions = "session";
-constexpr const char* kScores = "score";
 constexpr const char* kClock = "clock";
 constexpr const char* kClockOffset = "offset";
 constexpr int kCodeLength = 32;
@@ -235,6 +234,11 @@ std::optional<std::string> CloudCore::accountUid(const Account& account) {
     const Tree fresh{{"secret", secretHash(account.secret)}, {"uid", randomToken(kUidLength)}};
     // Two games may register one account at once: the first record stands.
     store_.insertRecord(kAccounts, account.id, fresh.dump());
+    return verifiedUid(account);
+}
+
+std::optional<std::string> CloudCore::verifiedUid(const Account& account) {
+    if (account.id.empty() || account.secret.empty()) return std::nullopt;
     const Tree kept = Tree::parse(store_.record(kAccounts, account.id).value_or("{}"), nullptr, false);
     if (!kept.is_object() || kept.value("secret", "") != secretHash(account.secret)) return std::nullopt;
     return kept.value("uid", "");
@@ -354,14 +358,30 @@ Answer<Done> CloudCore::reportScore(const Account& account, int board, std::int6
         if (!accountUid(account))
             return Failure{FailureKind::Unauthenticated, "the account's secret does not match"};
         const std::string key = account.id + "/" + std::to_string(board);
-        const std::int64_t best = std::max(score, bestScore(account.id, board).value_or(score));
-        store_.putRecord(kScores, key, std::to_string(best));
+        store_.transaction([&]() -> std::vector<Write> {
+            const std::int64_t best = std::max(score, bestScore(account.id, board).value_or(score));
+            store_.putRecord(Store::kScores, key, std::to_string(best));
+            // The board shows the name the game service has now.
+            store_.putRecord(Store::kScoreNames, key, account.name);
+            return {};
+        });
         return Done{};
     });
 }
 
+Answer<std::vector<ScoreLine>> CloudCore::bestScores(const Account& account, int board, int limit) {
+    return guarded<std::vector<ScoreLine>>("bestScores", [&]() -> Answer<std::vector<ScoreLine>> {
+        // Read by an account that proves itself, which is not registered by asking.
+        if (!verifiedUid(account))
+            return Failure{FailureKind::Unauthenticated, "the account's secret does not match"};
+        if (limit < 1 || limit > kMaxScoreLines)
+            return Failure{FailureKind::Invalid, "a board's length is 1 to 100"};
+        return store_.bestScores(board, limit);
+    });
+}
+
 std::optional<std::int64_t> CloudCore::bestScore(const std::string& accountId, int board) {
-    const auto kept = store_.record(kScores, accountId + "/" + std::to_string(board));
+    const auto kept = store_.record(Store::kScores, accountId + "/" + std::to_string(board));
     if (!kept) return std::nullopt;
     return std::stoll(*kept);
 }

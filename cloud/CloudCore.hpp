@@ -78,6 +78,9 @@ public:
     // Each board keeps the account's best score.
     Answer<Done> reportScore(const Account& account, int board, std::int64_t score) override;
     std::optional<std::int64_t> bestScore(const std::string& accountId, int board);
+    // The board's best lines for a registered account: names and scores, never whose they are.
+    static constexpr int kMaxScoreLines = 100;
+    Answer<std::vector<ScoreLine>> bestScores(const Account& account, int board, int limit) override;
 
     // Remote values: typed values set by the admin, all of them at once.
     Answer<Tree> remoteValues() override;
@@ -108,7 +111,10 @@ public:
 
 private:
     template <class T, class F> Answer<T> guarded(const char* operation, F&& f);
+    // Registers the account on first sight, then verifiedUid.
     std::optional<std::string> accountUid(const Account& account);
+    // The account's uid when its secret matches the registered one.
+    std::optional<std::string> verifiedUid(const Account& account);
     Session newSession(const std::string& uid);
     std::int64_t clockOffset();
     // What a request's session needs looked up: its record and the clock's; none without a token.

@@ -43,6 +43,7 @@ public:
     virtual Answer<Session> signInAnonymously() = 0;
     virtual void signOut(const std::string& token) = 0;
     virtual Answer<Done> reportScore(const Account& account, int board, std::int64_t score) = 0;
+    virtual Answer<std::vector<ScoreLine>> bestScores(const Account& account, int board, int limit) = 0;
     virtual Answer<Tree> remoteValues() = 0;
     virtual Answer<std::string> shortLink(const std::string& token, const std::string& domain,
                                           const std::string& longLink) = 0;

@@ -677,6 +677,22 @@ void PostgresStore::eraseRecord(const std::string& kind, const std::string& key)
     });
 }
 
+std::vector<ScoreLine> PostgresStore::bestScores(int board, int limit) {
+    // $3 is "%/<board>": account ids are letters and digits, so only the board's keys match.
+    const auto rows = single([&](pqxx::transaction_base& tx) {
+        return tx.exec_prepared(
+            prepared("best_scores",
+                     "SELECT COALESCE(n.value, ''), CAST(s.value AS BIGINT) AS best FROM records s "
+                     "LEFT JOIN records n ON n.kind = $2 AND n.key = s.key "
+                     "WHERE s.kind = $1 AND s.key LIKE $3 ORDER BY best DESC, s.key LIMIT $4"),
+            std::string(kScores), std::string(kScoreNames), "%/" + std::to_string(board), limit);
+    });
+    std::vector<ScoreLine> out;
+    for (const auto& row : rows)
+        out.push_back({row[0].as<std::string>(), row[1].as<std::int64_t>()});
+    return out;
+}
+
 void PostgresStore::putObject(const std::string& objectPath, const std::string& bytes) {
     inTransaction([&](pqxx::dbtransaction& tx) {
         tx.exec_params("DELETE FROM objects WHERE path = $1", objectPath);

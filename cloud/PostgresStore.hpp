@@ -51,6 +51,7 @@ public:
     bool insertRecord(const std::string& kind, const std::string& key, const std::string& value) override;
     void putRecord(const std::string& kind, const std::string& key, const std::string& value) override;
     void eraseRecord(const std::string& kind, const std::string& key) override;
+    std::vector<ScoreLine> bestScores(int board, int limit) override;
 
     // False once the database has ended the connection (a restart): it is not used again.
     bool connected() const;

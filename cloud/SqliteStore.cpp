@@ -44,6 +44,11 @@ constexpr const char* kRecordsOfKind = "SELECT key, value FROM records WHERE kin
 constexpr const char* kInsertRecord = "INSERT OR IGNORE INTO records(kind, key, value) VALUES(?1, ?2, ?3)";
 constexpr const char* kPutRecord = "INSERT OR REPLACE INTO records(kind, key, value) VALUES(?1, ?2, ?3)";
 constexpr const char* kEraseRecord = "DELETE FROM records WHERE kind = ?1 AND key = ?2";
+// ?3 is "%/<board>": account ids are letters and digits, so only the board's keys match.
+constexpr const char* kBestScores =
+    "SELECT COALESCE(n.value, ''), CAST(s.value AS INTEGER) AS best FROM records s "
+    "LEFT JOIN records n ON n.kind = ?2 AND n.key = s.key "
+    "WHERE s.kind = ?1 AND s.key LIKE ?3 ORDER BY best DESC, s.key LIMIT ?4";
 
 bool notTheFilesFault(int rc) {
     switch (rc & 0xff) {
@@ -304,6 +309,16 @@ void SqliteStore::putRecord(const std::string& kind, const std::string& key, con
 
 void SqliteStore::eraseRecord(const std::string& kind, const std::string& key) {
     Statement(*this, kEraseRecord).bind(1, kind).bind(2, key).step();
+}
+
+std::vector<ScoreLine> SqliteStore::bestScores(int board, int limit) {
+    Statement q(*this, kBestScores);
+    q.bind(1, std::string(kScores)).bind(2, std::string(kScoreNames)).bind(3, "%/" + std::to_string(board));
+    q.bind(4, static_cast<std::int64_t>(limit));
+    std::vector<ScoreLine> out;
+    while (q.step())
+        out.push_back({q.text(0), q.integer(1)});
+    return out;
 }
 
 } // namespace paw::cloud

@@ -35,6 +35,7 @@ public:
     bool insertRecord(const std::string& kind, const std::string& key, const std::string& value) override;
     void putRecord(const std::string& kind, const std::string& key, const std::string& value) override;
     void eraseRecord(const std::string& kind, const std::string& key) override;
+    std::vector<ScoreLine> bestScores(int board, int limit) override;
 
 private:
     class Statement;

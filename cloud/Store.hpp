@@ -40,6 +40,14 @@ struct ReadWithRecords {
     std::vector<std::optional<std::string>> records;
 };
 
+// One line of a leaderboard: the player's name as the game service gave it, and the best score.
+struct ScoreLine {
+    std::string name;
+    std::int64_t score = 0;
+
+    friend bool operator==(const ScoreLine&, const ScoreLine&) = default;
+};
+
 // A store could not do what was asked (busy, full disk, damaged): the operation fails as a whole.
 struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -82,6 +90,13 @@ public:
     virtual bool insertRecord(const std::string& kind, const std::string& key, const std::string& value) = 0;
     virtual void putRecord(const std::string& kind, const std::string& key, const std::string& value) = 0;
     virtual void eraseRecord(const std::string& kind, const std::string& key) = 0;
+
+    // The leaderboard's records: a best score of kind kScores and its player's name of kind
+    // kScoreNames, both keyed "<account id>/<board>".
+    static constexpr const char* kScores = "score";
+    static constexpr const char* kScoreNames = "scorename";
+    // The board's `limit` best scores, best first (ties by key), with their names; never an account id.
+    virtual std::vector<ScoreLine> bestScores(int board, int limit) = 0;
 
 protected:
     // Puts a leaf read back from its row into the subtree being built for `path` (`at` its text).

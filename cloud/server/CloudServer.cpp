@@ -607,6 +607,16 @@ void CloudServer::routes() {
         reply(res, c.reportScore(accountOf(b), b.value("board", 0), b.value("score", std::int64_t{0})),
               [](Done) { return Tree(true); });
     });
+    // Names and scores only: whose they are stays in the store.
+    post("/scores", [=](CloudCore& c, const Tree& b, const std::string&, Response& res) {
+        reply(res, c.bestScores(accountOf(b), b.value("board", 0), b.value("limit", 0)),
+              [](const std::vector<ScoreLine>& lines) {
+                  Tree out = Tree::array();
+                  for (const ScoreLine& line : lines)
+                      out.push_back(Tree{{"name", line.name}, {"score", line.score}});
+                  return out;
+              });
+    });
     post("/read", [=](CloudCore& c, const Tree& b, const std::string& token, Response& res) {
         const auto at = dbAndPath(b);
         if (!at) return refuse(res, 400, "invalid path");

@@ -84,9 +84,31 @@ void CoreGameService::reportScore(int board, std::int64_t score, std::function<v
 }
 
 void CoreGameService::showLeaderboard(int board) {
-    shownBoard_ = board;
-    spdlog::info("CoreGameService.showLeaderboard: board {} asked for; the leaderboards have no screen on the desktop",
-                 board);
+    screen_.showing += 1;
+    screen_.board = board;
+    screen_.state = LeaderboardScreen::State::Reading;
+    screen_.lines.clear();
+    const int showing = screen_.showing;
+    // A later showing wins over the answer of an earlier one.
+    auto shown = [this, showing](const CloudResult& r, const std::vector<LeaderboardLine>& lines) {
+        if (showing != screen_.showing) return;
+        screen_.state = r.ok() ? LeaderboardScreen::State::Shown : LeaderboardScreen::State::Failed;
+        screen_.lines = r.ok() ? lines : std::vector<LeaderboardLine>{};
+        spdlog::info("CoreGameService.showLeaderboard: board {} shows {} lines{}", screen_.board,
+                     screen_.lines.size(), r.ok() ? "" : ", it could not be read");
+    };
+    cloud_.submitRequest(
+        "bestScores", [shown](const CloudResult& r) { shown(r, {}); },
+        [this, board, shown](cloud::CoreService& c) {
+            const auto best = c.bestScores(account_, board, kLeaderboardLines);
+            std::vector<LeaderboardLine> lines;
+            if (best.ok())
+                for (const cloud::ScoreLine& line : *best.value)
+                    lines.push_back({line.name, line.score});
+            cloud_.postResult([shown, lines](const CloudResult& r) { shown(r, lines); },
+                              best.ok() ? CloudResult{}
+                                        : CloudResult{CloudOutcome::Failure, best.failure.message});
+        });
 }
 
 } // namespace paw::platform

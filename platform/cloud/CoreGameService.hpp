@@ -26,7 +26,7 @@ public:
     void signOut() override;
     void reportScore(int board, std::int64_t score, std::function<void(bool)> done) override;
     void showLeaderboard(int board) override;
-    int shownLeaderboard() const override { return shownBoard_; }
+    const LeaderboardScreen& leaderboardScreen() const override { return screen_; }
 
     // The desktop user's name, for an account made without --player.
     static std::string desktopUserName();
@@ -36,7 +36,7 @@ private:
     cloud::Account account_;
     bool authenticated_ = false;
     std::string code_;
-    int shownBoard_ = 0;
+    LeaderboardScreen screen_;
 };
 
 } // namespace paw::platform

@@ -10,7 +10,7 @@ namespace paw::platform {
 
 // The same core on the test's folder, doing its work on the main thread when pumped (once a
 // frame), with controls: per operation ("read", "write", "writeRaw", "remove", "call:getTime",
-// "signInWithAuthCode", "signInAnonymously", "authenticate", "reportScore") a failure, a
+// "signInWithAuthCode", "signInAnonymously", "authenticate", "reportScore", "bestScores") a failure, a
 // cancellation, silence or a delay of device time; the server clock; the start-up answer.
 // Offline is the device's: the `online` of the settings.
 class HeadlessCloud final : public CoreCloud {

@@ -153,6 +153,21 @@ Answer<cloud::Done> RemoteCore::reportScore(const cloud::Account& account, int b
     return mapped<cloud::Done>(ask("/score", body), [](const Tree&) { return cloud::Done{}; });
 }
 
+Answer<std::vector<cloud::ScoreLine>> RemoteCore::bestScores(const cloud::Account& account, int board,
+                                                             int limit) {
+    Tree body = accountBody(account);
+    body["board"] = board;
+    body["limit"] = limit;
+    return mapped<std::vector<cloud::ScoreLine>>(ask("/scores", body), [](const Tree& v) {
+        std::vector<cloud::ScoreLine> lines;
+        if (v.is_array())
+            for (const Tree& line : v)
+                if (line.is_object())
+                    lines.push_back({line.value("name", ""), line.value("score", std::int64_t{0})});
+        return lines;
+    });
+}
+
 Answer<Tree> RemoteCore::remoteValues() {
     return ask("/remote", Tree::object());
 }

@@ -42,6 +42,8 @@ public:
     void signOut(const std::string& token) override;
     cloud::Answer<cloud::Done> reportScore(const cloud::Account& account, int board,
                                            std::int64_t score) override;
+    cloud::Answer<std::vector<cloud::ScoreLine>> bestScores(const cloud::Account& account, int board,
+                                                            int limit) override;
     cloud::Answer<cloud::Tree> remoteValues() override;
     cloud::Answer<std::string> shortLink(const std::string& token, const std::string& domain,
                                          const std::string& longLink) override;

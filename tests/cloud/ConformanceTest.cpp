@@ -9,6 +9,9 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace paw::test {
 namespace {
@@ -376,6 +379,35 @@ TEST_P(CloudConformance, LeaderboardsKeepTheBestScorePerBoard) {
             .value("id", "");
     EXPECT_EQ(core.bestScore(account, 1), 500);
     EXPECT_EQ(core.bestScore(account, 2), 40);
+}
+
+// Two players of one desktop post; either reads the board's names and scores, best first. A
+// reader the store has never seen proves no account and reads nothing.
+TEST_P(CloudConformance, ALeaderboardListsNamesAndScoresBestFirst) {
+    auto& a = player("a");
+    for (const char* who : {"ann", "bob", "eve"})
+        std::filesystem::create_directories(folder / who);
+    platform::CoreGameService ann(a, folder / "ann", "Ann"), bob(a, folder / "bob", "Bob");
+    int answered = 0;
+    for (auto [service, board, score] :
+         {std::tuple{&ann, 1, 120}, {&bob, 1, 300}, {&bob, 2, 50}, {&ann, 1, 90}})
+        service->reportScore(board, score, [&](bool ok) { answered += ok; });
+    ASSERT_TRUE(clients.waitFor([&] { return answered == 4; }));
+
+    using State = platform::LeaderboardScreen::State;
+    auto shown = [&](platform::CoreGameService& reader, int board) {
+        reader.showLeaderboard(board);
+        EXPECT_TRUE(clients.waitFor([&] { return reader.leaderboardScreen().state != State::Reading; }));
+        std::vector<std::string> lines;
+        for (const auto& line : reader.leaderboardScreen().lines)
+            lines.push_back(line.name + " " + std::to_string(line.score));
+        return lines;
+    };
+    EXPECT_EQ(shown(ann, 1), (std::vector<std::string>{"Bob 300", "Ann 120"}));
+    EXPECT_EQ(shown(bob, 2), std::vector<std::string>{"Bob 50"});
+    platform::CoreGameService eve(a, folder / "eve", "Eve");
+    EXPECT_TRUE(shown(eve, 1).empty());
+    EXPECT_EQ(eve.leaderboardScreen().state, State::Failed);
 }
 
 TEST_P(CloudConformance, GetTimeIsTheServerClock) {

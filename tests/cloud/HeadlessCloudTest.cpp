@@ -128,6 +128,9 @@ public:
         store_->putRecord(kind, key, value);
     }
     void eraseRecord(const std::string& kind, const std::string& key) override { store_->eraseRecord(kind, key); }
+    std::vector<cloud::ScoreLine> bestScores(int board, int limit) override {
+        return store_->bestScores(board, limit);
+    }
 
 private:
     void check() const {
