@@ -15,6 +15,8 @@ namespace paw {
 class SocialAspectLogic : public engine::Component {
 public:
     static constexpr std::string_view objectName = "SocialAspect_NON";
+    // The name sign on the house outdoors.
+    static constexpr std::string_view houseSignName = "SignedInHouseText";
     // Preference: 1 once the friends tutorial reached its step 8.
     static constexpr std::string_view socialTutorialKey = "socialTutorial";
     static constexpr std::string_view starterTimer = "socialTutorialStarter";
@@ -51,8 +53,11 @@ public:
     void onSendGiftBtnClick() {}
     // TODO(cloud): not built yet
     void onSendWalkInviteBtnClick() {}
+    // The house's sign outdoors names the signed-in player (green) or says nobody is (red); a running
+    // tutorial moves on with the sign-in (SocialAspectHouseSign.cpp).
+    void setSignedInHouseSign();
     // TODO(cloud): not built yet
-    void setSignedInHouseSign() {}
+    void setSignedInLocal() {}
     // TODO(cloud): not built yet
     void onSwitchHouseSetItemsSocialWdelay() {}
     // TODO(cloud): not built yet

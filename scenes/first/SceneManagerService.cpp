@@ -3,9 +3,11 @@
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/animation/Animator.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/objects/World.hpp"
+#include "game/cloud/screens/signInLogicStart.hpp"
 #include "game/core/flow/GameManager.hpp"
 
 namespace paw::scenes {
@@ -44,12 +46,12 @@ void buildGameManager(engine::World& world) {
     sponsor.setActive(false);
     manager.sponsorshipLoading_NOFF = &sponsor;
 
-    // A sign only: presses go through it.
-    engine::GameObject& sign = ui::withPicture(
-        ui::withPanel(ui::box(world, "notSignedIn", canvas.transform(), kSignSize, kSignAt), engine::Color::white()),
-        "signNotSignedIn");
-    sign.setActive(false);
-    manager.notSignedIn = &sign;
+    // Pressed, it opens the home's sign-in window.
+    engine::Button& sign = ui::iconButton(world, "notSignedIn", canvas.transform(), kSignSize, kSignAt, "signNotSignedIn");
+    auto& start = sign.gameObject().addComponent<signInLogicStart>();
+    sign.onClick().addListener(start, [&start] { start.callSignInOnClick(); });
+    sign.gameObject().setActive(false);
+    manager.notSignedIn = &sign.gameObject();
 }
 
 } // namespace paw::scenes

@@ -31,6 +31,7 @@
 #include "scenes/home/rewards/HomeSecrets.hpp"
 #include "scenes/home/shop/HomeShop.hpp"
 #include "scenes/home/hub/HomeSignInWarning.hpp"
+#include "scenes/home/hub/HomeSignIn.hpp"
 #include "scenes/home/rooms/HomeSocial.hpp"
 #include "scenes/home/pet/HomeSpeech.hpp"
 #include "scenes/home/pet/HomeStartup.hpp"
@@ -149,6 +150,8 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeAdWindows(world, buttons, talk);
     // Last on the canvas: the warning stands over the home.
     home::buildHomeSignInWarning(world, canvas.transform());
+    // The sign-in window, the house's name sign and the game-service notice.
+    home::buildHomeSignIn(world, buttons);
     home::connectHomeJigsaw(world, buttons, jigsaw);
 }
 

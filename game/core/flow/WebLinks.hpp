@@ -13,4 +13,6 @@ inline constexpr std::string_view socialPage = "https://www.pawville.example/soc
 inline constexpr std::string_view storePage = "https://www.pawville.example/store/pawville";
 // How to allow the microphone again in the system settings.
 inline constexpr std::string_view permissionsHelpVideo = "https://www.pawville.example/permissions-video";
+// How to switch the game service on in the system settings.
+inline constexpr std::string_view gameServiceHelpVideo = "https://www.pawville.example/game-service-video";
 } // namespace paw::webLinks

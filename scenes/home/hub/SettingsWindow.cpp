@@ -1,6 +1,7 @@
 #include "scenes/home/hub/SettingsWindow.hpp"
 
 #include "scenes/common/Palette.hpp"
+#include "scenes/common/SignInWindows.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/objects/World.hpp"
@@ -127,16 +128,6 @@ signInLogicSettings& signInButton(World& world, GameObject& panel) {
     return signIn;
 }
 
-// Made last, so it lies over everything on the panel.
-void waitingWindow(World& world, GameObject& panel, signInLogicSettings& signIn) {
-    GameObject& waiting = ui::framed(world, "pleaseWaitLoading_NOFF", panel.transform(), kConfirmSize, {0, -20}, kNoticePicture);
-    auto& window = waiting.addComponent<somethingWentWrongCall>();
-    window.transText = &ui::shrinkToFit(label(world, "transText", waiting.transform(), {560, 260}, {0, 0}, 52), 48);
-    togglesWindow(ui::iconButton(world, "ClosePleaseWaitBtn", waiting.transform(), {60, 60}, {290, 140}, "btnX"), waiting);
-    waiting.setActive(false);
-    signIn.pleaseWaitLoading = &window;
-}
-
 void buttons(World& world, Transform& window, settingsLogic& logic) {
     onClick(captioned(world, "ShadowsBtn", "shadowsOnOff", "setShadows", window, {kLeftColumn, 30}, logic.shadowsOnOff),
             logic, &settingsLogic::onShadowsBtnClick);
@@ -207,7 +198,8 @@ settingsLogic& buildSettingsWindow(World& world, const MainButtonsLogic* hub) {
     buttons(world, in, logic);
     signInLogicSettings& signIn = signInButton(world, window);
     languageDropDown(world, in);
-    waitingWindow(world, window, signIn);
+    // Made last, so it lies over everything on the panel.
+    signIn.pleaseWaitLoading = &ui::signInWaitingWindow(world, window.transform());
     window.setActive(false);
 
     // The top row's settings button and the home menu's Settings entry both open the panel.

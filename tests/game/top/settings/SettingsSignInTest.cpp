@@ -1,4 +1,5 @@
 #include "tests/game/top/settings/SettingsFixture.hpp"
+#include "tests/game/cloud/account/CloudCopy.hpp"
 
 #include "game/cloud/CloudGet.hpp"
 #include "game/cloud/screens/signInLogicSettings.hpp"
@@ -19,23 +20,7 @@ struct SettingsSignIn : SettingsFixture {
         open();
     }
     std::string playerName() { return game.cloud().gameService().playerName(); }
-    // The account's copy in the cloud, written as that player on another computer would.
-    void cloudCopy(int coins) {
-        auto& cloud = game.cloud();
-        ASSERT_TRUE(game.signInGameService());
-        bool written = false;
-        cloud.signInWithAuthCode(cloud.gameService().serverAuthCode(), [&](platform::CloudResult) {
-            const std::string uid = cloud.currentUserId().value_or("");
-            cloud.writeRaw(cloud::Database::Main, uid + "/SaveData",
-                           "{\"coins\":" + std::to_string(coins) +
-                               ",\"flowers\":[0,0,0,0,0,0,0,0,0,0,0,0],\"butNumber\":[0,0,0,0,0,0,0,0,0,0,0,0],"
-                               "\"itemStock\":[61,4]}",
-                           [&](platform::CloudResult r) { written = r.ok(); });
-        });
-        game.advance(0.5);
-        ASSERT_TRUE(written);
-        cloud.gameService().signOut();
-    }
+    void cloudCopy(int coins) { writeCloudCopy(game, coins); }
     void press() { ASSERT_TRUE(game.tap("SignInBtn")); }
 };
 
