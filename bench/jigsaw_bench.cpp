@@ -8,6 +8,7 @@
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Input.hpp"
 #include "engine/objects/Transform.hpp"
+#include "game/minigames/jigsaw/PuzzleKnobMasks.hpp"
 #include "game/minigames/jigsaw/Puzzle_Field.hpp"
 #include "game/minigames/jigsaw/Puzzle_obj.hpp"
 #include "game/minigames/jigsaw/Settings.hpp"
@@ -15,6 +16,9 @@
 #include "scenes/home/HomeJigsaw.hpp"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -54,8 +58,7 @@ struct Field {
         camera->setOrthographicSize(12);
         game.world().createObject("Settings").addComponent<paw::Settings>();
         field = &game.world().createObject("Puzzle_Field").addComponent<paw::Puzzle_Field>();
-        field->Sp.pixels = picture();
-        field->Sp.pixelsPerUnit = paw::Settings::picturePixelsPerUnit;
+        field->Sp = paw::PuzzleSprite::whole(picture(), {0.5f, 0.5f}, paw::Settings::picturePixelsPerUnit);
         field->Mask = knob();
         field->PuzzleObj = paw::scenes::home::jigsawPiece;
         field->SizeField = grid;
@@ -79,18 +82,31 @@ void BM_CopyPicturePixels(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyPicturePixels)->Unit(benchmark::kMicrosecond);
 
-// The heavy grid cut from scratch: pictures, shapes and knobs of every piece.
-void BM_CutHeavyGrid(benchmark::State& state) {
+// Pieces alike share a shape: each counts once.
+double shapeBytes(const std::shared_ptr<const Screenshot>& shape, std::set<const Screenshot*>& counted) {
+    return shape && counted.insert(shape.get()).second ? 4.0 * shape->width() * shape->height() : 0;
+}
+
+// The heavy grid cut: the pieces and their shapes, one for each kind of piece and knob (pictures are
+// rectangles of the picture itself). A game after the first of its difficulty finds its knob masks
+// made; the first makes them.
+void cutHeavyGrid(benchmark::State& state, bool firstOfItsSize) {
     Field f(paw::scenes::home::jigsawGrids[2], false);
     double bytes = 0;
     for (auto _ : state) {
+        if (firstOfItsSize) {
+            state.PauseTiming();
+            f.game.world().state().get<paw::PuzzleKnobMaskCache>() = {};
+            state.ResumeTiming();
+        }
         f.field->CreateField();
         state.PauseTiming();
         bytes = 0;
+        std::set<const Screenshot*> counted;
         for (const paw::ListPuzzle& entry : f.field->sr_puzzles) {
-            bytes += 2.0 * 4 * entry.po->Sp.width() * entry.po->Sp.height();
+            bytes += shapeBytes(entry.po->Alpha, counted);
             for (const paw::PuzzleKnob& k : entry.po->Out)
-                if (k.Sp) bytes += 2.0 * 4 * k.Sp.width() * k.Sp.height();
+                bytes += shapeBytes(k.Alpha, counted);
             f.game.world().destroy(*entry.go);
         }
         f.game.frame();
@@ -99,7 +115,14 @@ void BM_CutHeavyGrid(benchmark::State& state) {
     state.counters["bytes"] = bytes;
     state.counters["pieces"] = static_cast<double>(f.field->max_sort);
 }
+void BM_CutHeavyGrid(benchmark::State& state) {
+    cutHeavyGrid(state, false);
+}
+void BM_CutHeavyGridFirstOfItsSize(benchmark::State& state) {
+    cutHeavyGrid(state, true);
+}
 BENCHMARK(BM_CutHeavyGrid)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CutHeavyGridFirstOfItsSize)->Unit(benchmark::kMicrosecond);
 
 // A piece dropped beside its right neighbour: pressed, dragged and released, joining and snapping.
 void dropBeside(benchmark::State& state, engine::Vector2 grid) {

@@ -67,13 +67,9 @@ std::optional<platform::Screenshot> tablePicture(std::string_view sprite) {
 
 void settingsStore(World& world, Transform& root) {
     auto& settings = world.createObject("Settings", &root).addComponent<Settings>();
-    if (auto picture = tablePicture("jigsawPicture")) {
-        PuzzleSprite builtIn;
-        builtIn.pixels = std::move(picture);
-        builtIn.pivot = {0.5f, 0};
-        builtIn.pixelsPerUnit = Settings::picturePixelsPerUnit;
-        settings.SpriteLevels.push_back(std::move(builtIn));
-    }
+    if (auto picture = tablePicture("jigsawPicture"))
+        settings.SpriteLevels.push_back(
+            PuzzleSprite::whole(std::move(*picture), {0.5f, 0}, Settings::picturePixelsPerUnit));
     settings.SizeFieldComplexity.assign(jigsawGrids.begin(), jigsawGrids.end());
     settings.SpriteBackgrounds = {"jigsawBack0", "jigsawBack1"};
 }

@@ -16,9 +16,15 @@ constexpr float kHandOffsetX = 0.55f;
 constexpr float kHandOffsetY = -1;
 } // namespace
 
-void HandleCamerasPuzzle::onEnable() {
-    // The loading overlay fades out over the change.
+namespace {
+// The loading overlay fades out over the change.
+void fadeOverTheChange() {
     if (GameManager* manager = GameManager::Instance()) manager->showTransitionAnimation();
+}
+} // namespace
+
+void HandleCamerasPuzzle::onEnable() {
+    fadeOverTheChange();
     hidden_.clear();
     for (const auto& o : homeObjects) {
         if (!o || !o->activeSelf()) continue;
@@ -52,12 +58,16 @@ void HandleCamerasPuzzle::onDisable() {
     }
     if (pettingReset) pettingReset->callThisOnPuzzleActivate();
     if (cancelMiniGames) cancelMiniGames->StopAllGames();
+    fadeOverTheChange();
     if (mainBtnsLogic) mainBtnsLogic->unactivateAllchilds();
-    if (!dogPlayLogicS) return;
-    dogPlayLogicS->startAperalAnimPuzzle();
-    dogPlayLogicS->whineSystemEnableOnStart();
-    if (awake) dogPlayLogicS->resumeVideoPlayForAdds();
-    dogPlayLogicS->backToMainFromPuzzle();
+    if (dogPlayLogicS) {
+        dogPlayLogicS->startAperalAnimPuzzle();
+        dogPlayLogicS->whineSystemEnableOnStart();
+        if (awake) dogPlayLogicS->resumeVideoPlayForAdds();
+    }
+    // The rooms' own cover stays off: the loading fade covers this change.
+    if (switchHouses && switchHouses->transRoom) switchHouses->transRoom->setActive(false);
+    if (dogPlayLogicS) dogPlayLogicS->backToMainFromPuzzle();
 }
 
 void HandleCamerasPuzzle::pointAtFirstChoice() {

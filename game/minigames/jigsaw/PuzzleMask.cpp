@@ -35,19 +35,21 @@ Screenshot resizedMask(const Screenshot& mask, int width, int height) {
         const auto rows = span(dy, out.height(), sh);
         for (int dx = 0; dx < out.width(); ++dx) {
             const auto& cols = columns[size_t(dx)];
-            std::array<std::uint64_t, 4> sum{};
-            std::uint64_t count = 0;
+            if (rows[1] <= rows[0] || cols[1] <= cols[0]) continue;
+            // 32 bits hold the sums of a mask of up to 4096 x 4096; four at a time add as one.
+            std::array<std::uint32_t, 4> sum{};
+            const std::uint32_t count = std::uint32_t(rows[1] - rows[0]) * std::uint32_t(cols[1] - cols[0]);
             for (int sy = rows[0]; sy < rows[1]; ++sy) {
                 const std::uint8_t* p = mask.rgba() + 4 * (size_t(sh - 1 - sy) * size_t(sw) + size_t(cols[0]));
                 for (int sx = cols[0]; sx < cols[1]; ++sx, p += 4) {
-                    for (size_t i = 0; i < 4; ++i)
-                        sum[i] += p[i];
-                    ++count;
+                    sum[0] += p[0];
+                    sum[1] += p[1];
+                    sum[2] += p[2];
+                    sum[3] += p[3];
                 }
             }
-            if (count == 0) continue;
             // Exactly half opaque counts as opaque.
-            const bool opaque = 2 * sum[3] >= count * 255;
+            const bool opaque = 2 * std::uint64_t(sum[3]) >= std::uint64_t(count) * 255;
             out.setPixel(
                 dx, out.height() - 1 - dy,
                 {static_cast<std::uint8_t>(sum[0] / count), static_cast<std::uint8_t>(sum[1] / count),
@@ -85,14 +87,14 @@ Screenshot inverted(const Screenshot& mask) {
     return out;
 }
 
-Screenshot shownThrough(const Screenshot& picture, const Screenshot& shape) {
-    Screenshot out = picture;
+Screenshot shownThrough(const PuzzleSprite& picture, const Screenshot& shape) {
+    Screenshot out = Screenshot::filled(picture.width(), picture.height(), {0, 0, 0, 0});
     for (int y = 0; y < out.height(); ++y)
         for (int x = 0; x < out.width(); ++x) {
-            auto p = out.pixel(x, y);
+            const std::uint8_t* p = picture.pixelAddress(x, y);
+            if (!p) continue;
             const unsigned a = x < shape.width() && y < shape.height() ? shape.pixel(x, y)[3] : 0;
-            p[3] = static_cast<std::uint8_t>(p[3] * a / 255);
-            out.setPixel(x, y, p);
+            out.setPixel(x, y, {p[0], p[1], p[2], static_cast<std::uint8_t>(p[3] * a / 255)});
         }
     return out;
 }

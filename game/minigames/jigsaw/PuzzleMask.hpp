@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/minigames/jigsaw/PuzzleSprite.hpp"
 #include "platform/window/Screenshot.hpp"
 
 namespace paw::jigsaw {
@@ -20,6 +21,6 @@ platform::Screenshot turned(const platform::Screenshot& picture, int quarterTurn
 // Alpha becomes 1 - alpha, colour unchanged.
 platform::Screenshot inverted(const platform::Screenshot& mask);
 // The picture only where the shape is opaque: what the piece material shows.
-platform::Screenshot shownThrough(const platform::Screenshot& picture, const platform::Screenshot& shape);
+platform::Screenshot shownThrough(const PuzzleSprite& picture, const platform::Screenshot& shape);
 
 } // namespace paw::jigsaw

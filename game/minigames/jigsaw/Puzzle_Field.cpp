@@ -6,11 +6,14 @@
 #include "engine/objects/Transform.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/minigames/jigsaw/PuzzleInput.hpp"
+#include "game/minigames/jigsaw/PuzzleKnobMasks.hpp"
 #include "game/minigames/jigsaw/PuzzleMask.hpp"
 #include "game/minigames/jigsaw/Puzzle_obj.hpp"
 #include "game/minigames/jigsaw/Settings.hpp"
 
+#include <array>
 #include <limits>
+#include <memory>
 #include <spdlog/spdlog.h>
 #include <string>
 
@@ -23,29 +26,52 @@ size_t at(PuzzleSide side) {
     return static_cast<size_t>(side);
 }
 
-// The knob mask turned to each side, at the knob's size, and its inverse that cuts the holes.
-struct KnobMasks {
-    std::array<std::optional<Screenshot>, 4> knob, hole;
+unsigned bit(PuzzleSide side) {
+    return 1u << at(side);
+}
 
-    KnobMasks(const Screenshot& mask, int tw, int th) {
-        // The mask points right; a quarter turn counter-clockwise points it up.
-        constexpr std::array<int, 4> turns{-1, 1, 2, 0}; // top (up), bottom (down), left, right
-        for (PuzzleSide side : puzzleSides) {
-            knob[at(side)] = jigsaw::resizedMask(jigsaw::turned(mask, turns[at(side)]), tw, th);
-            hole[at(side)] = jigsaw::inverted(*knob[at(side)]);
-        }
+// The shapes of one cut: a piece's by the holes it has, a knob's by its side. Pieces alike share
+// one, so a cut fills each shape once.
+class CutShapes {
+public:
+    CutShapes(const PuzzleKnobMasks& masks, int pw, int ph)
+        : masks_(masks), pw_(pw), ph_(ph), midX_((pw - masks.width()) / 2), midY_((ph - masks.height()) / 2) {}
+
+    // `holes`: a bit per side (bit(side)).
+    std::shared_ptr<const Screenshot> piece(unsigned holes) {
+        std::shared_ptr<const Screenshot>& made = pieces_[holes];
+        if (made) return made;
+        const int tw = masks_.width(), th = masks_.height();
+        Screenshot shape = Screenshot::filled(pw_, ph_, {0, 0, 0, 255});
+        // Each hole is the inverse of the neighbour's knob pointing in.
+        if (holes & bit(PuzzleSide::Top)) jigsaw::putFromBottom(shape, masks_.holeOf(PuzzleSide::Bottom), midX_, ph_ - th);
+        if (holes & bit(PuzzleSide::Bottom)) jigsaw::putFromBottom(shape, masks_.holeOf(PuzzleSide::Top), midX_, 0);
+        if (holes & bit(PuzzleSide::Left)) jigsaw::putFromBottom(shape, masks_.holeOf(PuzzleSide::Right), 0, midY_);
+        if (holes & bit(PuzzleSide::Right)) jigsaw::putFromBottom(shape, masks_.holeOf(PuzzleSide::Left), pw_ - tw, midY_);
+        made = std::make_shared<const Screenshot>(std::move(shape));
+        return made;
     }
-    const Screenshot& of(PuzzleSide side) const { return *knob[at(side)]; }
-    const Screenshot& holeOf(PuzzleSide side) const { return *hole[at(side)]; }
+
+    std::shared_ptr<const Screenshot> knob(PuzzleSide side) {
+        std::shared_ptr<const Screenshot>& made = knobs_[at(side)];
+        if (made) return made;
+        const bool across = side == PuzzleSide::Top || side == PuzzleSide::Bottom;
+        Screenshot shape = Screenshot::filled(across ? pw_ : masks_.width(), across ? masks_.height() : ph_, {0, 0, 0, 0});
+        jigsaw::putFromBottom(shape, masks_.of(side), across ? midX_ : 0, across ? 0 : midY_);
+        made = std::make_shared<const Screenshot>(std::move(shape));
+        return made;
+    }
+
+    int midX() const { return midX_; }
+    int midY() const { return midY_; }
+
+private:
+    const PuzzleKnobMasks& masks_;
+    int pw_, ph_, midX_, midY_;
+    std::array<std::shared_ptr<const Screenshot>, 16> pieces_;
+    std::array<std::shared_ptr<const Screenshot>, 4> knobs_;
 };
 
-PuzzleSprite partOf(const PuzzleSprite& picture, int x, int y, int w, int h, engine::Vector2 pivot) {
-    PuzzleSprite part;
-    part.pixels = jigsaw::blockFromBottom(*picture.pixels, x, y, w, h);
-    part.pivot = pivot;
-    part.pixelsPerUnit = picture.pixelsPerUnit;
-    return part;
-}
 } // namespace
 
 void Puzzle_Field::start() {
@@ -66,7 +92,7 @@ void Puzzle_Field::CreateField() {
     const int W = Sp.width(), H = Sp.height();
     const engine::Vector2 worldSize = Sp.worldSize();
     const int pw = W / cols, ph = H / rows, tw = pw / 3, th = ph / 3;
-    const KnobMasks masks(*Mask, tw, th);
+    CutShapes shapes(world().state().get<PuzzleKnobMaskCache>().masksFor(*Mask, tw, th), pw, ph);
 
     std::vector<int> orders;
     for (int i = 0; i < cols * rows; ++i)
@@ -112,29 +138,24 @@ void Puzzle_Field::CreateField() {
                 static_cast<int>(static_cast<float>(c) / static_cast<float>(cols) * static_cast<float>(W));
             const int y0 = static_cast<int>(static_cast<float>(rows - 1 - r) / static_cast<float>(rows) *
                                             static_cast<float>(H));
-            po->Sp = partOf(Sp, x0, y0, pw, ph, {0.5f, 0.5f});
+            po->Sp = Sp.part(x0, y0, pw, ph, {0.5f, 0.5f});
 
-            Screenshot shape = Screenshot::filled(pw, ph, {0, 0, 0, 255});
-            const int midX = (pw - tw) / 2, midY = (ph - th) / 2;
-            if (aboveHasDown) jigsaw::putFromBottom(shape, masks.holeOf(PuzzleSide::Bottom), midX, ph - th);
-            if (u > 49 && r < rows - 1) jigsaw::putFromBottom(shape, masks.holeOf(PuzzleSide::Top), midX, 0);
-            if (leftHasRight) jigsaw::putFromBottom(shape, masks.holeOf(PuzzleSide::Right), 0, midY);
-            if (v > 49 && c < cols - 1)
-                jigsaw::putFromBottom(shape, masks.holeOf(PuzzleSide::Left), pw - tw, midY);
-            po->Alpha = std::move(shape);
+            unsigned holes = 0;
+            if (aboveHasDown) holes |= bit(PuzzleSide::Top);
+            if (u > 49 && r < rows - 1) holes |= bit(PuzzleSide::Bottom);
+            if (leftHasRight) holes |= bit(PuzzleSide::Left);
+            if (v > 49 && c < cols - 1) holes |= bit(PuzzleSide::Right);
+            po->Alpha = shapes.piece(holes);
 
-            auto knob = [&](PuzzleSide side, int x, int y, int w, int h, engine::Vector2 pivot, int mx,
-                            int my) {
+            auto knob = [&](PuzzleSide side, int x, int y, int w, int h, engine::Vector2 pivot) {
                 PuzzleKnob& out = po->Out[at(side)];
-                out.Sp = partOf(Sp, x, y, w, h, pivot);
-                Screenshot knobShape = Screenshot::filled(w, h, {0, 0, 0, 0});
-                jigsaw::putFromBottom(knobShape, masks.of(side), mx, my);
-                out.Alpha = std::move(knobShape);
+                out.Sp = Sp.part(x, y, w, h, pivot);
+                out.Alpha = shapes.knob(side);
             };
-            if (r > 0 && !aboveHasDown) knob(PuzzleSide::Top, x0, y0 + ph, pw, th, {0.5f, 0}, midX, 0);
-            if (u < 50 && r < rows - 1) knob(PuzzleSide::Bottom, x0, y0 - th, pw, th, {0.5f, 1}, midX, 0);
-            if (c > 0 && !leftHasRight) knob(PuzzleSide::Left, x0 - tw, y0, tw, ph, {1, 0.5f}, 0, midY);
-            if (v <= 49 && c < cols - 1) knob(PuzzleSide::Right, x0 + pw, y0, tw, ph, {0, 0.5f}, 0, midY);
+            if (r > 0 && !aboveHasDown) knob(PuzzleSide::Top, x0, y0 + ph, pw, th, {0.5f, 0});
+            if (u < 50 && r < rows - 1) knob(PuzzleSide::Bottom, x0, y0 - th, pw, th, {0.5f, 1});
+            if (c > 0 && !leftHasRight) knob(PuzzleSide::Left, x0 - tw, y0, tw, ph, {1, 0.5f});
+            if (v <= 49 && c < cols - 1) knob(PuzzleSide::Right, x0 + pw, y0, tw, ph, {0, 0.5f});
 
             sr_puzzles.push_back({po->SR.get(), po, &go});
         }

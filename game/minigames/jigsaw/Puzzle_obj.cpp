@@ -86,7 +86,7 @@ void Puzzle_obj::showPicture(engine::SpriteRenderer& sr, const PuzzleSprite& sp,
                              engine::Vector2 anchor) {
     const std::string name = pictureName(part);
     // Pieces are cut on pixel edges; point sampling keeps their outlines crisp.
-    device::pictures().put(name, jigsaw::shownThrough(*sp.pixels, alpha),
+    device::pictures().put(name, jigsaw::shownThrough(sp, alpha),
                            platform::PictureSprites::Filter::Point);
     sr.setSprite(name);
     const engine::Vector2 size = sp.worldSize();

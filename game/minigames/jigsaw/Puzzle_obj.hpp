@@ -6,7 +6,7 @@
 #include "game/minigames/jigsaw/PuzzleSprite.hpp"
 
 #include <array>
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace paw::engine {
@@ -27,7 +27,7 @@ PuzzleSide opposite(PuzzleSide side);
 struct PuzzleKnob {
     engine::Ref<engine::SpriteRenderer> Sr;
     PuzzleSprite Sp;
-    std::optional<platform::Screenshot> Alpha;
+    std::shared_ptr<const platform::Screenshot> Alpha; // shared by knobs alike
 };
 
 // One piece of the jigsaw: dragged with its joined group, joined to neighbours dropped close by.
@@ -41,7 +41,7 @@ public:
     engine::Ref<engine::SpriteRenderer> SR;
     // ---- set by the field's cutting ----
     PuzzleSprite Sp;
-    std::optional<platform::Screenshot> Alpha;
+    std::shared_ptr<const platform::Screenshot> Alpha; // shared by pieces with the same holes
     std::array<PuzzleKnob, 4> Out; // by PuzzleSide
     engine::Ref<Puzzle_Field> Field;
     std::array<engine::Ref<Puzzle_obj>, 4> Pz; // grid neighbours, empty on the border

@@ -1,12 +1,14 @@
 #include "game/minigames/jigsaw/Settings.hpp"
 
 #include "engine/objects/GameObject.hpp"
+#include "engine/objects/SceneLoad.hpp"
 #include "engine/objects/World.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/minigames/jigsaw/FindInScene.hpp"
 #include "game/minigames/jigsaw/PlayButtonSound.hpp"
+#include "game/minigames/jigsaw/PlayFonMusic.hpp"
 #include "platform/save/PreferenceStore.hpp"
 
 #include <spdlog/spdlog.h>
@@ -93,11 +95,8 @@ std::optional<PuzzleSprite> Settings::imageSetRuvo(int width, int height,
         return std::nullopt;
     }
     // The rectangle from the lower left corner.
-    PuzzleSprite sprite;
-    sprite.pixels = decoded->block(0, decoded->height() - height, width, height);
-    sprite.pivot = {0.5f, 0.0f};
-    sprite.pixelsPerUnit = picturePixelsPerUnit;
-    return sprite;
+    return PuzzleSprite::whole(decoded->block(0, decoded->height() - height, width, height), {0.5f, 0.0f},
+                               picturePixelsPerUnit);
 }
 
 bool Settings::GetPovorot() const {
@@ -120,6 +119,15 @@ int Settings::GetBackgr() const {
 }
 void Settings::SetBackgr(int l) {
     prefs().setInt(kBackgr, l);
+}
+std::string Settings::backgroundSprite() const {
+    if (SpriteBackgrounds.empty()) return {};
+    const int index = GetBackgr();
+    if (index < 0 || static_cast<size_t>(index) >= SpriteBackgrounds.size()) {
+        spdlog::error("Settings.backgroundSprite: no background {}, the first one shows", index);
+        return SpriteBackgrounds.front();
+    }
+    return SpriteBackgrounds[static_cast<size_t>(index)];
 }
 
 bool Settings::GetMusic() const {
@@ -145,6 +153,7 @@ void Settings::SetSound() {
 void Settings::UpdMusic() {
     if (auto* volume = world().findObjectOfType<volumeSettingsDo>())
         volume->setMusicVolume(GetMusic() ? volumeSettingsDo::switchOn : volumeSettingsDo::switchOff);
+    if (playFonMusic) playFonMusic->SetMute(!GetMusic());
 }
 
 void Settings::UpdSound() {
@@ -194,6 +203,25 @@ bool Settings::HasRateQ() const {
 }
 void Settings::SetFirstStart() {
     prefs().setInt(kFirstStart, 1);
+}
+
+engine::Sequence Settings::Delay(float waitTime, std::function<void()> act) {
+    co_await engine::wait(waitTime);
+    if (act) act();
+}
+
+engine::Sequence Settings::ProgressState(std::string nameLevel, std::function<void(float)> call) {
+    co_await engine::wait(1);
+    const engine::SceneLoad load(world(), nameLevel);
+    for (;;) {
+        if (call) call(load.progress() * 100);
+        if (load.isDone()) co_return;
+        co_await engine::nextFrame();
+    }
+}
+
+void Settings::LoadingLevel(std::string nameLevel, std::function<void(float)> call) {
+    startSequence(ProgressState(std::move(nameLevel), std::move(call)));
 }
 
 } // namespace paw

@@ -6,6 +6,7 @@
 #include "game/minigames/jigsaw/PuzzleSprite.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 namespace paw {
 
 class PlayButtonSound;
+class PlayFonMusic;
 
 // The jigsaw's settings store: its pictures and grids, and its choices kept in the preferences.
 class Settings : public engine::Component {
@@ -28,10 +30,12 @@ public:
     std::vector<engine::Vector2> SizeFieldComplexity;
     std::vector<std::string> SpriteBackgrounds;
     engine::Ref<PlayButtonSound> playButtonSound;
+    engine::Ref<PlayFonMusic> playFonMusic;
 
     static engine::Transform* setingTransform;
     static Settings* settings;
     static Settings* Instance();
+    bool isConnection = false;
 
     void onEnable() override;
     void start() override;
@@ -50,6 +54,9 @@ public:
     void SetComplexity(int c);
     int GetBackgr() const;
     void SetBackgr(int l);
+    // The stored background's sprite: the first, logged, for an index out of the list; empty
+    // without backgrounds.
+    std::string backgroundSprite() const;
     bool GetMusic() const;
     void SetMusic();
     bool GetSound() const;
@@ -68,6 +75,16 @@ public:
     bool HasFirstStart() const;
     bool HasRateQ() const;
     void SetFirstStart();
+    void SetConnection(bool b) { isConnection = b; }
+    bool GetConnection() const { return isConnection; }
+
+    // Step sequences, started on this store so that its stop (stopAllSequences, the close's)
+    // ends them. Waits, then acts.
+    engine::Sequence Delay(float waitTime, std::function<void()> act);
+    // Waits a second, loads the scene in the background and reports its progress in percent each
+    // frame until it is loaded.
+    engine::Sequence ProgressState(std::string nameLevel, std::function<void(float)> call);
+    void LoadingLevel(std::string nameLevel, std::function<void(float)> call);
 
     static std::string scoreKey(int c, int l);
 };

@@ -7,8 +7,6 @@
 #include "game/minigames/GAME.hpp"
 #include "game/minigames/jigsaw/Settings.hpp"
 
-#include <spdlog/spdlog.h>
-
 namespace paw {
 
 void UI_GAME::onEnable() {
@@ -29,13 +27,7 @@ void UI_GAME::SetPause(bool b) {
 
 void UI_GAME::SetBackgr() {
     if (!ImgBack || !settings || settings->SpriteBackgrounds.empty()) return;
-    const int index = settings->GetBackgr();
-    if (index < 0 || static_cast<size_t>(index) >= settings->SpriteBackgrounds.size()) {
-        spdlog::error("UI_GAME.SetBackgr: no background {}, the first one shows", index);
-        ImgBack->setSprite(settings->SpriteBackgrounds.front());
-        return;
-    }
-    ImgBack->setSprite(settings->SpriteBackgrounds[static_cast<size_t>(index)]);
+    ImgBack->setSprite(settings->backgroundSprite());
 }
 
 void UI_GAME::fixedUpdate() {

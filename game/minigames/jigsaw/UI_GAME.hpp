@@ -32,6 +32,8 @@ public:
 
     void SetPause(bool b);
     void SetBackgr();
+    // Its list of background choices stays empty: only the background.
+    void UpdBacks() { SetBackgr(); }
 };
 
 } // namespace paw

@@ -67,8 +67,7 @@ struct JigsawFixture : ::testing::Test {
     // A field cut at its first frame.
     Puzzle_Field& field(int cols, int rows, int w, int h) {
         auto& f = world().createObject("Puzzle_Field").addComponent<Puzzle_Field>();
-        f.Sp.pixels = testPicture(w, h);
-        f.Sp.pixelsPerUnit = kPixelsPerUnit;
+        f.Sp = PuzzleSprite::whole(testPicture(w, h), {0.5f, 0.5f}, kPixelsPerUnit);
         f.Mask = testKnobMask();
         f.PuzzleObj = scenes::home::jigsawPiece;
         f.SizeField = {static_cast<float>(cols), static_cast<float>(rows)};

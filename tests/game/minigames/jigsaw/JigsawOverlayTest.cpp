@@ -11,6 +11,7 @@
 #include "game/minigames/jigsaw/MoveLogicPuzzle.hpp"
 #include "game/minigames/jigsaw/puzzleTabletHandle.hpp"
 #include "game/minigames/jigsaw/zoomBodo.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/care/needs/statsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
@@ -215,6 +216,20 @@ TEST_F(JigsawOverlay, TheHomesWindowsCloseAsItOpensUnderTheLoadingFadeAndTheTouc
     EXPECT_FALSE(checklist.activeSelf());
     EXPECT_FALSE(photo.activeSelf());
     EXPECT_TRUE(zones.activeSelf());
+}
+
+TEST_F(JigsawOverlay, ClosingFadesOverTheChangeAndPutsARoomChangesCoverAway) {
+    engine::GameObject& fade = *GameManager::Instance()->Loading_NOFF;
+    engine::GameObject& roomCover = *world().findObjectOfType<SwitchHousesLogic>()->transRoom;
+    open();
+    game.advance(2);
+    ASSERT_FALSE(fade.activeSelf());
+    roomCover.setActive(true);
+    close();
+    EXPECT_TRUE(fade.activeSelf());
+    EXPECT_FALSE(roomCover.activeSelf());
+    game.advance(1);
+    EXPECT_FALSE(fade.activeSelf()) << "the fade ends by itself";
 }
 
 } // namespace

@@ -166,12 +166,12 @@ TEST_F(DownloadedPicture, ALargerPictureGivesItsLowerLeftSquare) {
     EXPECT_EQ(sprite.width(), 598);
     EXPECT_EQ(sprite.height(), 598);
     // The square from the lower left corner: its top row is row 12 of the file.
-    EXPECT_EQ(sprite.pixels->pixel(0, 0), (std::array<std::uint8_t, 4>{0, 12, 7, 255}));
+    EXPECT_EQ(sprite.pixel(0, 0), (std::array<std::uint8_t, 4>{0, 12, 7, 255}));
 }
 
 TEST_F(DownloadedPicture, ADamagedSmallOrHugeFileKeepsTheBuiltInPicture) {
     open();
-    const platform::Screenshot builtIn = *entryZero().pixels;
+    const PuzzleSprite builtIn = entryZero();
     overlay().setActive(false);
     struct Case {
         const char* what;
@@ -191,7 +191,7 @@ TEST_F(DownloadedPicture, ADamagedSmallOrHugeFileKeepsTheBuiltInPicture) {
         overlay().setActive(true);
         game.frame();
         EXPECT_EQ(entryZero().width(), builtIn.width());
-        EXPECT_EQ(entryZero().pixels->pixel(5, 5), builtIn.pixel(5, 5));
+        EXPECT_EQ(entryZero().texture, builtIn.texture);
         overlay().setActive(false);
     }
 }

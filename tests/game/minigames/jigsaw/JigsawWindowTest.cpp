@@ -48,7 +48,7 @@ TEST_F(JigsawWindow, APieceShowsItsPictureInItsShapeNothingInItsHolesAndTurnedWh
     const std::array<std::uint8_t, 4> background = shownAt({0, 4.5f});
     // Inside: the picture's own pixels.
     for (const auto& [px, py] : std::vector<std::pair<int, int>>{{25, 25}, {20, 30}, {30, 20}})
-        expectNear(shownAt(worldOf(*holed, px, py)), holed->Sp.pixels->pixel(px, py), "inside the shape");
+        expectNear(shownAt(worldOf(*holed, px, py)), holed->Sp.pixel(px, py), "inside the shape");
     // In the hole: what is behind the piece.
     int holes = 0;
     for (int py = 20; py < 30; ++py)
@@ -60,7 +60,7 @@ TEST_F(JigsawWindow, APieceShowsItsPictureInItsShapeNothingInItsHolesAndTurnedWh
     EXPECT_GT(holes, 0);
     // Turned: each texture pixel shows where the turn takes it.
     for (const auto& [px, py] : std::vector<std::pair<int, int>>{{18, 25}, {32, 25}, {25, 18}, {25, 32}})
-        expectNear(shownAt(worldOf(*turnedPiece, px, py)), turnedPiece->Sp.pixels->pixel(px, py), "turned");
+        expectNear(shownAt(worldOf(*turnedPiece, px, py)), turnedPiece->Sp.pixel(px, py), "turned");
 }
 
 } // namespace

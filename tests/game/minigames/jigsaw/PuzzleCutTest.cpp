@@ -1,6 +1,7 @@
 #include "tests/game/minigames/jigsaw/JigsawFixture.hpp"
 
 #include "engine/objects/SpriteRenderer.hpp"
+#include "game/minigames/jigsaw/PuzzleKnobMasks.hpp"
 #include "game/minigames/jigsaw/PuzzleMask.hpp"
 #include "platform/save/PreferenceStore.hpp"
 
@@ -50,7 +51,7 @@ void expectKnobFillsHole(const Puzzle_obj& withKnob, PuzzleSide side, const Puzz
             const bool in = opaque(*knob.Alpha, x, y);
             knobPixels += in;
             ASSERT_NE(in, opaque(shape, ox + x, oy + y)) << "at " << x << "," << y;
-            ASSERT_EQ(knob.Sp.pixels->pixel(x, y), withHole.Sp.pixels->pixel(ox + x, oy + y))
+            ASSERT_EQ(knob.Sp.pixel(x, y), withHole.Sp.pixel(ox + x, oy + y))
                 << "the same picture";
         }
     EXPECT_GT(knobPixels, 0);
@@ -97,7 +98,7 @@ TEST_F(JigsawFixture, EveryInnerEdgeHasOneKnobAndItsHoleAndTheBorderNone) {
             EXPECT_EQ(p.Sp.width(), 30);
             EXPECT_EQ(p.Sp.height(), 30);
             // Rows from the top of the picture, columns from the left.
-            EXPECT_EQ(p.Sp.pixels->pixel(0, 0),
+            EXPECT_EQ(p.Sp.pixel(0, 0),
                       (std::array<std::uint8_t, 4>{std::uint8_t(30 * c), std::uint8_t(30 * r), 7, 255}));
             EXPECT_NE(p.gameObject().name().find("_" + std::to_string(r) + "_" + std::to_string(c)),
                       std::string::npos);
@@ -172,7 +173,7 @@ TEST(PuzzleMask, QuarterTurnsPointTheKnobEachWay) {
     EXPECT_EQ(down.pixel(1, 3)[3], 255) << "clockwise: the right edge goes to the bottom";
     EXPECT_EQ(left.pixel(0, 1)[3], 255);
     EXPECT_EQ(count(jigsaw::inverted(mask), true), 7);
-    const Screenshot shown = jigsaw::shownThrough(testPicture(4, 2), mask);
+    const Screenshot shown = jigsaw::shownThrough(PuzzleSprite::whole(testPicture(4, 2), {0.5f, 0.5f}, 1), mask);
     EXPECT_EQ(count(shown, true), 1);
     EXPECT_EQ(shown.pixel(3, 0), (std::array<std::uint8_t, 4>{3, 0, 7, 255}));
 }
@@ -203,6 +204,34 @@ TEST(JigsawPictures, TheKnobMaskIsOpaqueOrClearWithItsNeckOnTheLeftAndThePicture
     ASSERT_TRUE(picture) << error;
     EXPECT_EQ(picture->width(), 598);
     EXPECT_EQ(picture->height(), 598);
+}
+
+} // namespace
+} // namespace paw::test
+
+namespace paw::test {
+namespace {
+
+bool samePixels(const platform::Screenshot& a, const platform::Screenshot& b) {
+    if (a.width() != b.width() || a.height() != b.height()) return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    return true;
+}
+
+TEST(PuzzleKnobMaskCache, ASizeIsMadeOnceAndAnotherMaskAfresh) {
+    PuzzleKnobMaskCache cache;
+    const platform::Screenshot mask = testKnobMask();
+    const PuzzleKnobMasks& first = cache.masksFor(mask, 8, 8);
+    EXPECT_EQ(&cache.masksFor(mask, 8, 8), &first);
+    EXPECT_EQ(cache.masksFor(mask, 6, 4).of(PuzzleSide::Top).width(), 6);
+    EXPECT_TRUE(samePixels(first.of(PuzzleSide::Right), jigsaw::resizedMask(mask, 8, 8)));
+    EXPECT_TRUE(samePixels(first.holeOf(PuzzleSide::Right), jigsaw::inverted(jigsaw::resizedMask(mask, 8, 8))));
+
+    // The same size of a changed mask is not the old one's.
+    platform::Screenshot other = jigsaw::turned(mask, 2);
+    EXPECT_TRUE(samePixels(cache.masksFor(other, 8, 8).of(PuzzleSide::Right), jigsaw::resizedMask(other, 8, 8)));
 }
 
 } // namespace

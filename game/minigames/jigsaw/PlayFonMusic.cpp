@@ -1,0 +1,40 @@
+#include "game/minigames/jigsaw/PlayFonMusic.hpp"
+
+#include "engine/math/Random.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/World.hpp"
+
+namespace paw {
+
+void PlayFonMusic::awake() {
+    PlayFonMusic* kept = musicTransform.get().get();
+    // Switching between the menus and the game replaces the kept player.
+    const bool replaces = isGame ? isMenu.get() : kept && kept->isGame;
+    if (replaces) {
+        if (kept) world().destroy(kept->gameObject());
+        musicTransform = engine::Ref<PlayFonMusic>();
+        isMenu = !isGame;
+    }
+    if (musicTransform.get()) {
+        world().destroy(gameObject());
+        return;
+    }
+    world().dontDestroyOnLoad(gameObject());
+    musicTransform = engine::Ref<PlayFonMusic>(this);
+    if (Musics.empty() || !Music) return;
+    const auto pick = static_cast<size_t>(engine::Random::range(0, static_cast<int>(Musics.size())));
+    Music->setClip(platform::AudioSourceComponent::loadClip(Musics[pick]));
+    // The settings store turns it up at its first frame when the music is on.
+    SetMute(true);
+    Music->play();
+}
+
+void PlayFonMusic::SetMute(bool b) {
+    if (Music) Music->setVolume(b ? 0.0f : 1.0f);
+}
+
+void PlayFonMusic::PlayMusic() {
+    if (Music) Music->play();
+}
+
+} // namespace paw
