@@ -4,6 +4,7 @@
 #include "scenes/cup/CupGame.hpp"
 #include "scenes/first/SplashyFirstAsyncB.hpp"
 #include "scenes/home/MainActivity.hpp"
+#include "scenes/match/MatchGame.hpp"
 #include "scenes/memories/Memories.hpp"
 #include "scenes/splash/SplashyFirstAsyncA.hpp"
 #include "scenes/vehicle/WalkGameLevel.hpp"
@@ -25,6 +26,8 @@ void registerScenes(engine::World& world) {
     world.registerScene(std::string(sceneNames::WalkGameLobby), vehicle::buildWalkGameLobby);
     vehicle::registerWalkGameLevels(world);
     world.registerScene(std::string(sceneNames::CupGame), cup::buildCupGame);
+    // The match game
+    world.registerScene(std::string(sceneNames::MatchGame), match::buildMatchGame);
 }
 
 } // namespace paw::scenes

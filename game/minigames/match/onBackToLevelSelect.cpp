@@ -76,7 +76,7 @@ void onBackToLevelSelect::giveLevelReward(bool firstWin) {
     }
     if (LevelReward_NOFF) LevelReward_NOFF->setActive(true);
     if (coinAnimateGetCoinsLogicS) coinAnimateGetCoinsLogicS->lerpToPositionMatchy(coins, coinFlight);
-    if (lerpingGlobal* lerp = lerpingGlobal::Instance()) lerp->showLargeXp(xp, {0, 0.85f, 0}, 0.65f, std::string(effectNames::cameraParent));
+    if (lerpingGlobal* lerp = lerpingGlobal::Instance()) lerp->showLargeXp(xp, {0, 0.85f, 0}, 0.65f, xpParent);
 }
 
 } // namespace paw

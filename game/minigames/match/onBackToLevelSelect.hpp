@@ -3,6 +3,9 @@
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 #include "engine/objects/StateField.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
+
+#include <string>
 
 namespace paw::engine {
 class Text;
@@ -37,6 +40,9 @@ public:
     engine::Ref<engine::GameObject> LevelReward_NOFF;
     engine::Ref<engine::GameObject> boxy;
     engine::Ref<engine::GameObject> extraTitle;
+    // What the XP panel stands under: the camera, or a holder of the camera's that gives the
+    // panel's scale screen pixels.
+    std::string xpParent = std::string(effectNames::cameraParent);
 
     int addsCounter = 0;
     int xpAmountFirst = 2;
