@@ -47,6 +47,9 @@ public:
     static constexpr float craneCoinDelay = 0.2f, craneExtraDelay = 1;
     static constexpr float craneCameraSize = 7.5f, cameraSize = 6, cameraTime = 1;
     static constexpr float endUiDelay = 3, largeXpDelay = 1;
+    // The large XP popup's parent, by name, and its scale there.
+    static constexpr const char* xpCanvas = "CoinsCanvas";
+    static constexpr float largeXpScale = 85;
     static constexpr int funPerChoice = 5;
     static constexpr const char* playText = "Play";
     static constexpr const char* welcomeLevelText = " Quibbo\n:)";

@@ -33,13 +33,11 @@ constexpr float kPetMoveDelay = 0.2f, kCraneStartDelay = 1.1f, kItemDropDelay = 
 constexpr float kPuffScale = 6;
 constexpr float kItemScale = 0.4f, kItemDropHeight = 7;
 constexpr engine::Vector3 kLargeXpPos{0, 200, 0};
-constexpr float kLargeXpScale = 85;
-constexpr const char* kXpCanvas = "CoinsCanvas";
 constexpr float kRestartInDelay = 0.1f;
 
 void showLargeXp(float delay, int xp) {
     if (lerpingGlobal* global = lerpingGlobal::Instance())
-        global->showLargeXpDelayed(delay, xp, kLargeXpPos, kLargeXpScale, kXpCanvas);
+        global->showLargeXpDelayed(delay, xp, kLargeXpPos, cupGameLogic::largeXpScale, cupGameLogic::xpCanvas);
 }
 } // namespace
 

@@ -47,6 +47,7 @@ constexpr engine::Vector3 kCraneAt{-12.5f, 9.5f, 0};
 constexpr engine::Vector3 kCameraAt{-12.5f, 6.75f, -10};
 constexpr float kCameraSize = 7.5f;
 constexpr int kBackOrder = -19, kPiecesOrder = -9, kInterfaceOrder = 30;
+constexpr std::string_view kFrontCanvas = "CranePieces", kCameraName = "CraneCamera";
 
 constexpr Vector2 kHeadRest{-8.5f, 12};
 constexpr Vector2 kHeadSize{2.4f, 1};
@@ -101,9 +102,16 @@ struct Kit {
     engine::Camera& cam;
 };
 
+// The object's picture on a canvas of the crane, placed through the crane's camera.
+GameObject& onCraneCanvas(const ToyKit& on, engine::Camera& cam, GameObject& o, Vector2 size,
+                          std::string sprite) {
+    GameObject& shown = home::spritePicture(on, o, size, std::move(sprite));
+    o.getComponent<toyPicture>()->cam = &cam;
+    return shown;
+}
+
 GameObject& pictured(const Kit& k, const ToyKit& on, GameObject& o, Vector2 size, std::string sprite) {
-    home::spritePicture(on, o, size, sprite);
-    o.getComponent<toyPicture>()->cam = &k.cam;
+    onCraneCanvas(on, k.cam, o, size, sprite);
     o.addComponent<engine::SpriteRenderer>().setSprite(std::move(sprite));
     return o;
 }
@@ -159,12 +167,21 @@ GameObject& wallPiece(const Kit& k, std::string name, Transform& parent, Vector2
     return pictured(k, k.pieces, o, size, std::move(sprite));
 }
 
-Prefab backing(std::shared_ptr<Kit> k, std::string name, std::string sprite) {
-    return [k, name, sprite](World& world, Transform* parent) -> GameObject& {
+// On the back canvas the backing covers every world canvas, as the home wants. The cup game's pet
+// watches on a world canvas, so there it is a sprite, under every canvas.
+Prefab backing(std::shared_ptr<Kit> k, std::string name, std::string sprite, bool onScreen) {
+    return [k, name, sprite, onScreen](World& world, Transform* parent) -> GameObject& {
         GameObject& o = home::worldObject(world, name, parent, {});
         GameObject& shown =
             home::worldObject(world, "picture", &o.transform(), kCameraAt.xy() - kCraneAt.xy());
-        pictured(*k, k->back, shown, kBackingSize, sprite);
+        if (onScreen) {
+            pictured(*k, k->back, shown, kBackingSize, sprite);
+            return o;
+        }
+        auto& drawn = shown.addComponent<engine::SpriteRenderer>();
+        drawn.setSprite(sprite);
+        drawn.setSize(kBackingSize);
+        drawn.setSortingOrder(kBackOrder);
         return o;
     };
 }
@@ -318,12 +335,12 @@ Prefab craneGame(Prefab noInternetFab) {
         // Built switched off: the game meets its pieces when it first comes on.
         root.setActive(false);
         root.transform().setPosition(kCraneAt);
-        GameObject& camObject = home::worldObject(world, "CraneCamera", &root.transform(), {});
+        GameObject& camObject = home::worldObject(world, std::string(kCameraName), &root.transform(), {});
         camObject.transform().setPosition(kCameraAt);
         auto& cam = camObject.addComponent<engine::Camera>();
         cam.setOrthographicSize(kCameraSize);
         GameObject& back = ui::canvas(world, "CraneBacking", kBackOrder, &root.transform());
-        GameObject& front = ui::canvas(world, "CranePieces", kPiecesOrder, &root.transform());
+        GameObject& front = ui::canvas(world, std::string(kFrontCanvas), kPiecesOrder, &root.transform());
         auto k = std::make_shared<Kit>(
             Kit{world, ToyKit{world, front.transform()}, ToyKit{world, back.transform()}, cam});
 
@@ -343,12 +360,18 @@ Prefab craneGame(Prefab noInternetFab) {
             return spawnBody(*k, "rock", parent, {2.5f, 2.2f}, "Crane/rock", false);
         };
         itemTemplates(k, game);
-        game.MainActivityBacking = backing(k, "MainActivityBacking", "Crane/backingHome");
-        game.CupGameBacking = backing(k, "CupGameBacking", "Crane/backingCup");
+        game.MainActivityBacking = backing(k, "MainActivityBacking", "Crane/backingHome", true);
+        game.CupGameBacking = backing(k, "CupGameBacking", "Crane/backingCup", false);
         game.MainActivityShelf = shelf(k, "MainActivityShelf");
         game.CupgameShelf = shelf(k, "CupgameShelf");
         return root;
     };
+}
+
+GameObject& craneFrontPicture(GameObject& crane, GameObject& of, Vector2 size, std::string sprite) {
+    Transform& front = *crane.transform().find(kFrontCanvas);
+    auto& cam = *crane.transform().find(kCameraName)->gameObject().getComponent<engine::Camera>();
+    return onCraneCanvas(ToyKit{crane.world(), front}, cam, of, size, std::move(sprite));
 }
 
 } // namespace paw::scenes

@@ -35,6 +35,7 @@
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/MainActivity.hpp"
+#include "scenes/vehicle/CoinCounter.hpp"
 
 #include <string>
 
@@ -53,7 +54,11 @@ constexpr float kCameraSize = cupGameLogic::cameraSize;
 constexpr Vector3 kPetAt{-12.5f, 6, 0};
 constexpr float kPetScale = 0.008f;
 constexpr Vector2 kPetVideo{1280, 720};
+// The video's frame sits lower and to the right in the pet's canvas, so the pet stands on the floor
+// beside the table rather than before the window.
+constexpr Vector2 kPetVideoAt{125, -325};
 constexpr Vector3 kBasketAt{4.2f, 0.6f, 0}, kBarrelAt{31, 4.5f, 0};
+constexpr Vector2 kBarrelSize{2, 2};
 // The crane stands where the camera goes for it, its camera's height below its head.
 constexpr Vector3 kCraneAt{27, 10.75f, 0};
 constexpr float kBasketScale = 0.01f;
@@ -61,10 +66,13 @@ constexpr Vector2 kButtonSize{300, 110}, kButtonsAt{0, -290};
 constexpr Vector2 kCloudSize{430, 120}, kCloudAt{-420, 210};
 constexpr Vector2 kLevelSize{260, 110}, kLevelAt{0, 290};
 constexpr Vector2 kBackSize{200, 90}, kBackAt{-520, 300};
-constexpr Vector2 kCoinsSize{200, 70}, kCoinsAt{520, 300};
+constexpr Vector2 kCoinsAt{520, 300};
 constexpr Vector2 kRaccoonSize{200, 200}, kRaccoonAt{420, -60};
 constexpr Vector2 kEndSize{620, 420}, kWarnSize{620, 260};
 constexpr Vector2 kTokenSize{90, 90};
+// The XP popup stands smaller above the end screen, between the level and the coin counter.
+constexpr float kXpPopupSize = 0.6f;
+constexpr Vector2 kXpPopupAt{272, 290};
 
 // The moves of a button: shown on any of its ways in, hidden by "out" or its own press. It waits in
 // "idle" so that its first way in is taken, not left set to undo a later "out".
@@ -152,7 +160,7 @@ void pet(World& world, cupGameLogic& logic, engine::Camera& camera) {
     canvas.setWorldCamera(&camera);
     petCanvas.transform().setPosition(kPetAt);
     petCanvas.transform().setLocalScale({kPetScale, kPetScale, 1});
-    GameObject& surface = ui::box(world, "Background_Player", petCanvas.transform(), kPetVideo);
+    GameObject& surface = ui::box(world, "Background_Player", petCanvas.transform(), kPetVideo, kPetVideoAt);
     auto& video = logic.gameObject().addComponent<cupGameDogLogic>();
     auto& frames = surface.addComponent<engine::VideoSurface>();
     frames.chromaKey = true;
@@ -258,9 +266,10 @@ void buildCupGame(World& world) {
     crane.transform().setPosition(kCraneAt);
     logic.boxBuilderGameS = crane.getComponent<boxBuilderGame>();
 
-    GameObject& barrel = ui::withPicture(world.createUIObject("barrel"), "Cup/barrel");
+    GameObject& barrel = world.createObject("barrel");
     barrel.transform().setPosition(kBarrelAt);
-    barrel.addComponent<engine::BoxCollider2D>().setSize({2, 2});
+    barrel.addComponent<engine::BoxCollider2D>().setSize(kBarrelSize);
+    craneFrontPicture(crane, barrel, kBarrelSize, "Cup/barrel");
     barrel.addComponent<cupGamePickUpDisabler>();
     logic.coinParent = &barrel;
 
@@ -270,7 +279,9 @@ void buildCupGame(World& world) {
     GameObject& cloud = ui::withPicture(ui::box(world, "cloudy", c, kCloudSize, kCloudAt), "speechCloud");
     logic.cloudyAnimator = &cloud.addComponent<engine::Animator>(flash("newsay"));
     logic.textCloudy = &ui::shrinkToFit(ui::label(world, "textCloudy", cloud.transform(), kCloudSize - Vector2{40, 30}, {}, ui::kInkColor, 26), 14);
-    engine::Text& level = ui::outlined(ui::label(world, "lvlText", c, kLevelSize, kLevelAt, ui::kWhiteColor, 40));
+    GameObject& levelBacking = ui::withPicture(ui::box(world, "lvlBacking", c, kLevelSize, kLevelAt), "Cup/levelBacking");
+    engine::Text& level =
+        ui::outlined(ui::label(world, "lvlText", levelBacking.transform(), kLevelSize, {}, ui::kWhiteColor, 40));
     level.gameObject().addComponent<engine::Animator>(flash("start"));
     logic.lvlText = &level;
 
@@ -302,10 +313,7 @@ void buildCupGame(World& world) {
     ui::pictogramButton(world, "backButton", c, kBackSize, kBackAt, ui::kBlueColor, homeCaption("Home"), "btnHome", 26)
         .onClick()
         .addListener(logic, [&logic] { logic.onGoBackToMainClick(); });
-    GameObject& coins = ui::withPicture(ui::box(world, "CoinsWalk", c, kCoinsSize, kCoinsAt), "textBacking");
-    auto& counter = coins.addComponent<coinWalkLogic>();
-    counter.textToSetCoins = &ui::label(world, "coinsText", coins.transform(), kCoinsSize, {}, ui::kInkColor, 30);
-    logic.coinWalkLogicS = &counter;
+    logic.coinWalkLogicS = &vehicle::coinCounter(world, c, kCoinsAt);
     GameObject& coon = ui::withPicture(ui::box(world, "coonObject", c, kRaccoonSize, kRaccoonAt), "Cup/raccoon");
     coon.setActive(false);
     logic.coonObject = &coon;
@@ -313,6 +321,8 @@ void buildCupGame(World& world) {
     engine::Canvas& endCanvas = cameraCanvas(world, "CupEndCanvas", kEndOrder, camera);
     logic.canvasBack = &endCanvas;
     endScreen(world, endCanvas.transform(), logic, start);
+    ui::popupHolder(world, cupGameLogic::xpCanvas, endCanvas.transform(), kXpPopupAt, cupGameLogic::largeXpScale,
+                    kXpPopupSize);
     warning(world, endCanvas.transform(), logic);
 }
 

@@ -19,8 +19,10 @@ namespace paw::scenes::cup {
 void buildCupGame(engine::World& world);
 
 // The cat's shuffle: the opening clips "first1".."first5", the shuffles "second1".."second5" and the
-// harder "Mix1".."Mix5", each moving the three cups of the table it is given to.
-std::shared_ptr<const engine::AnimatorController> catShuffle(engine::GameObject* const (&cups)[3]);
+// harder "Mix1".."Mix5", each moving the three cups of the table it is given to; the opening lifts
+// the first cup off the ball.
+std::shared_ptr<const engine::AnimatorController> catShuffle(engine::GameObject* const (&cups)[3],
+                                                              engine::GameObject* ball);
 // The cat, the cups (the first holding the ball) and the stools, wired into the game.
 void buildCupTable(engine::World& world, cupGameLogic& logic);
 

@@ -28,6 +28,7 @@ constexpr float kSlot = onTouchCupListener::rightX;
 constexpr Vector3 kTableAt{-1, 1.5f, 0};
 constexpr engine::Vector2 kCupSize{2.2f, 2.6f}, kBallSize{1.4f, 1.4f}, kStoolSize{2.4f, 1.6f};
 constexpr float kLift = 1.6f, kHop = 0.8f;
+constexpr float kBallY = -0.6f; // in its cup, resting on the table
 
 // Each shuffle ends with the cups in new slots: slot index (0 left, 1 middle, 2 right) of cup1..3
 // after the clip, from the slots they held before it. The first three swaps a pair, the last two
@@ -46,6 +47,7 @@ float xOf(int slot) {
 // they pass each other, `rounds` times over.
 struct CupMoves {
     std::array<GameObject*, 3> cups;
+    GameObject* ball = nullptr;
     std::shared_ptr<std::array<float, 3>> from = std::make_shared<std::array<float, 3>>();
 
     void enter() const {
@@ -69,12 +71,13 @@ struct CupMoves {
             cups[i]->transform().setLocalPosition({x, y, 0});
         }
     }
-    // The cat's opening: the ball's cup lifts and drops over it.
+    // The cat's opening: the ball's cup lifts off the ball, which stays on the table, and drops over it.
     void lift(float t) const {
         if (!cups[0]) return;
         Vector3 p = cups[0]->transform().localPosition();
         p.y = kLift * std::sin(std::min(t, 1.0f) * std::numbers::pi_v<float>);
         cups[0]->transform().setLocalPosition(p);
+        if (ball) ball->transform().setLocalPosition({0, kBallY - p.y, 0});
     }
 };
 
@@ -90,8 +93,8 @@ GameObject& sprite(engine::World& world, std::string name, engine::Transform* pa
 }
 } // namespace
 
-std::shared_ptr<const engine::AnimatorController> catShuffle(GameObject* const (&cups)[3]) {
-    const CupMoves moves{{cups[0], cups[1], cups[2]}};
+std::shared_ptr<const engine::AnimatorController> catShuffle(GameObject* const (&cups)[3], GameObject* ball) {
+    const CupMoves moves{{cups[0], cups[1], cups[2]}, ball};
     auto enter = [moves](engine::Animator&, const std::string&) { moves.enter(); };
     engine::AnimatorController::Builder b;
     b.state("idle", 1, true).trigger("restart");
@@ -143,12 +146,12 @@ void buildCupTable(engine::World& world, cupGameLogic& logic) {
         listeners.push_back(&listener);
     }
     // The ball sits in the first cup's place, drawn behind the cups.
-    GameObject& ball = sprite(world, "ballCat", &cups[0]->transform(), "Cup/catBall", kBallSize, {0, -0.6f, 0}, 2);
+    GameObject& ball = sprite(world, "ballCat", &cups[0]->transform(), "Cup/catBall", kBallSize, {0, kBallY, 0}, 2);
     for (onTouchCupListener* listener : listeners)
         listener->disableThisOnTouch = &ball;
 
     GameObject& cat = world.createObject("CupCat", &table.transform());
-    logic.CupCatAnimator = &cat.addComponent<engine::Animator>(catShuffle(cups));
+    logic.CupCatAnimator = &cat.addComponent<engine::Animator>(catShuffle(cups, &ball));
     logic.cup1 = cups[0];
     logic.cup2 = cups[1];
     logic.cup3 = cups[2];

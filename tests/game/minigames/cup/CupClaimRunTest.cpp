@@ -12,7 +12,7 @@ constexpr std::int64_t kMorning = 1797760800000; // 2026-12-20 10:00 UTC
 constexpr std::int64_t kMinute = 60'000;
 
 int coinsShown(const nlohmann::ordered_json& dump) {
-    return std::stoi(shownText(dump["objects"], "coinsText"));
+    return std::stoi(shownText(dump["objects"], "CoinsText"));
 }
 
 // A player past the tutorial comes back the same morning and plays the cup game.

@@ -53,7 +53,7 @@ struct CupFixture : CupSceneFixture {
         CupSceneFixture::SetUp();
         if (remoteSpeed() > 0) game.saveFile().saveFloat(cupGameLogic::remoteSpeedKey, remoteSpeed());
         engine::Random::seed(7);
-        world().createObject("CoinsCanvas");
+        world().createObject(cupGameLogic::xpCanvas);
         engine::GameObject& cameraObject = world().createObject("Main Camera");
         cameraObject.setTag(std::string(engine::Camera::mainCameraTag));
         cameraObject.transform().setPosition({0, 0, -10});

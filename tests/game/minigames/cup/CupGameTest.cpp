@@ -1,11 +1,15 @@
 #include "tests/game/minigames/cup/CupFixture.hpp"
 
+#include "game/ads/networks/AdsNetOne.hpp"
 #include "game/ads/networks/AdsNetOneInterstitial.hpp"
 #include "game/rewards/EventInfoLogic.hpp"
 #include "platform/device/DeviceInfo.hpp"
 #include "platform/save/SaveFile.hpp"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace paw::test {
 namespace {
@@ -68,6 +72,35 @@ TEST_F(CupFixture, AfterALossAnInterstitialIsPreloadedOnlyOnlineAndWhenAdsAreAll
         EXPECT_EQ(mediator().placement, "") << "nothing shown";
         EXPECT_FALSE(cupGameLogic::interstitialShowA);
         EXPECT_EQ(game.text("startText"), "Restart") << "the run ends in every case";
+    }
+}
+
+// With the first network started and an interstitial loaded, the loss shows it where it would
+// have preloaded one.
+TEST_F(CupFixture, AfterALossALoadedInterstitialShowsOnlyOnlineAndWhenAdsAreAllowed) {
+    game.consent().requestInfoUpdate(false, [](const std::string&) {});
+    AdsNetOne::instance->engageAdsForAge_G(true);
+    game.frame();
+    struct Case {
+        bool online, allowed;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {{true, true, {"cupgame_failed"}}, {true, false, {}}, {false, true, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.online ? "online" : "offline") + (c.allowed ? ", allowed" : ""));
+        const auto shown = [this] { return game.adsOne().shown(platform::AdNetworkOne::Format::Interstitial); };
+        const std::size_t before = shown().size();
+        AdsNetOneInterstitial& first = *AdsNetOneInterstitial::instance;
+        ASSERT_TRUE(first.loadNewInterstitial());
+        game.frame();
+        ASSERT_NE(first.interstitial, 0) << "loaded";
+        game.deviceInfo().setInternetReachability(c.online ? platform::InternetReachability::ViaLocalArea
+                                                           : platform::InternetReachability::NotReachable);
+        AdsNetwork::interstitialShouldShowInt = c.allowed ? 1 : -1;
+        play(2);
+        const auto now = shown();
+        EXPECT_EQ(std::vector<std::string>(now.begin() + static_cast<std::ptrdiff_t>(before), now.end()), c.shown);
+        EXPECT_EQ(game.text("startText"), "Restart");
     }
 }
 

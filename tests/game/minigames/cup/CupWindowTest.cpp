@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,34 +18,62 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The player of the first day comes back, opens the cup game from the play-games window, plays,
-// picks the ball's cup, closes the crane at once and claims.
+// The player of the first day comes back, opens the cup game from the play-games window and plays
+// three levels: each time the ball's cup after the shuffle and the crane closed at once; then claims.
 constexpr const char* kCupPlayed = "at 30 tap CoinsAnimate\nat 32 tap playGamesBtn\nat 35 tap CupB_1\n"
-                                   "at 41 tap startButton\nat 50 tap cup1\nat 60 tap closeCrane\n"
-                                   "at 66 tap claimButton\n";
+                                   "at 41 tap startButton\nat 50 tap cup1\nat 61 tap closeCrane\n"
+                                   "at 65 tap startButton\nat 74 tap cup1\nat 85 tap closeCrane\n"
+                                   "at 89 tap startButton\nat 98 tap cup1\nat 109 tap closeCrane\n"
+                                   "at 115 tap claimButton\n";
 
 struct Look {
     const char* name;
     double at;
     std::vector<const char*> shows;
-    bool layout; // the screens a player reads: the start, the choice and the end
+    bool layout; // the screens a player reads: the start, the choices and the end
+    const char* level = nullptr; // the level text, where it names a level
+    const char* backing = nullptr; // the crane's backing, which the shown objects are painted over
 };
+
+// The first shown object of that name that is painted, with its place in the draw order.
+const nlohmann::ordered_json* painted(const nlohmann::ordered_json& objects, std::string_view name) {
+    for (const auto& o : objects) {
+        if (o["active"] != true) continue;
+        if (o["name"] == name && o.contains("order") && o.value("drawn", false)) return &o;
+        if (const auto* inside = painted(o["children"], name)) return inside;
+    }
+    return nullptr;
+}
+
+// The last place in the draw order of a sprite with that picture, -1 if none is painted.
+int lastPaintedSprite(const nlohmann::ordered_json& objects, std::string_view sprite) {
+    int last = -1;
+    for (const auto& o : objects) {
+        if (o["active"] != true) continue;
+        if (o.value("sprite", "") == sprite && o.contains("order")) last = std::max(last, o["order"].get<int>());
+        last = std::max(last, lastPaintedSprite(o["children"], sprite));
+    }
+    return last;
+}
 
 using CupWindow = WindowGameRun;
 
-TEST_F(CupWindow, TheShuffleThePickTheCraneAndTheEndShowPicturesAndReadWell) {
+TEST_F(CupWindow, ThreeLevelsTheirCranesAndTheEndShowPicturesAndReadWell) {
     const fs::path played = temp.path() / "played";
     const Outcome day = run(firstDayPlayedInto(played));
     ASSERT_EQ(day.code, 0) << day.err;
     const fs::path script = temp.path() / "cup.script";
     std::ofstream(script) << kCupPlayed;
     const Look looks[] = {
-        {"Start", 40, {"startButton", "cup1", "cup2", "cup3", "Background_Player"}, true},
-        {"Shuffling", 44, {"cup1", "cup2", "cup3", "cloudy"}, false},
-        {"Picked", 51.5, {"cup1", "Background_Player", "cloudy"}, false},
-        {"Crane", 58.5, {"closeCrane", "pickUpBtn"}, false},
-        {"Choice", 64, {"startButton", "claimButton", "coinsInBasket"}, true},
-        {"End", 72, {"EndUi", "coonObject", "buttonWatchAd", "buttonRestartNice"}, true},
+        {"Start", 40, {"startButton", "cup1", "cup2", "cup3", "Background_Player", "CoinIcon"}, true},
+        {"Shuffling", 44, {"cup1", "cup2", "cup3", "cloudy"}, false, "lvl.1"},
+        {"Picked", 51.5, {"cup1", "Background_Player", "cloudy"}, false, "lvl.1"},
+        {"Crane", 58.5, {"closeCrane", "pickUpBtn", "Background_Player", "barrel"}, true, nullptr,
+         "Crane/backingCup"},
+        {"Choice", 64, {"startButton", "claimButton", "coinsInBasket"}, true, "lvl.1"},
+        {"SecondShuffle", 70, {"cup1", "cup2", "cup3"}, false, "lvl.2"},
+        {"ThirdChoice", 112, {"startButton", "claimButton", "coinsInBasket"}, true, "lvl.3"},
+        {"End", 121, {"EndUi", "coonObject", "buttonWatchAd", "buttonRestartNice", "XpFab_Large(Clone)"}, true},
     };
     for (const Look& look : looks) {
         SCOPED_TRACE(look.name);
@@ -60,6 +89,18 @@ TEST_F(CupWindow, TheShuffleThePickTheCraneAndTheEndShowPicturesAndReadWell) {
         if (look.layout) EXPECT_EQ(layoutFindings(dump), "");
         for (const char* name : look.shows)
             EXPECT_TRUE(shownInDump(dump["objects"], name)) << name;
+        if (look.level) {
+            EXPECT_EQ(shownText(dump["objects"], "lvlText"), look.level);
+        }
+        if (look.backing) {
+            const int behind = lastPaintedSprite(dump["objects"], look.backing);
+            EXPECT_GE(behind, 0) << "the backing is painted";
+            for (const char* name : look.shows) {
+                const auto* over = painted(dump["objects"], name);
+                ASSERT_NE(over, nullptr) << name << " is painted";
+                EXPECT_GT((*over)["order"].get<int>(), behind) << name << " over the backing";
+            }
+        }
         EXPECT_GT(fs::file_size(shot), 10'000u) << "a drawn frame";
     }
 }
