@@ -36,7 +36,9 @@ public:
     void setNearClipPlane(float distance) { nearClipPlane_ = distance; }
     ClearFlags clearFlags() const { return clearFlags_; }
     void setClearFlags(ClearFlags flags) { clearFlags_ = flags; }
-    Color backgroundColor() const { return backgroundColor_; }
+    // Black until a scene sets one.
+    Color backgroundColor() const { return backgroundColor_.value_or(Color::black()); }
+    bool hasBackgroundColor() const { return backgroundColor_.has_value(); }
     void setBackgroundColor(Color color) { backgroundColor_ = color; }
     const std::optional<RenderTarget>& targetTexture() const { return targetTexture_; }
     void setTargetTexture(std::optional<RenderTarget> target) { targetTexture_ = target; }
@@ -59,7 +61,7 @@ private:
     float orthographicSize_ = 5;
     float nearClipPlane_ = 0.3f;
     ClearFlags clearFlags_ = ClearFlags::SolidColor;
-    Color backgroundColor_ = Color::black();
+    std::optional<Color> backgroundColor_;
     std::optional<RenderTarget> targetTexture_;
 };
 

@@ -21,6 +21,18 @@
 
 namespace paw::platform {
 
+namespace {
+constexpr engine::Color kGroundColor{24 / 255.0f, 26 / 255.0f, 32 / 255.0f, 1};
+
+// The main camera's background where its scene set one; a dark grey otherwise.
+engine::Color groundColor() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (camera && camera->hasBackgroundColor() && camera->clearFlags() == engine::Camera::ClearFlags::SolidColor)
+        return camera->backgroundColor();
+    return kGroundColor;
+}
+} // namespace
+
 struct SdlRenderer::Painters {
     Painters(SDL_Renderer* renderer, std::filesystem::path assets)
         : texts(renderer), sprites(renderer, std::move(assets), texts, gate), videos(renderer),
@@ -59,19 +71,20 @@ void SdlRenderer::paint(engine::World& world) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     painters_->videos.prune();
     painters_->sprites.beginFrame();
-    const auto clear = [this] {
-        SDL_SetRenderDrawColor(renderer_, 24, 26, 32, 255);
+    const engine::Color ground = groundColor();
+    const auto clear = [this, ground] {
+        setDrawColor(renderer_, ground);
         SDL_RenderClear(renderer_);
     };
     walk(width, height, clear, [&] {
         painters_->world.paint(world, height);
         painters_->ui.paint(world, height);
         paintParticles(world, height);
-    }, keepingStill_ ? &painters_->still : nullptr);
+    }, keepingStill_ ? &painters_->still : nullptr, (LookHash() << ground).value());
 }
 
 void SdlRenderer::walk(int width, int height, const std::function<void()>& clear,
-                       const std::function<void()>& layers, StillFrame* still) {
+                       const std::function<void()>& layers, StillFrame* still, std::uint64_t ground) {
     PaintGate& gate = painters_->gate;
     gate.begin(width, height, skipping_);
     if (gate.measuring()) {
@@ -79,7 +92,7 @@ void SdlRenderer::walk(int width, int height, const std::function<void()>& clear
         gate.startDrawing();
     }
     const StillFrame::Use use = still && gate.skipping()
-                                    ? still->plan(gate.drawn(), gate.firstUncovered(), width, height)
+                                    ? still->plan(gate.drawn(), gate.firstUncovered(), width, height, ground)
                                     : StillFrame::Use::None;
     stillDraws_ = use == StillFrame::Use::Reuse ? static_cast<size_t>(std::ranges::count(still->kept(), true)) : 0;
     if (use == StillFrame::Use::Reuse) {

@@ -2,6 +2,7 @@
 
 #include "platform/window/Screenshot.hpp"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -56,9 +57,10 @@ public:
 private:
     // The layers twice over, when skipping: first to find what covers the screen, then to draw;
     // the picture is cleared in between unless it is covered.
-    // With `still`, what stayed the same comes from its picture.
+    // With `still`, what stayed the same comes from its picture, kept while `ground`, the look of
+    // what the clear leaves, stays the same.
     void walk(int width, int height, const std::function<void()>& clear, const std::function<void()>& layers,
-              StillFrame* still = nullptr);
+              StillFrame* still = nullptr, std::uint64_t ground = 0);
     void paintParticles(const engine::World& world, int screenHeight);
     struct Painters;
     SDL_Renderer* renderer_;

@@ -44,7 +44,8 @@ bool StillFrame::worthKeeping(const std::vector<PaintGate::Drawn>& draws, const 
     return area >= kLeastShare * width_ * height_;
 }
 
-StillFrame::Use StillFrame::plan(const std::vector<PaintGate::Drawn>& draws, size_t from, int width, int height) {
+StillFrame::Use StillFrame::plan(const std::vector<PaintGate::Drawn>& draws, size_t from, int width, int height,
+                                 std::uint64_t ground) {
     std::vector<std::uint64_t> keys(draws.size());
     std::transform(draws.begin(), draws.end(), keys.begin(), [](const PaintGate::Drawn& d) { return d.key; });
     const bool sameScreen = width == width_ && height == height_;
@@ -52,7 +53,7 @@ StillFrame::Use StillFrame::plan(const std::vector<PaintGate::Drawn>& draws, siz
     else
         for (size_t i = 0; i < keys.size(); ++i) sameFor_[i] = keys[i] == last_[i] ? sameFor_[i] + 1 : 0;
     const std::vector<bool> steady = sortOut(draws, from, [&](size_t i) { return sameFor_[i] >= kSteadyFrames; });
-    const bool holds = picture_ && sameScreen && from == from_ && keys.size() == keys_.size() &&
+    const bool holds = picture_ && sameScreen && from == from_ && ground == ground_ && keys.size() == keys_.size() &&
                        sortOut(draws, from, [&](size_t i) { return kept_[i] && keys[i] == keys_[i]; }) == kept_;
     last_ = keys;
     width_ = width;
@@ -67,6 +68,7 @@ StillFrame::Use StillFrame::plan(const std::vector<PaintGate::Drawn>& draws, siz
     kept_ = steady;
     keys_ = std::move(keys);
     from_ = from;
+    ground_ = ground;
     return Use::Capture;
 }
 

@@ -22,8 +22,9 @@ public:
         Reuse,   // show() then the draws not kept
         Capture, // the kept draws, capture(), then the others
     };
-    // What this frame does, from the draws its first walk saw, those before `from` under a cover.
-    Use plan(const std::vector<PaintGate::Drawn>& draws, size_t from, int width, int height);
+    // What this frame does, from the draws its first walk saw, those before `from` under a cover,
+    // over a cleared screen whose look is `ground`.
+    Use plan(const std::vector<PaintGate::Drawn>& draws, size_t from, int width, int height, std::uint64_t ground);
     // Which of the frame's draws the picture holds.
     const std::vector<bool>& kept() const { return kept_; }
     // The kept picture over the whole screen.
@@ -43,6 +44,7 @@ private:
     Uint32 format_ = SDL_PIXELFORMAT_ARGB8888;
     int width_ = 0, height_ = 0;
     size_t from_ = 0;
+    std::uint64_t ground_ = 0;
     std::vector<std::uint64_t> keys_; // the kept frame's draws
     std::vector<bool> kept_;
     std::vector<std::uint64_t> last_; // the frame before's draws

@@ -1,5 +1,8 @@
 #include "scenes/vehicle/CourseCreatures.hpp"
 
+#include "engine/animation/AnimationClip.hpp"
+#include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
@@ -24,6 +27,7 @@
 #include "game/vehicle/course/woodyScript.hpp"
 #include "scenes/vehicle/CourseParts.hpp"
 
+#include <memory>
 #include <vector>
 
 namespace paw::scenes::vehicle {
@@ -84,6 +88,18 @@ void raccoon(engine::World& world, Vector2 at) {
     box(placed(world, "Grab", "coon", at, &hands), kCreatureSize, true);
     logic.racoonObject = &hands;
     zone(world, "RaccoonZone", {at.x - 2 * kZoneAhead, at.y}).addComponent<DisableBanditCoon>().scriptCall = &logic;
+}
+
+// Knocked away, flies fade and are gone: left in the road as a solid block, the vehicle would push
+// them on and wedge them against the next climb.
+std::shared_ptr<const engine::AnimatorController> fadingAway() {
+    static const auto controller = [] {
+        engine::AnimatorController::Builder b;
+        b.state("buzz", engine::AnimationClip("buzz", 1, true))
+            .state("fadeOut", engine::AnimationClip("fadeOut", 1).alpha({{0, 1}, {1, 0}}).activeAt(1, false));
+        return b.build();
+    }();
+    return controller;
 }
 
 void cuckoo(engine::World& world, Vector2 at) {
@@ -203,6 +219,7 @@ bool buildCreature(engine::World& world, Piece piece, Vector2 at) {
         GameObject& flies = withSprite(placed(world, "Flies", "interactable", at), "Course/flies", kCreatureSize);
         box(flies, kCreatureSize, true);
         body(flies, kCreatureMass).setBodyType(engine::RigidbodyType2D::Kinematic);
+        flies.addComponent<engine::Animator>(fadingAway());
         return true;
     }
     case Piece::Crop: box(withSprite(placed(world, "Crop", "crop", at), "Course/crop", kCreatureSize), kCreatureSize, true);

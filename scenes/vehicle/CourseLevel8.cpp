@@ -37,7 +37,7 @@ const Course& courseOfLevel8() {
                    {Piece::Finish, {670, 3}},         {Piece::StaticRock, {16, 0.3f}},
                    {Piece::Crop, {24, 1.4f}},         {Piece::Chicken, {74, 0.4f}},
                    {Piece::Flies, {82, 1.6f}},        {Piece::Badger, {148, 0.3f}},
-                   {Piece::RainCloud, {156, 3}},      {Piece::Raccoon, {228, 0.4f}},
+                   {Piece::RainCloud, {156, 3}},      {Piece::Raccoon, {240, 0.4f}},
                    {Piece::Cuckoo, {236, 0.15f}},     {Piece::Log, {244, 1.4f}},
                    {Piece::Ball, {350, 2}},           {Piece::Ghost, {358, 4}},
                    {Piece::RollingRock, {432, 0.4f}}, {Piece::RamTrap, {498, 0}},

@@ -6,7 +6,6 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
-#include "engine/ui/Text.hpp"
 #include "game/core/effects/ClipNames.hpp"
 #include "game/vehicle/BrakeScript.hpp"
 #include "game/vehicle/DefaultVehicleValues.hpp"
@@ -18,6 +17,7 @@
 #include "platform/audio/AudioSourceComponent.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/vehicle/CoinCounter.hpp"
 
 namespace paw::scenes::vehicle {
 
@@ -32,7 +32,7 @@ constexpr Vector2 kJumpSize{140, 140};
 constexpr Vector2 kGaugeSize{300, 40}, kGaugeAt{-420, 310};
 constexpr Vector2 kRoadSize{360, 40}, kRoadAt{0, 310};
 constexpr Vector2 kMarkerSize{48, 48};
-constexpr Vector2 kCoinsSize{200, 60}, kCoinsAt{450, 310};
+constexpr Vector2 kCoinsAt{450, 310};
 
 enum class EngineSound { Start, Loop, End, Brake };
 
@@ -74,12 +74,7 @@ void buildDisplays(engine::World& world, LevelWiring& wiring) {
     GameObject& marker = ui::withPicture(ui::box(world, "RoadMarker", road.transform(), kMarkerSize), "Vehicles/roadMarker");
     wiring.roadMarker = marker.rectTransform();
 
-    GameObject& coins = ui::withPicture(ui::box(world, "CoinsWalk", canvas, kCoinsSize, kCoinsAt), "Vehicles/coinsBox");
-    ui::withPicture(ui::box(world, "CoinIcon", coins.transform(), {48, 48}, {-70, 0}), "coin");
-    engine::Text& coinsText =
-        ui::outlined(ui::label(world, "CoinsText", coins.transform(), {120, 50}, {30, 0}, ui::kWhiteColor));
-    wiring.coins = &coins.addComponent<coinWalkLogic>();
-    wiring.coins->textToSetCoins = &coinsText;
+    wiring.coins = &coinCounter(world, canvas, kCoinsAt);
     wiring.coins->vehicleValues = wiring.values;
 }
 

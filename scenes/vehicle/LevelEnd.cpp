@@ -44,8 +44,7 @@ constexpr Vector2 kBravoSize{140, 140}, kBravoAt{0, 200};
 // The goal the vehicle glides to, beyond the finish line.
 constexpr float kGoalBeyond = 12;
 constexpr float kStateLength = 0.3f;
-// The XP popup is scaled for a world-space parent: its holder brings it back to the canvas's pixels,
-// smaller, between the panel's top and the screen's.
+// The XP popup stands smaller between the panel's top and the screen's.
 constexpr float kXpPopupSize = 0.65f;
 constexpr Vector2 kXpPopupAt{0, 299};
 
@@ -73,10 +72,8 @@ void buildLevelEnd(World& world, const LevelWiring& wiring, int level, ReachedEn
     Transform& p = panel.transform();
     // The end panel is the first child, as the ad listener finds it; its state machine its own first.
     auto& end = panel.addComponent<EndLogic>();
-    GameObject& xp = world.createUIObject("XpPopupHolder", &canvas);
-    xp.transform().setLocalPosition({kXpPopupAt.x, kXpPopupAt.y, 0});
-    xp.transform().setLocalScale({kXpPopupSize / EndLogic::xpScale, kXpPopupSize / EndLogic::xpScale, 1});
-    end.xpParent = xp.name();
+    end.xpParent =
+        ui::popupHolder(world, "XpPopupHolder", canvas, kXpPopupAt, EndLogic::xpScale, kXpPopupSize).name();
     end.panelAnimator =
         &world.createUIObject("panelStates", &p).addComponent<engine::Animator>(panelStates());
     end.lineText =

@@ -5,6 +5,9 @@
 #include "game/vehicle/OnCreateWalkGame.hpp"
 #include "game/vehicle/end/EndLogic.hpp"
 #include "game/vehicle/end/ReachedEndLogic.hpp"
+#include "game/vehicle/course/dogReactionColider.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "scenes/vehicle/Course.hpp"
 
 #include <cmath>
@@ -103,13 +106,9 @@ TEST(LevelRun, EveryStageDrivesOffOnTheGasAndStaysOnItsWheels) {
         }
 }
 
-// The last level the first vehicle, not upgraded, drives to its finish on the gas alone; the last
-// course stops it at the foot of a climb.
-constexpr int kDrivenOnGasUpTo = 8;
-
-// Each later course is longer and its finish opens the level after it; the first of them drive to
-// their finish on the gas alone.
-TEST(LevelRun, LevelsThreeToNineFinishOpensTheNextLevelAndTheFirstDriveToIt) {
+// Each later course is longer, its finish opens the level after it, and the vehicle drives to it on
+// the gas alone.
+TEST(LevelRun, LevelsThreeToNineFinishOpensTheNextLevelAndEachDrivesToIt) {
     using CourseOf = const scenes::vehicle::Course& (*)();
     const std::pair<int, CourseOf> levels[] = {
         {3, scenes::vehicle::courseOfLevel3}, {4, scenes::vehicle::courseOfLevel4},
@@ -123,10 +122,26 @@ TEST(LevelRun, LevelsThreeToNineFinishOpensTheNextLevelAndTheFirstDriveToIt) {
         previousLength = course().levelLength;
         const LevelRunResult run = driveLevel(level);
         EXPECT_EQ(run.levelCurrentToDone, level + 1);
-        if (level > kDrivenOnGasUpTo) continue;
         EXPECT_TRUE(run.finished) << "stopped at x " << run.endAt.x;
         EXPECT_GT(run.endAt.x, course().levelLength);
     }
+}
+
+// Flies the vehicle knocks away fade and go: left in the road they were pushed on ahead of it and
+// wedged against a climb.
+TEST(LevelRun, KnockedFliesFadeAwayAndLeaveTheRoad) {
+    auto driver = driverIn(1);
+    ASSERT_NE(driver->drive(), nullptr);
+    engine::GameObject* flies = driver->world().find("Flies");
+    ASSERT_NE(flies, nullptr);
+    auto* rider = driver->world().findObjectOfType<dogReactionColider>();
+    ASSERT_NE(rider, nullptr);
+    rider->onTriggerEnter2D(*flies->getComponent<engine::Collider2D>());
+    driver->game.advance(2);
+    EXPECT_TRUE(flies->activeSelf()) << "still flying off";
+    EXPECT_EQ(flies->getComponent<engine::Rigidbody2D>()->bodyType(), engine::RigidbodyType2D::Dynamic);
+    driver->game.advance(3);
+    EXPECT_FALSE(flies->activeSelf());
 }
 
 } // namespace

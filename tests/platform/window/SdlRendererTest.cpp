@@ -9,8 +9,10 @@
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/SpritePainter.hpp"
 
+#include <array>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 namespace paw::platform::test {
 namespace {
@@ -267,6 +269,38 @@ TEST_F(SdlRendererSprites, ACameraWithATargetDrawsItsCanvasIntoAPictureOfThatSiz
     frame();
     EXPECT_TRUE(nearRgb(rgbAt(shot(), {kWidth / 2, kHeight / 2}), {24, 26, 32}))
         << "the screen is drawn as before";
+}
+
+// Where nothing is drawn the screen shows the main camera's background, once its scene set one,
+// also when the rest of the frame comes from the kept picture of what stayed the same.
+TEST_F(SdlRendererSprites, TheScreenIsClearedToTheMainCamerasBackgroundWhereItsSceneSetOne) {
+    engine::GameObject& holder = world->createObject("Main Camera");
+    holder.setTag(std::string(engine::Camera::mainCameraTag));
+    auto& camera = holder.addComponent<engine::Camera>();
+    // Steady and over most of the screen, so the frames after the first few reuse its picture.
+    element("Wall", {0, 0, 440, kHeight}).addComponent<engine::Image>().setColor({0, 0, 1, 1});
+    const engine::Vector2 open{560, 180};
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::array<int, 3> rgb;
+    };
+    const Case cases[] = {
+        {"none set", [] {}, {24, 26, 32}},
+        {"a sky set", [&] { camera.setBackgroundColor({0.4f, 0.7f, 0.9f, 1}); }, {102, 179, 230}},
+        {"another colour", [&] { camera.setBackgroundColor({1, 0.5f, 0, 1}); }, {255, 128, 0}},
+        {"depth only", [&] { camera.setClearFlags(engine::Camera::ClearFlags::Depth); }, {24, 26, 32}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        for (int i = 0; i < 6; ++i) {
+            frame();
+            EXPECT_TRUE(nearRgb(rgbAt(shot(), open), c.rgb)) << "frame " << i;
+        }
+        EXPECT_TRUE(nearRgb(rgbAt(shot(), {200, 180}), {0, 0, 255}));
+    }
+    EXPECT_GT(painter->stillDraws(), 0u) << "the wall came from the kept picture";
 }
 
 // A picture kept at its drawn size once that size has held for a second frame: every frame must

@@ -1,4 +1,5 @@
 #include "tests/game/vehicle/LevelFixture.hpp"
+#include "tests/support/UiBounds.hpp"
 
 #include "engine/physics/Collider2D.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -49,12 +50,6 @@ struct EndPanel : LevelFixture {
         ASSERT_NE(crossing, nullptr);
         ASSERT_TRUE(crossing->gameObject().compareTag("Player"));
         finish().onTriggerEnter2D(*crossing);
-    }
-    // The lower-left and upper-right world corners of a screen object.
-    static std::pair<engine::Vector3, engine::Vector3> bounds(const engine::GameObject& o) {
-        engine::Vector3 c[4];
-        o.getComponent<engine::RectTransform>()->worldCorners(c);
-        return {c[0], c[2]};
     }
     int expectedShare(float share, bool firstTime) {
         return static_cast<int>(std::nearbyint(share * static_cast<float>(fullXp(firstTime))));
@@ -165,12 +160,7 @@ TEST_F(EndPanel, TheXpPopupShowsOnTheScreenAboveThePanel) {
     engine::GameObject* popup = lerpingGlobal::Instance()->XpFab_Large.get();
     ASSERT_NE(popup, nullptr);
     ASSERT_GT(popup->transform().childCount(), 0u);
-    const auto [low, high] = bounds(popup->child(0));
-    const auto [screenLow, screenHigh] = bounds(*game.find("LevelCanvas"));
-    EXPECT_GE(low.x, screenLow.x);
-    EXPECT_LE(high.x, screenHigh.x);
-    EXPECT_LE(high.y, screenHigh.y);
-    EXPECT_GE(low.y, bounds(panel().gameObject()).second.y) << "above the panel";
+    expectOnScreenAbove(popup->child(0), *game.find("LevelCanvas"), panel().gameObject());
 }
 
 // The level's counter: the balance at the start, then the run's coins as they are picked.
@@ -261,9 +251,9 @@ TEST_F(EndPanel, AfterTheButtonsComeInTheRestartButtonLeavesTheStarsClear) {
     EndLogic::hasRechedEnd = true;
     endRun(20, 1);
     game.advance(panel().buttonsDelay + 0.1);
-    const auto [restartLow, restartHigh] = bounds(*panel().buttonRestart);
+    const auto [restartLow, restartHigh] = worldBounds(*panel().buttonRestart);
     for (const engine::Ref<engine::GameObject>* star : {&panel().Star1, &panel().Star2, &panel().Star3}) {
-        const auto [low, high] = bounds(**star);
+        const auto [low, high] = worldBounds(**star);
         const bool apart = high.x <= restartLow.x || restartHigh.x <= low.x || high.y <= restartLow.y ||
                            restartHigh.y <= low.y;
         EXPECT_TRUE(apart) << (*star)->name();
