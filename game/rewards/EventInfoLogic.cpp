@@ -26,7 +26,6 @@ constexpr int kSponsorCoinsId = 11;
 constexpr int kSocialLikeCoinsId = 10;
 constexpr int kStreakToyDay = 7;
 constexpr float kXpPopupDelay = 3;
-constexpr float kXpPopupScale = 80;
 constexpr float kAdDelay = 1;
 
 void setShown(const engine::Ref<engine::GameObject>& object, bool on) {
@@ -189,7 +188,7 @@ void EventInfoLogic::showRewardPassReward(int /*rewardID*/, int /*rewardQuantity
     }
     if (xpSum != 0)
         if (lerpingGlobal* global = lerpingGlobal::Instance())
-            global->showLargeXpDelayed(kXpPopupDelay, xpSum, {0, 0, 0}, kXpPopupScale, "CanvasCoins");
+            global->showLargeXpDelayed(kXpPopupDelay, xpSum, {0, 0, 0}, xpScale, xpParent);
     gameObject().setActive(true);
     info->setCraneReward(0, 0, false);
     if (engine::GameObject* counter = world().find(effectNames::coinCounter))

@@ -38,6 +38,10 @@ public:
     engine::Ref<DogReactsToTalk> dogReactsToTalk;
     engine::Ref<engine::Image> reward;
     std::int32_t lastSavedReward = 0; // 1 coins, 2 food, 3 drinks
+    // The object the XP popup of a crane reward shows under: the coin counter's canvas.
+    std::string xpParent = "CanvasCoins";
+    // The XP popup's scale on its parent.
+    static constexpr float xpScale = 80;
 
     // ---- the show operations (EventInfoLogic.cpp) ----
     void showRewardRandomEvents();

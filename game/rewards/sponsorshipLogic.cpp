@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/math/Random.hpp"
+#include "engine/objects/Camera.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/particles/ParticleSystem.hpp"
@@ -117,11 +118,7 @@ void sponsorshipLogic::loadSpriteIntoImageUI(int sponsorship, engine::Image& tar
 }
 
 void sponsorshipLogic::startSponsorshipA() {
-    if (plane_NOFF) {
-        const engine::Vector3 from = plane_NOFF->transform().position();
-        if (parachute) parachute->transform().setPosition(from);
-        if (sponsorCrateImgA) sponsorCrateImgA->transform().setPosition(from);
-    }
+    dropCrateFromPlane();
     if (mainButtonsLogicS) mainButtonsLogicS->ifActionButtonOpenedClose();
     if (dogReactsToTalkS) dogReactsToTalkS->whinePosition = 0;
     sound("movieWind", 0.7f);
@@ -138,6 +135,18 @@ void sponsorshipLogic::startSponsorshipA() {
     show(parachute.get(), true);
     show(plane_NOFF.get(), true);
     invoke("landCrate", landingTime, [this] { show(parachute.get(), false); });
+}
+
+void sponsorshipLogic::dropCrateFromPlane() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!plane_NOFF || !crateBody || !camera) return;
+    // The plane is on the screen, the crate's body in the room's world under it.
+    const engine::Vector3 at = camera->screenToWorldPoint(plane_NOFF->transform().position());
+    engine::Transform& crate = crateBody->transform();
+    crate.setPosition({at.x, at.y, crate.position().z});
+    crate.setRotationZ(0);
+    crateBody->setVelocity({});
+    crateBody->setAngularVelocity(0);
 }
 
 void sponsorshipLogic::ignoreRoomColliders() {

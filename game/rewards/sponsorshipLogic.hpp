@@ -71,6 +71,9 @@ private:
     // Set while the developer's visit starts: the conditions are not asked.
     bool conditionsWaived_ = false;
     void sayLine();
+    // The crate's picture rides on its body, and its parachute on the crate: placing the body
+    // under the plane places all three.
+    void dropCrateFromPlane();
     void ignoreRoomColliders();
     void countDownTick();
     // The hand's pending steps stop and the visit hides a moment later.

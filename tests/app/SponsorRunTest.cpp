@@ -1,15 +1,21 @@
 #include "tests/app/RunApp.hpp"
 #include "tests/app/SavedData.hpp"
+#include "tests/app/WindowWalk.hpp"
+#include "tests/platform/window/SoftwareRendering.hpp"
+#include "tests/support/LayoutFindings.hpp"
+#include "tests/support/SanitizerBuild.hpp"
 #include "tests/support/ScriptedRun.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include "cloud/AdminCommands.hpp"
 #include "game/cloud/SponsorKeys.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/window/Screenshot.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -40,17 +46,11 @@ void publish(const std::filesystem::path& store) {
     }
 }
 
-std::vector<nlohmann::ordered_json> start(const TempFolder& temp, const char* clock) {
-    std::vector<std::string> args{"--headless",  "--seconds",
-                                  "30",          "--seed",
-                                  "1",           "--dump-state",
-                                  "--log-level", "off",
-                                  "--data-dir",  (temp / "data").string(),
-                                  "--cloud",     (temp / "cloud").string(),
-                                  "--clock",     clock};
-    const Outcome o = run(args);
-    EXPECT_EQ(o.code, 0) << o.err;
-    return dumpsIn(o.out);
+// Headless unless `more` leaves it out.
+std::vector<nlohmann::ordered_json> start(const TempFolder& temp, const char* clock,
+                                          const std::vector<std::string>& more = {"--headless", "--seconds",
+                                                                                  "30"}) {
+    return cloudRun(temp.path(), clock, more);
 }
 
 TEST(SponsorRun, APublishedSponsorshipAndMessageReachAPlayerOnceAndTheEnvelopeShows) {
@@ -77,6 +77,92 @@ TEST(SponsorRun, APublishedSponsorshipAndMessageReachAPlayerOnceAndTheEnvelopeSh
     EXPECT_EQ(savedInt(temp / "data", keys::sponsorshipClaimed), 1);
     EXPECT_FALSE(std::filesystem::exists(temp / "data" / "sponsorshipAa.jpg")) << "not downloaded again";
     EXPECT_TRUE(second.back()["openedLinks"].empty());
+}
+
+// The home greets the player, who goes to the lobby and comes back: the visit comes with the second
+// home, the crate falling at 33 s. Once the parachute is off, eight taps on the crate open the
+// window, and Claim.
+constexpr const char* kClaimScript = "at 18 tap CoinsAnimate\n"
+                                     "at 20 tap playGamesBtn\n"
+                                     "at 23 tap WalkB_2\n"
+                                     "at 28 dump\n"
+                                     "at 30 tap homeButton\n"
+                                     "at 33 dump\n"
+                                     "at 40 dump\n"
+                                     "at 44 tap sponsorCrateImgA\n"
+                                     "at 44.5 tap sponsorCrateImgA\n"
+                                     "at 45 tap sponsorCrateImgA\n"
+                                     "at 45.5 tap sponsorCrateImgA\n"
+                                     "at 46 tap sponsorCrateImgA\n"
+                                     "at 46.5 tap sponsorCrateImgA\n"
+                                     "at 47 tap sponsorCrateImgA\n"
+                                     "at 47.5 dump\n"
+                                     "at 48 tap sponsorCrateImgA\n"
+                                     "at 50 dump\n"
+                                     "at 51 tap claimSponsor\n";
+// The run's dumps back home, and the last one.
+constexpr size_t kFirstHomeDump = 1, kClaimDumps = 6;
+
+// The player of that script, a shopper with the sponsorship published, for that long: the link
+// opens 6.5 s after Claim.
+std::vector<nlohmann::ordered_json> claimRun(const TempFolder& temp, const char* seconds,
+                                             std::vector<std::string> more) {
+    publish(temp / "cloud");
+    shopper(temp / "data", breeds::borderCollie, {});
+    const auto script = temp / "claim.script";
+    std::ofstream(script) << kClaimScript;
+    more.insert(more.end(), {"--script", script.string(), "--seconds", seconds});
+    return start(temp, "2026-12-28T08:00:00Z", more);
+}
+
+TEST(SponsorRun, APlayerBackHomeTapsTheCrateEightTimesAndClaims) {
+    TempFolder temp;
+    const auto dumps = claimRun(temp, "59", {"--headless"});
+    ASSERT_EQ(dumps.size(), kClaimDumps) << "five dumps and the last";
+    EXPECT_NE(dumps[0]["scene"], "MainActivity") << "the player left the home";
+    const char* names[] = {"plane_NOFF", "sponsorParachute", "sponsorCrateImgA", "SponsorWindow_NOFF"};
+    const struct {
+        const char* moment;
+        bool plane, parachute, crate, window;
+    } moments[] = {{"back home", true, true, true, false},
+                   {"landed", true, false, true, false},
+                   {"seven taps", true, false, true, false},
+                   {"the eighth", true, false, false, true},
+                   {"claimed", false, false, false, false}};
+    for (size_t i = 0; i < std::size(moments); ++i) {
+        const auto& m = moments[i];
+        SCOPED_TRACE(m.moment);
+        const auto& objects = dumps[kFirstHomeDump + i]["objects"];
+        EXPECT_EQ(dumps[kFirstHomeDump + i]["scene"], "MainActivity");
+        const bool expected[] = {m.plane, m.parachute, m.crate, m.window};
+        for (size_t k = 0; k < std::size(names); ++k)
+            EXPECT_EQ(shownInDump(objects, names[k]), expected[k]) << names[k];
+    }
+    const auto& claimed = dumps.back();
+    EXPECT_EQ(shownText(claimed["objects"], "coinsTxt"), std::to_string(kShopperCoins + 20));
+    EXPECT_EQ(claimed["openedLinks"], nlohmann::json::array({kLink}));
+    EXPECT_EQ(savedInt(temp / "data", keys::sponsorshipClaimed), 1);
+}
+
+TEST(SponsorRun, InTheWindowTheVisitFromTheFallingCrateToTheClaimPassesTheLayoutCheck) {
+    if (!std::getenv("DISPLAY") || kSanitizerBuild)
+        GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
+    useSoftwareRendering();
+    TempFolder temp;
+    const auto shot = temp / "claimed.png";
+    // Ended before the link opens: the window's device would hand it to the desktop's browser.
+    const auto dumps = claimRun(temp, "55", {"--draw-from", "31", "--screenshot", shot.string()});
+    ASSERT_EQ(dumps.size(), kClaimDumps);
+    for (size_t i = kFirstHomeDump; i < dumps.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(layoutFindings(dumps[i]), "");
+        EXPECT_EQ(dumps[i]["labelledPanels"], nlohmann::json::array()) << dumps[i]["labelledPanels"].dump();
+    }
+    const auto* logo = shownObject(dumps[kFirstHomeDump + 3]["objects"], "sponsorshipSpriteLogoA");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ((*logo)["sprite"], "picture:sponsorshipA.png") << "the downloaded logo";
+    EXPECT_EQ(shownText(dumps.back()["objects"], "quantityRewardText"), "20x") << "the reward window";
+    EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 } // namespace

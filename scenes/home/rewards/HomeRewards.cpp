@@ -31,6 +31,11 @@ using engine::Vector2;
 using engine::World;
 
 constexpr Vector2 kTileSize{130, 130};
+constexpr Vector2 kWindowSize{640, 520};
+// The crane reward's XP popup, scaled for a world-space parent, shows smaller between the window's
+// top and the screen's.
+constexpr float kXpPopupSize = 0.55f;
+constexpr Vector2 kXpPopupAt{0, 310};
 
 // In, then shown until "out"; "wait" marks a window the player closes.
 void windowAnimator(GameObject& window) {
@@ -60,7 +65,7 @@ void rewardWindow(World& world, MainButtonsLogic& buttons, coinAnimateGetCoinsLo
     // The events' canvas comes with the random events (HomeTouch.cpp).
     GameObject& events = buttons.randomEventsS->gameObject();
     GameObject& window =
-        ui::withPicture(ui::box(world, "RewardWindow", events.transform(), {640, 520}), "windowReward");
+        ui::withPicture(ui::box(world, "RewardWindow", events.transform(), kWindowSize), "windowReward");
     window.getComponent<engine::Image>()->setRaycastTarget(true);
     auto& logic = window.addComponent<EventInfoLogic>();
     windowAnimator(window);
@@ -110,6 +115,10 @@ void rewardWindow(World& world, MainButtonsLogic& buttons, coinAnimateGetCoinsLo
         if (ref) ref->setAnimTrigyOut();
     });
     logic.coinSetScript = &coins;
+    if (Transform* coinsCanvas = coins.transform().parent())
+        logic.xpParent =
+            ui::popupHolder(world, "RewardXpHolder", *coinsCanvas, kXpPopupAt, EventInfoLogic::xpScale, kXpPopupSize)
+                .name();
     logic.dogReactsToTalk = &talk;
     window.setActive(false);
 }

@@ -5,12 +5,20 @@
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/behaviours/objects/switches/activateObjectOnEnable.hpp"
+#include "game/core/behaviours/objects/switches/disableOnDisable.hpp"
+#include "game/core/layout/camera/screenFollow.hpp"
 #include "game/pet/GardenLogic.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/EventInfoLogic.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
@@ -21,6 +29,8 @@
 #include "game/top/lifecycle/OnceAdayCodeRunLocal.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/ToyParts.hpp"
+#include "scenes/home/pet/PetPlace.hpp"
 
 namespace paw::scenes::home {
 
@@ -28,9 +38,24 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-// The plane crosses the top of the room; the crate and its parachute start under it.
-constexpr Vector2 kPlaneSize{256, 128}, kPlaneAt{-380, 250};
-constexpr Vector2 kParachuteSize{110, 110}, kParachuteAt{-380, 150};
+// The plane flies in the gap between the help button, the tasks button and the pet's talk bubble;
+// the crate drops from it with its parachute above it.
+constexpr Vector2 kPlaneSize{180, 90}, kPlaneAt{-310, 245};
+constexpr Vector2 kParachuteSize{110, 110}, kParachuteAbove{0, 95};
+// The crate falls in the room's world, given here in the canvas's units. On a layer of its own it
+// meets only its pen: a floor on the room's floor above the stats panel and two walls up to the
+// plane, under it between the pet's mood and the day card. The pen is there only while the crate
+// shows, so it never takes a press meant for the pet.
+constexpr int kCrateLayer = 10;
+constexpr Vector2 kCrateSize{120, 120};
+constexpr float kPenFloor = -220, kPenLeft = -375, kPenRight = -243, kPenTop = 300, kPenWall = 20;
+// Damped enough to drift down on its parachute and land within its first four seconds.
+constexpr float kCrateMass = 1, kCrateDamping = 4, kCrateSpinDamping = 2;
+// A tap lifts it by about 6 units a second (a force of one physics step), and only while it rises
+// slower than 2: quick taps make it hop, not fly off.
+constexpr float kMaxCrateForce = 2, kForceUp = 300, kForceSide = 60, kSpin = 90;
+// Over the speech cloud and the day card, under the reward window that a claim opens.
+constexpr int kWindowOrder = 24;
 constexpr Vector2 kWindowSize{760, 520};
 constexpr Vector2 kLogoSize{300, 150}, kLogoAt{-180, 130};
 constexpr Vector2 kProductSize{300, 150}, kProductAt{180, 130};
@@ -62,10 +87,12 @@ engine::Button& choice(engine::World& world, const char* name, engine::Transform
 }
 
 void buildWindow(engine::World& world, sponsorshipLogic& visit, engine::Transform& parent) {
+    GameObject& layer = ui::canvas(world, "SponsorWindowCanvas", kWindowOrder, &parent);
+    layer.getComponent<engine::Canvas>()->setOverrideSorting(true);
     GameObject& window =
-        hidden(ui::framed(world, "SponsorWindow_NOFF", parent, kWindowSize, {}, "windowSponsor"));
+        hidden(ui::framed(world, "SponsorWindow_NOFF", layer.transform(), kWindowSize, {}, "windowSponsor"));
     engine::Transform& in = window.transform();
-    visit.choiceAnimator = &ui::withFade(window, kFade, true);
+    visit.choiceAnimator = &ui::withFade(window, kFade, true, {.pulse = "upDown"});
     visit.SponsorWindow_NOFF = &window;
     visit.sponsorshipSpriteLogoA =
         &ui::box(world, "sponsorshipSpriteLogoA", in, kLogoSize, kLogoAt).addComponent<engine::Image>();
@@ -89,17 +116,51 @@ void buildWindow(engine::World& world, sponsorshipLogic& visit, engine::Transfor
                            .getComponentInChildren<engine::Text>(true);
 }
 
+// The crate's body in its pen, under a world root that scales canvas units to the room's; the pen
+// lives while the crate's picture shows, and the picture follows the body.
+engine::Rigidbody2D& crateBody(engine::World& world, GameObject& crate) {
+    engine::PhysicsWorld2D& physics = world.physics();
+    for (int other = 0; other < engine::PhysicsWorld2D::layerCount; ++other)
+        if (other != kCrateLayer) physics.ignoreLayerCollision(kCrateLayer, other);
+    GameObject& pen = world.createObject("sponsorCratePen");
+    pen.transform().setLocalScale({1 / kCanvasPerPetWorld, 1 / kCanvasPerPetWorld, 1});
+    const float half = kPenWall / 2, wallHeight = kPenTop - kPenFloor, wallY = (kPenTop + kPenFloor) / 2;
+    wall(world, "sponsorCrateFloor", "", pen.transform(), {(kPenLeft + kPenRight) / 2, kPenFloor - half},
+         {kPenRight - kPenLeft + 2 * kPenWall, kPenWall})
+        .setLayer(kCrateLayer);
+    for (float x : {kPenLeft - half, kPenRight + half})
+        wall(world, "sponsorCrateWall", "", pen.transform(), {x, wallY}, {kPenWall, wallHeight})
+            .setLayer(kCrateLayer);
+    GameObject& box = worldObject(world, "sponsorCrateBody", &pen.transform(), {});
+    box.setLayer(kCrateLayer);
+    auto& body = box.addComponent<engine::Rigidbody2D>();
+    body.setMass(kCrateMass);
+    body.setLinearDamping(kCrateDamping);
+    body.setAngularDamping(kCrateSpinDamping);
+    box.addComponent<engine::BoxCollider2D>().setSize(kCrateSize);
+    pen.setActive(false);
+    crate.addComponent<activateObjectOnEnable>().activateThisObject = &pen;
+    crate.addComponent<disableOnDisable>().disableThisObject = &pen;
+    crate.addComponent<screenFollow>().target = &box;
+    return body;
+}
+
 sponsorshipLogic& buildVisit(engine::World& world, MainButtonsLogic& hub, DogReactsToTalk& talk) {
     GameObject& object = *hub.Sponsorship_NOFF;
     auto& visit = object.addComponent<sponsorshipLogic>();
     engine::Transform& in = object.transform();
     visit.plane_NOFF = &picture(world, "plane_NOFF", in, kPlaneSize, kPlaneAt, "sponsorPlane");
-    visit.parachute =
-        &picture(world, "sponsorParachute", in, kParachuteSize, kParachuteAt, "sponsorParachute");
-    // Made with the hub, under this object: the pet's touch rig keeps the crate out of its colliders.
+    // Made with the hub, under this object.
     GameObject& crate = ui::withPicture(*hub.sponsorCrateImgA, "sponsorCrate");
     visit.sponsorCrateImgA = &crate;
     visit.boxImage = &crate;
+    visit.parachute = &picture(world, "sponsorParachute", crate.transform(), kParachuteSize, kParachuteAbove,
+                               "sponsorParachute");
+    visit.crateBody = &crateBody(world, crate);
+    visit.MaxCrateforce = kMaxCrateForce;
+    visit.forceAmountOnTouch = kForceUp;
+    visit.forceAmountOnTochX = kForceSide;
+    visit.forceAmountOnTochR = kSpin;
     visit.particles = &crate.addComponent<engine::ParticleSystem>();
     engine::Ref<sponsorshipLogic> ref = &visit;
     crate.addComponent<engine::Button>().onClick().addListener(visit,
@@ -108,8 +169,13 @@ sponsorshipLogic& buildVisit(engine::World& world, MainButtonsLogic& hub, DogRea
 
     visit.eventInfoLogicS = hub.randomEventsS ? hub.randomEventsS->eventInfoLogicS : nullptr;
     visit.dogReactsToTalkS = &talk;
+    // The pet's announcement shows the logo that the room button holds.
+    talk.sponsorBtnImg = hub.sponsorLogoImg;
     visit.mainButtonsLogicS = &hub;
     if (DogPlayLogic* pet = hub.dogPlayLogicS.get()) visit.activateBreedTouchS = pet->activateBreedTouchS;
+    // The pet's touch rig keeps the crate's collider out of its own.
+    if (visit.activateBreedTouchS)
+        visit.activateBreedTouchS->sponsorCrateImgA = &visit.crateBody->gameObject();
     talk.plane_NOFF = visit.plane_NOFF;
     if (hub.switchHousesLogicS) hub.switchHousesLogicS->Sponsorship = &object;
     if (hub.randomEventsS) hub.randomEventsS->sponsorshipLogicS = &visit;

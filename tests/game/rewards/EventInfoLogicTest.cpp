@@ -1,4 +1,5 @@
 #include "tests/game/ads/AdsFixture.hpp"
+#include "tests/support/UiBounds.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/GameObject.hpp"
@@ -9,6 +10,7 @@
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/rewards/EventInfoLogic.hpp"
 #include "game/rewards/RewardKeys.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
 
 #include <vector>
 
@@ -86,7 +88,12 @@ TEST_F(RewardWindowFixture, CraneXpShowsTwoTilesAndOnePopupOfTheirSum) {
         EXPECT_EQ(tile->getComponent<engine::Image>()->sprite(), "xp1");
     EXPECT_TRUE(window().getComponent<engine::Animator>()->getBool("wait"));
     EXPECT_TRUE(hub().dictOfCraneRewardsXp.empty());
-    game.advance(8);
+    game.advance(3.5);
+    engine::GameObject* popup = lerpingGlobal::Instance()->XpFab_Large.get();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_GT(popup->transform().childCount(), 0u);
+    expectOnScreenAbove(popup->child(0), *world().find("CanvasCoins"), window().gameObject());
+    game.advance(4.5);
     EXPECT_EQ(xp(), before + 25);
     EXPECT_TRUE(window().gameObject().activeSelf()) << "stays until closed";
     ASSERT_TRUE(game.tap("closeRewardWindow"));

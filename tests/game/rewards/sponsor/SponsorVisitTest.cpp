@@ -2,6 +2,9 @@
 #include "tests/platform/window/PaintedFrame.hpp"
 #include "tests/support/SponsorshipFiles.hpp"
 
+#include "engine/animation/Animator.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
@@ -49,6 +52,8 @@ struct SponsorVisit : EventsFixture {
         ASSERT_TRUE(planeShown());
         visit().parachute->setActive(false);
     }
+    // Where the crate shows on the screen.
+    engine::Vector3 crateAt() { return visit().sponsorCrateImgA->transform().position(); }
     std::int64_t claimedAt() { return hub().savedServerTimeForItemGet(2); }
     const std::vector<std::string>& links() { return game.deviceInfo().openedLinks(); }
 };
@@ -93,6 +98,8 @@ TEST_F(SponsorVisit, ThePlaneComesOnlyWhenEveryConditionHolds) {
 
 TEST_F(SponsorVisit, APreparedSponsorshipShowsItsPicturesAndThePetAnnouncesIt) {
     saveFile().saveString(keys::sponsorshipDogtext, "A parcel from Acorn Toys!");
+    // The room button's logo, as the home loads it once prepared.
+    visit().mainButtonsLogicS->setImageIntoSponsorHolder(false);
     comeBack();
     ASSERT_TRUE(planeShown());
     EXPECT_EQ(visit().sponsorshipSpriteLogoA->sprite(), "picture:sponsorshipA.png");
@@ -101,6 +108,30 @@ TEST_F(SponsorVisit, APreparedSponsorshipShowsItsPicturesAndThePetAnnouncesIt) {
     EXPECT_EQ(heldPictureWidth(visit().sponsorshipSpriteProductAa->sprite()), 40);
     game.advance(sponsorshipLogic::pathLerpTime * 0.5 + 0.1);
     EXPECT_EQ(visit().dogReactsToTalkS->say, "A parcel from Acorn Toys!");
+    EXPECT_EQ(visit().dogReactsToTalkS->bonusDailyImg->sprite(), "picture:sponsorshipA.png")
+        << "the logo in the pet's bubble";
+}
+
+TEST_F(SponsorVisit, TheCrateFallsOnItsParachuteLandsAndATapMakesItHop) {
+    comeBack();
+    const engine::Vector3 dropped = crateAt();
+    EXPECT_NEAR(dropped.x, visit().plane_NOFF->transform().position().x, 1) << "under the plane";
+    game.advance(1);
+    const float falling = crateAt().y;
+    EXPECT_LT(falling, dropped.y - 20);
+    tap(1);
+    game.advance(0.1);
+    EXPECT_GT(crateAt().y, falling) << "a tap under the parachute lifts it too";
+    game.advance(sponsorshipLogic::landingTime);
+    const float landed = crateAt().y;
+    EXPECT_LT(landed, dropped.y - 250);
+    EXPECT_NEAR(visit().crateBody->velocity().y, 0, 0.05f) << "resting on its floor";
+    tap(1);
+    game.advance(0.2);
+    EXPECT_GT(crateAt().y, landed + 20);
+    EXPECT_NE(visit().sponsorCrateImgA->transform().rotationZ(), 0) << "and it spins";
+    game.advance(4);
+    EXPECT_NEAR(crateAt().y, landed, 15) << "down again";
 }
 
 TEST_F(SponsorVisit, OnlyTapsAfterTheParachuteCountAndTheEighthOpensTheWindow) {
@@ -118,11 +149,14 @@ TEST_F(SponsorVisit, OnlyTapsAfterTheParachuteCountAndTheEighthOpensTheWindow) {
     EXPECT_TRUE(visit().SponsorWindow_NOFF->activeSelf());
     EXPECT_EQ(visit().countTouches, 0);
     EXPECT_FALSE(visit().sponsorCrateImgA->activeSelf());
+    EXPECT_FALSE(visit().crateBody->gameObject().activeInHierarchy()) << "its body goes with it";
     EXPECT_EQ(visit().VisitSponsorTxt->text(), "(External link)");
     EXPECT_EQ(visit().SponsorTxt->resizeTextMinSize(), 12);
     // The markup shows as typed: only its opening brackets are guarded.
     EXPECT_EQ(visit().SponsorTxt->text(), platform::RichText::escape("<b>x</b> for you"));
     EXPECT_NE(visit().SponsorTxt->text(), "<b>x</b> for you");
+    game.advance(1.1);
+    EXPECT_EQ(visit().choiceAnimator->currentStateName(), "upDown") << "the window asks for a choice";
 }
 
 TEST_F(SponsorVisit, ClaimAfterSixteenHoursPaysMarksAndOpensTheLinkAfterTheCountDown) {
