@@ -1,17 +1,24 @@
 #include "scenes/breed/BreedChoiceWindows.hpp"
 
 #include "scenes/common/Palette.hpp"
+#include "scenes/common/SignInWindows.hpp"
 #include "scenes/common/UiParts.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
 #include "game/top/flow/noInterntSign.hpp"
+#include "game/cloud/screens/SignInGeneral.hpp"
+#include "game/cloud/screens/signInLogicStart.hpp"
+#include "game/core/flow/GameManager.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/texts/LanguageClassExtra.hpp"
 #include "game/pet/breed/DogChoiceBreedLogic.hpp"
 #include "game/core/flow/SceneTransitions.hpp"
 #include "game/pet/breed/checkIfDownloading.hpp"
@@ -52,6 +59,17 @@ GameObject& window(World& world, std::string name, Transform& parent, engine::Te
     button.onClick().addListener(button, [&w] { w.setActive(false); });
     return hidden(w);
 }
+// The hint gets a button beside its OK that opens the sign-in window.
+void signInFromHint(World& world, GameObject& hint) {
+    Transform& in = hint.transform();
+    in.find("closeBtn")->gameObject().rectTransform()->setAnchoredPosition({-130, -120});
+    ReturnInfo* hub = ReturnInfo::Instance();
+    const std::string caption =
+        hub && hub->languageClassExtra ? std::string(hub->languageClassExtra->loginbtnset(hub->returnLanguage())) : "";
+    engine::Button& open = ui::button(world, "signInOpenBtn", in, {220, 70}, {130, -120}, ui::kBlueColor, caption, 26);
+    auto& start = open.gameObject().addComponent<signInLogicStart>();
+    open.onClick().addListener(start, [&start] { start.callSignInOnClick(); });
+}
 } // namespace
 
 void buildBreedChoiceWindows(World& world, Transform& root, DogChoiceBreedLogic& logic) {
@@ -79,8 +97,11 @@ void buildBreedChoiceWindows(World& world, Transform& root, DogChoiceBreedLogic&
     GameObject& signIn = window(world, "pleaseSignInDownload", windows.transform(), text);
     signIn.addComponent<translatePleaseSignIn>().textSetObject = text;
     logic.pleaseSignInDownload = &signIn;
+    signInFromHint(world, signIn);
 
-    GameObject& offline = window(world, "noInternetSign", windows.transform(), text);
+    // The sign-in window and the sign look the notice up by this name.
+    GameObject& offlineHolder = world.createUIObject(std::string(sceneObjects::noInternetFind), &windows.transform());
+    GameObject& offline = window(world, "noInternetSign", offlineHolder.transform(), text);
     offline.addComponent<noInterntSign>().textPresent = text;
     logic.noInternetSign = &offline;
 
@@ -100,6 +121,11 @@ void buildBreedChoiceWindows(World& world, Transform& root, DogChoiceBreedLogic&
     if (logic.sceneChangeTuk)
         if (auto* home = logic.sceneChangeTuk->gameObject().getComponent<engine::Button>())
             home->onClick().addListener(leave, [&leave] { leave.callOnClickDestroyDownload(); });
+
+    // Made last, over the other windows: it opens from the sign-in hint.
+    SignInGeneral& general = ui::signInWindow(world, windows.transform());
+    general.signInBreed = true;
+    general.infoSigninBreed = &signIn;
 }
 
 } // namespace paw::scenes::breed

@@ -3,6 +3,8 @@
 #include "engine/animation/Animator.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/pet/breed/freeShibaHow.hpp"
+#include "platform/cloud/GameService.hpp"
+#include "platform/cloud/HeadlessCloud.hpp"
 #include "platform/device/HeadlessDeviceInfo.hpp"
 
 #include <fstream>
@@ -169,6 +171,38 @@ TEST_F(BreedChoiceDownloadPress, NotSignedInShowsThePleaseSignInWindow) {
     EXPECT_TRUE(shown("pleaseSignInDownload"));
     EXPECT_FALSE(DownloadLogic::calledDownload);
     EXPECT_FALSE(shown("downloadWindow"));
+}
+
+// From the hint's button through the sign-in window: once signed in, the hint goes and the
+// download button starts the download.
+TEST_F(BreedChoiceDownloadPress, SigningInFromTheHintLetsTheDownloadStart) {
+    game.tap("buttonPlay");
+    ASSERT_TRUE(game.tap("signInOpenBtn"));
+    ASSERT_TRUE(game.tap("SignInFindSingInBtn"));
+    game.advance(0.5);
+    EXPECT_EQ(CloudGet::signInSucces, 1);
+    EXPECT_EQ(textIn("pleaseWaitLoading_NOFF", "transText"), "Successful :)");
+    game.advance(1.5);
+    EXPECT_FALSE(shown("pleaseSignInDownload"));
+    EXPECT_FALSE(shown("SignInWindow_NOFF"));
+    game.tap("buttonPlay");
+    EXPECT_TRUE(DownloadLogic::calledDownload);
+    EXPECT_TRUE(shown("downloadWindow"));
+}
+
+// The game service refusing, the breed choice's window signs in anonymously and shows its success once.
+TEST_F(BreedChoiceDownloadPress, ARefusedSignInFallsBackToTheAnonymousOne) {
+    game.cloud().setFault("authenticate", platform::HeadlessCloud::Fault::Fail);
+    game.tap("buttonPlay");
+    ASSERT_TRUE(game.tap("signInOpenBtn"));
+    ASSERT_TRUE(game.tap("SignInFindSingInBtn"));
+    game.advance(0.5);
+    EXPECT_EQ(game.cloud().asked("signInAnonymously"), 1);
+    EXPECT_EQ(CloudGet::signInSucces, 0) << "the 27 was taken";
+    EXPECT_EQ(textIn("pleaseWaitLoading_NOFF", "transText"), "Successful :)");
+    game.advance(2);
+    EXPECT_EQ(game.cloud().asked("signInAnonymously"), 1);
+    EXPECT_FALSE(game.cloud().gameService().isAuthenticated());
 }
 
 TEST_F(BreedChoiceDownloadPress, ASecondPressOrVisitDuringADownloadSaysItIsUnderWay) {
