@@ -147,6 +147,14 @@ engine::Text& shrinkToFit(engine::Text& text, int minSize) {
     return text;
 }
 
+GameObject& popupHolder(engine::World& world, std::string name, engine::Transform& canvas, engine::Vector2 at,
+                        float scaleAsked, float size) {
+    GameObject& holder = world.createUIObject(std::move(name), &canvas);
+    holder.transform().setLocalPosition({at.x, at.y, 0});
+    holder.transform().setLocalScale({size / scaleAsked, size / scaleAsked, 1});
+    return holder;
+}
+
 engine::Animator& withFade(GameObject& object, float seconds, bool deactivateAfterOut, FadeNames names) {
     AnimatorController::Builder b;
     b.state("idle", AnimationClip("idle", 1, true).alpha({{0, 1}}))
@@ -159,6 +167,16 @@ engine::Animator& withFade(GameObject& object, float seconds, bool deactivateAft
         .atEnd()
         .transitionFromAny(names.out)
         .onTrigger(names.out);
+    if (names.pulse) {
+        const engine::Vector3 swollen{1.04f, 1.04f, 1};
+        b.state(names.pulse,
+                AnimationClip(names.pulse, 2 * seconds)
+                    .scale({{0, engine::Vector3::one()}, {0.5f, swollen}, {1, engine::Vector3::one()}}))
+            .transition(names.pulse, "idle")
+            .atEnd()
+            .transitionFromAny(names.pulse)
+            .onTrigger(names.pulse);
+    }
     return object.addComponent<engine::Animator>(b.build());
 }
 

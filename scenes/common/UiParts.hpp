@@ -67,11 +67,17 @@ engine::Button& iconButton(engine::World& world, std::string name, engine::Trans
 struct FadeNames {
     const char* in = "in";
     const char* out = "out";
+    // When named, a short swell that asks for the player's eye.
+    const char* pulse = nullptr;
 };
 // Fades in on "in" and out on "out"; the out can end by deactivating its object.
 engine::Animator& withFade(engine::GameObject& object, float seconds, bool deactivateAfterOut,
                            FadeNames names = {});
 engine::GameObject& mainCamera(engine::World& world);
+// A holder on a screen canvas for a popup whose scale, `scaleAsked`, is meant for a world-space
+// parent: the popup shows at `size` of its own pixel size, centred at `at`.
+engine::GameObject& popupHolder(engine::World& world, std::string name, engine::Transform& canvas,
+                                engine::Vector2 at, float scaleAsked, float size);
 // A bar's drawn track and its fill, tinted `color`, that shows as much as its fill amount.
 engine::Image& barPictures(engine::World& world, engine::Transform& bar, engine::Color color);
 // A level bar: a slider from 0 whose fill follows its value, swelling on "bounce".

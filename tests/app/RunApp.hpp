@@ -2,8 +2,10 @@
 
 #include "app/App.hpp"
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -33,6 +35,27 @@ inline std::vector<nlohmann::ordered_json> dumpsIn(const std::string& out) {
         dumps.push_back(std::move(dump));
     }
     return dumps;
+}
+
+// A seeded run, logging off, of the player in `folder`'s "data" against the cloud store in its
+// "cloud", from that clock (a UTC time) and with `more` options: every dump it printed.
+inline std::vector<nlohmann::ordered_json> cloudRun(const std::filesystem::path& folder, const char* clock,
+                                                    const std::vector<std::string>& more) {
+    std::vector<std::string> args{"--seed",
+                                  "1",
+                                  "--dump-state",
+                                  "--log-level",
+                                  "off",
+                                  "--data-dir",
+                                  (folder / "data").string(),
+                                  "--cloud",
+                                  (folder / "cloud").string(),
+                                  "--clock",
+                                  clock};
+    args.insert(args.end(), more.begin(), more.end());
+    const Outcome o = run(args);
+    EXPECT_EQ(o.code, 0) << o.err;
+    return dumpsIn(o.out);
 }
 
 } // namespace paw::test

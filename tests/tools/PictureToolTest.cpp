@@ -180,5 +180,29 @@ TEST_F(PictureTool, TonedPictogramsAreGreyAndPatternsTile) {
     }
 }
 
+// The shell game's cup is drawn upturned: nothing above its base, the body widening down to the
+// rim it stands on, in its fill colour.
+TEST_F(PictureTool, ACupIsUpturnedWideningDownToItsRim) {
+    write(table, "cup cup size=100x120 fill=Red\n");
+    const fs::path out = folder.path() / "out";
+    const ToolRun run = makePictures(table, out);
+    ASSERT_EQ(run.code, 0) << run.out;
+    const Pixels p = readPng(out / "cup.png");
+    ASSERT_EQ(p.argb.size(), 100u * 120u);
+    const auto opaqueWidth = [&p](int y) {
+        int n = 0;
+        for (int x = 0; x < p.width; ++x)
+            n += (p.at(x, y) >> 24) > 128;
+        return n;
+    };
+    EXPECT_EQ(opaqueWidth(2), 0) << "clear above the base";
+    const int base = opaqueWidth(15), body = opaqueWidth(70), rim = opaqueWidth(100);
+    EXPECT_GT(base, 30);
+    EXPECT_GT(body, base + 15);
+    EXPECT_GE(rim, body);
+    const std::uint32_t middle = p.at(50, 60);
+    EXPECT_GT((middle >> 16) & 0xff, ((middle >> 8) & 0xff) + 60) << "red";
+}
+
 } // namespace
 } // namespace paw::test

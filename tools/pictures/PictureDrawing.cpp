@@ -205,6 +205,50 @@ void drawCoin(const Pen& pen, double w, double h) {
     cairo_restore(pen.cr);
 }
 
+// An upturned cup of the shell game: its closed base at the top, the body widening down to the
+// rolled rim it stands on, lit from the left.
+constexpr double kCupTop = 0.08, kCupRim = 0.84;
+
+void cupPath(cairo_t* cr, double w, double h) {
+    const double top = h * kCupTop, rim = h * kCupRim;
+    cairo_move_to(cr, w * 0.3, top);
+    cairo_line_to(cr, w * 0.7, top);
+    cairo_curve_to(cr, w * 0.76, h * 0.4, w * 0.86, h * 0.7, w * 0.9, rim);
+    cairo_line_to(cr, w * 0.1, rim);
+    cairo_curve_to(cr, w * 0.14, h * 0.7, w * 0.24, h * 0.4, w * 0.3, top);
+    cairo_close_path(cr);
+}
+
+void drawCup(const Pen& pen, double w, double h) {
+    const Rgba body = pen.colour("fill", "Red");
+    const Rgba edge = darker(body, 0.35);
+    cupPath(pen.cr, w, h);
+    cairo_pattern_t* light = cairo_pattern_create_linear(w * 0.1, 0, w * 0.9, 0);
+    const Rgba shine = lighter(body, 0.35), shade = darker(body, 0.2);
+    cairo_pattern_add_color_stop_rgba(light, 0, body.r, body.g, body.b, body.a);
+    cairo_pattern_add_color_stop_rgba(light, 0.3, shine.r, shine.g, shine.b, shine.a);
+    cairo_pattern_add_color_stop_rgba(light, 1, shade.r, shade.g, shade.b, shade.a);
+    cairo_set_source(pen.cr, light);
+    cairo_fill(pen.cr);
+    cairo_pattern_destroy(light);
+    cupPath(pen.cr, w, h);
+    pen.stroke(edge, w * 0.025);
+    // The base's flat top and two bands round the body.
+    ellipsePath(pen.cr, w / 2, h * kCupTop, w * 0.2, h * 0.035);
+    pen.fill(lighter(body, 0.2));
+    for (const double y : {0.3, 0.62}) {
+        const double half = 0.22 + (y - kCupTop) / (kCupRim - kCupTop) * 0.18;
+        cairo_move_to(pen.cr, w * (0.5 - half), h * y);
+        cairo_curve_to(pen.cr, w * (0.5 - half), h * (y + 0.04), w * (0.5 + half), h * (y + 0.04),
+                       w * (0.5 + half), h * y);
+        pen.stroke(edge, w * 0.02);
+    }
+    pen.roundedRect(w * 0.04, h * (kCupRim - 0.04), w * 0.92, h * 0.12, h * 0.06);
+    pen.fill(darker(body, 0.1));
+    pen.roundedRect(w * 0.04, h * (kCupRim - 0.04), w * 0.92, h * 0.12, h * 0.06);
+    pen.stroke(edge, w * 0.025);
+}
+
 void heartPath(cairo_t* cr, double w, double h, double s) {
     const double cx = w / 2, top = h / 2 - s * 0.45;
     cairo_move_to(cr, cx, h / 2 + s * 0.85);
@@ -379,7 +423,7 @@ const std::map<std::string, std::function<void(const Pen&, double, double)>, std
         {"bar", drawSlot},    {"slot", drawSlot},     {"star", drawStar},   {"coin", drawCoin},
         {"heart", drawHeart}, {"owl", drawOwl},       {"cloud", drawCloud}, {"room", drawRoom},
         {"surface", drawSurface}, {"lens", drawLens}, {"wheel", drawWheel},
-        {"pattern", drawPattern}, {"glow", drawGlow}, {"knob", drawKnob}};
+        {"pattern", drawPattern}, {"glow", drawGlow}, {"knob", drawKnob}, {"cup", drawCup}};
     return table;
 }
 } // namespace

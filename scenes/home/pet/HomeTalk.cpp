@@ -55,7 +55,8 @@ constexpr Vector2 kWoofSignAt{-332, 246};
 constexpr int kWoofSignFontSize = 22;
 constexpr int kWoofSignFontMinSize = 14;
 constexpr Vector2 kBubbleSize{110, 110};
-constexpr Vector2 kBubbleAt{380, 170};
+// Under the right end of the pet's cloud, so the words stay in sight.
+constexpr Vector2 kBubbleAt{380, 110};
 constexpr Vector2 kVoiceWindowSize{900, 560};
 constexpr Vector2 kSliderSize{420, 40};
 constexpr Vector2 kLabelSize{200, 44};

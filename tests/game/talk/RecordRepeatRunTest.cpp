@@ -17,6 +17,8 @@ namespace {
 
 // The XP a player of the first breed has at the start of level 7, where the parrot game unlocks.
 constexpr int kLevelSevenXp = 2000;
+// A daytime clock: run in the evening, the home goes otherwise and the room arrow does not end the stage.
+constexpr std::int64_t kMorning = 1797760800000; // 2026-12-20 10:00 UTC
 
 // The caption of a shown button in the dump.
 std::string captionOf(const nlohmann::ordered_json& objects, std::string_view button) {
@@ -65,7 +67,7 @@ TEST(RecordRepeatRun, TheBreedsMouthTalksInPlaceOfItsGlassesUntilTheRoomArrowEnd
     ScriptedRun run(firstRunGateScript() +
                         "at 26 tap ActionButton\nat 27 tap parrotGameB_7\nat 28 tap recBtn\n"
                         "at 30.5 tap recBtn\nat 31 tap pauseBtn\nat 34 tap right\nat 37 quit\n",
-                    std::nullopt, wav);
+                    kMorning, wav);
     run.pastTheTutorial();
     run.saveFile().saveInt("currentxpbordercolli", kLevelSevenXp);
     run.preferences().setInt("apperalSetItemReturn1bordercolli", 3);
