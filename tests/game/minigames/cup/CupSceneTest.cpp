@@ -1,4 +1,5 @@
 #include "tests/game/pet/hub/ButtonsFixture.hpp"
+#include "tests/support/UiBounds.hpp"
 
 #include "engine/objects/Camera.hpp"
 #include "engine/objects/Input.hpp"
@@ -53,12 +54,6 @@ struct CupScene : ButtonsFixture {
         ASSERT_TRUE(game.tap("closeCrane"));
         runUntil([this] { return world().find("claimButton") != nullptr; }, 10);
         game.advance(0.5);
-    }
-    // The lower-left and upper-right world corners of a screen object.
-    static std::pair<engine::Vector3, engine::Vector3> bounds(const engine::GameObject& o) {
-        engine::Vector3 c[4];
-        o.getComponent<engine::RectTransform>()->worldCorners(c);
-        return {c[0], c[2]};
     }
     void pressCup(int number) {
         engine::GameObject* cup = number == 1 ? logic->cup1.get() : logic->cup2.get();
@@ -117,12 +112,10 @@ TEST_F(CupScene, AClaimsXpPopupShowsSmallOnTheScreenAboveTheEndScreen) {
     ASSERT_TRUE(popup->activeInHierarchy());
     EXPECT_EQ(popup->transform().parent()->gameObject().name(), cupGameLogic::xpCanvas);
     ASSERT_GT(popup->transform().childCount(), 0u);
-    const auto [low, high] = bounds(popup->child(0));
-    const auto [screenLow, screenHigh] = bounds(*world().find("CupEndCanvas"));
-    EXPECT_GE(low.x, screenLow.x);
-    EXPECT_LE(high.x, screenHigh.x);
-    EXPECT_LE(high.y, screenHigh.y);
-    EXPECT_GE(low.y, bounds(*logic->EndUi).second.y) << "above the end screen";
+    const engine::GameObject& screen = *world().find("CupEndCanvas");
+    expectOnScreenAbove(popup->child(0), screen, *logic->EndUi);
+    const auto [low, high] = worldBounds(popup->child(0));
+    const auto [screenLow, screenHigh] = worldBounds(screen);
     EXPECT_LT(high.x - low.x, (screenHigh.x - screenLow.x) / 2) << "small beside the screen";
 }
 
