@@ -586,10 +586,13 @@ void CloudServer::routes() {
             refuse(res, 503, "the database is not available");
         }
     });
-    post("/auth/code", [=, this](CloudCore& c, const Tree& b, const std::string&, Response& res) {
+    // A game-service account's first use registers it: it counts as a new account.
+    auto mayUse = [this](CloudCore& c, const Account& account) {
+        return c.knownAccount(account.id) || mayMakeAccount(currentAddress);
+    };
+    post("/auth/code", [=](CloudCore& c, const Tree& b, const std::string&, Response& res) {
         const Account account = accountOf(b);
-        if (!c.knownAccount(account.id) && !mayMakeAccount(currentAddress))
-            return refuse(res, 429, "too many new accounts");
+        if (!mayUse(c, account)) return refuse(res, 429, "too many new accounts");
         reply(res, c.authCode(account), same);
     });
     post("/auth/signin", [=](CloudCore& c, const Tree& b, const std::string&, Response& res) {
@@ -604,7 +607,9 @@ void CloudServer::routes() {
         answer(res, 200, Tree{{"value", true}});
     });
     post("/score", [=](CloudCore& c, const Tree& b, const std::string&, Response& res) {
-        reply(res, c.reportScore(accountOf(b), b.value("board", 0), b.value("score", std::int64_t{0})),
+        const Account account = accountOf(b);
+        if (!mayUse(c, account)) return refuse(res, 429, "too many new accounts");
+        reply(res, c.reportScore(account, b.value("board", 0), b.value("score", std::int64_t{0})),
               [](Done) { return Tree(true); });
     });
     // Names and scores only: whose they are stays in the store.

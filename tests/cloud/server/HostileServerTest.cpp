@@ -401,7 +401,7 @@ TEST_F(HostileServer, ALinkNeedsASessionAndLeadsToAWebPageOnly) {
     EXPECT_EQ(r->get_header_value("Location"), "https://pawville.link/?invitedby=x");
 }
 
-TEST_F(HostileServer, NewAccountsAreLimitedPerAddressAndAltogether) {
+TEST_F(HostileServer, NewAccountsAreLimitedPerAddressAndAltogetherScoresIncluded) {
     auto settings = settingsFor(database);
     settings.newAccountsPerAddress = 3;
     InProcess server(settings);
@@ -411,6 +411,8 @@ TEST_F(HostileServer, NewAccountsAreLimitedPerAddressAndAltogether) {
     EXPECT_EQ(post(server.url(), "/auth/anonymous", "{}").status, 429);
     const std::string account = R"({"id":"g1","name":"g","secret":"s"})";
     EXPECT_EQ(post(server.url(), "/auth/code", account).status, 429);
+    // A score is no way around it: its account's first use makes the account.
+    EXPECT_EQ(post(server.url(), "/score", R"({"id":"g2","name":"g","secret":"s","board":1,"score":5})").status, 429);
 
     auto all = settingsFor(database);
     all.newAccountsPerMinute = 2;
