@@ -85,10 +85,11 @@ TEST(LevelRun, LevelOneDrivesToItsFinishTheSameWayTwiceAndPicksEveryCoin) {
     EXPECT_EQ(second.coins, first.coins);
 }
 
-// Every upgrade stage drives off on the gas as the lobby leaves it, on the loose grip of the first
-// vehicle's early stages and on the firm grip of the upgrades and of the vehicles bought.
+// Every upgrade stage of every vehicle drives off on the gas as the lobby leaves it, on the loose
+// grip of the first vehicle's early stages and on the firm grip of the upgrades and of the vehicles
+// bought, the heavy fifth one too.
 TEST(LevelRun, EveryStageDrivesOffOnTheGasAndStaysOnItsWheels) {
-    for (int vehicle : {1, 2, 4})
+    for (int vehicle = 1; vehicle <= 5; ++vehicle)
         for (int stage = 1; stage <= 4; ++stage) {
             SCOPED_TRACE(testing::Message() << "vehicle " << vehicle << " stage " << stage);
             auto driver = driverIn(1, stage, vehicle);
