@@ -113,10 +113,8 @@ void Player_Wheel_Motor_V2::setVehicleParameters() {
         MaxSpeed = MaxMotorSpeedDefT;
     }
     startingFuelTimePass = startingFuelTime * FuelMultiplyerDefT;
-    if (engine::Rigidbody2D* b = body()) {
-        if (vehicle == kHeavyVehicle) b->setCenterOfMass({1.5f, 0});
-        if (vehicle == 3) b->setCenterOfMass({1, 0});
-    }
+    // The bought vehicles keep the centre of mass they were built with: moved onto the front axle the
+    // driven rear wheel loses its grip, moved past it the vehicle tips onto its nose.
     setMotorRun(-MaxSpeed, Acceleration);
     // The wheels share one surface.
     for (const auto* wheel : {&leftWheel, &rightWheel})

@@ -71,6 +71,8 @@ LevelRunResult driveLevel(int level, float jumpAfter = -1) {
 
 // The flat before level 1's ramp.
 constexpr float kLevel1JumpAfter = 44;
+// Before level 2's first rock.
+constexpr float kLevel2JumpAfter = 10;
 
 TEST(LevelRun, LevelOneDrivesToItsFinishTheSameWayTwiceAndPicksEveryCoin) {
     const LevelRunResult first = driveLevel(1, kLevel1JumpAfter);
@@ -85,10 +87,11 @@ TEST(LevelRun, LevelOneDrivesToItsFinishTheSameWayTwiceAndPicksEveryCoin) {
     EXPECT_EQ(second.coins, first.coins);
 }
 
-// Every upgrade stage drives off on the gas as the lobby leaves it, on the loose grip of the first
-// vehicle's early stages and on the firm grip of the upgrades and of the vehicles bought.
+// Every upgrade stage of every vehicle drives off on the gas as the lobby leaves it, on the loose
+// grip of the first vehicle's early stages and on the firm grip of the upgrades and of the vehicles
+// bought, the heavy fifth one too.
 TEST(LevelRun, EveryStageDrivesOffOnTheGasAndStaysOnItsWheels) {
-    for (int vehicle : {1, 2, 4})
+    for (int vehicle = 1; vehicle <= 5; ++vehicle)
         for (int stage = 1; stage <= 4; ++stage) {
             SCOPED_TRACE(testing::Message() << "vehicle " << vehicle << " stage " << stage);
             auto driver = driverIn(1, stage, vehicle);
@@ -107,23 +110,31 @@ TEST(LevelRun, EveryStageDrivesOffOnTheGasAndStaysOnItsWheels) {
 }
 
 // Each later course is longer, its finish opens the level after it, and the vehicle drives to it on
-// the gas alone.
-TEST(LevelRun, LevelsThreeToNineFinishOpensTheNextLevelAndEachDrivesToIt) {
+// the gas alone, on level 2 with a jump over the rock at the foot of the first hill.
+TEST(LevelRun, LevelsTwoToNineFinishOpensTheNextLevelAndEachDrivesToIt) {
     using CourseOf = const scenes::vehicle::Course& (*)();
-    const std::pair<int, CourseOf> levels[] = {
-        {3, scenes::vehicle::courseOfLevel3}, {4, scenes::vehicle::courseOfLevel4},
-        {5, scenes::vehicle::courseOfLevel5}, {6, scenes::vehicle::courseOfLevel6},
-        {7, scenes::vehicle::courseOfLevel7}, {8, scenes::vehicle::courseOfLevel8},
-        {9, scenes::vehicle::courseOfLevel9}};
-    float previousLength = scenes::vehicle::courseOfLevel2().levelLength;
-    for (const auto& [level, course] : levels) {
-        SCOPED_TRACE(level);
-        EXPECT_GT(course().levelLength, previousLength) << "each course is longer than the one before";
-        previousLength = course().levelLength;
-        const LevelRunResult run = driveLevel(level);
-        EXPECT_EQ(run.levelCurrentToDone, level + 1);
+    const struct {
+        int level;
+        CourseOf course;
+        float jumpAfter;
+    } levels[] = {{2, scenes::vehicle::courseOfLevel2, kLevel2JumpAfter},
+                  {3, scenes::vehicle::courseOfLevel3, -1},
+                  {4, scenes::vehicle::courseOfLevel4, -1},
+                  {5, scenes::vehicle::courseOfLevel5, -1},
+                  {6, scenes::vehicle::courseOfLevel6, -1},
+                  {7, scenes::vehicle::courseOfLevel7, -1},
+                  {8, scenes::vehicle::courseOfLevel8, -1},
+                  {9, scenes::vehicle::courseOfLevel9, -1}};
+    float previousLength = scenes::vehicle::courseOfLevel1().levelLength;
+    for (const auto& each : levels) {
+        SCOPED_TRACE(each.level);
+        const scenes::vehicle::Course& course = each.course();
+        EXPECT_GT(course.levelLength, previousLength) << "each course is longer than the one before";
+        previousLength = course.levelLength;
+        const LevelRunResult run = driveLevel(each.level, each.jumpAfter);
+        EXPECT_EQ(run.levelCurrentToDone, each.level + 1);
         EXPECT_TRUE(run.finished) << "stopped at x " << run.endAt.x;
-        EXPECT_GT(run.endAt.x, course().levelLength);
+        EXPECT_GT(run.endAt.x, course.levelLength);
     }
 }
 
