@@ -7,6 +7,7 @@
 
 #include "game/minigames/match/MatchBoardView.hpp"
 #include "game/minigames/match/kit/MatchBoard.hpp"
+#include "game/minigames/match/kit/MatchLevels.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -131,6 +132,7 @@ TEST_F(MatchWindow, TheFirstThreeLevelsArePlayedFromTheHubAndEachWinPaysBackOnTh
                 break;
             }
             ASSERT_FALSE(shownInDump(board["objects"], "AboutToFail")) << "one line a move reaches the target";
+            ASSERT_LT(move, matchLevel(level).moves) << "each drag plays a move";
             lines += dragOn(boardIn(board), t + 1);
             // Its first drag's tiles caught falling.
             if (level == 1 && move == 0) look("Falling", t + 1.35, {"boardScreen", "Tile_0_0"}, false);
@@ -150,6 +152,8 @@ TEST_F(MatchWindow, TheFirstThreeLevelsArePlayedFromTheHubAndEachWinPaysBackOnTh
         lines += fmt::format("at {} tap /LevelMap/CanvasMapWindows/LevelReward_NOFF/close\n", closed + 12);
         t = closed + 13;
     }
+    EXPECT_EQ(savedInt(temp.path() / "Level03Reward", "maxLevelMatchy"), 3);
+    EXPECT_GT(savedInt(temp.path() / "Level03Reward", "Level.003.StarsCount"), 0);
 }
 
 } // namespace
