@@ -119,8 +119,9 @@ GameObject& giftWindow(World& world, const std::string& name, Transform& canvas,
     message->gameObject().rectTransform()->setAnchoredPosition({60, 90});
     std::string iconName = name + "Icon";
     iconName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(iconName[0])));
-    iconImage = ui::withPicture(ui::box(world, iconName, w.transform(), {90, 90}, {-280, 90}), std::string(icon))
-                    .getComponent<engine::Image>();
+    iconImage =
+        ui::withPicture(ui::box(world, iconName, w.transform(), {90, 90}, {-280, 90}), std::string(icon))
+            .getComponent<engine::Image>();
     matchButton(world, "close" + name, w.transform(), {0, -120}, "OK :)", "btnClose", ui::kBlueColor)
         .onClick()
         .addListener(w, [&w] { w.setActive(false); });

@@ -200,11 +200,12 @@ GameObject& nodeBox(World& world, Transform& windows, GameObject*& title) {
     title = &heading->gameObject();
     GameObject& choices = ui::fill(world, "ChoicePopOut", box.transform());
     auto& facts = choices.addComponent<factsLogic>();
-    facts.titleText = &ui::shrinkToFit(
-        ui::label(world, "factsTitle", choices.transform(), {kWindowSize.x - 80, 80}, {0, 85}, ui::kInkColor, 28), 16);
-    facts.factsText = &ui::shrinkToFit(
-        ui::label(world, "factsText", choices.transform(), {kWindowSize.x - 80, 130}, {0, -20}, ui::kInkColor, 24),
-        14);
+    facts.titleText = &ui::shrinkToFit(ui::label(world, "factsTitle", choices.transform(),
+                                                 {kWindowSize.x - 80, 80}, {0, 85}, ui::kInkColor, 28),
+                                       16);
+    facts.factsText = &ui::shrinkToFit(ui::label(world, "factsText", choices.transform(),
+                                                 {kWindowSize.x - 80, 130}, {0, -20}, ui::kInkColor, 24),
+                                       14);
     choices.setActive(false);
     box.addComponent<boxChoiceMatchy>().choicePopOut = &choices;
     // Its close lets level taps through again, and the next opening pops the fact out afresh.
@@ -404,8 +405,12 @@ void buildMatchGame(World& world) {
     xp.rectTransform()->setAnchoredPosition(kXpPanelAt);
     back.xpParent = xp.name();
     // A reward's XP panel goes with its window, so the next reward's stands alone.
-    back.LevelReward_NOFF->transform().find("close")->gameObject().getComponent<engine::Button>()->onClick().addListener(
-        xp, [&world, &xp] {
+    back.LevelReward_NOFF->transform()
+        .find("close")
+        ->gameObject()
+        .getComponent<engine::Button>()
+        ->onClick()
+        .addListener(xp, [&world, &xp] {
             for (size_t i = 0; i < xp.childCount(); ++i)
                 world.destroy(xp.child(i));
         });

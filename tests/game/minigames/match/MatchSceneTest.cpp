@@ -104,7 +104,8 @@ struct MatchScene : ButtonsFixture {
     // The pet breed's fact of that node, as the texts give it.
     std::string factOf(int node) {
         ReturnInfo* hub = ReturnInfo::Instance();
-        return std::string(hub->languagechangeclass->factsshow(hub->returnLanguage(), ReturnInfo::getBreed, node));
+        return std::string(
+            hub->languagechangeclass->factsshow(hub->returnLanguage(), ReturnInfo::getBreed, node));
     }
 };
 
@@ -303,7 +304,8 @@ TEST_P(MatchDailyVisit, TheFirstVisitOfADayOpensTheDailyWindowAndFillsTheLives) 
     game.saveFile().saveInt(keys::matchyTutorialDone, 1);
     game.saveFile().saveInt(InitScript::livesKey, kLives);
     if (GetParam().giftDaysAgo >= 0) {
-        const platform::ManualClock then(game.clock().utcMilliseconds() - GetParam().giftDaysAgo * 86'400'000LL,
+        const platform::ManualClock then(game.clock().utcMilliseconds() -
+                                             GetParam().giftDaysAgo * 86'400'000LL,
                                          game.clock().fixedUtcOffsetMinutes());
         game.saveFile().saveString(MatchDailyGift::dayKey, then.localDateText());
     }
@@ -319,9 +321,9 @@ TEST_P(MatchDailyVisit, TheFirstVisitOfADayOpensTheDailyWindowAndFillsTheLives) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, MatchDailyVisit,
-    testing::Values(DailyVisit{"NeverBefore", -1, true}, DailyVisit{"Yesterday", 1, true},
-                    DailyVisit{"Today", 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(DailyVisit{"NeverBefore", -1, true},
+                                         DailyVisit{"Yesterday", 1, true}, DailyVisit{"Today", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MatchScene, OnTheFirstVisitTheIntroductionPutsTheDailyWindowAwayAfterItsGift) {
     game.saveFile().saveInt(InitScript::livesKey, 1);

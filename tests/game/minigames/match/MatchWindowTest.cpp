@@ -61,7 +61,8 @@ std::string dragOn(const MatchBoard& board, double at) {
     if (!move) return {};
     const int step = static_cast<int>(MatchBoardView::cellSize);
     return fmt::format("at {} drag Tile_{}_{} 0.3 {},{}\n", at, move->first.col, move->first.row,
-                       (move->second.col - move->first.col) * step, (move->first.row - move->second.row) * step);
+                       (move->second.col - move->first.col) * step,
+                       (move->first.row - move->second.row) * step);
 }
 
 int coinsShown(const nlohmann::ordered_json& dump) {
@@ -91,7 +92,8 @@ TEST(MatchRun, LevelOneWonFromTheHubPaysTwentyFiveCoinsOnTheMapAndIsSaved) {
 
 // The first day's player comes back and opens the match game from the play-games window; the map
 // takes level taps once Zaru's introduction is over.
-constexpr const char* kMatchOpened = "at 30 tap CoinsAnimate\nat 32 tap playGamesBtn\nat 35 tap matchGameBtn\n";
+constexpr const char* kMatchOpened =
+    "at 30 tap CoinsAnimate\nat 32 tap playGamesBtn\nat 35 tap matchGameBtn\n";
 constexpr double kMapReady = 77;
 // Time for a drag and its cascade: the board is read a second before each drag, settled.
 constexpr double kMoveTime = 3;
@@ -124,14 +126,16 @@ TEST_F(MatchWindow, TheFirstThreeLevelsArePlayedFromTheHubAndEachWinPaysBackOnTh
         lines += fmt::format("at {} tap {}\n", t, name);
         t += 2;
         for (int move = 0;; ++move) {
-            const auto board = look(fmt::format("{}Move{}", name, move), t, {"boardScreen", "movesText"}, true);
+            const auto board =
+                look(fmt::format("{}Move{}", name, move), t, {"boardScreen", "movesText"}, true);
             ASSERT_FALSE(board.is_null());
             if (shownInDump(board["objects"], "LevelComplete")) {
                 EXPECT_TRUE(shownInDump(board["objects"], "closeLevelComplete"));
                 EXPECT_TRUE(shownInDump(board["objects"], "doneStar1"));
                 break;
             }
-            ASSERT_FALSE(shownInDump(board["objects"], "AboutToFail")) << "one line a move reaches the target";
+            ASSERT_FALSE(shownInDump(board["objects"], "AboutToFail"))
+                << "one line a move reaches the target";
             ASSERT_LT(move, matchLevel(level).moves) << "each drag plays a move";
             lines += dragOn(boardIn(board), t + 1);
             // Its first drag's tiles caught falling.
@@ -144,7 +148,8 @@ TEST_F(MatchWindow, TheFirstThreeLevelsArePlayedFromTheHubAndEachWinPaysBackOnTh
         const auto map = look(name + "Map", closed + 1, {"Level01", next.c_str(), "homeButton"}, true);
         ASSERT_FALSE(map.is_null());
         EXPECT_FALSE(shownInDump(map["objects"], "boardScreen"));
-        look(name + "RewardAndXp", closed + 2.5, {"LevelReward_NOFF", "XpFab_Large(Clone)", "amountXp"}, true);
+        look(name + "RewardAndXp", closed + 2.5, {"LevelReward_NOFF", "XpFab_Large(Clone)", "amountXp"},
+             true);
         // The counter has counted the flown coins in by then.
         const auto paid = look(name + "Reward", closed + 11, {"LevelReward_NOFF", "CoinsFind"}, true);
         ASSERT_FALSE(paid.is_null());
