@@ -28,6 +28,16 @@ int InitScript::lives() {
     return lives_ ? lives_->count(now()) : 0;
 }
 
+int64_t InitScript::secondsToNextLife() {
+    return lives_ ? lives_->secondsToNext(now()) : 0;
+}
+
+void InitScript::refillLives() {
+    if (!lives_) return;
+    lives_->refillToCap();
+    saveLives();
+}
+
 void InitScript::saveLives() {
     auto& save = device::saveFile();
     platform::SaveBatch batch(save);
@@ -78,10 +88,7 @@ void InitScript::closeLevelComplete() {
 void InitScript::RewardB() {
     if (rewardIcon) rewardIcon->setSprite(std::string(rewardIcons[livesIcon]));
     if (rewardWindow) rewardWindow->setActive(true);
-    if (lives_) {
-        lives_->refillToCap();
-        saveLives();
-    }
+    refillLives();
     if (livesShop) livesShop->setActive(false);
 }
 

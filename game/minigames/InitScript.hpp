@@ -38,6 +38,10 @@ public:
     void loseLevel();
     MatchRound* round() { return round_ ? &*round_ : nullptr; }
     int lives();
+    // Lives to the cap at once, saved: a reward or the daily gift.
+    void refillLives();
+    // Seconds until the refill clock gives the next life back, 0 at the cap.
+    int64_t secondsToNextLife();
 
     // The board's rewarded-ad buttons (online only): extra moves, lives, coins.
     enum class AdAsk { moves, lives, coins };

@@ -9,11 +9,15 @@
 #include "engine/ui/Text.hpp"
 #include "game/minigames/InitScript.hpp"
 #include "game/minigames/match/MatchBoardView.hpp"
+#include "game/minigames/match/MatchDailyGift.hpp"
+#include "game/minigames/match/MatchLivesClock.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 
+#include <cctype>
 #include <string>
+#include <string_view>
 
 namespace paw::scenes::match {
 
@@ -99,21 +103,45 @@ void livesShop(World& world, Transform& canvas, InitScript& init) {
                             "watchAdLives", "Watch an ad", "closeLivesShop", "Close");
     GameObject& w = offer.window;
     offer.without.onClick().addListener(init, [&w] { w.setActive(false); });
+    auto& clock = w.addComponent<MatchLivesClock>();
+    clock.init = &init;
+    clock.text = &ui::label(world, "nextLifeText", w.transform(), {520, 50}, {0, -20}, ui::kInkColor, 28);
     init.livesShop = &w;
 }
 
-void rewardWindow(World& world, Transform& canvas, InitScript& init) {
+// A window that hands something over: its icon beside the message, and an OK that closes it.
+// Named "<name>Window", with "<name, lower first>Icon" and "close<name>".
+GameObject& giftWindow(World& world, const std::string& name, Transform& canvas, const char* text,
+                       std::string_view icon, engine::Image*& iconImage) {
     engine::Text* message = nullptr;
-    GameObject& w = window(world, "RewardWindow", canvas, kWindowSize, message);
-    message->setText(homeCaption("Lives refilled!"));
+    GameObject& w = window(world, name + "Window", canvas, kWindowSize, message);
+    message->setText(homeCaption(text));
     message->gameObject().rectTransform()->setAnchoredPosition({60, 90});
-    init.rewardIcon = ui::withPicture(ui::box(world, "rewardIcon", w.transform(), {90, 90}, {-280, 90}),
-                                      std::string(InitScript::rewardIcons[0]))
-                          .getComponent<engine::Image>();
-    matchButton(world, "closeReward", w.transform(), {0, -120}, "OK :)", "btnClose", ui::kBlueColor)
+    std::string iconName = name + "Icon";
+    iconName[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(iconName[0])));
+    iconImage =
+        ui::withPicture(ui::box(world, iconName, w.transform(), {90, 90}, {-280, 90}), std::string(icon))
+            .getComponent<engine::Image>();
+    matchButton(world, "close" + name, w.transform(), {0, -120}, "OK :)", "btnClose", ui::kBlueColor)
         .onClick()
-        .addListener(init, [&w] { w.setActive(false); });
-    init.rewardWindow = &w;
+        .addListener(w, [&w] { w.setActive(false); });
+    return w;
+}
+
+void rewardWindow(World& world, Transform& canvas, InitScript& init) {
+    engine::Image* icon = nullptr;
+    init.rewardWindow =
+        &giftWindow(world, "Reward", canvas, "Lives refilled!", InitScript::rewardIcons[0], icon);
+    init.rewardIcon = icon;
+}
+
+// The first visit of a day fills the lives.
+void dailyWindow(World& world, Transform& canvas, InitScript& init) {
+    engine::Image* icon = nullptr;
+    auto& gift = init.gameObject().addComponent<MatchDailyGift>();
+    gift.init = &init;
+    gift.window = &giftWindow(world, "DailyGift", canvas, "Your daily gift: full lives!",
+                              InitScript::rewardIcons[InitScript::livesIcon], icon);
 }
 } // namespace
 
@@ -147,6 +175,7 @@ MatchBoardView& buildMatchBoard(World& world, GameObject& levelMap) {
     aboutToFailWindow(world, windows, view, init);
     livesShop(world, windows, init);
     rewardWindow(world, windows, init);
+    dailyWindow(world, windows, init);
     return view;
 }
 

@@ -21,8 +21,10 @@
 #include "game/minigames/InitScript.hpp"
 #include "game/minigames/MatchyListener.hpp"
 #include "game/minigames/boxChoiceMatchy.hpp"
+#include "game/minigames/factsLogic.hpp"
 #include "game/minigames/match/EndMoreComing.hpp"
 #include "game/minigames/match/MatchBoardView.hpp"
+#include "game/minigames/match/MatchDailyGift.hpp"
 #include "game/minigames/match/MatchLevelButton.hpp"
 #include "game/minigames/match/MatchMapCamera.hpp"
 #include "game/minigames/match/introMatchGame.hpp"
@@ -184,6 +186,38 @@ engine::Prefab introTemplate() {
         };
         return root;
     };
+}
+
+// A node's box: a moment after it opens, the pet breed's fact of its node pops out (the node tapped,
+// or the one a tenth level's first win opened, then under the box's title).
+GameObject& nodeBox(World& world, Transform& windows, GameObject*& title) {
+    engine::Text* heading = nullptr;
+    GameObject& box = mapWindow(world, "boxChoiceMatchy", windows, heading);
+    heading->setText(homeCaption("A new box of prizes!"));
+    heading->gameObject().rectTransform()->setSizeDelta({kWindowSize.x - 80, 60});
+    heading->gameObject().rectTransform()->setAnchoredPosition({0, 160});
+    heading->gameObject().setActive(false);
+    title = &heading->gameObject();
+    GameObject& choices = ui::fill(world, "ChoicePopOut", box.transform());
+    auto& facts = choices.addComponent<factsLogic>();
+    facts.titleText = &ui::shrinkToFit(ui::label(world, "factsTitle", choices.transform(),
+                                                 {kWindowSize.x - 80, 80}, {0, 85}, ui::kInkColor, 28),
+                                       16);
+    facts.factsText = &ui::shrinkToFit(ui::label(world, "factsText", choices.transform(),
+                                                 {kWindowSize.x - 80, 130}, {0, -20}, ui::kInkColor, 24),
+                                       14);
+    choices.setActive(false);
+    box.addComponent<boxChoiceMatchy>().choicePopOut = &choices;
+    // Its close lets level taps through again, and the next opening pops the fact out afresh.
+    auto& closing = box.addComponent<closeChoice>();
+    closing.ChoicePopOut = &box;
+    box.transform().find("close")->gameObject().getComponent<engine::Button>()->onClick().addListener(
+        closing, [&closing, &choices, &heading = *title] {
+            closing.CloseChoicesOnClick();
+            choices.setActive(false);
+            heading.setActive(false);
+        });
+    return box;
 }
 
 // Ten levels to a node: its box opens while the node is open, else it says what level it needs.
@@ -348,15 +382,8 @@ void buildMatchGame(World& world) {
     engine::Text* lockedText = nullptr;
     GameObject& lockedWindow = mapWindow(world, "lockedWindow", windows, lockedText);
     lockedText->setText(homeCaption("Reach its level to unlock this prize"));
-    engine::Text* boxText = nullptr;
-    GameObject& box = mapWindow(world, "boxChoiceMatchy", windows, boxText);
-    boxText->setText(homeCaption("A surprise waits in the box!"));
-    box.addComponent<boxChoiceMatchy>();
-    // Its close lets level taps through again.
-    auto& closing = box.addComponent<closeChoice>();
-    closing.ChoicePopOut = &box;
-    box.transform().find("close")->gameObject().getComponent<engine::Button>()->onClick().addListener(
-        closing, [&closing] { closing.CloseChoicesOnClick(); });
+    GameObject* boxTitle = nullptr;
+    GameObject& box = nodeBox(world, windows, boxTitle);
     nodes(world, map, windows, box);
     levels(world, map, board);
     prizes(world, map, windows, lockedWindow);
@@ -370,19 +397,27 @@ void buildMatchGame(World& world) {
     engine::Text* rewardText = nullptr;
     back.LevelReward_NOFF = &mapWindow(world, "LevelReward_NOFF", windows, rewardText);
     back.textRewardLevel = rewardText;
-    engine::Text* boxTitle = nullptr;
-    GameObject& boxy = mapWindow(world, "boxy", windows, boxTitle);
-    boxTitle->setText(homeCaption("A new box of prizes!"));
-    back.boxy = &boxy;
-    back.extraTitle = &boxTitle->gameObject();
+    back.boxy = &box;
+    back.extraTitle = boxTitle;
     // Under the camera the panel's scale would count world units for its pixels, and the windows'
     // canvas would draw over it: it stands last on that canvas, in its pixels.
     GameObject& xp = world.createUIObject("XpPopupHolder", &windows);
     xp.rectTransform()->setAnchoredPosition(kXpPanelAt);
     back.xpParent = xp.name();
+    // A reward's XP panel goes with its window, so the next reward's stands alone.
+    back.LevelReward_NOFF->transform()
+        .find("close")
+        ->gameObject()
+        .getComponent<engine::Button>()
+        ->onClick()
+        .addListener(xp, [&world, &xp] {
+            for (size_t i = 0; i < xp.childCount(); ++i)
+                world.destroy(xp.child(i));
+        });
     levelMap.addComponent<restoreMatchLevels>();
     auto& tutorial = levelMap.addComponent<startTutorialMatch>();
     tutorial.IntroMatchGame = introTemplate();
+    tutorial.dailyReward = board.init->gameObject().getComponent<MatchDailyGift>()->window;
     zaru(world, screen);
 
     auto& starter = world.createObject("MatchyListener").addComponent<MatchyListener>();

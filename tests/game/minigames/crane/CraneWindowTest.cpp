@@ -1,8 +1,8 @@
 #include "tests/app/RunApp.hpp"
 #include "tests/game/guide/FirstDayScript.hpp"
 #include "tests/game/minigames/crane/CraneDump.hpp"
-#include "tests/support/LayoutFindings.hpp"
 #include "tests/support/WindowGame.hpp"
+#include "tests/support/WindowLook.hpp"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -52,21 +52,11 @@ TEST_F(CraneWindow, TheClawTheBeltTheShelfAndTheOfferShowPicturesAndReadWell) {
     };
     for (const Look& look : looks) {
         SCOPED_TRACE(look.name);
-        const fs::path data = temp.path() / look.name, shot = temp.path() / (std::string(look.name) + ".png");
-        fs::copy(played, data, fs::copy_options::recursive);
         const fs::path script = temp.path() / (std::string(look.name) + ".script");
         std::ofstream(script) << kCraneOpened << look.presses;
-        const Outcome o = run(windowLookAt(data, script, look.at, shot));
-        ASSERT_EQ(o.code, 0) << o.err;
-        const auto dumps = dumpsIn(o.out);
+        const auto dumps = lookInWindow(temp.path(), played, {look.name, script, look.at, look.shows});
         ASSERT_EQ(dumps.size(), 1u);
-        const auto& dump = dumps.front();
-        EXPECT_EQ(dump["labelledPanels"], nlohmann::json::array());
-        EXPECT_EQ(layoutFindings(dump), "");
-        for (const char* name : look.shows)
-            EXPECT_TRUE(shownInDump(dump["objects"], name)) << name;
-        EXPECT_GT(shownChildren(dump["objects"], look.filled), 0u) << look.filled;
-        EXPECT_GT(fs::file_size(shot), 10'000u) << "a drawn frame";
+        EXPECT_GT(shownChildren(dumps.front()["objects"], look.filled), 0u) << look.filled;
     }
 }
 

@@ -1,8 +1,8 @@
 #include "tests/app/RunApp.hpp"
 #include "tests/game/guide/FirstDayScript.hpp"
-#include "tests/support/LayoutFindings.hpp"
 #include "tests/support/ScriptedRun.hpp"
 #include "tests/support/WindowGame.hpp"
+#include "tests/support/WindowLook.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -27,10 +27,7 @@ constexpr const char* kCupPlayed = "at 30 tap CoinsAnimate\nat 32 tap playGamesB
                                    "at 115 tap claimButton\n";
 
 struct Look {
-    const char* name;
-    double at;
-    std::vector<const char*> shows;
-    bool layout; // the screens a player reads: the start, the choices and the end
+    WindowLook look; // the start, the choices and the end are read; the shuffles are caught mid-way
     const char* level = nullptr; // the level text, where it names a level
     const char* backing = nullptr; // the crane's backing, which the shown objects are painted over
 };
@@ -65,43 +62,34 @@ TEST_F(CupWindow, ThreeLevelsTheirCranesAndTheEndShowPicturesAndReadWell) {
     const fs::path script = temp.path() / "cup.script";
     std::ofstream(script) << kCupPlayed;
     const Look looks[] = {
-        {"Start", 40, {"startButton", "cup1", "cup2", "cup3", "Background_Player", "CoinIcon"}, true},
-        {"Shuffling", 44, {"cup1", "cup2", "cup3", "cloudy"}, false, "lvl.1"},
-        {"Picked", 51.5, {"cup1", "Background_Player", "cloudy"}, false, "lvl.1"},
-        {"Crane", 58.5, {"closeCrane", "pickUpBtn", "Background_Player", "barrel"}, true, nullptr,
+        {{"Start", script, 40, {"startButton", "cup1", "cup2", "cup3", "Background_Player", "CoinIcon"}}},
+        {{"Shuffling", script, 44, {"cup1", "cup2", "cup3", "cloudy"}, false}, "lvl.1"},
+        {{"Picked", script, 51.5, {"cup1", "Background_Player", "cloudy"}, false}, "lvl.1"},
+        {{"Crane", script, 58.5, {"closeCrane", "pickUpBtn", "Background_Player", "barrel"}}, nullptr,
          "Crane/backingCup"},
-        {"Choice", 64, {"startButton", "claimButton", "coinsInBasket"}, true, "lvl.1"},
-        {"SecondShuffle", 70, {"cup1", "cup2", "cup3"}, false, "lvl.2"},
-        {"ThirdChoice", 112, {"startButton", "claimButton", "coinsInBasket"}, true, "lvl.3"},
-        {"End", 121, {"EndUi", "coonObject", "buttonWatchAd", "buttonRestartNice", "XpFab_Large(Clone)"}, true},
+        {{"Choice", script, 64, {"startButton", "claimButton", "coinsInBasket"}}, "lvl.1"},
+        {{"SecondShuffle", script, 70, {"cup1", "cup2", "cup3"}, false}, "lvl.2"},
+        {{"ThirdChoice", script, 112, {"startButton", "claimButton", "coinsInBasket"}}, "lvl.3"},
+        {{"End", script, 121, {"EndUi", "coonObject", "buttonWatchAd", "buttonRestartNice", "XpFab_Large(Clone)"}}},
     };
     for (const Look& look : looks) {
-        SCOPED_TRACE(look.name);
-        const fs::path data = temp.path() / look.name, shot = temp.path() / (std::string(look.name) + ".png");
-        fs::copy(played, data, fs::copy_options::recursive);
-        const Outcome o = run(windowLookAt(data, script, look.at, shot));
-        ASSERT_EQ(o.code, 0) << o.err;
-        const auto dumps = dumpsIn(o.out);
+        SCOPED_TRACE(look.look.name);
+        const auto dumps = lookInWindow(temp.path(), played, look.look);
         ASSERT_EQ(dumps.size(), 1u);
         const auto& dump = dumps.front();
         EXPECT_EQ(dump["scene"], "CupGame");
-        EXPECT_EQ(dump["labelledPanels"], nlohmann::json::array());
-        if (look.layout) EXPECT_EQ(layoutFindings(dump), "");
-        for (const char* name : look.shows)
-            EXPECT_TRUE(shownInDump(dump["objects"], name)) << name;
         if (look.level) {
             EXPECT_EQ(shownText(dump["objects"], "lvlText"), look.level);
         }
         if (look.backing) {
             const int behind = lastPaintedSprite(dump["objects"], look.backing);
             EXPECT_GE(behind, 0) << "the backing is painted";
-            for (const char* name : look.shows) {
+            for (const char* name : look.look.shows) {
                 const auto* over = painted(dump["objects"], name);
                 ASSERT_NE(over, nullptr) << name << " is painted";
                 EXPECT_GT((*over)["order"].get<int>(), behind) << name << " over the backing";
             }
         }
-        EXPECT_GT(fs::file_size(shot), 10'000u) << "a drawn frame";
     }
 }
 

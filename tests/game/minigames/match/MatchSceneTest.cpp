@@ -7,16 +7,23 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "engine/ui/UiQuery.hpp"
 #include "game/ads/listeners/AdsNetworkListenerMatchy.hpp"
 #include "game/ads/offers/watchAddForCoins.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/memories/nodeLogic.hpp"
+#include "game/minigames/BoxChoiceOutLogic.hpp"
 #include "game/minigames/InitScript.hpp"
 #include "game/minigames/match/MatchBoardView.hpp"
+#include "game/minigames/match/MatchDailyGift.hpp"
+#include "game/minigames/match/MatchKeys.hpp"
 #include "game/minigames/match/MatchLevelButton.hpp"
 #include "game/minigames/match/startTutorialMatch.hpp"
+#include "game/texts/LanguageChangeClass.hpp"
+#include "platform/device/ManualClock.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,18 +36,21 @@ constexpr int kEnergy = static_cast<int>(ReturnInfo::petStats::Energy);
 
 // A returning player who opens the match game from the home's play-games window.
 struct MatchScene : ButtonsFixture {
+    MatchBoardView* board_ = nullptr;
     void enter() {
         BetweenScenesSave::Instance()->statsPet[kEnergy] = 50;
         hub().showPlayGames();
         game.advance(0.5);
         ASSERT_TRUE(game.tap("matchGameBtn"));
         runUntil([this] { return loadsOf(sceneNames::MatchGame) == 1 && world().find("Level01"); }, 5);
+        board_ = world().find("Level01")->getComponent<MatchLevelButton>()->board.get();
     }
     void waitOutIntroduction() {
         runUntil([this] { return !world().find(startTutorialMatch::introName); }, 45);
         game.advance(0.5);
     }
-    MatchBoardView& board() { return *world().findObjectOfType<MatchBoardView>(); }
+    // The board the map's levels open, shown or not.
+    MatchBoardView& board() { return *board_; }
     InitScript& init() { return *board().init; }
     bool shown(std::string_view name) {
         engine::GameObject* o = world().find(name);
@@ -67,16 +77,35 @@ struct MatchScene : ButtonsFixture {
     MatchBoardView& outOfMoves() {
         enter();
         waitOutIntroduction();
-        MatchBoardView& view = *world().find("Level01")->getComponent<MatchLevelButton>()->board;
-        EXPECT_TRUE(view.openLevel(kMatchLevelCount));
+        MatchBoardView& view = playedOut(kMatchLevelCount);
+        EXPECT_EQ(view.init->round()->state(), MatchState::AboutToFail);
+        return view;
+    }
+    // That level opened on the map and played one line a move while it lasts.
+    MatchBoardView& playedOut(int level) {
+        MatchBoardView& view = board();
+        EXPECT_TRUE(view.openLevel(level));
         while (view.init->round() && view.init->round()->state() == MatchState::Playing) {
             const auto move = view.init->round()->board().findMove();
             if (!move) break;
             drag(move->first, move->second);
             runUntil([&view] { return !view.settling(); }, 5);
         }
-        EXPECT_EQ(view.init->round()->state(), MatchState::AboutToFail);
         return view;
+    }
+    // No life left, and today's daily gift taken already.
+    void noLivesLeft() {
+        game.saveFile().saveInt(InitScript::livesKey, 0);
+        game.saveFile().saveString(MatchDailyGift::dayKey, game.clock().localDateText());
+    }
+    std::string textOf(std::string_view name) {
+        return world().find(name)->getComponent<engine::Text>()->text();
+    }
+    // The pet breed's fact of that node, as the texts give it.
+    std::string factOf(int node) {
+        ReturnInfo* hub = ReturnInfo::Instance();
+        return std::string(
+            hub->languagechangeclass->factsshow(hub->returnLanguage(), ReturnInfo::getBreed, node));
     }
 };
 
@@ -110,6 +139,39 @@ TEST_F(MatchScene, LevelOneOpensFromTheMapPlaysByADragAndItsWinPaysOnTheMapBefor
     ASSERT_TRUE(game.tap("/LevelMap/CanvasMapWindows/LevelReward_NOFF/close"));
     ASSERT_TRUE(game.tap("homeButton"));
     runUntil([this] { return loadsOf(sceneNames::MainActivity) == 2; }, 5);
+}
+
+TEST_F(MatchScene, AnOpenNodesBoxPopsOutTheBreedsFactOfThatNodeAndItsCloseFreesTheLevels) {
+    enter();
+    waitOutIntroduction();
+    world().find("node1")->getComponent<engine::Button>()->onClick().invoke();
+    EXPECT_TRUE(shown("boxChoiceMatchy"));
+    EXPECT_FALSE(shown("ChoicePopOut")) << "the fact waits for the box to open";
+    EXPECT_FALSE(BetweenScenesSave::Instance()->setMatchClickable);
+    game.advance(BoxChoiceOutLogic::choicesDelay + 0.1f);
+    ASSERT_TRUE(shown("ChoicePopOut"));
+    EXPECT_NE(textOf("factsTitle").find("#1"), std::string::npos) << textOf("factsTitle");
+    EXPECT_FALSE(factOf(1).empty());
+    EXPECT_EQ(textOf("factsText"), factOf(1));
+    ASSERT_TRUE(game.tap("/LevelMap/CanvasMapWindows/boxChoiceMatchy/close"));
+    EXPECT_FALSE(shown("boxChoiceMatchy"));
+    EXPECT_TRUE(BetweenScenesSave::Instance()->setMatchClickable);
+}
+
+TEST_F(MatchScene, ATenthLevelsFirstWinShowsTheNewNodesBoxWithItsTitleAndFact) {
+    game.saveFile().saveInt("maxLevelMatchy", 9);
+    enter();
+    ASSERT_TRUE(game.tap("closeDailyGift"));
+    EXPECT_FALSE(shown("boxChoiceMatchy"));
+    MatchBoardView& view = playedOut(10);
+    ASSERT_EQ(view.init->round()->state(), MatchState::Won);
+    runUntil([this] { return shown("LevelComplete"); }, 5);
+    ASSERT_TRUE(game.tap("closeLevelComplete"));
+    EXPECT_TRUE(shown("boxChoiceMatchy"));
+    EXPECT_EQ(textOf("/LevelMap/CanvasMapWindows/boxChoiceMatchy/message"), "A new box of prizes!");
+    EXPECT_TRUE(shown("/LevelMap/CanvasMapWindows/boxChoiceMatchy/message"));
+    game.advance(BoxChoiceOutLogic::choicesDelay + 0.1f);
+    EXPECT_EQ(textOf("factsText"), factOf(2)) << "the node level 10 opened";
 }
 
 TEST_F(MatchScene, TheIntroductionHoldsLevelTapsUntilItEnds) {
@@ -193,7 +255,7 @@ TEST_F(MatchScene, TheMapsCoinsOfferStartsTheMatchListenerAndAsksForItsAd) {
 }
 
 TEST_F(MatchScene, WithoutALifeLeftALevelTapOpensTheLivesShopNotTheBoard) {
-    game.saveFile().saveInt(InitScript::livesKey, 0);
+    noLivesLeft();
     enter();
     waitOutIntroduction();
     ASSERT_TRUE(game.tap("Level01"));
@@ -204,8 +266,77 @@ TEST_F(MatchScene, WithoutALifeLeftALevelTapOpensTheLivesShopNotTheBoard) {
     EXPECT_FALSE(shown("LivesShop"));
 }
 
+TEST_F(MatchScene, TheLivesShopCountsDownToTheNextLife) {
+    const int64_t from = game.clock().utcMilliseconds() / 1000;
+    noLivesLeft();
+    game.saveFile().saveLong(InitScript::livesRefillKey, from);
+    enter();
+    waitOutIntroduction();
+    ASSERT_TRUE(game.tap("Level01"));
+    ASSERT_TRUE(shown("LivesShop"));
+    // The wait as the saved refill start and the device clock give it.
+    auto wait = [this, from] {
+        const int64_t left = MatchLives::kRefillSeconds - (game.clock().utcMilliseconds() / 1000 - from);
+        return fmt::format("{:02}:{:02}", left / 60, left % 60);
+    };
+    auto shownWait = [this] { return world().find("nextLifeText")->getComponent<engine::Text>()->text(); };
+    game.frame();
+    const std::string first = shownWait();
+    EXPECT_NE(first.find(wait()), std::string::npos) << first;
+    game.advance(3);
+    EXPECT_NE(shownWait(), first) << "it ticks";
+    EXPECT_NE(shownWait().find(wait()), std::string::npos) << shownWait();
+    EXPECT_EQ(layoutFindings(app::dumpState(world())), "");
+}
+
+// A returning player past the introduction, with two lives, whose last daily gift came that many
+// days ago (none before when negative).
+struct DailyVisit {
+    const char* name;
+    int giftDaysAgo;
+    bool opens;
+};
+
+class MatchDailyVisit : public MatchScene, public testing::WithParamInterface<DailyVisit> {};
+
+TEST_P(MatchDailyVisit, TheFirstVisitOfADayOpensTheDailyWindowAndFillsTheLives) {
+    constexpr int kLives = 2;
+    game.saveFile().saveInt(keys::matchyTutorialDone, 1);
+    game.saveFile().saveInt(InitScript::livesKey, kLives);
+    if (GetParam().giftDaysAgo >= 0) {
+        const platform::ManualClock then(game.clock().utcMilliseconds() -
+                                             GetParam().giftDaysAgo * 86'400'000LL,
+                                         game.clock().fixedUtcOffsetMinutes());
+        game.saveFile().saveString(MatchDailyGift::dayKey, then.localDateText());
+    }
+    enter();
+    game.advance(0.5);
+    EXPECT_EQ(shown("DailyGiftWindow"), GetParam().opens);
+    EXPECT_EQ(init().lives(), GetParam().opens ? MatchLives::kCap : kLives);
+    EXPECT_EQ(game.saveFile().loadString(MatchDailyGift::dayKey), game.clock().localDateText());
+    if (!GetParam().opens) return;
+    EXPECT_EQ(layoutFindings(app::dumpState(world())), "");
+    ASSERT_TRUE(game.tap("closeDailyGift"));
+    EXPECT_FALSE(shown("DailyGiftWindow"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, MatchDailyVisit,
+                         testing::Values(DailyVisit{"NeverBefore", -1, true},
+                                         DailyVisit{"Yesterday", 1, true}, DailyVisit{"Today", 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MatchScene, OnTheFirstVisitTheIntroductionPutsTheDailyWindowAwayAfterItsGift) {
+    game.saveFile().saveInt(InitScript::livesKey, 1);
+    enter();
+    game.advance(startTutorialMatch::dailyWindowDelay + 0.2f);
+    ASSERT_TRUE(world().find(startTutorialMatch::introName));
+    EXPECT_FALSE(shown("DailyGiftWindow"));
+    EXPECT_EQ(init().lives(), MatchLives::kCap);
+    EXPECT_EQ(game.saveFile().loadString(MatchDailyGift::dayKey), game.clock().localDateText());
+}
+
 TEST_F(MatchScene, AWatchedAdInTheLivesShopRefillsTheLivesAndShowsTheLivesReward) {
-    game.saveFile().saveInt(InitScript::livesKey, 0);
+    noLivesLeft();
     enter();
     waitOutIntroduction();
     ASSERT_TRUE(game.tap("Level01"));
