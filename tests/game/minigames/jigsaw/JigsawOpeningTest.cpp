@@ -182,5 +182,22 @@ TEST_F(JigsawOpening, ItsButtonsSoundThroughAKeptPlayerThatLeavesTheOverlayToThe
     EXPECT_EQ(kept->Sound->volume(), 0) << "the switch reaches the kept player";
 }
 
+TEST_F(JigsawOpening, AHomeBuiltAgainLeavesItsButtonSoundToTheKeptOneAndItsButtonsStillSound) {
+    open();
+    close();
+    engine::Ref<PlayButtonSound> first = PlayButtonSound::musicTransform.get().get();
+    ASSERT_TRUE(first);
+    engine::Ref<engine::GameObject> firstOverlay = &overlay();
+    world().loadScene("MainActivity");
+    game.advance(2);
+    ASSERT_FALSE(firstOverlay) << "the home was built again";
+    EXPECT_EQ(PlayButtonSound::musicTransform.get().get(), first.get());
+    EXPECT_EQ(world().findObjectsOfType<PlayButtonSound>().size(), 1u);
+    first->Sound->stop();
+    open();
+    ASSERT_TRUE(game.tap("choiceGameA"));
+    EXPECT_TRUE(first->Sound->isPlaying());
+}
+
 } // namespace
 } // namespace paw::test
