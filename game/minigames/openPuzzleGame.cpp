@@ -1,15 +1,15 @@
 #include "game/minigames/openPuzzleGame.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/events/ShownSteps.hpp"
 
 namespace paw {
 
-namespace {
-bool shown(const engine::Ref<engine::GameObject>& o) { return o && o->activeInHierarchy(); }
-} // namespace
+using events::shown;
 
 bool openPuzzleGame::refused() const {
     if (shown(trashBin) || shown(sheepBucket)) return true;
@@ -21,12 +21,16 @@ void openPuzzleGame::openPuzzleGameCall() {
         if (lerpingGlobal* fx = lerpingGlobal::Instance()) fx->playOneShotSfx("farty", refusedVolume);
         return;
     }
-    if (dogPlayLogicS) dogPlayLogicS->sleepResetOnPuzzle();
-    if (puzzleGame) puzzleGame->setActive(true);
+    if (!shown(coinSFX)) {
+        if (dogPlayLogicS) dogPlayLogicS->sleepResetOnPuzzle();
+        events::setShown(puzzleGame, true);
+        if (callAnimator) callAnimator->setTrigger(animatorTrigger);
+    }
     if (mainBtnsLogic) {
         mainBtnsLogic->closeItemsForHouse();
         mainBtnsLogic->clearAllGames();
     }
+    events::setShown(helpRibbon, false);
 }
 
 } // namespace paw

@@ -3,6 +3,12 @@
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 
+#include <string_view>
+
+namespace paw::engine {
+class Animator;
+}
+
 namespace paw {
 
 class DogPlayLogic;
@@ -12,10 +18,15 @@ class MainButtonsLogic;
 class openPuzzleGame : public engine::Component {
 public:
     static constexpr float refusedVolume = 0.6f;
+    static constexpr std::string_view animatorTrigger = "out";
     // ---- set in the scene ----
     engine::Ref<DogPlayLogic> dogPlayLogicS;
     engine::Ref<MainButtonsLogic> mainBtnsLogic;
+    engine::Ref<engine::GameObject> helpRibbon;
     engine::Ref<engine::GameObject> puzzleGame;
+    // While it shows, a press only closes the room menu.
+    engine::Ref<engine::GameObject> coinSFX;
+    engine::Ref<engine::Animator> callAnimator;
     engine::Ref<engine::GameObject> trashBin;
     engine::Ref<engine::GameObject> sheepBucket;
 

@@ -16,6 +16,7 @@
 #include "game/ads/offers/watchAddYesPuzzle.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/minigames/GAME.hpp"
+#include "game/minigames/jigsaw/KeptPlayer.hpp"
 #include "game/minigames/jigsaw/MoveLogicPuzzle.hpp"
 #include "game/minigames/jigsaw/PinchZoom.hpp"
 #include "game/minigames/jigsaw/PlayButtonSound.hpp"
@@ -25,6 +26,7 @@
 #include "game/minigames/jigsaw/UI_GAME.hpp"
 #include "game/minigames/jigsaw/complexityRuvo.hpp"
 #include "game/minigames/jigsaw/deletePuzzleObject.hpp"
+#include "game/minigames/jigsaw/disableOnStart.hpp"
 #include "game/minigames/jigsaw/loadingPuzzleHandle.hpp"
 #include "game/minigames/jigsaw/onEnableDisableP.hpp"
 #include "game/minigames/jigsaw/puzzleTabletHandle.hpp"
@@ -55,6 +57,7 @@ constexpr Vector2 kIconSize{70, 70};
 constexpr Vector2 kOfferSize{600, 380};
 constexpr Vector2 kSocialSize{440, 90};
 constexpr Vector2 kTextSize{560, 90};
+constexpr engine::Color kLoadingCoverColor{0.1f, 0.1f, 0.15f, 0.6f};
 
 // A picture of the table as pixels, for the pictures cut at run time.
 std::optional<platform::Screenshot> tablePicture(std::string_view sprite) {
@@ -74,15 +77,18 @@ void settingsStore(World& world, Transform& root) {
     settings.SpriteBackgrounds = {"jigsawBack0", "jigsawBack1"};
 }
 
-// Every button of the jigsaw's screen sounds through the one player the sound switch mutes.
-void buttonSound(World& world, Transform& root, Settings& settings, GameObject& canvas) {
-    GameObject& object = world.createObject("PlayButtonSound", &root);
+// Every button of the jigsaw's screen sounds through the one kept player the sound switch mutes. It
+// is a root of its own: kept across loads, it must not take the overlay with it, and a later home's
+// player leaves for it.
+void buttonSound(World& world, Settings& settings, GameObject& canvas) {
+    GameObject& object = world.createObject("PlayButtonSound");
     auto& player = object.addComponent<PlayButtonSound>();
     player.Sound = &object.addComponent<platform::AudioSourceComponent>();
     player.Sound->setClip(platform::AudioSourceComponent::loadClip("click"));
-    settings.playButtonSound = &player;
     for (engine::Button* button : canvas.getComponentsInChildren<engine::Button>(true))
-        button->onClick().addListener(player, [&player] { player.PlaySound(); });
+        button->onClick().addListener(settings, [] {
+            if (PlayButtonSound* kept = jigsaw::keptPlayer<PlayButtonSound>()) kept->PlaySound();
+        });
 }
 
 void joinEffect(World& world, Transform& root) {
@@ -223,11 +229,18 @@ deletePuzzleObject& closeButton(World& world, Transform& canvas, GAME& game, Set
 }
 
 // Back to the choice screen with the overlay kept, the sound buttons back for the next game.
-void restartButton(World& world, Transform& canvas, restartPuzzle& restart, UI_GAME& screen) {
-    icon(world, "puzzleRestart", canvas, {490, -300}, "restart", restart, [&restart, &screen] {
+GameObject& restartButton(World& world, Transform& canvas, restartPuzzle& restart, UI_GAME& screen) {
+    return icon(world, "puzzleRestart", canvas, {490, -300}, "restart", restart, [&restart, &screen] {
         restart.callToRestart();
         screen.SetPause(false);
-    });
+    }).gameObject();
+}
+
+// Takes presses while the display shows, until the game is under way.
+GameObject& loadingCover(World& world, Transform& canvas) {
+    GameObject& cover = ui::withPanel(ui::fill(world, "puzzleLoadingCover", canvas), kLoadingCoverColor);
+    cover.setActive(false);
+    return cover;
 }
 
 } // namespace
@@ -282,6 +295,7 @@ GAME& buildHomeJigsaw(World& world) {
     GameObject& canvas = ui::canvas(world, "PuzzleCanvas", kCanvasOrder, &at);
     Transform& c = canvas.transform();
     auto& screen = canvas.addComponent<UI_GAME>();
+    GameObject& cover = loadingCover(world, c);
     screen.ImgBack = &background;
     screen.game = &game;
     screen.settings = &settings;
@@ -299,16 +313,20 @@ GAME& buildHomeJigsaw(World& world) {
     doubleOffer(world, c, game);
     auto& loadingHandle = loading.addComponent<loadingPuzzleHandle>();
     loadingHandle.loadingAnimator = &loading;
+    loadingHandle.backgroundObject = &cover;
     loadingHandle.gameButtons = &gameButtons;
     game.loadingPuzzle = &loadingHandle;
     GameObject& choices = difficultyButtons(world, c, game, settings, camera, loadingHandle);
     loadingHandle.gameStartCanvas = &choices;
+    // A game never runs under the choice screen.
+    controller.addComponent<disableOnStart>().disableBackground = &choices;
     restartPuzzle& restart = *game.restartScript;
     restart.gameButtons = &gameButtons;
     restart.backgroundToMove = &background.gameObject();
     restart.deletePuzzle = &closeButton(world, c, game, settings, choices);
-    restartButton(world, c, restart, screen);
-    buttonSound(world, at, settings, canvas);
+    // A restart while the field is cut would leave it half made.
+    loadingHandle.canvasDisable = &restartButton(world, c, restart, screen);
+    buttonSound(world, settings, canvas);
     root.setActive(false);
     return game;
 }

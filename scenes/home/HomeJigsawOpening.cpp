@@ -12,11 +12,13 @@
 #include "game/minigames/jigsaw/restartPuzzle.hpp"
 #include "game/minigames/openPuzzleGame.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/activateBreedTouch.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/ClipBoardLogic.hpp"
 #include "game/rewards/photos/takeScreenshotLogic.hpp"
 
+#include <array>
 #include <string_view>
 
 namespace paw::scenes::home {
@@ -25,12 +27,22 @@ namespace {
 // Stays over the jigsaw: the double reward's ad shows its cover there.
 constexpr std::string_view kAdsCanvas = "AdsCanvas";
 constexpr std::string_view kHomeCamera = "Main Camera";
+constexpr std::string_view kSurveyWindow = "SurveyWindow_NOFF";
 
 // The home's camera and its own canvases, which the overlay covers.
 bool coveredByJigsaw(engine::GameObject& o) {
     if (o.name() == kHomeCamera) return true;
     return o.getComponent<engine::Canvas>() && !o.persistent() && o.name() != kAdsCanvas &&
            o.name() != GAME::xpParent;
+}
+
+// The platform's rating and survey windows, switched off and so not found by name.
+std::array<engine::Ref<engine::GameObject>, 2> platformWindows(engine::World& world, DogPlayLogic* pet) {
+    std::array<engine::Ref<engine::GameObject>, 2> windows;
+    if (pet) windows[0] = pet->plsRateUsObject;
+    for (engine::Transform* root : world.rootTransforms())
+        if (engine::Transform* survey = root->find(kSurveyWindow)) windows[1] = &survey->gameObject();
+    return windows;
 }
 } // namespace
 
@@ -44,6 +56,11 @@ void connectHomeJigsaw(engine::World& world, MainButtonsLogic& buttons, GAME& ga
     cover.switchHouses = buttons.switchHousesLogicS;
     cover.mainBtnsLogic = &buttons;
     auto& windows = overlay.addComponent<handleWindowsPuzzle>();
+    // The home's coin effect, which the room switcher also waits for.
+    engine::Ref<engine::GameObject> coinEffect =
+        buttons.switchHousesLogicS ? buttons.switchHousesLogicS->coinSFX : engine::Ref<engine::GameObject>();
+    windows.coinEffects[0] = coinEffect;
+    windows.platformCanvases = platformWindows(world, buttons.dogPlayLogicS.get());
     if (buttons.cameraBtn)
         if (auto* shot = buttons.cameraBtn->getComponent<takeScreenshotLogic>())
             windows.photoShare = shot->takePictureScript;
@@ -68,6 +85,9 @@ void connectHomeJigsaw(engine::World& world, MainButtonsLogic& buttons, GAME& ga
         game.puzzleGameNewNOFF = &marker->gameObject();
     open->dogPlayLogicS = buttons.dogPlayLogicS;
     open->mainBtnsLogic = &buttons;
+    open->helpRibbon = buttons.helperRibbon;
+    open->coinSFX = coinEffect;
+    open->callAnimator = buttons.cloudyAnimator;
     open->puzzleGame = &overlay;
     open->trashBin = buttons.trashy;
     if (SleepLogic* sleep = buttons.sleepLogicS.get()) open->sheepBucket = sleep->sheepGame_NOFF;

@@ -3,24 +3,12 @@
 #include "engine/math/Random.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/World.hpp"
+#include "game/minigames/jigsaw/KeptPlayer.hpp"
 
 namespace paw {
 
 void PlayFonMusic::awake() {
-    PlayFonMusic* kept = musicTransform.get().get();
-    // Switching between the menus and the game replaces the kept player.
-    const bool replaces = isGame ? isMenu.get() : kept && kept->isGame;
-    if (replaces) {
-        if (kept) world().destroy(kept->gameObject());
-        musicTransform = engine::Ref<PlayFonMusic>();
-        isMenu = !isGame;
-    }
-    if (musicTransform.get()) {
-        world().destroy(gameObject());
-        return;
-    }
-    world().dontDestroyOnLoad(gameObject());
-    musicTransform = engine::Ref<PlayFonMusic>(this);
+    if (!jigsaw::keepOnePerMode(*this)) return;
     if (Musics.empty() || !Music) return;
     const auto pick = static_cast<size_t>(engine::Random::range(0, static_cast<int>(Musics.size())));
     Music->setClip(platform::AudioSourceComponent::loadClip(Musics[pick]));

@@ -7,6 +7,7 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/minigames/jigsaw/FindInScene.hpp"
+#include "game/minigames/jigsaw/KeptPlayer.hpp"
 #include "game/minigames/jigsaw/PlayButtonSound.hpp"
 #include "game/minigames/jigsaw/PlayFonMusic.hpp"
 #include "platform/save/PreferenceStore.hpp"
@@ -153,11 +154,11 @@ void Settings::SetSound() {
 void Settings::UpdMusic() {
     if (auto* volume = world().findObjectOfType<volumeSettingsDo>())
         volume->setMusicVolume(GetMusic() ? volumeSettingsDo::switchOn : volumeSettingsDo::switchOff);
-    if (playFonMusic) playFonMusic->SetMute(!GetMusic());
+    if (PlayFonMusic* music = jigsaw::setOrKept(playFonMusic)) music->SetMute(!GetMusic());
 }
 
 void Settings::UpdSound() {
-    if (playButtonSound) playButtonSound->SetMute(!GetSound());
+    if (PlayButtonSound* sound = jigsaw::setOrKept(playButtonSound)) sound->SetMute(!GetSound());
 }
 
 std::string Settings::scoreKey(int c, int l) {

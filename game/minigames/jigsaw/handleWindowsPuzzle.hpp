@@ -3,6 +3,8 @@
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 
+#include <array>
+
 namespace paw {
 
 class ActivitesAway;
@@ -12,7 +14,9 @@ class takePicture;
 class handleWindowsPuzzle : public engine::Component {
 public:
     // ---- set in the scene ----
+    std::array<engine::Ref<engine::GameObject>, 2> coinEffects;
     engine::Ref<ActivitesAway> clipboard;
+    std::array<engine::Ref<engine::GameObject>, 2> platformCanvases;
     engine::Ref<takePicture> photoShare;
 
     void onEnable() override;

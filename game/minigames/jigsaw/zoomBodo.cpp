@@ -5,6 +5,8 @@
 #include "engine/objects/Input.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/physics/Collider2D.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
 #include "game/minigames/jigsaw/PuzzleInput.hpp"
 
 #include <algorithm>
@@ -46,6 +48,12 @@ void zoomBodo::update() {
 void zoomBodo::zoom(float increment) {
     if (engine::Camera* camera = engine::Camera::main())
         camera->setOrthographicSize(std::clamp(camera->orthographicSize() - increment, zoomOutMin, zoomOutMax));
+}
+
+// A ray along the view through the pointer: in the flat world, the topmost collider under it.
+bool zoomBodo::puzzleTouched() const {
+    const engine::Collider2D* hit = world().physics().overlapPoint(jigsaw::pointerWorld(world().input()).xy());
+    return hit && hit->gameObject().compareTag(puzzleTag);
 }
 
 } // namespace paw

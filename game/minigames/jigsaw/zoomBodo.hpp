@@ -4,6 +4,8 @@
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 
+#include <string_view>
+
 namespace paw {
 
 // Pan and zoom of the jigsaw's camera: two touches pinch, and in move mode a held pointer drags the
@@ -11,6 +13,7 @@ namespace paw {
 class zoomBodo : public engine::Component {
 public:
     static constexpr float pinchFactor = 0.01f;
+    static constexpr std::string_view puzzleTag = "puzzle";
     // Move mode: dragging pans instead of moving pieces.
     static bool move;
     // ---- set in the scene ----
@@ -22,6 +25,8 @@ public:
 
     void update() override;
     void zoom(float increment);
+    // Whether the pointer is over a collider tagged `puzzleTag`.
+    bool puzzleTouched() const;
 };
 
 } // namespace paw

@@ -11,12 +11,14 @@
 #include "game/minigames/jigsaw/Levels.hpp"
 #include "platform/window/PictureSprites.hpp"
 #include "game/minigames/jigsaw/PanelBackground.hpp"
+#include "game/minigames/jigsaw/PlayButtonSound.hpp"
 #include "game/minigames/jigsaw/PlayFonMusic.hpp"
 #include "game/minigames/jigsaw/UI_Levels.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
 
 #include <array>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace paw::test {
@@ -259,23 +261,31 @@ TEST_F(JigsawSettingsPanel, TheSwitchesToggleMusicAndSoundAndShowWhichIsOn) {
     EXPECT_EQ(sprite(*panel->Sound), "jigsawSound");
 }
 
-// A music player as a scene makes one: its fields set before it wakes.
-PlayFonMusic& musicPlayer(engine::World& world, const char* name, bool isGame) {
+// A music or button-sound player as a scene makes one: its fields set before it wakes.
+template <class Player>
+Player& keptKindOfPlayer(engine::World& world, const char* name, bool isGame,
+                         engine::Ref<platform::AudioSourceComponent> Player::*source) {
     engine::World::BuildScope build(world);
     engine::GameObject& o = world.createObject(name);
-    auto& player = o.addComponent<PlayFonMusic>();
+    auto& player = o.addComponent<Player>();
     player.isGame = isGame;
-    player.Music = &o.addComponent<platform::AudioSourceComponent>();
-    player.Musics = {"click"};
+    player.*source = &o.addComponent<platform::AudioSourceComponent>();
+    if constexpr (std::is_same_v<Player, PlayFonMusic>) player.Musics = {"click"};
     return player;
+}
+PlayFonMusic& musicPlayer(engine::World& world, const char* name, bool isGame) {
+    return keptKindOfPlayer(world, name, isGame, &PlayFonMusic::Music);
+}
+PlayButtonSound& soundPlayer(engine::World& world, const char* name, bool isGame) {
+    return keptKindOfPlayer(world, name, isGame, &PlayButtonSound::Sound);
 }
 
 TEST_F(JigsawFixture, ASecondMusicPlayerOfTheSameModeLeavesAndOneOfTheOtherModeTakesOver) {
     PlayFonMusic& menu = musicPlayer(world(), "MenuMusic", false);
+    EXPECT_EQ(menu.Music->volume(), 0) << "muted until the store turns it up";
     game.frame();
     ASSERT_EQ(PlayFonMusic::musicTransform.get().get(), &menu);
     EXPECT_TRUE(menu.Music->isPlaying());
-    EXPECT_EQ(menu.Music->volume(), 0) << "muted until the store turns it up";
     settings->playFonMusic = &menu;
     settings->UpdMusic();
     EXPECT_EQ(menu.Music->volume(), 1);
@@ -292,6 +302,38 @@ TEST_F(JigsawFixture, ASecondMusicPlayerOfTheSameModeLeavesAndOneOfTheOtherModeT
     EXPECT_FALSE(first) << "the game's player takes over";
     EXPECT_EQ(PlayFonMusic::musicTransform.get().get(), &inGame);
     EXPECT_FALSE(PlayFonMusic::isMenu.get());
+}
+
+TEST_F(JigsawFixture, TheButtonSoundKeepsOnePlayerPerModeLikeTheMusic) {
+    engine::Ref<PlayButtonSound> menu = &soundPlayer(world(), "MenuSound", false);
+    game.frame();
+    ASSERT_EQ(PlayButtonSound::musicTransform.get().get(), menu.get());
+    EXPECT_TRUE(menu->gameObject().persistent());
+
+    engine::Ref<PlayButtonSound> second = &soundPlayer(world(), "MenuSound2", false);
+    game.frame();
+    EXPECT_FALSE(second) << "the same mode: it leaves";
+    EXPECT_EQ(PlayButtonSound::musicTransform.get().get(), menu.get());
+
+    PlayButtonSound& inGame = soundPlayer(world(), "GameSound", true);
+    game.frame();
+    EXPECT_FALSE(menu) << "the game's player takes over";
+    EXPECT_EQ(PlayButtonSound::musicTransform.get().get(), &inGame);
+    EXPECT_FALSE(PlayButtonSound::isMenu.get());
+}
+
+TEST_F(JigsawFixture, WithoutPlayersOfItsOwnTheStoreSwitchesTheKeptOnes) {
+    PlayFonMusic& music = musicPlayer(world(), "MenuMusic", false);
+    PlayButtonSound& sound = soundPlayer(world(), "MenuSound", false);
+    ASSERT_FALSE(settings->playFonMusic);
+    ASSERT_FALSE(settings->playButtonSound);
+    ASSERT_EQ(music.Music->volume(), 0);
+    game.frame();
+    EXPECT_EQ(music.Music->volume(), 1) << "the store's first frame turns the music on";
+    settings->SetSound();
+    EXPECT_EQ(sound.Sound->volume(), 0) << "the sound switched off";
+    settings->SetSound();
+    EXPECT_EQ(sound.Sound->volume(), 1);
 }
 
 } // namespace
