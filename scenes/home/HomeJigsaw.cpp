@@ -56,6 +56,7 @@ constexpr Vector2 kChoiceSize{260, 80};
 constexpr Vector2 kIconSize{70, 70};
 constexpr Vector2 kOfferSize{600, 380};
 constexpr Vector2 kSocialSize{440, 90};
+constexpr Vector2 kAllDoneSize{620, 120};
 constexpr Vector2 kTextSize{560, 90};
 constexpr engine::Color kLoadingCoverColor{0.1f, 0.1f, 0.15f, 0.6f};
 
@@ -201,6 +202,14 @@ GameObject& difficultyButtons(World& world, Transform& canvas, GAME& game, Setti
         *captions[size_t(c)] = button.gameObject().getComponentInChildren<engine::Text>(true);
         restart.choices[size_t(c)] = &button.gameObject();
     }
+    // Where the choices stood, once all three are finished with this picture.
+    GameObject& allDone = ui::framed(world, "youFinishedAllPuzzles", choices, kAllDoneSize, {0, 0}, "memoryNotice");
+    texts.bravoFinishedAllTxt = &ui::shrinkToFit(
+        ui::label(world, "youFinishedAllText", allDone.transform(), kAllDoneSize - Vector2{40, 20}, {0, 0},
+                  ui::kInkColor, 30),
+        18);
+    allDone.setActive(false);
+    restart.youFinishedAllPuzzles = &allDone;
     engine::Button& socialButton = ui::pictogramButton(world, "instagramShow", canvas, kSocialSize, {0, -300},
                                                        ui::kBlueColor, "", "jigsawSocial");
     GameObject& social = socialButton.gameObject();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/care/sleep/SleepLogic.hpp"
 #include "game/minigames/jigsaw/PlayButtonSound.hpp"
 #include "game/minigames/jigsaw/handleWindowsPuzzle.hpp"
@@ -96,6 +97,7 @@ TEST_F(JigsawOpening, TheChoiceScreenOffersWhatIsLeftAndClosingStartsTheNextOpen
     EXPECT_TRUE(shown("choiceGameB"));
     EXPECT_TRUE(shown("choiceGameC"));
     EXPECT_TRUE(shown("instagramShow"));
+    EXPECT_FALSE(shown("youFinishedAllPuzzles"));
 
     play(1);
     EXPECT_FALSE(shown("gameStartCanvas"));
@@ -110,6 +112,10 @@ TEST_F(JigsawOpening, TheChoiceScreenOffersWhatIsLeftAndClosingStartsTheNextOpen
     for (const char* choice : {"choiceGameA", "choiceGameB", "choiceGameC"})
         EXPECT_FALSE(shown(choice)) << choice;
     EXPECT_TRUE(shown("instagramShow"));
+    // Nothing left to choose: the screen says so.
+    ASSERT_TRUE(shown("youFinishedAllPuzzles"));
+    const auto* said = world().find("youFinishedAllText")->getComponent<engine::Text>();
+    EXPECT_FALSE(said->text().empty());
 }
 
 TEST_F(JigsawOpening, WhileTheCoinEffectShowsAPressOnlyPutsTheMenuAndRibbonAwayElseTheAnimatorGoesOut) {
