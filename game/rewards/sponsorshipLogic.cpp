@@ -125,7 +125,6 @@ void sponsorshipLogic::lateUpdate() {
 }
 
 void sponsorshipLogic::startSponsorshipA() {
-    fitPenToScreen();
     if (mainButtonsLogicS) mainButtonsLogicS->ifActionButtonOpenedClose();
     if (dogReactsToTalkS) dogReactsToTalkS->whinePosition = 0;
     sound("movieWind", 0.7f);
@@ -141,7 +140,7 @@ void sponsorshipLogic::startSponsorshipA() {
     // The plane first: showing it starts its flight, at the edge of the sky the crate hangs from.
     show(plane_NOFF.get(), true);
     crateCarried_ = true;
-    if (crateBody) crateBody->setBodyType(engine::RigidbodyType2D::Kinematic);
+    show(cratePen.get(), false);
     hangCrateUnderPlane();
     show(sponsorCrateImgA.get(), true);
     show(parachute.get(), true);
@@ -177,9 +176,10 @@ void sponsorshipLogic::hangCrateUnderPlane() {
 
 void sponsorshipLogic::dropCrateFromPlane() {
     // A flight that plays again while the crate is down leaves it there.
-    if (!std::exchange(crateCarried_, false) || !crateBody) return;
+    if (!std::exchange(crateCarried_, false)) return;
+    fitPenToScreen();
     hangCrateUnderPlane();
-    crateBody->setBodyType(engine::RigidbodyType2D::Dynamic);
+    show(cratePen.get(), true);
 }
 
 void sponsorshipLogic::ignoreRoomColliders() {

@@ -77,12 +77,13 @@ public:
 private:
     // Set while the developer's visit starts: the conditions are not asked.
     bool conditionsWaived_ = false;
-    // Until the plane drops it, the crate rides under the plane.
+    // Until the plane drops it, the crate rides under the plane, its body out of the world.
     bool crateCarried_ = false;
     void sayLine();
     // The pen keeps this object's units on any screen, so the crate lands where the scene put its
-    // floor, clear of the home's panels. Done while the pen is hidden: its walls take the new
-    // measure when they appear.
+    // floor, clear of the home's panels. Measured at the drop, once a tablet's canvas has taken its
+    // shape, and while the pen is hidden: its walls and the crate's body take the measure when
+    // they appear.
     void fitPenToScreen();
     // The crate's picture rides on its body, and its parachute on the crate: placing the body
     // under the plane places all three.

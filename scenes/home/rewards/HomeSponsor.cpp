@@ -14,7 +14,6 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/behaviours/objects/switches/activateObjectOnEnable.hpp"
 #include "game/core/behaviours/objects/switches/disableOnDisable.hpp"
 #include "game/core/layout/camera/screenFollow.hpp"
 #include "game/pet/GardenLogic.hpp"
@@ -49,8 +48,8 @@ constexpr float kCrateBelowPlane = kParachuteAbove.y + kParachuteSize.y / 2 + kP
 // The crate falls in the room's world, given here in the canvas's units: the visit measures the
 // screen to lay it out, as a tablet's canvas keeps its width. On a layer of its own it
 // meets only its pen: a floor on the room's floor above the stats panel and two walls up to the
-// plane, under it between the pet's mood and the day card. The pen is there only while the crate
-// shows, so it never takes a press meant for the pet.
+// plane, under it between the pet's mood and the day card. The pen is there only from the drop
+// while the crate shows, so it never takes a press meant for the pet.
 constexpr int kCrateLayer = 10;
 constexpr Vector2 kCrateSize{120, 120};
 constexpr float kPenFloor = -220, kPenLeft = -375, kPenRight = -243, kPenTop = 300, kPenWall = 20;
@@ -137,7 +136,8 @@ GameObject& plane(engine::World& world, sponsorshipLogic& visit, engine::Transfo
 }
 
 // The crate's body in its pen, under a world root that the visit scales from canvas units to the
-// room's; the pen lives while the crate's picture shows, and the picture follows the body.
+// room's; the visit shows the pen at the drop, hiding the crate's picture hides it, and the picture
+// follows the body.
 engine::Rigidbody2D& crateBody(engine::World& world, GameObject& crate, sponsorshipLogic& visit) {
     engine::PhysicsWorld2D& physics = world.physics();
     for (int other = 0; other < engine::PhysicsWorld2D::layerCount; ++other)
@@ -159,7 +159,6 @@ engine::Rigidbody2D& crateBody(engine::World& world, GameObject& crate, sponsors
     body.setAngularDamping(kCrateSpinDamping);
     box.addComponent<engine::BoxCollider2D>().setSize(kCrateSize);
     pen.setActive(false);
-    crate.addComponent<activateObjectOnEnable>().activateThisObject = &pen;
     crate.addComponent<disableOnDisable>().disableThisObject = &pen;
     crate.addComponent<screenFollow>().target = &box;
     return body;
