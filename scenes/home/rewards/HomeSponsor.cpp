@@ -63,11 +63,13 @@ constexpr float kMaxCrateForce = 2, kForceUp = 300, kForceSide = 60, kSpin = 90;
 // Over the speech cloud and the day card, under the reward window that a claim opens.
 constexpr int kWindowOrder = 24;
 constexpr Vector2 kWindowSize{760, 520};
-constexpr Vector2 kLogoSize{300, 150}, kLogoAt{-180, 130};
-constexpr Vector2 kProductSize{300, 150}, kProductAt{180, 130};
-constexpr Vector2 kTextSize{680, 150}, kTextAt{0, -40};
-constexpr Vector2 kLinkSize{400, 36}, kLinkAt{0, -130};
-constexpr Vector2 kChoiceSize{300, 108}, kClaimAt{-170, -200}, kDeclineAt{170, -200};
+// Top to bottom: the pictures, the text, the link's label and the two choices, all inside the
+// frame's border, which the picture draws inset from the window's edge.
+constexpr Vector2 kLogoSize{300, 150}, kLogoAt{-180, 135};
+constexpr Vector2 kProductSize{300, 150}, kProductAt{180, 135};
+constexpr Vector2 kTextSize{680, 150}, kTextAt{0, -20};
+constexpr Vector2 kLinkSize{400, 36}, kLinkAt{0, -114};
+constexpr Vector2 kChoiceSize{300, 96}, kClaimAt{-170, -180}, kDeclineAt{170, -180};
 constexpr Vector2 kFartSize{120, 120}, kFullStatsSize{120, 120}, kFullStatsAt{0, 120};
 constexpr int kSponsorTextMax = 34;
 constexpr float kFade = 0.3f;
