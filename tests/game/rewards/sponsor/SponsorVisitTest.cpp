@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
@@ -48,11 +49,12 @@ struct SponsorVisit : EventsFixture {
         for (int i = 0; i < times; ++i)
             visit().onClickImageBoxSponsorshipA();
     }
-    // The crate out of its parachute, window not open yet.
+    // The crate down and out of its parachute, the plane flown on; the window not open yet.
     void crateLanded() {
         comeBack();
         ASSERT_TRUE(planeShown());
-        visit().parachute->setActive(false);
+        game.advance(sponsorshipLogic::pathLerpTime + 0.1);
+        ASSERT_FALSE(visit().parachute->activeSelf());
     }
     // Where the crate shows on the screen.
     engine::Vector3 crateAt() { return visit().sponsorCrateImgA->transform().position(); }
@@ -235,6 +237,12 @@ TEST_F(SponsorVisit, ClaimAfterSixteenHoursPaysMarksAndOpensTheLinkAfterTheCount
     EXPECT_FALSE(visit().SponsorWindow_NOFF->activeSelf());
     game.advance(6.4 - sponsorshipLogic::hideDelay - 0.05);
     EXPECT_TRUE(links().empty()) << "3, 2, 1 and 0 first";
+    const engine::GameObject* count = lerpingGlobal::Instance()->textShowWorldFabOnceObject.get();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getComponentInChildren<engine::Text>(true)->text(), "1");
+    const engine::Vector3 countAt = count->transform().position();
+    EXPECT_GT(countAt.x, 0) << "on the screen, where the crate opened";
+    EXPECT_LT(countAt.x, static_cast<float>(engine::Screen::width()));
     game.advance(0.2);
     ASSERT_EQ(links().size(), 1u);
     EXPECT_EQ(links().front(), "https://acorn.example/toys");
