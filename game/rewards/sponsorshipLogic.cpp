@@ -25,6 +25,8 @@
 #include "platform/save/SaveFile.hpp"
 #include "platform/window/RichText.hpp"
 
+#include <utility>
+
 namespace paw {
 
 namespace {
@@ -114,11 +116,15 @@ void sponsorshipLogic::loadSpriteIntoImageUI(int sponsorship, engine::Image& tar
                                  ? cloud->getPathForImageFileSponsorshipA()
                                  : cloud->getPathForImageFileSponsorshipAa();
     // A picture that does not decode keeps the scene's.
-    if (const std::string sprite = CloudGet::sponsorshipSprite(path); !sprite.empty()) target.setSprite(sprite);
+    if (const std::string sprite = CloudGet::sponsorshipSprite(path); !sprite.empty())
+        target.setSprite(sprite);
+}
+
+void sponsorshipLogic::lateUpdate() {
+    if (crateCarried_) hangCrateUnderPlane();
 }
 
 void sponsorshipLogic::startSponsorshipA() {
-    dropCrateFromPlane();
     if (mainButtonsLogicS) mainButtonsLogicS->ifActionButtonOpenedClose();
     if (dogReactsToTalkS) dogReactsToTalkS->whinePosition = 0;
     sound("movieWind", 0.7f);
@@ -131,22 +137,49 @@ void sponsorshipLogic::startSponsorshipA() {
     if (activateBreedTouchS) activateBreedTouchS->sponsorshipSafetyCollidersIgnoreSet();
     cancelInvoke("ignoreRoomColliders");
     invoke("ignoreRoomColliders", kColliderDelay, [this] { ignoreRoomColliders(); });
+    // The plane first: showing it starts its flight, at the edge of the sky the crate hangs from.
+    show(plane_NOFF.get(), true);
+    crateCarried_ = true;
+    show(cratePen.get(), false);
+    hangCrateUnderPlane();
     show(sponsorCrateImgA.get(), true);
     show(parachute.get(), true);
-    show(plane_NOFF.get(), true);
     invoke("landCrate", landingTime, [this] { show(parachute.get(), false); });
 }
 
-void sponsorshipLogic::dropCrateFromPlane() {
+void sponsorshipLogic::fitPenToScreen() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!cratePen || !camera) return;
+    // One of this object's units, measured on the screen and carried into the room's world.
+    const engine::Vector3 centre = transform().position();
+    const engine::Vector3 at = camera->screenToWorldPoint(centre);
+    const float unit =
+        camera->screenToWorldPoint(centre + engine::Vector3{transform().lossyScale().x, 0, 0}).x - at.x;
+    engine::Transform& pen = cratePen->transform();
+    pen.setPosition({at.x, at.y, pen.position().z});
+    pen.setLocalScale({unit, unit, 1});
+}
+
+void sponsorshipLogic::hangCrateUnderPlane() {
     const engine::Camera* camera = engine::Camera::main();
     if (!plane_NOFF || !crateBody || !camera) return;
     // The plane is on the screen, the crate's body in the room's world under it.
-    const engine::Vector3 at = camera->screenToWorldPoint(plane_NOFF->transform().position());
+    const engine::Vector3 under = plane_NOFF->transform().position() -
+                                  engine::Vector3{0, crateBelowPlane * transform().lossyScale().y, 0};
+    const engine::Vector3 at = camera->screenToWorldPoint(under);
     engine::Transform& crate = crateBody->transform();
     crate.setPosition({at.x, at.y, crate.position().z});
     crate.setRotationZ(0);
     crateBody->setVelocity({});
     crateBody->setAngularVelocity(0);
+}
+
+void sponsorshipLogic::dropCrateFromPlane() {
+    // A flight that plays again while the crate is down leaves it there.
+    if (!std::exchange(crateCarried_, false)) return;
+    fitPenToScreen();
+    hangCrateUnderPlane();
+    show(cratePen.get(), true);
 }
 
 void sponsorshipLogic::ignoreRoomColliders() {
@@ -210,10 +243,7 @@ void sponsorshipLogic::onClickClaimGiftSponsorshipA() {
         cancelInvoke("startCountDown");
         cancelInvoke("countDownTick");
         invoke("startCountDown", countDownDelay, [this] {
-            if (lerpingGlobal* global = effects(); global && texts() && plane_NOFF)
-                global->showTextWorldPos(std::string(texts()->sponsorshipVisiting(language())), 3, 13, 0.7f,
-                                         1.5f, 2, 1, 5, "", plane_NOFF->transform().position(), false, 0,
-                                         1.0f);
+            if (texts()) showCountDownText(std::string(texts()->sponsorshipVisiting(language())));
             invokeRepeating("countDownTick", 0, 1, [this] { countDownTick(); });
         });
         if (choiceAnimator) choiceAnimator->setTrigger("out");
@@ -231,14 +261,18 @@ void sponsorshipLogic::onClickClaimGiftSponsorshipA() {
     endVisit();
 }
 
+void sponsorshipLogic::showCountDownText(const std::string& text) {
+    // Where the crate opened: by then the plane has flown off the screen.
+    if (lerpingGlobal* global = effects(); global && boxImage)
+        global->showTextWorldPos(text, 3, 13, 0.7f, 1.5f, 2, 1, 5, "", boxImage->transform().position(),
+                                 false, 0, 1.0f);
+}
+
 void sponsorshipLogic::countDownTick() {
-    if (lerpingGlobal* global = effects()) {
+    if (lerpingGlobal* global = effects())
         global->playOneShotWithPitchSfx("cloudPop", 1.0f,
                                         static_cast<float>(countDownStart + 1 - countDown) * 1.5f);
-        if (plane_NOFF)
-            global->showTextWorldPos(std::to_string(countDown), 3, 13, 0.7f, 1.5f, 2, 1, 5, "",
-                                     plane_NOFF->transform().position(), false, 0, 1.0f);
-    }
+    showCountDownText(std::to_string(countDown));
     if (countDown-- > 0) return;
     cancelInvoke("countDownTick");
     device::openLink(CloudGet::sponsorshipStringsGet(3));

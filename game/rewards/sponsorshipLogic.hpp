@@ -42,6 +42,10 @@ public:
 
     engine::Ref<engine::GameObject> plane_NOFF, parachute, sponsorCrateImgA, boxImage, SponsorWindow_NOFF,
         claimButton, envelopeWorldMessage;
+    // The room's world the crate's body falls in, laid out in this object's units; and how far under
+    // the plane the crate hangs while carried.
+    engine::Ref<engine::GameObject> cratePen;
+    float crateBelowPlane = 0;
     engine::Ref<engine::Rigidbody2D> crateBody;
     engine::Ref<engine::ParticleSystem> particles;
     engine::Ref<engine::Text> SponsorTxt, VisitSponsorTxt, claimTxt, declineTxt;
@@ -53,6 +57,7 @@ public:
     engine::Ref<activateBreedTouch> activateBreedTouchS;
 
     void onEnable() override;
+    void lateUpdate() override;
     void startSponsorshipCheck();
     // Online, 16 hours since the last claim, prepared, no feature trial or greeting pending, a flower picked.
     bool visitMayStart() const;
@@ -60,6 +65,8 @@ public:
     // 1 the logo, anything else the product picture.
     void loadSpriteIntoImageUI(int sponsorship, engine::Image& target);
     void startSponsorshipA();
+    // The plane lets the crate go: it falls on its parachute from there.
+    void dropCrateFromPlane();
     void onClickImageBoxSponsorshipA();
     void onClickClaimGiftSponsorshipA();
     void onClickSponsorImageSponsorshipA() { onClickClaimGiftSponsorshipA(); }
@@ -70,11 +77,19 @@ public:
 private:
     // Set while the developer's visit starts: the conditions are not asked.
     bool conditionsWaived_ = false;
+    // Until the plane drops it, the crate rides under the plane, its body out of the world.
+    bool crateCarried_ = false;
     void sayLine();
+    // The pen keeps this object's units on any screen, so the crate lands where the scene put its
+    // floor, clear of the home's panels. Measured at the drop, once a tablet's canvas has taken its
+    // shape, and while the pen is hidden: its walls and the crate's body take the measure when
+    // they appear.
+    void fitPenToScreen();
     // The crate's picture rides on its body, and its parachute on the crate: placing the body
     // under the plane places all three.
-    void dropCrateFromPlane();
+    void hangCrateUnderPlane();
     void ignoreRoomColliders();
+    void showCountDownText(const std::string& text);
     void countDownTick();
     // The hand's pending steps stop and the visit hides a moment later.
     void endVisit();

@@ -144,6 +144,39 @@ TEST(SponsorRun, APlayerBackHomeTapsTheCrateEightTimesAndClaims) {
     EXPECT_EQ(savedInt(temp / "data", keys::sponsorshipClaimed), 1);
 }
 
+// A shown object's rectangle on the screen: left, top (y down), width and height in pixels.
+struct ScreenRect {
+    float left, top, width, height;
+};
+ScreenRect rectOf(const nlohmann::ordered_json& objects, std::string_view name) {
+    const auto* shown = shownObject(objects, name);
+    if (!shown) {
+        ADD_FAILURE() << name << " is not shown";
+        return {};
+    }
+    const auto& r = (*shown)["rect"];
+    return {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
+}
+
+TEST(SponsorRun, OnEachScreenTheCrateLandsInViewAboveTheStatsPanel) {
+    const struct {
+        const char* size;
+        float width, height;
+    } screens[] = {{"1024x768", 1024, 768}, {"1280x720", 1280, 720}, {"2400x1080", 2400, 1080}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.size);
+        TempFolder temp;
+        const auto dumps = claimRun(temp, "41", {"--headless", "--window-size", screen.size});
+        ASSERT_GT(dumps.size(), kFirstHomeDump + 1);
+        const auto& landed = dumps[kFirstHomeDump + 1]["objects"];
+        const ScreenRect crate = rectOf(landed, "sponsorCrateImgA"), stats = rectOf(landed, "Stats");
+        EXPECT_GE(crate.left, 0);
+        EXPECT_LE(crate.left + crate.width, screen.width);
+        EXPECT_GE(crate.top, 0);
+        EXPECT_LE(crate.top + crate.height, stats.top) << "clear of the stats panel";
+    }
+}
+
 TEST(SponsorRun, InTheWindowTheVisitFromTheFallingCrateToTheClaimPassesTheLayoutCheck) {
     if (!std::getenv("DISPLAY") || kSanitizerBuild)
         GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";

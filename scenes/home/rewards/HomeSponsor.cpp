@@ -1,6 +1,8 @@
 #include "scenes/home/rewards/HomeSponsor.hpp"
 
+#include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
+#include "engine/animation/AnimatorControllerBuilder.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
@@ -12,7 +14,6 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
-#include "game/core/behaviours/objects/switches/activateObjectOnEnable.hpp"
 #include "game/core/behaviours/objects/switches/disableOnDisable.hpp"
 #include "game/core/layout/camera/screenFollow.hpp"
 #include "game/pet/GardenLogic.hpp"
@@ -30,7 +31,6 @@
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/ToyParts.hpp"
-#include "scenes/home/pet/PetPlace.hpp"
 
 namespace paw::scenes::home {
 
@@ -38,17 +38,23 @@ namespace {
 using engine::GameObject;
 using engine::Vector2;
 
-// The plane flies in the gap between the help button, the tasks button and the pet's talk bubble;
-// the crate drops from it with its parachute above it.
-constexpr Vector2 kPlaneSize{180, 90}, kPlaneAt{-310, 245};
+// The plane crosses the sky along the gap between the help button, the tasks button and the pet's
+// talk bubble, from beyond the left edge of the widest screen to beyond its right one, carrying
+// the crate under it with the parachute's top at its belly.
+constexpr Vector2 kPlaneSize{180, 90};
+constexpr float kPlaneRow = 245, kFlightEnd = 960;
 constexpr Vector2 kParachuteSize{110, 110}, kParachuteAbove{0, 95};
-// The crate falls in the room's world, given here in the canvas's units. On a layer of its own it
+constexpr float kCrateBelowPlane = kParachuteAbove.y + kParachuteSize.y / 2 + kPlaneSize.y / 2 - 10;
+// The crate falls in the room's world, given here in the canvas's units: the visit measures the
+// screen to lay it out, as a tablet's canvas keeps its width. On a layer of its own it
 // meets only its pen: a floor on the room's floor above the stats panel and two walls up to the
-// plane, under it between the pet's mood and the day card. The pen is there only while the crate
-// shows, so it never takes a press meant for the pet.
+// plane, under it between the pet's mood and the day card. The pen is there only from the drop
+// while the crate shows, so it never takes a press meant for the pet.
 constexpr int kCrateLayer = 10;
 constexpr Vector2 kCrateSize{120, 120};
 constexpr float kPenFloor = -220, kPenLeft = -375, kPenRight = -243, kPenTop = 300, kPenWall = 20;
+// It lets the crate go over the middle of the pen.
+constexpr float kDropAt = ((kPenLeft + kPenRight) / 2 + kFlightEnd) / (2 * kFlightEnd);
 // Damped enough to drift down on its parachute and land within its first four seconds.
 constexpr float kCrateMass = 1, kCrateDamping = 4, kCrateSpinDamping = 2;
 // A tap lifts it by about 6 units a second (a force of one physics step), and only while it rises
@@ -57,11 +63,13 @@ constexpr float kMaxCrateForce = 2, kForceUp = 300, kForceSide = 60, kSpin = 90;
 // Over the speech cloud and the day card, under the reward window that a claim opens.
 constexpr int kWindowOrder = 24;
 constexpr Vector2 kWindowSize{760, 520};
-constexpr Vector2 kLogoSize{300, 150}, kLogoAt{-180, 130};
-constexpr Vector2 kProductSize{300, 150}, kProductAt{180, 130};
-constexpr Vector2 kTextSize{680, 150}, kTextAt{0, -40};
-constexpr Vector2 kLinkSize{400, 36}, kLinkAt{0, -130};
-constexpr Vector2 kChoiceSize{300, 108}, kClaimAt{-170, -200}, kDeclineAt{170, -200};
+// Top to bottom: the pictures, the text, the link's label and the two choices, all inside the
+// frame's border, which the picture draws inset from the window's edge.
+constexpr Vector2 kLogoSize{300, 150}, kLogoAt{-180, 135};
+constexpr Vector2 kProductSize{300, 150}, kProductAt{180, 135};
+constexpr Vector2 kTextSize{680, 150}, kTextAt{0, -20};
+constexpr Vector2 kLinkSize{400, 36}, kLinkAt{0, -114};
+constexpr Vector2 kChoiceSize{300, 96}, kClaimAt{-170, -180}, kDeclineAt{170, -180};
 constexpr Vector2 kFartSize{120, 120}, kFullStatsSize{120, 120}, kFullStatsAt{0, 120};
 constexpr int kSponsorTextMax = 34;
 constexpr float kFade = 0.3f;
@@ -116,14 +124,28 @@ void buildWindow(engine::World& world, sponsorshipLogic& visit, engine::Transfor
                            .getComponentInChildren<engine::Text>(true);
 }
 
-// The crate's body in its pen, under a world root that scales canvas units to the room's; the pen
-// lives while the crate's picture shows, and the picture follows the body.
-engine::Rigidbody2D& crateBody(engine::World& world, GameObject& crate) {
+// Each time it shows, the plane flies across once and drops the crate on its way.
+GameObject& plane(engine::World& world, sponsorshipLogic& visit, engine::Transform& parent) {
+    const engine::Vector3 from{-kFlightEnd, kPlaneRow, 0}, to{kFlightEnd, kPlaneRow, 0};
+    GameObject& plane = picture(world, "plane_NOFF", parent, kPlaneSize, {from.x, from.y}, "sponsorPlane");
+    engine::AnimationClip flight("fly", sponsorshipLogic::pathLerpTime);
+    flight.position({{0, from}, {1, to}}).event(kDropAt, "dropCrate");
+    auto& animator = plane.addComponent<engine::Animator>(
+        engine::AnimatorController::Builder().state("fly", flight).build());
+    engine::Ref<sponsorshipLogic> ref = &visit;
+    animator.onEvent("dropCrate", visit, [ref] { ref->dropCrateFromPlane(); });
+    return plane;
+}
+
+// The crate's body in its pen, under a world root that the visit scales from canvas units to the
+// room's; the visit shows the pen at the drop, hiding the crate's picture hides it, and the picture
+// follows the body.
+engine::Rigidbody2D& crateBody(engine::World& world, GameObject& crate, sponsorshipLogic& visit) {
     engine::PhysicsWorld2D& physics = world.physics();
     for (int other = 0; other < engine::PhysicsWorld2D::layerCount; ++other)
         if (other != kCrateLayer) physics.ignoreLayerCollision(kCrateLayer, other);
     GameObject& pen = world.createObject("sponsorCratePen");
-    pen.transform().setLocalScale({1 / kCanvasPerPetWorld, 1 / kCanvasPerPetWorld, 1});
+    visit.cratePen = &pen;
     const float half = kPenWall / 2, wallHeight = kPenTop - kPenFloor, wallY = (kPenTop + kPenFloor) / 2;
     wall(world, "sponsorCrateFloor", "", pen.transform(), {(kPenLeft + kPenRight) / 2, kPenFloor - half},
          {kPenRight - kPenLeft + 2 * kPenWall, kPenWall})
@@ -139,7 +161,6 @@ engine::Rigidbody2D& crateBody(engine::World& world, GameObject& crate) {
     body.setAngularDamping(kCrateSpinDamping);
     box.addComponent<engine::BoxCollider2D>().setSize(kCrateSize);
     pen.setActive(false);
-    crate.addComponent<activateObjectOnEnable>().activateThisObject = &pen;
     crate.addComponent<disableOnDisable>().disableThisObject = &pen;
     crate.addComponent<screenFollow>().target = &box;
     return body;
@@ -149,14 +170,15 @@ sponsorshipLogic& buildVisit(engine::World& world, MainButtonsLogic& hub, DogRea
     GameObject& object = *hub.Sponsorship_NOFF;
     auto& visit = object.addComponent<sponsorshipLogic>();
     engine::Transform& in = object.transform();
-    visit.plane_NOFF = &picture(world, "plane_NOFF", in, kPlaneSize, kPlaneAt, "sponsorPlane");
+    visit.plane_NOFF = &plane(world, visit, in);
     // Made with the hub, under this object.
     GameObject& crate = ui::withPicture(*hub.sponsorCrateImgA, "sponsorCrate");
     visit.sponsorCrateImgA = &crate;
     visit.boxImage = &crate;
     visit.parachute = &picture(world, "sponsorParachute", crate.transform(), kParachuteSize, kParachuteAbove,
                                "sponsorParachute");
-    visit.crateBody = &crateBody(world, crate);
+    visit.crateBody = &crateBody(world, crate, visit);
+    visit.crateBelowPlane = kCrateBelowPlane;
     visit.MaxCrateforce = kMaxCrateForce;
     visit.forceAmountOnTouch = kForceUp;
     visit.forceAmountOnTochX = kForceSide;

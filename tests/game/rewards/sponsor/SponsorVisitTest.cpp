@@ -1,12 +1,15 @@
 #include "tests/game/rewards/events/EventsFixture.hpp"
 #include "tests/platform/window/PaintedFrame.hpp"
 #include "tests/support/SponsorshipFiles.hpp"
+#include "tests/support/UiBounds.hpp"
 
 #include "engine/animation/Animator.hpp"
+#include "engine/objects/Screen.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
@@ -46,14 +49,16 @@ struct SponsorVisit : EventsFixture {
         for (int i = 0; i < times; ++i)
             visit().onClickImageBoxSponsorshipA();
     }
-    // The crate out of its parachute, window not open yet.
+    // The crate down and out of its parachute, the plane flown on; the window not open yet.
     void crateLanded() {
         comeBack();
         ASSERT_TRUE(planeShown());
-        visit().parachute->setActive(false);
+        game.advance(sponsorshipLogic::pathLerpTime + 0.1);
+        ASSERT_FALSE(visit().parachute->activeSelf());
     }
     // Where the crate shows on the screen.
     engine::Vector3 crateAt() { return visit().sponsorCrateImgA->transform().position(); }
+    engine::Vector3 planeAt() { return visit().plane_NOFF->transform().position(); }
     std::int64_t claimedAt() { return hub().savedServerTimeForItemGet(2); }
     const std::vector<std::string>& links() { return game.deviceInfo().openedLinks(); }
 };
@@ -112,19 +117,40 @@ TEST_F(SponsorVisit, APreparedSponsorshipShowsItsPicturesAndThePetAnnouncesIt) {
         << "the logo in the pet's bubble";
 }
 
+TEST_F(SponsorVisit, ThePlaneCrossesTheSkyCarryingTheCrateAndDropsItOnTheWay) {
+    comeBack();
+    const engine::GameObject& plane = *visit().plane_NOFF;
+    EXPECT_LT(worldBounds(plane).second.x, 0) << "it comes from beyond the left edge";
+    const engine::Vector3 planeFrom = planeAt(), carried = crateAt();
+    EXPECT_NEAR(carried.x, planeFrom.x, 1) << "under the plane";
+    EXPECT_LT(carried.y, planeFrom.y);
+    game.advance(0.5);
+    EXPECT_GT(planeAt().x, planeFrom.x + 100) << "flying";
+    EXPECT_NEAR(crateAt().x, planeAt().x, 1) << "still carried";
+    EXPECT_NEAR(crateAt().y, carried.y, 1);
+    game.advance(sponsorshipLogic::pathLerpTime * 0.5 - 0.5);
+    const float dropped = crateAt().x;
+    EXPECT_GT(planeAt().x, dropped + 100) << "let go, the plane flies on";
+    EXPECT_LT(crateAt().y, carried.y - 20) << "falling";
+    game.advance(sponsorshipLogic::pathLerpTime);
+    EXPECT_GT(worldBounds(plane).first.x, static_cast<float>(engine::Screen::width()))
+        << "gone past the right edge";
+    EXPECT_TRUE(planeShown()) << "the visit goes on";
+    EXPECT_NEAR(crateAt().x, dropped, 5) << "straight down into its pen";
+}
+
 TEST_F(SponsorVisit, TheCrateFallsOnItsParachuteLandsAndATapMakesItHop) {
     comeBack();
-    const engine::Vector3 dropped = crateAt();
-    EXPECT_NEAR(dropped.x, visit().plane_NOFF->transform().position().x, 1) << "under the plane";
-    game.advance(1);
+    const float carried = crateAt().y;
+    game.advance(sponsorshipLogic::pathLerpTime * 0.5);
     const float falling = crateAt().y;
-    EXPECT_LT(falling, dropped.y - 20);
+    EXPECT_LT(falling, carried - 20);
     tap(1);
     game.advance(0.1);
     EXPECT_GT(crateAt().y, falling) << "a tap under the parachute lifts it too";
     game.advance(sponsorshipLogic::landingTime);
     const float landed = crateAt().y;
-    EXPECT_LT(landed, dropped.y - 250);
+    EXPECT_LT(landed, carried - 150);
     EXPECT_NEAR(visit().crateBody->velocity().y, 0, 0.05f) << "resting on its floor";
     tap(1);
     game.advance(0.2);
@@ -133,6 +159,44 @@ TEST_F(SponsorVisit, TheCrateFallsOnItsParachuteLandsAndATapMakesItHop) {
     game.advance(4);
     EXPECT_NEAR(crateAt().y, landed, 15) << "down again";
 }
+
+struct ScreenSize {
+    int width, height;
+};
+
+// Each screen before the game starts, as a device has it.
+struct SponsorOnScreen : SponsorVisit, ::testing::WithParamInterface<ScreenSize> {
+    void SetUp() override {
+        engine::Screen::setSize(GetParam().width, GetParam().height);
+        SponsorVisit::SetUp();
+    }
+    void TearDown() override {
+        SponsorVisit::TearDown();
+        engine::Screen::setSize(1280, 720);
+    }
+};
+
+TEST_P(SponsorOnScreen, ThePlaneCrossesInViewAndTheCrateLandsAboveTheStatsPanel) {
+    const engine::GameObject& screen = visit().transform().root().gameObject();
+    const engine::GameObject& stats = *world().find("Stats");
+    comeBack();
+    game.advance(sponsorshipLogic::pathLerpTime * 0.5);
+    {
+        SCOPED_TRACE("mid-flight");
+        expectOnScreenAbove(*visit().plane_NOFF, screen, stats);
+    }
+    game.advance(sponsorshipLogic::landingTime);
+    EXPECT_NEAR(visit().crateBody->velocity().y, 0, 0.05f) << "landed";
+    expectOnScreenAbove(*visit().sponsorCrateImgA, screen, stats);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SponsorOnScreen,
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 720},
+                                           ScreenSize{2400, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(SponsorVisit, OnlyTapsAfterTheParachuteCountAndTheEighthOpensTheWindow) {
     comeBack();
@@ -173,6 +237,12 @@ TEST_F(SponsorVisit, ClaimAfterSixteenHoursPaysMarksAndOpensTheLinkAfterTheCount
     EXPECT_FALSE(visit().SponsorWindow_NOFF->activeSelf());
     game.advance(6.4 - sponsorshipLogic::hideDelay - 0.05);
     EXPECT_TRUE(links().empty()) << "3, 2, 1 and 0 first";
+    const engine::GameObject* count = lerpingGlobal::Instance()->textShowWorldFabOnceObject.get();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getComponentInChildren<engine::Text>(true)->text(), "1");
+    const engine::Vector3 countAt = count->transform().position();
+    EXPECT_GT(countAt.x, 0) << "on the screen, where the crate opened";
+    EXPECT_LT(countAt.x, static_cast<float>(engine::Screen::width()));
     game.advance(0.2);
     ASSERT_EQ(links().size(), 1u);
     EXPECT_EQ(links().front(), "https://acorn.example/toys");
