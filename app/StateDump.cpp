@@ -121,6 +121,16 @@ nlohmann::ordered_json dumpObject(const engine::GameObject& o, ScreenFacts& fact
         node["children"].push_back(dumpObject(o.child(i), facts));
     return node;
 }
+
+// Friend ids and names, in the order they were met.
+nlohmann::ordered_json friendsState(const CloudGet* hub) {
+    auto friends = nlohmann::ordered_json::object();
+    if (hub && hub->friendsDict)
+        for (const auto& entry : *hub->friendsDict)
+            friends[entry.first] = entry.second;
+    return friends;
+}
+
 } // namespace
 
 nlohmann::ordered_json dumpState(engine::World& world) {
@@ -158,6 +168,10 @@ nlohmann::ordered_json cloudHubState() {
             {"restoreSuccess", *CloudGet::restoreSuccess},
             {"adsNetOneTwo", *CloudGet::adsNetOneTwo},
             {"socialList", *CloudGet::socialList},
+            {"friends", friendsState(hub)},
+            {"friendReqID", *CloudGet::friendReqID},
+            {"friendReqName", *CloudGet::friendReqName},
+            {"deepLinkStatus", *CloudGet::deepLinkStatus},
             {"listenerPauseServerCloud", hub && hub->listenerPauseServerCloud},
             {"haveInternetOnLostFocus", !hub || hub->haveInternetOnLostFocus},
             {"hasInviteForWalk", *CloudGet::hasInviteForWalk},

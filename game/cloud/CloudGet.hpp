@@ -59,6 +59,12 @@ public:
         int connectionWorkRuns = 0;
         bool saveNow = false;
         int givenSnack = 0;
+        std::string friendReqID;
+        std::string friendReqName;
+        std::string deleteFriendId;
+        int deepLinkStatus = 0;
+        std::string deepLinkUrl;
+        std::string dynamicUrlSaved;
     };
     static inline engine::StateField<&PerGame::instance> instance;
     // True from launch until the start-up check succeeds, and for the whole run when it fails.
@@ -247,8 +253,31 @@ public:
     // Removes a received gift from the saved gift list.
     // TODO(cloud): not built yet
     void deleteNaughtyItemServerAndLocal(const std::string& /*key*/) {}
-    // TODO(cloud): not built yet
-    void setDynamicLinkListener() {}
+
+    // ---- invitation links (links/CloudGetLinks.cpp) ----
+    struct LinkStatus {
+        static constexpr int idle = 0, cancelled = 1, failed = 2, ready = 11, referralReceived = 90;
+    };
+    static constexpr std::string_view dynamicLinkKey = "dynamicLinkUrl";
+    // A handled request leaves this mark in place of a link.
+    static constexpr std::string_view handledLink = "NO";
+    // The referral link being built (LinkStatus).
+    static inline engine::StateField<&PerGame::deepLinkStatus> deepLinkStatus;
+    // The last short link built, of either kind.
+    static inline engine::StateField<&PerGame::deepLinkUrl> deepLinkUrl;
+    // The value of the last friend invite received; handledLink once it was answered.
+    static inline engine::StateField<&PerGame::dynamicUrlSaved> dynamicUrlSaved;
+    // The inviter of the last friend invite received.
+    static inline engine::StateField<&PerGame::friendReqID> friendReqID;
+    static inline engine::StateField<&PerGame::friendReqName> friendReqName;
+    bool dynamicLinkListenerAdded = false;
+    // Raises 5 with the link in deepLinkUrl, or 6.
+    void createInviteDynLinkSendFriendInviteTask();
+    void createInviteDynLink();
+    void setDynamicLinkListener();
+    void OnDynamicLink(const std::string& link);
+    bool checkIfFriendIsAdded(const std::string& link) const;
+    void resetdynamicUrlSavedString();
 
     // ---- the account (account/CloudGetSignIn.cpp, CloudGetDelete.cpp) ----
     // A new player's record; only its name is written.
@@ -273,8 +302,7 @@ public:
     void callToSignInGameService();
     void callToSignOutGameService();
     // Detaches the listeners on the player's friends, gifts and walks.
-    // TODO(cloud): not built yet
-    void removeAllListenersOnSignOut() {}
+    void removeAllListenersOnSignOut();
     void checkIfDatabaseExistsForUserAndFinishSignIn(const std::string& userId, const std::string& name,
                                                      const std::string& email);
     void saveUserToDatabase(const std::string& userId, const std::string& name, const std::string& email);
@@ -341,16 +369,54 @@ public:
     static std::optional<IntArray> convertJsonToIntArrayAchivements(std::string_view text);
     static std::optional<float> convertJsonToFloat(std::string_view text);
 
-    // The local friend map (progress/CloudGetFriends.cpp): a known id keeps its name.
+    // The local friend map (friends/CloudGetFriends.cpp): a known id keeps its name.
     void saveFriendID(const std::string& id, const std::string& name);
     void saveFriendsDictNOW();
-    // Attaches the listeners on the player's friends, gifts and walks.
+    void deleteLocalFriendID(const std::string& id);
+
+    // ---- friends on the server (friends/CloudGetFriendListeners.cpp, CloudGetFriendCalls.cpp) ----
+    // The last friend removed, by either side.
+    static inline engine::StateField<&PerGame::deleteFriendId> deleteFriendId;
+    bool listenersAded = false;
+    // Attaches the listeners on the player's friends, gifts and walks; once attached, only yourId changes.
+    void onDatabaseChangeListenerGiftsFriends(const std::string& userId);
+    void handleOnNewFriendsChild(const cloud::Snapshot& friendNode);
+    void handleOnRemovedFriendsChild(const cloud::Snapshot& friendNode);
     // TODO(cloud): not built yet
-    void onDatabaseChangeListenerGiftsFriends(const std::string& /*userId*/) {}
+    void handleOnNewGiftChild(const cloud::Snapshot& /*gift*/) {}
+    // TODO(cloud): not built yet
+    void handleOnNewWalkChildParty(const cloud::Snapshot& /*member*/) {}
+    // TODO(cloud): not built yet
+    void handleOnNewWalkChildHost(const cloud::Snapshot& /*host*/) {}
+    void onNewFriendAdd(const std::string& friendName, const std::string& friendID);
+    // The player accepted a friend request; the friend itself arrives through the listener.
+    void saveFriendToDatabaseTask(const std::string& inviterID, const std::string& inviterName);
+    void deleteFriend(const std::string& friendID);
+    // The player's name for friends: the game service's, the stored one, or a numbered "friend".
+    std::string returnUserName();
+    // "friend" and the next number of the preference "playerint".
+    static std::string numberedFriendName();
+
+    // ---- the social queue (friends/CloudGetSocialQueue.cpp) ----
+    // The outcomes the social hub shows.
+    struct SocialCodes {
+        static constexpr int newFriend = 1, accepted = 2, acceptFailed = 3, friendRequest = 4, inviteReady = 5,
+                             inviteFailed = 6, friendRemoved = 19;
+    };
+    // Adds the code unless it waits already.
+    static void addToSocialList(int code, const std::string& info = {});
+    static void removeFromSocialList(int code, const std::string& info = {});
+    static void deleteListSocial();
     // A checked restore, written in one save batch.
     void applyRestore(const ProgressRestore& restore);
 
 private:
+    // A social hub to deliver to now, when `deliverable`; otherwise the code waits in socialList.
+    static void raiseSocial(int code, bool deliverable, const std::string& info = {});
+    // The hub exists, the player is signed in and the game is not paused.
+    bool listenerMayDeliver() const;
+    std::vector<platform::Cloud::ListenerId> userListeners;
+
     // True, after signing out with 11, when another account than `userId` is bound here.
     bool refuseAnotherAccount(const std::string& userId);
     // Where both silent sign-ins end: the bound account uploads (the start-up's when the throttle

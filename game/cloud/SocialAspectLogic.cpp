@@ -37,6 +37,14 @@ bool SocialAspectLogic::gateOpen(bool closingRun) const {
     return (fresh || closingRun) && !DogPlayLogic::tutorialRunning && !hasFriends();
 }
 
+void SocialAspectLogic::awake() {
+    if (!instance) instance = this;
+}
+
+void SocialAspectLogic::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
 void SocialAspectLogic::socialTutorial(int forcePosition) {
     const bool closingRun = forcePosition == 0 && (currentTutPosition == 8 || currentTutPosition == 9);
     lerpingGlobal* global = lerpingGlobal::Instance();

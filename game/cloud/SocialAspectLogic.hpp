@@ -5,7 +5,9 @@
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Ref.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/ui/Text.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace paw {
@@ -37,12 +39,20 @@ public:
     // The add-friend button; the preview window it opens is not built yet.
     void onSendNewFriendInviteBtnClick();
 
-    // TODO(cloud): not built yet
     // What each game keeps of its own under the class-wide names below.
     struct PerGame {
         SocialAspectLogic* instance = nullptr;
     };
+    // The first hub of the scene; a later one leaves it in place.
     static inline engine::StateField<&PerGame::instance> instance;
+    // The label with the player's name as friends see it; set in the scene.
+    engine::Ref<engine::Text> playerNameId;
+
+    void awake() override;
+    void onDestroy() override;
+    // The cloud hub's outcomes arrive here.
+    // TODO(cloud): not built yet
+    void changeSocialStatus(int /*statusSet*/, const std::string& /*optionalInfo*/) {}
     // TODO(cloud): not built yet
     void checkAndRunSocial() {}
     // TODO(cloud): not built yet
@@ -56,8 +66,8 @@ public:
     // The house's sign outdoors names the signed-in player (green) or says nobody is (red); a running
     // tutorial moves on with the sign-in (SocialAspectHouseSign.cpp).
     void setSignedInHouseSign();
-    // TODO(cloud): not built yet
-    void setSignedInLocal() {}
+    // The player-name label: the stored or the game service's name in green, or "not signed in" in red.
+    void setSignedInLocal();
     // TODO(cloud): not built yet
     void onSwitchHouseSetItemsSocialWdelay() {}
     // TODO(cloud): not built yet

@@ -316,6 +316,9 @@ public:
     // Starts the wait for the next friends-meter reward.
     // TODO(cloud): not built yet
     void claimFriendsRewardCountDown() {}
+    // The reward of the friend numbered n, kept under the friend's id.
+    // TODO(cloud): not built yet
+    void friendsMeter_SetNewFriendRewards_Int(const std::string& /*friendId*/, int /*n*/) {}
 
     // ---- features and bonus toys (ReturnInfoFeatures.cpp) ----
     static int featureUnlockLevelAt(int feature);
