@@ -1,8 +1,8 @@
 #include "game/pet/showHaveFun.hpp"
 
-#include "engine/particles/ParticleSystem.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/objects/Time.hpp"
+#include "engine/particles/ParticleSystem.hpp"
 #include "game/care/needs/statsLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 
@@ -12,6 +12,11 @@ namespace paw {
 
 namespace {
 enum Trick { rollOver = 1, speak = 2, sit = 3, rollOverToo = 4 };
+}
+
+void showHaveFun::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("statsLogicS", statsLogicS);
 }
 
 void showHaveFun::onEnable() {
@@ -34,7 +39,7 @@ void showHaveFun::onHaveFunStopPetting() {
 }
 
 void showHaveFun::funUpPetting() {
-    if (statsLogicS) statsLogicS->incrementFunStatUpPetting();
+    statsLogicS->incrementFunStatUpPetting();
 }
 
 void showHaveFun::onGetSnackShowFun() {
@@ -44,7 +49,7 @@ void showHaveFun::onGetSnackShowFun() {
 }
 
 void showHaveFun::onHaveFunStart(int toyID) {
-    if (statsLogicS) statsLogicS->onTouchDownSetNumberOfToyzFunStat(toyID);
+    statsLogicS->onTouchDownSetNumberOfToyzFunStat(toyID);
     if (!onceOnTouch) {
         onceOnTouch = true;
         randomReactionFun();
@@ -55,7 +60,7 @@ void showHaveFun::onHaveFunStart(int toyID) {
     const bool counted = std::find(toyzArray.begin(), toyzArray.end(), toyID) != toyzArray.end();
     if (DogPlayLogic::tutorialRunning || !counted) {
         if (!DogPlayLogic::tutorialRunning) toyzArray.push_back(toyID);
-        if (statsLogicS) statsLogicS->incrementFunStatUpToys(toyID);
+        statsLogicS->incrementFunStatUpToys(toyID);
     }
     reseted = true;
     countTime = actualTimeCalc = 0;
@@ -72,7 +77,7 @@ void showHaveFun::lateUpdate() {
     if (actualTimeCalc <= static_cast<float>(addFunEverySeconds)) return;
     countTimeOnStart = countTime;
     ++countTimesFun;
-    if (statsLogicS) statsLogicS->incrementFunStatUpPetting();
+    statsLogicS->incrementFunStatUpPetting();
     if (countTimesFun > 1) {
         countTimesFun = 0;
         randomReactionFun();
@@ -81,9 +86,7 @@ void showHaveFun::lateUpdate() {
 
 void showHaveFun::randomReactionFun() {
     if (!dogPlayLogicS || !dogPlayLogicS->isInMainLoop()) return;
-    invoke("sayToyReaction", toyLineDelay, [this] {
-        if (dogPlayLogicS) dogPlayLogicS->sayToyReaction();
-    });
+    invoke("sayToyReaction", toyLineDelay, [this] { dogPlayLogicS->sayToyReaction(); });
     switch (engine::Random::range(1, 5)) {
     case sit:
         dogPlayLogicS->CommandReactionSitToyz();
@@ -105,7 +108,7 @@ void showHaveFun::delayStopFun() {
     setEmission(false);
     reseted = startCount = false;
     toyzArray.clear();
-    if (statsLogicS) statsLogicS->onResetFunDeleteArray();
+    statsLogicS->onResetFunDeleteArray();
 }
 
 bool showHaveFun::emitting() const {

@@ -37,6 +37,7 @@ public:
     bool onceOnTouch = false;
     std::vector<int> toyzArray;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void lateUpdate() override;
 

@@ -52,6 +52,11 @@ const LanguageClassExtra& DogReactsToTalk::extra() const {
     return hub && hub->languageClassExtra ? *hub->languageClassExtra : fallbackExtra();
 }
 
+void DogReactsToTalk::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("speakCrossPlatform", speakCrossPlatform);
+    needs.need("woofyPlay", woofyPlay);
+}
+
 void DogReactsToTalk::start() {
     if (dailyA == 0) dailyA = device::preferences().getInt("dailyA", 0);
     if (dailyB == 0) dailyB = device::preferences().getInt("dailyB", 4);
@@ -61,7 +66,7 @@ void DogReactsToTalk::start() {
     // Young players hear woofs until they switch the voice on themselves.
     if (hub && hub->getAgeDefined() < kYoungestWithVoice && ReturnInfo::E3getInt(keys::switchedOnce, 0) == 0)
         talkIsOn = false;
-    if (!talkIsOn && woofyPlay) woofyPlay->gameObject().setActive(true);
+    if (!talkIsOn) woofyPlay->gameObject().setActive(true);
     izberijezikan = orDefault(hub ? hub->returnLanguage() : "", kDefaultLanguage);
     breedchoicestring = orDefault(ReturnInfo::getBreed, kDefaultBreed);
 }
@@ -81,7 +86,7 @@ void DogReactsToTalk::showLine(std::string sayThis, bool woofWhenOff) {
         passString = std::move(sayThis);
         cancelInvoke("TalkWithSpeechForPlatform");
         invoke("TalkWithSpeechForPlatform", kSpeakDelay, [this] { TalkWithSpeechForPlatform(); });
-    } else if (woofWhenOff && woofyPlay) {
+    } else if (woofWhenOff) {
         woofyPlay->play();
     }
     if (dogSayCloudAnimator) dogSayCloudAnimator->setTrigger("newsay");
@@ -107,7 +112,7 @@ void DogReactsToTalk::setText() {
 }
 
 void DogReactsToTalk::TalkWithSpeechForPlatform() {
-    if (speakCrossPlatform) speakCrossPlatform->speakNow(passString);
+    speakCrossPlatform->speakNow(passString);
 }
 
 void DogReactsToTalk::setStringsIfnull() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Ref.hpp"
+#include "engine/objects/StateField.hpp"
 
 #include <cstdint>
 #include <string>
@@ -99,6 +99,7 @@ public:
     int bonusTrans = 0;
 
     DogReactsToTalk();
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     void onApplicationPause(bool paused) override;
 

@@ -1,7 +1,7 @@
-#include "engine/objects/GameObject.hpp"
 #include "engine/math/Random.hpp"
 #include "engine/math/TextCase.hpp"
 #include "engine/math/Utf8.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "game/ads/device/setPlatform.hpp"
 #include "game/care/progress/loveYouClickLogic.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -402,7 +402,7 @@ void DogReactsToTalk::prepareEverythingForListening() {
     exclusiveStopWhine();
     cancelInvoke("TalkWithSpeechForPlatform");
     cancelInvoke("setText");
-    if (speakCrossPlatform) speakCrossPlatform->stopSpeaking();
+    speakCrossPlatform->stopSpeaking();
 }
 
 } // namespace paw

@@ -500,7 +500,7 @@ void DogReactsToTalk::sayThankYouForSnacks() {
 void DogReactsToTalk::sayLoveYouButSnacksTestBtn() {
     say = s(change().lovesnackneed(lang(), breed()));
     setText();
-    if (speakCrossPlatform) speakCrossPlatform->speakForceNow(say);
+    speakCrossPlatform->speakForceNow(say);
 }
 
 namespace {

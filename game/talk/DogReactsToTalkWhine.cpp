@@ -1,6 +1,6 @@
 #include "engine/animation/Animator.hpp"
-#include "engine/ui/Image.hpp"
 #include "engine/math/Random.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"

@@ -12,6 +12,12 @@
 
 namespace paw {
 
+void FortuneLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("speakLogic", speakLogic);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+    needs.need("jumpAnimator", jumpAnimator);
+}
+
 void FortuneLogic::start() {
     ReturnInfo::deleteOnFirstRunFortune();
 }
@@ -28,7 +34,6 @@ void FortuneLogic::delayHelper() {
 
 void FortuneLogic::sayStartFortune() {
     DogReactsToTalk::TalkOrFortune = 1;
-    if (!dogReactsToTalk) return;
     dogReactsToTalk->stopWhineSystem();
     dogReactsToTalk->exclusiveStopWhine();
     dogReactsToTalk->fortuneTellSay();
@@ -46,11 +51,11 @@ void FortuneLogic::onClickLogic() {
     }
     if (asked < answeredUntilSnack) {
         DogReactsToTalk::TalkOrFortune = 1;
-        if (speakLogic) speakLogic->onClickListeFortune();
-    } else if (dogReactsToTalk) {
+        speakLogic->onClickListeFortune();
+    } else {
         dogReactsToTalk->fortuneTellSayNeedSnack();
     }
-    if (jumpAnimator) jumpAnimator->setTrigger("jump");
+    jumpAnimator->setTrigger("jump");
 }
 
 } // namespace paw

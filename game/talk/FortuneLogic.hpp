@@ -24,6 +24,7 @@ public:
     engine::Ref<DogReactsToTalk> dogReactsToTalk;
     engine::Ref<engine::Animator> jumpAnimator;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     void onEnable() override;
     void delayHelper();

@@ -26,6 +26,12 @@ bool shown(const engine::Ref<engine::GameObject>& object) {
 }
 } // namespace
 
+void SpeakLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("recordingCanvas", recordingCanvas);
+    needs.need("howToTalkShow", howToTalkShow);
+    needs.need("infoPermissionHow", infoPermissionHow);
+}
+
 void SpeakLogic::showNoInternet() {
     if (noInternetSign && !noInternetSign->activeSelf()) noInternetSign->setActive(true);
 }
@@ -43,7 +49,7 @@ void SpeakLogic::onSpeakStart() {
     }
     if (!ReturnInfo::noticeHowTalk()) {
         ReturnInfo::saveNoticeHowTalk();
-        if (howToTalkShow) howToTalkShow->setActive(true);
+        howToTalkShow->setActive(true);
         invoke("showHandClose", kHandDelay, [this] {
             lerpingGlobal* fx = lerpingGlobal::Instance();
             if (engine::GameObject* close = world().find(kCloseNotice); fx && close)
@@ -51,7 +57,7 @@ void SpeakLogic::onSpeakStart() {
         });
     }
     if (AndroidPermissions::getMicPermissionBoolOnly()) {
-        if (recordingCanvas) recordingCanvas->OnStartRecordingPressed();
+        recordingCanvas->OnStartRecordingPressed();
         lerpingGlobal* fx = lerpingGlobal::Instance();
         if (fx && fx->zaruMainObject && fx->zaruMainObject->activeInHierarchy()) {
             fx->zaruScriptGet().zaruGoOutAndDisable();
@@ -59,8 +65,7 @@ void SpeakLogic::onSpeakStart() {
         }
         return;
     }
-    if (ReturnInfo::E3getInt(kPermissionFirst, 0) != 0 && infoPermissionHow)
-        infoPermissionHow->setActive(true);
+    if (ReturnInfo::E3getInt(kPermissionFirst, 0) != 0) infoPermissionHow->setActive(true);
     startSequence(askMicrophone());
 }
 
@@ -75,7 +80,7 @@ void SpeakLogic::onClickListeFortune() {
     DogReactsToTalk::TalkOrFortune = 1;
     if (AndroidPermissions::getMicPermissionBoolOnly()) {
         if (ReturnInfo::checkForInternet()) {
-            if (recordingCanvas) recordingCanvas->OnStartRecordingPressed();
+            recordingCanvas->OnStartRecordingPressed();
         } else {
             showNoInternet();
         }

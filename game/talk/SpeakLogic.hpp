@@ -18,6 +18,7 @@ public:
     engine::Ref<engine::GameObject> fortuneBall, noInternetSign, howToTalkShow, infoPermissionHow;
     bool isConnected = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onClickListen() { onSpeakStart(); }
     void onSpeakStart();
     void onClickListeFortune();

@@ -34,6 +34,13 @@ platform::SpeechRecognizer* SpeechRecognizerVexa::recognizer() const {
     return device::recognizer();
 }
 
+void SpeechRecognizerVexa::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dogReactsScript", dogReactsScript);
+    needs.need("speakerCrossPlatformS", speakerCrossPlatformS);
+    needs.need("mainButtonsLogicS", mainButtonsLogicS);
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+}
+
 std::string_view SpeechRecognizerVexa::detectionLanguage(std::string_view code) {
     if (code == "GERMAN") return "de-DE";
     if (code == "FRANCE") return "fr-FR";
@@ -127,7 +134,7 @@ void SpeechRecognizerVexa::echo(std::string_view text) {
 }
 
 void SpeechRecognizerVexa::OnStartRecordingPressed() {
-    if (!dogPlayLogicS || !dogPlayLogicS->isInMainLoop()) {
+    if (!dogPlayLogicS->isInMainLoop()) {
         sprite("mute");
         show(busyYah);
         return;
@@ -138,17 +145,15 @@ void SpeechRecognizerVexa::OnStartRecordingPressed() {
 }
 
 void SpeechRecognizerVexa::onButtonPressedReact() {
-    if (speakerCrossPlatformS) {
-        speakerCrossPlatformS->cancelInvoke();
-        speakerCrossPlatformS->stopAllSequences();
-        speakerCrossPlatformS->stopSpeaking();
-    }
+    speakerCrossPlatformS->cancelInvoke();
+    speakerCrossPlatformS->stopAllSequences();
+    speakerCrossPlatformS->stopSpeaking();
     hasBeenPressed = true;
     platform::SpeechRecognizer* r = recognizer();
     if (speechNotPresent || !r) {
         volumeBack();
         show(writeItCauseCantSpeak);
-        if (mainButtonsLogicS) mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
+        mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
         return;
     }
     if (r->isRecording()) {
@@ -162,7 +167,7 @@ void SpeechRecognizerVexa::onButtonPressedReact() {
             AchievementsLogic::instance->onCheckAchievement(kSecondPressAchievement);
         return;
     }
-    if (dogReactsScript) dogReactsScript->prepareEverythingForListening();
+    dogReactsScript->prepareEverythingForListening();
     if (volumeSetCall) volumeSetCall->setGeneralVolume(listeningDb);
     onceReset = true;
     r->startRecording(true);
@@ -179,7 +184,7 @@ void SpeechRecognizerVexa::OnReadyForSpeech() {
 
 void SpeechRecognizerVexa::handToPet(std::string text) {
     if (DogPlayLogic::isMain) {
-        if (dogReactsScript) dogReactsScript->dogReactsToTalk(std::move(text));
+        dogReactsScript->dogReactsToTalk(std::move(text));
     } else {
         show(busyYah);
     }
@@ -217,7 +222,6 @@ void SpeechRecognizerVexa::OnFinalResult(std::string text) {
 void SpeechRecognizerVexa::onClickLogicFortune(std::string question) {
     const int n = ReturnInfo::E3getInt(kFortuneCount, 0) + 1;
     ReturnInfo::E3saveInt(kFortuneCount, n);
-    if (!dogReactsScript) return;
     if (n > kFortuneAnswered)
         dogReactsScript->fortuneTellSayNeedSnack();
     else
@@ -248,7 +252,7 @@ void SpeechRecognizerVexa::OnError(std::string_view) {
     volumeBack();
     if (DogReactsToTalk::TalkOrFortune != 0) return;
     ++missCount;
-    if (dogReactsScript) dogReactsScript->sayDontUnderstandU();
+    dogReactsScript->sayDontUnderstandU();
     sprite("mute");
     if (missCount == kMissesForDaily) {
         if (ReturnInfo* hub = ReturnInfo::Instance()) hub->saveSharedPrefInt("talkwithyourpetch");
@@ -284,7 +288,7 @@ void SpeechRecognizerVexa::handleTruError() {
     if (!hasBeenPressed) return;
     hasBeenPressed = false;
     show(writeItCauseCantSpeak);
-    if (mainButtonsLogicS) mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
+    mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
     volumeBack();
 }
 
@@ -302,7 +306,7 @@ void SpeechRecognizerVexa::oniOSsafetyCall() {
     platform::SpeechRecognizer* r = recognizer();
     if (speechNotPresent || !r) {
         show(writeItCauseCantSpeak);
-        if (mainButtonsLogicS) mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
+        mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
         return;
     }
     if (!r->isRecording()) return;
@@ -313,7 +317,7 @@ void SpeechRecognizerVexa::oniOSsafetyCall() {
 }
 
 void SpeechRecognizerVexa::iOScheckIfEndSpeech() {
-    const bool finished = !iosPartialString.empty() && iosPartialString == iosEndString && dogReactsScript &&
+    const bool finished = !iosPartialString.empty() && iosPartialString == iosEndString &&
                           iosPartialString != dogReactsScript->change().spell(izberijezikan) &&
                           iosPartialString != dogReactsScript->change().repeatafterme(izberijezikan);
     if (finished) {

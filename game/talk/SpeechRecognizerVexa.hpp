@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Ref.hpp"
+#include "engine/objects/StateField.hpp"
 #include "platform/speech/SpeechRecognizer.hpp"
 
 #include <string>
@@ -59,6 +59,7 @@ public:
     bool canDoSpeak = false;
     bool canPress = true;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void start() override;
     void lateUpdate() override;

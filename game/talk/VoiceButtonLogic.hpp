@@ -16,13 +16,14 @@ public:
     // The two sprites the button may show; loaded by name.
     std::string talkon, talkoff;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("canvasAndroid", canvasAndroid);
+    }
     void onEnable() override {
         talkon = "talkon";
         talkoff = "talkoff";
     }
-    void callOnClickShowCanvas() {
-        if (canvasAndroid) canvasAndroid->setActive(true);
-    }
+    void callOnClickShowCanvas() { canvasAndroid->setActive(true); }
 };
 
 } // namespace paw

@@ -1,10 +1,10 @@
 #include "game/talk/WriteTextLogic.hpp"
 
 #include "engine/animation/Animator.hpp"
-#include "engine/objects/Input.hpp"
-#include "engine/ui/InputField.hpp"
-#include "engine/objects/World.hpp"
 #include "engine/math/Utf8.hpp"
+#include "engine/objects/Input.hpp"
+#include "engine/objects/World.hpp"
+#include "engine/ui/InputField.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 
@@ -34,7 +34,7 @@ void WriteTextLogic::onEnable() {
 }
 
 bool WriteTextLogic::inMainLoop() const {
-    return dogPlayLogic && dogPlayLogic->isInMainLoop();
+    return dogPlayLogic->isInMainLoop();
 }
 
 void WriteTextLogic::showTyped() {
@@ -67,7 +67,7 @@ void WriteTextLogic::update() {
 }
 
 void WriteTextLogic::onClickOk() {
-    if (inputGety) setMyString = inputGety->text();
+    setMyString = inputGety->text();
     if (inMainLoop()) handOn(setMyString);
 }
 

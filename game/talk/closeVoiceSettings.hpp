@@ -11,9 +11,10 @@ class closeVoiceSettings : public engine::Component {
 public:
     engine::Ref<engine::GameObject> disableThisObject; // set in the scene
 
-    void setNotActive() {
-        if (disableThisObject) disableThisObject->setActive(false);
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("disableThisObject", disableThisObject);
     }
+    void setNotActive() { disableThisObject->setActive(false); }
 };
 
 } // namespace paw

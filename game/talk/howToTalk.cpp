@@ -12,8 +12,8 @@ void howToTalk::start() {
     ReturnInfo* hub = ReturnInfo::Instance();
     if (!hub || !hub->languageClassExtra) return;
     const std::string lang = hub->returnLanguage();
-    if (title) title->setText(std::string(hub->languageClassExtra->titleHowTalk(lang)));
-    if (body) body->setText(std::string(hub->languageClassExtra->talkToYourPet(lang)));
+    title->setText(std::string(hub->languageClassExtra->titleHowTalk(lang)));
+    body->setText(std::string(hub->languageClassExtra->talkToYourPet(lang)));
 }
 
 } // namespace paw

@@ -13,6 +13,10 @@ namespace paw {
 class howToTalk : public engine::Component {
 public:
     engine::Ref<engine::Text> title, body; // set in the scene
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("title", title);
+        needs.need("body", body);
+    }
     void start() override;
 };
 

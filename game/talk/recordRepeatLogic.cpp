@@ -2,8 +2,8 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/GameObject.hpp"
-#include "engine/ui/Slider.hpp"
 #include "engine/objects/Time.hpp"
+#include "engine/ui/Slider.hpp"
 #include "game/ads/device/AndroidPermissions.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
@@ -53,6 +53,13 @@ platform::AudioSource& recordRepeatLogic::audioSource() {
     return *audioSource_;
 }
 
+void recordRepeatLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("MIXER_NOFF", MIXER_NOFF);
+    needs.need("audioMixer", audioMixer);
+    needs.need("dogReactsScript", dogReactsScript);
+    needs.need("parrotLogicGet", parrotLogicGet);
+}
+
 void recordRepeatLogic::awake() {
     audioSource();
 }
@@ -98,7 +105,7 @@ void recordRepeatLogic::update() {
 }
 
 void recordRepeatLogic::setMixer(std::string_view name, float value) {
-    if (audioMixer) audioMixer->setParameter(name, value);
+    audioMixer->setParameter(name, value);
 }
 
 void recordRepeatLogic::resetAllMixerStuff() {
@@ -143,7 +150,7 @@ void recordRepeatLogic::setEchoVoiceSlider() {
 }
 
 void recordRepeatLogic::onClickBtnMixer() {
-    if (MIXER_NOFF) MIXER_NOFF->setActive(!MIXER_NOFF->activeSelf());
+    MIXER_NOFF->setActive(!MIXER_NOFF->activeSelf());
 }
 
 void recordRepeatLogic::setDefaultFxValues() {
@@ -184,7 +191,7 @@ void recordRepeatLogic::startRecordingReal() {
         setTrigger(pauseBtn.get(), "hide");
         setTrigger(recBtn.get(), "rec");
         invoke(kAutoStopAndPlay, static_cast<float>(recordingLength), [this] { autoStopAndPlay(); });
-        if (parrotLogicGet) parrotLogicGet->stopTalkingSetAnimation();
+        parrotLogicGet->stopTalkingSetAnimation();
         device::audio().startRecording(static_cast<float>(recordingLength), micDevice);
     } else {
         cancelTimers();
@@ -204,7 +211,7 @@ void recordRepeatLogic::takeRecording() {
 }
 
 void recordRepeatLogic::setWhenRecordingOrPlayback() {
-    if (dogReactsScript) dogReactsScript->prepareEverythingForListening();
+    dogReactsScript->prepareEverythingForListening();
     if (volumeSetCall) volumeSetCall->setGeneralVolume(quietDb);
 }
 
@@ -227,7 +234,7 @@ void recordRepeatLogic::stopRecordingAndPlay() {
         countCLickPlay = 1;
         setWhenRecordingOrPlayback();
         setTrigger(pauseBtn.get(), "pause");
-        if (parrotLogicGet) parrotLogicGet->startTalkingSetAnimation();
+        parrotLogicGet->startTalkingSetAnimation();
         source.setTime(0);
         source.stop();
         source.play();
@@ -237,7 +244,7 @@ void recordRepeatLogic::stopRecordingAndPlay() {
         countCLickPlay = 0;
         cancelInvoke(kStopAudioPlayback);
         setTrigger(pauseBtn.get(), "play");
-        if (parrotLogicGet) parrotLogicGet->stopTalkingSetAnimation();
+        parrotLogicGet->stopTalkingSetAnimation();
         source.stop();
         if (volumeSetCall) volumeSetCall->setVolumeBackSaved();
     }
@@ -248,7 +255,7 @@ void recordRepeatLogic::stopAudioPlayback() {
     countCLickPlay = 0;
     setTrigger(pauseBtn.get(), "play");
     audioSource().stop();
-    if (parrotLogicGet) parrotLogicGet->stopTalkingSetAnimation();
+    parrotLogicGet->stopTalkingSetAnimation();
     // Every end of playback gives the player's volume back; left at -60 dB the whole game would
     // stay hushed after the voice.
     if (volumeSetCall) volumeSetCall->setVolumeBackSaved();
@@ -256,7 +263,7 @@ void recordRepeatLogic::stopAudioPlayback() {
 
 void recordRepeatLogic::onClosedParrotCall() {
     cancelTimers();
-    if (parrotLogicGet) parrotLogicGet->stopTalkingSetAnimation();
+    parrotLogicGet->stopTalkingSetAnimation();
     countCLickPlay = 0;
     setTrigger(pauseBtn.get(), "play");
     audioSource().stop();

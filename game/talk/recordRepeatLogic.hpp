@@ -68,6 +68,7 @@ public:
     recordRepeatLogic();
     ~recordRepeatLogic() override;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void startRecordingAudioTalk();
     void stopRecordingAndPlay();
     void setPitchSlider();

@@ -11,7 +11,7 @@ void saySuperPopularOnFocus::onEnable() {
 
 void saySuperPopularOnFocus::sayPopular() {
     cancelInvoke("sayPopular");
-    if (dogReactsToTalk) dogReactsToTalk->saySuperPopular();
+    dogReactsToTalk->saySuperPopular();
 }
 
 } // namespace paw

@@ -12,6 +12,9 @@ class saySuperPopularOnFocus : public engine::Component {
 public:
     static constexpr float sayDelay = 0.5f;
     engine::Ref<DogReactsToTalk> dogReactsToTalk; // set in the scene
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("dogReactsToTalk", dogReactsToTalk);
+    }
     void onEnable() override;
     void sayPopular();
 };

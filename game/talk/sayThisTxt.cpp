@@ -13,8 +13,8 @@ void sayThisTxt::onEnable() {
     ReturnInfo* hub = ReturnInfo::Instance();
     if (!hub || !hub->languageClassExtra) return;
     const std::string lang = hub->returnLanguage();
-    if (trySayingTxt) trySayingTxt->setText(std::string(hub->languageClassExtra->trySayingHint(lang)));
-    if (wordTxt) wordTxt->setText(std::string(hub->languageClassExtra->trySayingHintWORD(lang, countSave)));
+    trySayingTxt->setText(std::string(hub->languageClassExtra->trySayingHint(lang)));
+    wordTxt->setText(std::string(hub->languageClassExtra->trySayingHintWORD(lang, countSave)));
 }
 
 } // namespace paw

@@ -15,6 +15,10 @@ public:
     static constexpr int phrases = 3;
     engine::Ref<engine::Text> trySayingTxt, wordTxt; // set in the scene
     int countSave = 0;
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("trySayingTxt", trySayingTxt);
+        needs.need("wordTxt", wordTxt);
+    }
     void onEnable() override;
 };
 

@@ -19,9 +19,7 @@ void setTextsLanguage::start() {
 }
 
 void setTextsLanguage::disableCanvasOnclickClose() {
-    invoke("delayedDisable", kCloseDelay, [this] {
-        if (disableThisC) disableThisC->setActive(false);
-    });
+    invoke("delayedDisable", kCloseDelay, [this] { disableThisC->setActive(false); });
 }
 
 } // namespace paw

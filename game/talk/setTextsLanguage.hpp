@@ -21,6 +21,9 @@ public:
     engine::Ref<engine::GameObject> disableThisC; // the window; set in the scene
     std::string languageString;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("disableThisC", disableThisC);
+    }
     void start() override;
     void disableCanvasOnclickClose();
 };

@@ -313,7 +313,7 @@ void speakerCrossPlatform::updateVoiceSettings() {
 }
 
 void speakerCrossPlatform::sayIloveYou() {
-    if (dogReactsTalkScript) dogReactsTalkScript->stopWhineSystem();
+    dogReactsTalkScript->stopWhineSystem();
     ReturnInfo* hub = ReturnInfo::Instance();
     if (!hub || !hub->languagechangeclass || !canSpeak()) return;
     const std::string line(

@@ -54,6 +54,9 @@ public:
     engine::Ref<platform::AudioSourceComponent> dogyWoofSfx;
     engine::Ref<DogReactsToTalk> dogReactsTalkScript;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("dogReactsTalkScript", dogReactsTalkScript);
+    }
     void start() override;
     void onApplicationPause(bool paused) override;
 

@@ -12,9 +12,10 @@ class voiceLogicOnOff : public engine::Component {
 public:
     engine::Ref<engine::Toggle> switchVoice; // set in the scene
 
-    void onEnable() override {
-        if (switchVoice) switchVoice->setIsOnWithoutNotify(ReturnInfo::getVoiceOnOff());
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("switchVoice", switchVoice);
     }
+    void onEnable() override { switchVoice->setIsOnWithoutNotify(ReturnInfo::getVoiceOnOff()); }
 };
 
 } // namespace paw

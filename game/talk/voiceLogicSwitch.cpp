@@ -20,14 +20,14 @@ bool voiceLogicSwitch::voiceIsOn() {
 }
 
 void voiceLogicSwitch::show(bool on) {
-    if (woofyNoff) woofyNoff->setActive(!on);
+    woofyNoff->setActive(!on);
     DogReactsToTalk::talkIsOn = on;
 }
 
 void voiceLogicSwitch::onEnable() {
     const bool on = voiceIsOn();
     show(on);
-    if (switchy) switchy->setIsOnWithoutNotify(on);
+    switchy->setIsOnWithoutNotify(on);
 }
 
 void voiceLogicSwitch::storeChoice(bool on) {

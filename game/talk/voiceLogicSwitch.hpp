@@ -24,6 +24,10 @@ public:
     // The player's own choice: from now on it alone decides.
     static void storeChoice(bool on);
 
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("switchy", switchy);
+        needs.need("woofyNoff", woofyNoff);
+    }
     void onEnable() override;
     void OnValueChanged();
 

@@ -1,8 +1,8 @@
 #include "game/care/discipline/disciplineTimeGames.hpp"
 
 #include "engine/animation/Animator.hpp"
-#include "engine/objects/GameObject.hpp"
 #include "engine/math/Random.hpp"
+#include "engine/objects/GameObject.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/cloud/CloudGet.hpp"
@@ -79,6 +79,17 @@ void restartCountdown() {
 }
 } // namespace
 
+void disciplineTimeGames::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("switchHousesLogicS", switchHousesLogicS);
+    needs.need("timedTaskLogicS", timedTaskLogicS);
+    needs.need("timerBtnShow", timerBtnShow);
+    needs.need("timerText", timerText);
+    needs.need("timerBtnSfx", timerBtnSfx);
+    needs.need("timerBtnShowAnimator", timerBtnShowAnimator);
+    needs.need("windowTimeGames", windowTimeGames);
+    needs.need("dogReactsToTalkS", dogReactsToTalkS);
+}
+
 void disciplineTimeGames::start() {
     isRunning = false;
     timeLeft = SingletonClassLifecycle::timeToCountDiscInt;
@@ -152,12 +163,12 @@ void disciplineTimeGames::setForDisciplineChoice() {
     if (!hub || hub->getStatesPet(1) != 0) return;
     if (!device::saveFile().exists(keys::firstHarvest)) return;
     if (GameManager* manager = GameManager::Instance(); manager && manager->newLevel != 0) return;
-    if (switchHousesLogicS) switchHousesLogicS->setAllButtonsNotClickable(true);
+    switchHousesLogicS->setAllButtonsNotClickable(true);
     cancelInvoke("setTimerClockAndCheckIfStopTimeGame");
     invokeRepeating("setTimerClockAndCheckIfStopTimeGame", 0, kTickSeconds,
                     [this] { setTimerClockAndCheckIfStopTimeGame(); });
-    if (timedTaskLogicS) timedTaskLogicS->timeOfDayIS = timeFrameMiniGame;
-    if (timerBtnShow) timerBtnShow->setActive(true);
+    timedTaskLogicS->timeOfDayIS = timeFrameMiniGame;
+    timerBtnShow->setActive(true);
     if (dogPlayLogicS) {
         dogPlayLogicS->showReactionForDisciplineGame();
         if (dogPlayLogicS->callShowHideButtons)
@@ -186,7 +197,7 @@ void disciplineTimeGames::checkIfDisciplineTimeInRange() {
 
 void disciplineTimeGames::setTimerClockAndCheckIfStopTimeGame() {
     isRunning = true;
-    if (timerText) timerText->setText(std::to_string(timeLeft));
+    timerText->setText(std::to_string(timeLeft));
     if (timeLeft <= 0) onMissedDisciplineTask();
     --timeLeft;
     SingletonClassLifecycle::timeToCountDiscInt = timeLeft;
@@ -195,10 +206,10 @@ void disciplineTimeGames::setTimerClockAndCheckIfStopTimeGame() {
 void disciplineTimeGames::stopCountdown() {
     cancelInvoke("setTimerClockAndCheckIfStopTimeGame");
     isRunning = false;
-    if (timerBtnSfx) timerBtnSfx->setActive(true);
-    if (timerBtnShowAnimator) timerBtnShowAnimator->setTrigger("out");
+    timerBtnSfx->setActive(true);
+    timerBtnShowAnimator->setTrigger("out");
     timeFrameMiniGame = 0;
-    if (windowTimeGames) windowTimeGames->setActive(false);
+    windowTimeGames->setActive(false);
 }
 
 void disciplineTimeGames::onMissedDisciplineTask() {
@@ -207,12 +218,12 @@ void disciplineTimeGames::onMissedDisciplineTask() {
         switchHousesLogicS->changeHouseLogic(kLivingRoom, false);
     if (!dogPlayLogicS || dogPlayLogicS->plsRateUs) return;
     dogPlayLogicS->startAfterIntroPetPooOrDiscipline();
-    if (dogReactsToTalkS) dogReactsToTalkS->sayWeMissedTimedEvent();
+    dogReactsToTalkS->sayWeMissedTimedEvent();
 }
 
 void disciplineTimeGames::onMissedDisciplineTaskOnStart() {
     stopCountdown();
-    if (dogReactsToTalkS) dogReactsToTalkS->sayWeMissedTimedEvent();
+    dogReactsToTalkS->sayWeMissedTimedEvent();
 }
 
 void disciplineTimeGames::onCancelTaskDoThis() {
@@ -234,7 +245,7 @@ void disciplineTimeGames::onCancelTaskDoThis() {
 void disciplineTimeGames::delayedPooLooGameOnCancelTask() {
     if (!dogPlayLogicS || dogPlayLogicS->plsRateUs) return;
     dogPlayLogicS->startPooOrLooGameCancelTask();
-    if (dogReactsToTalkS) dogReactsToTalkS->sayWeMissedTimedEvent();
+    dogReactsToTalkS->sayWeMissedTimedEvent();
 }
 
 void disciplineTimeGames::setDisciplineDoneForToday(int morningEvening) {

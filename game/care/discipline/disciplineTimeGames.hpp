@@ -45,6 +45,7 @@ public:
     bool hasMissedDisciplineTask = false;
     int tutDONE = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     void onApplicationPause(bool paused) override;
 

@@ -1,12 +1,12 @@
 #include "game/care/kitchen/CountDropsBowl.hpp"
 
 #include "engine/animation/Animator.hpp"
-#include "engine/physics/Collider2D.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Transform.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "game/care/kitchen/KitchenTutorial.hpp"
-#include "game/care/kitchen/waterDrinkLogic.hpp"
 #include "game/care/kitchen/kitchenLogic.hpp"
+#include "game/care/kitchen/waterDrinkLogic.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/pet/smallpets/catoJumpAndGhostWall.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
@@ -18,6 +18,12 @@ namespace paw {
 
 void CountDropsBowl::requiredReferences(engine::RequiredReferences& needs) const {
     needs.need("catoJumpGwallScript", catoJumpGwallScript);
+    needs.need("waterDrinkLogicS", waterDrinkLogicS);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+    needs.need("dogPlayLogic", dogPlayLogic);
+    needs.need("cupAnimator", cupAnimator);
+    needs.need("bowlAnimator", bowlAnimator);
+    needs.need("parentWater", parentWater);
 }
 
 void CountDropsBowl::onTriggerEnter2D(engine::Collider2D& other) {
@@ -39,21 +45,21 @@ void CountDropsBowl::onTriggerEnter2D(engine::Collider2D& other) {
 
 void CountDropsBowl::endDrink() {
     sayOnce = true;
-    if (waterDrinkLogicS) waterDrinkLogicS->stopToucheBool();
+    waterDrinkLogicS->stopToucheBool();
     if (kitchenLogicS) {
         kitchenLogicS->cancelAllInvokes();
         kitchenLogicS->stopWaterGameFromWaterLogic();
         kitchenLogicS->oneEndGameSetStats();
     }
     if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->playOneShotSfx(bravoDoneAudio, 1);
-    if (waterDrinkLogicS) waterDrinkLogicS->stopAllInvokes();
+    waterDrinkLogicS->stopAllInvokes();
     catoJumpGwallScript->findCorrectActivePet();
-    if (dogReactsToTalk) dogReactsToTalk->saywatergameendsay();
-    if (dogPlayLogic) dogPlayLogic->stopLoopingVideoAndGoToWaterR();
+    dogReactsToTalk->saywatergameendsay();
+    dogPlayLogic->stopLoopingVideoAndGoToWaterR();
     countWater = 0;
-    if (waterDrinkLogicS) waterDrinkLogicS->cancelInvoke();
-    if (cupAnimator) cupAnimator->setTrigger("Out");
-    if (bowlAnimator) bowlAnimator->setTrigger("Out");
+    waterDrinkLogicS->cancelInvoke();
+    cupAnimator->setTrigger("Out");
+    bowlAnimator->setTrigger("Out");
     std::vector<engine::Ref<engine::GameObject>> drops;
     if (parentWater)
         for (size_t i = 0; i < parentWater->childCount(); ++i)
@@ -72,7 +78,7 @@ void CountDropsBowl::callDogSayMoreWater() {
 void CountDropsBowl::setActiveOffAllObjects() {
     for (auto* object : {cup.get(), bowl.get(), cupDrop.get()})
         if (object) object->setActive(false);
-    if (parentWater) parentWater->gameObject().setActive(false);
+    parentWater->gameObject().setActive(false);
     countWater = 0;
     sayOnce = false;
     gameObject().setActive(false);

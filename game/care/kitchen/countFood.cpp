@@ -1,9 +1,9 @@
 #include "game/care/kitchen/countFood.hpp"
 
 #include "engine/animation/Animator.hpp"
-#include "engine/physics/Collider2D.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Transform.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "game/care/kitchen/KitchenTutorial.hpp"
 #include "game/care/kitchen/foodLogic.hpp"
 #include "game/care/kitchen/kitchenLogic.hpp"
@@ -16,6 +16,11 @@ namespace paw {
 
 void countFood::requiredReferences(engine::RequiredReferences& needs) const {
     needs.need("catoJumpGwallScript", catoJumpGwallScript);
+    needs.need("kitchenLogicS", kitchenLogicS);
+    needs.need("foodLogicScript", foodLogicScript);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+    needs.need("bowlAnimator", bowlAnimator);
+    needs.need("dogPlayLogic", dogPlayLogic);
 }
 
 void countFood::onEnable() {
@@ -48,23 +53,23 @@ void countFood::onTriggerEnter2D(engine::Collider2D& other) {
 
 void countFood::endMeal() {
     sayOnce = true;
-    if (kitchenLogicS) kitchenLogicS->cancelAllInvokes();
-    if (foodLogicScript) foodLogicScript->cancelTouchFood();
+    kitchenLogicS->cancelAllInvokes();
+    foodLogicScript->cancelTouchFood();
     if (kitchenLogicS) {
         kitchenLogicS->stopFoodGameFromFoodLogic();
         kitchenLogicS->oneEndGameSetStats();
     }
     catoJumpGwallScript->findCorrectActivePet();
-    if (dogReactsToTalk) dogReactsToTalk->foodsayEnd();
+    dogReactsToTalk->foodsayEnd();
     countFoodInt = 0;
-    if (foodLogicScript) foodLogicScript->stopAllInvokes();
-    if (bowlAnimator) bowlAnimator->setTrigger("Out");
+    foodLogicScript->stopAllInvokes();
+    bowlAnimator->setTrigger("Out");
 }
 
 void countFood::commonTail() {
     cancelInvoke("setActiveOffAllObjects");
     invoke("setActiveOffAllObjects", cleanUpDelay, [this] { setActiveOffAllObjects(); });
-    if (dogPlayLogic) dogPlayLogic->stopLoopingVideoAndGoToFoodR();
+    dogPlayLogic->stopLoopingVideoAndGoToFoodR();
     if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->playOneShotSfx(bravoDoneAudio, 1);
 }
 

@@ -1,8 +1,8 @@
 #include "game/care/needs/EnergyBarLogic.hpp"
 
 #include "engine/ui/Text.hpp"
-#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/ads/listeners/AdsNetworkListenerEnergy.hpp"
+#include "game/ads/networks/AdsNetwork.hpp"
 #include "game/care/needs/statsLogic.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
@@ -21,6 +21,16 @@ constexpr int kNoRewardId = -1;
 constexpr std::string_view kPlacement = "energy_bar";
 } // namespace
 
+void EnergyBarLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dontHaveEnergy_NOFF", dontHaveEnergy_NOFF);
+    needs.need("energyShowGet", energyShowGet);
+    needs.need("adsListenerEnergy", adsListenerEnergy);
+    needs.need("mainButtonsLogicS", mainButtonsLogicS);
+    needs.need("dogReactsToTalkS", dogReactsToTalkS);
+    needs.need("statsLogicS", statsLogicS);
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+}
+
 void EnergyBarLogic::setTexts() {
     ReturnInfo* info = ReturnInfo::Instance();
     if (addText && info && info->languageClassExtra)
@@ -32,14 +42,13 @@ void EnergyBarLogic::onEnergyBarClick() {
         if (noInternet) noInternet->setActive(true);
         return;
     }
-    if (mainButtonsLogicS) mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
-    if (adsListenerEnergy) adsListenerEnergy->setEnabled(true);
+    mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
+    adsListenerEnergy->setEnabled(true);
     if (AdsNetwork::instance) AdsNetwork::instance->showRewardedVideoAd(kNoRewardId, std::string(kPlacement));
-    if (dogPlayLogicS) dogPlayLogicS->pauseVideoPlayForAdds();
+    dogPlayLogicS->pauseVideoPlayForAdds();
 }
 
 void EnergyBarLogic::resumePetVideo() {
-    if (!dogPlayLogicS) return;
     if (switchHousesLogicS && switchHousesLogicS->position == gardenRoom)
         dogPlayLogicS->resumeVideoPlayForAddsGarden();
     else
@@ -47,7 +56,7 @@ void EnergyBarLogic::resumePetVideo() {
 }
 
 void EnergyBarLogic::afterCloseRewardedVideo() {
-    if (dogReactsToTalkS) dogReactsToTalkS->saySoMuchEnergyGot();
+    dogReactsToTalkS->saySoMuchEnergyGot();
     resumePetVideo();
     giveEnergy(energyValueGive);
 }
@@ -65,13 +74,13 @@ void EnergyBarLogic::giveEnergyAfterSheeps(int giveThisMuchEnergy) {
 }
 
 void EnergyBarLogic::giveEnergy(int amount) {
-    if (energyShowGet) energyShowGet->setActive(true);
+    energyShowGet->setActive(true);
     if (BetweenScenesSave* carried = BetweenScenesSave::Instance()) {
         carried->resetStatsValueHolder();
         carried->statsValueHolder[kEnergyNeed] = amount;
     }
-    if (statsLogicS) statsLogicS->setStatsValue();
-    if (dontHaveEnergy_NOFF) dontHaveEnergy_NOFF->setActive(false);
+    statsLogicS->setStatsValue();
+    dontHaveEnergy_NOFF->setActive(false);
 }
 
 void EnergyBarLogic::moveZaruAway() {

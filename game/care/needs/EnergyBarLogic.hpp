@@ -35,6 +35,7 @@ public:
     engine::Ref<DogPlayLogic> dogPlayLogicS;
     int energyValueGive = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override { setTexts(); }
 
     void setTexts();

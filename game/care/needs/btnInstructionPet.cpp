@@ -16,15 +16,19 @@ float distanceSquared(engine::Vector3 a, engine::Vector3 b) {
 }
 } // namespace
 
+void btnInstructionPet::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("handShowObj", handShowObj);
+    needs.need("objectToLerp", objectToLerp);
+    needs.need("objectToLerpAnimator", objectToLerpAnimator);
+}
+
 void btnInstructionPet::onEnable() {
-    if (objectToLerpAnimator) objectToLerpAnimator->setTrigger("reset");
-    if (handShowObj) {
-        handShowObj->transform().setLocalPosition({});
-        if (engine::Transform* first = handShowObj->transform().getChild(0)) first->setLocalPosition({});
-    }
-    if (objectToLerp) objectToLerp->setLocalPosition({});
+    objectToLerpAnimator->setTrigger("reset");
+    handShowObj->transform().setLocalPosition({});
+    if (engine::Transform* first = handShowObj->transform().getChild(0)) first->setLocalPosition({});
+    objectToLerp->setLocalPosition({});
     startLerping = false;
-    if (handShowObj) handShowObj->setActive(true);
+    handShowObj->setActive(true);
     switch (testThis) {
     case 1:
         helpFoodBag();
@@ -57,15 +61,14 @@ void btnInstructionPet::onEnable() {
 
 void btnInstructionPet::onDisable() {
     startLerping = startLerpingtwo = false;
-    if (!handShowObj) return;
-    if (objectToLerp) objectToLerp->setLocalPosition({});
+    objectToLerp->setLocalPosition({});
     handShowObj->setActive(false);
 }
 
 void btnInstructionPet::startHint(const engine::Ref<engine::GameObject>& tool, const char* gesture,
                                   bool local) {
-    if (objectToLerp) objectToLerp->setLocalPosition({});
-    if (handShowObj) handShowObj->setActive(true);
+    objectToLerp->setLocalPosition({});
+    handShowObj->setActive(true);
     triggerString = gesture;
     if (tool) endPosObjectLerp = local ? tool->transform().localPosition() : tool->transform().position();
     startTime = engine::Time::time();
@@ -96,11 +99,11 @@ void btnInstructionPet::helpMopLoo() {
 }
 
 void btnInstructionPet::helpWakeUpPet() {
-    if (objectToLerp) objectToLerp->setLocalPosition({});
-    if (handShowObj) handShowObj->setActive(true);
+    objectToLerp->setLocalPosition({});
+    handShowObj->setActive(true);
     triggerString = "wakeup";
     endPosObjectLerp = {};
-    if (objectToLerpAnimator) objectToLerpAnimator->setTrigger(triggerString);
+    objectToLerpAnimator->setTrigger(triggerString);
 }
 
 void btnInstructionPet::startLerpingOne() {
@@ -120,7 +123,6 @@ float btnInstructionPet::fraction() const {
 }
 
 void btnInstructionPet::step(bool local) {
-    if (!objectToLerp) return;
     const engine::Vector3 from = local ? objectToLerp->localPosition() : objectToLerp->position();
     const float t = fraction();
     const engine::Vector3 to = t >= 1 ? endPosObjectLerp : from + (endPosObjectLerp - from) * t;
@@ -129,7 +131,7 @@ void btnInstructionPet::step(bool local) {
     else
         objectToLerp->setPosition(to);
     if (distanceSquared(to, endPosObjectLerp) >= arrived) return;
-    if (objectToLerpAnimator) objectToLerpAnimator->setTrigger(triggerString);
+    objectToLerpAnimator->setTrigger(triggerString);
     (local ? startLerping : startLerpingtwo) = false;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/objects/Component.hpp"
 #include "engine/math/Math.hpp"
+#include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 
 #include <string>
@@ -32,6 +32,7 @@ public:
     bool startLerping = false, startLerpingtwo = false;
     float startTime = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onDisable() override;
     void lateUpdate() override;

@@ -71,6 +71,7 @@ void statsLogic::requiredReferences(engine::RequiredReferences& needs) const {
     needs.need("energy_A", energy_A);
     needs.need("petEmoji", petEmoji);
     needs.need("petEmojiAnimy", petEmojiAnimy);
+    needs.need("shineBackingFullSreward", shineBackingFullSreward);
     needs.need("dogReactsToTalkS", dogReactsToTalkS);
 }
 
@@ -182,12 +183,12 @@ void statsLogic::showNextLevelDailyReward() {
     if (!hub || hub->getdailyActivitesNewSize() != 0) return;
     if (!clipBoardLogicS || !clipBoardLogicS->canCollectRewardDaily) return;
     clipBoardLogicS->giveRewardDailyDoneCallFromStats();
-    if (dogReactsToTalkS) dogReactsToTalkS->sayDailyDoneThanks();
+    dogReactsToTalkS->sayDailyDoneThanks();
 }
 
 void statsLogic::giveRewardForFullStats() {
-    if (shineBackingFullSreward) shineBackingFullSreward->setActive(true);
-    if (dogReactsToTalkS) dogReactsToTalkS->sayIfeelRealyGood();
+    shineBackingFullSreward->setActive(true);
+    dogReactsToTalkS->sayIfeelRealyGood();
     invoke("delayShowClaimWindow", kClaimWindowDelay, [this] { delayShowClaimWindow(); });
 }
 

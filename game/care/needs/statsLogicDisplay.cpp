@@ -69,8 +69,8 @@ int statsLogic::moodState() const {
 void statsLogic::setEmojiImage() {
     petEmoCountState = moodState();
     if (petEmoCountState != PetEmoCurrentState) {
-        if (petEmojiAnimy) petEmojiAnimy->setTrigger("change");
-        if (petEmoji) petEmoji->setSprite(ReturnInfo::getPetEmojiImage(petEmoCountState));
+        petEmojiAnimy->setTrigger("change");
+        petEmoji->setSprite(ReturnInfo::getPetEmojiImage(petEmoCountState));
         PetEmoCurrentState = petEmoCountState;
     }
     ReturnInfo* hub = ReturnInfo::Instance();
@@ -81,7 +81,7 @@ void statsLogic::setEmojiImageOnStart() {
     petEmoCountState = moodState();
     ReturnInfo* hub = ReturnInfo::Instance();
     if (hub && hub->getdailyActivitesNewSize() == 0) setEmojiPositionToActivitesBtn();
-    if (petEmoji) petEmoji->setSprite(ReturnInfo::getPetEmojiImage(petEmoCountState));
+    petEmoji->setSprite(ReturnInfo::getPetEmojiImage(petEmoCountState));
     PetEmoCurrentState = petEmoCountState;
 }
 
@@ -89,7 +89,7 @@ void statsLogic::setEmojiPositionToActivitesBtn() {
     if (onceMoveSmiley) return;
     cancelInvoke("setEmojiPositionToRest");
     invoke("setEmojiPositionToRest", kEmojiRestDelay, [this] { setEmojiPositionToRest(); });
-    if (petEmojiAnimy) petEmojiAnimy->setTrigger("away");
+    petEmojiAnimy->setTrigger("away");
 }
 
 void statsLogic::moveEmojiTo(engine::GameObject& anchor) {
@@ -99,7 +99,7 @@ void statsLogic::moveEmojiTo(engine::GameObject& anchor) {
     if (emoji && place) emoji->setAnchors(place->anchorMin(), place->anchorMax());
     petEmoji->transform().setParent(&anchor.transform(), false);
     petEmoji->transform().setLocalPosition({0, 0, 0});
-    if (petEmojiAnimy) petEmojiAnimy->setTrigger("back");
+    petEmojiAnimy->setTrigger("back");
 }
 
 void statsLogic::setEmojiPositionToRest() {

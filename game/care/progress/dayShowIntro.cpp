@@ -39,6 +39,11 @@ void trigger(const engine::Ref<engine::Animator>& animator, std::string_view nam
 }
 } // namespace
 
+void dayShowIntro::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dayNameTxt", dayNameTxt);
+    needs.need("DayImg", DayImg);
+}
+
 void dayShowIntro::onEnable() {
     invoke("delaySoundA", 0.75f, [] { playSound("popOutReallyNice", 0.6f); });
     invoke("delaySoundB", 6, [] { playSound("cloudPop", 0.4f); });
@@ -83,11 +88,11 @@ void dayShowIntro::showDay(int day, const std::string& title) {
     LanguageChangeClass* texts = info ? info->languagechangeclass.get() : nullptr;
     if (dayTxt && texts)
         dayTxt->setText(std::string(texts->dailyRewards(language, kDayLine)) + std::to_string(day));
-    if (dayNameTxt) dayNameTxt->setText("*" + title + "*");
+    dayNameTxt->setText("*" + title + "*");
 }
 
 void dayShowIntro::setImageHeart() {
-    if (DayImg) DayImg->setSprite(std::string(kHeartSprite));
+    DayImg->setSprite(std::string(kHeartSprite));
 }
 
 } // namespace paw

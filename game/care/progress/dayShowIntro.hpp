@@ -26,6 +26,7 @@ public:
     engine::Ref<engine::Image> DayImg;
     std::string language;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
 
     // The card as the home opens.

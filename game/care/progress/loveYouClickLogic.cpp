@@ -9,8 +9,8 @@ void loveYouClickLogic::onCLickHeart() {
     // The "click" state ends by hiding the heart: each showing gives one tap.
     if (tapped_) return;
     tapped_ = true;
-    if (heartAnimator) heartAnimator->setTrigger("click");
-    if (giveXpScript) giveXpScript->addToProgress(setGive);
+    heartAnimator->setTrigger("click");
+    giveXpScript->addToProgress(setGive);
 }
 
 } // namespace paw

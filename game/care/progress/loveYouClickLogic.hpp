@@ -22,6 +22,10 @@ public:
     engine::Ref<engine::Animator> heartAnimator;
     int setGive = loveGive;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("heartAnimator", heartAnimator);
+        needs.need("giveXpScript", giveXpScript);
+    }
     void onEnable() override { tapped_ = false; }
     void setNikaLove(int nikaLove) { setGive = nikaLove; }
     void onCLickHeart();

@@ -1,11 +1,11 @@
 #include "game/care/progress/progressXpFab.hpp"
 
 #include "engine/animation/Animator.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/objects/Transform.hpp"
-#include "engine/objects/World.hpp"
 #include "game/arena/ManuUIlogic.hpp"
 #include "game/care/progress/ProgressBar.hpp"
 #include "game/core/effects/ClipNames.hpp"
@@ -29,19 +29,26 @@ template <class T> T* componentOn(std::string_view objectName) {
 }
 } // namespace
 
+void progressXpFab::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("levelIntText", levelIntText);
+    needs.need("levelText", levelText);
+    needs.need("petImg", petImg);
+    needs.need("amountXp", amountXp);
+}
+
 void progressXpFab::setObjectParent(engine::GameObject& CameraObject, engine::Vector3 position) {
     transform().setParent(&CameraObject.transform(), false);
     transform().setLocalPosition(position);
 }
 
 void progressXpFab::drawLevel(int level, int valueInLevel) {
-    if (levelIntText) levelIntText->setText(std::to_string(level));
+    levelIntText->setText(std::to_string(level));
     if (levelProgress) {
         levelProgress->setMinValue(0);
         levelProgress->setMaxValue(static_cast<float>(ProgressBar::levelSpan(level)));
         levelProgress->setValue(static_cast<float>(valueInLevel));
     }
-    if (levelText) levelText->setText(ProgressBar::levelLine(level, dogName, getLanguage));
+    levelText->setText(ProgressBar::levelLine(level, dogName, getLanguage));
 }
 
 void progressXpFab::SetBeforeAdding() {
@@ -52,14 +59,14 @@ void progressXpFab::SetBeforeAdding() {
     const int total = info->getCurrentXpInt();
     const int level = info->getcurrentlevel(total);
     drawLevel(level, total - info->getlvlset(level));
-    if (petImg) petImg->setSprite(ProgressBar::petPicture());
+    petImg->setSprite(ProgressBar::petPicture());
 }
 
 void progressXpFab::addToProgress(int xpAmount, float scale) {
     ReturnInfo* info = ReturnInfo::Instance();
     if (!info) return;
     SetBeforeAdding();
-    if (amountXp) amountXp->setText("+" + std::to_string(xpAmount));
+    amountXp->setText("+" + std::to_string(xpAmount));
     transform().setLocalScale({scale, scale, 1});
     xpToGive = xpAmount;
     const int before = info->getCurrentXpInt();

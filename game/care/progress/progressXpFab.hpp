@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/objects/Component.hpp"
 #include "engine/math/Math.hpp"
+#include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 
 #include <string>
@@ -32,6 +32,7 @@ public:
     std::string dogName;
     int xpToGive = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void addToProgress(int xpAmount, float scale);
     void setObjectParent(engine::GameObject& CameraObject, engine::Vector3 position);
     void SetBeforeAdding();

@@ -1,8 +1,8 @@
 #include "game/care/progress/xpLogicGive.hpp"
 
-#include "engine/ui/Text.hpp"
 #include "engine/objects/Time.hpp"
 #include "engine/objects/Transform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/effects/countUpSteps.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
@@ -18,6 +18,12 @@ constexpr std::string_view kCountUp = "countUp";
 constexpr std::string_view kBack = "lerpToPositionBack";
 } // namespace
 
+void xpLogicGive::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("xpText", xpText);
+    needs.need("textToSetCoins", textToSetCoins);
+    needs.need("xpObject", xpObject);
+}
+
 void xpLogicGive::start() {
     takeStartPosition();
 }
@@ -32,7 +38,7 @@ void xpLogicGive::takeStartPosition() {
 void xpLogicGive::lerpToPosition(int CountAmount) {
     // The first gain may come in the frame that first shows the counter, before its start.
     takeStartPosition();
-    if (xpText) xpText->setText(std::string(kCaption));
+    xpText->setText(std::string(kCaption));
     currentAmount = 0;
     lerpingGlobal* global = lerpingGlobal::Instance();
     if (global && progressBar)
@@ -48,7 +54,7 @@ void xpLogicGive::lerpToPosition(int CountAmount) {
     cancelInvoke(kCountUp);
     // Nothing to count: a period of countTime / 0 would never end.
     if (CountAmount <= 0) {
-        if (textToSetCoins) textToSetCoins->setText("0");
+        textToSetCoins->setText("0");
         return;
     }
     countStart_ = engine::Time::timeAsDouble() + firstTick;
@@ -64,7 +70,7 @@ void xpLogicGive::countUp() {
     const double period = countTime / static_cast<double>(endAmount);
     const int due = countUpSteps(countStart_, period, engine::Time::timeAsDouble());
     currentAmount = std::min(std::max(currentAmount + 1, due), endAmount);
-    if (textToSetCoins) textToSetCoins->setText(std::to_string(currentAmount));
+    textToSetCoins->setText(std::to_string(currentAmount));
 }
 
 void xpLogicGive::saveShowCoinsPuzzle(int xpAmount, int complexity) {
@@ -78,7 +84,7 @@ void xpLogicGive::saveShowCoinsPuzzleAfterAds(int xpAmount, int complexity) {
     if (!info) return;
     info->puzzleGameVersionFinishedSAVE(complexity);
     info->addToXpPoints(xpAmount);
-    if (xpObject) xpObject->setActive(true);
+    xpObject->setActive(true);
     lerpToPosition(xpAmount);
     info->puzzleGameSetValuesInt("claimReward", 1);
 }

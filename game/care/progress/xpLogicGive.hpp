@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/objects/Component.hpp"
 #include "engine/math/Math.hpp"
+#include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 
 namespace paw::engine {
@@ -28,6 +28,7 @@ public:
     int currentAmount = 0;
     int endAmount = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
 
     void lerpToPosition(int CountAmount);

@@ -8,7 +8,7 @@
 namespace paw {
 
 void showTimeLeft::showTimeText(const std::string& hoursMin) {
-    if (textTime) textTime->setText(hoursMin);
+    textTime->setText(hoursMin);
 }
 
 void showTimeLeft::showTimeTextNewVersion(int seconds) {

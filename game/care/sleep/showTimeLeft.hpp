@@ -16,6 +16,9 @@ class showTimeLeft : public engine::Component {
 public:
     engine::Ref<engine::Text> textTime;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("textTime", textTime);
+    }
     void showTimeText(const std::string& hoursMin);
     // Hours (0 to 23), minutes and seconds of the duration, two digits each: "02:30:00".
     void showTimeTextNewVersion(int seconds);

@@ -25,7 +25,6 @@
 
 namespace paw {
 
-using buttonSwitch::call;
 using buttonSwitch::isShown;
 using buttonSwitch::setShown;
 
@@ -69,8 +68,20 @@ void setScaleAndPlace(engine::GameObject* object, engine::Vector3 scale, engine:
 
 // ---- activities ----
 
+void CancelMiniGames::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dogReactsToTalkS", dogReactsToTalkS);
+    needs.need("kitchenLogicS", kitchenLogicS);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+    needs.need("OverlayCamera", OverlayCamera);
+    needs.need("mainBtnLogic", mainBtnLogic);
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("bathroomLogicS", bathroomLogicS);
+    needs.need("gardenLogicS", gardenLogicS);
+    needs.need("parrotGameLogicS", parrotGameLogicS);
+}
+
 void CancelMiniGames::StopAllGames() {
-    SocialAspectLogic* social = mainBtnLogic ? mainBtnLogic->socialAspectLogicS.get() : nullptr;
+    SocialAspectLogic* social = mainBtnLogic->socialAspectLogicS.get();
     if (social) social->safetySocialTutorialCancel();
     if (isShown(trashBin.get()))
         if (auto* animator = trashBin->getComponent<engine::Animator>()) animator->setTrigger("Out");
@@ -80,9 +91,9 @@ void CancelMiniGames::StopAllGames() {
     if (LockedFeature_NOFF)
         if (auto* animator = LockedFeature_NOFF->getComponent<engine::Animator>())
             animator->setTrigger("out");
-    if (kitchenLogicS) kitchenLogicS->cancelInvoke();
-    call(bathroomLogicS, &bathroomLogic::cancelAllInvokeForReal);
-    call(gardenLogicS, &GardenLogic::onCancelGamesCall);
+    kitchenLogicS->cancelInvoke();
+    bathroomLogicS->cancelAllInvokeForReal();
+    gardenLogicS->onCancelGamesCall();
     setShown(itemSelector.get(), false);
     if (anyShown({&Sponge, &ShowerHead})) stopShower();
     if (anyShown({&Flees, &spraycans})) stopFlees();
@@ -91,16 +102,16 @@ void CancelMiniGames::StopAllGames() {
     setShown(Ticks.get(), false);
     if (anyShown({&magnifyglass, &tickbaskets, &ticktool})) stopTickGame();
     if (isShown(ToothBrush.get())) StopToothGame();
-    call(dogPlayLogicS, &DogPlayLogic::resetVideoStateLikeToothbrushBug);
+    dogPlayLogicS->resetVideoStateLikeToothbrushBug();
     if (isShown(FortuneBall.get())) {
         whineBackOn();
         setShown(FortuneBall.get(), false);
-        if (dogReactsToTalkS) dogReactsToTalkS->TalkOrFortune = 0;
+        dogReactsToTalkS->TalkOrFortune = 0;
     }
     setShown(SecretsShow.get(), false);
     if (isShown(parrotGameObj.get())) {
         whineBackOn();
-        call(parrotGameLogicS, &parrotGameLogic::endParrotGame);
+        parrotGameLogicS->endParrotGame();
         setShown(parrotGameObj.get(), false);
     }
     setShown(writeTalk.get(), false);
@@ -108,7 +119,7 @@ void CancelMiniGames::StopAllGames() {
     setShown(sheepCountSleep_NOFF.get(), false);
     if (isShown(PetStatsRPG_NOFF.get())) hideAll({&PetStatsRPG_NOFF, &CanvasDiploma_NOFF});
     setShown(ToiletWindow_NOFF.get(), false);
-    const bool fliesEvent = randomEventsLogicS && randomEventsLogicS->isRandomEventShowerRunning();
+    const bool fliesEvent = randomEventsLogicS->isRandomEventShowerRunning();
     if (isShown(SHOWER_GAME.get()) && !fliesEvent)
         for (engine::GameObject* piece : childrenOf(SHOWER_GAME.get()))
             piece->setActive(false);
@@ -117,7 +128,7 @@ void CancelMiniGames::StopAllGames() {
 }
 
 void CancelMiniGames::whineBackOn() {
-    call(dogReactsToTalkS, &DogReactsToTalk::exclusiveSetWhineSystemNowReal);
+    dogReactsToTalkS->exclusiveSetWhineSystemNowReal();
 }
 
 void CancelMiniGames::stopShower() {
@@ -136,7 +147,7 @@ void CancelMiniGames::stopWaterGame() {
     for (engine::GameObject* drop : childrenOf(parentWater.get()))
         world().destroy(*drop);
     clearCounter<CountDropsBowl>(bowlCount.get());
-    call(kitchenLogicS, &kitchenLogic::stopAllGames);
+    kitchenLogicS->stopAllGames();
     hideAll({&cupwater, &bowlfoodwaterfull, &cupDrop, &parentWater});
 }
 
@@ -144,7 +155,7 @@ void CancelMiniGames::stopFoodGame() {
     for (engine::GameObject* food : childrenOf(parentFood.get()))
         world().destroy(*food);
     clearCounter<countFood>(bowlCount.get());
-    call(kitchenLogicS, &kitchenLogic::stopAllGames);
+    kitchenLogicS->stopAllGames();
     hideAll({&bowlfoodwaterfull, &parentFood, &foodBagParrent, &heartb, &boneb});
 }
 
@@ -156,7 +167,7 @@ void CancelMiniGames::stopTickGame() {
 
 void CancelMiniGames::StopToothGame() {
     if (bathroomLogicS && bathroomLogicS->moveToothS) bathroomLogicS->moveToothS->cancelGameToothy();
-    call(bathroomLogicS, &bathroomLogic::cancelAllInvokeForReal);
+    bathroomLogicS->cancelAllInvokeForReal();
     hideAll({&Mouth, &ToothBrush});
 }
 
@@ -165,7 +176,7 @@ void CancelMiniGames::cancelSnackOnSwitchHouse() {
 }
 
 void CancelMiniGames::callToCompleteResetDOGGO() {
-    call(mainBtnLogic, &MainButtonsLogic::allBoolToMainFalse);
+    mainBtnLogic->allBoolToMainFalse();
 }
 
 // ---- pet placement ----
@@ -193,7 +204,7 @@ void CancelMiniGames::moveDogToDefaultPositionAndScaleSafety() {
 }
 
 void CancelMiniGames::prepareForOutdoorsBtns() {
-    SocialAspectLogic* social = mainBtnLogic ? mainBtnLogic->socialAspectLogicS.get() : nullptr;
+    SocialAspectLogic* social = mainBtnLogic->socialAspectLogicS.get();
     if (!social) return;
     social->socialTutorial(0);
     social->onSwitchHouseSetItemsSocialWdelay();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/objects/Component.hpp"
 #include "engine/math/Math.hpp"
+#include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
 #include "engine/objects/Sequence.hpp"
 #include "engine/objects/World.hpp"
@@ -85,6 +85,7 @@ public:
     float craneCameraSize = 7.5f;
 
     // ---- activities (CancelMiniGames.cpp) ----
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void StopAllGames();
     void stopShower();
     void stopFlees();

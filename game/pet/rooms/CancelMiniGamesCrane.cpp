@@ -20,7 +20,6 @@
 
 namespace paw {
 
-using buttonSwitch::call;
 using buttonSwitch::isShown;
 using buttonSwitch::setShown;
 
@@ -53,7 +52,7 @@ void CancelMiniGames::CraneGameMainSceneStart() {
             activities->onCloseActivityPass();
         list->setActive(false);
     }
-    call(dogPlayLogicS, &DogPlayLogic::cancelInvokesForCraneGame);
+    dogPlayLogicS->cancelInvokesForCraneGame();
     if (isShown(Pets_NOFF.get())) {
         petsWereActive = true;
         Pets_NOFF->setActive(false);
@@ -95,7 +94,7 @@ void CancelMiniGames::CraneGameMainSceneStartB() {
         dogSize = Background_NOFF->transform().localScale();
         dogPosition = Background_NOFF->transform().localPosition();
     }
-    call(dogPlayLogicS, &DogPlayLogic::gardenStartAsMainTest);
+    dogPlayLogicS->gardenStartAsMainTest();
     if (Background_NOFF) {
         Background_NOFF->transform().setLocalScale(dogSize * 0.7f);
         Background_NOFF->transform().setLocalPosition(dogPositionCrane);
@@ -107,7 +106,7 @@ void CancelMiniGames::CraneGameMainSceneStartB() {
         boxBuilderGameA->setActive(true);
         boxBuilderGameA->transform().setPosition(cranePosition);
     }
-    if (OverlayCamera) OverlayCamera->setOrthographicSize(craneCameraSize);
+    OverlayCamera->setOrthographicSize(craneCameraSize);
     if (auto* crane = boxBuilderGameA ? boxBuilderGameA->getComponent<boxBuilderGame>() : nullptr) {
         crane->setGameParameters(boxBuilderGame::mainActivity, craneTries, kCraneComplexity,
                                  OverlayCamera.get());
@@ -151,14 +150,14 @@ void CancelMiniGames::stopCraneGameB() {
         Background_NOFF->transform().setLocalScale(dogSize);
         Background_NOFF->transform().setLocalPosition(dogPosition);
     }
-    call(dogPlayLogicS, &DogPlayLogic::stopGardenLoop);
+    dogPlayLogicS->stopGardenLoop();
     setCraneHomeShown(true);
-    if (OverlayCamera) OverlayCamera->setOrthographicSize(cameraOriginalSize);
+    OverlayCamera->setOrthographicSize(cameraOriginalSize);
     setShown(ChooseBreedHeadBody.get(), true);
     setShown(boxBuilderGameA.get(), false);
-    call(mainBtnLogic, &MainButtonsLogic::resetActionButtonBoolEveryt);
+    mainBtnLogic->resetActionButtonBoolEveryt();
     restartTimer("hideButtonsCrane", craneButtonsHide, &CancelMiniGames::hideButtonsCrane);
-    call(mainBtnLogic, &MainButtonsLogic::closeItemsForHouseFORCED);
+    mainBtnLogic->closeItemsForHouseFORCED();
     if (petsWereActive) {
         petsWereActive = false;
         setShown(Pets_NOFF.get(), true);
@@ -168,14 +167,14 @@ void CancelMiniGames::stopCraneGameB() {
 }
 
 void CancelMiniGames::hideButtonsCrane() {
-    call(mainBtnLogic, &MainButtonsLogic::hideHouseButtonsActionRandomEvents);
+    mainBtnLogic->hideHouseButtonsActionRandomEvents();
     if (GameManager* manager = GameManager::Instance()) manager->NewLevelCheck();
 }
 
 engine::Sequence CancelMiniGames::showRewardPassRewardDelay(int rewardID, int rewardQuantityPass,
                                                             float delay) {
     co_await engine::wait(delay);
-    if (randomEventsLogicS) randomEventsLogicS->showRewardCraneGame(rewardID, rewardQuantityPass);
+    randomEventsLogicS->showRewardCraneGame(rewardID, rewardQuantityPass);
 }
 
 void CancelMiniGames::showRewardPassRewardDelayStart(int rewardID, int rewardQuantityPass, float delay) {
@@ -184,7 +183,7 @@ void CancelMiniGames::showRewardPassRewardDelayStart(int rewardID, int rewardQua
 
 engine::Sequence CancelMiniGames::showRewardGlobalDelay(int rewardID, int rewardQuantityPass, float delay) {
     co_await engine::wait(delay);
-    if (randomEventsLogicS) randomEventsLogicS->showRewardGlobalDelayA(rewardID, rewardQuantityPass);
+    randomEventsLogicS->showRewardGlobalDelayA(rewardID, rewardQuantityPass);
 }
 
 } // namespace paw

@@ -1,12 +1,12 @@
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 
 #include "engine/animation/Animator.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/objects/GameObject.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/particles/ParticleSystem.hpp"
-#include "engine/ui/Text.hpp"
 #include "engine/objects/Transform.hpp"
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/care/sleep/lightSwitchLogic.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
@@ -34,7 +34,6 @@
 
 namespace paw {
 
-using buttonSwitch::call;
 using buttonSwitch::isShown;
 using buttonSwitch::setShown;
 
@@ -71,6 +70,13 @@ void SwitchHousesLogic::requiredReferences(engine::RequiredReferences& needs) co
     needs.need("lightSwitchLogicS", lightSwitchLogicS);
     needs.need("storeGeneralLogicS", storeGeneralLogicS);
     needs.need("randomEventsLogicS", randomEventsLogicS);
+    needs.need("setCamClearColor", setCamClearColor);
+    needs.need("bodyTouchGeneralS", bodyTouchGeneralS);
+    needs.need("apperalAnimatorS", apperalAnimatorS);
+    needs.need("disciplineTimeGamesS", disciplineTimeGamesS);
+    needs.need("speechRecognizerVexaS", speechRecognizerVexaS);
+    needs.need("setDogApperalS", setDogApperalS);
+    needs.need("activateBreedTouchS", activateBreedTouchS);
 }
 
 void SwitchHousesLogic::start() {
@@ -114,7 +120,7 @@ void SwitchHousesLogic::arrowSwitch(int step) {
     if (step > 0 && position >= roomCount) room = 1;
     const bool startWhine = !(dogReactsToTalkS->canStartWhineSystem());
     changeHouseLogic(room, startWhine);
-    call(bodyTouchGeneralS, &bodyTouchGeneral::callThisToResetTouch);
+    bodyTouchGeneralS->callThisToResetTouch();
     afterArrowSwitch();
 }
 
@@ -131,15 +137,14 @@ void SwitchHousesLogic::afterArrowSwitch() {
 void SwitchHousesLogic::changeHouseLogic(int positionLocal, bool startWhine) {
     const int leaving = currentPosition;
     if (startWhine && !tutorialRuns()) dogReactsToTalkS->delayedWhineSystem(0.3f);
-    if (positionLocal != roomCount) call(apperalAnimatorS, &apperalAnimator::apperalRestartOnSwitchHouses);
+    if (positionLocal != roomCount) apperalAnimatorS->apperalRestartOnSwitchHouses();
     if (leaving == 3) lightSwitchLogicS->setSwitchClickable(false);
     if (positionLocal == 3 && !tutorialRuns()) lightSwitchLogicS->setSwitchClickable(true);
     if (positionLocal == 6 || leaving == roomCount) {
         cancelMiniGamesS->moveDogToDefaultPositionAndScaleSafety();
-        call(apperalAnimatorS, &apperalAnimator::startApperalShowEverything);
+        apperalAnimatorS->startApperalShowEverything();
     }
-    if (positionLocal == 6 || positionLocal == roomCount)
-        call(apperalAnimatorS, &apperalAnimator::stopAperralHideEverything);
+    if (positionLocal == 6 || positionLocal == roomCount) apperalAnimatorS->stopAperralHideEverything();
     mainButtonsLogicS->allBoolToMainFalse();
     showOnlyTransitionNice();
     storeGeneralLogicS->resetStoreOpened();
@@ -169,8 +174,8 @@ void SwitchHousesLogic::changeHouseLogic(int positionLocal, bool startWhine) {
     scheduleRoomSetUp(positionLocal);
     cancelInvoke("checkDisciplineGame");
     invoke("checkDisciplineGame", delaySfx + kDisciplineAfterSetUp,
-           [this] { call(disciplineTimeGamesS, &disciplineTimeGames::checkIfDisciplineTimeInRange); });
-    call(speechRecognizerVexaS, &SpeechRecognizerVexa::stopListeningOnSwitchHouses);
+           [this] { disciplineTimeGamesS->checkIfDisciplineTimeInRange(); });
+    speechRecognizerVexaS->stopListeningOnSwitchHouses();
     bugFixAudioVolume();
     trigger(handHelper, "out");
     dogPlayLogicS->cancelInvokesButttons();
@@ -233,7 +238,7 @@ void SwitchHousesLogic::restartTimer(std::string_view name, float delay,
 }
 
 void SwitchHousesLogic::delayedEnableApperal() {
-    call(setDogApperalS, &setDogApperalOnStart::setBackDogApperal);
+    setDogApperalS->setBackDogApperal();
 }
 
 // ---- arrow lock ----
@@ -350,7 +355,7 @@ engine::Color SwitchHousesLogic::getColorRoomBacking(int room) {
 }
 
 void SwitchHousesLogic::setCameraColor(int room) {
-    if (setCamClearColor) setCamClearColor->setColor(getColorRoomBacking(room));
+    setCamClearColor->setColor(getColorRoomBacking(room));
 }
 
 void SwitchHousesLogic::setCaption(int room) {

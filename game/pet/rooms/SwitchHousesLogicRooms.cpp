@@ -19,7 +19,6 @@
 
 namespace paw {
 
-using buttonSwitch::call;
 using buttonSwitch::setShown;
 
 namespace {
@@ -47,7 +46,7 @@ void SwitchHousesLogic::stopGardenLoop() {
 }
 
 void SwitchHousesLogic::backToNormalTouch() {
-    call(activateBreedTouchS, &activateBreedTouch::backToNormalTouch);
+    activateBreedTouchS->backToNormalTouch();
 }
 
 engine::GameObject* SwitchHousesLogic::canvasOf(int room) const {
@@ -83,7 +82,7 @@ void SwitchHousesLogic::handleCanvasesChange(int room) {
     // The light switch and its dark belong to the bedroom alone.
     if (bedroomHandleS)
         room == 3 ? bedroomHandleS->EnableBedroomRoom() : bedroomHandleS->DisableBedroomRoom();
-    call(activateBreedTouchS, &activateBreedTouch::sponsorshipSafetyCollidersIgnoreSetSwitchHouses);
+    activateBreedTouchS->sponsorshipSafetyCollidersIgnoreSetSwitchHouses();
 }
 
 // ---- room set-ups after a full switch ----
@@ -133,7 +132,7 @@ void SwitchHousesLogic::youRoomSet() {
 // Outdoors and the garden: the pet sits silent in its outdoor loop.
 void SwitchHousesLogic::outdoorRoomCommon(int room) {
     position = currentPosition = room;
-    call(activateBreedTouchS, &activateBreedTouch::touchForGarden);
+    activateBreedTouchS->touchForGarden();
     handleCanvasesChange(room);
     setCaption(room);
     dogPlayLogicS->pauseAudio();
@@ -307,7 +306,7 @@ void SwitchHousesLogic::gardenSetRandomEvents() {
     petMove();
     setShown(sunShinny.get(), true);
     position = roomCount;
-    call(activateBreedTouchS, &activateBreedTouch::touchForGarden);
+    activateBreedTouchS->touchForGarden();
     handleCanvasesChange(roomCount);
     setCaption(roomCount);
     dogPlayLogicS->pauseAudio();

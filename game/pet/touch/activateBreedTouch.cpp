@@ -1,12 +1,12 @@
 #include "game/pet/touch/activateBreedTouch.hpp"
 
-#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/objects/GameObject.hpp"
-#include "engine/physics/PhysicsWorld2D.hpp"
-#include "engine/physics/PolygonCollider2D.hpp"
 #include "engine/objects/Screen.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
+#include "engine/physics/PolygonCollider2D.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/pet/touch/bodyTouchGeneral.hpp"
@@ -132,7 +132,7 @@ void activateBreedTouch::sponsorshipSafetyCollidersIgnoreSetSwitchHouses() {
 
 void activateBreedTouch::callThisOnPuzzleActivate() {
     DogPlayLogic::startedPetingVid = false;
-    if (bodyTouchGeneralS) bodyTouchGeneralS->callThisToResetTouch();
+    bodyTouchGeneralS->callThisToResetTouch();
 }
 
 engine::GameObject* activateBreedTouch::breedModel() const {
@@ -153,7 +153,7 @@ void activateBreedTouch::setCollidersEnabled(bool on) {
 }
 
 void activateBreedTouch::setTracker(bool on) {
-    if (bodyTouchGeneralS) bodyTouchGeneralS->gameObject().setActive(on);
+    bodyTouchGeneralS->gameObject().setActive(on);
 }
 
 } // namespace paw

@@ -30,6 +30,9 @@ public:
     engine::Ref<engine::GameObject> sleepGeneral;
     float x = 0, y = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("bodyTouchGeneralS", bodyTouchGeneralS);
+    }
     void start() override;
     void onEnable() override;
 

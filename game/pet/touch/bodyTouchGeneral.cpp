@@ -30,6 +30,12 @@ bool onThePet(const engine::Collider2D* hit) {
 }
 } // namespace
 
+void bodyTouchGeneral::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("callVideoReaction", callVideoReaction);
+    needs.need("mainBtnsLogicS", mainBtnsLogicS);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+}
+
 void bodyTouchGeneral::start() {
     if (ReturnInfo::getBreed == petvideo::bordercolli) {
         headAnimy = headAnimyBorderCollie;
@@ -77,7 +83,7 @@ void bodyTouchGeneral::dragFrame() {
         startPosX = currentPosX;
         startPosY = currentPosY;
     }
-    if (!onceThanStop && callVideoReaction) {
+    if (!onceThanStop) {
         isInMainLoop = callVideoReaction->isInMainLoop();
         const bool stroked = std::abs(currentPosX - startPosX) > sensitivity ||
                              std::abs(currentPosY - startPosY) > sensitivity;
@@ -92,29 +98,27 @@ void bodyTouchGeneral::startPetting() {
     onceThanStop = startedPetting = true;
     callVideoReaction->startPettingVoids();
     if (!tutorial) {
-        if (mainBtnsLogicS) mainBtnsLogicS->hideHouseButtonsActionRandomEvents();
+        mainBtnsLogicS->hideHouseButtonsActionRandomEvents();
         callVideoReaction->actionButtonBusyPetting(true);
     }
-    if (randomEventsLogicS) randomEventsLogicS->startFunUpOnTouchPettting();
+    randomEventsLogicS->startFunUpOnTouchPettting();
 }
 
 void bodyTouchGeneral::onMouseUp() {
     fingerIsDown = false;
-    if (callVideoReaction) {
-        isInMainLoop = callVideoReaction->isInMainLoop();
-        hasEndedPetting = callVideoReaction->hasEndedPettingGet();
-        isInMain = callVideoReaction->getToMainLoopBool();
-    }
-    if (ReturnInfo::canReact && callVideoReaction) {
+    isInMainLoop = callVideoReaction->isInMainLoop();
+    hasEndedPetting = callVideoReaction->hasEndedPettingGet();
+    isInMain = callVideoReaction->getToMainLoopBool();
+    if (ReturnInfo::canReact) {
         if (!startedPetting) {
             if (hasEndedPetting && isInMain) tapReaction();
         } else if (!isInMainLoop) {
-            if (randomEventsLogicS) randomEventsLogicS->stopFunUpOnTouchPettting();
+            randomEventsLogicS->stopFunUpOnTouchPettting();
             callVideoReaction->cancelPettingLoop();
             callVideoReaction->actionButtonBusyPetting(false);
             startedPetting = false;
         } else {
-            if (randomEventsLogicS) randomEventsLogicS->stopFunUpOnTouchPettting();
+            randomEventsLogicS->stopFunUpOnTouchPettting();
             cancelInvoke("bugFix");
             invoke("bugFix", bugFixDelay, [this] { bugFix(); });
         }
@@ -138,7 +142,6 @@ void bodyTouchGeneral::tapReaction() {
 }
 
 void bodyTouchGeneral::bugFix() {
-    if (!callVideoReaction) return;
     isInMainLoop = callVideoReaction->isInMainLoop();
     if (isInMainLoop || !startedPetting) return;
     // The petting segment began after the finger was lifted: end it and give the button back, as
@@ -168,7 +171,6 @@ void bodyTouchGeneral::setBackJustBools() {
 
 void bodyTouchGeneral::callThisToResetTouch() {
     setBackJustBools();
-    if (!callVideoReaction) return;
     callVideoReaction->setHasEndedPetting();
     callVideoReaction->callToResetPetting();
 }

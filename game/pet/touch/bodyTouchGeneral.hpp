@@ -43,6 +43,7 @@ public:
     float startTimeInCollider = 0, timeOutsideCollider = 0;
     int headTouchCount = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     void update() override;
     void onMouseDown() override;

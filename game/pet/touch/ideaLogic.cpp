@@ -6,12 +6,12 @@
 namespace paw {
 
 void ideaLogic::comeIn() {
-    if (bulbyAnimator) bulbyAnimator->setTrigger("in");
+    bulbyAnimator->setTrigger("in");
 }
 
 void ideaLogic::onCLickBulby() {
-    if (bulbyAnimator) bulbyAnimator->setTrigger("out");
-    if (dogReactsToTalk) dogReactsToTalk->bulbSay();
+    bulbyAnimator->setTrigger("out");
+    dogReactsToTalk->bulbSay();
 }
 
 } // namespace paw

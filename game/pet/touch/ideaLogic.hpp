@@ -18,6 +18,10 @@ public:
     engine::Ref<DogReactsToTalk> dogReactsToTalk;
     int clicky = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("bulbyAnimator", bulbyAnimator);
+        needs.need("dogReactsToTalk", dogReactsToTalk);
+    }
     void comeIn();
     void onCLickBulby();
 };

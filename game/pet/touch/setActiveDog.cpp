@@ -10,9 +10,7 @@ void setActiveDog::start() {
     const std::string& breed = ReturnInfo::getBreed;
     if (breed == petvideo::bordercolli && BorderCollie) BorderCollie->setActive(true);
     if (breed == petvideo::shibainu && ShibaInu) ShibaInu->setActive(true);
-    invoke("setShineDoggo", shineAfter, [this] {
-        if (shineRays) shineRays->setActive(true);
-    });
+    invoke("setShineDoggo", shineAfter, [this] { shineRays->setActive(true); });
 }
 
 } // namespace paw

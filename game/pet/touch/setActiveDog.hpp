@@ -20,6 +20,9 @@ public:
     engine::Ref<engine::GameObject> shineRays;
     engine::Ref<engine::Text> breedChoice; // not read
 
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("shineRays", shineRays);
+    }
     void start() override;
 };
 

@@ -9,7 +9,7 @@ void startOnStartApperal::start() {
 }
 
 void startOnStartApperal::delayItCallStart() {
-    if (startThisAnimator) startThisAnimator->setTrigger("start");
+    startThisAnimator->setTrigger("start");
 }
 
 } // namespace paw

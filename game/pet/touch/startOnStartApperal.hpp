@@ -16,6 +16,9 @@ public:
     engine::Ref<engine::Animator> startThisAnimator;
     float delayTime = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override {
+        needs.need("startThisAnimator", startThisAnimator);
+    }
     void start() override;
     void delayItCallStart();
 };

@@ -20,8 +20,11 @@ struct FortuneTeller : TalkFixture {
         engine::GameObject& root = talk->gameObject();
         vexa = &root.addComponent<SpeechRecognizerVexa>();
         vexa->dogReactsScript = talk;
+        vexa->speakerCrossPlatformS = speaker;
         ball = &game.world().createObject("ball", &root.transform()).addComponent<FortuneLogic>();
         ball->dogReactsToTalk = talk;
+        ball->jumpAnimator = &ball->gameObject().addComponent<engine::Animator>(
+            engine::AnimatorController::Builder().state("idle", 1, true).build());
         engine::GameObject& holder =
             game.world().createObject(std::string(sceneObjects::noInternetFind), &root.transform());
         offlineNotice = &game.world().createObject("noInternet_NOFF", &holder.transform());

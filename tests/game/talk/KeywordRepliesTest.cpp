@@ -192,10 +192,15 @@ TEST_F(KeywordReplies, TheHintOffersItsThreeSentencesInTurn) {
     engine::GameObject& panel = game.world().createUIObject("hintPanel", &talk->gameObject().transform());
     panel.setActive(false);
     auto& hint = panel.addComponent<sayThisTxt>();
-    hint.wordTxt = &game.world().createUIObject("wordTxt", &panel.transform()).addComponent<engine::Text>();
+    const auto text = [&](const char* name) {
+        return &game.world().createUIObject(name, &panel.transform()).addComponent<engine::Text>();
+    };
+    hint.trySayingTxt = text("trySayingTxt");
+    hint.wordTxt = text("wordTxt");
     const LanguageClassExtra& extra = *hub().languageClassExtra;
     for (int showing : {1, 2, 3, 1}) {
         panel.setActive(true);
+        EXPECT_EQ(hint.trySayingTxt->text(), std::string(extra.trySayingHint("USA")));
         EXPECT_EQ(hint.wordTxt->text(), std::string(extra.trySayingHintWORD("USA", showing))) << showing;
         panel.setActive(false);
     }

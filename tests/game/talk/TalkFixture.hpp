@@ -5,8 +5,8 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
 #include "engine/objects/GameObject.hpp"
-#include "engine/ui/Text.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,25 @@ inline bool isLineOf(std::string_view getter, std::string_view text) {
         return false;
     };
     return in(LanguageChangeClass::familyRows()) || in(LanguageClassExtra::familyRows());
+}
+
+// The talk component on the object with what the home gives it: its speaker, the speech cloud
+// (played by the given controller) with its text, and the woof.
+inline DogReactsToTalk& addVoice(engine::World& world, engine::GameObject& object,
+                                 std::shared_ptr<const engine::AnimatorController> cloud) {
+    auto& talk = object.addComponent<DogReactsToTalk>();
+    auto& speaker = object.addComponent<speakerCrossPlatform>();
+    talk.speakCrossPlatform = &speaker;
+    speaker.dogReactsTalkScript = &talk;
+    talk.dogSayCloudAnimator = &object.addComponent<engine::Animator>(std::move(cloud));
+    talk.dogSayTextObject =
+        &world.createUIObject("DogSayText", &object.transform()).addComponent<engine::Text>();
+    auto& woof =
+        world.createObject("woofyPlay", &object.transform()).addComponent<platform::AudioSourceComponent>();
+    woof.setClip(platform::AudioSourceComponent::loadClip("woof"));
+    talk.woofyPlay = &woof;
+    speaker.dogyWoofSfx = &woof;
+    return talk;
 }
 
 // The pet's voice on the first scene's services: the talk component with its speaker, a cloud
@@ -51,20 +71,9 @@ struct TalkFixture : ::testing::Test {
         engine::GameObject& object = game.world().createObject("DogReactsToTalk");
         // The first scene moves on by itself; the voice stays.
         game.world().dontDestroyOnLoad(object);
-        talk = &object.addComponent<DogReactsToTalk>();
-        speaker = &object.addComponent<speakerCrossPlatform>();
-        talk->speakCrossPlatform = speaker;
-        speaker->dogReactsTalkScript = talk;
-        auto cloud = engine::AnimatorController::Builder().state("idle", 1, true).build();
-        talk->dogSayCloudAnimator = &object.addComponent<engine::Animator>(cloud);
-        talk->dogSayTextObject =
-            &game.world().createUIObject("DogSayText", &object.transform()).addComponent<engine::Text>();
-        auto& woof = game.world()
-                         .createObject("woofyPlay", &object.transform())
-                         .addComponent<platform::AudioSourceComponent>();
-        woof.setClip(platform::AudioSourceComponent::loadClip("woof"));
-        talk->woofyPlay = &woof;
-        speaker->dogyWoofSfx = &woof;
+        talk = &addVoice(game.world(), object,
+                         engine::AnimatorController::Builder().state("idle", 1, true).build());
+        speaker = talk->speakCrossPlatform.get();
         game.frame();
     }
     void TearDown() override {

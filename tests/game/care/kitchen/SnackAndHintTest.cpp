@@ -72,12 +72,16 @@ struct HintTest : ::testing::Test {
         moving.addComponent<engine::Animator>(b.build());
         tool = &w.createObject("bag");
         tool->transform().setLocalPosition({3, 4, 0});
-        hint = &w.createObject("hint").addComponent<btnInstructionPet>();
+        // Wired before it first shows, as the home's build does.
+        engine::GameObject& holder = w.createObject("hint");
+        holder.setActive(false);
+        hint = &holder.addComponent<btnInstructionPet>();
         hint->handShowObj = &hand;
         hint->objectToLerp = &moving.transform();
         hint->objectToLerpAnimator = moving.getComponent<engine::Animator>();
         hint->foodBag = tool;
         hint->setEnabled(false);
+        holder.setActive(true);
         game.frame();
     }
     void show(int id, float speed) {

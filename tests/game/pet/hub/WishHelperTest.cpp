@@ -1,4 +1,5 @@
 #include "tests/game/pet/hub/ButtonsFixture.hpp"
+#include "tests/game/talk/TalkFixture.hpp"
 
 #include "engine/animation/AnimatorControllerBuilder.hpp"
 #include "engine/objects/Transform.hpp"
@@ -14,14 +15,13 @@ struct WishHelper : ButtonsFixture {
         ButtonsFixture::SetUp();
         // The pet's voice, with a speech cloud that shows when it is busy.
         engine::GameObject& pet = world().createObject("DogReactsToTalk");
-        talk = &pet.addComponent<DogReactsToTalk>();
-        auto cloud = engine::AnimatorController::Builder()
-                         .state("idle", 1, true)
-                         .state("busy", 1, true)
-                         .transitionFromAny("busy")
-                         .onTrigger("busy")
-                         .build();
-        talk->dogSayCloudAnimator = &pet.addComponent<engine::Animator>(cloud);
+        talk = &addVoice(world(), pet,
+                         engine::AnimatorController::Builder()
+                             .state("idle", 1, true)
+                             .state("busy", 1, true)
+                             .transitionFromAny("busy")
+                             .onTrigger("busy")
+                             .build());
         hub().dogReactsToTalk = talk;
         game.frame();
     }

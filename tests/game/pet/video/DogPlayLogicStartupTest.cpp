@@ -2,13 +2,17 @@
 #include "tests/support/CapturedLog.hpp"
 
 #include "engine/animation/Animator.hpp"
-#include "engine/objects/Camera.hpp"
 #include "engine/math/Random.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/objects/Camera.hpp"
 #include "engine/objects/Transform.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/VideoSurface.hpp"
+#include "game/care/needs/statsLogic.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/guide/tutorial/StartTutorial.hpp"
+#include "game/guide/tutorial/tutorialLogic.hpp"
 #include "game/pet/newpet/newPetOnClickBox.hpp"
 
 namespace paw::test {
@@ -72,6 +76,30 @@ TEST_F(StartUp, TheDaysWelcomePlaysOnceThenTheAccidentWaitsItsLength) {
     EXPECT_GT(now() - ready, kWelcomeSeconds - kSlack);
     EXPECT_LT(now() - ready, kWelcomeSeconds + 0.5);
     EXPECT_FALSE(switcherClickable());
+}
+
+struct WelcomeEnd : StartUp {
+    // Whether, a second after the day's welcome at this level, the hand points at the ribbon.
+    bool handOnTheRibbon(int level) {
+        returning(1);
+        game.saveFile().saveInt(keys::forBreed(keys::currentxp, "bordercolli"),
+                                ReturnInfo::Instance()->getlvlset(level));
+        untilReady();
+        const double ready = homeStart() + DogPlayLogic::loadVideoDelay;
+        runUntil([&] { return now() - ready > kWelcomeSeconds + 1; }, kWelcomeSeconds + 2);
+        const tutorialLogic& hand = *pet->tutorialLogicS;
+        EXPECT_TRUE(hand.ribbonInfo);
+        return hand.gameObject().activeSelf() && hand.ribbonInfo &&
+               hand.castedObject.get() == hand.ribbonInfo.get();
+    }
+};
+
+TEST_F(WelcomeEnd, AtLevelOneTheHandPointsAtTheRibbon) {
+    EXPECT_TRUE(handOnTheRibbon(1));
+}
+
+TEST_F(WelcomeEnd, FromLevelTwoTheHandStaysAway) {
+    EXPECT_FALSE(handOnTheRibbon(2));
 }
 
 TEST_F(StartUp, AnotherBreedThanksForItsAdoptionOnItsFirstWelcome) {
@@ -209,6 +237,27 @@ TEST_F(NewPet, AFreshTutorialShowsTheIntroThenTheGiftBoxAndThePetComesOnWhenItOp
     EXPECT_EQ(game.timesPlayed("boxyshake"), shakes + 1);
     game.advance(2);
     EXPECT_EQ(game.timesPlayed("ftimebravo"), 1);
+}
+
+// The tutorial starts each need so that the care it teaches lifts it to 47; fun starts at 30.
+TEST_F(NewPet, TheTutorialsStartSetsTheNeedsPanelToItsStartingValues) {
+    goHome("bordercolli");
+    runUntil([&] { return game.saveFile().loadInt(DogPlayLogic::tutorialTimesStartedKey) == 1; }, 2);
+    const auto gain = [](int item) { return ReturnInfo::Instance()->getItemsStats(item)[0]; };
+    const statsLogic& panel = *world().findObjectOfType<statsLogic>();
+    const struct {
+        const char* need;
+        const engine::Ref<engine::Slider>& bar;
+        int value;
+    } cases[] = {
+        {"food", panel.food_S, 47 - gain(100) - gain(81) - gain(61)},
+        {"drinks", panel.drinks_S, 47 - 3 * gain(40)},
+        {"health", panel.health_S, 47 - 3 * gain(180)},
+        {"hygiene", panel.hygiene_S, 47 - 3 * gain(160)},
+        {"fun", panel.fun_S, 30},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.bar->value(), static_cast<float>(c.value)) << c.need;
 }
 
 TEST_F(NewPet, TheIntrosOwnEndBringsTheBoxBeforeTheFallback) {
