@@ -208,14 +208,18 @@ void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& dev
     }
     state["mixer"] = std::move(mixer);
     auto shared = nlohmann::ordered_json::array();
+    auto sharedTexts = nlohmann::ordered_json::array();
     auto links = nlohmann::ordered_json::array();
     if (const auto* info = dynamic_cast<const platform::HeadlessDeviceInfo*>(device.info.get())) {
         for (const auto& file : info->sharedFiles())
             shared.push_back(file.filename().string());
+        for (const auto& text : info->sharedTexts())
+            sharedTexts.push_back({{"title", text.title}, {"text", text.text}});
         for (const auto& link : info->openedLinks())
             links.push_back(link);
     }
     state["shared"] = std::move(shared);
+    state["sharedTexts"] = std::move(sharedTexts);
     state["openedLinks"] = std::move(links);
     auto reminders = nlohmann::ordered_json::array();
     if (device.notifications)

@@ -28,10 +28,11 @@ nlohmann::ordered_json dumpState(engine::World& world);
 // What the device heard: "spoken" (each line of the recording speech double, with its voice, rate,
 // pitch and volume), "soundsPlayed" (the clips the mixer started, in order), "mixer" (the master
 // level and the voice effects' parameters that were set, by name), "shared" (the names of the
-// files shared, in order) and "ads": "shown" (each ad the scripted screen showed, in order, with its
-// network, caption and whether it was rewarded) and "outputVolume" (each change of the game's sound
-// output, [mixer seconds, volume]: 0 while a full-screen ad mutes it, 1 when it ends) and, with
-// a cloud, "leaderboard" (leaderboardRecord).
+// files shared, in order), "sharedTexts" (each text shared, with its "title" and "text") and "ads":
+// "shown" (each ad the scripted screen showed, in order, with its network, caption and whether it
+// was rewarded) and "outputVolume" (each change of the game's sound output, [mixer seconds, volume]:
+// 0 while a full-screen ad mutes it, 1 when it ends) and, with a cloud, "leaderboard"
+// (leaderboardRecord).
 // The cloud hub's status fields (never an id).
 nlohmann::ordered_json cloudHubState();
 // What the game service's leaderboard screen shows: "showing" (how many were asked for), "board",

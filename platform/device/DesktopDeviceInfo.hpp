@@ -7,7 +7,8 @@
 
 namespace paw::platform {
 
-// The desktop: language from the locale variables, links and shared files through the desktop's opener.
+// The desktop: language from the locale variables, links and shared files through the desktop's
+// opener; a shared text waits for the window to show it over the game.
 class DesktopDeviceInfo : public DeviceInfo {
 public:
     explicit DesktopDeviceInfo(bool offline);
@@ -21,6 +22,10 @@ public:
     // The kernel's name and release, such as "Linux 6.1.0".
     std::string operatingSystem() const override { return system_; }
 
+    // The text the window shows until the player closes it; a newer share takes its place.
+    const std::optional<SharedText>& offeredText() const { return offeredText_; }
+    void closeOfferedText() { offeredText_.reset(); }
+
     // LC_ALL, then LC_MESSAGES, then LANG: "de_DE.UTF-8" gives "de"; "C", "POSIX" or none give "en".
     static std::string languageFromEnvironment(const EnvLookup& getenv);
     // The opener's argument vector: the link (or file) is one argument and never reaches a shell.
@@ -29,6 +34,7 @@ public:
 protected:
     void launch(const std::string& url) override;
     void launchFile(const std::filesystem::path& file) override;
+    void launchText(SharedText shared) override { offeredText_ = std::move(shared); }
 
 private:
     static void spawnOpener(const std::string& target);
@@ -37,6 +43,7 @@ private:
     InternetReachability reachability_;
     std::string model_;
     std::string system_;
+    std::optional<SharedText> offeredText_;
 };
 
 } // namespace paw::platform

@@ -29,6 +29,19 @@ bool isOpenableLink(std::string_view url) {
         return static_cast<unsigned char>(c) <= ' ' || c == 0x7f;
     });
 }
+// Tabs turn into blanks; other control characters, which no font draws, are dropped.
+std::string printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\t')
+            out += ' ';
+        else if (c == '\n' || (byte >= ' ' && byte != 0x7f))
+            out += c;
+    }
+    return out;
+}
 } // namespace
 
 bool DeviceInfo::openLink(std::string_view url) {
@@ -51,6 +64,10 @@ bool DeviceInfo::shareFile(const std::filesystem::path& file) {
     }
     launchFile(file);
     return true;
+}
+
+void DeviceInfo::shareText(std::string_view title, std::string_view text) {
+    launchText({printable(title), printable(text)});
 }
 
 void DeviceInfo::quit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/SharedText.hpp"
 #include "platform/net/InternetReachability.hpp"
 
 #include <filesystem>
@@ -32,6 +33,9 @@ public:
     // path of an existing file is passed on, as the opener's one argument; anything else is refused
     // (and logged).
     bool shareFile(const std::filesystem::path& file);
+    // Offers a text with its title to the share sheet. Both come from outside (a player's name is
+    // in them): they stay plain text, and control characters other than line breaks are dropped.
+    void shareText(std::string_view title, std::string_view text);
 
     // Ends the game the normal way: components hear onApplicationQuit and the frame loop stops.
     void quit();
@@ -39,6 +43,7 @@ public:
 protected:
     virtual void launch(const std::string& url) = 0;
     virtual void launchFile(const std::filesystem::path& file) = 0;
+    virtual void launchText(SharedText shared) = 0;
 };
 
 } // namespace paw::platform

@@ -5,6 +5,7 @@
 #include "engine/objects/Time.hpp"
 #include "engine/ui/UiQuery.hpp"
 #include "engine/objects/World.hpp"
+#include "game/core/hub/DeviceAccess.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/ManualClock.hpp"
 #include "platform/save/PreferenceStore.hpp"
@@ -359,6 +360,21 @@ TEST_F(HeadlessRunnerTest, ARelativeDataFolderPlaysItsDownloadedVideoAndSharesIt
     const fs::path photo = folder.temporary() / "photo.jpg";
     std::ofstream(photo) << "jpeg";
     EXPECT_TRUE(runner.game().device().info->shareFile(photo));
+}
+
+TEST_F(HeadlessRunnerTest, TheDumpListsEachSharedTextWithItsTitleBesideTheSharedFiles) {
+    RunOptions o = options(0.1);
+    o.dumpState = true;
+    HeadlessRunner runner(o, std::nullopt);
+    device::shareText("Lets play", "Add <b>Max</b>\nhttps://paw.example/i");
+    device::shareText("Again", "two");
+    runner.run();
+    ASSERT_EQ(runner.finish(out), 0);
+    const auto dump = nlohmann::json::parse(out.str());
+    EXPECT_EQ(dump["sharedTexts"], nlohmann::json::parse(R"([
+        {"title": "Lets play", "text": "Add <b>Max</b>\nhttps://paw.example/i"},
+        {"title": "Again", "text": "two"}])"));
+    EXPECT_EQ(dump["shared"], nlohmann::json::array());
 }
 
 TEST_F(HeadlessRunnerTest, WithoutScriptOrSecondsTheRunLastsTenSeconds) {

@@ -98,8 +98,9 @@ bool shareFile(const std::filesystem::path& file) {
     return platform::Device::instance().info->shareFile(file);
 }
 
-// TODO(platform): not built yet
-void shareText(std::string_view, std::string_view) {}
+void shareText(std::string_view title, std::string_view text) {
+    platform::Device::instance().info->shareText(title, text);
+}
 
 std::unique_ptr<platform::VideoPlayer> openVideo(std::string_view name, const platform::VideoOptions& options,
                                                  VideoFolder folder, std::optional<double> clockLength) {

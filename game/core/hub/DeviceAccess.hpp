@@ -76,8 +76,7 @@ platform::PictureSprites& pictures();
 platform::PictureWriter& pictureWriter();
 // A file the game wrote, opened with the desktop's opener; false (and nothing opened) for anything else.
 bool shareFile(const std::filesystem::path& file);
-// A text with its title handed to the device's share sheet.
-// TODO(platform): not built yet
+// A text with its title handed to the device's share sheet, shown as plain text.
 void shareText(std::string_view title, std::string_view text);
 // An http or https link in the browser; false (and nothing opened) for anything else.
 bool openLink(std::string_view url);

@@ -113,6 +113,37 @@ TEST(HeadlessDeviceInfoTest, OnlyAnExistingFileGivenByItsFullPathIsShared) {
         << "the path is one argument of the opener";
 }
 
+TEST(HeadlessDeviceInfoTest, ASharedTextIsRecordedAsTypedWithoutControlCharacters) {
+    const struct {
+        std::string_view title, text;
+        SharedText recorded;
+    } cases[] = {
+        {"Lets play",
+         "Add Zo\u00eb & <b>Max</b>:\nhttps://paw.example/i?a=1",
+         {"Lets play", "Add Zo\u00eb & <b>Max</b>:\nhttps://paw.example/i?a=1"}},
+        {"A\tB", "one\ttwo", {"A B", "one two"}},
+        {std::string_view("Ti\0tle\x1b[31m", 11), "x\ry\x7fz\x01", {"Title[31m", "xyz"}},
+        {"", "", {"", ""}},
+    };
+    for (const auto& c : cases) {
+        HeadlessDeviceInfo info;
+        info.shareText(c.title, c.text);
+        EXPECT_EQ(info.sharedTexts(), std::vector<SharedText>{c.recorded}) << c.text;
+        EXPECT_TRUE(info.sharedFiles().empty());
+    }
+}
+
+TEST(DesktopDeviceInfoTest, TheNewestSharedTextWaitsForTheWindowUntilClosed) {
+    DesktopDeviceInfo info(true);
+    EXPECT_FALSE(info.offeredText());
+    info.shareText("First", "one");
+    info.shareText("Second", "two\x07");
+    ASSERT_TRUE(info.offeredText());
+    EXPECT_EQ(*info.offeredText(), (SharedText{"Second", "two"}));
+    info.closeOfferedText();
+    EXPECT_FALSE(info.offeredText());
+}
+
 struct QuitProbe : engine::Component {
     int quits = 0;
     void onApplicationQuit() override { ++quits; }
