@@ -96,6 +96,8 @@ public:
     platform::ManualClock& clock() { return *clock_; }
     // The headless double; null with the desktop's device values.
     platform::HeadlessDeviceInfo* headlessInfo() { return info_; }
+    // Null in the headless run.
+    platform::DesktopDeviceInfo* desktopInfo() { return desktopInfo_; }
     // The device's connection, headless or the window's.
     void setOnline(bool online);
     // The analytics double, until useAnalytics replaces it.

@@ -160,7 +160,7 @@ nlohmann::ordered_json HeadlessRunner::state() {
     state["cloudHub"] = cloudHubState();
     addDeviceRecords(state, game_.device(), game_.adScreen());
     state["linksReceived"] = game_.device().cloud->linksReceived();
-    if (windowRecords_) state.update(windowRecords_());
+    if (windowRecords_) windowRecords_(state);
     return state;
 }
 

@@ -32,7 +32,9 @@ public:
     // and the state dump when asked. Returns the exit code.
     int finish(std::ostream& out);
     // A window run's own records, added to each dump at the moment it is taken.
-    void setWindowRecords(std::function<nlohmann::ordered_json()> records) { windowRecords_ = std::move(records); }
+    void setWindowRecords(std::function<void(nlohmann::ordered_json&)> records) {
+        windowRecords_ = std::move(records);
+    }
 
     HeadlessGame& game() { return game_; }
 
@@ -47,7 +49,7 @@ private:
     std::optional<double> limit_;
     std::int64_t frames_ = 0;
     std::vector<nlohmann::ordered_json> scriptDumps_;
-    std::function<nlohmann::ordered_json()> windowRecords_;
+    std::function<void(nlohmann::ordered_json&)> windowRecords_;
     // A headless run against a server waits for the answers to its requests, frame by frame.
     bool holdsForServer_;
     HeadlessGame game_;

@@ -21,12 +21,15 @@
 #include "platform/speech/HeadlessTextToSpeech.hpp"
 #include "platform/audio/VoiceEffects.hpp"
 #include "platform/window/LabelMeasure.hpp"
+#include "platform/window/SdlOverlayParts.hpp"
+#include "platform/window/SdlShareScreen.hpp"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <unordered_map>
 
 namespace paw::app {
@@ -131,7 +134,83 @@ nlohmann::ordered_json friendsState(const CloudGet* hub) {
     return friends;
 }
 
+nlohmann::ordered_json rectOf(const SDL_FRect& r) {
+    return {std::lround(r.x), std::lround(r.y), std::lround(r.w), std::lround(r.h)};
+}
+
+// One drawn part of an overlay, in the dump's terms; `order` counts on.
+nlohmann::ordered_json overlayPart(std::string_view name, const SDL_FRect& box, engine::Color color,
+                                   bool touches, long& order) {
+    return {{"name", name},
+            {"active", true},
+            {"rect", rectOf(box)},
+            {"order", order++},
+            {"drawn", true},
+            {"takesTouches", touches},
+            {"color", hexColor(color)},
+            {"children", nlohmann::ordered_json::array()}};
+}
+
+std::string linesOf(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+nlohmann::ordered_json overlayText(std::string_view name, const platform::SdlShareScreen::Block& block,
+                                   engine::Color ink, long& order) {
+    return {{"name", name},
+            {"active", true},
+            {"text", linesOf(block.lines)},
+            {"rect", rectOf(block.box)},
+            {"order", order++},
+            {"drawn", true},
+            {"takesTouches", false},
+            {"textColor", hexColor(ink)},
+            {"align", 4},
+            {"textNeeds", {block.width, block.lineSkip * static_cast<int>(block.lines.size())}},
+            {"children", nlohmann::ordered_json::array()}};
+}
+
+long highestOrder(const nlohmann::ordered_json& node) {
+    long most = node.is_object() ? node.value("order", -1L) : -1L;
+    const auto& children = node.is_array() ? node : node.value("children", nlohmann::ordered_json::array());
+    for (const auto& child : children)
+        most = std::max(most, highestOrder(child));
+    return most;
+}
 } // namespace
+
+void addShareWindow(nlohmann::ordered_json& state, platform::SdlShareScreen& screen) {
+    using Screen = platform::SdlShareScreen;
+    const std::optional<Screen::Layout> shown = screen.layout();
+    const platform::SharedText* offered = screen.offered();
+    if (!offered || !shown) {
+        state["shareWindow"] = nullptr;
+        return;
+    }
+    state["shareWindow"] = {{"title", offered->title},
+                            {"text", offered->text},
+                            {"lines", shown->text.lines},
+                            {"copyLabel", linesOf(shown->copyLabel.lines)}};
+    long order = highestOrder(state["objects"]) + 1;
+    nlohmann::ordered_json window =
+        overlayPart("ShareTextWindow", shown->screen, Screen::kShade, true, order);
+    auto& parts = window["children"];
+    parts.push_back(overlayPart("Panel", shown->panel, Screen::kPanel, true, order));
+    parts.push_back(overlayText("Title", shown->title, Screen::kInk, order));
+    parts.push_back(overlayText("Text", shown->text, Screen::kInk, order));
+    for (const auto& [name, box, color, label] :
+         {std::tuple{"CopyButton", shown->copy, Screen::kCopyColor, &shown->copyLabel},
+          std::tuple{"CloseButton", shown->close, Screen::kCloseColor, &shown->closeLabel}}) {
+        nlohmann::ordered_json button = overlayPart(name, box, color, true, order);
+        button["interactable"] = true;
+        button["children"].push_back(overlayText("Label", *label, platform::kOverlayLabelInk, order));
+        parts.push_back(std::move(button));
+    }
+    state["objects"].push_back(std::move(window));
+}
 
 nlohmann::ordered_json dumpState(engine::World& world) {
     ScreenFacts facts(world);

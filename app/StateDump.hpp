@@ -9,6 +9,7 @@ namespace paw::platform {
 class Device;
 struct LeaderboardScreen;
 class HeadlessAdScreen;
+class SdlShareScreen;
 } // namespace paw::platform
 
 namespace paw::app {
@@ -38,6 +39,12 @@ nlohmann::ordered_json cloudHubState();
 // What the game service's leaderboard screen shows: "showing" (how many were asked for), "board",
 // "state" ("none", "reading", "shown" or "failed") and "scores", best first (names stay in the window).
 nlohmann::ordered_json leaderboardRecord(const platform::LeaderboardScreen& screen);
+
+// The desktop's share sheet as the window draws it over the game: "shareWindow" ("title" and "text"
+// as offered, "lines" as drawn, the Copy button's "copyLabel"), or null when none is up; while it is
+// up, its panel, texts and buttons are one more root of "objects", drawn after everything else, so
+// the layout check sees it as the player does.
+void addShareWindow(nlohmann::ordered_json& state, platform::SdlShareScreen& screen);
 
 void addDeviceRecords(nlohmann::ordered_json& state, const platform::Device& device,
                       const platform::HeadlessAdScreen& ads);

@@ -1,11 +1,13 @@
 #include "app/WindowRunner.hpp"
 
 #include "app/DesktopCloud.hpp"
+#include "app/StateDump.hpp"
 #include "app/StopSignals.hpp"
 
 #include "engine/objects/World.hpp"
 #include "platform/audio/AudioFactory.hpp"
 #include "platform/cloud/FileAnalytics.hpp"
+#include "platform/device/DesktopDeviceInfo.hpp"
 #include "platform/device/Device.hpp"
 #include "platform/device/ManualClock.hpp"
 #include "platform/device/SystemClock.hpp"
@@ -39,7 +41,8 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
                            std::optional<Script> script)
     : window_(std::move(window)), runner_(options, std::move(script)), input_(world()),
       painter_(window_->renderer(), runner_.game().device().folder.assets()), adScreen_(window_->renderer()),
-      surveyScreen_(window_->renderer(), runner_.game().survey()), screenshot_(options.screenshot),
+      surveyScreen_(window_->renderer(), runner_.game().survey()),
+      shareScreen_(window_->renderer(), *runner_.game().desktopInfo()), screenshot_(options.screenshot),
       seconds_(options.seconds), drawFrom_(options.drawFrom), fixedFrames_(playsFixedFrames(options)) {
     // The window is heard: the real output where a device opens (the boot put in the silent one).
     platform::Device& device = runner_.game().device();
@@ -65,8 +68,11 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     // Ads and the consent form show in the window, over the game. A scripted run answers them as
     // the headless run does, at once and as scripted, so one script drives both alike.
     if (!fixedFrames_) runner_.game().setAdScreen(adScreen_);
-    // The sprites that had no picture, at each dump: empty in a sound install.
-    runner_.setWindowRecords([this] { return nlohmann::ordered_json{{"labelledPanels", painter_.labelledPanels()}}; });
+    // The sprites that had no picture, at each dump (empty in a sound install), and the share sheet.
+    runner_.setWindowRecords([this](nlohmann::ordered_json& state) {
+        state["labelledPanels"] = painter_.labelledPanels();
+        addShareWindow(state, shareScreen_);
+    });
     world().setRenderer([this](engine::World&) {
         if (drawing()) paint();
     });
@@ -76,14 +82,16 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
 bool WindowRunner::drawing() const { return !drawFrom_ || runner_.elapsed() >= *drawFrom_; }
 
 void WindowRunner::pump() {
-    window_->pumpEvents(
-        input_, [this](const SDL_Event& e) { return adScreen_.handle(e) || surveyScreen_.handle(e); });
+    window_->pumpEvents(input_, [this](const SDL_Event& e) {
+        return adScreen_.handle(e) || surveyScreen_.handle(e) || shareScreen_.handle(e);
+    });
     if (stopSignalled()) world().quit();
 }
 
 void WindowRunner::paint() {
     painter_.paint(world());
-    // Surveys and ads, over the game.
+    // The share sheet, surveys and ads, over the game.
+    shareScreen_.paint();
     surveyScreen_.paint();
     adScreen_.paint();
 }

@@ -5,9 +5,10 @@
 #include "app/Script.hpp"
 
 #include "platform/ads/SdlAdScreen.hpp"
+#include "platform/ads/SdlSurveyScreen.hpp"
 #include "platform/window/SdlInput.hpp"
 #include "platform/window/SdlRenderer.hpp"
-#include "platform/ads/SdlSurveyScreen.hpp"
+#include "platform/window/SdlShareScreen.hpp"
 #include "platform/window/SdlWindow.hpp"
 
 #include <chrono>
@@ -43,9 +44,9 @@ private:
     void show();
     // Whether this frame is drawn: a scripted run may play its start undrawn (--draw-from).
     bool drawing() const;
-    // The window's events, the ad window's first.
+    // The window's events, the share sheet's and the ad window's first.
     void pump();
-    // The game's frame with the ad window over it.
+    // The game's frame with the share sheet, the survey and the ad window over it.
     void paint();
 
     std::unique_ptr<platform::SdlWindow> window_;
@@ -54,6 +55,7 @@ private:
     platform::SdlRenderer painter_;
     platform::SdlAdScreen adScreen_;
     platform::SdlSurveyScreen surveyScreen_;
+    platform::SdlShareScreen shareScreen_;
     std::optional<std::filesystem::path> screenshot_;
     std::optional<double> seconds_;
     std::optional<double> drawFrom_;

@@ -1,7 +1,7 @@
 #include "platform/ads/SdlAdScreen.hpp"
 
 #include "platform/window/SdlDraw.hpp"
-#include "platform/ads/SdlOverlayParts.hpp"
+#include "platform/window/SdlOverlayParts.hpp"
 #include "platform/window/TextPainter.hpp"
 
 #include <spdlog/fmt/fmt.h>

@@ -1,8 +1,8 @@
 #include "platform/ads/SdlSurveyScreen.hpp"
 
-#include "platform/window/SdlDraw.hpp"
-#include "platform/ads/SdlOverlayParts.hpp"
 #include "platform/ads/SimulatedSurvey.hpp"
+#include "platform/window/SdlDraw.hpp"
+#include "platform/window/SdlOverlayParts.hpp"
 #include "platform/window/TextPainter.hpp"
 
 namespace paw::platform {

@@ -1,19 +1,14 @@
-#include "platform/ads/SdlOverlayParts.hpp"
+#include "platform/window/SdlOverlayParts.hpp"
 
 #include "platform/window/TextPainter.hpp"
 
 namespace paw::platform {
 
-namespace {
-constexpr engine::Color kLabel{1, 1, 1, 1};
-constexpr int kLabelSize = 28;
-} // namespace
-
 void drawOverlayButton(SDL_Renderer* renderer, TextPainter& text, const SDL_FRect& box,
                        const std::string& label, SDL_Color color) {
     SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer, &box);
-    text.drawCentred(label, box, kLabelSize, kLabel);
+    text.drawCentred(label, box, kOverlayLabelSize, kOverlayLabelInk);
 }
 
 bool overlayHit(const SDL_FRect& box, int x, int y) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Math.hpp"
+
 #include <SDL.h>
 
 #include <string>
@@ -8,7 +10,11 @@ namespace paw::platform {
 
 class TextPainter;
 
-// The pieces the desktop's own windows over the game share (the ad screen, the survey).
+// The pieces the desktop's own windows over the game share (the ad screen, the survey, the share sheet).
+
+// The pixel size of a button's label.
+inline constexpr int kOverlayLabelSize = 28;
+inline constexpr engine::Color kOverlayLabelInk{1, 1, 1, 1};
 
 // A filled button with its label in the middle.
 void drawOverlayButton(SDL_Renderer* renderer, TextPainter& text, const SDL_FRect& box,
