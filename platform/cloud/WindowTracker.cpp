@@ -1,20 +1,37 @@
 #include "platform/cloud/WindowTracker.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace paw::platform {
 
 namespace {
 
+// In the database's order. The children are sorted as they stand rather than looked up by key one
+// by one, which a node of hundreds (a player's friends) would pay for quadratically.
 std::vector<cloud::Snapshot> firstChildren(const cloud::Tree& node, int limit) {
-    std::vector<cloud::Snapshot> all = cloud::Snapshot({}, node).children();
-    if (static_cast<int>(all.size()) > limit) all.resize(static_cast<std::size_t>(limit));
-    return all;
+    if (!node.is_object()) return {};
+    std::vector<const cloud::Tree::object_t::value_type*> children;
+    children.reserve(node.size());
+    for (const auto& child : node.get_ref<const cloud::Tree::object_t&>())
+        children.push_back(&child);
+    const auto kept = std::min(children.size(), static_cast<std::size_t>(std::max(limit, 0)));
+    std::partial_sort(children.begin(), children.begin() + static_cast<std::ptrdiff_t>(kept), children.end(),
+                      [](const auto* a, const auto* b) { return cloud::keyLess(a->first, b->first); });
+    std::vector<cloud::Snapshot> window;
+    window.reserve(kept);
+    for (std::size_t i = 0; i < kept; ++i)
+        window.emplace_back(children[i]->first, children[i]->second);
+    return window;
 }
 
-bool holds(const std::vector<cloud::Snapshot>& window, const std::string& key) {
-    return std::any_of(window.begin(), window.end(),
-                       [&](const cloud::Snapshot& s) { return s.key() == key; });
+std::unordered_set<std::string_view> keysOf(const std::vector<cloud::Snapshot>& window) {
+    std::unordered_set<std::string_view> keys;
+    keys.reserve(window.size());
+    for (const cloud::Snapshot& s : window)
+        keys.insert(s.key());
+    return keys;
 }
 
 } // namespace
@@ -64,10 +81,11 @@ void WindowTracker::refresh(std::uint64_t id, Listener& l, const cloud::Tree& no
         return;
     }
     std::vector<cloud::Snapshot> window = firstChildren(now, l.limit);
+    const std::unordered_set<std::string_view> kept = keysOf(window), seen = keysOf(l.window);
     for (const cloud::Snapshot& old : l.window)
-        if (!holds(window, old.key())) out.push_back({id, Kind::ChildRemoved, old});
+        if (!kept.contains(old.key())) out.push_back({id, Kind::ChildRemoved, old});
     for (const cloud::Snapshot& child : window)
-        if (!holds(l.window, child.key())) out.push_back({id, Kind::ChildAdded, child});
+        if (!seen.contains(child.key())) out.push_back({id, Kind::ChildAdded, child});
     l.window = std::move(window);
 }
 
