@@ -79,6 +79,9 @@ void play(Servers& servers, int index, const std::string& friendUid, cloud::Sess
             // Its process gone, a player reconnects to a live one and resumes after its last number.
             if (Clock::now() - quietSince > kReconnectAfter) {
                 core = platform::RemoteCore::connect(servers.url(index));
+                // As a game's first request would, this gives the new connection the session its
+                // feed needs; without one the feed waits for it.
+                core->read(session.token, cloud::Database::Main, node);
                 quietSince = Clock::now();
             }
             for (const auto& c : core->changesAfter(lastSeq, 1000)) {

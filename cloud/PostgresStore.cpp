@@ -466,7 +466,10 @@ std::int64_t PostgresStore::transaction(const std::function<std::vector<Write>()
         if (beforeCommit_) beforeCommit_();
         return pending;
     });
-    return pending == 0 ? 0 : numbered(pending);
+    if (pending == 0) return 0;
+    if (!committed_) return numbered(pending);
+    committed_();
+    return kNumberedLater;
 }
 
 // Committed: numbered by the first pass that starts after now, this writer's or another's.

@@ -22,6 +22,14 @@ namespace paw::cloud {
 // has committed, so numbers follow commit order without gaps and many writes share one pass. A
 // writer whose body reads takes the counter at its first read, and each node it reads. One
 // connection: one thread at a time.
+//
+// A write answered at its commit (numberAfterCommit) has its number later, and this is what a
+// reader may count on: once a write is acknowledged it is kept and its change is already logged,
+// unnumbered; the first numbering pass that starts after the commit numbers it, whichever process
+// runs it (a process killed between its answer and its pass leaves it to the others' passes, or to
+// its own once it runs again), after every change that committed before it and with no gap. So a
+// reader asking for the changes after the last number it has seen gets the acknowledged write as
+// soon as that pass has run, in commit order, never twice.
 class PostgresStore final : public Store {
 public:
     static constexpr int kSchemaVersion = 4;
@@ -71,6 +79,10 @@ public:
     // Bytes [from, from + count) of the object (fewer at its end).
     std::string objectBytes(const std::string& objectPath, std::int64_t from, std::int64_t count);
 
+    // From now on a writer does not wait for its number: after each commit that logged changes it
+    // calls `committed`, which must see that a numbering pass starts after it (the process's
+    // numbering thread), and transaction returns kNumberedLater.
+    void numberAfterCommit(std::function<void()> committed) { committed_ = std::move(committed); }
     // Runs inside every writing transaction after its writes, before the commit (tests hold one open).
     void setBeforeCommit(std::function<void()> hook) { beforeCommit_ = std::move(hook); }
 
@@ -98,6 +110,7 @@ private:
     bool writing_ = false;
     bool ordered_ = false;
     std::function<void()> beforeCommit_;
+    std::function<void()> committed_;
 };
 
 } // namespace paw::cloud

@@ -65,15 +65,20 @@ public:
     // a node that is not an object whole. This default reads it all and drops the rest.
     virtual Tree readFirst(Database db, const NodePath& path, int limit);
     // Replaces the subtree (a null value removes it) and appends the change to the feed in the same
-    // transaction; returns its number. `allowed`, when given, is asked inside that transaction (its
-    // reads see what no other writer can change before the commit); false writes nothing, returns 0.
+    // transaction; returns its number (or kNumberedLater, as transaction). `allowed`, when given, is
+    // asked inside that transaction (its reads see what no other writer can change before the
+    // commit); false writes nothing, returns 0.
     // One write is a transaction of one.
     std::int64_t write(Database db, const NodePath& path, const Tree& value,
                        const std::function<bool()>& allowed = {});
     // Runs `body` in one transaction: what it reads and the records it changes, and the writes it
     // returns (each logged as a change), commit together; an exception undoes all of it. Returns the
-    // last write's number, 0 when it returned none. `body` may not call write or transaction.
+    // last write's number, 0 when it returned none, or kNumberedLater from a store that numbers its
+    // changes after the commit (see PostgresStore::numberAfterCommit). `body` may not call write or
+    // transaction.
     virtual std::int64_t transaction(const std::function<std::vector<Write>()>& body) = 0;
+    // Written and kept, its number not given yet.
+    static constexpr std::int64_t kNumberedLater = -1;
     // Changes numbered above `seq`, oldest first, at most `limit`.
     virtual std::vector<Change> changesAfter(std::int64_t seq, int limit) = 0;
     virtual std::int64_t lastChange() = 0;

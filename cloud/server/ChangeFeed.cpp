@@ -62,7 +62,6 @@ void ChangeFeed::onArrival(std::function<void()> wake) {
 
 void ChangeFeed::run() {
     auto nextPrune = std::chrono::steady_clock::now();
-    auto nextNumbering = nextPrune;
     while (!stopping_) {
         try {
             auto store = PostgresStore::open(connection_);
@@ -78,11 +77,6 @@ void ChangeFeed::run() {
                     store->pruneChanges();
                     if (hourly_) hourly_(*store);
                     nextPrune = std::chrono::steady_clock::now() + kPrunePeriod;
-                }
-                // What a writer killed between its commit and its numbering left.
-                if (std::chrono::steady_clock::now() >= nextNumbering) {
-                    store->numberChanges();
-                    nextNumbering = std::chrono::steady_clock::now() + kPollPeriod;
                 }
                 std::int64_t from = 0;
                 {

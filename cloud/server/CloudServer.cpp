@@ -270,6 +270,8 @@ std::unique_ptr<CloudServer::Pooled> CloudServer::take() {
     if (p->store)
         p->core = std::make_unique<CloudCore>(*p->store, deviceMilliseconds, GiftRules(settings_.giftItems));
     if (p->core) p->core->rememberSessions(true);
+    // A write is answered at its commit; this process's numbering thread gives it its number.
+    if (p->store) p->store->numberAfterCommit([this] { numbering_->committed(); });
     if (p->core) return p;
     lock.lock();
     --open_;
@@ -318,6 +320,7 @@ bool CloudServer::start() {
             return false;
         }
     }
+    numbering_ = std::make_unique<ChangeNumbering>(settings_.database);
     if (!prepare()) return false;
     // Ended sessions, old auth codes, request results and call counts go in the same hourly round.
     feed_ = std::make_unique<ChangeFeed>(settings_.database, [](PostgresStore& store) {
@@ -389,6 +392,7 @@ void CloudServer::stop() {
         listener_ = -1;
     }
     if (feed_) feed_->stop();
+    if (numbering_) numbering_->stop();
 }
 
 // Requests one after another on a kept-alive connection, as httplib serves its own; a change feed

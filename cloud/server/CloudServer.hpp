@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cloud/server/ChangeFeed.hpp"
+#include "cloud/server/ChangeNumbering.hpp"
 #include "cloud/server/FeedLoop.hpp"
 #include "cloud/server/ServerSettings.hpp"
 #include "cloud/server/TlsContext.hpp"
@@ -73,6 +74,7 @@ private:
     ServerSettings settings_;
     std::unique_ptr<httplib::Server> http_;
     std::unique_ptr<ChangeFeed> feed_;
+    std::unique_ptr<ChangeNumbering> numbering_;
     std::unique_ptr<httplib::TaskQueue> workers_;
     std::unique_ptr<FeedLoop> loop_;
     std::unique_ptr<TlsContext> tls_;

@@ -179,6 +179,43 @@ TEST(PostgresStore, AChangeLeftUnnumberedGetsTheNextNumber) {
     EXPECT_EQ(changes[1].path.text(), "u/left");
 }
 
+// Answered at its commit: the write is kept and logged at once, its number comes from the next
+// pass, whichever connection runs it, in commit order and with no gap.
+TEST(PostgresStore, AWriteAnsweredAtItsCommitIsNumberedByTheNextPassInCommitOrder) {
+    const std::string db = PgCluster::shared().createDatabase();
+    auto first = PostgresStore::open(db);
+    auto second = PostgresStore::open(db);
+    ASSERT_TRUE(first && second);
+    int asked = 0;
+    first->numberAfterCommit([&] { ++asked; });
+    second->numberAfterCommit([&] { ++asked; });
+    const std::vector<std::pair<PostgresStore*, const char*>> writes{
+        {first.get(), "u/a"}, {second.get(), "v/b"}, {first.get(), "u/a"}, {second.get(), "u/c"}};
+    for (std::size_t i = 0; i < writes.size(); ++i)
+        EXPECT_EQ(writes[i].first->write(Database::Main, *NodePath::parse(writes[i].second), static_cast<int>(i)),
+                  cloud::Store::kNumberedLater);
+    EXPECT_EQ(asked, 4);
+    // A write that changes nothing asks for no pass.
+    EXPECT_EQ(first->write(Database::Main, *NodePath::parse("u/d"), 9, [] { return false; }), 0);
+    EXPECT_EQ(asked, 4);
+
+    EXPECT_EQ(second->read(Database::Main, *NodePath::parse("u/a")), 2);
+    EXPECT_EQ(first->lastChange(), 0);
+    EXPECT_TRUE(first->changesAfter(0, 10).empty());
+
+    auto plain = PostgresStore::open(db);
+    ASSERT_TRUE(plain);
+    plain->numberChanges();
+    const auto changes = first->changesAfter(0, 10);
+    ASSERT_EQ(changes.size(), writes.size());
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        EXPECT_EQ(changes[i].seq, static_cast<std::int64_t>(i) + 1);
+        EXPECT_EQ(changes[i].path.text(), writes[i].second);
+    }
+    // A connection that numbers its own writes goes on from there.
+    EXPECT_EQ(plain->write(Database::Main, *NodePath::parse("u/e"), 5), 5);
+}
+
 TEST(PostgresStore, AWriteReplacesTheWholeSubtreeAndAnyLeafAboveIt) {
     using cloud::Tree;
     struct Case {

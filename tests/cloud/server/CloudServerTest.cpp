@@ -175,6 +175,39 @@ TEST_F(CloudServers, AStreamFromOneSeesTheWritesOfTheOtherInOrderThroughAKill) {
     EXPECT_EQ(listener.seen(), expected);
 }
 
+// A write is answered at its commit, before its number. Here no pass can number while the test
+// holds the change counter: the process that answered is killed with its writes still unnumbered,
+// and a feed from the other, resuming after the last number it saw, gets them in order once numbered.
+TEST_F(CloudServers, WritesAcknowledgedBeforeTheirNumbersReachTheFeedInOrderThroughAKill) {
+    ServerProcess first(database, folder / "a");
+    ServerProcess second(database, folder / "b");
+    ASSERT_TRUE(first.port() && second.port());
+    const auto ann = signIn(first.url(), "ann");
+    auto store = cloud::PostgresStore::open(database);
+    ASSERT_TRUE(store);
+    const std::int64_t before = store->lastChange();
+
+    pqxx::connection holder(database);
+    pqxx::work counter(holder);
+    counter.exec("SELECT seq FROM change_counter WHERE id = 1 FOR UPDATE");
+    constexpr int kWrites = 3;
+    for (int i = 0; i < kWrites; ++i)
+        ASSERT_EQ(post(first.url(), "/write",
+                       {{"db", "main"}, {"path", ann.uid + "/SaveData/n" + std::to_string(i)}, {"value", i}},
+                       ann.token)
+                      .status,
+                  200);
+    EXPECT_EQ(store->lastChange(), before);
+    first.kill();
+
+    Listener listener(second.url(), before, ann.token);
+    counter.abort();
+    ASSERT_TRUE(listener.waitFor(kWrites));
+    EXPECT_EQ(listener.seen(), (std::vector<std::int64_t>{before + 1, before + 2, before + 3}));
+    EXPECT_EQ(post(second.url(), "/read", {{"db", "main"}, {"path", ann.uid + "/SaveData"}}, ann.token).body["value"],
+              Tree({{"n0", 0}, {"n1", 1}, {"n2", 2}}));
+}
+
 TEST_F(CloudServers, ACallWhoseAnswerWasLostRunsOnceWhenRetriedWithItsId) {
     ServerProcess first(database, folder / "a");
     ServerProcess second(database, folder / "b");

@@ -75,6 +75,9 @@ TEST(DatabaseRestartServer, RequestsDuringARestartAreUnavailableAndTheSessionGoe
     // log holds at least one change a write, numbered 1, 2, ... without a gap.
     pqxx::connection c(database);
     pqxx::nontransaction tx(c);
+    // A write is answered before its number: the log is read once nothing waits for one.
+    for (int look = 0; look < 1000 && tx.exec("SELECT count(*) FROM pending_changes")[0][0].as<int>() > 0; ++look)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const auto log = tx.exec("SELECT count(*), COALESCE(max(seq), 0), min(seq) FROM changes")[0];
     EXPECT_GE(log[0].as<int>(), written);
     EXPECT_EQ(log[0].as<int>(), log[1].as<int>());
