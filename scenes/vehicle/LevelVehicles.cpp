@@ -41,8 +41,8 @@ constexpr float kAxleX = 1, kAxleY = -0.9f;
 // The weight sits between the axles, not where the colliders would put it (the roof's sensor and
 // the rider lift it and move it back, and the vehicle drove tilted nose up). With a grip above the
 // first vehicle's loose one the drive's pull at the road would stand the vehicle on its tail unless
-// the weight sits on the axles; on the loose grip, weight that low leaves the driven wheel spinning
-// at the first rock.
+// the weight sits on the axles or just under them; on the loose grip, weight that low leaves the
+// driven wheel spinning at the first rock.
 constexpr float kLooseGrip = 1;
 constexpr Vector2 kLooseCentreOfMass{0, -0.2f}, kFirmCentreOfMass{0, kAxleY - 0.1f};
 // The body rocks on its springs; undamped, a bump or a landing stood it on its tail.
