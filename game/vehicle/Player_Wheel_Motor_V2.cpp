@@ -179,7 +179,9 @@ void Player_Wheel_Motor_V2::floorSensing() {
     if (rearDown || frontDown) {
         if (algy) {
             isTouchingFloor = false;
-            if (rearDown && frontDown) algy = stopOnce = false;
+            // Standing on the front wheel ends once the rear one is down: counted as in the air
+            // on the rear wheel alone, the gas spun the vehicle over and over.
+            if (rearDown) algy = stopOnce = false;
         } else {
             isTouchingFloor = true;
         }

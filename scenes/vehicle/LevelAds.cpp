@@ -34,16 +34,18 @@ using engine::World;
 // Above the level's own canvas and its end panel.
 constexpr int kAdsOrder = 50;
 constexpr engine::Color kCoverColor{0.05f, 0.05f, 0.08f, 0.85f};
-constexpr Vector2 kNoticeSize{620, 260};
-constexpr Vector2 kTextSize{560, 90}, kTextAt{0, 20};
+// Above every button of the end panel, the restart button moved aside on a finished run too; its
+// words in the panel's row of stars, clear of the panel's own lines.
+constexpr Vector2 kNoticeSize{620, 200}, kNoticeAt{0, 115};
+constexpr Vector2 kTextSize{560, 90}, kTextAt{0, -50};
 constexpr Vector2 kCloseSize{60, 60}, kCloseAt{kNoticeSize.x / 2 - 40, kNoticeSize.y / 2 - 40};
 constexpr Vector2 kLineSize{600, 60};
-constexpr Vector2 kCoinsSize{160, 60}, kCoinsAt{0, -50};
+constexpr Vector2 kCoinsSize{160, 60}, kCoinsAt{200, -50};
 constexpr Vector2 kAdButtonSize{260, 108}, kAdButtonAt{0, -165};
 
 // A notice window with its text line and the X that hides it; hidden until the ads show it.
 GameObject& notice(World& world, std::string name, Transform& canvas, engine::Text*& line) {
-    GameObject& shown = ui::framed(world, std::move(name), canvas, kNoticeSize, {}, "windowNotice");
+    GameObject& shown = ui::framed(world, std::move(name), canvas, kNoticeSize, kNoticeAt, "windowNotice");
     line = &ui::label(world, "noticeText", shown.transform(), kTextSize, kTextAt, ui::kInkColor, 26);
     auto& close = ui::iconButton(world, "closeBtn", shown.transform(), kCloseSize, kCloseAt, "btnX");
     close.onClick().addListener(shown, [&shown] { shown.setActive(false); });

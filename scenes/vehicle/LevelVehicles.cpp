@@ -38,10 +38,15 @@ constexpr Vector2 kBodySize{3, 0.6f};
 constexpr float kBodyMass = 10;
 constexpr float kWheelRadius = 0.5f;
 constexpr float kAxleX = 1, kAxleY = -0.9f;
-// With a grip above the first vehicle's loose one the drive's pull at the road would stand the
-// vehicle on its tail: their weight sits low, on the axles.
+// The weight sits between the axles, not where the colliders would put it (the roof's sensor and
+// the rider lift it and move it back, and the vehicle drove tilted nose up). With a grip above the
+// first vehicle's loose one the drive's pull at the road would stand the vehicle on its tail unless
+// the weight sits on the axles or just under them; on the loose grip, weight that low leaves the
+// driven wheel spinning at the first rock.
 constexpr float kLooseGrip = 1;
-constexpr Vector2 kLowCentreOfMass{0, kAxleY};
+constexpr Vector2 kLooseCentreOfMass{0, -0.2f}, kFirmCentreOfMass{0, kAxleY - 0.1f};
+// The body rocks on its springs; undamped, a bump or a landing stood it on its tail.
+constexpr float kRockDamping = 3;
 // The roof: lying on it counts as the vehicle on the floor.
 constexpr Vector2 kRoofSize{2.6f, 0.3f};
 constexpr Vector2 kRoofAt{0, 0.45f};
@@ -90,8 +95,9 @@ void variant(engine::World& world, const LevelWiring& wiring, GameObject& vehicl
     auto& rigid = body.addComponent<engine::Rigidbody2D>();
     rigid.setMass(kBodyMass);
     rigid.setLinearDamping(0.5f);
-    if (DefaultVehicleValues::getValueForVehicleLevel(n, stage)[1] > kLooseGrip)
-        rigid.setCenterOfMass(kLowCentreOfMass);
+    const bool firm = DefaultVehicleValues::getValueForVehicleLevel(n, stage)[1] > kLooseGrip;
+    rigid.setCenterOfMass(firm ? kFirmCentreOfMass : kLooseCentreOfMass);
+    rigid.setAngularDamping(kRockDamping);
     body.addComponent<engine::BoxCollider2D>().setSize(kBodySize);
     auto& roof = body.addComponent<engine::BoxCollider2D>();
     roof.setSize(kRoofSize);

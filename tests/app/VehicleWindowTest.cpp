@@ -16,25 +16,33 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace paw::test {
 namespace {
 
-// From the home through the lobby into level 2, the gas held until the tank is dry, and back through
-// the lobby home; a dump of the lobby, the level, the end panel with the run's XP popup over it and
-// the home again, the end panel's seconds on drawn.
-constexpr const char* kScript = "at 18 tap CoinsAnimate\n"
-                                "at 20 tap playGamesBtn\n"
-                                "at 23 tap WalkB_2\n"
-                                "at 30 dump\n"
-                                "at 31 tap Level2\n"
-                                "at 33 tap PlayButton\n"
-                                "at 41 dump\n"
-                                "at 42 hold GasPedal 60\n"
-                                "at 117 dump\n"
-                                "at 119 tap buttonLobby\n"
-                                "at 126 tap homeButton\n"
-                                "at 136 dump\n";
+// From the home through the lobby into level 2 with the gas held to the finish, then the level
+// again, the gas and the brake pressed by turns until the tank is dry short of the first fuel can,
+// and back through the lobby home; a dump of the lobby, the level, the finished run's end panel
+// with its XP popup over it and the home again, the end panel's seconds on drawn.
+std::string levelScript() {
+    std::string script = "at 18 tap CoinsAnimate\n"
+                         "at 20 tap playGamesBtn\n"
+                         "at 23 tap WalkB_2\n"
+                         "at 30 dump\n"
+                         "at 31 tap Level2\n"
+                         "at 33 tap PlayButton\n"
+                         "at 41 dump\n"
+                         "at 42 hold GasPedal 60\n"
+                         "at 117 dump\n"
+                         "at 119 tap buttonRestart\n";
+    for (int at = 128; at < 200; at += 6)
+        script += "at " + std::to_string(at) + " hold GasPedal 3\nat " + std::to_string(at + 3) +
+                  " hold BrakePedal 3\n";
+    return script + "at 206 tap buttonLobby\n"
+                    "at 213 tap homeButton\n"
+                    "at 223 dump\n";
+}
 
 TEST(VehicleWindow, TheWayToTheEndPanelPassesTheLayoutCheckAndTheEndWithItsXpPopupShowsNoLabelledPanel) {
     if (!std::getenv("DISPLAY") || kSanitizerBuild)
@@ -48,10 +56,10 @@ TEST(VehicleWindow, TheWayToTheEndPanelPassesTheLayoutCheckAndTheEndWithItsXpPop
         platform::SaveFile save(*db);
         save.saveInt(keys::walkMaxLevel, 2);
     }
-    std::ofstream(script) << kScript;
+    std::ofstream(script) << levelScript();
     const auto shot = temp.path() / "home.png";
     const Outcome o =
-        run({"--data-dir", data.string(), "--script", script.string(), "--seconds", "136.2", "--draw-from",
+        run({"--data-dir", data.string(), "--script", script.string(), "--seconds", "223.2", "--draw-from",
              "116", "--seed", "1", "--screenshot", shot.string(), "--dump-state", "--log-level", "off"});
     ASSERT_EQ(o.code, 0) << o.err;
     const std::vector<nlohmann::ordered_json> dumps = dumpsIn(o.out);

@@ -16,6 +16,13 @@ inline std::pair<engine::Vector3, engine::Vector3> worldBounds(const engine::Gam
     return {c[0], c[2]};
 }
 
+// The two UI objects' rectangles share some area.
+inline bool overlaps(const engine::GameObject& a, const engine::GameObject& b) {
+    const auto [aLow, aHigh] = worldBounds(a);
+    const auto [bLow, bHigh] = worldBounds(b);
+    return aLow.x < bHigh.x && bLow.x < aHigh.x && aLow.y < bHigh.y && bLow.y < aHigh.y;
+}
+
 // `shown` lies within the screen's canvas and wholly above `below`.
 inline void expectOnScreenAbove(const engine::GameObject& shown, const engine::GameObject& screen,
                                 const engine::GameObject& below) {

@@ -175,6 +175,24 @@ TEST_F(DriveFixture, GasInTheAirTurnsTheBodyThirtyDegreesASecondButNeverVehicleF
     }
 }
 
+// Back on its rear wheel after standing on its front one the vehicle is on the floor again: the gas
+// no longer turns it as in the air (it spun in loops on the rear wheel).
+TEST_F(DriveFixture, BackOnTheRearWheelAfterStandingOnTheFrontOneTheGasTurnsNothing) {
+    build(1, 1);
+    drive->changeValuesTesting_NOFF = true;
+    drive->setVehicleParameters();
+    seconds(0.5f);
+    ASSERT_TRUE(dirtThrowLogic::isOnActualFloor);
+    drive->algy = true;
+    dirtThrowLogicR::isOnActualFloorR = false; // the front wheel lifted
+    drive->MoveForwardOnButtonDown();
+    seconds(0.5f);
+    EXPECT_FALSE(drive->algy);
+    EXPECT_TRUE(drive->isTouchingFloor);
+    EXPECT_LT(std::abs(body->angularVelocity()), 10);
+    drive->OnForwardButtonExit();
+}
+
 TEST_F(DriveFixture, TheFinishStopsTheMotorAndAnExtraLifeFillsTheTankWithTheMotorOff) {
     build(1, 2);
     drive->MoveForwardOnButtonDown();

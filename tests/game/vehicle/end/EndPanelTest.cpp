@@ -2,6 +2,7 @@
 #include "tests/support/UiBounds.hpp"
 
 #include "engine/physics/Collider2D.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/ads/listeners/AdsNetworkListenerWalkGame.hpp"
@@ -251,13 +252,25 @@ TEST_F(EndPanel, AfterTheButtonsComeInTheRestartButtonLeavesTheStarsClear) {
     EndLogic::hasRechedEnd = true;
     endRun(20, 1);
     game.advance(panel().buttonsDelay + 0.1);
-    const auto [restartLow, restartHigh] = worldBounds(*panel().buttonRestart);
-    for (const engine::Ref<engine::GameObject>* star : {&panel().Star1, &panel().Star2, &panel().Star3}) {
-        const auto [low, high] = worldBounds(**star);
-        const bool apart = high.x <= restartLow.x || restartHigh.x <= low.x || high.y <= restartLow.y ||
-                           restartHigh.y <= low.y;
-        EXPECT_TRUE(apart) << (*star)->name();
-    }
+    for (const engine::Ref<engine::GameObject>* star : {&panel().Star1, &panel().Star2, &panel().Star3})
+        EXPECT_FALSE(overlaps(**star, *panel().buttonRestart)) << (*star)->name();
+}
+
+// An ad asked for on a finished run when none is to be had: the notice saying so leaves every
+// button of the panel free once the buttons came in.
+TEST_F(EndPanel, TheNoAdsNoticeOnAFinishedRunCoversNoButtonOfThePanel) {
+    EndLogic::hasRechedEnd = true;
+    endRun(20, 1);
+    game.advance(panel().buttonsDelay + 0.1);
+    ASSERT_TRUE(game.tap("WatchAddButton"));
+    // The network's answer: no ad to be had.
+    AdsNetwork::adPosition = -1;
+    game.frame();
+    engine::GameObject* notice = game.find("sorryNoAds_NOFF");
+    ASSERT_NE(notice, nullptr) << "the notice is open";
+    ASSERT_TRUE(panel().buttonRestart->activeInHierarchy());
+    for (const engine::Button* button : panel().gameObject().getComponentsInChildren<engine::Button>())
+        EXPECT_FALSE(overlaps(*notice, button->gameObject())) << button->name();
 }
 
 } // namespace
