@@ -15,7 +15,7 @@ constexpr int kSteadyFrames = 3;
 // A new picture leaves out what lies within this share of the screen's height of a draw that
 // changes by itself: a butterfly flying over the flowers would otherwise make the picture again
 // each time it reaches one.
-constexpr float kMovingRoom = 0.1f;
+constexpr float kMovingRoom = 0.05f;
 // A picture that still holds is made again only when it would hold this much more of the screen.
 constexpr double kGainWorthMaking = 0.1;
 
