@@ -12,6 +12,7 @@
 #include "platform/device/ManualClock.hpp"
 #include "platform/device/SystemClock.hpp"
 #include "platform/speech/EspeakTextToSpeech.hpp"
+#include "platform/window/FramePixels.hpp"
 #include "platform/window/Screenshot.hpp"
 
 #include <algorithm>
@@ -154,7 +155,8 @@ void WindowRunner::show() {
     // A paused world skips its frames, drawing included, but the window still needs a picture; a
     // capture asked for while the run plays undrawn needs one too.
     if ((world().paused() && drawn) || (capture.wanted() && !drawn)) paint();
-    if (capture.wanted()) capture.deliver(platform::Screenshot::capture(window_->renderer()));
+    // Only the copy of the frame is made here: its picture is made and written on the writer's thread.
+    if (capture.wanted()) capture.deliver(platform::FramePixels::read(window_->renderer()));
     input_.endFrame();
     if (!drawn) return;
     window_->present();

@@ -1,3 +1,4 @@
+#include "bench/BenchScreen.hpp"
 #include "bench/HomeRun.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/objects/Camera.hpp"
@@ -26,6 +27,7 @@
 namespace {
 
 using namespace paw::engine;
+using paw::bench::BenchScreen;
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
@@ -127,36 +129,8 @@ std::filesystem::path benchAssets(bool pictures) {
     return folder;
 }
 
-// A window of the dummy driver drawn by SDL's software renderer, as a desktop without a display
-// would open it; the benchmark is skipped when SDL cannot make one.
-class BenchScreen {
-public:
-    explicit BenchScreen(benchmark::State& state) {
-        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-            state.SkipWithError(SDL_GetError());
-            return;
-        }
-        window_ = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, 0);
-        renderer_ = window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-        if (!renderer_) state.SkipWithError(SDL_GetError());
-    }
-    ~BenchScreen() {
-        if (renderer_) SDL_DestroyRenderer(renderer_);
-        if (window_) SDL_DestroyWindow(window_);
-        SDL_Quit();
-    }
-    BenchScreen(const BenchScreen&) = delete;
-    BenchScreen& operator=(const BenchScreen&) = delete;
-    SDL_Renderer* renderer() const { return renderer_; }
-
-private:
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-};
-
 void paintHome(benchmark::State& state, bool labels, bool pictures = false) {
-    BenchScreen screen(state);
+    BenchScreen screen(state, kWidth, kHeight);
     if (!screen.renderer()) return;
     Screen::reset();
     Screen::setSize(kWidth, kHeight);
@@ -198,7 +172,7 @@ constexpr double kRoomSettles = 2;
 // The second argument is 1 when what stayed the same comes from its kept picture, 0 when every frame
 // is drawn in full. Beside it, the floor: the home's picture presented whole, one full-screen copy a frame.
 void BM_PaintRealHome(benchmark::State& state) {
-    BenchScreen screen(state);
+    BenchScreen screen(state, kWidth, kHeight);
     if (!screen.renderer()) return;
     paw::bench::HomeRun home; // on a screen of the runner's 1280 x 720
     if (!home.inHome) {
@@ -228,7 +202,7 @@ BENCHMARK(BM_PaintRealHome)
     ->Unit(benchmark::kMillisecond);
 
 void BM_PresentOnePicture(benchmark::State& state) {
-    BenchScreen screen(state);
+    BenchScreen screen(state, kWidth, kHeight);
     if (!screen.renderer()) return;
     std::vector<std::uint8_t> pixels(4 * size_t(kWidth) * kHeight, 0);
     for (size_t i = 0; i < pixels.size(); ++i)

@@ -1,6 +1,8 @@
 // The photos: a memory's 1920 x 1080 JPEG decoded into the picture its sprite shows, and one
 // frame of the screen read back from the renderer and written as the PNG the player keeps, and
 // the read-back alone.
+#include "bench/BenchScreen.hpp"
+#include "platform/window/FramePixels.hpp"
 #include "platform/window/PictureSprites.hpp"
 #include "platform/window/Screenshot.hpp"
 
@@ -13,6 +15,7 @@
 
 namespace {
 
+using paw::platform::FramePixels;
 using paw::platform::PictureSprites;
 using paw::platform::Screenshot;
 
@@ -36,15 +39,8 @@ BENCHMARK(BM_DecodeMemoryPhotoIntoSprite)->Unit(benchmark::kMillisecond);
 // The pixels of a window on a desktop of 24-bit colour, which the photo's RGBA is converted from.
 constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
 
-// A software renderer holding a room-like frame (a wall, a floor and a few panels) of that size in
-// the window's format; null, with the benchmark skipped, when SDL cannot make one.
-SDL_Renderer* roomFrame(benchmark::State& state, SDL_Surface*& target, int width, int height) {
-    target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kWindowFormat);
-    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-    if (!renderer) {
-        state.SkipWithError(SDL_GetError());
-        return nullptr;
-    }
+// A room-like frame: a wall, a floor and a few panels.
+void drawRoom(SDL_Renderer* renderer, int width, int height) {
     SDL_SetRenderDrawColor(renderer, 235, 220, 190, 255);
     SDL_RenderClear(renderer);
     SDL_SetRenderDrawColor(renderer, 160, 120, 80, 255);
@@ -56,6 +52,18 @@ SDL_Renderer* roomFrame(benchmark::State& state, SDL_Surface*& target, int width
         const SDL_Rect panel{100 + width / 14 * i, 200 + 30 * (i % 4), width / 17, height / 4};
         SDL_RenderFillRect(renderer, &panel);
     }
+}
+
+// A software renderer holding the room of that size in the window's format; null, with the
+// benchmark skipped, when SDL cannot make one.
+SDL_Renderer* roomFrame(benchmark::State& state, SDL_Surface*& target, int width, int height) {
+    target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kWindowFormat);
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        return nullptr;
+    }
+    drawRoom(renderer, width, height);
     return renderer;
 }
 
@@ -77,12 +85,14 @@ void BM_CaptureFrameAndWritePng(benchmark::State& state) {
 }
 BENCHMARK(BM_CaptureFrameAndWritePng)->Unit(benchmark::kMillisecond);
 
-// What a photo still does on the game thread: the window's frame read back (1280 x 720, as the
-// window draws it with SDL's software renderer), against a frame's budget of 16.7 ms.
-void BM_ReadFrameBack(benchmark::State& state) {
-    SDL_Surface* target = nullptr;
-    SDL_Renderer* renderer = roomFrame(state, target, 1280, 720);
+// A photo's frame read back from the window (1280 x 720, as the window draws it with SDL's software
+// renderer), against a frame's budget of 16.7 ms: read as RGBA at once, as the game thread did.
+void BM_ReadFrameBackAsRgba(benchmark::State& state) {
+    // As the window draws it on a desktop without a graphics card.
+    paw::bench::BenchScreen screen(state, 1280, 720);
+    SDL_Renderer* renderer = screen.renderer();
     if (!renderer) return;
+    drawRoom(renderer, 1280, 720);
     for (auto _ : state) {
         auto shot = Screenshot::capture(renderer);
         if (!shot) {
@@ -91,9 +101,25 @@ void BM_ReadFrameBack(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(shot->rgba());
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
 }
-BENCHMARK(BM_ReadFrameBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFrameBackAsRgba)->Unit(benchmark::kMillisecond);
+
+// What the game thread does now: the frame copied in the window's own format, the copy handed on.
+void BM_ReadFrameBackAsItIs(benchmark::State& state) {
+    // As the window draws it on a desktop without a graphics card.
+    paw::bench::BenchScreen screen(state, 1280, 720);
+    SDL_Renderer* renderer = screen.renderer();
+    if (!renderer) return;
+    drawRoom(renderer, 1280, 720);
+    for (auto _ : state) {
+        auto frame = FramePixels::read(renderer);
+        if (!frame) {
+            state.SkipWithError("cannot read the frame back");
+            break;
+        }
+        benchmark::DoNotOptimize(&*frame);
+    }
+}
+BENCHMARK(BM_ReadFrameBackAsItIs)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -24,7 +24,8 @@ void addTree(const GameObject& object, std::vector<const GameObject*>& out) {
     if (!object.activeInHierarchy()) return;
     if (object.rectTransform()) out.push_back(&object);
     for (size_t i = 0; i < object.childCount(); ++i)
-        if (!DrawOrder::sortsApart(object.child(i))) addTree(object.child(i), out);
+        if (const GameObject& child = object.child(i); child.activeInHierarchy() && !DrawOrder::sortsApart(child))
+            addTree(child, out);
 }
 
 // The screen rectangle round an element's world corners.

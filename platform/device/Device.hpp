@@ -79,7 +79,7 @@ public:
     // same at any speed.
     bool videosWaitForFrames = false;
     // The window clears its headless flag, so its own drawing answers.
-    ScreenCapture screenCapture;
+    ScreenCapture screenCapture{pictureWriter};
     // What the game shows of the pictures it makes while it runs.
     PictureSprites pictures;
     // Last, so it has written every photo it was given before the folders and stores go.

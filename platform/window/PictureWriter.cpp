@@ -11,17 +11,37 @@ PictureWriter::~PictureWriter() {
 }
 
 void PictureWriter::write(Screenshot picture, std::filesystem::path file, Done done) {
+    queue({[picture = std::move(picture)]() mutable -> std::optional<Screenshot> { return std::move(picture); },
+           std::move(file), std::move(done)});
+}
+
+void PictureWriter::write(FramePixels frame, std::filesystem::path file, Ready ready) {
+    queue({[frame = std::move(frame), ready = std::move(ready)] {
+               std::optional<Screenshot> picture = frame.toScreenshot();
+               ready(picture);
+               return picture;
+           },
+           std::move(file), {}});
+}
+
+void PictureWriter::queue(Job job) {
     if (inline_) {
         finish(); // in order after what was queued before
-        const bool written = encoder_(picture, file);
-        if (done) done(written);
+        work(job, encoder_);
         return;
     }
     {
         std::lock_guard lock(mutex_);
-        jobs_.push_back({std::move(picture), std::move(file), std::move(done)});
+        jobs_.push_back(std::move(job));
     }
     wake_.notify_one();
+}
+
+void PictureWriter::work(Job& job, const Encoder& encoder) {
+    const std::optional<Screenshot> picture = job.picture();
+    if (job.file.empty()) return;
+    const bool written = picture && encoder(*picture, job.file);
+    if (job.done) job.done(written);
 }
 
 void PictureWriter::setEncoder(Encoder encoder) {
@@ -52,8 +72,7 @@ void PictureWriter::run(const std::stop_token& stop) {
         writing_ = job.file;
         Encoder encoder = encoder_;
         lock.unlock();
-        const bool written = encoder(job.picture, job.file);
-        if (job.done) job.done(written);
+        work(job, encoder);
         lock.lock();
         busy_ = false;
         writing_.clear();

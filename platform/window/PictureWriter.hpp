@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/window/FramePixels.hpp"
 #include "platform/window/Screenshot.hpp"
 
 #include <condition_variable>
@@ -7,12 +8,14 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace paw::platform {
 
 // Writes pictures to files on a thread of its own: a photo's PNG takes several frames to encode,
-// which the game thread must not wait for. What is queued is written before the writer goes.
+// and its frame's conversion to RGBA most of one, which the game thread must not wait for. What is
+// queued is written before the writer goes.
 class PictureWriter {
 public:
     using Encoder = std::function<bool(const Screenshot&, const std::filesystem::path&)>;
@@ -25,6 +28,10 @@ public:
     PictureWriter& operator=(const PictureWriter&) = delete;
 
     void write(Screenshot picture, std::filesystem::path file, Done done = {});
+    // The picture of a frame read back, handed to `ready` (on the writer's thread) once made, then
+    // written to `file` unless that is empty.
+    using Ready = std::function<void(std::optional<Screenshot>)>;
+    void write(FramePixels frame, std::filesystem::path file, Ready ready);
     // For the writes that follow (a slow stand-in in the tests).
     void setEncoder(Encoder encoder);
     // Scripted runs and tests play frames as fast as they can, so a write must be done by the next
@@ -39,10 +46,13 @@ public:
 
 private:
     struct Job {
-        Screenshot picture;
+        std::function<std::optional<Screenshot>()> picture;
         std::filesystem::path file;
         Done done;
     };
+    void queue(Job job);
+    // Makes the job's picture and writes it with that encoder.
+    static void work(Job& job, const Encoder& encoder);
     void run(const std::stop_token& stop);
 
     Encoder encoder_;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/window/PictureWriter.hpp"
 #include "platform/window/Screenshot.hpp"
 
+#include <filesystem>
 #include <functional>
+#include <future>
 #include <optional>
 
 namespace paw::engine {
@@ -12,16 +15,23 @@ class Camera;
 namespace paw::platform {
 
 // A picture of the screen as drawn, asked for by the game. The window answers after its next
-// drawing; where nothing is drawn the picture the test supplied answers at once (a neutral grey of
-// the screen's size unless one was given).
+// drawing, its frame made into the picture off the game thread; where nothing is drawn the picture
+// the test supplied answers at once (a neutral grey of the screen's size unless one was given).
 class ScreenCapture {
 public:
-    // Forgets an earlier answer.
-    void request();
+    // Frames read back are made into pictures and written by `writer`.
+    explicit ScreenCapture(PictureWriter& writer) : writer_(writer) {}
+
+    // Forgets an earlier answer. The picture is also written to `keepAs` unless that is empty, by
+    // the writer, which finishes it even when the game ends before it answers.
+    void request(std::filesystem::path keepAs = {});
     bool wanted() const { return wanted_; }
     // The backend's answer; none when reading the screen failed.
     void deliver(std::optional<Screenshot> picture);
-    bool answered() const { return answered_; }
+    // The window's answer: its frame as read back, made into the picture on the writer's thread.
+    void deliver(std::optional<FramePixels> frame);
+    // Whether the answer is in; one being made is taken once it is.
+    bool answered();
     const std::optional<Screenshot>& picture() const { return picture_; }
 
     // No window: requests are answered at once with this picture.
@@ -36,6 +46,9 @@ public:
     void setCameraPainter(CameraPainter painter) { cameraPainter_ = std::move(painter); }
 
 private:
+    PictureWriter& writer_;
+    std::filesystem::path keepAs_;
+    std::future<std::optional<Screenshot>> making_;
     bool wanted_ = false;
     bool answered_ = false;
     bool headless_ = true;

@@ -28,6 +28,16 @@ std::optional<Screenshot> Screenshot::capture(SDL_Renderer* renderer, int width,
     return shot;
 }
 
+std::optional<Screenshot> Screenshot::converted(int width, int height, std::uint32_t format, const void* pixels,
+                                                int pitch) {
+    if (width <= 0 || height <= 0) return std::nullopt;
+    Screenshot shot(width, height);
+    if (SDL_ConvertPixels(width, height, format, pixels, pitch, SDL_PIXELFORMAT_RGBA32, shot.rgba_.data(),
+                          4 * width) != 0)
+        return std::nullopt;
+    return shot;
+}
+
 std::optional<Screenshot> Screenshot::load(const std::filesystem::path& file, std::string& error) {
     SdlSurface decoded(IMG_Load(file.string().c_str()));
     if (!decoded) {

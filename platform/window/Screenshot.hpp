@@ -24,6 +24,10 @@ public:
     // missing or cannot be decoded.
     static std::optional<Screenshot> load(const std::filesystem::path& file, std::string& error);
 
+    // Pixels of an SDL format, `pitch` bytes a row; nullopt when SDL cannot convert them.
+    static std::optional<Screenshot> converted(int width, int height, std::uint32_t format, const void* pixels,
+                                               int pitch);
+
     // One colour everywhere: a stand-in where nothing is drawn.
     static Screenshot filled(int width, int height, std::array<std::uint8_t, 4> rgba);
 

@@ -34,10 +34,11 @@ public:
 
 private:
     // Which draws can come from the picture: those `steady` lets in, each clear of every shown
-    // draw before it that is drawn live.
+    // draw before it that is drawn live, by `room` pixels more round those that change by themselves.
     std::vector<bool> sortOut(const std::vector<PaintGate::Drawn>& draws, size_t from,
-                              const std::function<bool(size_t)>& steady) const;
-    bool worthKeeping(const std::vector<PaintGate::Drawn>& draws, const std::vector<bool>& kept) const;
+                              const std::function<bool(size_t)>& steady, float room) const;
+    // The share of the screen the `kept` draws cover.
+    double share(const std::vector<PaintGate::Drawn>& draws, const std::vector<bool>& kept) const;
 
     SDL_Renderer* renderer_;
     SdlTexture picture_;

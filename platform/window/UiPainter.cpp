@@ -96,8 +96,11 @@ void UiPainter::paintTree(const engine::GameObject& object, const engine::Canvas
                 (this->*painter->second)(component, at);
         }
     }
+    // The cheap test first: most of the home's children are inactive, and the canvas look-up casts.
     for (size_t i = 0; i < object.childCount(); ++i)
-        if (!engine::DrawOrder::sortsApart(object.child(i))) paintTree(object.child(i), canvas, screenHeight);
+        if (const engine::GameObject& child = object.child(i);
+            child.activeInHierarchy() && !engine::DrawOrder::sortsApart(child))
+            paintTree(child, canvas, screenHeight);
 }
 
 void UiPainter::paintImage(const engine::Component& component, const Placement& at) {

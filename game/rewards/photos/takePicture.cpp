@@ -123,14 +123,14 @@ void takePicture::saveScreenToLocal() {
 // The screen is read once this frame, with the interface gone, is drawn.
 engine::Sequence takePicture::captureFrameAtEnd(std::string numbered) {
     platform::ScreenCapture& capture = device::screenCapture();
-    capture.request();
+    // The capture writes the photo itself, so it is kept even when the game ends before it answers.
+    capture.request(device::picturesFolder() / numbered);
     co_await engine::waitUntil([&capture] { return capture.answered(); });
     if (!capture.picture()) {
         spdlog::error("takePicture.saveScreenToLocal: no picture of the screen");
         co_return;
     }
     platform::PictureWriter& writer = device::pictureWriter();
-    writer.write(*capture.picture(), device::picturesFolder() / numbered);
     if (!doOnce) co_return;
     doOnce = false;
     captured = capture.picture();

@@ -76,6 +76,34 @@ TEST_F(StillFrameTest, AFrameFromTheKeptPictureIsTheFrameDrawnInFull) {
     EXPECT_GT(reused, 0u) << "the kept picture served some frames";
 }
 
+// A box walking over a panel drawn after it, a few pixels a frame as a butterfly flies: the picture
+// made once the room stands still serves every frame after, as the box reaches the panel and as it
+// leaves it, each frame the same as drawn in full.
+TEST_F(StillFrameTest, ABoxWalkingOverAPanelDoesNotMakeThePictureAgainAsItPasses) {
+    writeSprite(assets.path() / "Sprites" / "Room.png", {200, 180, 150, 255});
+    element("Room", {0, 0, kWidth, kHeight}).addComponent<engine::Image>().setSprite("Room");
+    engine::GameObject& walker = element("Walker", {150, 170, 40, 40});
+    walker.addComponent<engine::Image>().setColor({0.9f, 0.2f, 0.1f, 0.7f});
+    element("Panel", {200, 150, 80, 80}).addComponent<engine::Image>().setColor({0.2f, 0.3f, 0.9f, 0.85f});
+    SdlRenderer kept(window->renderer(), assets.path());
+    SdlRenderer full(window->renderer(), assets.path());
+    full.setKeepingStill(false);
+    int firstReused = -1;
+    std::vector<int> drawnWhole;
+    for (int frame = 0; frame < 40; ++frame) {
+        walker.rectTransform()->setAnchoredPosition({150.0f + 4.0f * static_cast<float>(frame), 170});
+        world->tick(1.0f / 60);
+        kept.paint(*world);
+        const Screenshot fromKept = shot();
+        if (kept.stillDraws() > 0 && firstReused < 0) firstReused = frame;
+        if (kept.stillDraws() == 0 && firstReused >= 0) drawnWhole.push_back(frame);
+        full.paint(*world);
+        EXPECT_TRUE(samePixels(fromKept, shot())) << "frame " << frame;
+    }
+    EXPECT_GE(firstReused, 0) << "the room came from the kept picture";
+    EXPECT_TRUE(drawnWhole.empty()) << "the picture was made again at frame " << drawnWhole.front();
+}
+
 // A video keyed as it is decoded: a square of the pet in a see-through frame, one place per frame.
 class KeyedPet : public engine::VideoFrameSource {
 public:
