@@ -38,7 +38,7 @@ struct LobbyLevel2Run : ::testing::Test {
     void SetUp() override { comeBackForLevel2(run, "at 132 quit\n"); }
 };
 
-TEST_F(LobbyLevel2Run, LevelTwoDrivenDryOpensTheEndPanelAndPaysItsShareOfXp) {
+TEST_F(LobbyLevel2Run, LevelTwoOnTheHeldGasOpensTheEndPanelAndPaysItsShareOfXp) {
     const int before = petXp(run);
     const auto lobby = run.runUntil(43);
     ASSERT_TRUE(shownInDump(lobby["objects"], "Level2")) << "the lobby is open";
@@ -46,13 +46,13 @@ TEST_F(LobbyLevel2Run, LevelTwoDrivenDryOpensTheEndPanelAndPaysItsShareOfXp) {
     ASSERT_TRUE(shownInDump(level["objects"], "GasPedal")) << "level 2 runs";
     EXPECT_FALSE(shownInDump(level["objects"], "EndUI_NOFF"));
     const auto end = run.runUntil(131);
-    ASSERT_TRUE(shownInDump(end["objects"], "EndUI_NOFF")) << "the tank ran dry";
+    ASSERT_TRUE(shownInDump(end["objects"], "EndUI_NOFF")) << "the level ended";
     EXPECT_EQ(shownText(end["objects"], "coinsGotText"), "You won this much coins :)");
     EXPECT_FALSE(shownText(end["objects"], "textIntCoins").empty()) << "the coins picked";
     EXPECT_GT(petXp(run), before) << "the share driven is paid";
 }
 
-// The lobby, level 2, its end panel after the dry tank and the panel's ad asked for when no ad is
+// The lobby, level 2, its end panel and the panel's ad asked for when no ad is
 // to be had, on each screen shape.
 class LobbyLevel2Layout : public ::testing::TestWithParam<ScreenShape> {};
 
