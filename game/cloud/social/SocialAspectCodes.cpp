@@ -103,7 +103,7 @@ void SocialAspectLogic::socialChangeVoid(int value, const std::string& /*optiona
         if (socialTutorialRunning) {
             if (StartTutorial* guide = StartTutorial::current())
                 guide->startTutorialSocial(kFailedStep, &gameObject());
-            socialTutorialStarter(kAfterFailure, 0);
+            moveTutorial(kAfterFailure, 0);
         }
         break;
     case kGiftDelivered:

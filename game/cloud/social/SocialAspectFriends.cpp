@@ -89,7 +89,6 @@ void SocialAspectLogic::onSendWalkInviteBtnClick() {
 
 void SocialAspectLogic::openPreview(const engine::Prefab& preview, int actionID) {
     if (preview) {
-        deletePreviewWindow();
         engine::GameObject& window = placeCopy(world(), preview, transform());
         if (auto* pass = window.getComponentInChildren<onClickPassAction>())
             pass->setOnClickActionMethod([this](int id) { afterPreviewDoOnClickDo(id); }, actionID);

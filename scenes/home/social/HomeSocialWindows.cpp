@@ -29,16 +29,18 @@ using engine::Vector2;
 using engine::World;
 
 constexpr Vector2 kMeterSize{44, 660};
-constexpr Vector2 kMeterAt{596, 0};
-constexpr Vector2 kMarkerSize{64, 64};
+constexpr Vector2 kMeterAt{400, -10};
+constexpr float kMeterScale = 0.5f;
+constexpr Vector2 kMarkerSize{88, 88};
 // The marker's height for 0 friends; each friend raises it one step.
 constexpr float kMarkerBase = -332, kStep = 133.4f;
-constexpr Vector2 kRewardLabelSize{84, 36};
+constexpr Vector2 kRewardLabelSize{130, 56};
 
 constexpr Vector2 kListSize{960, 580};
 constexpr Vector2 kPanelSize{860, 420};
 constexpr Vector2 kRowSize{700, 56};
 constexpr Vector2 kWindowSize{640, 380};
+constexpr Vector2 kPreviewAt{0, -60};
 constexpr Vector2 kNoticeSize{620, 260};
 constexpr Vector2 kWideButton{300, 70};
 constexpr Vector2 kCloseSize{70, 70};
@@ -69,23 +71,26 @@ GameObject& window(World& world, std::string name, Transform& parent, Vector2 si
 }
 
 // A preview: what the action does, and its button handing on to the hub, which closes the window.
+// The copy sits on the hub; its frame stands lower, clear of the pet's speech at the top.
 engine::Prefab preview(std::string name, std::string title, std::string sprite) {
     return [name, title, sprite](World& world, Transform* parent) -> GameObject& {
-        GameObject& root = ui::framed(world, name, *parent, kWindowSize, {}, "windowHub");
+        GameObject& root = ui::box(world, name, *parent, kWindowSize);
         auto& pass = root.addComponent<onClickPassAction>();
         pass.destroyWindowOnClick = true;
         Ref<onClickPassAction> ref = &pass;
-        fitted(*ui::withText(ui::box(world, "title", root.transform(), {520, 60}, {0, 130}),
-                             homeCaption(title), 32)
+        GameObject& frame =
+            ui::framed(world, "previewFrame", root.transform(), kWindowSize, kPreviewAt, "windowHub");
+        Transform& in = frame.transform();
+        fitted(*ui::withText(ui::box(world, "title", in, {520, 60}, {0, 130}), homeCaption(title), 32)
                     .getComponent<engine::Text>(),
                18);
-        ui::withPicture(ui::box(world, "picture", root.transform(), {120, 120}, {0, 20}), sprite);
-        ui::button(world, "PreviewBtn", root.transform(), kWideButton, {0, -120}, ui::kGreenColor,
+        ui::withPicture(ui::box(world, "picture", in, {120, 120}, {0, 20}), sprite);
+        ui::button(world, "PreviewBtn", in, kWideButton, {0, -120}, ui::kGreenColor,
                    homeCaption("Choose a friend"))
             .onClick()
             .addListener(pass, [ref] { ref->onClickBtn(); });
         Ref<GameObject> self = &root;
-        ui::iconButton(world, "CloseBtn", root.transform(), kCloseSize, {270, 140}, "btnX")
+        ui::iconButton(world, "CloseBtn", in, kCloseSize, {270, 140}, "btnX")
             .onClick()
             .addListener(pass, [self, &world] {
                 if (self) world.destroy(*self);
@@ -120,8 +125,12 @@ GameObject& panel(World& world, std::string name, Transform& parent) {
 } // namespace
 
 void friendsMeter(World& world, Transform& outdoors, SocialAspectLogic& social) {
+    // The marker's steps span most of a tall screen: the meter stands at a smaller scale between
+    // the hub and the right column of buttons.
+    GameObject& holder = ui::box(world, "FriendsMeterHolder", outdoors, kMeterSize, kMeterAt);
+    holder.transform().setLocalScale({kMeterScale, kMeterScale, 1});
     GameObject& meter =
-        ui::withPicture(ui::box(world, "FriendsMeter", outdoors, kMeterSize, kMeterAt), "friendsMeterTrack");
+        ui::withPicture(ui::box(world, "FriendsMeter", holder.transform(), kMeterSize), "friendsMeterTrack");
     auto& fill = *ui::withPicture(ui::fill(world, "meterFill", meter.transform()), "friendsMeterFill")
                       .getComponent<engine::Image>();
     fill.setFillMethod(engine::Image::FillMethod::Vertical);
@@ -129,11 +138,11 @@ void friendsMeter(World& world, Transform& outdoors, SocialAspectLogic& social) 
     fill.setFillAmount(0);
     GameObject& marker = ui::box(world, "meterMarker", meter.transform(), kMarkerSize, {0, kMarkerBase});
     ui::withPicture(ui::fill(world, "markerIcon", marker.transform()), "icon_friends");
-    ui::outlined(ui::label(world, "friendsCount", marker.transform(), {40, 32}, {-52, 0}, ui::kInkColor, 24));
+    ui::outlined(ui::label(world, "friendsCount", marker.transform(), {64, 56}, {74, 0}, ui::kInkColor, 40));
     for (int friendNumber = 1; friendNumber <= 3; ++friendNumber)
         ui::outlined(ui::label(
             world, "friendReward" + std::to_string(friendNumber), meter.transform(), kRewardLabelSize,
-            {-70, kMarkerBase + kStep * static_cast<float>(friendNumber)}, ui::kInkColor, 22));
+            {-100, kMarkerBase + kStep * static_cast<float>(friendNumber)}, ui::kInkColor, 36));
     ui::withFade(meter, 0.3f, false, {.in = "show", .out = "hide"});
     social.FriendsMeter = &meter;
 }
