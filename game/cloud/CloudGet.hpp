@@ -389,6 +389,9 @@ public:
     // TODO(cloud): not built yet
     void handleOnNewWalkChildHost(const cloud::Snapshot& /*host*/) {}
     void onNewFriendAdd(const std::string& friendName, const std::string& friendID);
+    // Removes the player's walk node, then raises `returnCallback`.
+    // TODO(cloud): not built yet
+    void deleteWalkNode(int /*returnCallback*/) {}
     // The player accepted a friend request; the friend itself arrives through the listener.
     void saveFriendToDatabaseTask(const std::string& inviterID, const std::string& inviterName);
     void deleteFriend(const std::string& friendID);

@@ -42,13 +42,10 @@ void SocialAspectLogic::setSignedInHouseSign() {
     const bool signedIn = service.isAuthenticated();
     showSignedIn(*sign, signedIn, service.playerName());
     if (!socialTutorialRunning) return;
-    if (signedIn && currentTutPosition >= kSignInStep) {
-        cancelInvoke(starterTimer);
-        socialTutorialStarter(kTutorialMove, kSignedInStep);
-    } else if (!signedIn && currentTutPosition >= kSignedInStep) {
-        cancelInvoke(starterTimer);
-        socialTutorialStarter(kTutorialMove, kFailedStep);
-    }
+    if (signedIn && currentTutPosition >= kSignInStep)
+        moveTutorial(kTutorialMove, kSignedInStep);
+    else if (!signedIn && currentTutPosition >= kSignedInStep)
+        moveTutorial(kTutorialMove, kFailedStep);
 }
 
 void SocialAspectLogic::setSignedInLocal() {

@@ -14,8 +14,8 @@
 namespace paw {
 
 namespace {
-constexpr float previewMove = 0.75f;
-constexpr int previewStep = 3;
+// The steps that wait for the player to send the invite or to sign in.
+constexpr int kSendInviteStep = 4, kSignInStep = 5;
 
 // Steps the hub moves on from by itself: after `seconds`, to `to` (0: the next step).
 struct TimedStep {
@@ -38,7 +38,8 @@ bool SocialAspectLogic::gateOpen(bool closingRun) const {
 }
 
 void SocialAspectLogic::awake() {
-    if (!instance) instance = this;
+    // A hub whose scene has ended is on its way out: the new scene's takes its place.
+    if (!instance || instance->gameObject().isDestroyed()) instance = this;
 }
 
 void SocialAspectLogic::onDestroy() {
@@ -102,11 +103,9 @@ void SocialAspectLogic::safetySocialTutorialCancel() {
     currentTutPosition = 0;
 }
 
-void SocialAspectLogic::onSendNewFriendInviteBtnClick() {
-    // TODO(cloud): not built yet: the preview window this button opens.
-    if (!socialTutorialRunning) return;
-    cancelInvoke(starterTimer);
-    socialTutorialStarter(previewMove, previewStep);
+void SocialAspectLogic::onCloseFriendWindowTutorialCancel() {
+    if (currentTutPosition == kSendInviteStep || currentTutPosition == kSignInStep)
+        safetySocialTutorialCancel();
 }
 
 void SocialAspectLogic::createTutorialOverlay() {

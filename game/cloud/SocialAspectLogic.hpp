@@ -1,16 +1,25 @@
 #pragma once
 
-#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Ref.hpp"
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/World.hpp"
 #include "engine/ui/Text.hpp"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+namespace paw::engine {
+class Image;
+class RectTransform;
+} // namespace paw::engine
+
 namespace paw {
+
+class MainButtonsLogic;
+class friendInfoWindowSentLink;
 
 // The social hub, on the home's object "SocialAspect_NON". It drives the friends-screen tutorial
 // with a step counter of its own (SocialAspectLogic.cpp); Zaru's part of each step is the guide's.
@@ -22,6 +31,7 @@ public:
     // Preference: 1 once the friends tutorial reached its step 8.
     static constexpr std::string_view socialTutorialKey = "socialTutorial";
     static constexpr std::string_view starterTimer = "socialTutorialStarter";
+    static constexpr int homeScene = 3;
 
     // The tutorial's overlay template; its first child tells what an invited friend has to do.
     engine::Prefab tutorialGeneralFab;
@@ -36,8 +46,6 @@ public:
     void socialTutorialStarter(float delay, int forcePosition);
     // Every activity stop: a running friends tutorial ends, Zaru leaves.
     void safetySocialTutorialCancel();
-    // The add-friend button; the preview window it opens is not built yet.
-    void onSendNewFriendInviteBtnClick();
 
     // What each game keeps of its own under the class-wide names below.
     struct PerGame {
@@ -49,37 +57,130 @@ public:
     engine::Ref<engine::Text> playerNameId;
 
     void awake() override;
+    void start() override;
+    void onEnable() override;
     void onDestroy() override;
+
+    // ---- the social codes (social/SocialAspectCodes.cpp) ----
     // The cloud hub's outcomes arrive here.
-    // TODO(cloud): not built yet
-    void changeSocialStatus(int /*statusSet*/, const std::string& /*optionalInfo*/) {}
-    // TODO(cloud): not built yet
-    void checkAndRunSocial() {}
-    // TODO(cloud): not built yet
-    void onSendNaughtyGiftBtnClick() {}
+    void changeSocialStatus(int statusSet, const std::string& optionalInfo);
+    void socialChangeVoid(int value, const std::string& optionalInfo);
+    // Replays what waited for a hub; a signed-in player past the tutorial keeps only 15 or 4.
+    void checkAndRunSocial();
+    // Entering the outdoors: the meter refreshed and the queue replayed without the gift codes.
+    void onSwitchHouseSetItemsSocialWdelay();
+    void onEndTutorialCheckIfFriendInvite();
+    // Calls passVoid(stringA, intB) after `delay` seconds.
+    void runVoidWithDelay(std::function<void(const std::string&, int)> passVoid, std::string stringA,
+                          int intB, float delay);
+    // Received gifts are placed again on the next visit outdoors.
+    void resetOnceDoOnCloud() { onceDo = false; }
+
+    // ---- the friends (social/SocialAspectFriends.cpp) ----
+    void onSendNaughtyGiftBtnClick();
+    void onSendNewFriendInviteBtnClick();
+    void onSendGiftBtnClick();
+    void onSendWalkInviteBtnClick();
+    void afterPreviewDoOnClickDo(int actionID);
+    void deletePreviewWindow();
+    void createFriendList();
+    std::string getFriendNameFromID(const std::string& friendID);
+    // The text after the first "=", or all of it.
+    static std::string ExtractStringAfterEqualSign(const std::string& input);
+    void onFriendClick(const std::string& friendID);
+    void friendAcceptedRequestInfo(bool success, const std::string& playerName);
+    void opeNewFriendAcceptDeny(bool tutDoneForce);
+    void acceptFriendRequest(bool accept);
+    void showSignInToFriendUp(bool tutorialDone);
+    void showSignInToFriendUpOnOKclick(int pass);
+    void showSignInCall();
+    void onSendNewFriendInvite();
+    void sendDynamicLink();
+    void onClickRemoveFriend();
+    void onDeleteFriendDelay();
+    void delayedOnDeletedFriend();
+
+    // ---- the friends meter (social/SocialAspectMeter.cpp) ----
+    void updateFriendsMeter(bool forceUpdate);
+    // True when a friend's reward waits and is about to show.
+    bool onNewRewardForNewFriendShow();
+    void showRewardFriendsNew();
+    void fillFriendRewardLabels();
+
+    // ---- gifts, mischievous items and walks ----
     // TODO(cloud): not built yet
     void sendNaughtyItemNow() {}
     // TODO(cloud): not built yet
-    void onSendGiftBtnClick() {}
+    void onClickSendGiftOpen() {}
     // TODO(cloud): not built yet
-    void onSendWalkInviteBtnClick() {}
+    void onSelectWalkSend() {}
+    // TODO(cloud): not built yet
+    void spawnGiftsSocialItemsFromDictionaryInOutdoors() {}
+    // TODO(cloud): not built yet
+    void stockUpdateOnClick() {}
+    // TODO(cloud): not built yet
+    void buildPartyMembersWalk() {}
+
     // The house's sign outdoors names the signed-in player (green) or says nobody is (red); a running
     // tutorial moves on with the sign-in (SocialAspectHouseSign.cpp).
     void setSignedInHouseSign();
     // The player-name label: the stored or the game service's name in green, or "not signed in" in red.
     void setSignedInLocal();
-    // TODO(cloud): not built yet
-    void onSwitchHouseSetItemsSocialWdelay() {}
-    // TODO(cloud): not built yet
-    bool onNewRewardForNewFriendShow() { return false; }
-    // TODO(cloud): not built yet
-    void deletePreviewWindow() {}
-    // TODO(cloud): not built yet
-    void onEndTutorialCheckIfFriendInvite() {}
+    // The friend list's close button: a tutorial waiting at the send-invite or sign-in step ends.
+    void onCloseFriendWindowTutorialCancel();
+
+    // ---- state shared by the social features ----
+    // The home's hub; the walk's is not.
+    bool isMainActivity = true;
+    std::string language;
+    int numberOfFriends = 0;
+    // The count last shown on the meter.
+    int setFriends = 0;
+    std::string activeFriend;
+    engine::Ref<engine::GameObject> activePreviewWindow;
+    // 0 mischievous item, 1 add a friend, 2 gift, 3 walk invitation.
+    int activePreviewActionID = -1;
+    int giftID = 0;
+    bool onceDo = false;
+
+    // ---- windows and templates, set in the scene ----
+    engine::Ref<engine::GameObject> PlsWait_Loading_NOFF, successInfoWindow_NOFF;
+    engine::Ref<engine::Text> infoWindowSucces_Text;
+    engine::Ref<friendInfoWindowSentLink> extraInfoAfterSentLinkFriend_NOFF;
+    engine::Ref<engine::GameObject> newSocialInfoBtn, newInviteWindow_NOFF, inviteAcceptedFromFriend_NOFF,
+        showPartyMembersS;
+    engine::Ref<engine::Text> friendAcceptedInfoText;
+    engine::Ref<engine::GameObject> FriendsWindow_NOFF, SendFirstInvite_NOFF, SelectAfriend_NOFF,
+        sendInvitesReward_NOFF, FriendFabParentSetTo, WindowFriendDo_NOFF, WindowNaughtySend_NOFF,
+        youGotAnewFriend_NOFF, newFriendRequestWindow_NOFF, FriendsMeter;
+    engine::Ref<engine::RectTransform> rectyScrool;
+    engine::Ref<engine::Text> youGotAnewFriendText, newFriendNameTxt;
+    engine::Prefab FriendFab, noticeNewFriendSignInOK, SendNaughtyPreviewWindow_NOFF,
+        AddFriendPreviewWindow_NOFF, SendGiftPreviewWindow_NOFF, WalkPreviewWindow_NOFF;
+    engine::Ref<engine::GameObject> noticeNewFriendSignInOKref;
+    // Labels the hub fills at its first frame; those a scene lacks stay unset.
+    engine::Ref<engine::Text> SocialMainInfoTxt, sendFirstInviteTxt, SocialInfoTxt, SendGiftTxt, SendWalkTxt,
+        SendGiftTxtBtn, RemoveFriendTxt, InfoLooseSentTxt, acceptText, confirmSendBtn, denyText, newFriendTxt,
+        walkInvitesText, FriendAcceptedWalkInviteTxt, cancelSendBtn, youRecievedAnewGiftTxt,
+        extraInfoAfterSentLinkFriendTxt;
+    // The home's buttons, with the pet and the activity stopper; none in the walk.
+    engine::Ref<MainButtonsLogic> mainButtonsLogic;
 
 private:
     bool gateOpen(bool closingRun) const;
     void createTutorialOverlay();
+    // A player's action moves a running tutorial: pending steps stop, `step` follows after `delay`.
+    void moveTutorial(float delay, int step);
+    // Cancels a pending call of that name and schedules it again.
+    void restart(std::string_view name, float delay, std::function<void()> call);
+    void openPreview(const engine::Prefab& preview, int actionID);
+    void showPleaseWait(bool on);
+    void showSuccess();
+    void showWentWrong();
+    void walkInviteAccepted(std::string_view text);
+    void clearFriendRows();
+    static bool inHome();
+    std::string currentLanguage() const;
 };
 
 } // namespace paw

@@ -32,7 +32,7 @@
 #include "scenes/home/shop/HomeShop.hpp"
 #include "scenes/home/hub/HomeSignInWarning.hpp"
 #include "scenes/home/hub/HomeSignIn.hpp"
-#include "scenes/home/rooms/HomeSocial.hpp"
+#include "scenes/home/social/HomeSocial.hpp"
 #include "scenes/home/pet/HomeSpeech.hpp"
 #include "scenes/home/pet/HomeStartup.hpp"
 #include "scenes/home/care/HomeStats.hpp"

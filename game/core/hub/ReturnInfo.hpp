@@ -319,6 +319,18 @@ public:
     // The reward of the friend numbered n, kept under the friend's id.
     // TODO(cloud): not built yet
     void friendsMeter_SetNewFriendRewards_Int(const std::string& /*friendId*/, int /*n*/) {}
+    // How many friends' rewards wait.
+    // TODO(cloud): not built yet
+    int friendsMeter_GetfriendsMeterToClaim_Int() { return 0; }
+    // The number of the first friend whose reward waits; 1 when none does.
+    // TODO(cloud): not built yet
+    int friendsMeter_ClaimFriendsRewards_Int() { return 1; }
+    // What the friend numbered n brings: reward id 1 is coins, another id an item (ReturnInfoFriendRewards.cpp).
+    struct FriendReward {
+        int id = 0;
+        int amount = 0;
+    };
+    static FriendReward getFriendsRewardValue(int n);
 
     // ---- features and bonus toys (ReturnInfoFeatures.cpp) ----
     static int featureUnlockLevelAt(int feature);

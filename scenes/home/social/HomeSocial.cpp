@@ -1,11 +1,12 @@
-#include "scenes/home/rooms/HomeSocial.hpp"
+#include "scenes/home/social/HomeSocial.hpp"
 
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/social/HomeSocialWindows.hpp"
 
-#include "engine/ui/Button.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/cloud/SocialAspectLogic.hpp"
 #include "game/guide/help/setZaruDone.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
@@ -22,6 +23,8 @@ using engine::World;
 constexpr engine::Vector2 kHubSize{300, 200};
 constexpr engine::Vector2 kHubAt{0, 40};
 constexpr engine::Vector2 kPanelSize{620, 360};
+// Over the rooms, under the sign-in window the friend windows open.
+constexpr int kSocialOrder = 19;
 
 // The overlay stays clear; its first child, the panel of what an invited friend has to do,
 // shows when the tutorial gets there.
@@ -49,7 +52,14 @@ void buildHomeSocial(World& world, MainButtonsLogic& hub) {
         ui::box(world, std::string(SocialAspectLogic::objectName), outdoors->transform(), kHubSize, kHubAt);
     auto& social = object.addComponent<SocialAspectLogic>();
     social.tutorialGeneralFab = tutorialOverlay;
+    social.mainButtonsLogic = &hub;
     hub.socialAspectLogicS = &social;
+    friendsMeter(world, outdoors->transform(), social);
+    previewTemplates(social);
+    GameObject& canvas = ui::canvas(world, "CanvasSocial", kSocialOrder);
+    friendWindows(world, canvas.transform(), social);
+    requestWindows(world, canvas.transform(), social);
+    noticeWindows(world, canvas.transform(), social);
 }
 
 } // namespace paw::scenes::home

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace paw {
+class SocialAspectLogic;
+}
+
+namespace paw::engine {
+class Transform;
+class World;
+} // namespace paw::engine
+
+namespace paw::scenes::home {
+
+// The friends meter at the outdoors' right edge: its fill, its marker with the count, and the
+// reward labels of the first three friends beside their steps.
+void friendsMeter(engine::World& world, engine::Transform& outdoors, SocialAspectLogic& social);
+// The four preview windows the social buttons open, each with its "PreviewBtn".
+void previewTemplates(SocialAspectLogic& social);
+// The friend list with its three panels and its rows, and the friend actions window.
+void friendWindows(engine::World& world, engine::Transform& canvas, SocialAspectLogic& social);
+// The friend request, the new-friend window and the sign-in notice's template.
+void requestWindows(engine::World& world, engine::Transform& canvas, SocialAspectLogic& social);
+// The please-wait overlay, the success window and the link-sent notice.
+void noticeWindows(engine::World& world, engine::Transform& canvas, SocialAspectLogic& social);
+
+} // namespace paw::scenes::home
