@@ -26,6 +26,14 @@ using careParts::trigger;
 
 void moveDragTickTool::requiredReferences(engine::RequiredReferences& needs) const {
     needs.need("catoJumpGwallScript", catoJumpGwallScript);
+    needs.need("bathroomLogicS", bathroomLogicS);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+    needs.need("touchDisable", touchDisable);
+    needs.need("TicksTogether", TicksTogether);
+    needs.need("dropCollider", dropCollider);
+    needs.need("Bomb", Bomb);
+    needs.need("basket", basket);
+    needs.need("disableColider", disableColider);
 }
 
 void moveDragTickTool::onEnable() {
@@ -38,7 +46,7 @@ void moveDragTickTool::onEnable() {
 }
 
 void moveDragTickTool::start() {
-    if (basket) basketX = basket->transform().position().x;
+    basketX = basket->transform().position().x;
     setTickX = basketX;
     isTablet = careToolDrag::isTablet();
     if (!isTablet) drag.measure(getComponent<engine::SpriteRenderer>());
@@ -59,15 +67,15 @@ void moveDragTickTool::grab() {
         drag.savePosOnce2 = true;
     }
     trigger(&gameObject(), "Neutral");
-    if (disableColider) disableColider->setEnabled(false);
+    disableColider->setEnabled(false);
     if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->hideHandHelper();
     drag.isBeingHeld = true;
 }
 
 void moveDragTickTool::release() {
     drag.checkBounds(transform());
-    if (countTickDrop <= lastTick && !setOnce && dogReactsToTalk) dogReactsToTalk->tickSayMorePull();
-    if (disableColider) disableColider->setEnabled(true);
+    if (countTickDrop <= lastTick && !setOnce) dogReactsToTalk->tickSayMorePull();
+    disableColider->setEnabled(true);
     drag.isBeingHeld = false;
 }
 
@@ -90,7 +98,7 @@ void moveDragTickTool::onTriggerEnter2D(engine::Collider2D& other) {
 void moveDragTickTool::pick(engine::GameObject& tick) {
     gotTick = true;
     playSfx(audioPopSfx);
-    if (dropCollider) setBox(*dropCollider, true);
+    setBox(*dropCollider, true);
     currentTick = &tick;
     if (auto* body = tick.getComponent<engine::Rigidbody2D>())
         body->setConstraints(engine::RigidbodyConstraints2D::None);
@@ -122,9 +130,9 @@ void moveDragTickTool::dropTick() {
 }
 
 void moveDragTickTool::endGame() {
-    if (bathroomLogicS) bathroomLogicS->onEndGameSetStast();
+    bathroomLogicS->onEndGameSetStast();
     setOnce = true;
-    if (dogReactsToTalk) dogReactsToTalk->tickSayEnd();
+    dogReactsToTalk->tickSayEnd();
     countTickDrop = 0;
     setBox(gameObject(), false);
     trigger(&gameObject(), "Out");
@@ -132,19 +140,13 @@ void moveDragTickTool::endGame() {
         trigger(basket.get(), "BasketOut");
         ReturnInfo::E3saveInt(doneKey, 1);
     });
-    invoke("explodeBomb", bombAt, [this] {
-        if (Bomb) Bomb->setActive(true);
-    });
+    invoke("explodeBomb", bombAt, [this] { Bomb->setActive(true); });
     invoke("jumpyCatoDelay", jumpAt, [this] {
         playSfx(winSfx);
         catoJumpGwallScript->jumpAndGhostWall();
     });
-    invoke("activateBodyTouch", touchAt, [this] {
-        if (touchDisable) touchDisable->setActive(true);
-    });
-    invoke("disableTicksAll", ticksOffAt, [this] {
-        if (TicksTogether) TicksTogether->setActive(false);
-    });
+    invoke("activateBodyTouch", touchAt, [this] { touchDisable->setActive(true); });
+    invoke("disableTicksAll", ticksOffAt, [this] { TicksTogether->setActive(false); });
 }
 
 } // namespace paw

@@ -28,11 +28,23 @@ void moveSponge::trigger(std::string_view name) {
 
 void moveSponge::onEnable() {
     started = true;
-    setActive(TouchDoggo, false);
+    TouchDoggo->setActive(false);
+}
+
+void moveSponge::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("bathroomLogicS", bathroomLogicS);
+    needs.need("rbd", rbd);
+    needs.need("audioSource", audioSource);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+    needs.need("bubbleParent", bubbleParent);
+    needs.need("showerHead", showerHead);
+    needs.need("bubble", bubble);
+    needs.need("TouchDoggo", TouchDoggo);
 }
 
 void moveSponge::onDisable() {
     careToolDrag::hideHint(btnInstructionPetS.get());
+    // The pet's touch may be gone first when the scene is torn down.
     setActive(TouchDoggo, true);
 }
 
@@ -42,17 +54,17 @@ void moveSponge::start() {
     if (!gameObject().activeInHierarchy()) return;
     trigger("In");
     countFoam = 0;
-    auto* sprite = bubble ? bubble->getComponent<engine::SpriteRenderer>() : nullptr;
+    auto* sprite = bubble->getComponent<engine::SpriteRenderer>();
     dropWidthOffset = sprite ? sprite->bounds().width : 0;
 }
 
 void moveSponge::restartGame() {
-    setActive(TouchDoggo, false);
+    TouchDoggo->setActive(false);
     trigger("In");
     // A bath stopped before the shower leaves its count behind; this one starts from none.
     countFoam = 0;
-    if (bubbleParent) bubbleParent->gameObject().setActive(true);
-    setActive(bubble, true);
+    bubbleParent->gameObject().setActive(true);
+    bubble->setActive(true);
 }
 
 void moveSponge::onSelectedConsumable() {
@@ -70,11 +82,11 @@ void moveSponge::delayedShowHelp() {
 
 void moveSponge::grab() {
     careToolDrag::hideHint(btnInstructionPetS.get());
-    if (bathroomLogicS) bathroomLogicS->hideSelector();
+    bathroomLogicS->hideSelector();
     drag.recordRest(transform());
     trigger("Stay");
     drag.isBeingHeld = true;
-    if (rbd) rbd->setBodyType(engine::RigidbodyType2D::Dynamic);
+    rbd->setBodyType(engine::RigidbodyType2D::Dynamic);
     cancelInvoke("returnShouldMakeBubble");
     invokeRepeating("returnShouldMakeBubble", 0, rubTestPeriod, [this] { returnShouldMakeBubble(); });
 }
@@ -93,7 +105,7 @@ bool moveSponge::overBody() {
 }
 
 void moveSponge::createDrops() {
-    if (audioSource && !audioSource->isPlaying()) audioSource->play();
+    if (!audioSource->isPlaying()) audioSource->play();
     random1 = engine::Random::range(-dropWidthOffset / 2, dropWidthOffset / 2);
     random2 = engine::Random::range(1, 4);
     if (!bubbleFab) return;
@@ -110,21 +122,20 @@ void moveSponge::createDrops() {
 void moveSponge::handOver() {
     careToolDrag::hideHint(btnInstructionPetS.get());
     started = false;
-    setActive(showerHead, true);
-    if (!showerHead) return;
+    showerHead->setActive(true);
     if (auto* touch = showerHead->getComponent<engine::BoxCollider2D>()) touch->setEnabled(true);
     if (auto* shower = showerHead->getComponent<moveShower>()) shower->reserShowerGame();
 }
 
 void moveSponge::release() {
-    if (started && bathroomLogicS) bathroomLogicS->showSelector();
-    if (rbd) rbd->setBodyType(engine::RigidbodyType2D::Static);
+    if (started) bathroomLogicS->showSelector();
+    rbd->setBodyType(engine::RigidbodyType2D::Static);
     const engine::Vector3 at = transform().position();
     positionOnUp = {at.x, at.y, releasedZ};
     drag.checkBounds(transform());
-    if (audioSource) audioSource->stop();
+    audioSource->stop();
     if (countFoam <= enoughFoam) {
-        if (dogReactsToTalk) dogReactsToTalk->showerSayMoreBubbles();
+        dogReactsToTalk->showerSayMoreBubbles();
     } else {
         countFoam = 0;
         trigger("Out");

@@ -57,6 +57,7 @@ public:
     int random2 = 0;
     bool started = true;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onDisable() override;
     void start() override;

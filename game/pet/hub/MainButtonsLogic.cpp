@@ -73,6 +73,11 @@ void MainButtonsLogic::requiredReferences(engine::RequiredReferences& needs) con
     needs.need("actionButtonAnimy", actionButtonAnimy);
     needs.need("cloudyAnimator", cloudyAnimator);
     needs.need("ActionButton", ActionButton);
+    needs.need("getTransformForAllBtns", getTransformForAllBtns);
+    needs.need("helperRibbon", helperRibbon);
+    needs.need("PlayGamesB", PlayGamesB);
+    needs.need("sponsorImageBtns_NOFF", sponsorImageBtns_NOFF);
+    needs.need("sponsorLogoImg", sponsorLogoImg);
 }
 
 std::vector<engine::GameObject*> MainButtonsLogic::hubHitButtons() const {
@@ -198,7 +203,6 @@ void MainButtonsLogic::showAllButtons() {
 }
 
 void MainButtonsLogic::unactivateAllchilds() {
-    if (!getTransformForAllBtns) return;
     for (size_t i = 0; i < getTransformForAllBtns->childCount(); ++i)
         getTransformForAllBtns->child(i).setActive(false);
 }

@@ -332,10 +332,8 @@ void MainButtonsLogic::onClickPlayGames() {
 }
 
 void MainButtonsLogic::showPlayGamesList() {
-    if (PlayGamesB) {
-        storeIndex = PlayGamesB->transform().siblingIndex();
-        PlayGamesB->transform().setSiblingIndex(index);
-    }
+    storeIndex = PlayGamesB->transform().siblingIndex();
+    PlayGamesB->transform().setSiblingIndex(index);
     setShown(miniGames.get(), true);
     for (engine::GameObject* b : {CupB_1.get(), WalkB_2.get(), CatB_4.get(), FortuneB_5.get(), WheelB_6.get(),
                                   parrotGameB_7.get(), fortuneGameIcon.get()})
@@ -375,7 +373,7 @@ void MainButtonsLogic::showPlayGames() {
         if (auto* animator = wished->getComponent<engine::Animator>()) animator->setTrigger(kAttention);
     restartTimer("delayedShowHandHelperMiniGames", kHandOnGame,
                  &MainButtonsLogic::delayedShowHandHelperMiniGames);
-    if (PlayGamesB) PlayGamesB->transform().setSiblingIndex(storeIndex);
+    PlayGamesB->transform().setSiblingIndex(storeIndex);
     clickCount = 0;
     if (lerpingGlobal* global = lerpingGlobal::Instance()) global->zaruScriptGet().zaruSayPlayGames();
 }
@@ -399,7 +397,7 @@ void MainButtonsLogic::onWalkGameDailyShow() {
     stopGameAttention({CupB_1.get(), WalkB_2.get(), matchGameBtn.get()});
     if (realWalkBtn)
         if (auto* animator = realWalkBtn->getComponent<engine::Animator>()) animator->setTrigger(kAttention);
-    if (PlayGamesB) PlayGamesB->transform().setSiblingIndex(storeIndex);
+    PlayGamesB->transform().setSiblingIndex(storeIndex);
     clickCount = 0;
 }
 

@@ -168,21 +168,19 @@ void MainButtonsLogic::pointingStep(std::string_view name) {
         objectSwitch::fireOn(helperRibbon, "restart");
     else if (step->ribbon == R::Hide)
         ribbonHideIfShown();
-    if (step->handTarget && tutorialLogicS)
+    if (step->handTarget)
         tutorialLogicS->lerpToPositionHelper((this->*step->handTarget).get(), step->pose);
     if (step->ribbonFor > 0) restartTimer("hideRibbon", step->ribbonFor, &MainButtonsLogic::hideRibbon);
     if (step->name == "ribbonPosBuySomething") showGlobalHandOn("ShopBtn", false, 4, true, -0.75f, -0.25f);
     if (step->name == "showVisitBreedHandHelper")
         showGlobalHandOn("DogChoiceBtn", true, 0, false, 0.55f, -0.45f);
     if (step->name == "ribbonPosTutorial")
-        invoke("hideHandTutorial", kTutorialHandShown, [this] {
-            if (tutorialLogicS) objectSwitch::fireOn(&tutorialLogicS->gameObject(), "out");
-        });
+        invoke("hideHandTutorial", kTutorialHandShown,
+               [this] { objectSwitch::fireOn(&tutorialLogicS->gameObject(), "out"); });
     if (step->unlocks) setAllButtonsClickable();
 }
 
 void MainButtonsLogic::ribbonOn(engine::GameObject* target) {
-    if (!helperRibbon) return;
     objectSwitch::fireOn(helperRibbon, "restart");
     helperRibbon->setActive(true);
     if (target) helperRibbon->transform().setPosition(target->transform().position());
@@ -382,13 +380,12 @@ void MainButtonsLogic::serveWish(int wish) {
 }
 
 void MainButtonsLogic::onClickLetsPlayFun() {
-    if (tutorialLogicS && ballChoiceS)
-        tutorialLogicS->lerpToPositionHelper(ballChoiceS->getActiveBall(), kFromBelow);
+    tutorialLogicS->lerpToPositionHelper(ballChoiceS->getActiveBall(), kFromBelow);
 }
 
 void MainButtonsLogic::puzzleHelperID() {
     clickedHelper = true;
-    if (tutorialLogicS) tutorialLogicS->lerpToPositionHelper(puzzleBtn.get(), kFromRight);
+    tutorialLogicS->lerpToPositionHelper(puzzleBtn.get(), kFromRight);
 }
 
 void MainButtonsLogic::energyOutHelp() {

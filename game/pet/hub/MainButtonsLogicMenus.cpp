@@ -331,7 +331,6 @@ void MainButtonsLogic::completeActionBtnReset() {
 }
 
 void MainButtonsLogic::setActionButtonIconToConfirmLayout(bool layoutOrNormal) {
-    if (!ActionButton) return;
     if (auto* image = ActionButton->getComponent<engine::Image>()) {
         image->setOverrideSprite("");
         image->setSprite(std::string(layoutOrNormal ? confirmBtn : actionbtn));

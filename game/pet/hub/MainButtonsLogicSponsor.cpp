@@ -43,13 +43,11 @@ engine::Sequence MainButtonsLogic::DownloadImage(std::string path, bool setPosit
         co_return;
     }
     logoTextureSize_ = {static_cast<float>(size->width), static_cast<float>(size->height)};
-    if (sponsorLogoImg) {
-        sponsorLogoImg->setSprite(CloudGet::sponsorshipSprite(path));
-        sponsorLogoImg->setPreserveAspect(true);
-    }
+    sponsorLogoImg->setSprite(CloudGet::sponsorshipSprite(path));
+    sponsorLogoImg->setPreserveAspect(true);
     sponsorshipImageLoaded = true;
     if (!setPositionNow) co_return;
-    if (sponsorImageBtns_NOFF) sponsorImageBtns_NOFF->setActive(false);
+    sponsorImageBtns_NOFF->setActive(false);
     if (const Room* room = roomOf(actionButtonSetLogic))
         setSponsorLogoImgOnBtn((this->*room->host).get(), logoTextureSize_.x, logoTextureSize_.y);
 }

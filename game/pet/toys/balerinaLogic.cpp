@@ -12,6 +12,10 @@
 
 namespace paw {
 
+void balerinaLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("rigidy", rigidy);
+}
+
 void balerinaLogic::onEnable() {
     transform().setLocalPosition({0, 0, transform().localPosition().z});
     rotateToThis = {};
@@ -27,7 +31,7 @@ void balerinaLogic::disableAllCollidersInteractions() {
 }
 
 void balerinaLogic::JumpOrNot() {
-    if (!isBeingHeld && jump && rigidy) {
+    if (!isBeingHeld && jump) {
         jump = false;
         ForceWay = {static_cast<float>(direction) * sideways, 1};
         forceAdd = static_cast<float>(engine::Random::range(200, 300));
@@ -56,13 +60,13 @@ void balerinaLogic::onCollisionEnter2D(const engine::Collision2D& collision) {
         if (balerSfx) balerSfx->play();
         return;
     }
-    if (rigidy) rigidy->setAngularVelocity(0);
+    rigidy->setAngularVelocity(0);
     jump = true;
     if (isPausedCol) return;
     isPausedCol = true;
     rotateOnCol = true;
     invoke("delayPauseResume", turnPause, [this] { delayPauseResume(); });
-    if (rigidy) rigidy->setVelocity({});
+    rigidy->setVelocity({});
     float facing = 0;
     if (direction == 1) {
         direction = -1;
@@ -101,7 +105,7 @@ void balerinaLogic::jumpIt() {
 }
 
 void balerinaLogic::addForceToSpring() {
-    if (!isBeingHeld && rigidy) rigidy->addForce(toyDrag::inBodyFrame(*rigidy, {0, forceAdd}));
+    if (!isBeingHeld) rigidy->addForce(toyDrag::inBodyFrame(*rigidy, {0, forceAdd}));
 }
 
 } // namespace paw

@@ -56,6 +56,7 @@ public:
     bool rotateOnCol = false;
     engine::Vector2 ForceWay;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void fixedUpdate() override;
     void onCollisionEnter2D(const engine::Collision2D& collision) override;

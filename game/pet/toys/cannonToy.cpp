@@ -11,21 +11,24 @@
 
 namespace paw {
 
+void cannonToy::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("rigidy", rigidy);
+    needs.need("rotationPivot", rotationPivot);
+}
+
 void cannonToy::onEnable() {
     toyDrag::ignorePet(colliderA.get(), headBodyTouchS.get());
     toyDrag::ignorePet(colliderCato.get(), headBodyTouchS.get());
     if (colliderA && colliderCato) world().physics().ignoreCollision(*colliderA, *colliderCato);
-    if (rotationPivot) rotationPivot->setLocalPosition(pivotAt);
+    rotationPivot->setLocalPosition(pivotAt);
 }
 
 void cannonToy::fixedUpdate() {
-    if (rotationPivot) {
-        pivotAngleY = rotationPivot->position().x > flipX ? -180.0f : 0.0f;
-        toyDrag::setFacing(*rotationPivot, pivotAngleY);
-        if (isBoomHeld) {
-            rotateAmount = (yOnDown - toyDrag::pointerWorld(cam.get()).y) * multiplyerRotate;
-            rotationPivot->setRotationZ(rotationPivot->rotationZ() + rotateAmount);
-        }
+    pivotAngleY = rotationPivot->position().x > flipX ? -180.0f : 0.0f;
+    toyDrag::setFacing(*rotationPivot, pivotAngleY);
+    if (isBoomHeld) {
+        rotateAmount = (yOnDown - toyDrag::pointerWorld(cam.get()).y) * multiplyerRotate;
+        rotationPivot->setRotationZ(rotationPivot->rotationZ() + rotateAmount);
     }
     if (isBeingHeld) toyDrag::follow(rigidy.get(), cam.get(), mousePos);
 }
@@ -37,7 +40,7 @@ void cannonToy::onTouchDown() {
 
 void cannonToy::onBoomDown() {
     toyDrag::funUp(randomEventsLogicS.get(), toyID);
-    if (rigidy) rigidy->setConstraints(engine::RigidbodyConstraints2D::FreezePosition);
+    rigidy->setConstraints(engine::RigidbodyConstraints2D::FreezePosition);
     if (colliderA) colliderA->setEnabled(false);
     yOnDown = toyDrag::pointerWorld(cam.get()).y;
     isBoomHeld = true;
@@ -45,10 +48,10 @@ void cannonToy::onBoomDown() {
 
 void cannonToy::onBoomUp() {
     if (colliderA) colliderA->setEnabled(true);
-    if (rigidy) rigidy->setConstraints(engine::RigidbodyConstraints2D::None);
+    rigidy->setConstraints(engine::RigidbodyConstraints2D::None);
     isBoomHeld = false;
     fire();
-    if (rigidy) rigidy->sleep();
+    rigidy->sleep();
 }
 
 void cannonToy::fire() {
@@ -61,7 +64,7 @@ void cannonToy::fire() {
     engine::GameObject& cat = world().instantiate(catoCopy, catoParent.get());
     if (catoMissile) cat.transform().setPosition(catoMissile->transform().position());
     cat.transform().setLocalScale(engine::Vector3::one());
-    const float z = rotationPivot ? toyDrag::angle360(rotationPivot->localRotationZ()) : 0;
+    const float z = toyDrag::angle360(rotationPivot->localRotationZ());
     if (pivotAngleY != 0)
         cat.transform().setLocalRotationZ(z > 0 ? -z - angleTest2 : z - angleTest2);
     else

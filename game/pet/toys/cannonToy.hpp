@@ -55,6 +55,7 @@ public:
     // The barrel's turn about the vertical axis: -180 faces it the other way.
     float pivotAngleY = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void fixedUpdate() override;
 

@@ -8,11 +8,14 @@
 
 namespace paw {
 
+void horseRock::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("rigidy", rigidy);
+    needs.need("bodyGen", bodyGen);
+}
+
 void horseRock::onEnable() {
-    if (bodyGen) {
-        bodyGen->setLocalPosition({0, 0, 0});
-        bodyGen->setLocalRotationZ(0);
-    }
+    bodyGen->setLocalPosition({0, 0, 0});
+    bodyGen->setLocalRotationZ(0);
     disableAllCollidersInteractions();
     invoke("addForceDelay", firstRockDelay, [this] { addForceDelay(); });
 }
@@ -22,12 +25,12 @@ void horseRock::disableAllCollidersInteractions() {
 }
 
 void horseRock::addForceDelay() {
-    if (rigidy) rigidy->addTorque(addForce * static_cast<float>(engine::Random::range(5, 10)));
+    rigidy->addTorque(addForce * static_cast<float>(engine::Random::range(5, 10)));
     invoke("addForceDelay", static_cast<float>(engine::Random::range(5, 10)), [this] { addForceDelay(); });
 }
 
 void horseRock::onTouchDown() {
-    if (bodyGen) bodyGen->setLocalRotationZ(0);
+    bodyGen->setLocalRotationZ(0);
     toyDrag::funUp(randomEventsLogicS.get(), toyID);
     if (horseySfx) horseySfx->play();
     isBeingHeld = true;

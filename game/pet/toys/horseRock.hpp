@@ -39,6 +39,7 @@ public:
     engine::Vector2 mousePos;
     bool isBeingHeld = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void fixedUpdate() override;
 

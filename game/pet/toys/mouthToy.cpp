@@ -18,23 +18,25 @@ void resetPart(engine::Transform* t) {
 }
 } // namespace
 
+void mouthToy::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("rigidy", rigidy);
+}
+
 void mouthToy::onEnable() {
     resetPart(transy.get());
     resetPart(transyR.get());
     if (transyR) toyDrag::setFacing(*transyR, 0);
     toyDrag::ignorePet(thisColider.get(), headBodyTouchS.get());
     toyDrag::ignorePet(ColiderB.get(), headBodyTouchS.get());
-    if (rigidy) {
-        rigidy->setVelocity({});
-        rigidy->setAngularVelocity(angularV);
-    }
+    rigidy->setVelocity({});
+    rigidy->setAngularVelocity(angularV);
     if (chompSfx) chompSfx->play();
     invoke("MoveOrNot", firstHopDelay, [this] { MoveOrNot(); });
 }
 
 void mouthToy::MoveOrNot() {
     invoke("MoveOrNot", engine::Random::range(0.3f, 0.5f), [this] { MoveOrNot(); });
-    if (isBeingHeld || !rigidy) return;
+    if (isBeingHeld) return;
     rigidy->addForce(toyDrag::inBodyFrame(*rigidy, {forceAdd * static_cast<float>(direction), 0}));
 }
 
@@ -43,7 +45,7 @@ void mouthToy::onCollisionEnter2D(const engine::Collision2D& collision) {
     isPausedCol = true;
     cancelInvoke("delayPauseResume");
     invoke("delayPauseResume", turnPause, [this] { delayPauseResume(); });
-    if (rigidy) rigidy->setVelocity({});
+    rigidy->setVelocity({});
     direction = direction == 1 ? -1 : 1;
     if (transyR) toyDrag::setFacing(*transyR, direction == -1 ? 180 : 0);
 }
@@ -55,17 +57,15 @@ void mouthToy::delayPauseResume() {
 void mouthToy::fixedUpdate() {
     if (!isBeingHeld) return;
     resetPart(transy.get());
-    if (rigidy) {
-        rigidy->setVelocity({});
-        rigidy->setAngularVelocity(angularV);
-    }
+    rigidy->setVelocity({});
+    rigidy->setAngularVelocity(angularV);
     toyDrag::follow(rigidy.get(), cam.get(), mousePos);
 }
 
 void mouthToy::onTouchDown() {
     toyDrag::funUp(randomEventsLogicS.get(), toyID);
     isBeingHeld = true;
-    if (rigidy) rigidy->setAngularVelocity(angularV);
+    rigidy->setAngularVelocity(angularV);
 }
 
 void mouthToy::onTouchUp() {

@@ -47,6 +47,7 @@ public:
     int direction = 1;
     bool isPausedCol = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void fixedUpdate() override;
     void onCollisionEnter2D(const engine::Collision2D& collision) override;

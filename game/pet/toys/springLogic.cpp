@@ -10,12 +10,16 @@
 
 namespace paw {
 
+void springLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("rigidy", rigidy);
+}
+
 void springLogic::onEnable() {
     if (transy) transy->setLocalPosition({0, 0, 0});
     zero = 0;
     turnBack = true;
     toyDrag::ignorePet(thisColider.get(), headBodyTouchS.get());
-    if (rigidy) rigidy->setAngularVelocity(angularV);
+    rigidy->setAngularVelocity(angularV);
     cancelInvoke("JumpOrNot");
     invokeRepeating("JumpOrNot", readyPeriod, readyPeriod, [this] { JumpOrNot(); });
 }
@@ -41,7 +45,7 @@ void springLogic::onCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void springLogic::addForceToSpring() {
-    if (!isBeingHeld && rigidy) rigidy->addForce(toyDrag::inBodyFrame(*rigidy, {0, forceAdd}));
+    if (!isBeingHeld) rigidy->addForce(toyDrag::inBodyFrame(*rigidy, {0, forceAdd}));
 }
 
 void springLogic::fixedUpdate() {
@@ -56,7 +60,7 @@ void springLogic::fixedUpdate() {
 void springLogic::onTouchDown() {
     toyDrag::funUp(randomEventsLogicS.get(), toyID);
     isBeingHeld = true;
-    if (rigidy) rigidy->setAngularVelocity(angularV);
+    rigidy->setAngularVelocity(angularV);
 }
 
 void springLogic::onTouchUp() {

@@ -53,6 +53,7 @@ public:
     bool rotateDone = false;
     float zero = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void fixedUpdate() override;
     void onCollisionEnter2D(const engine::Collision2D& collision) override;

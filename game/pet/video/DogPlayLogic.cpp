@@ -39,12 +39,44 @@ std::string_view clipName(std::string_view resource) {
 DogPlayLogic::DogPlayLogic() = default;
 
 DogPlayLogic::~DogPlayLogic() {
+    // The surface may go first when the scene is torn down.
     if (videoSurface && videoSurface->source() == player_.get()) videoSurface->setSource(nullptr);
 }
 
 void DogPlayLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("audioPlayer", audioPlayer);
+    needs.need("videoSurface", videoSurface);
+    needs.need("touchDisable", touchDisable);
+    needs.need("DogShadow", DogShadow);
+    needs.need("hatUpDownAnimator", hatUpDownAnimator);
+    needs.need("hatAnimatorBase", hatAnimatorBase);
+    needs.need("GlassesUpDownAnimator", GlassesUpDownAnimator);
+    needs.need("GlassesAnimatorBase", GlassesAnimatorBase);
+    needs.need("cloudyHold", cloudyHold);
+    needs.need("dogReactsToTalkS", dogReactsToTalkS);
+    needs.need("switchHousesLogicS", switchHousesLogicS);
+    needs.need("callShowHideButtons", callShowHideButtons);
+    needs.need("cancelMiniGameS", cancelMiniGameS);
+    needs.need("apperalAnimatorS", apperalAnimatorS);
+    needs.need("activateBreedTouchS", activateBreedTouchS);
+    needs.need("onStartVideoShowS", onStartVideoShowS);
+    needs.need("gardenLogicS", gardenLogicS);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+    needs.need("disciplineTimeGamesS", disciplineTimeGamesS);
+    needs.need("poopGameObject", poopGameObject);
+    needs.need("borderShower", borderShower);
+    needs.need("shibaShower", shibaShower);
+    needs.need("actionButton", actionButton);
+    needs.need("NewPetTrans_NOFF", NewPetTrans_NOFF);
+    needs.need("backgroundMeshVideo", backgroundMeshVideo);
+    needs.need("DayShowIntro", DayShowIntro);
+    needs.need("switcherTable", switcherTable);
+    needs.need("plsRateUsObject", plsRateUsObject);
+    needs.need("looGame_NOFF", looGame_NOFF);
+    needs.need("introHides", introHides);
     needs.need("statsLogicS", statsLogicS);
     needs.need("tutorialLogicS", tutorialLogicS);
+    needs.need("scaleObjectToFullScreenVidS", scaleObjectToFullScreenVidS);
 }
 
 void DogPlayLogic::start() {
@@ -75,14 +107,13 @@ void DogPlayLogic::update() {
 
 void DogPlayLogic::loadRightVideo() {
     const bool second = breed == petvideo::shibainu;
-    if (videoSurface) videoSurface->setSource(nullptr);
+    videoSurface->setSource(nullptr);
     player_ =
         device::openVideo(second ? secondBreedVideo : firstBreedVideo, {},
                           second ? device::VideoFolder::dataFolder : device::VideoFolder::packagedAssets,
                           petvideo::lengthSeconds(second ? 1 : 0));
     player_->events.connect(*this, [this](const platform::VideoEvent& event) { OnVideoEvent(event); });
-    if (videoSurface) videoSurface->setSource(player_.get());
-    if (!audioPlayer) return;
+    videoSurface->setSource(player_.get());
     audioPlayer->setClip(
         platform::AudioSourceComponent::loadClip(clipName(second ? secondBreedVoice : firstBreedVoice)));
     if (dogSfxon) audioPlayer->play();
@@ -96,7 +127,7 @@ void DogPlayLogic::OnVideoEvent(const platform::VideoEvent& event) {
         spdlog::warn("DogPlayLogic.OnVideoEvent: the {} video failed: {}", breed, event.message);
         if (CloudGet::instance)
             CloudGet::instance->sendAnalyticsEvent(videoErrorEvent, platform::videoErrorName(event.error), 0);
-        if (onStartVideoShowS) onStartVideoShowS->onVideoErrorShowMessage();
+        onStartVideoShowS->onVideoErrorShowMessage();
     }
 }
 
@@ -153,7 +184,7 @@ void DogPlayLogic::goToMainLoopGeneralVoid() {
     startGoToNewLoop = false;
     toMainLoop = true;
     seekVideoAndVoice(mainloopstartat);
-    if (touchDisable) touchDisable->setActive(true);
+    touchDisable->setActive(true);
     startApparelLoop();
     isMain = true;
     startWhineSystem();
@@ -204,7 +235,6 @@ void DogPlayLogic::playToIdle(double seekSeconds, double returnSeconds) {
 // ---- voice, touch, shadow ----
 
 void DogPlayLogic::seekAudio(float seconds) {
-    if (!audioPlayer) return;
     if (gardenStart && audioPlayer->isPlaying() && !bedroomIs) {
         audioPlayer->pause();
         return;
@@ -214,34 +244,31 @@ void DogPlayLogic::seekAudio(float seconds) {
 }
 
 void DogPlayLogic::seekAudioGarden(float seconds) {
-    if (!audioPlayer) return;
     audioPlayer->setTime(seconds);
     audioPlayer->play();
 }
 
 void DogPlayLogic::pauseAudio() {
-    if (audioPlayer) audioPlayer->pause();
+    audioPlayer->pause();
 }
 
 void DogPlayLogic::setShadowAnim(std::string_view trigger) {
-    if (DogShadow) {
-        DogShadow->resetTrigger(triggerName);
-        DogShadow->setTrigger(trigger);
-    }
+    DogShadow->resetTrigger(triggerName);
+    DogShadow->setTrigger(trigger);
     triggerName = trigger;
 }
 
 void DogPlayLogic::enableHeadBody() {
     if (tutorialRunning) return;
     if (roomPosition() == kGarden) {
-        if (activateBreedTouchS) activateBreedTouchS->touchForGarden();
-    } else if (touchDisable) {
+        activateBreedTouchS->touchForGarden();
+    } else {
         touchDisable->setActive(true);
     }
 }
 
 void DogPlayLogic::disableHeadBody() {
-    if (touchDisable) touchDisable->setActive(false);
+    touchDisable->setActive(false);
 }
 
 void DogPlayLogic::setTouchActiveIfInMain() {
@@ -288,7 +315,7 @@ bool DogPlayLogic::isPetAwake() const {
 // ---- helpers ----
 
 int DogPlayLogic::roomPosition() const {
-    return switchHousesLogicS ? switchHousesLogicS->position : 1;
+    return switchHousesLogicS->position;
 }
 
 bool DogPlayLogic::inOutdoorRoom() const {
@@ -306,7 +333,7 @@ void DogPlayLogic::seekVideoAndVoice(double seconds) {
 }
 
 void DogPlayLogic::startApparelLoop() {
-    if (apperalAnimatorS) apperalAnimatorS->apperalUpStartAnimating();
+    apperalAnimatorS->apperalUpStartAnimating();
 }
 
 void DogPlayLogic::convertMainLoopBounds() {

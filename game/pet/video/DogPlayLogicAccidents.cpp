@@ -28,10 +28,10 @@ void DogPlayLogic::setRateBool() {
 }
 
 void DogPlayLogic::plsRateMe() {
-    if (dogReactsToTalkS) dogReactsToTalkS->stopWhineSystem();
-    if (plsRateUsObject) plsRateUsObject->setActive(true);
+    dogReactsToTalkS->stopWhineSystem();
+    plsRateUsObject->setActive(true);
     willYouBuyReaction(kRatePromptLine);
-    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(false);
+    switchHousesLogicS->setClickableSwitcher(false);
     startSequence(welcomeAfterSetRateMe(static_cast<float>(willyoubuylength - willyoubuystartat) *
                                             static_cast<float>(onFrameTime) +
                                         followUpDelay));
@@ -43,50 +43,48 @@ engine::Sequence DogPlayLogic::welcomeAfterSetRateMe(float wait) {
 }
 
 void DogPlayLogic::welcomeDelayedStuffBackRateMe() {
-    if (cancelMiniGameS && cancelMiniGameS->isCraneGameRunning()) return;
-    if (touchDisable) touchDisable->setActive(true);
+    if (cancelMiniGameS->isCraneGameRunning()) return;
+    touchDisable->setActive(true);
     actionButtonToNormalResetTotal();
     poopyGameHave = 0;
-    if (dogReactsToTalkS) dogReactsToTalkS->setWhineSystemNow();
-    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
+    dogReactsToTalkS->setWhineSystemNow();
+    switchHousesLogicS->setClickableSwitcher(true);
 }
 
 // ---- accidents and discipline ----
 
 void DogPlayLogic::startAfterIntroPetPooOrDiscipline() {
-    if (disciplineTimeGamesS && disciplineTimeGamesS->shouldStartDisciplineGame()) {
+    if (disciplineTimeGamesS->shouldStartDisciplineGame()) {
         cancelInvoke("plsRateMe");
         cancelInvoke("actionButtonResetWelcome");
         cancelInvoke("delayCall");
-        if (dogReactsToTalkS) {
-            dogReactsToTalkS->cancelInvokeWhineSystemNow();
-            dogReactsToTalkS->sayDoggoDiscipline();
-        }
+        dogReactsToTalkS->cancelInvokeWhineSystemNow();
+        dogReactsToTalkS->sayDoggoDiscipline();
         disciplineTimeGamesS->setForDisciplineChoice();
         return;
     }
     if (poopyGameHave == 1) {
         const int draw = engine::Random::range(1, 5);
         if (roomPosition() != kLivingRoom || plsRateUs) {
-            if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
+            switchHousesLogicS->setClickableSwitcher(true);
             return;
         }
-        if (callShowHideButtons) callShowHideButtons->setBtnsForPooLooGame(false);
+        callShowHideButtons->setBtnsForPooLooGame(false);
         cancelInvoke("actionButtonResetWelcome");
         cancelInvoke("actionButtonResetInMain");
         sayAccident();
         if (draw == 1) {
             showLooGame();
-            if (callShowHideButtons) callShowHideButtons->setActionBtnBusy();
+            callShowHideButtons->setActionBtnBusy();
         } else {
             showPoopGame();
         }
         return;
     }
     actionButtonResetWelcome();
-    if (dogReactsToTalkS) dogReactsToTalkS->setWhineSystemNow();
-    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
-    if (!tutorialRunning && callShowHideButtons) callShowHideButtons->setAllButtonsClickable();
+    dogReactsToTalkS->setWhineSystemNow();
+    switchHousesLogicS->setClickableSwitcher(true);
+    if (!tutorialRunning) callShowHideButtons->setAllButtonsClickable();
     ReturnInfo* hub = ReturnInfo::Instance();
     if (hub && hub->currentLevelGet() == 1) tutorialLogicS->showRibbonClick();
 }
@@ -109,7 +107,7 @@ void DogPlayLogic::startPooOrLooGameCancelTask() {
     actionButtonBusyFlee();
     const int draw = engine::Random::range(1, 3);
     if (plsRateUs) {
-        if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
+        switchHousesLogicS->setClickableSwitcher(true);
         return;
     }
     sayAccident();
@@ -122,43 +120,39 @@ void DogPlayLogic::startPooOrLooGameCancelTask() {
 void DogPlayLogic::onEndPooGame() {
     device::saveFile().saveInt(poopGameKey, 0);
     poopyGameHave = 0;
-    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
-    if (callShowHideButtons) callShowHideButtons->setBtnsForPooLooGame(true);
+    switchHousesLogicS->setClickableSwitcher(true);
+    callShowHideButtons->setBtnsForPooLooGame(true);
     achievement(kAccidentAchievement);
 }
 
 void DogPlayLogic::onEndLooGame() {
     onEndPooGame();
-    if (touchDisable) touchDisable->setActive(true);
+    touchDisable->setActive(true);
 }
 
 bool DogPlayLogic::isPooLooGameRunning() const {
-    return accidentShown() || (looGame_NOFF && looGame_NOFF->activeInHierarchy());
+    return accidentShown() || (looGame_NOFF->activeInHierarchy());
 }
 
 void DogPlayLogic::sayAfterTime2() {
-    if (dogReactsToTalkS) dogReactsToTalkS->poopcleanIt2();
+    dogReactsToTalkS->poopcleanIt2();
 }
 
 void DogPlayLogic::sayAccident() {
-    if (dogReactsToTalkS) {
-        dogReactsToTalkS->stopWhineSystem();
-        dogReactsToTalkS->poopEmbarased1();
-    }
+    dogReactsToTalkS->stopWhineSystem();
+    dogReactsToTalkS->poopEmbarased1();
     invoke("sayAfterTime2", pleaseCleanItDelay, [this] { sayAfterTime2(); });
 }
 
 void DogPlayLogic::showPoopGame() {
-    if (poopGameObject) {
-        poopGameObject->setActive(true);
-        if (auto* game = poopGameObject->getComponent<EndGamePoop>()) game->startGamePoops();
-    }
-    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(false);
+    poopGameObject->setActive(true);
+    if (auto* game = poopGameObject->getComponent<EndGamePoop>()) game->startGamePoops();
+    switchHousesLogicS->setClickableSwitcher(false);
 }
 
 void DogPlayLogic::showLooGame() {
-    if (looGame_NOFF) looGame_NOFF->setActive(true);
-    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(false);
+    looGame_NOFF->setActive(true);
+    switchHousesLogicS->setClickableSwitcher(false);
 }
 
 } // namespace paw

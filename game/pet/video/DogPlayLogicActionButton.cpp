@@ -13,14 +13,12 @@ namespace paw {
 namespace {
 constexpr float kHideButtonsDelay = 0.6f;
 
-void setButtonEnabled(engine::GameObject* button, bool on) {
-    if (!button) return;
-    if (auto* b = button->getComponent<engine::Button>()) b->setEnabled(on);
+void setButtonEnabled(engine::GameObject& button, bool on) {
+    if (auto* b = button.getComponent<engine::Button>()) b->setEnabled(on);
 }
 
-void setSprite(engine::GameObject* button, const std::string& sprite) {
-    if (!button) return;
-    if (auto* image = button->getComponent<engine::Image>()) image->setOverrideSprite(sprite);
+void setSprite(engine::GameObject& button, const std::string& sprite) {
+    if (auto* image = button.getComponent<engine::Image>()) image->setOverrideSprite(sprite);
 }
 } // namespace
 
@@ -28,9 +26,8 @@ void setSprite(engine::GameObject* button, const std::string& sprite) {
 
 void DogPlayLogic::busyLook() {
     ++testint;
-    setButtonEnabled(actionButton.get(), false);
-    setSprite(actionButton.get(), BusyS);
-    if (!actionButton) return;
+    setButtonEnabled(*actionButton, false);
+    setSprite(*actionButton, BusyS);
     if (auto* anim = actionButton->getComponent<engine::Animator>()) {
         // A reset the button's animation has not taken yet would end the busy look at once.
         anim->resetTrigger("back");
@@ -40,17 +37,16 @@ void DogPlayLogic::busyLook() {
 
 void DogPlayLogic::normalLook() {
     isSetNormal = true;
-    setSprite(actionButton.get(), NormalS);
+    setSprite(*actionButton, NormalS);
 }
 
 void DogPlayLogic::hubShowAndReset() {
-    if (!callShowHideButtons) return;
     callShowHideButtons->showAllButtons();
     callShowHideButtons->setActionTotallyReset();
 }
 
 bool DogPlayLogic::accidentShown() const {
-    return poopGameObject && poopGameObject->activeInHierarchy();
+    return poopGameObject->activeInHierarchy();
 }
 
 // ---- busy ----
@@ -125,22 +121,21 @@ void DogPlayLogic::actionButtonToNormal() {
         actionButtonResetInMain();
         return;
     }
-    setButtonEnabled(actionButton.get(), true);
-    setSprite(actionButton.get(), goBack);
-    if (!callShowHideButtons) return;
+    setButtonEnabled(*actionButton, true);
+    setSprite(*actionButton, goBack);
     callShowHideButtons->setActionTotallyReset();
     callShowHideButtons->setActionToResetState();
 }
 
 void DogPlayLogic::actionButtonToNormalResetTotal() {
-    setSprite(actionButton.get(), NormalS);
-    if (callShowHideButtons) callShowHideButtons->setActionTotallyReset();
-    setButtonEnabled(actionButton.get(), true);
+    setSprite(*actionButton, NormalS);
+    callShowHideButtons->setActionTotallyReset();
+    setButtonEnabled(*actionButton, true);
 }
 
 void DogPlayLogic::actionButtonResetInMain() {
     if (poopyGameHave != 0) return;
-    setButtonEnabled(actionButton.get(), true);
+    setButtonEnabled(*actionButton, true);
     normalLook();
     hubShowAndReset();
     if (!cancelMiniGameS || !cancelMiniGameS->isCraneGameRunning()) enableHeadBody();
@@ -150,22 +145,22 @@ void DogPlayLogic::actionButtonResetWelcome() {
     if (poopyGameHave != 0 && accidentShown()) return;
     cancelInvoke("actionButtonToNormal");
     normalLook();
-    if (callShowHideButtons) callShowHideButtons->setActionTotallyReset();
-    if (tutorialRunning || (cancelMiniGameS && cancelMiniGameS->isCraneGameRunning())) return;
-    setButtonEnabled(actionButton.get(), true);
-    if (callShowHideButtons) callShowHideButtons->showAllButtons();
+    callShowHideButtons->setActionTotallyReset();
+    if (tutorialRunning || cancelMiniGameS->isCraneGameRunning()) return;
+    setButtonEnabled(*actionButton, true);
+    callShowHideButtons->showAllButtons();
     enableHeadBody();
-    if (dogReactsToTalkS) dogReactsToTalkS->setWhineSystemNow();
+    dogReactsToTalkS->setWhineSystemNow();
 }
 
 void DogPlayLogic::actionButtonResetAfterAdds() {
-    if (callShowHideButtons) callShowHideButtons->setActionTotallyReset();
-    setButtonEnabled(actionButton.get(), true);
+    callShowHideButtons->setActionTotallyReset();
+    setButtonEnabled(*actionButton, true);
     normalLook();
 }
 
 void DogPlayLogic::actionButtonResetFlee() {
-    setButtonEnabled(actionButton.get(), true);
+    setButtonEnabled(*actionButton, true);
     normalLook();
     hubShowAndReset();
     enableHeadBody();
@@ -174,14 +169,14 @@ void DogPlayLogic::actionButtonResetFlee() {
 void DogPlayLogic::actionButtonResetWelcomePooLoo() {
     poopyGameHave = 0;
     cancelInvoke("actionButtonToNormal");
-    setButtonEnabled(actionButton.get(), true);
+    setButtonEnabled(*actionButton, true);
     normalLook();
     hubShowAndReset();
     enableHeadBody();
 }
 
 void DogPlayLogic::delayCall() {
-    if (callShowHideButtons) callShowHideButtons->hideAllButtons();
+    callShowHideButtons->hideAllButtons();
 }
 
 } // namespace paw

@@ -108,7 +108,7 @@ void DogPlayLogic::stopLoopingToothBrushGoToMain() {
     setShadowAnim("stoptooth");
     saveToDo("cleanteethch");
     actionButtonBusy2();
-    if (callShowHideButtons) callShowHideButtons->setActionToResetToothBrush();
+    callShowHideButtons->setActionToResetToothBrush();
     statGain(4);
     achievement(17);
 }
@@ -145,7 +145,7 @@ void DogPlayLogic::goToFleaLoop() {
 
 void DogPlayLogic::stopLoopingFleaGoToMain() {
     playCareReturn(FleaEndStartAt, FleaEndLength);
-    if (!tutorialRunning && switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
+    if (!tutorialRunning) switchHousesLogicS->setClickableSwitcher(true);
     fleaLoop = false;
     whineAfter(FleaEndStartAt, FleaEndLength);
     setShadowAnim("lay");
@@ -157,7 +157,7 @@ void DogPlayLogic::stopLoopingFleaGoToMain() {
 // ---- shower ----
 
 void DogPlayLogic::goToShowerLoop() {
-    if (dogReactsToTalkS) dogReactsToTalkS->showerSayInstruct();
+    dogReactsToTalkS->showerSayInstruct();
     showerLoop = true;
     setBitmapsColiderShower();
     playCareLoop(showerspongestartat, showerspongeloopstartat, showerspongelooplength);
@@ -173,17 +173,17 @@ void DogPlayLogic::showerDropsStart() {
 }
 
 void DogPlayLogic::showerDropsGoBackToSpongeLoop() {
-    if (dogReactsToTalkS) dogReactsToTalkS->showerSayMoreWater();
+    dogReactsToTalkS->showerSayMoreWater();
     playLeadInThenLoop(seekTime(showerspongeloopstartat), seekTime(showerspongeloopstartat),
                        seekTime(showerspongelooplength));
 }
 
 void DogPlayLogic::stopLoopingShowrVideoAndGoToMain() {
     playCareReturn(showerstresestartat, showerstreselength);
-    if (dogReactsToTalkS) dogReactsToTalkS->delayedWhineSystem(kShowerWhineDelay);
+    dogReactsToTalkS->delayedWhineSystem(kShowerWhineDelay);
     setShadowAnim("lay");
     actionButtonToNormal();
-    if (callShowHideButtons) callShowHideButtons->setActionBtnIntToZero();
+    callShowHideButtons->setActionBtnIntToZero();
     disableShowerColliders();
 }
 
@@ -197,8 +197,8 @@ void DogPlayLogic::setBitmapsColiderShower() {
 }
 
 void DogPlayLogic::disableShowerColliders() {
-    for (engine::GameObject* area : {borderShower.get(), shibaShower.get()})
-        if (area) area->setActive(false);
+    borderShower->setActive(false);
+    shibaShower->setActive(false);
 }
 
 // ---- resets and cancel ----

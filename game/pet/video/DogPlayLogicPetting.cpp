@@ -35,7 +35,7 @@ void DogPlayLogic::startPettingVoids() {
     starPetting = starPettingStartAt = true;
     isMain = false;
     hasComeToNice = false;
-    if (randomlyDo(3, 6) && dogReactsToTalkS) dogReactsToTalkS->pettingReactionSay();
+    if (randomlyDo(3, 6)) dogReactsToTalkS->pettingReactionSay();
 }
 
 void DogPlayLogic::startPettingTest2() {
@@ -49,7 +49,7 @@ void DogPlayLogic::startPettingTutorial() {
 // The petting step; without its extras it has no lines, achievement, daily bonus nor stop test.
 void DogPlayLogic::pettingFrame(bool extras) {
     if (starPettingStartAt) {
-        if (extras && pettingLinesAllowed() && dogReactsToTalkS) dogReactsToTalkS->pettingReactionSay();
+        if (extras && pettingLinesAllowed()) dogReactsToTalkS->pettingReactionSay();
         apperalItemDown();
         starPettingStartAt = false;
         starPettingStartAtLoop = true;
@@ -85,7 +85,7 @@ void DogPlayLogic::pettingStartExtras() {
 
 void DogPlayLogic::cancelPettingLoop() {
     stopPettingNice = true;
-    if (randomlyDo(3, 6) && dogReactsToTalkS) dogReactsToTalkS->whyDidUstop();
+    if (randomlyDo(3, 6)) dogReactsToTalkS->whyDidUstop();
 }
 
 void DogPlayLogic::cancelPettingPlugin() {
@@ -94,7 +94,7 @@ void DogPlayLogic::cancelPettingPlugin() {
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->saveSharedPrefInt(kInteractToDo);
     stopPettingNice = hasComeToNice = false;
     isMain = false;
-    if (pettingLinesAllowed() && dogReactsToTalkS) dogReactsToTalkS->whyDidUstop();
+    if (pettingLinesAllowed()) dogReactsToTalkS->whyDidUstop();
 }
 
 void DogPlayLogic::cancelPettingLoopTutorial() {

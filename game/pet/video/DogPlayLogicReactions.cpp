@@ -34,7 +34,7 @@ void DogPlayLogic::playOnce(double startFrame, double endFrame) {
 
 void DogPlayLogic::whineAfter(double startFrame, double endFrame) {
     const float delay = static_cast<float>(endFrame - startFrame) * static_cast<float>(onFrameTime) + 1.0f;
-    if (dogReactsToTalkS) dogReactsToTalkS->delayedWhineSystem(delay);
+    dogReactsToTalkS->delayedWhineSystem(delay);
 }
 
 void DogPlayLogic::shadowPerBreed(std::string_view first, std::string_view second) {
@@ -66,7 +66,7 @@ void DogPlayLogic::bodyReaction() {
     if (tutorialAt(kBodyTutorialStep)) StartTutorial::current()->tutorialPositions(0);
     apperalItemOnHeadAndPoke();
     if (!tutorialRunning) achievement(6);
-    if (!gardenStart && dogReactsToTalkS) dogReactsToTalkS->touchPokeReactionSay();
+    if (!gardenStart) dogReactsToTalkS->touchPokeReactionSay();
 }
 
 void DogPlayLogic::headReactionNoAchivements() {
@@ -178,9 +178,9 @@ void DogPlayLogic::resetToMainNow(bool enableReactions) {
 // The bases' "jump" is a bool: its rise is what starts the bounce.
 void DogPlayLogic::apperalItemOnHeadAndPoke() {
     for (engine::Animator* base : {hatAnimatorBase.get(), GlassesAnimatorBase.get()})
-        if (base) base->setBool("jump", false);
+        base->setBool("jump", false);
     for (engine::Animator* base : {hatAnimatorBase.get(), GlassesAnimatorBase.get()})
-        if (base) base->setBool("jump", true);
+        base->setBool("jump", true);
 }
 
 void DogPlayLogic::AnimateApperalItemLoop() {
@@ -188,19 +188,19 @@ void DogPlayLogic::AnimateApperalItemLoop() {
 }
 
 void DogPlayLogic::apperalItemDown() {
-    if (apperalAnimatorS) apperalAnimatorS->apperalDownStopAnimating();
+    apperalAnimatorS->apperalDownStopAnimating();
 }
 
 void DogPlayLogic::restartApperal() {
     if (!isInMainLoop()) return;
     cancelInvoke("restartApperal");
     for (engine::Animator* upDown : {hatUpDownAnimator.get(), GlassesUpDownAnimator.get()})
-        if (upDown) upDown->setTrigger("up");
+        upDown->setTrigger("up");
 }
 
 void DogPlayLogic::restartApperalHard() {
     for (engine::Animator* base : {hatAnimatorBase.get(), GlassesAnimatorBase.get()})
-        if (base) base->setTrigger("start");
+        base->setTrigger("start");
 }
 
 // ---- garden and crane ----
@@ -212,7 +212,7 @@ void DogPlayLogic::headReactionGarden() {
     invoke("pauseAudio", kGardenVoicePause, [this] { pauseAudio(); });
     seekAudioGarden(static_cast<float>(toucheadstartat - kGardenVoiceLead) * static_cast<float>(onFrameTime) +
                     static_cast<float>(extraTime));
-    if (!gardenStart && dogReactsToTalkS) dogReactsToTalkS->touchHeadReactionSay();
+    if (!gardenStart) dogReactsToTalkS->touchHeadReactionSay();
 }
 
 void DogPlayLogic::happyReactionCrane() {
@@ -225,7 +225,7 @@ void DogPlayLogic::happyReactionCrane() {
 
 void DogPlayLogic::happyReactionGarden(int butOrFlower) {
     happyReactionCrane();
-    if (dogReactsToTalkS) dogReactsToTalkS->gardenNewItemSay(butOrFlower);
+    dogReactsToTalkS->gardenNewItemSay(butOrFlower);
 }
 
 // ---- toys and discipline ----
@@ -233,18 +233,17 @@ void DogPlayLogic::happyReactionGarden(int butOrFlower) {
 void DogPlayLogic::sayToyReaction() {
     cancelInvoke("delayedToyzSay");
     invoke("delayedToyzSay", kToyLineDelay, [this] {
-        if (!dogReactsToTalkS) return;
         dogReactsToTalkS->setIntWhine();
         dogReactsToTalkS->toyFunHaveSay();
     });
 }
 
 void DogPlayLogic::enableHeadBodyToyz() {
-    if (!tutorialRunning && activateBreedTouchS) activateBreedTouchS->enableColiderForToyzRandomDogPlay();
+    if (!tutorialRunning) activateBreedTouchS->enableColiderForToyzRandomDogPlay();
 }
 
 void DogPlayLogic::disableHeadBodyToyz() {
-    if (!tutorialRunning && activateBreedTouchS) activateBreedTouchS->disableColiderForToyzRandomDogPlay();
+    if (!tutorialRunning) activateBreedTouchS->disableColiderForToyzRandomDogPlay();
 }
 
 void DogPlayLogic::showReactionForDisciplineGame() {

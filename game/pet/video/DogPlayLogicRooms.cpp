@@ -37,7 +37,7 @@ void DogPlayLogic::stopGardenLoop() {
     convertMainLoopBounds();
     // Already idling: the pet keeps playing where it is.
     if (isInMainLoop()) return;
-    if (audioPlayer) audioPlayer->play();
+    audioPlayer->play();
     seekAudio(static_cast<float>(mainloopstartat));
     seekVideo(mainloopstartat);
     setShadowAnim("lay");
@@ -72,7 +72,7 @@ void DogPlayLogic::startGardenLoop() {
 
 void DogPlayLogic::startBedroomLoop() {
     setTimesForPets();
-    if (audioPlayer && !audioPlayer->isPlaying()) audioPlayer->play();
+    if (!audioPlayer->isPlaying()) audioPlayer->play();
     videoPlayerPrepared = false;
     bedroomIs = true;
     toMainLoop = true;
@@ -134,7 +134,6 @@ void DogPlayLogic::playBackVidAfterAds() {
     startWhineSystem();
     if (roomPosition() != kBedroom) videoPlayerPrepared = true;
     if (videoPlayer()) videoPlayer()->play();
-    if (!audioPlayer) return;
     // Restarted from the video's time, so the voice is audible again and in step.
     audioPlayer->setTime(videoPlayer() ? videoPlayer()->time() : 0.0);
     audioPlayer->stop();
@@ -158,7 +157,7 @@ void DogPlayLogic::afterAddsReturnMainLoop() {
     toMainLoop = true;
     if (roomPosition() != kBedroom) videoPlayerPrepared = true;
     if (videoPlayer()) videoPlayer()->play();
-    if (audioPlayer) audioPlayer->play();
+    audioPlayer->play();
     seekVideoAndVoice(mainloopstartat);
     startApparelLoop();
     if (!inOutdoorRoom()) setShadowAnim("lay");
@@ -169,7 +168,7 @@ void DogPlayLogic::giveSnackDelayed() {
 }
 
 void DogPlayLogic::delaySnackDo() {
-    if (callShowHideButtons) callShowHideButtons->snackCallFromAdsNew();
+    callShowHideButtons->snackCallFromAdsNew();
 }
 
 // ---- puzzle and random events ----
@@ -184,7 +183,7 @@ void DogPlayLogic::backToMainFromPuzzle() {
 }
 
 void DogPlayLogic::stopAperalAnimPuzzle() {
-    if (apperalAnimatorS) apperalAnimatorS->stopAperralHideEverything();
+    apperalAnimatorS->stopAperralHideEverything();
 }
 
 void DogPlayLogic::apperalItemDownRandom() {
@@ -192,11 +191,10 @@ void DogPlayLogic::apperalItemDownRandom() {
 }
 
 void DogPlayLogic::backToStartAperalAnimRandomEvents() {
-    if (apperalAnimatorS) apperalAnimatorS->startApperalShowEverything();
+    apperalAnimatorS->startApperalShowEverything();
 }
 
 void DogPlayLogic::startAperalAnimPuzzle() {
-    if (!apperalAnimatorS) return;
     if (!isPetAwake())
         apperalAnimatorS->startApperalShowEverythingFromPuzzleSleep();
     else if (!inOutdoorRoom())
@@ -208,20 +206,16 @@ void DogPlayLogic::startAperalAnimPuzzle() {
 void DogPlayLogic::restartApperalPuzzle() {
     resetAllBoolsOnCancel();
     for (engine::Animator* upDown : {hatUpDownAnimator.get(), GlassesUpDownAnimator.get()}) {
-        if (!upDown) continue;
         upDown->resetTrigger("down");
         upDown->resetTrigger("up");
         upDown->setTrigger("up");
     }
     for (engine::Animator* base : {hatAnimatorBase.get(), GlassesAnimatorBase.get()}) {
-        if (!base) continue;
         base->setBool("jump", false);
         base->setBool("down", false);
     }
-    if (cloudyHold) {
-        cloudyHold->setTrigger("out");
-        cloudyHold->gameObject().setActive(false);
-    }
+    cloudyHold->setTrigger("out");
+    cloudyHold->gameObject().setActive(false);
 }
 
 // ---- crane game and room change ----
@@ -250,7 +244,7 @@ void DogPlayLogic::resetThisAfterSwitchHouse() {
 }
 
 void DogPlayLogic::resetToyzTalkHouses() {
-    if (dogReactsToTalkS) dogReactsToTalkS->setWhineEnableAgainAfterHouseIfToyz();
+    dogReactsToTalkS->setWhineEnableAgainAfterHouseIfToyz();
 }
 
 // ---- focus ----
@@ -258,13 +252,11 @@ void DogPlayLogic::resetToyzTalkHouses() {
 void DogPlayLogic::onApplicationFocus(bool focus) {
     if (!focus) return;
     ++countFocus;
-    const bool busy = tutorialRunning || poopyGameHave != 0 ||
-                      (gardenLogicS && gardenLogicS->isMovieRunning()) ||
-                      (randomEventsLogicS && randomEventsLogicS->randomEventRunning) ||
-                      (disciplineTimeGamesS && disciplineTimeGamesS->shouldStartDisciplineGame());
+    const bool busy = tutorialRunning || poopyGameHave != 0 || gardenLogicS->isMovieRunning() ||
+                      randomEventsLogicS->randomEventRunning ||
+                      disciplineTimeGamesS->shouldStartDisciplineGame();
     if (busy) return;
-    if (isInMainLoop() && countFocus >= 2 && switchHousesLogicS)
-        switchHousesLogicS->setClickableSwitcher(true);
+    if (isInMainLoop() && countFocus >= 2) switchHousesLogicS->setClickableSwitcher(true);
 }
 
 } // namespace paw

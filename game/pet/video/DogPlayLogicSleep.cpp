@@ -56,7 +56,7 @@ void DogPlayLogic::goToSleep() {
     if (starPettingStartAt) {
         apperalItemDown();
         starPettingStartAt = false;
-        if (dogReactsToTalkS) dogReactsToTalkS->sleepZZZ();
+        dogReactsToTalkS->sleepZZZ();
         starPettingStartAtLoop = true;
         setTime = seekTime(touchbozanjestartat);
         seekVideoAndVoice(setTime);
@@ -74,7 +74,7 @@ void DogPlayLogic::goToSleepNowOnStart() {
     calledSleep = true;
     stopPettingNice = hasComeToNice = toMainLoop = false;
     starPetting = true;
-    if (dogReactsToTalkS) dogReactsToTalkS->sleepZZZ();
+    dogReactsToTalkS->sleepZZZ();
     apperalItemDown();
     starPettingStartAt = false;
     starPettingStartAtLoop = true;
@@ -93,7 +93,7 @@ void DogPlayLogic::pauseVidDelay() {
 }
 
 void DogPlayLogic::goToSleepNowOnStartREALstart() {
-    if (dogReactsToTalkS) dogReactsToTalkS->sleepZZZ();
+    dogReactsToTalkS->sleepZZZ();
     calledSleep = true;
     toMainLoop = false;
     apperalItemDown();
@@ -107,12 +107,12 @@ void DogPlayLogic::goToSleepNowOnStartREALstart() {
 
 void DogPlayLogic::callWakeUp() {
     wakeUp(*this);
-    if (dogReactsToTalkS) dogReactsToTalkS->wakeupSay();
+    dogReactsToTalkS->wakeupSay();
 }
 
 void DogPlayLogic::callWakeUpAfterSleep() {
     wakeUp(*this);
-    if (dogReactsToTalkS) dogReactsToTalkS->wakeupSayAfterSleep();
+    dogReactsToTalkS->wakeupSayAfterSleep();
 }
 
 void DogPlayLogic::sleepResetOnPuzzle() {

@@ -59,10 +59,6 @@ int sleepState() {
     return hub ? hub->getStatesPet(1) : 0;
 }
 
-void setActive(engine::GameObject* object, bool on) {
-    if (object) object->setActive(on);
-}
-
 void playMusic(std::string_view clip, bool looping, float fade) {
     if (lerpingGlobal* global = lerpingGlobal::Instance())
         global->playMainAudio(clip, looping, kMusicVolume, fade);
@@ -82,8 +78,8 @@ void DogPlayLogic::firstFrameStartUp() {
     }
     tutorialRunning = true;
     if (savedTutorialStep() <= lastFirstPartStep && tutorialStep() <= lastFirstPartStep) {
-        if (DogShadow) DogShadow->gameObject().setActive(false);
-        if (dogReactsToTalkS && dogReactsToTalkS->dogSayCloudAnimator)
+        DogShadow->gameObject().setActive(false);
+        if (dogReactsToTalkS->dogSayCloudAnimator)
             dogReactsToTalkS->dogSayCloudAnimator->gameObject().setActive(false);
         if (NewPetIntroFab) {
             newPetIntro = &world().instantiate(NewPetIntroFab);
@@ -94,19 +90,17 @@ void DogPlayLogic::firstFrameStartUp() {
                     ending->onEvent(std::string(introEndEvent), *this,
                                     [this] { startWhiteAnimationOnEndIntro(); });
         }
-        setActive(backgroundMeshVideo.get(), false);
+        backgroundMeshVideo->setActive(false);
         disableHeadBody();
         invoke("startWhiteAnimationOnEndIntro", giftBoxFallback, [this] { startWhiteAnimationOnEndIntro(); });
         invoke("startTutorialMusic", introMusicDelay, [this] { startTutorialMusic(); });
         dogSfxon = false;
-        setActive(introHides.get(), false);
+        introHides->setActive(false);
     }
-    if (onStartVideoShowS) onStartVideoShowS->transitionOnVideoPrepared();
-    if (callShowHideButtons) {
-        callShowHideButtons->setActionBtnClickable(false);
-        callShowHideButtons->setActionBtnBusy();
-    }
-    if (switchHousesLogicS) switchHousesLogicS->livingRoomSetOnlySceneChange();
+    onStartVideoShowS->transitionOnVideoPrepared();
+    callShowHideButtons->setActionBtnClickable(false);
+    callShowHideButtons->setActionBtnBusy();
+    switchHousesLogicS->livingRoomSetOnlySceneChange();
     invoke("loadRightVideo", loadVideoDelay, [this] { loadRightVideo(); });
 }
 
@@ -117,13 +111,13 @@ void DogPlayLogic::onVideoReady() {
         tutorialRunning = false;
     } else {
         actionButtonBusy();
-        if (callShowHideButtons) callShowHideButtons->extraButtonsTutorialClickableSet(false);
+        callShowHideButtons->extraButtonsTutorialClickableSet(false);
         tutorialRunning = true;
         if (StartTutorial* t = StartTutorial::current()) t->prepareForTutorial();
         platform::SaveFile& save = device::saveFile();
         save.saveInt(tutorialTimesStartedKey, save.loadInt(tutorialTimesStartedKey) + 1);
         statsLogicS->setStatsForTutorial();
-        if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(false);
+        switchHousesLogicS->setClickableSwitcher(false);
         // The gift box brings the pet on later.
         if (savedTutorialStep() <= lastFirstPartStep && tutorialStep() <= lastFirstPartStep) return;
     }
@@ -136,13 +130,11 @@ void DogPlayLogic::onPlayerReadyPetDo(int tutDoneNow, int sayWelcome, int isSlee
     videoPlayerPrepared = true;
     invoke("showDayIntro", followUpDelay, [this] { showDayIntro(); });
     const bool asleep = isSleeping == kSleeping;
-    if (switchHousesLogicS) {
-        if (asleep) {
-            switchHousesLogicS->setClickableSwitcher(false);
-            switchHousesLogicS->bedRoomSetOnStart();
-        } else {
-            switchHousesLogicS->livingRoomSetOnlySceneChange();
-        }
+    if (asleep) {
+        switchHousesLogicS->setClickableSwitcher(false);
+        switchHousesLogicS->bedRoomSetOnStart();
+    } else {
+        switchHousesLogicS->livingRoomSetOnlySceneChange();
     }
     BetweenScenesSave* carried = BetweenScenesSave::Instance();
     const bool newFeature = carried && carried->newFeatureToTry != 0;
@@ -150,10 +142,10 @@ void DogPlayLogic::onPlayerReadyPetDo(int tutDoneNow, int sayWelcome, int isSlee
 
     if (sayWelcome != 1 || asleep) {
         if (tutDoneNow != 0) {
-            setActive(switcherTable.get(), true);
+            switcherTable->setActive(true);
         } else {
-            if (touchDisable) touchDisable->setActive(true);
-            if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(false);
+            touchDisable->setActive(true);
+            switchHousesLogicS->setClickableSwitcher(false);
             invoke("startTutorial", followUpDelay, [this] { startTutorial(); });
         }
         if (!asleep) {
@@ -165,7 +157,7 @@ void DogPlayLogic::onPlayerReadyPetDo(int tutDoneNow, int sayWelcome, int isSlee
                 invoke("whineSystemEnableOnStart", followUpDelay, [this] { whineSystemEnableOnStart(); });
                 if (newFeature)
                     invoke("onNewFeatureDoggoDo", followUpDelay, [this] { onNewFeatureDoggoDo(); });
-                else if (switchHousesLogicS)
+                else
                     switchHousesLogicS->setClickableSwitcher(true);
             } else if (roomPosition() != kYourRoom &&
                        (!carried || carried->sceneIntentInt != kYourRoomIntent) && !tutorialRunning) {
@@ -173,21 +165,19 @@ void DogPlayLogic::onPlayerReadyPetDo(int tutDoneNow, int sayWelcome, int isSlee
             }
         }
     } else {
-        if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(false);
+        switchHousesLogicS->setClickableSwitcher(false);
         device::preferences().setInt(keys::welcome, 0);
         count = 0;
         convertMainLoopBounds();
         if (tutDoneNow == 0) {
-            if (dogReactsToTalkS) {
-                dogReactsToTalkS->stopWhineSystem();
-                dogReactsToTalkS->sayThankYouForAdopting();
-            }
+            dogReactsToTalkS->stopWhineSystem();
+            dogReactsToTalkS->sayThankYouForAdopting();
             welcomeReactionTutorial();
         } else {
             welcomeReaction();
             const std::string thanked = std::string(adoptThankKey) + breed;
             if (breed != petvideo::bordercolli && device::saveFile().loadInt(thanked) == 0) {
-                if (dogReactsToTalkS) dogReactsToTalkS->sayThankYouForAdopting();
+                dogReactsToTalkS->sayThankYouForAdopting();
                 device::saveFile().saveInt(thanked, 1);
             }
         }
@@ -196,20 +186,18 @@ void DogPlayLogic::onPlayerReadyPetDo(int tutDoneNow, int sayWelcome, int isSlee
     startSequence(DelayEnabledThis(kTransitionDelay));
     if (carried && carried->sceneIntentInt == kYourRoomIntent) {
         carried->sceneIntentInt = 0;
-        if (switchHousesLogicS) {
-            switchHousesLogicS->youRoomSetRandomEvenets();
-            switchHousesLogicS->setClickableSwitcher(true);
-        }
+        switchHousesLogicS->youRoomSetRandomEvenets();
+        switchHousesLogicS->setClickableSwitcher(true);
         invoke("startWhineSystemToYourRoom", yourRoomWhineDelay, [this] { startWhineSystemToYourRoom(); });
     }
     ReturnInfo* hub = ReturnInfo::Instance();
-    if (hub && !hub->hasCollectedAtLeastOneFlower() && gardenLogicS) gardenLogicS->createRandomFlowers();
+    if (hub && !hub->hasCollectedAtLeastOneFlower()) gardenLogicS->createRandomFlowers();
 }
 
 // ---- the new pet's intro and gift box ----
 
 void DogPlayLogic::startTutorialMusic() {
-    setActive(backgroundMeshVideo.get(), false);
+    backgroundMeshVideo->setActive(false);
     playMusic("carintro", false, kIntroMusicFade);
     if (engine::GameObject* level = world().find(sceneObjects::LevelSystem))
         if (auto* label = level->getComponentInChildren<engine::Text>())
@@ -220,8 +208,8 @@ void DogPlayLogic::startWhiteAnimationOnEndIntro() {
     // The fallback timer and the intro's end event both come here; one box is enough.
     cancelInvoke("startWhiteAnimationOnEndIntro");
     if (newPetGiftBox) return;
-    setActive(backgroundMeshVideo.get(), false);
-    setActive(NewPetTrans_NOFF.get(), true);
+    backgroundMeshVideo->setActive(false);
+    NewPetTrans_NOFF->setActive(true);
     if (NewPetGiftBoxFab) {
         newPetGiftBox = &world().instantiate(NewPetGiftBoxFab, newPetGiftBoxParent.get());
         newPetGiftBox->setActive(true);
@@ -232,7 +220,7 @@ void DogPlayLogic::startWhiteAnimationOnEndIntro() {
                 if (self) self->onNewPetGiftBoxOpen();
             });
     }
-    setActive(introHides.get(), true);
+    introHides->setActive(true);
 }
 
 void DogPlayLogic::onNewPetGiftBoxOpen() {
@@ -241,22 +229,22 @@ void DogPlayLogic::onNewPetGiftBoxOpen() {
 
 engine::Sequence DogPlayLogic::onNewPetGiftBoxOpenDelay(float delay) {
     co_await engine::wait(delay);
-    if (DogShadow) DogShadow->gameObject().setActive(true);
+    DogShadow->gameObject().setActive(true);
     const int sayWelcome = welcomePreference();
     const int sleeping = sleepState();
     dogSfxon = true;
-    if (audioPlayer) audioPlayer->play();
+    audioPlayer->play();
     onPlayerReadyPetDo(tutDone, sayWelcome, sleeping);
     playMusic("happyvile", true, kHomeMusicFade);
-    if (dogReactsToTalkS && dogReactsToTalkS->dogSayCloudAnimator)
+    if (dogReactsToTalkS->dogSayCloudAnimator)
         dogReactsToTalkS->dogSayCloudAnimator->gameObject().setActive(true);
-    if (scaleObjectToFullScreenVidS) scaleObjectToFullScreenVidS->checkShader();
+    scaleObjectToFullScreenVidS->checkShader();
 }
 
 // ---- welcome ----
 
 void DogPlayLogic::welcomeReaction() {
-    if (dogReactsToTalkS) dogReactsToTalkS->stopWhineSystem();
+    dogReactsToTalkS->stopWhineSystem();
     playOnce(welcomestart, welcomelength);
     isMain = false;
     setShadowAnim("welcome");
@@ -284,18 +272,18 @@ engine::Sequence DogPlayLogic::welcomeAfterSet(float wait) {
     if (tutDone != 0) {
         welcomeDelayedStuffBack();
     } else if (!cancelMiniGameS || !cancelMiniGameS->isCraneGameRunning()) {
-        if (touchDisable) touchDisable->setActive(true);
+        touchDisable->setActive(true);
         invoke("startTutorial", followUpDelay, [this] { startTutorial(); });
     }
 }
 
 engine::Sequence DogPlayLogic::DelayEnabledThis(float wait) {
     co_await engine::wait(wait);
-    if (onStartVideoShowS) onStartVideoShowS->transitionOnVideoPrepared();
+    onStartVideoShowS->transitionOnVideoPrepared();
 }
 
 void DogPlayLogic::sayWelcomeBackDelayed() {
-    if (dogReactsToTalkS) dogReactsToTalkS->sayWelcomeBack();
+    dogReactsToTalkS->sayWelcomeBack();
 }
 
 bool DogPlayLogic::isInWelcome() {
@@ -319,14 +307,14 @@ void DogPlayLogic::startTutorial() {
         t->startTutorialSecond();
         return;
     }
-    if (t->position > kLightSwitchStep && callShowHideButtons)
+    if (t->position > kLightSwitchStep)
         callShowHideButtons->setClickableLightSwitch(true);
     t->startTutorial();
 }
 
 void DogPlayLogic::showDayIntro() {
     GameManager* manager = GameManager::Instance();
-    if (!DayShowIntro || (manager && manager->newLevel != 0)) return;
+    if (manager && manager->newLevel != 0) return;
     DayShowIntro->setActive(true);
     if (auto* card = DayShowIntro->getComponent<dayShowIntro>()) card->showDayIntro();
 }
@@ -334,7 +322,6 @@ void DogPlayLogic::showDayIntro() {
 void DogPlayLogic::whineSystemEnableOnStart() {
     ReturnInfo* hub = ReturnInfo::Instance();
     const bool completed = hub && hub->hasCompletedThisDay();
-    if (!dogReactsToTalkS) return;
     if (completed && !tutorialRunning && isMain) {
         dogReactsToTalkS->sayComeBackTomorrow();
     } else if (!(!completed && tutorialRunning)) {
@@ -344,29 +331,25 @@ void DogPlayLogic::whineSystemEnableOnStart() {
 
 void DogPlayLogic::onNewFeatureDoggoDo() {
     if (!isInMainLoop()) return;
-    if (dogReactsToTalkS) dogReactsToTalkS->featureUnlockedDogSayA();
+    dogReactsToTalkS->featureUnlockedDogSayA();
     CommandReactionVoice();
 }
 
 void DogPlayLogic::startWhineSystemToYourRoom() {
-    if (dogReactsToTalkS && dogReactsToTalkS->canStartWhineSystem()) dogReactsToTalkS->WhineSystem();
+    if (dogReactsToTalkS->canStartWhineSystem()) dogReactsToTalkS->WhineSystem();
 }
 
 void DogPlayLogic::enableBackgroundMesh() {
-    setActive(backgroundMeshVideo.get(), true);
+    backgroundMeshVideo->setActive(true);
 }
 
 void DogPlayLogic::onEndTutorialSetAllNormal() {
-    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
-    if (callShowHideButtons) {
-        callShowHideButtons->afterTutorialSetBools();
-        callShowHideButtons->setActionTotallyReset();
-    }
+    switchHousesLogicS->setClickableSwitcher(true);
+    callShowHideButtons->afterTutorialSetBools();
+    callShowHideButtons->setActionTotallyReset();
     normalLook();
-    if (actionButton) {
-        if (auto* image = actionButton->getComponent<engine::Image>()) image->setRaycastTarget(true);
-        if (auto* button = actionButton->getComponent<engine::Button>()) button->setEnabled(true);
-    }
+    if (auto* image = actionButton->getComponent<engine::Image>()) image->setRaycastTarget(true);
+    if (auto* button = actionButton->getComponent<engine::Button>()) button->setEnabled(true);
 }
 
 } // namespace paw

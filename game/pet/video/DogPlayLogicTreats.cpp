@@ -35,7 +35,7 @@ void DogPlayLogic::snackReaction() {
     isMain = false;
     whineAfter(snackstartat, snacklength);
     setShadowAnim("snack");
-    if (dogReactsToTalkS) dogReactsToTalkS->sayThankYouForSnacks();
+    dogReactsToTalkS->sayThankYouForSnacks();
     ReturnInfo::E3saveInt(keys::fortuneQ, 0);
     const float delay = snackXpDelay();
     cancelInvoke("SnackXp");
@@ -76,7 +76,7 @@ void DogPlayLogic::boneReaction() {
     isMain = false;
     whineAfter(bonestartat, bonelength);
     if (breed != petvideo::bordercolli) setShadowAnim("boneb");
-    if (dogReactsToTalkS) dogReactsToTalkS->boneReactionSay();
+    dogReactsToTalkS->boneReactionSay();
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->saveSharedPrefInt("snackch");
     addTreatItemsExtraXp(kBone);
     actionButtonBusyItemBoughtBone();
@@ -91,7 +91,7 @@ void DogPlayLogic::catToyReaction() {
     whineAfter(cattoystartat, cattoylength);
     shadowPerBreed("cattoy", "cattoyb");
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->saveSharedPrefInt("playwithyourpetch");
-    if (dogReactsToTalkS) dogReactsToTalkS->catToyReactionSay();
+    dogReactsToTalkS->catToyReactionSay();
     addTreatItemsExtraXp(kCatToy);
     actionButtonBusyItemBoughtCat();
     apperalItemDown();
@@ -124,7 +124,6 @@ void DogPlayLogic::willYouBuyReaction(int whatIsIt) {
         shadowPerBreed("willyoubuy", "willyoubuyb");
         actionButtonBusyWillYouBuy();
     }
-    if (!dogReactsToTalkS) return;
     switch (whatIsIt) {
     case snack:
         dogReactsToTalkS->sayPleaseGiveMeAsnack();
@@ -158,7 +157,7 @@ void DogPlayLogic::onNewLevelShowHappyDoggo() {
 }
 
 void DogPlayLogic::doOnChangeHouse() {
-    if (callShowHideButtons) callShowHideButtons->hideAllBtnsNewForced();
+    callShowHideButtons->hideAllBtnsNewForced();
     willYouBuyReaction(newLevel);
 }
 
@@ -170,7 +169,7 @@ void DogPlayLogic::changeDogApperal() {
 }
 
 void DogPlayLogic::sayDogVeryNiceMakeOver() {
-    if (dogReactsToTalkS) dogReactsToTalkS->dogSaysOnChangeApperal();
+    dogReactsToTalkS->dogSaysOnChangeApperal();
 }
 
 } // namespace paw

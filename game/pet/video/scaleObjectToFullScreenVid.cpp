@@ -42,6 +42,11 @@ engine::Vector3 scaleObjectToFullScreenVid::fitScale(int screenWidth, int screen
     return {videoRatio * height, height, 1};
 }
 
+void scaleObjectToFullScreenVid::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("cancelMiniGamesS", cancelMiniGamesS);
+    needs.need("applyToMesh", applyToMesh);
+}
+
 void scaleObjectToFullScreenVid::start() {
     engine::Camera* camera = engine::Camera::main();
     if (camera && engine::Screen::height() > 0) {
@@ -49,7 +54,7 @@ void scaleObjectToFullScreenVid::start() {
         const engine::Vector3 scale = fitScale(engine::Screen::width(), engine::Screen::height(),
                                                camera->orthographicSize(), GameManager::getCurrentScene());
         transform().setLocalScale(scale);
-        if (cancelMiniGamesS) cancelMiniGamesS->dogNormalScale = scale;
+        cancelMiniGamesS->dogNormalScale = scale;
     }
     if (shaderCheckGet() == shaderSimple) changeShaderToSimple();
 }
@@ -73,11 +78,9 @@ void scaleObjectToFullScreenVid::checkShader() {
 }
 
 void scaleObjectToFullScreenVid::changeShaderToSimple() {
-    if (applyToMesh) {
-        applyToMesh->setEnabled(false);
-        applyToMesh->keyThreshold = simpleThreshold;
-        applyToMesh->setEnabled(true);
-    }
+    applyToMesh->setEnabled(false);
+    applyToMesh->keyThreshold = simpleThreshold;
+    applyToMesh->setEnabled(true);
     const platform::DeviceInfo& device = device::info();
     if (CloudGet::instance)
         CloudGet::instance->sendAnalyticsEvent(

@@ -38,6 +38,7 @@ public:
     int checkTimes = 0;
     float AdividerX = 5, AdividerY = 2, BdividerX = 2, BdividerY = 1.1f, CdividerX = 2, CdividerY = 9;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
 
     void checkShader();

@@ -38,8 +38,7 @@ struct HomeToys : ToyFixture {
 
 TEST_F(HomeToys, TheBallerinaTurnsAboutAtMostOnceInTwoSecondsHoweverOftenItLands) {
     GameObject& o = crate("balerina", {0, 5});
-    auto& b = o.addComponent<balerinaLogic>();
-    b.rigidy = &body(o);
+    auto& b = toyOn<balerinaLogic>(o);
     for (int landing = 0; landing < 5; ++landing) {
         touch(b, floor);
         steps(10);
@@ -52,8 +51,7 @@ TEST_F(HomeToys, TheBallerinaTurnsAboutAtMostOnceInTwoSecondsHoweverOftenItLands
 
 TEST_F(HomeToys, TheBallerinaNeverHopsWhileHeldAndHopsAgainOnlyAfterTheFloor) {
     GameObject& o = crate("balerina", {0, 5});
-    auto& b = o.addComponent<balerinaLogic>();
-    b.rigidy = &body(o);
+    auto& b = toyOn<balerinaLogic>(o);
     b.onTouchDown();
     seconds(3);
     EXPECT_TRUE(b.jump) << "held: no hop";
@@ -73,8 +71,7 @@ TEST_F(HomeToys, TheBallerinaNeverHopsWhileHeldAndHopsAgainOnlyAfterTheFloor) {
 
 TEST_F(HomeToys, TheHorseRocksByItselfEveryFiveToNineSeconds) {
     GameObject& o = crate("horse", {0, 5});
-    auto& h = o.addComponent<horseRock>();
-    h.rigidy = &body(o);
+    auto& h = toyOn<horseRock>(o, [&o](horseRock& t) { t.bodyGen = &o.transform(); });
     h.addForce = 1;
     steps(1);
     int rocks = 0;
@@ -100,8 +97,7 @@ TEST_F(HomeToys, TheHorseRocksByItselfEveryFiveToNineSeconds) {
 
 TEST_F(HomeToys, TheMouthToyNeverTurnsOnTheFloorAloneAndIgnoresBumpsForTwoSeconds) {
     GameObject& o = crate("mouth", {0, 5});
-    auto& m = o.addComponent<mouthToy>();
-    m.rigidy = &body(o);
+    auto& m = toyOn<mouthToy>(o);
     for (int i = 0; i < 5; ++i)
         touch(m, floor);
     EXPECT_EQ(m.direction, 1);
@@ -120,8 +116,7 @@ TEST_F(HomeToys, TheMouthToyNeverTurnsOnTheFloorAloneAndIgnoresBumpsForTwoSecond
 
 TEST_F(HomeToys, AnUnreadySpringLandsWithoutJumpingAndJumpsAtItsNextFloorOnceReady) {
     GameObject& o = crate("spring", {0, 5});
-    auto& s = o.addComponent<springLogic>();
-    s.rigidy = &body(o);
+    auto& s = toyOn<springLogic>(o);
     s.forceAdd = 100;
     steps(1);
     touch(s, floor);
@@ -151,10 +146,8 @@ TEST_F(HomeToys, TheMillsPoleMovesTwoUpForTheFingersOne) {
 
 TEST_F(HomeToys, ABarrelReleaseFiresExactlyOneCatThatCountsEachKnock) {
     GameObject& o = crate("cannon", {0, 0});
-    auto& c = o.addComponent<cannonToy>();
-    c.rigidy = &body(o);
     GameObject& pivot = world.createObject("pivot", &o.transform());
-    c.rotationPivot = &pivot.transform();
+    auto& c = toyOn<cannonToy>(o, [&pivot](cannonToy& t) { t.rotationPivot = &pivot.transform(); });
     std::vector<catoBoomLogic*> cats;
     c.catoCopy = [&cats](engine::World& w, engine::Transform* parent) -> GameObject& {
         GameObject& cat = w.createObject("cat", parent);

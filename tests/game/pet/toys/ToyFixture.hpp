@@ -29,6 +29,20 @@ struct ToyFixture : engine::test::PhysicsFixture {
         e.position = screen;
         world.input().push(e);
     }
+    // A toy on a crate, wired before it comes on as a scene build wires it: its body, and what
+    // `wire` adds.
+    template <class T, class Wire>
+    T& toyOn(engine::GameObject& o, Wire wire) {
+        o.setActive(false);
+        auto& toy = o.addComponent<T>();
+        toy.rigidy = &body(o);
+        wire(toy);
+        o.setActive(true);
+        return toy;
+    }
+    template <class T> T& toyOn(engine::GameObject& o) {
+        return toyOn<T>(o, [](T&) {});
+    }
     template <class T> void touch(T& toy, engine::GameObject& other) {
         auto* c = other.getComponent<engine::Collider2D>();
         engine::Collision2D hit{*c, other, {}, {}};

@@ -11,6 +11,14 @@ namespace {
 
 // ---- tables and time base ----
 
+// The home's pet of a breed, wired as the home wires it, its tables loaded as it starts.
+DogPlayLogic& homePetAs(TestGame& game, std::string_view breed) {
+    ReturnInfo::getBreed = std::string(breed);
+    game.loadScene(sceneNames::MainActivity);
+    EXPECT_EQ(ReturnInfo::getBreed, breed);
+    return *game.world().findObjectOfType<DogPlayLogic>();
+}
+
 struct BreedCase {
     std::string breed;
     double mainStart, mainEnd, limit;
@@ -26,9 +34,7 @@ TEST(DogPlayLogicTables, EachBreedLoadsItsTableAndTheOthersLoadTheFirst) {
     };
     for (const BreedCase& c : cases) {
         SCOPED_TRACE(c.breed);
-        ReturnInfo::getBreed = c.breed;
-        auto& pet = game.world().createObject("pet").addComponent<DogPlayLogic>();
-        pet.start();
+        DogPlayLogic& pet = homePetAs(game, c.breed);
         // Nothing runs before the video is ready, so the pet is not idling yet.
         EXPECT_FALSE(pet.videoPlayerPrepared);
         EXPECT_EQ(pet.currentFrame, 0);
@@ -42,7 +48,7 @@ TEST(DogPlayLogicTables, EachBreedLoadsItsTableAndTheOthersLoadTheFirst) {
         EXPECT_NEAR(pet.returnToothDelay(), c.tooth, 1e-4);
         EXPECT_EQ(DogPlayLogic::mainDuration, c.duration);
         EXPECT_EQ(DogPlayLogic::mainFramesStartRemove, c.startRemove);
-        // Loading again gives the same frames, and the limit stays what the start computed.
+        // Loading the breed's frames again gives the same, and the limit stays what was computed.
         const double limit = pet.mainLoopLimitFrame;
         pet.mainloopstartat = 99;
         pet.setTimesForPets();
@@ -62,9 +68,7 @@ TEST(DogPlayLogicTables, EachBreedLoadsItsTableAndTheOthersLoadTheFirst) {
 
 TEST(DogPlayLogicTables, AnUnknownBreedKeepsAnEmptyGardenTableSoItsGardenLoopIsAPoint) {
     TestGame game;
-    ReturnInfo::getBreed = "poodle";
-    auto& pet = game.world().createObject("pet").addComponent<DogPlayLogic>();
-    pet.start();
+    DogPlayLogic& pet = homePetAs(game, "poodle");
     pet.gardenStartAsMainTest();
     EXPECT_EQ(pet.mainloopstartat, 0.1f);
     EXPECT_EQ(pet.mainlooplength, 0.1f);
@@ -73,9 +77,7 @@ TEST(DogPlayLogicTables, AnUnknownBreedKeepsAnEmptyGardenTableSoItsGardenLoopIsA
 
 TEST(DogPlayLogicTables, TheSecondBreedsRollOverAndSpeakAreOneStretch) {
     TestGame game;
-    ReturnInfo::getBreed = "shibainu";
-    auto& pet = game.world().createObject("pet").addComponent<DogPlayLogic>();
-    pet.start();
+    DogPlayLogic& pet = homePetAs(game, "shibainu");
     EXPECT_EQ(pet.rollstartat, pet.voicestartat);
     EXPECT_EQ(pet.endTime(pet.rolllength), pet.endTime(pet.voicelength));
     EXPECT_EQ(pet.sleepPauseTime, pet.touchbozanjelength);
