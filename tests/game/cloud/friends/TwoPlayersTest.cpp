@@ -101,6 +101,11 @@ TEST_F(TwoPlayers, AnnAcceptingThisPlayersInviteShowsHerInTheListAndOneStepOnThe
     hub().createInviteDynLinkSendFriendInviteTask();
     settle();
     ASSERT_FALSE(CloudGet::deepLinkUrl.get().empty()) << "code 5 had its link";
+    ASSERT_FALSE(game.deviceInfo().sharedTexts().empty()) << "and handed it to the share sheet";
+    const platform::SharedText& shared = game.deviceInfo().sharedTexts().back();
+    EXPECT_EQ(shared.title, "Let's play Paw Ville together :)");
+    EXPECT_EQ(shared.text, shared.title + "\nClick on this link to add " + hub().returnUserName() +
+                               " as your friend :)\n" + CloudGet::deepLinkUrl.get());
     const std::map<std::string, platform::Cloud::Value> args{
         {"yourID", annUid}, {"yourName", "Ann"}, {"inviterID", uid}, {"inviterName", "Bob"}};
     std::optional<bool> saved;
