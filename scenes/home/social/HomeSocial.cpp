@@ -24,7 +24,6 @@ constexpr engine::Vector2 kHubSize{300, 200};
 constexpr engine::Vector2 kHubAt{0, 40};
 constexpr engine::Vector2 kPanelSize{620, 360};
 // Over the rooms, under the sign-in window the friend windows open.
-constexpr int kSocialOrder = 19;
 
 // The overlay stays clear; its first child, the panel of what an invited friend has to do,
 // shows when the tutorial gets there.

@@ -6,6 +6,7 @@
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/ScrollRect.hpp"
@@ -75,6 +76,10 @@ GameObject& window(World& world, std::string name, Transform& parent, Vector2 si
 engine::Prefab preview(std::string name, std::string title, std::string sprite) {
     return [name, title, sprite](World& world, Transform* parent) -> GameObject& {
         GameObject& root = ui::box(world, name, *parent, kWindowSize);
+        // The hub lies on the outdoors' room, under the pet: the window draws on its own layer.
+        auto& layer = root.addComponent<engine::Canvas>();
+        layer.setSortingOrder(kSocialOrder);
+        layer.setOverrideSorting(true);
         auto& pass = root.addComponent<onClickPassAction>();
         pass.destroyWindowOnClick = true;
         Ref<onClickPassAction> ref = &pass;

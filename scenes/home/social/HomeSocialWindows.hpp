@@ -11,10 +11,14 @@ class World;
 
 namespace paw::scenes::home {
 
+// The social windows' layer: above the pet and the room's buttons, under the pet's speech.
+inline constexpr int kSocialOrder = 19;
+
 // The friends meter at the outdoors' right edge: its fill, its marker with the count, and the
 // reward labels of the first three friends beside their steps.
 void friendsMeter(engine::World& world, engine::Transform& outdoors, SocialAspectLogic& social);
-// The four preview windows the social buttons open, each with its "PreviewBtn".
+// The four preview windows the social buttons open, each with its "PreviewBtn"; a copy stands on
+// the hub but draws on the social windows' layer.
 void previewTemplates(SocialAspectLogic& social);
 // The friend list with its three panels and its rows, and the friend actions window.
 void friendWindows(engine::World& world, engine::Transform& canvas, SocialAspectLogic& social);

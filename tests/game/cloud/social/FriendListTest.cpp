@@ -1,5 +1,7 @@
 #include "tests/game/cloud/social/SocialHubFixture.hpp"
 
+#include "engine/ui/Canvas.hpp"
+
 namespace paw::test {
 namespace {
 
@@ -31,6 +33,11 @@ TEST_F(FriendList, APreviewWindowHandsItsActionToTheListAndCloses) {
     switchTo(6);
     social().onSendGiftBtnClick();
     ASSERT_TRUE(social().activePreviewWindow);
+    engine::GameObject* pet = game.find("PetCanvas");
+    ASSERT_TRUE(pet);
+    EXPECT_GT(engine::Canvas::sortingOf(*social().activePreviewWindow)->sortingOrder(),
+              engine::Canvas::sortingOf(*pet)->sortingOrder())
+        << "the window draws over the pet";
     engine::GameObject* button = game.find("PreviewBtn");
     ASSERT_TRUE(button);
     ASSERT_TRUE(game.tap("PreviewBtn"));
