@@ -19,8 +19,8 @@ int countObjects(const World& world, bool activeOnly) {
 }
 
 // The engine's frame (no painting) in a returning player's home, with the thousands of inactive
-// objects the home keeps for its windows and rooms, or with those gone: what is inactive should
-// cost next to nothing.
+// objects the home keeps for its windows and rooms, or with its hidden windows gone: what is
+// inactive should cost next to nothing.
 void homeFrame(benchmark::State& state, bool dropInactive) {
     paw::bench::HomeRun home;
     if (!home.inHome) {
@@ -30,10 +30,14 @@ void homeFrame(benchmark::State& state, bool dropInactive) {
     home.playFor(2);
     World& world = home.world();
     if (dropInactive) {
+        // The hidden windows go (the home names them "_NOFF"); other sleeping objects stay, as a
+        // running component may switch one on in its update (the pet's touch cover does).
         std::vector<GameObject*> sleeping;
         world.forEachObject([&](GameObject& o) {
             const GameObject* parent = o.parent();
-            if (!o.activeInHierarchy() && (!parent || parent->activeInHierarchy())) sleeping.push_back(&o);
+            if (!o.activeInHierarchy() && (!parent || parent->activeInHierarchy()) &&
+                o.name().ends_with("_NOFF"))
+                sleeping.push_back(&o);
         });
         for (GameObject* o : sleeping)
             world.destroy(*o);
@@ -45,8 +49,12 @@ void homeFrame(benchmark::State& state, bool dropInactive) {
     state.counters["active"] = countObjects(world, true);
 }
 
-void BM_HomeEngineFrame(benchmark::State& state) { homeFrame(state, false); }
-void BM_HomeEngineFrameActiveOnly(benchmark::State& state) { homeFrame(state, true); }
+void BM_HomeEngineFrame(benchmark::State& state) {
+    homeFrame(state, false);
+}
+void BM_HomeEngineFrameActiveOnly(benchmark::State& state) {
+    homeFrame(state, true);
+}
 BENCHMARK(BM_HomeEngineFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HomeEngineFrameActiveOnly)->Unit(benchmark::kMicrosecond);
 

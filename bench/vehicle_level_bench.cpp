@@ -1,8 +1,8 @@
 #include "bench/HomeRun.hpp"
 #include "engine/objects/Transform.hpp"
 #include "game/vehicle/CameraController1.hpp"
-#include "game/vehicle/end/EndLogic.hpp"
 #include "game/vehicle/GasButtonScript.hpp"
+#include "game/vehicle/end/EndLogic.hpp"
 #include "scenes/vehicle/Course.hpp"
 #include "scenes/vehicle/WalkGameLevel.hpp"
 #include "tests/support/GasOnTheGround.hpp"
@@ -29,8 +29,9 @@ struct LevelDrive {
 
     explicit LevelDrive(std::string level) : scene(std::move(level)) {
         static const scenes::vehicle::Course bare = scenes::vehicle::courseOfLevel1().withoutCreatures();
-        home.world().registerScene(std::string(kBareCourse),
-                                   [](engine::World& world) { scenes::vehicle::buildWalkGameLevel(world, bare); });
+        home.world().registerScene(std::string(kBareCourse), [](engine::World& world) {
+            scenes::vehicle::buildWalkGameLevel(world, bare);
+        });
     }
     bool start() {
         pedals.reset();
@@ -39,14 +40,15 @@ struct LevelDrive {
         engine::GameObject* gas = home.world().find("GasPedal");
         if (!gas) return false;
         pedals = std::make_unique<test::GasOnTheGround>(*gas->getComponent<GasButtonScript>());
-        return vehicleX() >= 0;
+        // The vehicle stands at the start, which may be a hair behind x 0.
+        return vehicle() != nullptr;
     }
-    float vehicleX() {
+    engine::GameObject* vehicle() {
         engine::GameObject* camera = home.world().find(CameraController1::objectName);
-        engine::GameObject* vehicle =
-            camera ? camera->getComponent<CameraController1>()->getCorrectActiveVehicleWithLevel() : nullptr;
-        return vehicle ? vehicle->transform().position().x : -1;
+        return camera ? camera->getComponent<CameraController1>()->getCorrectActiveVehicleWithLevel()
+                      : nullptr;
     }
+    float vehicleX() { return vehicle()->transform().position().x; }
 };
 
 void driveFrames(benchmark::State& state, std::string scene) {
