@@ -57,6 +57,13 @@ std::string joined(const LaidOutLine& line) {
 }
 } // namespace
 
+SdlShareScreen::Captions SdlShareScreen::captions(std::string_view language) {
+    if (language == "de") return {"Kopieren", "Kopiert", "Schlie\u00dfen"};
+    if (language == "fr") return {"Copier", "Copi\u00e9", "Fermer"};
+    if (language == "es") return {"Copiar", "Copiado", "Cerrar"};
+    return {"Copy", "Copied", "Close"};
+}
+
 SdlShareScreen::SdlShareScreen(SDL_Renderer* renderer, DesktopDeviceInfo& info)
     : renderer_(renderer), info_(info), text_(std::make_unique<TextPainter>(renderer)) {}
 
@@ -140,8 +147,9 @@ std::optional<SdlShareScreen::Layout> SdlShareScreen::layout() {
     at.close = {fw / 2 + kGap / 2, row, kButtonW, kButtonH};
     at.title = fit(offered->title, title, kTitleMin, kTitleMax);
     at.text = fit(offered->text, text, kTextMin, kTextMax);
-    at.copyLabel = fit(copied_ ? kCopied : kCopy, at.copy, kOverlayLabelSize, kOverlayLabelSize);
-    at.closeLabel = fit(kClose, at.close, kOverlayLabelSize, kOverlayLabelSize);
+    const Captions words = captions(info_.language());
+    at.copyLabel = fit(copied_ ? words.copied : words.copy, at.copy, kOverlayLabelSize, kOverlayLabelSize);
+    at.closeLabel = fit(words.close, at.close, kOverlayLabelSize, kOverlayLabelSize);
     laidCopied_ = copied_;
     laidFor_ = offered;
     laidWidth_ = w;
@@ -160,7 +168,7 @@ void SdlShareScreen::paint() {
     draw(at->title);
     draw(at->text);
     drawOverlayButton(renderer_, *text_, at->copy, at->copyLabel.lines.front(), sdlColor(kCopyColor));
-    drawOverlayButton(renderer_, *text_, at->close, kClose, sdlColor(kCloseColor));
+    drawOverlayButton(renderer_, *text_, at->close, at->closeLabel.lines.front(), sdlColor(kCloseColor));
 }
 
 void SdlShareScreen::draw(const Block& block) {

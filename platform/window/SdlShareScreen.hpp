@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace paw::platform {
@@ -21,9 +22,13 @@ class TextPainter;
 // while it is up.
 class SdlShareScreen {
 public:
-    static constexpr const char* kCopy = "Copy";
-    static constexpr const char* kCopied = "Copied";
-    static constexpr const char* kClose = "Close";
+    // The buttons' words in the device's language (English for one the game does not speak).
+    struct Captions {
+        const char* copy;
+        const char* copied;
+        const char* close;
+    };
+    static Captions captions(std::string_view language);
     static constexpr engine::Color kShade{0, 0, 0, 0.6f};
     static constexpr engine::Color kPanel{0.95f, 0.93f, 0.85f, 1};
     static constexpr engine::Color kInk{0.1f, 0.1f, 0.12f, 1};

@@ -7,6 +7,7 @@
 #include "tests/platform/window/SdlTestWindow.hpp"
 #include "tests/support/LayoutFindings.hpp"
 #include "tests/support/SanitizerBuild.hpp"
+#include "tests/support/ScopedEnv.hpp"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -80,7 +81,7 @@ TEST_F(ShareTextWindow, OpensOverTheGameWithTheTextAsTypedCopiesItAndCloses) {
     char* clipboard = SDL_GetClipboardText();
     EXPECT_EQ(std::string(clipboard), kInvite) << "the whole text, link included";
     SDL_free(clipboard);
-    EXPECT_EQ(dump(screen)["shareWindow"]["copyLabel"], SdlShareScreen::kCopied);
+    EXPECT_EQ(dump(screen)["shareWindow"]["copyLabel"], SdlShareScreen::captions(info.language()).copied);
     EXPECT_TRUE(info.offeredText()) << "copying leaves the sheet up";
 
     EXPECT_TRUE(screen.handle(clickAt(at.close)));
@@ -95,7 +96,7 @@ TEST_F(ShareTextWindow, OpensOverTheGameWithTheTextAsTypedCopiesItAndCloses) {
     EXPECT_FALSE(screen.handle(clickAt(at.close)));
 
     info.shareText(kTitle, "again");
-    EXPECT_EQ(dump(screen)["shareWindow"]["copyLabel"], SdlShareScreen::kCopy)
+    EXPECT_EQ(dump(screen)["shareWindow"]["copyLabel"], SdlShareScreen::captions(info.language()).copy)
         << "a new text is not copied yet";
 }
 
@@ -137,6 +138,18 @@ TEST_F(ShareTextWindow, AnyTextFitsThePanelAndAnOverlongOneEndsInAnEllipsis) {
         const std::string last = lines.back();
         EXPECT_EQ(last.ends_with("\u2026"), c.cut) << last;
     }
+}
+
+TEST_F(ShareTextWindow, OnAGermanDesktopItsButtonsSpeakGerman) {
+    const paw::test::ScopedEnv german("LC_ALL", "de_DE.UTF-8");
+    DesktopDeviceInfo desktop{true};
+    SdlShareScreen screen(window->renderer(), desktop);
+    desktop.shareText(kTitle, kInvite);
+    const SdlShareScreen::Layout at = *screen.layout();
+    EXPECT_EQ(at.copyLabel.lines.front(), "Kopieren");
+    EXPECT_EQ(at.closeLabel.lines.front(), "Schlie\u00dfen");
+    EXPECT_TRUE(screen.handle(clickAt(at.copy)));
+    EXPECT_EQ(screen.layout()->copyLabel.lines.front(), "Kopiert");
 }
 
 // The game in its window: a text the game shares shows over it, readable and pictured.
