@@ -46,10 +46,6 @@ constexpr Vector2 kNoticeSize{620, 260};
 constexpr Vector2 kWideButton{300, 70};
 constexpr Vector2 kCloseSize{70, 70};
 
-engine::Text& fitted(engine::Text& text, int minSize) {
-    return ui::shrinkToFit(text, minSize);
-}
-
 void hideOnClick(engine::Button& button, GameObject& window) {
     Ref<GameObject> shown = &window;
     button.onClick().addListener(button, [shown] {
@@ -86,9 +82,10 @@ engine::Prefab preview(std::string name, std::string title, std::string sprite) 
         GameObject& frame =
             ui::framed(world, "previewFrame", root.transform(), kWindowSize, kPreviewAt, "windowHub");
         Transform& in = frame.transform();
-        fitted(*ui::withText(ui::box(world, "title", in, {520, 60}, {0, 130}), homeCaption(title), 32)
-                    .getComponent<engine::Text>(),
-               18);
+        ui::shrinkToFit(
+            *ui::withText(ui::box(world, "title", in, {520, 60}, {0, 130}), homeCaption(title), 32)
+                 .getComponent<engine::Text>(),
+            18);
         ui::withPicture(ui::box(world, "picture", in, {120, 120}, {0, 20}), sprite);
         ui::button(world, "PreviewBtn", in, kWideButton, {0, -120}, ui::kGreenColor,
                    homeCaption("Choose a friend"))
@@ -162,16 +159,17 @@ void previewTemplates(SocialAspectLogic& social) {
 void friendWindows(World& world, Transform& canvas, SocialAspectLogic& social) {
     GameObject& list = window(world, "FriendsWindow_NOFF", canvas, kListSize, "windowStore");
     Transform& in = list.transform();
-    fitted(*ui::withText(ui::box(world, "title", in, {760, 60}, {0, 245}), homeCaption("Friends"), 34)
-                .getComponent<engine::Text>(),
-           20);
+    ui::shrinkToFit(
+        *ui::withText(ui::box(world, "title", in, {760, 60}, {0, 245}), homeCaption("Friends"), 34)
+             .getComponent<engine::Text>(),
+        20);
     Ref<SocialAspectLogic> hub = &social;
     closeButton(world, list, kListSize).onClick().addListener(social, [hub] {
         hub->onCloseFriendWindowTutorialCancel();
     });
 
     GameObject& none = panel(world, "SendFirstInvite_NOFF", in);
-    social.sendFirstInviteTxt = &fitted(
+    social.sendFirstInviteTxt = &ui::shrinkToFit(
         ui::label(world, "sendFirstInviteTxt", none.transform(), {760, 140}, {0, 100}, ui::kInkColor, 32),
         18);
     sendInviteButton(world, none.transform(), social, {0, -120});
@@ -193,7 +191,7 @@ void friendWindows(World& world, Transform& canvas, SocialAspectLogic& social) {
     };
 
     GameObject& rewards = panel(world, "sendInvitesReward_NOFF", in);
-    social.SocialInfoTxt = &fitted(
+    social.SocialInfoTxt = &ui::shrinkToFit(
         ui::label(world, "SocialInfoTxt", rewards.transform(), {760, 220}, {0, 80}, ui::kInkColor, 28), 16);
     sendInviteButton(world, rewards.transform(), social, {0, -140});
     social.sendInvitesReward_NOFF = &rewards;
@@ -219,7 +217,7 @@ void friendWindows(World& world, Transform& canvas, SocialAspectLogic& social) {
         if (b.y > 0) x += 280;
         engine::Button& button = ui::button(world, b.name, at, {240, b.y < 0 ? 70.f : 120.f}, place,
                                             b.y < 0 ? ui::kRedColor : ui::kGreenColor, "", 24);
-        social.*b.label = &fitted(*button.gameObject().child(0).getComponent<engine::Text>(), 14);
+        social.*b.label = &ui::shrinkToFit(*button.gameObject().child(0).getComponent<engine::Text>(), 14);
         const auto press = b.press;
         button.onClick().addListener(social, [hub, press] { ((*hub).*press)(); });
     }
@@ -231,14 +229,14 @@ void requestWindows(World& world, Transform& canvas, SocialAspectLogic& social) 
     GameObject& request = window(world, "newFriendRequestWindow_NOFF", canvas, kWindowSize, "windowHub");
     Transform& in = request.transform();
     social.newFriendTxt =
-        &fitted(ui::label(world, "newFriendTxt", in, {520, 56}, {0, 120}, ui::kInkColor, 30), 18);
-    social.newFriendNameTxt =
-        &fitted(ui::label(world, "newFriendNameTxt", in, {520, 70}, {0, 30}, ui::kBrownColor, 36), 16);
+        &ui::shrinkToFit(ui::label(world, "newFriendTxt", in, {520, 56}, {0, 120}, ui::kInkColor, 30), 18);
+    social.newFriendNameTxt = &ui::shrinkToFit(
+        ui::label(world, "newFriendNameTxt", in, {520, 70}, {0, 30}, ui::kBrownColor, 36), 16);
     engine::Button& accept = ui::button(world, "acceptBtn", in, {240, 70}, {-140, -110}, ui::kGreenColor, "");
-    social.acceptText = &fitted(*accept.gameObject().child(0).getComponent<engine::Text>(), 14);
+    social.acceptText = &ui::shrinkToFit(*accept.gameObject().child(0).getComponent<engine::Text>(), 14);
     accept.onClick().addListener(social, [hub] { hub->acceptFriendRequest(true); });
     engine::Button& deny = ui::button(world, "denyBtn", in, {240, 70}, {140, -110}, ui::kRedColor, "");
-    social.denyText = &fitted(*deny.gameObject().child(0).getComponent<engine::Text>(), 14);
+    social.denyText = &ui::shrinkToFit(*deny.gameObject().child(0).getComponent<engine::Text>(), 14);
     deny.onClick().addListener(social, [hub] { hub->acceptFriendRequest(false); });
     hideOnClick(deny, request);
     social.newFriendRequestWindow_NOFF = &request;
@@ -246,8 +244,8 @@ void requestWindows(World& world, Transform& canvas, SocialAspectLogic& social) 
     // Its fourth child shows a tick or a cross.
     GameObject& welcome = window(world, "youGotAnewFriend_NOFF", canvas, kWindowSize, "windowHub");
     Transform& w = welcome.transform();
-    social.youGotAnewFriendText =
-        &fitted(ui::label(world, "youGotAnewFriendText", w, {520, 120}, {0, 90}, ui::kInkColor, 30), 16);
+    social.youGotAnewFriendText = &ui::shrinkToFit(
+        ui::label(world, "youGotAnewFriendText", w, {520, 120}, {0, 90}, ui::kInkColor, 30), 16);
     closeButton(world, welcome, kWindowSize);
     hideOnClick(ui::button(world, "okBtn", w, {240, 70}, {0, -130}, ui::kGreenColor, homeCaption("Done")),
                 welcome);
@@ -264,8 +262,8 @@ void requestWindows(World& world, Transform& canvas, SocialAspectLogic& social) 
                    homeCaption("Sign in"))
             .onClick()
             .addListener(pass, [ref] { ref->onClickBtn(); });
-        fitted(ui::label(wo, "signInNoticeTxt", notice.transform(), {540, 90}, {0, 40}, ui::kInkColor, 28),
-               16);
+        ui::shrinkToFit(
+            ui::label(wo, "signInNoticeTxt", notice.transform(), {540, 90}, {0, 40}, ui::kInkColor, 28), 16);
         return notice;
     };
 }
@@ -277,7 +275,7 @@ void noticeWindows(World& world, Transform& canvas, SocialAspectLogic& social) {
     social.PlsWait_Loading_NOFF = &wait;
 
     GameObject& success = window(world, "successInfoWindow_NOFF", canvas, kNoticeSize, "windowNotice");
-    social.infoWindowSucces_Text = &fitted(
+    social.infoWindowSucces_Text = &ui::shrinkToFit(
         ui::label(world, "infoWindowSucces_Text", success.transform(), {440, 80}, {0, 10}, ui::kInkColor, 32),
         16);
     closeButton(world, success, kNoticeSize);
@@ -286,16 +284,16 @@ void noticeWindows(World& world, Transform& canvas, SocialAspectLogic& social) {
     // Its third child tells more about a sent walk invitation.
     GameObject& sent = window(world, "extraInfoAfterSentLinkFriend_NOFF", canvas, kWindowSize, "windowHub");
     auto& info = sent.addComponent<friendInfoWindowSentLink>();
-    info.mainInfoText = &fitted(
+    info.mainInfoText = &ui::shrinkToFit(
         ui::label(world, "mainInfoText", sent.transform(), {520, 110}, {0, 100}, ui::kInkColor, 28), 16);
     info.imgInfo =
         ui::withPicture(ui::box(world, "imgInfo", sent.transform(), {110, 110}, {0, -20}), "talkon")
             .getComponent<engine::Image>();
     GameObject& extra = ui::box(world, "extraPanel", sent.transform(), {520, 70}, {0, -120});
     social.extraInfoAfterSentLinkFriendTxt =
-        &fitted(ui::label(world, "extraInfoAfterSentLinkFriendTxt", extra.transform(), {520, 70}, {},
-                          ui::kInkColor, 22),
-                14);
+        &ui::shrinkToFit(ui::label(world, "extraInfoAfterSentLinkFriendTxt", extra.transform(), {520, 70}, {},
+                                   ui::kInkColor, 22),
+                         14);
     extra.setActive(false);
     closeButton(world, sent, kWindowSize);
     social.extraInfoAfterSentLinkFriend_NOFF = &info;
