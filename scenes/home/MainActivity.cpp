@@ -91,7 +91,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeRooms(world, canvas.transform(), buttons);
     home::buildHomeSocial(world, buttons);
     buildHomePet(world, canvas, buttons, talk);
-    home::connectHomeRooms(world, buttons, *buttons.dogPlayLogicS);
+    home::connectHomeRooms(buttons, *buttons.dogPlayLogicS);
     home::buildHomeRoutines(world, buttons);
 
     statsLogic& stats = buildHomeStats(world, canvas.transform(), talk);

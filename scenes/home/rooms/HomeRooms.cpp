@@ -279,7 +279,7 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
     buildCancelGames(world, hub, rooms, canvas, roomCanvas);
 }
 
-void connectHomeRooms(World& world, MainButtonsLogic& hub, DogPlayLogic& pet) {
+void connectHomeRooms(MainButtonsLogic& hub, DogPlayLogic& pet) {
     Rooms& rooms = *hub.switchHousesLogicS;
     CancelMiniGames& stopper = *hub.cancelGames;
     rooms.dogPlayLogicS = &pet;

@@ -19,6 +19,6 @@ inline constexpr float roomTransitionLength = 0.5f;
 // "SwitchHouses" and the stopper on "CancelGames", both handed to the hub.
 void buildHomeRooms(engine::World& world, engine::Transform& canvas, MainButtonsLogic& hub);
 // Once the pet exists: the rooms' and the stopper's ties to it and to the pieces the home holds.
-void connectHomeRooms(engine::World& world, MainButtonsLogic& hub, DogPlayLogic& pet);
+void connectHomeRooms(MainButtonsLogic& hub, DogPlayLogic& pet);
 
 } // namespace paw::scenes::home

@@ -77,8 +77,9 @@ TEST_F(CraneDraw, AThousandHomeDrawsKeepTheCorrections) {
         seen.insert(got);
         const bool runEnded = run > 0 && c.cratesInArow == 0;
         const bool redrawn = c.itemGeneratedThisTimes == rare + 1;
-        if (outside >= 2 && isFoodOrDrink(got))
+        if (outside >= 2 && isFoodOrDrink(got)) {
             EXPECT_TRUE(runEnded || redrawn) << "draw " << i << " gave " << got;
+        }
         if (isRare(got)) {
             EXPECT_EQ(rare, 14) << "draw " << i << " gave " << got;
             EXPECT_EQ(c.itemGeneratedThisTimes, 0);

@@ -19,8 +19,9 @@ struct CraneTries : CraneFixture {
         for (size_t i = 0; i < spawns.childCount(); ++i) {
             engine::GameObject& s = spawns.getChild(i)->gameObject();
             const engine::Vector2 at = s.transform().position().xy();
-            if (at.x > kBeltLeft + 0.5f && at.x < kBeltRight - 0.5f)
+            if (at.x > kBeltLeft + 0.5f && at.x < kBeltRight - 0.5f) {
                 EXPECT_GT(at.y, kBeltTop - kSlop) << s.name() << " sank into the belt at try " << tryNumber;
+            }
             for (engine::Collider2D* finger : {crane().leftClawPoly.get(), crane().rightClawPoly.get()})
                 if (physics.overlapPoint(at, engine::PhysicsWorld2D::allLayers) == finger)
                     ADD_FAILURE() << s.name() << " is inside a finger at try " << tryNumber;
@@ -28,8 +29,9 @@ struct CraneTries : CraneFixture {
         engine::Transform& prizes = crane().rewardHolder->transform();
         for (size_t i = 0; i < prizes.childCount(); ++i) {
             engine::GameObject& p = prizes.getChild(i)->gameObject();
-            if (p.tag() == "Close")
+            if (p.tag() == "Close") {
                 EXPECT_GT(p.transform().position().y, 7.0f) << p.name() << " fell through the shelf";
+            }
         }
     }
 };
