@@ -15,6 +15,13 @@ AudioClipPtr AudioSourceComponent::loadClip(std::string_view name) {
     return audio ? audio->clip(name) : nullptr;
 }
 
+AudioSourceComponent& AudioSourceComponent::addTo(engine::GameObject& on, std::string_view clip, bool loop) {
+    auto& source = on.addComponent<AudioSourceComponent>();
+    source.setClip(loadClip(clip));
+    source.setLoop(loop);
+    return source;
+}
+
 AudioSource* AudioSourceComponent::source() const {
     if (!source_)
         if (AudioService* audio = service()) source_ = audio->createSource();

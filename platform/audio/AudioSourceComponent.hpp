@@ -15,6 +15,8 @@ class AudioSourceComponent : public engine::Component {
 public:
     // <assets>/Audio/<name> from the device's sound service; null when missing or without a service.
     static AudioClipPtr loadClip(std::string_view name);
+    // A new source on the object holding that clip: how scenes give a piece its sound.
+    static AudioSourceComponent& addTo(engine::GameObject& on, std::string_view clip, bool loop = false);
 
     // Starts the clip each time the component becomes enabled (effects that sound as they appear).
     bool playOnAwake = false;

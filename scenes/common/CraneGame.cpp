@@ -87,13 +87,6 @@ std::vector<Vector2> itemOutline(Vector2 size) {
     return {{-cx, -y}, {cx, -y}, {x, -cy}, {x, cy}, {cx, y}, {-cx, y}, {-x, cy}, {-x, -cy}};
 }
 
-platform::AudioSourceComponent& sound(GameObject& on, std::string_view clip, bool loop = false) {
-    auto& source = on.addComponent<platform::AudioSourceComponent>();
-    source.setClip(platform::AudioSourceComponent::loadClip(clip));
-    source.setLoop(loop);
-    return source;
-}
-
 // Everything the builders of the pieces share.
 struct Kit {
     World& world;
@@ -129,7 +122,7 @@ GameObject& spawnBody(const Kit& k, std::string name, Transform* parent, Vector2
         o.addComponent<engine::PolygonCollider2D>().setPoints(itemOutline(size));
     auto& fab = o.addComponent<crateFab>();
     fab.rigidy = &body;
-    fab.sfxHit = &sound(o, sfx::crateHit);
+    fab.sfxHit = &platform::AudioSourceComponent::addTo(o, sfx::crateHit);
     return pictured(k, k.pieces, o, size, std::move(sprite));
 }
 
@@ -190,7 +183,7 @@ Prefab puff(std::shared_ptr<Kit> k) {
     return [k](World& world, Transform* parent) -> GameObject& {
         GameObject& o = home::worldObject(world, "puffSfx", parent, {});
         pictured(*k, k->pieces, o, kPuffSize, "Crane/puff");
-        sound(o, sfx::cloudPop).playOnAwake = true;
+        platform::AudioSourceComponent::addTo(o, sfx::cloudPop).playOnAwake = true;
         world.destroy(o, kPuffLife);
         return o;
     };
@@ -251,7 +244,7 @@ void buildClaw(const Kit& k, boxBuilderGame& game, Transform& root) {
         send.rigidy = pivot.get();
         send.boxBuilderGameS = &game;
         send.leftRight = leftRight;
-        send.hitSfx = &sound(f, sfx::clawHit);
+        send.hitSfx = &platform::AudioSourceComponent::addTo(f, sfx::clawHit);
         GameObject& shown = home::worldObject(k.world, "picture", &f.transform(), {-side * 0.1f, -0.85f});
         pictured(k, k.pieces, shown, {0.45f, 1.8f}, "Crane/finger");
     };
@@ -350,9 +343,9 @@ Prefab craneGame(Prefab noInternetFab) {
         buildInterface(world, game, root.transform());
         game.noInternetFab = noInternetFab;
         game.puffSfx = puff(k);
-        game.craneStartSfx = &sound(root, sfx::craneStart);
-        game.craneLoopSfx = &sound(root, sfx::craneLoop, true);
-        game.craneStopSfx = &sound(root, sfx::craneStop);
+        game.craneStartSfx = &platform::AudioSourceComponent::addTo(root, sfx::craneStart);
+        game.craneLoopSfx = &platform::AudioSourceComponent::addTo(root, sfx::craneLoop, true);
+        game.craneStopSfx = &platform::AudioSourceComponent::addTo(root, sfx::craneStop);
         game.crateFab = crate(k, "crate", "Crane/crate");
         game.CrateXp = crate(k, "crateXp", "Crane/crateXp");
         game.fuel = crate(k, "fuel", "Crane/fuelCan");

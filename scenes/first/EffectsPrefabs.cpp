@@ -90,9 +90,7 @@ GameObject& effect(World& world, Transform* parent, std::string name, std::strin
     settings.rateOverTime = 0;
     settings.burstCount = burst;
     root.addComponent<engine::ParticleSystem>(settings);
-    auto& sound = root.addComponent<platform::AudioSourceComponent>();
-    sound.playOnAwake = true;
-    sound.setClip(platform::AudioSourceComponent::loadClip(clip));
+    platform::AudioSourceComponent::addTo(root, clip).playOnAwake = true;
     world.destroy(root, kEffectLifetime);
     return root;
 }

@@ -84,8 +84,7 @@ void settingsStore(World& world, Transform& root) {
 void buttonSound(World& world, Settings& settings, GameObject& canvas) {
     GameObject& object = world.createObject("PlayButtonSound");
     auto& player = object.addComponent<PlayButtonSound>();
-    player.Sound = &object.addComponent<platform::AudioSourceComponent>();
-    player.Sound->setClip(platform::AudioSourceComponent::loadClip("click"));
+    player.Sound = &platform::AudioSourceComponent::addTo(object, "click");
     for (engine::Button* button : canvas.getComponentsInChildren<engine::Button>(true))
         button->onClick().addListener(settings, [] {
             if (PlayButtonSound* kept = jigsaw::keptPlayer<PlayButtonSound>()) kept->PlaySound();

@@ -41,12 +41,6 @@ constexpr Vector2 kLineSize{760, 50};
 constexpr Vector2 kButtonSize{240, 80};
 constexpr Vector2 kArrowSize{100, 100};
 
-platform::AudioSourceComponent& sound(GameObject& object, std::string_view clip) {
-    auto& source = object.addComponent<platform::AudioSourceComponent>();
-    source.setClip(platform::AudioSourceComponent::loadClip(clip));
-    return source;
-}
-
 engine::Text& label(World& world, std::string name, Transform& parent, Vector2 size, Vector2 at,
                     int fontSize = 28) {
     return ui::label(world, std::move(name), parent, size, at, ui::kInkColor, fontSize);
@@ -98,7 +92,7 @@ GameObject& ageSelectWindow(World& world, Transform& parent, splashyLogicNew& sp
     GameObject& w = window(world, "ageSelectWindow", parent);
     auto& logic = w.addComponent<AgeLogic>();
     logic.windowAnimy = &ui::withFade(w, kWindowFade, true);
-    logic.clipyPlay = &sound(w, sfx::click);
+    logic.clipyPlay = &platform::AudioSourceComponent::addTo(w, sfx::click);
     logic.splashyLogicNew = &splash;
     logic.ageSelectText = &label(world, "ageSelectText", w.transform(), kLineSize, {0, 180}, 36);
 
@@ -113,7 +107,7 @@ GameObject& ageSelectWindow(World& world, Transform& parent, splashyLogicNew& sp
 
     engine::Button& set = button(world, "ButtonSet", w.transform(), kButtonSize, {0, -150}, "btnOk", nullptr, "OK");
     withOkPulse(set.gameObject());
-    logic.acceptPlay = &sound(set.gameObject(), sfx::positiveA);
+    logic.acceptPlay = &platform::AudioSourceComponent::addTo(set.gameObject(), sfx::positiveA);
     picker.buttonSetClicky = &set.gameObject();
     set.onClick().addListener(logic, [&logic] { logic.onClickButtonSet(); });
     return w;

@@ -57,12 +57,6 @@ constexpr float kJumpUpForce = 60;
 constexpr std::array<engine::Color, kVariants> kStageTint{ui::kWhiteColor, ui::kCreamColor, ui::kSkyColor,
                                                              ui::kGoldColor};
 
-engine::Ref<platform::AudioSourceComponent> sound(GameObject& on, std::string_view clip) {
-    auto& source = on.addComponent<platform::AudioSourceComponent>();
-    source.setClip(platform::AudioSourceComponent::loadClip(clip));
-    return &source;
-}
-
 GameObject& sprite(engine::World& world, std::string name, engine::Transform& parent, std::string picture,
                    Vector2 size, int order) {
     GameObject& o = world.createObject(std::move(name), &parent);
@@ -118,21 +112,21 @@ void variant(engine::World& world, const LevelWiring& wiring, GameObject& vehicl
     drive.roadBar = wiring.roadBar;
     drive.roadMarker = wiring.roadMarker;
     drive.jumpUpForce = kJumpUpForce;
-    drive.jumpSound = sound(body, sfx::SlideSfx);
-    drive.springSound = sound(body, sfx::spring);
+    drive.jumpSound = &platform::AudioSourceComponent::addTo(body, sfx::SlideSfx);
+    drive.springSound = &platform::AudioSourceComponent::addTo(body, sfx::spring);
     body.addComponent<extraCarCollisionVehicle>();
 
     GameObject& rider = sprite(world, "Rider", body.transform(), "Vehicles/rider", {1.1f, 1.1f}, 4);
     rider.transform().setLocalPosition({kRiderAt.x, kRiderAt.y, 0});
     rider.addComponent<engine::BoxCollider2D>().setSize(kRiderSize);
     auto& sensor = rider.addComponent<dogReactionColider>();
-    sensor.coinSound = sound(rider, sfx::coinPickUp);
-    sensor.hitSound = sound(rider, sfx::hitCar);
-    sensor.woodSound = sound(rider, sfx::crash);
-    sensor.fuelSound = sound(rider, sfx::fuelPickUp);
-    sensor.fliesSound = sound(rider, sfx::fliesBuzz);
-    sensor.cropSound = sound(rider, sfx::cropCrunch);
-    sensor.cloudSound = sound(rider, sfx::thunder);
+    sensor.coinSound = &platform::AudioSourceComponent::addTo(rider, sfx::coinPickUp);
+    sensor.hitSound = &platform::AudioSourceComponent::addTo(rider, sfx::hitCar);
+    sensor.woodSound = &platform::AudioSourceComponent::addTo(rider, sfx::crash);
+    sensor.fuelSound = &platform::AudioSourceComponent::addTo(rider, sfx::fuelPickUp);
+    sensor.fliesSound = &platform::AudioSourceComponent::addTo(rider, sfx::fliesBuzz);
+    sensor.cropSound = &platform::AudioSourceComponent::addTo(rider, sfx::cropCrunch);
+    sensor.cloudSound = &platform::AudioSourceComponent::addTo(rider, sfx::thunder);
     body.setActive(false);
 }
 } // namespace

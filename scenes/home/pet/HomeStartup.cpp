@@ -165,9 +165,7 @@ GameObject& newPetGiftBox(World& world, Transform* parent) {
 
 GameObject& soundOnShow(World& world, const char* name, Transform& parent, std::string_view clip) {
     GameObject& object = world.createObject(name, &parent);
-    auto& sound = object.addComponent<platform::AudioSourceComponent>();
-    sound.playOnAwake = true;
-    sound.setClip(platform::AudioSourceComponent::loadClip(clip));
+    platform::AudioSourceComponent::addTo(object, clip).playOnAwake = true;
     object.setActive(false);
     return object;
 }
@@ -249,8 +247,7 @@ void adoptionBox(World& world, Transform& window, GameObject& apply, GameObject&
         30);
     auto& opener = box.addComponent<onBoxClicky>();
     opener.boxyAnimator = &box.addComponent<engine::Animator>(adoptionBoxMoves());
-    opener.boxShakeSfx = &box.addComponent<platform::AudioSourceComponent>();
-    opener.boxShakeSfx->setClip(platform::AudioSourceComponent::loadClip("boxyshake"));
+    opener.boxShakeSfx = &platform::AudioSourceComponent::addTo(box, "boxyshake");
     opener.dogAnimator = &petMoves;
     opener.applyNameBtn = &apply;
     opener.writeNameHere = &nameArea;

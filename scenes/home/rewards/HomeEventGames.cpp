@@ -280,11 +280,8 @@ SheepCountSleep& buildSheepGame(World& world, Transform& in, RandomEventsLogic& 
     start.onClick().addListener(game, [ref] { ref->onStartGameClick(); });
     game.startBtn = &start.gameObject();
     heading(world, start.transform(), {0, 85}, homeCaption("Count the sheep!"));
-    for (auto [sound, clip] : {std::pair{&game.sheepSound, "XpPickUp"}, std::pair{&game.failSound, "Fail"}}) {
-        auto& source = panel.addComponent<platform::AudioSourceComponent>();
-        source.setClip(platform::AudioSourceComponent::loadClip(clip));
-        *sound = &source;
-    }
+    game.sheepSound = &platform::AudioSourceComponent::addTo(panel, "XpPickUp");
+    game.failSound = &platform::AudioSourceComponent::addTo(panel, "Fail");
     return game;
 }
 

@@ -318,9 +318,7 @@ void buildHomeRandomEvents(World& world, MainButtonsLogic& hub, DogReactsToTalk&
     cake.addComponent<AniverseryLogic>().mainText =
         &ui::label(world, "mainText", cake.transform(), {500, 120}, {}, ui::kBrownColor, 30);
     events.anniversaryPanel = &cake;
-    auto& cakeSound = cake.addComponent<platform::AudioSourceComponent>();
-    cakeSound.setClip(platform::AudioSourceComponent::loadClip("ftimebravo"));
-    events.cakeSound = &cakeSound;
+    events.cakeSound = &platform::AudioSourceComponent::addTo(cake, "ftimebravo");
 
     engine::Ref<RandomEventsLogic> ref = &events;
     engine::Button& cancel = ui::iconButton(world, "CancelRandomEvent_NOFF", in, {70, 70}, {440, 235}, "btnX");

@@ -257,8 +257,7 @@ void buildHomeRooms(World& world, Transform& canvas, MainButtonsLogic& hub) {
     burst.rateOverTime = 0;
     burst.burstCount = 12;
     poof.addComponent<engine::ParticleSystem>(burst);
-    poof.addComponent<platform::AudioSourceComponent>().setClip(
-        platform::AudioSourceComponent::loadClip("magicPoofSfx"));
+    platform::AudioSourceComponent::addTo(poof, "magicPoofSfx");
     poof.addComponent<engine::Animator>(onceThenHide("poof", kPoofLength));
     poof.setActive(false);
     rooms.sfxMagicPoof = &poof;

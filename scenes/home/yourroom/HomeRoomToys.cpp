@@ -39,6 +39,7 @@
 #include "game/rewards/events/kiteLogic.hpp"
 #include "game/pet/toys/toyPicture.hpp"
 #include "game/rewards/events/toyBallLogic.hpp"
+#include "game/core/effects/ClipNames.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 
@@ -143,9 +144,22 @@ void bubbles(Toys& t) {
     b.bodyGen = &body.transform();
     b.colliderA = colliderOf(body);
     b.bubbles = &fx.addComponent<engine::ParticleSystem>(s);
+    b.bubbleSfx = &platform::AudioSourceComponent::addTo(body.gameObject(), sfx::popOutSimpleSfx, true);
     engine::Ref<bubbleToy> ref = &b;
     onPress(
         body.gameObject(), [ref] { ref->onRockDown(); }, [ref] { ref->onRockUp(); });
+}
+
+// The ballerina's and the spring's: a short "jump" on their trigger, back to standing.
+std::shared_ptr<const engine::AnimatorController> jumpStates() {
+    engine::AnimatorController::Builder states;
+    states.state("stand", 1, true)
+        .state("jump", 0.3f)
+        .transitionFromAny("jump")
+        .onTrigger("jump")
+        .transition("jump", "stand")
+        .atEnd();
+    return states.build();
 }
 
 void mouth(Toys& t) {
@@ -166,6 +180,7 @@ void mouth(Toys& t) {
     m.ColiderB = &jaw;
     m.forceAdd = kMouthForce;
     m.angularV = kMouthSpin;
+    m.chompSfx = &platform::AudioSourceComponent::addTo(body, sfx::cropCrunch);
     engine::Ref<mouthToy> ref = &m;
     onPress(
         body, [ref] { ref->onTouchDown(); }, [ref] { ref->onTouchUp(); });
@@ -194,6 +209,7 @@ void glove(Toys& t) {
     g.movePointer = &aim.transform();
     g.bag = &bag.transform();
     g.rigidyPointer = &aimBody;
+    g.hitSfx = &platform::AudioSourceComponent::addTo(body.gameObject(), sfx::crateHit);
     engine::Ref<boxingGlove> ref = &g;
     onPress(
         body.gameObject(), [ref] { ref->onDownClick(); }, [ref] { ref->onUpClick(); });
@@ -213,6 +229,7 @@ void horse(Toys& t) {
     h.horseyColl = colliderOf(body);
     h.addForce = kHorseTorque;
     h.bodyGen = &body.transform();
+    h.horseySfx = &platform::AudioSourceComponent::addTo(body.gameObject(), sfx::shakeEna);
     engine::Ref<horseRock> ref = &h;
     onPress(
         body.gameObject(), [ref] { ref->onTouchDown(); }, [ref] { ref->onTouchUp(); });
@@ -230,6 +247,8 @@ void spring(Toys& t) {
     s.forceDelay = kSpringDelay;
     s.angleAllowed = kSpringAngleAllowed;
     s.speedZlerp = kSpringTurnRate;
+    s.springSfx = &platform::AudioSourceComponent::addTo(body.gameObject(), sfx::spring);
+    s.animy = &body.gameObject().addComponent<engine::Animator>(jumpStates());
     engine::Ref<springLogic> ref = &s;
     onPress(
         body.gameObject(), [ref] { ref->onTouchDown(); }, [ref] { ref->onTouchUp(); });
@@ -325,6 +344,7 @@ void baloons(Toys& t) {
     m.parent = &held.transform();
     m.timeToStillGenB = kBaloonStillFor;
     m.generatorCollider = colliderOf(body);
+    m.baloonInfSfx = &platform::AudioSourceComponent::addTo(body.gameObject(), sfx::SlideSfx);
     engine::Ref<BaloonGenerator> ref = &m;
     m.baloonCopy = [kit = t.kit, ref](engine::World& world, Transform* parent) -> GameObject& {
         return baloonTemplate(kit, *ref, world, parent);
@@ -344,19 +364,13 @@ void balerina(Toys& t) {
     feet.setOffset({0, -40});
     GameObject& facing = worldObject(t.kit.world, "balerinaFacing", &body.transform(), {});
     picture(t.kit, facing, {50, 110}, kToyColor);
-    engine::AnimatorController::Builder states;
-    states.state("stand", 1, true)
-        .state("jump", 0.3f)
-        .transitionFromAny("jump")
-        .onTrigger("jump")
-        .transition("jump", "stand")
-        .atEnd();
     auto& b = body.addComponent<balerinaLogic>();
     b.randomEventsLogicS = t.kit.events;
     b.headBodyTouchS = t.kit.rig;
     b.secondColider = &feet;
     b.thisColider = &box;
-    b.animy = &facing.addComponent<engine::Animator>(states.build());
+    b.animy = &facing.addComponent<engine::Animator>(jumpStates());
+    b.balerSfx = &platform::AudioSourceComponent::addTo(body, sfx::rainbowHarp);
     b.cam = t.cam;
     b.rigidy = &rigid;
     b.transy = &body.transform();

@@ -62,10 +62,12 @@ TEST_F(LevelFixture, EachVehicleAndStageShowsItsVariantAndTheCameraFollowsIt) {
         // A variant starts 1.4 above its vehicle's place at the origin.
         const engine::Vector3 framed{c.framedX, c.whole ? 0 : 1.4f + c.framedY, 0};
         expectNear(camera().offset, kCameraStart - framed, "offset from the start");
-        if (!c.whole)
-            for (auto* can : world().findObjectsOfType<GasScriptPickup>())
+        if (!c.whole) {
+            for (auto* can : world().findObjectsOfType<GasScriptPickup>()) {
                 EXPECT_FLOAT_EQ(can->addThisMuchGas, Player_Wheel_Motor_V2::startingFuelTimePass)
                     << "each can holds this run's budget";
+            }
+        }
         game.frame();
         expectNear(cameraAt(camera()), shown->transform().position() + camera().offset * 1.5f, "on the follow point",
                    kStepBehind);
@@ -167,10 +169,18 @@ TEST_F(LevelFixture, EachEngineSoundSourceTakesTheActiveVehiclesClip) {
             ++sources;
             EXPECT_FLOAT_EQ(source->pitch(), c.pitch);
             const std::string clip = source->clip() ? source->clip()->name() : "";
-            if (sound->startCar) EXPECT_EQ(clip, c.start);
-            if (sound->loopCar) EXPECT_EQ(clip, c.loop);
-            if (sound->endCar) EXPECT_EQ(clip, c.end);
-            if (sound->brakeCar) EXPECT_EQ(clip.rfind("CARS/", 0), std::string::npos) << "left as the scene has it";
+            if (sound->startCar) {
+                EXPECT_EQ(clip, c.start);
+            }
+            if (sound->loopCar) {
+                EXPECT_EQ(clip, c.loop);
+            }
+            if (sound->endCar) {
+                EXPECT_EQ(clip, c.end);
+            }
+            if (sound->brakeCar) {
+                EXPECT_EQ(clip.rfind("CARS/", 0), std::string::npos) << "left as the scene has it";
+            }
         }
         EXPECT_EQ(sources, 4);
     }
