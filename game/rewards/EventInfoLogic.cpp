@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/math/Random.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/objects/Transform.hpp"
 #include "game/ads/networks/AdsNetwork.hpp"
@@ -120,8 +121,13 @@ void EventInfoLogic::rewardGiveLogicRetention(int rewardID) {
         buyBut(type);
     }
     setReward(type, 1);
-    if (lerpingGlobal* global = lerpingGlobal::Instance())
-        global->showText("Quibbo :)", 3, 13, 0.7f, 1.5f, 2, 1, 5, "", transform().position(), false, 0, 1.5f);
+    if (lerpingGlobal* global = lerpingGlobal::Instance()) {
+        // Over the window: both canvases cover the screen, so its offset from its canvas's centre is
+        // where the floating text goes in its own.
+        const engine::Canvas* canvas = gameObject().getComponentInParent<engine::Canvas>();
+        const engine::Vector3 at = transform().position() - canvas->transform().position();
+        global->showText("Quibbo :)", 3, 13, 0.7f, 1.5f, 2, 1, 5, "", at, false, 0, 1.5f);
+    }
 }
 
 void EventInfoLogic::rewardGiveLogicSponsor() {

@@ -135,6 +135,16 @@ TEST_F(RewardWindowFixture, RetentionGivesButterfliesTwiceThenAFlower) {
     EXPECT_EQ(game.saveFile().loadInt(keys::dayRewardSaved), 15);
 }
 
+TEST_F(RewardWindowFixture, TheRetentionGiftsGreetingFloatsOverTheWindowOnTheScreen) {
+    window().rewardGiveLogicRetention(2);
+    engine::GameObject& greeting = *lerpingGlobal::Instance()->textShowFabOnceObject;
+    game.frame();
+    const engine::Vector3 at = greeting.transform().position();
+    const engine::Vector3 windowAt = window().transform().position();
+    EXPECT_NEAR(at.x, windowAt.x, 1);
+    EXPECT_NEAR(at.y, windowAt.y, 1);
+}
+
 TEST_F(RewardWindowFixture, AFertiliserAddsTheQuantityItShows) {
     const int before = hub().itemStockGet(501);
     window().setReward(501, 2);
