@@ -27,7 +27,7 @@ bool isArchiveFile(std::string_view name) {
 } // namespace
 
 void DownloadLogic::start() {
-    if (cloudStorage) {
+    if (cloudStorage.get()) {
         world().destroy(gameObject());
         return;
     }
@@ -41,28 +41,27 @@ void DownloadLogic::lateUpdate() {
 }
 
 void DownloadLogic::startDownloadBramzo() {
-    progressC = 0;
-    progressCtotal = 0;
+    if (cloudStorage.get()) cloudStorage->cancel();
+    // A fresh report: a cancelled transfer's thread may still write into the old one.
+    progress = std::make_shared<Progress>();
     downloadItem = 1;
     calledDownload = true;
-    finishedDownload = false;
-    failedDownload = false;
-    if (cloudStorage) cloudStorage->cancel();
     platform::FileTransfer::Request request;
     request.url = storageBaseAddress + std::string(storageObject);
     request.target = pathForDocumentsFile(localArchive);
     request.maxBytes = maxArchiveBytes;
-    request.onProgress = [](std::int64_t bytes, std::int64_t total) {
-        progressC = bytes;
-        progressCtotal = total;
+    std::shared_ptr<Progress> report = progress;
+    request.onProgress = [report](std::int64_t bytes, std::int64_t total) {
+        report->progressC = bytes;
+        report->progressCtotal = total;
     };
     // Only the end of a successful transfer unpacks, once; the reported bytes reaching the total
     // do not.
-    request.onDone = [](platform::FileTransfer::Status status) {
+    request.onDone = [report](platform::FileTransfer::Status status) {
         if (status == platform::FileTransfer::Status::Ok)
-            finishedDownload = true;
+            report->finishedDownload = true;
         else
-            failedDownload = true;
+            report->failedDownload = true;
     };
     cloudStorage = device::downloads().download(std::move(request));
 }
@@ -86,9 +85,9 @@ platform::ZipRules DownloadLogic::archiveRules() {
 }
 
 void DownloadLogic::deleteDownloadedZip() {
-    if (deleteFileAt.empty()) return;
+    if (deleteFileAt->empty()) return;
     std::error_code ec;
-    std::filesystem::remove(deleteFileAt, ec);
+    std::filesystem::remove(deleteFileAt.get(), ec);
 }
 
 std::string DownloadLogic::pathForDocumentsFile(std::string_view /*filename*/) {
@@ -104,22 +103,10 @@ bool DownloadLogic::fileExists(const std::string& fileFullPath) {
     return std::filesystem::exists(fileFullPath, ec);
 }
 
-void DownloadLogic::resetRun() {
-    if (cloudStorage) {
-        cloudStorage->cancel();
-        cloudStorage->join();
-    }
-    cloudStorage.reset();
-    calledDownload = false;
-    downloadItem = 1;
-    progressC = 0;
-    progressCtotal = 0;
-    finishedDownload = false;
-    failedDownload = false;
-    unzipStatus = 0;
-    deleteFileAt.clear();
-    directoryPath.clear();
-    destroyObjectOnFinish = false;
+DownloadLogic::Run::~Run() {
+    if (!cloudStorage) return;
+    cloudStorage->cancel();
+    cloudStorage->join();
 }
 
 } // namespace paw

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/Component.hpp"
+#include "engine/objects/StateField.hpp"
 
 #include <atomic>
 #include <cstdint>
@@ -16,8 +17,8 @@ struct ZipRules;
 namespace paw {
 
 // The second breed's video archive: downloaded into the data folder, unpacked there and made the
-// current pet. The state is static, one set for the run; the component only keeps itself alive
-// across scene loads while a download runs.
+// current pet. The download belongs to the running game, which cancels it when it ends; the
+// component only keeps itself alive across scene loads while a download runs.
 class DownloadLogic : public engine::Component {
 public:
     static constexpr std::string_view storageObject = "posnetkizkamero/shibainuposnetki/shibainumainnewA.zip";
@@ -32,18 +33,37 @@ public:
     static inline std::int64_t maxArchiveBytes = std::int64_t{512} << 20;
     static inline std::int64_t maxUnpackedBytes = std::int64_t{512} << 20;
 
-    static inline bool calledDownload = false;
-    static inline int downloadItem = 1;
-    // Written by the transfer's thread, read and cleared by the progress panel.
-    static inline std::atomic<std::int64_t> progressC{0};
-    static inline std::atomic<std::int64_t> progressCtotal{0};
-    static inline std::atomic<bool> finishedDownload{false};
-    static inline std::atomic<bool> failedDownload{false};
-    static inline int unzipStatus = 0;
-    static inline std::string deleteFileAt;
-    static inline std::string directoryPath;
-    static inline bool destroyObjectOnFinish = false;
-    static inline std::shared_ptr<platform::FileTransfer> cloudStorage;
+    // Written by the transfer's thread, read and cleared by the progress panel: the thread holds
+    // its own share, as it cannot reach the running game's state.
+    struct Progress {
+        std::atomic<std::int64_t> progressC{0};
+        std::atomic<std::int64_t> progressCtotal{0};
+        std::atomic<bool> finishedDownload{false};
+        std::atomic<bool> failedDownload{false};
+    };
+    struct Run {
+        bool calledDownload = false;
+        int downloadItem = 1;
+        std::shared_ptr<Progress> progress = std::make_shared<Progress>();
+        int unzipStatus = 0;
+        std::string deleteFileAt;
+        std::string directoryPath;
+        bool destroyObjectOnFinish = false;
+        std::shared_ptr<platform::FileTransfer> cloudStorage;
+        Run() = default;
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+        // A transfer still running is cancelled and waited for.
+        ~Run();
+    };
+    static inline engine::StateField<&Run::calledDownload> calledDownload;
+    static inline engine::StateField<&Run::downloadItem> downloadItem;
+    static inline engine::StateField<&Run::progress> progress;
+    static inline engine::StateField<&Run::unzipStatus> unzipStatus;
+    static inline engine::StateField<&Run::deleteFileAt> deleteFileAt;
+    static inline engine::StateField<&Run::directoryPath> directoryPath;
+    static inline engine::StateField<&Run::destroyObjectOnFinish> destroyObjectOnFinish;
+    static inline engine::StateField<&Run::cloudStorage> cloudStorage;
 
     void start() override;
     void lateUpdate() override;
@@ -56,8 +76,6 @@ public:
     static std::string pathForDocumentsFile(std::string_view filename);
     static std::string pathForDocumentsFileiOSforFLags(std::string_view filename);
     static bool fileExists(const std::string& fileFullPath);
-    // Back to idle, a running transfer cancelled: what a new run starts from.
-    static void resetRun();
 };
 
 } // namespace paw

@@ -28,15 +28,15 @@ void progressDownloadLogic::start() {
 void progressDownloadLogic::lateUpdate() {
     if (progressBar) {
         progressBar->setMaxValue(
-            static_cast<float>(std::max<std::int64_t>(DownloadLogic::progressCtotal, 1)));
-        progressBar->setValue(static_cast<float>(DownloadLogic::progressC));
+            static_cast<float>(std::max<std::int64_t>(DownloadLogic::progress->progressCtotal.load(), 1)));
+        progressBar->setValue(static_cast<float>(DownloadLogic::progress->progressC.load()));
     }
-    if (DownloadLogic::failedDownload.exchange(false)) {
+    if (DownloadLogic::progress->failedDownload.exchange(false)) {
         spdlog::error("progressDownloadLogic.lateUpdate: the download failed; the current pet stays");
         onDownloadFailed();
         return;
     }
-    if (DownloadLogic::finishedDownload.exchange(false) && DownloadLogic::downloadItem == 1) {
+    if (DownloadLogic::progress->finishedDownload.exchange(false) && DownloadLogic::downloadItem == 1) {
         DownloadLogic::DecompressShibaInuCall();
         if (DownloadLogic::unzipStatus != 1) {
             spdlog::error(

@@ -34,14 +34,12 @@ struct BreedChoiceFixture : ::testing::Test {
         engine::GameObject& probe = game.world().createObject("SceneProbe");
         game.world().dontDestroyOnLoad(probe);
         game.world().sceneLoaded.connect(probe, [this](const std::string& scene) { loads.push_back(scene); });
-        DownloadLogic::resetRun();
         game.setReturningPlayer(17);
         game.loadScene(sceneNames::SplashyFirstAsyncB);
         game.cloud().answerStartup(platform::Cloud::Status::Available);
         landIn(sceneNames::MainActivity);
     }
     void TearDown() override {
-        DownloadLogic::resetRun();
         DownloadLogic::storageBaseAddress = std::string(DownloadLogic::releaseStorage);
         DownloadLogic::maxUnpackedBytes = kUnpackCap;
         ReturnInfo::getBreed = breeds::borderCollie;

@@ -90,7 +90,7 @@ TEST_F(BreedDownload, TheArchiveArrivesIsUnpackedOnceAndTheNewPetGoesHome) {
                       "close the game. ");
     EXPECT_EQ(game.text("textDownloadSet"), "Download in progress \n !Please do not close this application!");
 
-    frameUntil([&] { return DownloadLogic::progressC == static_cast<std::int64_t>(half); });
+    frameUntil([&] { return DownloadLogic::progress->progressC == static_cast<std::int64_t>(half); });
     game.frame();
     auto& slider = *game.find("progressBar")->getComponent<engine::Slider>();
     EXPECT_FLOAT_EQ(slider.value(), static_cast<float>(half));
@@ -149,7 +149,7 @@ TEST_F(BreedDownload, ACancelledTransferLeavesTheGameAsItWas) {
     serveFrom(server);
     server.stallAt(archive.size() / 2);
     game.tap("buttonPlay");
-    frameUntil([] { return DownloadLogic::progressC > 0; });
+    frameUntil([] { return DownloadLogic::progress->progressC > 0; });
     DownloadLogic::cloudStorage->cancel();
     frameUntilEnded();
     EXPECT_EQ(DownloadLogic::cloudStorage->status(), platform::FileTransfer::Status::Cancelled);
@@ -161,9 +161,11 @@ TEST_F(BreedDownload, QuittingDuringATransferCancelsItAndLeavesNoPartialFile) {
     serveFrom(server);
     server.stallAt(archive.size() / 2);
     game.tap("buttonPlay");
-    frameUntil([] { return DownloadLogic::progressC > 0; });
+    frameUntil([] { return DownloadLogic::progress->progressC > 0; });
+    const std::shared_ptr<platform::FileTransfer> transfer = DownloadLogic::cloudStorage;
     game.restart();
-    EXPECT_EQ(DownloadLogic::cloudStorage->status(), platform::FileTransfer::Status::Cancelled);
+    EXPECT_EQ(transfer->status(), platform::FileTransfer::Status::Cancelled);
+    EXPECT_FALSE(DownloadLogic::calledDownload) << "the new game starts with no download";
     EXPECT_TRUE(noArchiveLeft());
     EXPECT_FALSE(fs::exists(data("shibainumain")));
 }
