@@ -43,26 +43,6 @@ constexpr Vector2 kRowSize{700, 80}, kPicture{110, 110}, kWideButton{300, 70}, k
 constexpr Vector2 kDropSize{640, 170}, kDropAt{-150, -240};
 constexpr float kEmoji = 48, kKey = 56;
 
-GameObject& window(World& world, std::string name, Transform& parent, Vector2 size, std::string frame) {
-    GameObject& shown = ui::framed(world, std::move(name), parent, size, {}, std::move(frame));
-    shown.setActive(false);
-    return shown;
-}
-
-void closes(engine::Button& button, GameObject& window) {
-    Ref<GameObject> shown = &window;
-    button.onClick().addListener(button, [shown] {
-        if (shown) shown->setActive(false);
-    });
-}
-
-engine::Button& closeButton(World& world, GameObject& window, Vector2 size) {
-    engine::Button& close = ui::iconButton(world, "CloseBtn", window.transform(), kCloseSize,
-                                           {size.x / 2 - 50, size.y / 2 - 50}, "btnX");
-    closes(close, window);
-    return close;
-}
-
 // The caption a component fills, found while its window is still hidden.
 engine::Text* captionOf(engine::Button& button) {
     for (engine::Transform* child : button.gameObject().transform().children())
@@ -250,7 +230,7 @@ void giftWindows(World& world, Transform& canvas, SocialAspectLogic& social) {
     engine::Button& send = ui::button(world, "confirmSendBtn", c, kWideButton, {0, -120}, ui::kGreenColor,
                                       homeCaption("Send"));
     send.onClick().addListener(social, [hub] { hub->onSendGiftToFriendConfirm(""); });
-    closes(send, confirm);
+    hideOnClick(send, confirm);
     closeButton(world, confirm, kWindowSize);
     social.confirmSendGift_NOFF = &confirm;
 
@@ -260,7 +240,7 @@ void giftWindows(World& world, Transform& canvas, SocialAspectLogic& social) {
     social.newGiftInfo = [](World& w, Transform* parent) -> GameObject& {
         return row(w, *parent, "newGiftInfo", {400, 60}, 24);
     };
-    closes(ui::button(world, "okBtn", got.transform(), kWideButton, {0, -230}, ui::kGreenColor, homeCaption("OK")),
+    hideOnClick(ui::button(world, "okBtn", got.transform(), kWideButton, {0, -230}, ui::kGreenColor, homeCaption("OK")),
            got);
     social.youHaveNewGift_NOFF = &got;
 }

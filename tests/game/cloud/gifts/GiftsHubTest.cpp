@@ -5,6 +5,8 @@
 #include "game/care/accidents/poopPickUp.hpp"
 #include "game/cloud/gifts/emojiKeyboardSocial.hpp"
 #include "game/cloud/gifts/giftBoxFriends.hpp"
+#include "game/cloud/gifts/giftGetExtra.hpp"
+#include "game/cloud/gifts/naughtySendColor.hpp"
 #include "game/cloud/gifts/giftTemplate.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
@@ -249,6 +251,41 @@ TEST_F(GiftsHub, AReadMessageIsGoneFromBothSavedMapsAndAHiddenOneHasNoSender) {
     EXPECT_FALSE(saved(CloudGet::giftsKey).contains("m=f101"));
     EXPECT_FALSE(saved(CloudGet::messagesKey).contains("m=f101"));
     EXPECT_TRUE(saved(CloudGet::giftsKey).contains("h=f101"));
+}
+
+TEST_F(GiftsHub, EveryFourthTapShowsTheSurprise) {
+    auto& extra = world().createObject("giftGetExtra").addComponent<giftGetExtra>();
+    engine::GameObject& surprise = world().createObject("animy");
+    surprise.setActive(false);
+    extra.animy = &surprise;
+    for (int tap = 0; tap < 3; ++tap)
+        extra.onTap();
+    EXPECT_FALSE(surprise.activeSelf());
+    extra.onTap();
+    EXPECT_TRUE(surprise.activeSelf());
+    EXPECT_EQ(extra.clicky, 0);
+}
+
+TEST_F(GiftsHub, AColourChoiceKeepsTheColourAndTintsThePrank) {
+    engine::GameObject& window = world().createObject("naughtySendColor");
+    auto& choice = window.addComponent<naughtySendColor>();
+    choice.naughtyItemImg = &window.addComponent<engine::Image>();
+    const auto tint = [](int colour) { return shop::tintOf(ReturnInfo::naughtyItemsColorGet(colour)); };
+    choice.setItemPresentationImageAndColor(9995);
+    EXPECT_EQ(choice.naughtyItemImg->sprite(), "Poopa");
+    EXPECT_EQ(choice.naughtyItemImg->color(), tint(2));
+    struct Case {
+        int colour;
+        engine::Color shown;
+    };
+    for (const Case& c : {Case{4, tint(4)}, Case{5, tint(5)}, Case{9, tint(1)}}) {
+        choice.onColorSelected(c.colour);
+        EXPECT_EQ(choice.colorID, std::to_string(c.colour));
+        EXPECT_EQ(choice.naughtyItemImg->color(), c.shown) << c.colour;
+    }
+    choice.setItemPresentationImageAndColor(1234);
+    EXPECT_EQ(choice.itemID, 1234);
+    EXPECT_EQ(choice.naughtyItemImg->sprite(), "Poopa") << "an unknown id changes no picture";
 }
 
 } // namespace
