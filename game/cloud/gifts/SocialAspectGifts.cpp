@@ -169,9 +169,13 @@ void SocialAspectLogic::sendToFriend(const std::string& extra, int refundOnFailu
     showPleaseWait(true);
     CloudGet::saveNow = true;
     const std::string sent = isLetter(giftID) ? joined(message) : extra;
-    cloud->sendGiftToFriendsTask(std::to_string(giftID), activeFriend, sent, [refundOnFailure](bool ok) {
+    cloud->sendGiftToFriendsTask(std::to_string(giftID), activeFriend, sent,
+                                 [self = engine::Ref<SocialAspectLogic>(this), refundOnFailure](bool ok) {
+        if (ok) return;
+        // The something-went-wrong window shows; the wait is over.
+        if (self) self->showPleaseWait(false);
         // The coins paid for a prank that never left come back.
-        if (ok || refundOnFailure <= 0) return;
+        if (refundOnFailure <= 0) return;
         if (ReturnInfo* paid = ReturnInfo::Instance()) {
             paid->coinHandler("+", refundOnFailure);
             paid->updateCoinsInMainActivity();
