@@ -40,7 +40,8 @@ using engine::World;
 
 constexpr Vector2 kListSize{960, 580}, kWindowSize{640, 380}, kBuySize{825, 535};
 constexpr Vector2 kRowSize{700, 80}, kPicture{110, 110}, kWideButton{300, 70}, kCloseSize{70, 70};
-constexpr Vector2 kDropSize{640, 170}, kDropAt{-150, -240};
+// On the lawn left of the pet, clear of the room's buttons and the social row.
+constexpr Vector2 kDropSize{230, 100}, kDropAt{-385, -80};
 constexpr float kEmoji = 48, kKey = 56;
 
 // The caption a component fills, found while its window is still hidden.
@@ -128,11 +129,13 @@ GameObject& emojiWindow(World& world, Transform* parent, bool keyboard) {
     ui::shrinkToFit(ui::label(world, "fromTxt", from.transform(), {600, 60}, {}, ui::kInkColor, 30), 14);
     auto& logic = root.addComponent<emojiKeyboardSocial>();
     logic.isKeyboard = keyboard;
-    logic.MessageHolder = &emojiLine(world, "MessageHolder", in, {780, 80}, {0, 90});
-    logic.EmojiFabView = [](World& w, Transform* p) -> GameObject& { return emojiView(w, p, kEmoji * 0.5f); };
+    // A written message holds up to 32 small emoji in one line; a read one shows them large.
+    logic.MessageHolder = &emojiLine(world, "MessageHolder", in, {780, 80}, {0, keyboard ? 90.f : 0.f});
+    const float view = keyboard ? kEmoji * 0.5f : kEmoji;
+    logic.EmojiFabView = [view](World& w, Transform* p) -> GameObject& { return emojiView(w, p, view); };
     Ref<emojiKeyboardSocial> ref = &logic;
     if (keyboard) {
-        logic.KeyboardItemsHolder = &emojiLine(world, "KeyboardItemsHolder", in, {800, 70}, {0, -30});
+        logic.KeyboardItemsHolder = &emojiLine(world, "KeyboardItemsHolder", in, {820, 70}, {0, -30});
         logic.EmojiFabKeyStroke = [](World& w, Transform* p) -> GameObject& {
             engine::Button& key = ui::button(w, "EmojiFabKeyStroke", *p, {kKey, kKey}, {}, ui::kCreamColor, "");
             emojiView(w, &key.gameObject().transform(), kKey - 12);
@@ -290,11 +293,11 @@ void prankWindows(World& world, Transform& canvas, SocialAspectLogic& social) {
 void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
     GameObject& drop = ui::box(world, "GiftsDropPosition", outdoors, kDropSize, kDropAt);
     auto& layout = drop.addComponent<engine::HorizontalLayoutGroup>();
-    layout.setSpacing(30);
-    layout.setChildAlignment(engine::TextAnchor::LowerLeft);
+    layout.setSpacing(16);
+    layout.setChildAlignment(engine::TextAnchor::MiddleCenter);
     social.GiftsDropPosition = &drop;
     social.newGiftFromFriendFab = [](World& w, Transform* parent) -> GameObject& {
-        engine::Button& box = ui::iconButton(w, "newGiftFromFriendFab", *parent, {120, 120}, {}, "giftFriend");
+        engine::Button& box = ui::iconButton(w, "newGiftFromFriendFab", *parent, {70, 70}, {}, "giftFriend");
         auto& gift = box.gameObject().addComponent<giftBoxFriends>();
         Ref<giftBoxFriends> ref = &gift;
         box.onClick().addListener(gift, [ref] {
@@ -303,7 +306,7 @@ void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
         return box.gameObject();
     };
     social.EmojiMessageDrop_NOFF = [](World& w, Transform* parent) -> GameObject& {
-        engine::Button& envelope = ui::iconButton(w, "EmojiMessageDrop_NOFF", *parent, {110, 110}, {}, "envelopeDrop");
+        engine::Button& envelope = ui::iconButton(w, "EmojiMessageDrop_NOFF", *parent, {65, 65}, {}, "envelopeDrop");
         auto& pass = envelope.gameObject().addComponent<onClickPassAction>();
         Ref<onClickPassAction> ref = &pass;
         envelope.onClick().addListener(pass, [ref] {
@@ -313,7 +316,7 @@ void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
     };
     // A chick is drawn a 35th of its size: the prank's scale brings it up.
     social.NaughtyItem_Chick = [](World& w, Transform* parent) -> GameObject& {
-        constexpr float unit = 4;
+        constexpr float unit = 2;
         GameObject& root = ui::box(w, "NaughtyItem_Chick", *parent, {unit, unit});
         GameObject& chick = ui::box(w, "chick", root.transform(), {unit, unit});
         chick.addComponent<chickLogic>();
@@ -324,9 +327,9 @@ void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
         return root;
     };
     social.naughtyItemPoopFab = [](World& w, Transform* parent) -> GameObject& {
-        GameObject& root = ui::box(w, "naughtyItemPoopFab", *parent, {90, 90});
-        GameObject& holder = ui::box(w, "poopHolder", root.transform(), {90, 90});
-        GameObject& poo = ui::withPicture(ui::box(w, "poopy", holder.transform(), {90, 90}), "Items/poopa");
+        GameObject& root = ui::box(w, "naughtyItemPoopFab", *parent, {55, 55});
+        GameObject& holder = ui::box(w, "poopHolder", root.transform(), {55, 55});
+        GameObject& poo = ui::withPicture(ui::box(w, "poopy", holder.transform(), {55, 55}), "Items/poopa");
         poo.setTag(std::string(poopPickUp::poopTag));
         auto& logic = poo.addComponent<poopPickUp>();
         logic.isGiftpoop = true;
