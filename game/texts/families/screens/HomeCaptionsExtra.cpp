@@ -148,7 +148,7 @@ constexpr TextRow rows[] = {
     {caption, {.key = "Send"}, {"Send", "Senden", "Envoyer", "Enviar"}},
     {caption, {.key = "Delete"}, {"Delete", "Löschen", "Effacer", "Borrar"}},
     {caption, {.key = "Buy item?"}, {"Buy item?", "Artikel kaufen?", "Acheter\u00A0?", "¿Comprar?"}},
-    {caption, {.key = "Message"}, {"Message", "Nachricht", "Message", "Mensaje"}},
+    {caption, {.key = "Message"}, {"Message", "Nachricht", "Message", "Mensaje"}, Untranslated::french},
     {caption,
      {.key = "Hidden message"},
      {"Hidden message", "Geheime Nachricht", "Message secret", "Mensaje oculto"}},
