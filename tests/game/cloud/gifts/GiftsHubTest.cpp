@@ -8,6 +8,7 @@
 #include "game/cloud/gifts/giftGetExtra.hpp"
 #include "game/cloud/gifts/naughtySendColor.hpp"
 #include "game/cloud/gifts/giftTemplate.hpp"
+#include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/shop/ItemTint.hpp"
@@ -218,8 +219,18 @@ TEST_F(GiftsHub, TheKeyboardTakesThirtyTwoEmoji) {
     social().onClickNaughtyItemSelectMessage();
     emojiKeyboardSocial* keyboard = emojiWindow();
     ASSERT_NE(keyboard, nullptr);
-    for (int n = 0; n < 33; ++n)
+    lerpingGlobal& effects = *lerpingGlobal::Instance();
+    const auto floating = [&effects]() -> std::string {
+        const engine::Text* text = effects.textShowFabOnceObject
+                                       ? effects.textShowFabOnceObject->getComponentInChildren<engine::Text>()
+                                       : nullptr;
+        return text ? text->text() : "";
+    };
+    for (int n = 0; n < 32; ++n)
         keyboard->OnKeyStroke(9000 + n % 14, true);
+    EXPECT_NE(floating(), "Max!");
+    keyboard->OnKeyStroke(9000, true);
+    EXPECT_EQ(floating(), "Max!") << "the 33rd";
     EXPECT_EQ(keyboard->messageHolder.size(), 32u);
     EXPECT_EQ(keyboard->MessageHolder->childCount(), 32u);
     keyboard->onDeleteStroke();
