@@ -134,6 +134,15 @@ nlohmann::ordered_json friendsState(const CloudGet* hub) {
     return friends;
 }
 
+// Received gifts, pranks and messages waiting by their keys.
+nlohmann::ordered_json giftsState(const std::optional<platform::SaveFile::StringIntArrayMap>& held) {
+    auto gifts = nlohmann::ordered_json::object();
+    if (held)
+        for (const auto& [key, record] : *held)
+            gifts[key] = record;
+    return gifts;
+}
+
 nlohmann::ordered_json rectOf(const SDL_FRect& r) {
     return {std::lround(r.x), std::lround(r.y), std::lround(r.w), std::lround(r.h)};
 }
@@ -248,6 +257,8 @@ nlohmann::ordered_json cloudHubState() {
             {"adsNetOneTwo", *CloudGet::adsNetOneTwo},
             {"socialList", *CloudGet::socialList},
             {"friends", friendsState(hub)},
+            {"giftsRetrieve", giftsState(*CloudGet::giftsRetrieve)},
+            {"messagesRetrieve", giftsState(*CloudGet::messagesRetrieve)},
             {"friendReqID", *CloudGet::friendReqID},
             {"friendReqName", *CloudGet::friendReqName},
             {"deepLinkStatus", *CloudGet::deepLinkStatus},

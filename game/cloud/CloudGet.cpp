@@ -17,7 +17,6 @@ namespace paw {
 
 namespace {
 constexpr float kOnlineCheckDelay = 0.5f;
-constexpr std::string_view kGiftsKey = "giftsRetrieve";
 } // namespace
 
 void CloudGet::awake() {
@@ -35,7 +34,8 @@ void CloudGet::awake() {
     partyMembers->clear();
     platform::SaveFile& save = device::saveFile();
     friendsDict = save.loadStringStringMap(friendsDictKey);
-    giftsRetrieve = save.loadStringIntArrayMap(kGiftsKey);
+    giftsRetrieve = save.loadStringIntArrayMap(giftsKey);
+    messagesRetrieve = save.loadStringIntArrayMap(messagesKey);
     setDynamicLinkListener();
     world().lowMemory.connect(*this, [this] { onLowMemory(); });
 }

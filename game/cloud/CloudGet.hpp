@@ -53,6 +53,7 @@ public:
         int messageStatus = 0;
         std::string worldMessageString = "null";
         std::optional<platform::SaveFile::StringIntArrayMap> giftsRetrieve;
+        std::optional<platform::SaveFile::StringIntArrayMap> messagesRetrieve;
         std::vector<std::string> walkHostsInvitors;
         std::vector<std::string> partyMembers;
         bool hasInviteForWalk = false;
@@ -250,9 +251,21 @@ public:
     // Friends by id and received gifts by entry key, as last saved.
     std::optional<platform::SaveFile::StringStringMap> friendsDict;
     static inline engine::StateField<&PerGame::giftsRetrieve> giftsRetrieve;
-    // Removes a received gift from the saved gift list.
-    // TODO(cloud): not built yet
-    void deleteNaughtyItemServerAndLocal(const std::string& /*key*/) {}
+
+    // ---- gifts, pranks and messages (gifts/CloudGetGifts.cpp) ----
+    static constexpr std::string_view giftsKey = "giftsRetrieve";
+    static constexpr std::string_view messagesKey = "messagesRetrieve";
+    // The emoji of each received message, by the same entry keys as giftsRetrieve.
+    static inline engine::StateField<&PerGame::messagesRetrieve> messagesRetrieve;
+    // Removes a received prank from the local gift list; the server let go of it on arrival.
+    void deleteNaughtyItemServerAndLocal(const std::string& key);
+    static void saveGiftsDictNow();
+    // Takes a received entry off the server: 9 when done, 10 when not.
+    void deleteAllGiftsTask(const std::string& key);
+    // Sends a friend an item; a delivered catalogue item leaves the stock at once. `done` gets
+    // whether the server took it.
+    void sendGiftToFriendsTask(const std::string& giftSendID, const std::string& friendID,
+                               const std::string& extraInfo, std::function<void(bool)> done = {});
 
     // ---- invitation links (links/CloudGetLinks.cpp) ----
     struct LinkStatus {
@@ -382,8 +395,8 @@ public:
     void onDatabaseChangeListenerGiftsFriends(const std::string& userId);
     void handleOnNewFriendsChild(const cloud::Snapshot& friendNode);
     void handleOnRemovedFriendsChild(const cloud::Snapshot& friendNode);
-    // TODO(cloud): not built yet
-    void handleOnNewGiftChild(const cloud::Snapshot& /*gift*/) {}
+    // Keeps a received entry in the local maps and takes it off the server.
+    void handleOnNewGiftChild(const cloud::Snapshot& gift);
     // TODO(cloud): not built yet
     void handleOnNewWalkChildParty(const cloud::Snapshot& /*member*/) {}
     // TODO(cloud): not built yet

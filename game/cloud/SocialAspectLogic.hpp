@@ -7,9 +7,12 @@
 #include "engine/objects/World.hpp"
 #include "engine/ui/Text.hpp"
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace paw::engine {
 class Image;
@@ -18,8 +21,13 @@ class RectTransform;
 
 namespace paw {
 
+class AdsNetworkListenerEnergy;
+class DogPlayLogic;
 class MainButtonsLogic;
 class friendInfoWindowSentLink;
+class giftInfoLogic;
+class giftTemplate;
+class itemBuyTemplate;
 
 // The social hub, on the home's object "SocialAspect_NON". It drives the friends-screen tutorial
 // with a step counter of its own (SocialAspectLogic.cpp); Zaru's part of each step is the guide's.
@@ -107,17 +115,51 @@ public:
     void showRewardFriendsNew();
     void fillFriendRewardLabels();
 
-    // ---- gifts, mischievous items and walks ----
-    // TODO(cloud): not built yet
-    void sendNaughtyItemNow() {}
-    // TODO(cloud): not built yet
-    void onClickSendGiftOpen() {}
+    // ---- gifts (gifts/SocialAspectGifts.cpp, SocialAspectGiftsOutdoors.cpp) ----
+    // At most this many received entries lie outdoors at once, the i-th placed i steps late.
+    static constexpr int mostGiftsPlaced = 19;
+    static constexpr float giftPlacementStep = 0.1f;
+    // A sender who is no friend, or a key without one.
+    static constexpr std::string_view unknownSender = "Quibbo :)";
+    void onClickSendGiftOpen();
+    void createGiftItemsForChoice();
+    void stockUpdateOnClick();
+    // The picture of a catalogue item; the colour it is drawn in.
+    static std::string getImgForItem(int item);
+    static std::uint32_t giftColorOf(int item);
+    void onGiftSelectClick(int GiftID, giftTemplate& objectPass);
+    void setBuyGiftForFriendWindow();
+    void buyGiftForFriendOnClickBuy();
+    void onSendGiftToFriend(int GiftIDpass, int colorPass);
+    void onSendGiftToFriendConfirm(const std::string& extraInfo);
+    void spawnGiftsSocialItemsFromDictionaryInOutdoors();
+    void spawnGift(const std::string& keyDelete, const std::vector<std::int32_t>& intArray);
+    bool onNewGiftClick(int giftItemID, const std::vector<int>& giftQuantity, const std::string& giftFriendNameID,
+                        const std::string& giftSprite, std::uint32_t giftColor, const std::string& keyDelete);
+    void onNewGiftClickBox(engine::GameObject& gameObj);
+    void youHaveTheseGiftsOnOpenBox();
+    static void addSpecialItemsFlowerBut(int item);
+    // The sender named by a received key.
+    std::string senderName(const std::string& key);
+
+    // ---- pranks and messages (gifts/SocialAspectPranks.cpp) ----
+    void onSelectNaughtyItem(int itemID);
+    void onClickNaughtyItemSelectMessage();
+    void onClickNaughtyItemSelectAnonymousMessage();
+    void onConfirmMessage(const std::vector<int>& message);
+    void onClickBtnNaughtyItemsSendBuyCoins(const std::string& colorID, int itemID);
+    void onClickBtnNaughtyItemsSendWatchAdd(const std::string& colorID, int itemID);
+    void sendNaughtyItemNow();
+    void spawnNaughtyItem(const std::string& keyDelete, const std::vector<std::int32_t>& intArray);
+    void setNaughtyItemColor(int giftID, int quantity, engine::GameObject& pass);
+    void onMessageRecievedClick(const std::string& keyDelete, const std::vector<std::int32_t>& data,
+                                int giftItemID);
+    void onMessageOkReadClick(const std::string& keyDelete);
+    void showTrashbinOnPickupNaughty();
+
+    // ---- walks ----
     // TODO(cloud): not built yet
     void onSelectWalkSend() {}
-    // TODO(cloud): not built yet
-    void spawnGiftsSocialItemsFromDictionaryInOutdoors() {}
-    // TODO(cloud): not built yet
-    void stockUpdateOnClick() {}
     // TODO(cloud): not built yet
     void buildPartyMembersWalk() {}
 
@@ -142,6 +184,28 @@ public:
     int activePreviewActionID = -1;
     int giftID = 0;
     bool onceDo = false;
+    // The gift choice is built once.
+    bool doOnce = false;
+    // The received keys already placed by the running placement.
+    std::optional<std::vector<std::string>> socialItemsGenerated;
+    engine::Ref<giftTemplate> activeGift;
+    // The prank being paid: its id, its colour as text, a message's emoji, and its buy window.
+    int itemID = 0;
+    std::string extraInfo;
+    std::vector<int> message;
+    engine::Ref<engine::GameObject> itemBuyWindow;
+
+    // ---- the gift and prank windows, set in the scene ----
+    engine::Ref<engine::GameObject> sendGiftWindow_NOFF, parentGiftChoice, windowBuyGiftForFriend,
+        confirmSendGift_NOFF, GiftsDropPosition, youHaveNewGift_NOFF, newGiftInfoParent, giftBoxNewRecieved;
+    engine::Prefab giftChoiceTemplate, newGiftFromFriendFab, newGiftInfo;
+    engine::Ref<engine::Text> coinsTextBuy;
+    engine::Ref<engine::Image> giftBuyImage;
+    engine::Ref<giftInfoLogic> confirmGiftLogic;
+    engine::Prefab itemBuyTemplateFab, EmojiKeyboard_NOFF, EmojiMessageDrop_NOFF, EmojiMessage_NOFF,
+        NaughtyItem_Chick, naughtyItemPoopFab;
+    engine::Ref<AdsNetworkListenerEnergy> adsNetworkListenerEnergyS;
+    engine::Ref<DogPlayLogic> dogPlayLogicS;
 
     // ---- windows and templates, set in the scene ----
     engine::Ref<engine::GameObject> PlsWait_Loading_NOFF, successInfoWindow_NOFF;
@@ -167,6 +231,13 @@ public:
     engine::Ref<MainButtonsLogic> mainButtonsLogic;
 
 private:
+    // Sends giftID to the active friend; a failed send gives back what the prank cost.
+    void sendToFriend(const std::string& extra, int refundOnFailure);
+    // The prank's buy window, a fresh one in place of one still open.
+    itemBuyTemplate* openBuyWindow();
+    void openKeyboard(int letter);
+    // Counts the day's prank and sends it.
+    void sendPrank(int refundOnFailure);
     bool gateOpen(bool closingRun) const;
     void createTutorialOverlay();
     // A player's action moves a running tutorial: pending steps stop, `step` follows after `delay`.

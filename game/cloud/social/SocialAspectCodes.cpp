@@ -8,7 +8,6 @@
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
-#include "game/core/hub/ReturnInfo.hpp"
 #include "game/guide/tutorial/StartTutorial.hpp"
 #include "game/guide/zaru/zaruTalksMain.hpp"
 #include "platform/save/PreferenceStore.hpp"
@@ -107,10 +106,7 @@ void SocialAspectLogic::socialChangeVoid(int value, const std::string& /*optiona
         }
         break;
     case kGiftDelivered:
-        if (ReturnInfo* info = ReturnInfo::Instance()) {
-            info->itemStockSet(giftID, -1);
-            info->saveItemsListToSaveFile();
-        }
+        // The send itself took the item from the stock.
         showSuccess();
         showPleaseWait(false);
         stockUpdateOnClick();

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/cloud/CloudGet.hpp"
+#include "game/cloud/gifts/PlaceCopy.hpp"
 #include "game/cloud/social/FriendSocialLogic.hpp"
 #include "game/cloud/social/onClickPassAction.hpp"
 #include "game/core/flow/GameManager.hpp"
@@ -40,17 +41,6 @@ bool signedIn() {
 
 void show(const engine::Ref<engine::GameObject>& object, bool on) {
     if (object) object->setActive(on);
-}
-
-// Under `parent` at its origin, unturned, full size and shown.
-engine::GameObject& placeCopy(engine::World& world, const engine::Prefab& prefab, engine::Transform& parent,
-                              engine::Vector3 at = {}) {
-    engine::GameObject& copy = world.instantiate(prefab, &parent);
-    copy.transform().setLocalPosition(at);
-    copy.transform().setLocalRotationZ(0);
-    copy.transform().setLocalScale(engine::Vector3::one());
-    copy.setActive(true);
-    return copy;
 }
 
 const CloudSocialTextsExtra* texts() {

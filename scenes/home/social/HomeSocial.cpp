@@ -2,6 +2,7 @@
 
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/social/HomeSocialGifts.hpp"
 #include "scenes/home/social/HomeSocialWindows.hpp"
 
 #include "engine/objects/Transform.hpp"
@@ -59,6 +60,9 @@ void buildHomeSocial(World& world, MainButtonsLogic& hub) {
     friendWindows(world, canvas.transform(), social);
     requestWindows(world, canvas.transform(), social);
     noticeWindows(world, canvas.transform(), social);
+    giftWindows(world, canvas.transform(), social);
+    prankWindows(world, canvas.transform(), social);
+    giftDrops(world, outdoors->transform(), social);
 }
 
 } // namespace paw::scenes::home

@@ -46,27 +46,6 @@ constexpr Vector2 kNoticeSize{620, 260};
 constexpr Vector2 kWideButton{300, 70};
 constexpr Vector2 kCloseSize{70, 70};
 
-void hideOnClick(engine::Button& button, GameObject& window) {
-    Ref<GameObject> shown = &window;
-    button.onClick().addListener(button, [shown] {
-        if (shown) shown->setActive(false);
-    });
-}
-
-// A window's X in its top right corner that hides it.
-engine::Button& closeButton(World& world, GameObject& window, Vector2 size) {
-    engine::Button& close = ui::iconButton(world, "CloseBtn", window.transform(), kCloseSize,
-                                           {size.x / 2 - 50, size.y / 2 - 50}, "btnX");
-    hideOnClick(close, window);
-    return close;
-}
-
-GameObject& window(World& world, std::string name, Transform& parent, Vector2 size, std::string frame) {
-    GameObject& shown = ui::framed(world, std::move(name), parent, size, {}, std::move(frame));
-    shown.setActive(false);
-    return shown;
-}
-
 // A preview: what the action does, and its button handing on to the hub, which closes the window.
 // The copy sits on the hub; its frame stands lower, clear of the pet's speech at the top.
 engine::Prefab preview(std::string name, std::string title, std::string sprite) {
@@ -125,6 +104,27 @@ GameObject& panel(World& world, std::string name, Transform& parent) {
     return shown;
 }
 } // namespace
+
+void hideOnClick(engine::Button& button, GameObject& window) {
+    Ref<GameObject> shown = &window;
+    button.onClick().addListener(button, [shown] {
+        if (shown) shown->setActive(false);
+    });
+}
+
+// A window's X in its top right corner that hides it.
+engine::Button& closeButton(World& world, GameObject& window, Vector2 size) {
+    engine::Button& close = ui::iconButton(world, "CloseBtn", window.transform(), kCloseSize,
+                                           {size.x / 2 - 50, size.y / 2 - 50}, "btnX");
+    hideOnClick(close, window);
+    return close;
+}
+
+GameObject& window(World& world, std::string name, Transform& parent, Vector2 size, std::string frame) {
+    GameObject& shown = ui::framed(world, std::move(name), parent, size, {}, std::move(frame));
+    shown.setActive(false);
+    return shown;
+}
 
 void friendsMeter(World& world, Transform& outdoors, SocialAspectLogic& social) {
     // The marker's steps span most of a tall screen: the meter stands at a smaller scale between

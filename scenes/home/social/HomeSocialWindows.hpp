@@ -1,18 +1,29 @@
 #pragma once
 
+#include <string>
+
 namespace paw {
 class SocialAspectLogic;
 }
 
 namespace paw::engine {
+class Button;
+class GameObject;
 class Transform;
 class World;
+struct Vector2;
 } // namespace paw::engine
 
 namespace paw::scenes::home {
 
 // The social windows' layer: above the pet and the room's buttons, under the pet's speech.
 inline constexpr int kSocialOrder = 19;
+
+// A hidden window in its frame; a button that hides it; the X in its top right corner.
+engine::GameObject& window(engine::World& world, std::string name, engine::Transform& parent, engine::Vector2 size,
+                           std::string frame);
+void hideOnClick(engine::Button& button, engine::GameObject& window);
+engine::Button& closeButton(engine::World& world, engine::GameObject& window, engine::Vector2 size);
 
 // The friends meter at the outdoors' right edge: its fill, its marker with the count, and the
 // reward labels of the first three friends beside their steps.
