@@ -21,19 +21,6 @@
 namespace paw::test {
 namespace {
 
-// A returning player signs in from the home's sign and walks the room arrows to the outdoors.
-Walk signedInOutdoors() {
-    Walk walk{17.5, "", {}};
-    walk.tap("notSignedIn", "SignInWindow_NOFF");
-    walk.tap("SignInFindSingInBtn");
-    walk.at += 1.5;
-    for (int room = 1; room < 6; ++room) {
-        walk.tap("right");
-        walk.at += 1.1;
-    }
-    return walk;
-}
-
 // Plays the walk in the window with `extra` options; each place shows what it must and passes the
 // layout check, and no frame drew a labelled panel. The dumps, one per place.
 std::vector<nlohmann::ordered_json> playInWindow(const Walk& walk, std::vector<std::string> extra) {

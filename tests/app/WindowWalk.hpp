@@ -31,4 +31,9 @@ struct Walk {
     void look(const std::string& shows);
 };
 
+// A returning player signs in from the home's sign and walks the room arrows to the outdoors.
+Walk signedInOutdoors();
+// The same player, signed in already, walks to the outdoors.
+Walk outdoors();
+
 } // namespace paw::test
