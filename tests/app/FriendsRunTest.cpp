@@ -28,39 +28,17 @@ std::vector<nlohmann::ordered_json> playWalk(const std::filesystem::path& data, 
     return dumps;
 }
 
-// A returning player whose pet keeps no routines: a missed one would have it make a mess at the
-// next start, which holds the room arrows.
-void playerWithoutRoutines(const std::filesystem::path& data) {
-    returningPlayer(data);
-    auto db = platform::SaveDatabase::open(data);
-    platform::PreferenceStore prefs(*db);
-    for (int routine = 1; routine <= 2; ++routine)
-        prefs.setInt(keys::numbered(keys::scheduleOn, routine), 0);
-    prefs.save();
-}
-
-std::string lastLine(const std::string& text) {
-    return text.substr(text.rfind('\n') + 1);
-}
-
 // Ann, signed in, sends an invite from the outdoors; Bob opens her link, signs in and accepts it
 // outdoors; Ann comes back to the outdoors. Both list the other by id and plain name.
 void twoPlayersBecomeFriends(const TempFolder& temp, const std::string& cloud) {
     playerWithoutRoutines(temp / "ann");
-    Walk invite = signedInOutdoors();
-    invite.tap("ActionButton");
-    invite.at += 2;
-    invite.tap("ActionButton", "AddFriendBtn");
-    invite.tap("AddFriendBtn", "PreviewBtn");
-    invite.tap("PreviewBtn", "SendFirstInvite_NOFF");
-    invite.tap("AddFriendSocialBtn");
-    const auto ann = playWalk(temp / "ann", cloud, invite, {"--player", "Ann"}, "2026-12-28T10:00:00Z");
+    const auto ann = playWalk(temp / "ann", cloud, sendInvite(), {"--player", "Ann"}, "2026-12-28T10:00:00Z");
     ASSERT_FALSE(ann.empty());
     const auto& shared = ann.back()["sharedTexts"];
     ASSERT_EQ(shared.size(), 1u) << shared.dump();
     const std::string text = shared[0]["text"];
     EXPECT_NE(text.find("Click on this link to add Ann as your friend :)"), std::string::npos) << text;
-    const std::string link = lastLine(text);
+    const std::string link = sharedLink(ann.back());
     ASSERT_TRUE(link.starts_with("https://")) << text;
     const std::string annUid = savedText(temp / "ann", "userId");
     ASSERT_FALSE(annUid.empty());

@@ -3,6 +3,7 @@
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
+#include "tests/app/SavedData.hpp"
 #include "platform/save/PreferenceStore.hpp"
 #include "platform/save/SaveDatabase.hpp"
 #include "platform/save/SaveFile.hpp"
@@ -89,6 +90,38 @@ Walk outdoors() {
     Walk walk{19.9, "", {}};
     walkRight(walk);
     return walk;
+}
+
+void Walk::openFriendList(const std::string& button, const std::string& panel) {
+    // The first press of the action button plays with the pet; the second opens the room's menu.
+    tap("ActionButton");
+    at += 2;
+    tap("ActionButton", button);
+    tap(button, "PreviewBtn");
+    tap("PreviewBtn", panel);
+}
+
+Walk sendInvite() {
+    Walk walk = signedInOutdoors();
+    walk.openFriendList("AddFriendBtn", "SendFirstInvite_NOFF");
+    walk.tap("AddFriendSocialBtn");
+    return walk;
+}
+
+void playerWithoutRoutines(const std::filesystem::path& data) {
+    returningPlayer(data);
+    auto db = platform::SaveDatabase::open(data);
+    platform::PreferenceStore prefs(*db);
+    for (int routine = 1; routine <= 2; ++routine)
+        prefs.setInt(keys::numbered(keys::scheduleOn, routine), 0);
+    prefs.save();
+}
+
+std::string sharedLink(const nlohmann::ordered_json& dump) {
+    const auto& shared = dump.value("sharedTexts", nlohmann::ordered_json::array());
+    if (shared.empty()) return {};
+    const std::string text = shared.back().value("text", "");
+    return text.substr(text.rfind('\n') + 1);
 }
 
 } // namespace paw::test
