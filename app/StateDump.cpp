@@ -97,7 +97,8 @@ private:
     // The dump's whole pixels, from the top-left.
     static nlohmann::ordered_json screenBox(const engine::Rect& r) {
         const float height = static_cast<float>(engine::Screen::height());
-        return {std::lround(r.x), std::lround(height - r.yMax()), std::lround(r.width), std::lround(r.height)};
+        return {std::lround(r.x), std::lround(height - r.yMax()), std::lround(r.width),
+                std::lround(r.height)};
     }
 
     void addText(const engine::Text& text, const engine::Rect& r, nlohmann::ordered_json& node) {

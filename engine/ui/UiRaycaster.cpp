@@ -1,11 +1,11 @@
 #include "engine/ui/UiRaycaster.hpp"
 
+#include "engine/objects/EventSystem.hpp"
+#include "engine/objects/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/DrawOrder.hpp"
-#include "engine/objects/EventSystem.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/objects/World.hpp"
 
 #include <algorithm>
 #include <tuple>

@@ -8,18 +8,18 @@
 #include "platform/video/VideoTextures.hpp"
 
 #include "engine/objects/Camera.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/DrawOrder.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/objects/Transform.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/VideoSurface.hpp"
-#include "engine/objects/World.hpp"
 
 #include <algorithm>
 #include <typeinfo>

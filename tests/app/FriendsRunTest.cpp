@@ -24,7 +24,8 @@ std::vector<nlohmann::ordered_json> playWalk(const std::filesystem::path& data, 
     EXPECT_EQ(dumps.size(), walk.expected.size() + 1) << "a dump per place, and the last";
     if (dumps.size() != walk.expected.size() + 1) return {};
     for (size_t i = 0; i < walk.expected.size(); ++i)
-        EXPECT_TRUE(shownInDump(dumps[i]["objects"], walk.expected[i])) << data.filename() << ": " << walk.expected[i];
+        EXPECT_TRUE(shownInDump(dumps[i]["objects"], walk.expected[i]))
+            << data.filename() << ": " << walk.expected[i];
     return dumps;
 }
 
@@ -44,16 +45,10 @@ void twoPlayersBecomeFriends(const TempFolder& temp, const std::string& cloud) {
     ASSERT_FALSE(annUid.empty());
 
     playerWithoutRoutines(temp / "bob");
-    Walk accept = signedInOutdoors();
-    accept.at += 4;
-    accept.look("newFriendRequestWindow_NOFF");
-    accept.tap("acceptBtn");
     // The new friend comes through the friends listener, which reads a server's changes on real
     // time's clock, while the run's game time goes faster.
-    accept.at += 12;
-    accept.look("youGotAnewFriend_NOFF");
-    const auto bob =
-        playWalk(temp / "bob", cloud, accept, {"--player", "Bob", "--link", link}, "2026-12-28T10:05:00Z");
+    const auto bob = playWalk(temp / "bob", cloud, acceptInvite(12), {"--player", "Bob", "--link", link},
+                              "2026-12-28T10:05:00Z");
     ASSERT_FALSE(bob.empty());
     EXPECT_EQ(shownText(bob[1]["objects"], "newFriendNameTxt"), "Ann");
     EXPECT_EQ(bob[1]["cloudHub"]["friends"], nlohmann::json::object()) << "not before the accept";

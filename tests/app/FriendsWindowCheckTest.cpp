@@ -99,18 +99,13 @@ TEST(FriendsWindowCheck, TheRequestNamesTheInviterAndTheListThenShowsTheNewFrien
     useSoftwareRendering();
     TempFolder temp;
     playerWithoutRoutines(temp.path() / "ann");
-    const auto ann =
-        playHeadless(temp.path() / "ann", (temp.path() / "cloud").string(), sendInvite().script, {"--player", "Ann"}, kMorning);
+    const auto ann = playHeadless(temp.path() / "ann", (temp.path() / "cloud").string(), sendInvite().script,
+                                  {"--player", "Ann"}, kMorning);
     ASSERT_FALSE(ann.empty());
     const std::string link = sharedLink(ann.back());
     ASSERT_FALSE(link.empty());
 
-    Walk walk = signedInOutdoors();
-    walk.at += 4;
-    walk.look("newFriendRequestWindow_NOFF");
-    walk.tap("acceptBtn");
-    walk.at += 3;
-    walk.look("youGotAnewFriend_NOFF");
+    Walk walk = acceptInvite(3);
     walk.tap("okBtn");
     walk.openFriendList("SendGiftBtn", "SelectAfriend_NOFF");
     const auto dumps = playInWindow(temp, temp.path() / "bob", walk, {"--player", "Bob", "--link", link});

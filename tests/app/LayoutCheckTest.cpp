@@ -247,7 +247,8 @@ TEST(LayoutCheckTest, RowsAClippingViewHidesAreNotJudged) {
         view.addComponent<engine::ScrollRect>().setClipsContent(clips);
         for (int row = 0; row < 6; ++row) {
             const float y = 400 + 70.0f * static_cast<float>(row);
-            auto& button = scene.placeIn("Row" + std::to_string(row), 710, y, 280, 60, &view.transform(), 700, 400);
+            auto& button =
+                scene.placeIn("Row" + std::to_string(row), 710, y, 280, 60, &view.transform(), 700, 400);
             button.addComponent<engine::Image>().setColor({0.2f, 0.45f, 0.8f, 1});
             button.addComponent<engine::Button>();
             auto& label = scene.placeIn("Name", 720, y + 10, 260, 40, &button.transform(), 710, y);

@@ -3,10 +3,10 @@
 #include "game/cloud/CloudGet.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
-#include "tests/app/SavedData.hpp"
 #include "platform/save/PreferenceStore.hpp"
 #include "platform/save/SaveDatabase.hpp"
 #include "platform/save/SaveFile.hpp"
+#include "tests/app/SavedData.hpp"
 
 #include <fmt/format.h>
 
@@ -105,6 +105,17 @@ Walk sendInvite() {
     Walk walk = signedInOutdoors();
     walk.openFriendList("AddFriendBtn", "SendFirstInvite_NOFF");
     walk.tap("AddFriendSocialBtn");
+    return walk;
+}
+
+Walk acceptInvite(double wait) {
+    Walk walk = signedInOutdoors();
+    // Once Zaru's greeting outdoors has flown in.
+    walk.at += 4;
+    walk.look("newFriendRequestWindow_NOFF");
+    walk.tap("acceptBtn");
+    walk.at += wait;
+    walk.look("youGotAnewFriend_NOFF");
     return walk;
 }
 

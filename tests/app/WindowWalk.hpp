@@ -41,6 +41,9 @@ Walk signedInOutdoors();
 Walk outdoors();
 // A player with no friends signs in, goes outdoors and sends a friend invite.
 Walk sendInvite();
+// A player who opened an invite signs in, goes outdoors, sees the request and accepts it; the new
+// friend's window is looked at `wait` seconds later.
+Walk acceptInvite(double wait);
 
 // A returning player whose pet keeps no routines: a missed one would have it make a mess at the
 // next start, which holds the room arrows.

@@ -2,10 +2,10 @@
 #include "tests/support/CapturedLog.hpp"
 
 #include "engine/objects/Camera.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Slider.hpp"
-#include "engine/objects/SpriteRenderer.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/SpritePainter.hpp"
@@ -449,7 +449,8 @@ TEST_F(SdlRendererSprites, AViewThatClipsShowsWhatItHoldsOnlyInsideItself) {
     for (const bool skipping : {true, false}) {
         painter->setSkipping(skipping);
         for (int i = 0; i < 3; ++i) {
-            SCOPED_TRACE(std::string(skipping ? "kept picture" : "drawn whole") + ", frame " + std::to_string(i));
+            SCOPED_TRACE(std::string(skipping ? "kept picture" : "drawn whole") + ", frame " +
+                         std::to_string(i));
             frame();
             const Screenshot s = shot();
             EXPECT_TRUE(nearRgb(rgbAt(s, {200, 170}), {255, 0, 0})) << "inside the view";

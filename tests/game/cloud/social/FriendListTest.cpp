@@ -34,8 +34,8 @@ TEST_F(FriendList, APreviewsButtonShowsTheListWithThePanelForTheAction) {
 TEST_F(FriendList, AskingForTheInvitePanelOpensTheListOnlyWithoutFriends) {
     for (const bool select : {false, true})
         for (const int friends : {0, 2}) {
-            SCOPED_TRACE(std::string(select ? "selectFriendWindow" : "onPreviewSendInviteToFriends") + " with " +
-                         std::to_string(friends));
+            SCOPED_TRACE(std::string(select ? "selectFriendWindow" : "onPreviewSendInviteToFriends") +
+                         " with " + std::to_string(friends));
             setFriends(friends);
             social().afterPreviewDoOnClickDo(3);
             social().FriendsWindow_NOFF->setActive(false);
@@ -117,7 +117,9 @@ TEST_F(FriendList, TwelveFriendsScrollThroughTheListAndOnlyTheRowsInItsViewShowA
         game.pointer(engine::InputEvent::Kind::PointerMove, from + engine::Vector2{0, 60.0f * step});
     game.pointer(engine::InputEvent::Kind::PointerUp, from + engine::Vector2{0, 600});
     EXPECT_EQ(social().activeFriend, "") << "the drag was no tap";
-    EXPECT_FLOAT_EQ(parent.transform().parent()->gameObject().getComponent<engine::ScrollRect>()->normalizedPosition().y, 0)
+    EXPECT_FLOAT_EQ(
+        parent.transform().parent()->gameObject().getComponent<engine::ScrollRect>()->normalizedPosition().y,
+        0)
         << "at the list's end";
     EXPECT_FALSE(inView(first));
     ASSERT_TRUE(inView(last));
