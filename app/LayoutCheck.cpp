@@ -65,6 +65,7 @@ struct Element {
     bool text = false;
     bool picture = false; // a sprite or a video: its colours are not in the dump
     Box ink;              // where a text's words are
+    Box room;             // where a text's words are laid out, seen or not
     std::optional<Rgba> color; // of its image or sprite
     std::optional<Rgba> textColor;
     std::optional<Rgba> outline;
@@ -80,6 +81,10 @@ Box inkOf(const Box& box, float needW, float needH, int align) {
     return {box.x + place(align % 3, box.w, w), box.y + place(align / 3, box.h, h), w, h};
 }
 
+Box boxOf(const nlohmann::ordered_json& r) {
+    return {r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>()};
+}
+
 void collect(const nlohmann::ordered_json& node, const std::string& parent, std::vector<Element>& out) {
     const std::string path = parent + "/" + node.value("name", "");
     if (node.contains("rect")) {
@@ -87,7 +92,11 @@ void collect(const nlohmann::ordered_json& node, const std::string& parent, std:
         Element e;
         e.path = path;
         e.name = node.value("name", "");
-        e.box = {r.at(0).get<float>(), r.at(1).get<float>(), r.at(2).get<float>(), r.at(3).get<float>()};
+        e.box = boxOf(r);
+        // Under a scroll view, what lies outside it is not seen; the words are still laid out in
+        // the whole box.
+        const Box whole = e.box;
+        if (node.contains("clip")) e.box = boxOf(node["clip"]);
         e.order = node.value("order", -1L);
         e.drawn = node.value("drawn", false);
         e.touches = node.value("takesTouches", false);
@@ -100,7 +109,8 @@ void collect(const nlohmann::ordered_json& node, const std::string& parent, std:
             e.text = e.drawn;
             e.needW = node["textNeeds"].at(0).get<float>();
             e.needH = node["textNeeds"].at(1).get<float>();
-            e.ink = inkOf(e.box, e.needW, e.needH, node.value("align", 0));
+            e.ink = inkOf(whole, e.needW, e.needH, node.value("align", 0)).meet(e.box);
+            e.room = whole;
         }
         out.push_back(std::move(e));
     }
@@ -177,9 +187,9 @@ private:
     }
 
     void textFits(const Element& e) {
-        if (e.needW > e.box.w + kSlack || e.needH > e.box.h + kSlack)
+        if (e.needW > e.room.w + kSlack || e.needH > e.room.h + kSlack)
             add(LayoutFinding::Kind::TextOverflow, e, "",
-                fmt::format("needs {:.0f}x{:.0f}, has {:.0f}x{:.0f}", e.needW, e.needH, e.box.w, e.box.h));
+                fmt::format("needs {:.0f}x{:.0f}, has {:.0f}x{:.0f}", e.needW, e.needH, e.room.w, e.room.h));
     }
 
     void textsOverlap(size_t i) {

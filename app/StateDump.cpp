@@ -76,12 +76,15 @@ public:
         if (!o.activeInHierarchy()) return;
         const std::optional<engine::Rect> r = engine::DrawOrder::screenRectOf(o);
         if (!r) return;
-        const float height = static_cast<float>(engine::Screen::height());
-        node["rect"] = {std::lround(r->x), std::lround(height - r->yMax()), std::lround(r->width),
-                        std::lround(r->height)};
+        node["rect"] = screenBox(*r);
         if (auto it = order_.find(&o); it != order_.end()) node["order"] = it->second;
-        node["drawn"] = drawn(o) && r->width > 0 && r->height > 0;
-        node["takesTouches"] = takesTouches(o);
+        // Under a scroll view that clips, only the part inside the view shows and takes touches.
+        const std::optional<engine::Rect> clip = engine::DrawOrder::clipOf(o);
+        const engine::Rect shown = clip ? engine::DrawOrder::overlap(*r, *clip) : *r;
+        if (clip) node["clip"] = screenBox(shown);
+        const bool visible = shown.width > 0 && shown.height > 0;
+        node["drawn"] = drawn(o) && visible;
+        node["takesTouches"] = takesTouches(o) && visible;
         if (auto* image = o.getComponent<engine::Image>()) node["color"] = hexColor(image->color());
         if (auto* sprite = o.getComponent<engine::SpriteRenderer>()) {
             node["sprite"] = sprite->sprite();
@@ -91,6 +94,13 @@ public:
     }
 
 private:
+    // The dump's whole pixels, from the top-left.
+    static nlohmann::ordered_json screenBox(const engine::Rect& r) {
+        const float height = static_cast<float>(engine::Screen::height());
+        return {std::lround(r.x), std::lround(height - r.yMax()), std::lround(r.width),
+                std::lround(r.height)};
+    }
+
     void addText(const engine::Text& text, const engine::Rect& r, nlohmann::ordered_json& node) {
         node["textColor"] = hexColor(text.color());
         node["align"] = static_cast<int>(text.alignment());

@@ -5,6 +5,7 @@
 #include "engine/objects/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 
 #include <algorithm>
 #include <tuple>
@@ -111,6 +112,25 @@ std::optional<Rect> DrawOrder::screenRectOf(const GameObject& object) {
     const Camera* camera = cameraOf(object);
     if (!sprite || !camera) return std::nullopt;
     return screenRectOf(*sprite, *camera);
+}
+
+std::optional<Rect> DrawOrder::clipRectOfView(const GameObject& view) {
+    const auto* scroll = view.getComponent<ScrollRect>();
+    if (!scroll || !scroll->enabled() || !scroll->clipsContent()) return std::nullopt;
+    return screenRectOf(view);
+}
+
+std::optional<Rect> DrawOrder::clipOf(const GameObject& object) {
+    std::optional<Rect> clip;
+    for (const GameObject* view = object.parent(); view; view = view->parent())
+        if (const std::optional<Rect> own = clipRectOfView(*view)) clip = clip ? overlap(*clip, *own) : *own;
+    return clip;
+}
+
+Rect DrawOrder::overlap(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
+    return {left, bottom, std::max(0.0f, std::min(a.xMax(), b.xMax()) - left),
+            std::max(0.0f, std::min(a.yMax(), b.yMax()) - bottom)};
 }
 
 const Camera* DrawOrder::cameraOf(const GameObject& object) {

@@ -34,6 +34,13 @@ public:
     // An element's rectangle in screen pixels (origin bottom-left), around its corners: a UI
     // element under its root canvas, or a sprite through the camera that shows it. None for other objects.
     static std::optional<Rect> screenRectOf(const GameObject& object);
+    // Where an element under scroll views that clip their content can show, in screen pixels: the
+    // part of the screen all their views share. None when no such view holds it.
+    static std::optional<Rect> clipOf(const GameObject& object);
+    // A view's own rectangle on the screen when it clips what lies under it.
+    static std::optional<Rect> clipRectOfView(const GameObject& view);
+    // The part both share, empty (zero width or height) when they do not meet.
+    static Rect overlap(const Rect& a, const Rect& b);
     // The camera that shows a world object: one that a group above the object holds as its own
     // (a game seen through its own view, as the crane), the nearest if more, else the main camera.
     static const Camera* cameraOf(const GameObject& object);

@@ -14,11 +14,6 @@ void LayoutGroup::layout() {
         if (auto* rt = t->gameObject().rectTransform(); rt && t->gameObject().activeSelf())
             children.push_back(rt);
 
-    Rect area = self->rect();
-    // Distances from the top-left corner, y growing downwards.
-    Vector2 inner{area.width - padding_.left - padding_.right, area.height - padding_.top - padding_.bottom};
-    Vector2 align{static_cast<float>(static_cast<int>(childAlignment_) % 3) / 2,
-                  static_cast<float>(static_cast<int>(childAlignment_) / 3) / 2};
     std::vector<Vector2> sizes;
     float total = 0;
     for (RectTransform* rt : children) {
@@ -26,6 +21,16 @@ void LayoutGroup::layout() {
         sizes.push_back({r.width, r.height});
         total += (vertical_ ? r.height : r.width) + (sizes.size() > 1 ? spacing_ : 0);
     }
+    if (fitsChildren_) {
+        const Vector2 size = self->sizeDelta();
+        self->setSizeDelta(vertical_ ? Vector2{size.x, total + padding_.top + padding_.bottom}
+                                     : Vector2{total + padding_.left + padding_.right, size.y});
+    }
+    Rect area = self->rect();
+    // Distances from the top-left corner, y growing downwards.
+    Vector2 inner{area.width - padding_.left - padding_.right, area.height - padding_.top - padding_.bottom};
+    Vector2 align{static_cast<float>(static_cast<int>(childAlignment_) % 3) / 2,
+                  static_cast<float>(static_cast<int>(childAlignment_) / 3) / 2};
     float along =
         vertical_ ? padding_.top + (inner.y - total) * align.y : padding_.left + (inner.x - total) * align.x;
     for (size_t i = 0; i < children.size(); ++i) {

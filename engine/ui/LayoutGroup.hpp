@@ -20,6 +20,10 @@ public:
     // Where the row (or column) sits inside the padded rectangle.
     TextAnchor childAlignment() const { return childAlignment_; }
     void setChildAlignment(TextAnchor a) { childAlignment_ = a; }
+    // Whether its rectangle takes the length of its line of children (and padding) along the line,
+    // so a scroll view can move over all of them. Its anchors must then not stretch along the line.
+    bool fitsChildren() const { return fitsChildren_; }
+    void setFitsChildren(bool on) { fitsChildren_ = on; }
 
     void layout();
     void lateUpdate() override { layout(); }
@@ -32,6 +36,7 @@ private:
     float spacing_ = 0;
     Padding padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
+    bool fitsChildren_ = false;
 };
 
 } // namespace paw::engine

@@ -19,6 +19,9 @@ public:
     void setHorizontal(bool on) { horizontal_ = on; }
     bool vertical() const { return vertical_; }
     void setVertical(bool on) { vertical_ = on; }
+    // Whether what lies under the view shows, and takes touches, only inside the view's rectangle.
+    bool clipsContent() const { return clipsContent_; }
+    void setClipsContent(bool on) { clipsContent_ = on; }
 
     // 0 shows the content's left (bottom) edge, 1 its right (top) edge; 0 along an axis where
     // the content fits.
@@ -36,6 +39,7 @@ private:
     Ref<RectTransform> content_;
     bool horizontal_ = true;
     bool vertical_ = true;
+    bool clipsContent_ = false;
     Vector2 dragStartPointer_;
     Vector2 dragStartContent_;
     bool dragging_ = false;

@@ -1,10 +1,11 @@
 #include "engine/ui/UiRaycaster.hpp"
 
-#include "engine/ui/Canvas.hpp"
 #include "engine/objects/EventSystem.hpp"
+#include "engine/objects/World.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/DrawOrder.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/objects/World.hpp"
 
 #include <algorithm>
 #include <tuple>
@@ -33,6 +34,8 @@ GameObject* UiRaycaster::topmostAt(World& world, Vector2 screenPoint) {
         Canvas* canvas = Canvas::rootOf(o);
         if (!canvas || !canvas->enabled()) return;
         if (!rt->containsWorldPoint(canvas->screenToWorldPoint(screenPoint).xy())) return;
+        // A row scrolled out of its view is out of reach.
+        if (const auto clip = DrawOrder::clipOf(o); clip && !clip->contains(screenPoint)) return;
         // As the painter draws: by sorting order, then by the sorting canvas's place, then in its tree.
         Canvas* sorting = Canvas::sortingOf(o);
         std::tuple key{canvas->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay,

@@ -91,6 +91,9 @@ public:
     void onSendWalkInviteBtnClick();
     void afterPreviewDoOnClickDo(int actionID);
     void deletePreviewWindow();
+    // The friend list with its no-friends panel, only while there are no friends.
+    void onPreviewSendInviteToFriends();
+    void selectFriendWindow(int previewID);
     void createFriendList();
     std::string getFriendNameFromID(const std::string& friendID);
     // The text after the first "=", or all of it.
@@ -245,6 +248,8 @@ private:
     // Cancels a pending call of that name and schedules it again.
     void restart(std::string_view name, float delay, std::function<void()> call);
     void openPreview(const engine::Prefab& preview, int actionID);
+    // The friend list for an action with the panel that fits: no friends, pick one, or invite more.
+    void showFriendListFor(int actionID);
     void showPleaseWait(bool on);
     void showSuccess();
     void showWentWrong();

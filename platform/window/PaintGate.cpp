@@ -1,6 +1,7 @@
 #include "platform/window/PaintGate.hpp"
 
 #include "platform/window/LookHash.hpp"
+#include "platform/window/SdlDraw.hpp"
 
 #include <cmath>
 
@@ -18,6 +19,7 @@ void PaintGate::begin(int width, int height, bool skipping) {
     drawn_.clear();
     marks_ = nullptr;
     heldLast_ = false;
+    clip_.reset();
 }
 
 bool PaintGate::shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_t look,
@@ -25,10 +27,10 @@ bool PaintGate::shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_
     const size_t at = next_++;
     heldLast_ = false;
     if (!skipping_) return true;
-    const SDL_FRect& changed = reach ? *reach : box;
-    const bool visible = alpha > 0 && !offScreen(changed);
+    const SDL_FRect changed = clip_ ? overlap(reach ? *reach : box, *clip_) : reach ? *reach : box;
+    const bool visible = alpha > 0 && changed.w > 0 && changed.h > 0 && !offScreen(changed);
     if (measuring_) {
-        if (opaque && alpha >= 255 && fillsScreen(box)) {
+        if (opaque && alpha >= 255 && fillsScreen(clip_ ? overlap(box, *clip_) : box)) {
             coveredBefore_ = at;
             covered_ = true;
         }

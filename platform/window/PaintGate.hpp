@@ -49,6 +49,8 @@ public:
         mark_ = mark;
         held_ = held;
     }
+    // From now on draws show only inside `clip` (none: anywhere), as the renderer clips them.
+    void clipTo(std::optional<SDL_FRect> clip) { clip_ = clip; }
     // Whether the last draw asked was left out for the copied picture holding it.
     bool heldByStill() const { return heldLast_; }
 
@@ -81,6 +83,7 @@ private:
     bool mark_ = false;
     bool held_ = false;
     bool heldLast_ = false;
+    std::optional<SDL_FRect> clip_;
 };
 
 } // namespace paw::platform

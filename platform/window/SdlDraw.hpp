@@ -40,6 +40,20 @@ inline void fillBox(SDL_Renderer* renderer, const SDL_FRect& box, engine::Color 
     if (unblended) SDL_SetRenderDrawBlendMode(renderer, frame);
 }
 
+// The part both boxes share; empty (zero width or height) when they do not meet.
+inline SDL_FRect overlap(const SDL_FRect& a, const SDL_FRect& b) {
+    const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    return {left, top, std::max(0.0f, std::min(a.x + a.w, b.x + b.w) - left),
+            std::max(0.0f, std::min(a.y + a.h, b.y + b.h) - top)};
+}
+
+// The whole pixels a clip of that box keeps.
+inline SDL_Rect clipPixels(const SDL_FRect& box) {
+    const int left = static_cast<int>(std::lround(box.x)), top = static_cast<int>(std::lround(box.y));
+    return {left, top, static_cast<int>(std::lround(box.x + box.w)) - left,
+            static_cast<int>(std::lround(box.y + box.h)) - top};
+}
+
 // Screen points run from the bottom-left, SDL's pixels from the top-left.
 inline SDL_FRect sdlRect(engine::Vector2 lo, engine::Vector2 hi, int screenHeight) {
     return {lo.x, static_cast<float>(screenHeight) - hi.y, hi.x - lo.x, hi.y - lo.y};

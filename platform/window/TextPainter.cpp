@@ -139,14 +139,19 @@ void TextPainter::drawCentred(const std::string& text, const SDL_FRect& box, int
                               engine::Color color) {
     const Rendered* r = rendered(text, FontLibrary::keyFor(pixels, {}), color);
     if (!r) return;
+    // Inside the clip already set, if any (a label on a panel in a scroll view), which it then keeps.
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_Rect outer{};
+    SDL_RenderGetClipRect(renderer_, &outer);
     SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
                   static_cast<int>(box.h)};
+    if (clipped && !SDL_IntersectRect(&outer, &clip, &clip)) return;
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_FRect dest{std::round(box.x + (box.w - static_cast<float>(r->width)) / 2),
                    std::round(box.y + (box.h - static_cast<float>(r->height)) / 2),
                    static_cast<float>(r->width), static_cast<float>(r->height)};
     SDL_RenderCopyF(renderer_, r->texture.get(), nullptr, &dest);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
 }
 
 int TextPainter::lineWidth(const std::string& text, int pixelSize) {

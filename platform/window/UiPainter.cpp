@@ -8,18 +8,18 @@
 #include "platform/video/VideoTextures.hpp"
 
 #include "engine/objects/Camera.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/DrawOrder.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/objects/Transform.hpp"
-#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "engine/ui/VideoSurface.hpp"
-#include "engine/objects/World.hpp"
 
 #include <algorithm>
 #include <typeinfo>
@@ -87,6 +87,8 @@ UiPainter::Placement UiPainter::placed(const engine::GameObject& object, const e
 
 void UiPainter::paintTree(const engine::GameObject& object, const engine::Canvas& canvas, int screenHeight) {
     if (!object.activeInHierarchy()) return;
+    const std::optional<SDL_FRect> outer = clip_;
+    bool clips = false;
     if (const engine::RectTransform* rt = object.rectTransform()) {
         const Placement at = placed(object, *rt, canvas, screenHeight);
         for (const auto& c : object.components()) {
@@ -94,13 +96,33 @@ void UiPainter::paintTree(const engine::GameObject& object, const engine::Canvas
             const engine::Component& component = *c;
             if (auto painter = painters_.find(typeid(component)); painter != painters_.end())
                 (this->*painter->second)(component, at);
+            // A view that clips shows what it holds only inside itself.
+            else if (typeid(component) == typeid(engine::ScrollRect) &&
+                     static_cast<const engine::ScrollRect&>(component).clipsContent()) {
+                clipTo(outer ? overlap(*outer, at.box) : at.box);
+                clips = true;
+            }
         }
     }
-    // The cheap test first: most of the home's children are inactive, and the canvas look-up casts.
-    for (size_t i = 0; i < object.childCount(); ++i)
-        if (const engine::GameObject& child = object.child(i);
-            child.activeInHierarchy() && !engine::DrawOrder::sortsApart(child))
-            paintTree(child, canvas, screenHeight);
+    // Nothing it holds could show: every walk of the frame passes it by alike.
+    if (!clip_ || (clip_->w > 0 && clip_->h > 0))
+        // The cheap test first: most of the home's children are inactive, and the canvas look-up casts.
+        for (size_t i = 0; i < object.childCount(); ++i)
+            if (const engine::GameObject& child = object.child(i);
+                child.activeInHierarchy() && !engine::DrawOrder::sortsApart(child))
+                paintTree(child, canvas, screenHeight);
+    if (clips) clipTo(outer);
+}
+
+void UiPainter::clipTo(const std::optional<SDL_FRect>& clip) {
+    clip_ = clip;
+    gate_.clipTo(clip);
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect pixels = clipPixels(*clip);
+    SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
 void UiPainter::paintImage(const engine::Component& component, const Placement& at) {

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <utility>
@@ -60,6 +61,8 @@ private:
     void paintSlider(const engine::Component& slider, const Placement& at);
     void paintToggle(const engine::Component& toggle, const Placement& at);
     void fill(const SDL_FRect& box, engine::Color color, engine::Color tint);
+    // Draws and hit tests keep inside `clip` from now on (none: the whole screen).
+    void clipTo(const std::optional<SDL_FRect>& clip);
 
     SDL_Renderer* renderer_;
     SpritePainter& sprites_;
@@ -72,6 +75,8 @@ private:
     // The measuring walk's placements in the order it met the elements, and the next one to take.
     std::vector<std::pair<const engine::GameObject*, Placement>> measured_;
     size_t nextMeasured_ = 0;
+    // Where the tree being drawn may show: inside the scroll views above it that clip.
+    std::optional<SDL_FRect> clip_;
 };
 
 } // namespace paw::platform

@@ -21,31 +21,23 @@
 namespace paw::test {
 namespace {
 
-// A returning player signs in from the home's sign and walks the room arrows to the outdoors.
-Walk signedInOutdoors() {
-    Walk walk{17.5, "", {}};
-    walk.tap("notSignedIn", "SignInWindow_NOFF");
-    walk.tap("SignInFindSingInBtn");
-    walk.at += 1.5;
-    for (int room = 1; room < 6; ++room) {
-        walk.tap("right");
-        walk.at += 1.1;
-    }
-    return walk;
-}
+// A morning the pet has no routine to miss.
+constexpr const char* kMorning = "2026-12-28T10:00:00Z";
 
-// Plays the walk in the window with `extra` options; each place shows what it must and passes the
-// layout check, and no frame drew a labelled panel. The dumps, one per place.
-std::vector<nlohmann::ordered_json> playInWindow(const Walk& walk, std::vector<std::string> extra) {
-    TempFolder temp;
-    const std::filesystem::path data = temp.path() / "data", script = temp.path() / "walk.script";
-    returningPlayer(data);
+// Plays the walk in the window for the player in `data`, against the store in `temp`'s "cloud", with
+// `extra` options; each place shows what it must and passes the layout check, and no frame drew a
+// labelled panel. The dumps, one per place.
+std::vector<nlohmann::ordered_json> playInWindow(const TempFolder& temp, const std::filesystem::path& data,
+                                                 const Walk& walk, std::vector<std::string> extra) {
+    const std::filesystem::path script = data.string() + ".window-script";
+    if (!std::filesystem::exists(data)) playerWithoutRoutines(data);
     std::ofstream(script) << walk.script;
     std::vector<std::string> args{"--data-dir",   data.string(),
                                   "--cloud",      (temp.path() / "cloud").string(),
                                   "--script",     script.string(),
                                   "--seconds",    fmt::format("{:.0f}", walk.at + 2),
                                   "--seed",       "1",
+                                  "--clock",      kMorning,
                                   "--dump-state", "--log-level",
                                   "off"};
     args.insert(args.end(), extra.begin(), extra.end());
@@ -64,6 +56,11 @@ std::vector<nlohmann::ordered_json> playInWindow(const Walk& walk, std::vector<s
     return dumps;
 }
 
+std::vector<nlohmann::ordered_json> playInWindow(const Walk& walk, std::vector<std::string> extra) {
+    TempFolder temp;
+    return playInWindow(temp, temp.path() / "data", walk, std::move(extra));
+}
+
 bool windowRunsHere() {
     return std::getenv("DISPLAY") && !kSanitizerBuild;
 }
@@ -75,12 +72,7 @@ TEST(FriendsWindowCheck, TheMeterThePreviewAndTheFriendListPassTheLayoutCheck) {
     useSoftwareRendering();
     Walk walk = signedInOutdoors();
     walk.look("FriendsMeter");
-    // The first press of the action button plays with the pet; the second opens the room's menu.
-    walk.tap("ActionButton");
-    walk.at += 2;
-    walk.tap("ActionButton", "AddFriendBtn");
-    walk.tap("AddFriendBtn", "PreviewBtn");
-    walk.tap("PreviewBtn", "SendFirstInvite_NOFF");
+    walk.openFriendList("AddFriendBtn", "SendFirstInvite_NOFF");
     const auto dumps = playInWindow(walk, {"--player", "Ann"});
     ASSERT_FALSE(dumps.empty());
     EXPECT_EQ(shownText(dumps[1]["objects"], "friendReward1"), "100x");
@@ -98,6 +90,33 @@ TEST(FriendsWindowCheck, AnInvitationOpenedBeforeSignInIsOfferedOutdoorsWithTheI
         playInWindow(walk, {"--player", "Bob", "--link", InviteLink::friendInvite("maxId", "Max")});
     ASSERT_FALSE(dumps.empty());
     EXPECT_EQ(shownText(dumps[1]["objects"], "newFriendNameTxt"), "Max");
+}
+
+// Ann's invite, sent headless, opened by Bob, who signs in and accepts it outdoors: the request
+// names her; then the friend list of a gift shows her row beside the meter's first step.
+TEST(FriendsWindowCheck, TheRequestNamesTheInviterAndTheListThenShowsTheNewFriend) {
+    if (!windowRunsHere()) GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
+    useSoftwareRendering();
+    TempFolder temp;
+    playerWithoutRoutines(temp.path() / "ann");
+    const auto ann = playHeadless(temp.path() / "ann", (temp.path() / "cloud").string(), sendInvite().script,
+                                  {"--player", "Ann"}, kMorning);
+    ASSERT_FALSE(ann.empty());
+    const std::string link = sharedLink(ann.back());
+    ASSERT_FALSE(link.empty());
+
+    Walk walk = acceptInvite(3);
+    walk.tap("okBtn");
+    walk.openFriendList("SendGiftBtn", "SelectAfriend_NOFF");
+    const auto dumps = playInWindow(temp, temp.path() / "bob", walk, {"--player", "Bob", "--link", link});
+    ASSERT_FALSE(dumps.empty());
+    EXPECT_EQ(shownText(dumps[1]["objects"], "newFriendNameTxt"), "Ann");
+    const auto& list = dumps[dumps.size() - 2]["objects"];
+    const auto* row = shownObject(list, "FriendFab(Clone)");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(shownText((*row)["children"], "Label"), "Ann") << row->dump();
+    EXPECT_EQ(shownText(list, "friendsCount"), "1");
+    EXPECT_TRUE(shownInDump(list, "FriendsMeter"));
 }
 
 } // namespace

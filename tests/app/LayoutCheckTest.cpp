@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/ScrollRect.hpp"
 #include "engine/ui/Text.hpp"
 
 #include <gtest/gtest.h>
@@ -39,13 +40,18 @@ public:
     }
     ~Scene() { engine::Screen::reset(); }
 
-    // At x, y from the screen's top-left corner, as the dump and a screenshot count.
+    // At x, y from the screen's top-left corner, as the dump and a screenshot count; under `in`,
+    // placed at (inX, inY) on the screen, when given.
     engine::GameObject& place(const std::string& name, float x, float y, float w, float h) {
-        auto& o = world.createUIObject(name, root);
+        return placeIn(name, x, y, w, h, root, 0, 0);
+    }
+    engine::GameObject& placeIn(const std::string& name, float x, float y, float w, float h,
+                                engine::Transform* in, float inX, float inY) {
+        auto& o = world.createUIObject(name, in);
         auto* rt = o.rectTransform();
         rt->setAnchors({0, 1}, {0, 1});
         rt->setPivot({0, 1});
-        rt->setAnchoredPosition({x, -y});
+        rt->setAnchoredPosition({x - inX, inY - y});
         rt->setSizeDelta({w, h});
         return o;
     }
@@ -231,6 +237,38 @@ TEST(LayoutCheckTest, TheDumpPlacesObjectsAsTheScreenShowsThem) {
 }
 
 // A file handed to the check is outside input: a broken one is refused, never read past its end.
+// A list's rows past the bottom of its view run under a button and off the screen: in a view that
+// clips them they are not seen, and only there is that no fault.
+TEST(LayoutCheckTest, RowsAClippingViewHidesAreNotJudged) {
+    for (const bool clips : {false, true}) {
+        SCOPED_TRACE(clips ? "clipped" : "not clipped");
+        Scene scene;
+        auto& view = scene.panel("View", 700, 400, 300, 200, kDarkPanel);
+        view.addComponent<engine::ScrollRect>().setClipsContent(clips);
+        for (int row = 0; row < 6; ++row) {
+            const float y = 400 + 70.0f * static_cast<float>(row);
+            auto& button =
+                scene.placeIn("Row" + std::to_string(row), 710, y, 280, 60, &view.transform(), 700, 400);
+            button.addComponent<engine::Image>().setColor({0.2f, 0.45f, 0.8f, 1});
+            button.addComponent<engine::Button>();
+            auto& label = scene.placeIn("Name", 720, y + 10, 260, 40, &button.transform(), 710, y);
+            auto& t = label.addComponent<engine::Text>();
+            t.setText("Ann");
+            t.setFontSize(24);
+            t.setColor(engine::Color::white());
+            t.setRaycastTarget(false);
+        }
+        scene.button("Below", 700, 610, 300, 80);
+        const std::vector<LayoutFinding> found = scene.findings();
+        if (clips) {
+            EXPECT_TRUE(found.empty()) << described(found);
+        } else {
+            EXPECT_TRUE(hasKind(found, Kind::Covered)) << described(found);
+            EXPECT_TRUE(hasKind(found, Kind::OffScreen)) << described(found);
+        }
+    }
+}
+
 TEST(LayoutCheckTest, RefusesWhatIsNotAStateDump) {
     for (const char* text : {R"({"objects": [{"name": "a", "rect": [1, 2], "children": []}]})",
                              R"({"objects": [{"name": "a", "rect": ["a", 2, 3, 4]}]})",

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,6 +53,28 @@ inline std::vector<nlohmann::ordered_json> cloudRun(const std::filesystem::path&
                                   (folder / "cloud").string(),
                                   "--clock",
                                   clock};
+    args.insert(args.end(), more.begin(), more.end());
+    const Outcome o = run(args);
+    EXPECT_EQ(o.code, 0) << o.err;
+    return dumpsIn(o.out);
+}
+
+// A seeded headless run, logging off, of the player in `data` playing `script` (written beside the
+// folder) against `cloud`, a store folder or a server's address, from that clock for `seconds`,
+// with `more` options: every dump it printed.
+inline std::vector<nlohmann::ordered_json> playHeadless(const std::filesystem::path& data,
+                                                        const std::string& cloud, const std::string& script,
+                                                        const std::vector<std::string>& more = {},
+                                                        const std::string& clock = "2026-12-28T10:00:00Z",
+                                                        int seconds = 45) {
+    const std::filesystem::path path = data.string() + ".script";
+    std::ofstream(path) << script;
+    std::vector<std::string> args{"--headless",  "--seconds",  std::to_string(seconds),
+                                  "--seed",      "1",          "--dump-state",
+                                  "--log-level", "off",        "--clock",
+                                  clock,         "--data-dir", data.string(),
+                                  "--cloud",     cloud,        "--script",
+                                  path.string()};
     args.insert(args.end(), more.begin(), more.end());
     const Outcome o = run(args);
     EXPECT_EQ(o.code, 0) << o.err;

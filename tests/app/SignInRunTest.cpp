@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,20 +29,7 @@ void preparedPlayer(const std::filesystem::path& data, int coins) {
 std::vector<nlohmann::ordered_json> play(const TempFolder& temp, const std::string& cloud,
                                          const std::string& data, const std::string& script,
                                          std::vector<std::string> extra = {}) {
-    const auto path = temp / (data + ".script");
-    std::ofstream(path) << script;
-    std::vector<std::string> args{"--headless",  "--seconds",
-                                  "45",          "--seed",
-                                  "1",           "--dump-state",
-                                  "--log-level", "off",
-                                  "--clock",     "2026-12-28T10:00:00Z",
-                                  "--data-dir",  (temp / data).string(),
-                                  "--cloud",     cloud,
-                                  "--script",    path.string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    const Outcome o = run(args);
-    EXPECT_EQ(o.code, 0) << o.err;
-    return dumpsIn(o.out);
+    return playHeadless(temp / data, cloud, script, extra);
 }
 
 // Signs in from the settings, then the game is put away and brought back twice.

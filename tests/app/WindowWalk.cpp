@@ -6,6 +6,7 @@
 #include "platform/save/PreferenceStore.hpp"
 #include "platform/save/SaveDatabase.hpp"
 #include "platform/save/SaveFile.hpp"
+#include "tests/app/SavedData.hpp"
 
 #include <fmt/format.h>
 
@@ -65,6 +66,73 @@ void Walk::tap(const std::string& object, const std::string& shows) {
 void Walk::look(const std::string& shows) {
     script += fmt::format("at {:.1f} dump\n", at);
     expected.push_back(shows);
+}
+
+namespace {
+void walkRight(Walk& walk) {
+    for (int room = 1; room < 6; ++room) {
+        walk.tap("right");
+        walk.at += 1.1;
+    }
+}
+} // namespace
+
+Walk signedInOutdoors() {
+    Walk walk{17.5, "", {}};
+    walk.tap("notSignedIn", "SignInWindow_NOFF");
+    walk.tap("SignInFindSingInBtn");
+    walk.at += 1.5;
+    walkRight(walk);
+    return walk;
+}
+
+Walk outdoors() {
+    Walk walk{19.9, "", {}};
+    walkRight(walk);
+    return walk;
+}
+
+void Walk::openFriendList(const std::string& button, const std::string& panel) {
+    // The first press of the action button plays with the pet; the second opens the room's menu.
+    tap("ActionButton");
+    at += 2;
+    tap("ActionButton", button);
+    tap(button, "PreviewBtn");
+    tap("PreviewBtn", panel);
+}
+
+Walk sendInvite() {
+    Walk walk = signedInOutdoors();
+    walk.openFriendList("AddFriendBtn", "SendFirstInvite_NOFF");
+    walk.tap("AddFriendSocialBtn");
+    return walk;
+}
+
+Walk acceptInvite(double wait) {
+    Walk walk = signedInOutdoors();
+    // Once Zaru's greeting outdoors has flown in.
+    walk.at += 4;
+    walk.look("newFriendRequestWindow_NOFF");
+    walk.tap("acceptBtn");
+    walk.at += wait;
+    walk.look("youGotAnewFriend_NOFF");
+    return walk;
+}
+
+void playerWithoutRoutines(const std::filesystem::path& data) {
+    returningPlayer(data);
+    auto db = platform::SaveDatabase::open(data);
+    platform::PreferenceStore prefs(*db);
+    for (int routine = 1; routine <= 2; ++routine)
+        prefs.setInt(keys::numbered(keys::scheduleOn, routine), 0);
+    prefs.save();
+}
+
+std::string sharedLink(const nlohmann::ordered_json& dump) {
+    const auto& shared = dump.value("sharedTexts", nlohmann::ordered_json::array());
+    if (shared.empty()) return {};
+    const std::string text = shared.back().value("text", "");
+    return text.substr(text.rfind('\n') + 1);
 }
 
 } // namespace paw::test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,25 @@ struct Walk {
     void tap(const std::string& object, const std::string& shows = {});
     // A dump `at` now given what it must show.
     void look(const std::string& shows);
+    // Outdoors: the room's menu, the preview of its social `button` and the preview's button, which
+    // shows the friend list's `panel`.
+    void openFriendList(const std::string& button, const std::string& panel);
 };
+
+// A returning player signs in from the home's sign and walks the room arrows to the outdoors.
+Walk signedInOutdoors();
+// The same player, signed in already, walks to the outdoors.
+Walk outdoors();
+// A player with no friends signs in, goes outdoors and sends a friend invite.
+Walk sendInvite();
+// A player who opened an invite signs in, goes outdoors, sees the request and accepts it; the new
+// friend's window is looked at `wait` seconds later.
+Walk acceptInvite(double wait);
+
+// A returning player whose pet keeps no routines: a missed one would have it make a mess at the
+// next start, which holds the room arrows.
+void playerWithoutRoutines(const std::filesystem::path& data);
+// The link of the invite the dump's last shared text holds: its last line.
+std::string sharedLink(const nlohmann::ordered_json& dump);
 
 } // namespace paw::test

@@ -94,6 +94,20 @@ void SocialAspectLogic::deletePreviewWindow() {
 
 void SocialAspectLogic::afterPreviewDoOnClickDo(int actionID) {
     activePreviewActionID = actionID;
+    showFriendListFor(actionID);
+    if (socialTutorialRunning) moveTutorial(kPreviewButtonMove, kPreviewButtonStep);
+}
+
+void SocialAspectLogic::onPreviewSendInviteToFriends() {
+    const auto* map = friends();
+    if (!map || map->empty()) showFriendListFor(addFriend);
+}
+
+void SocialAspectLogic::selectFriendWindow(int /*previewID*/) {
+    onPreviewSendInviteToFriends();
+}
+
+void SocialAspectLogic::showFriendListFor(int actionID) {
     show(sendInvitesReward_NOFF, false);
     show(SendFirstInvite_NOFF, false);
     show(SelectAfriend_NOFF, false);
@@ -105,7 +119,6 @@ void SocialAspectLogic::afterPreviewDoOnClickDo(int actionID) {
         show(sendInvitesReward_NOFF, true);
     else
         show(SelectAfriend_NOFF, true);
-    if (socialTutorialRunning) moveTutorial(kPreviewButtonMove, kPreviewButtonStep);
 }
 
 void SocialAspectLogic::clearFriendRows() {

@@ -177,11 +177,21 @@ void friendWindows(World& world, Transform& canvas, SocialAspectLogic& social) {
 
     GameObject& choose = panel(world, "SelectAfriend_NOFF", in);
     GameObject& view = ui::box(world, "rectyScroolView", choose.transform(), kPanelSize, {});
+    // The rows hang from the view's top and the column takes their length, so a long list scrolls;
+    // the rows past the view's edges are out of sight and reach.
     GameObject& rows = ui::box(world, "FriendFabParentSetTo", view.transform(), kPanelSize, {});
+    engine::RectTransform& column = *rows.rectTransform();
+    column.setAnchors({0.5f, 1}, {0.5f, 1});
+    column.setPivot({0.5f, 1});
+    column.setAnchoredPosition({0, 0});
     auto& layout = rows.addComponent<engine::VerticalLayoutGroup>();
     layout.setSpacing(6);
     layout.setChildAlignment(engine::TextAnchor::UpperCenter);
-    view.addComponent<engine::ScrollRect>().setContent(rows.rectTransform());
+    layout.setFitsChildren(true);
+    auto& scroll = view.addComponent<engine::ScrollRect>();
+    scroll.setContent(&column);
+    scroll.setHorizontal(false);
+    scroll.setClipsContent(true);
     social.FriendFabParentSetTo = &rows;
     social.rectyScrool = rows.rectTransform();
     social.SelectAfriend_NOFF = &choose;

@@ -24,6 +24,25 @@ struct UiLayoutGroup : paw::engine::test::UiFixture {
     }
 };
 
+TEST_F(UiLayoutGroup, AGroupThatFitsItsChildrenTakesTheirLengthAndKeepsItsOtherSide) {
+    auto& group = panel.addComponent<VerticalLayoutGroup>();
+    group.setPadding({0, 0, 10, 20});
+    group.setSpacing(5);
+    group.setFitsChildren(true);
+    for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"})
+        child(name, {100, 60});
+    world.tick(frame);
+    EXPECT_EQ(panel.rectTransform()->rect().height, 10 + 10 * 60 + 9 * 5 + 20);
+    EXPECT_EQ(panel.rectTransform()->rect().width, 300);
+    // Its last child ends its padding above its bottom edge.
+    const Rect last = screenRect(*panel.child(9).rectTransform());
+    EXPECT_FLOAT_EQ(last.y, screenRect(*panel.rectTransform()).y + 20);
+
+    panel.child(9).setActive(false);
+    world.tick(frame);
+    EXPECT_EQ(panel.rectTransform()->rect().height, 10 + 9 * 60 + 8 * 5 + 20) << "and shrinks with them";
+}
+
 TEST_F(UiLayoutGroup, VerticalStacksActiveChildrenFromTheTop) {
     auto& group = panel.addComponent<VerticalLayoutGroup>();
     group.setPadding({10, 20, 30, 0});

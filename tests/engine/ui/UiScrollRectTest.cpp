@@ -1,5 +1,6 @@
 #include "UiFixture.hpp"
 
+#include "engine/ui/DrawOrder.hpp"
 #include "engine/ui/ScrollRect.hpp"
 
 using namespace paw::engine;
@@ -62,6 +63,42 @@ TEST_F(UiScrollRect, TapInsideTheListStillClicks) {
     tap(Vector2{200, 250});
     EXPECT_EQ(itemCalls, (Calls{"down", "up", "click"}));
     EXPECT_FLOAT_EQ(scroll.normalizedPosition().y, 1);
+}
+
+// A view that clips: an item below it, then scrolled into it.
+struct UiClippingScrollRect : UiScrollRect {
+    Calls lowCalls;
+    GameObject& low = element("Low", {120, 20, 160, 60}, &content.gameObject());
+
+    UiClippingScrollRect() { low.addComponent<PointerLog>(lowCalls); }
+};
+
+TEST_F(UiClippingScrollRect, AnItemOutsideAClippingViewTakesNoTapUntilScrolledIn) {
+    tap(Vector2{200, 50});
+    EXPECT_EQ(lowCalls, (Calls{"down", "up", "click"})) << "a view that does not clip lets it be pressed";
+    lowCalls.clear();
+
+    scroll.setClipsContent(true);
+    tap(Vector2{200, 50});
+    EXPECT_TRUE(lowCalls.empty()) << "out of the view";
+    tap(Vector2{200, 250});
+    EXPECT_EQ(itemCalls, (Calls{"down", "up", "click"})) << "inside it the items still click";
+
+    scroll.setNormalizedPosition({0, 0.5f});
+    tap(UiQuery::screenCenterOf(low));
+    EXPECT_EQ(lowCalls, (Calls{"down", "up", "click"}));
+}
+
+TEST_F(UiClippingScrollRect, WhatAViewHoldsIsClippedToEveryClippingViewAboveIt) {
+    EXPECT_EQ(DrawOrder::clipOf(low), std::nullopt) << "not clipping";
+    scroll.setClipsContent(true);
+    EXPECT_EQ(DrawOrder::clipOf(low), (Rect{100, 100, 200, 200}));
+    EXPECT_EQ(DrawOrder::clipOf(view), std::nullopt) << "a view is not clipped by itself";
+
+    GameObject& inner = element("Inner", {150, 50, 100, 100}, &content.gameObject());
+    inner.addComponent<ScrollRect>().setClipsContent(true);
+    GameObject& deep = element("Deep", {160, 60, 10, 10}, &inner);
+    EXPECT_EQ(DrawOrder::clipOf(deep), (Rect{150, 100, 100, 50})) << "the part both views share";
 }
 
 } // namespace

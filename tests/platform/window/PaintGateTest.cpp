@@ -81,5 +81,26 @@ TEST(PaintGate, WithoutSkippingEveryDrawShows) {
     EXPECT_EQ(shownOf(draws, false), std::vector<bool>(draws.size(), true));
 }
 
+// Inside a view that clips: a draw outside it cannot show, and an opaque sheet over the screen
+// hides nothing drawn before the view, for only its part in the view shows.
+TEST(PaintGate, AClippedDrawShowsOnlyInsideItsClip) {
+    PaintGate gate;
+    gate.begin(kWidth, kHeight, true);
+    const SDL_FRect outside{400, 100, 50, 50};
+    for (int walk = 0; walk < 2; ++walk) {
+        if (walk == 1) gate.startDrawing();
+        std::vector<bool> shown;
+        shown.push_back(gate.shows(kButton, 255, false, 1));
+        gate.clipTo(SDL_FRect{90, 90, 200, 100});
+        shown.push_back(gate.shows(kButton, 255, false, 1));
+        shown.push_back(gate.shows(outside, 255, false, 1));
+        shown.push_back(gate.shows(kScreen, 255, true, 1));
+        gate.clipTo(std::nullopt);
+        shown.push_back(gate.shows(outside, 255, false, 1));
+        if (walk == 1) EXPECT_EQ(shown, (std::vector<bool>{true, true, false, true, true}));
+    }
+    EXPECT_FALSE(gate.covered());
+}
+
 } // namespace
 } // namespace paw::platform

@@ -2,9 +2,10 @@
 #include "tests/support/CapturedLog.hpp"
 
 #include "engine/objects/Camera.hpp"
-#include "engine/particles/ParticleSystem.hpp"
-#include "engine/ui/Slider.hpp"
 #include "engine/objects/SpriteRenderer.hpp"
+#include "engine/particles/ParticleSystem.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/Slider.hpp"
 #include "engine/ui/Toggle.hpp"
 #include "platform/window/SdlDraw.hpp"
 #include "platform/window/SpritePainter.hpp"
@@ -424,6 +425,41 @@ TEST_F(SdlRendererSprites, SlidersAndTogglesWithoutImagesShowTheirState) {
     s = shot();
     EXPECT_TRUE(nearRgb(rgbAt(s, {300, 20}), filled)) << "full now";
     EXPECT_FALSE(nearRgb(rgbAt(s, {520, 20}), on)) << "the check is gone";
+}
+
+// A list in a view that clips: a red row larger than the view shows only inside it, also past a
+// labelled panel drawn inside it, and what is drawn after the view is not clipped; frame after
+// frame, kept picture or not.
+TEST_F(SdlRendererSprites, AViewThatClipsShowsWhatItHoldsOnlyInsideItself) {
+    engine::GameObject& view = element("View", {100, 100, 200, 100});
+    view.addComponent<engine::ScrollRect>().setClipsContent(true);
+    const auto under = [&](const char* name, engine::Rect pixels) -> engine::GameObject& {
+        engine::GameObject& o = world->createUIObject(name, &view.transform());
+        engine::RectTransform& rt = *o.rectTransform();
+        rt.setAnchors({0, 0}, {0, 0});
+        rt.setPivot({0, 0});
+        rt.setAnchoredPosition({pixels.x - 100, pixels.y - 100});
+        rt.setSizeDelta({pixels.width, pixels.height});
+        return o;
+    };
+    under("Panel", {80, 80, 120, 60}).addComponent<engine::Image>().setSprite("NoSuchPicture");
+    under("Row", {50, 150, 400, 150}).addComponent<engine::Image>().setColor({1, 0, 0, 1});
+    element("After", {400, 20, 100, 60}).addComponent<engine::Image>().setColor({0, 1, 0, 1});
+    startDrawing();
+    for (const bool skipping : {true, false}) {
+        painter->setSkipping(skipping);
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(std::string(skipping ? "kept picture" : "drawn whole") + ", frame " +
+                         std::to_string(i));
+            frame();
+            const Screenshot s = shot();
+            EXPECT_TRUE(nearRgb(rgbAt(s, {200, 170}), {255, 0, 0})) << "inside the view";
+            EXPECT_EQ(otherThan(s, {60, 210, 380, 80}, {24, 26, 32}), 0) << "above it";
+            EXPECT_EQ(otherThan(s, {310, 150, 130, 140}, {24, 26, 32}), 0) << "right of it";
+            EXPECT_EQ(otherThan(s, {60, 60, 30, 60}, {24, 26, 32}), 0) << "the panel left of it";
+            EXPECT_TRUE(nearRgb(rgbAt(s, {450, 50}), {0, 255, 0})) << "drawn after the view";
+        }
+    }
 }
 
 } // namespace

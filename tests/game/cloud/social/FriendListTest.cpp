@@ -1,6 +1,9 @@
 #include "tests/game/cloud/social/SocialHubFixture.hpp"
 
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/DrawOrder.hpp"
+#include "engine/ui/ScrollRect.hpp"
+#include "engine/ui/UiQuery.hpp"
 
 namespace paw::test {
 namespace {
@@ -26,6 +29,25 @@ TEST_F(FriendList, APreviewsButtonShowsTheListWithThePanelForTheAction) {
         EXPECT_EQ(shown(social().sendInvitesReward_NOFF), c.rewards);
         EXPECT_EQ(social().activePreviewActionID, c.action);
     }
+}
+
+TEST_F(FriendList, AskingForTheInvitePanelOpensTheListOnlyWithoutFriends) {
+    for (const bool select : {false, true})
+        for (const int friends : {0, 2}) {
+            SCOPED_TRACE(std::string(select ? "selectFriendWindow" : "onPreviewSendInviteToFriends") +
+                         " with " + std::to_string(friends));
+            setFriends(friends);
+            social().afterPreviewDoOnClickDo(3);
+            social().FriendsWindow_NOFF->setActive(false);
+            if (select)
+                social().selectFriendWindow(2);
+            else
+                social().onPreviewSendInviteToFriends();
+            EXPECT_EQ(shown(social().FriendsWindow_NOFF), friends == 0);
+            EXPECT_EQ(shown(social().SendFirstInvite_NOFF), friends == 0);
+            EXPECT_EQ(shown(social().SelectAfriend_NOFF), friends > 0) << "with friends nothing changes";
+            EXPECT_EQ(social().activePreviewActionID, 3);
+        }
 }
 
 TEST_F(FriendList, APreviewWindowHandsItsActionToTheListAndCloses) {
@@ -61,6 +83,50 @@ TEST_F(FriendList, ARowPicksTheFriendForTheChosenAction) {
     ASSERT_TRUE(game.tap("FriendFab(Clone)"));
     EXPECT_TRUE(shown(social().WindowFriendDo_NOFF));
     EXPECT_TRUE(shown(social().FriendsWindow_NOFF));
+}
+
+// Whether any of the row shows inside the list's view.
+bool inView(const engine::GameObject& row) {
+    const auto clip = engine::DrawOrder::clipOf(row);
+    const auto rect = engine::DrawOrder::screenRectOf(row);
+    if (!clip || !rect) return true;
+    const engine::Rect seen = engine::DrawOrder::overlap(*clip, *rect);
+    return seen.width > 0 && seen.height > 0;
+}
+
+TEST_F(FriendList, TwelveFriendsScrollThroughTheListAndOnlyTheRowsInItsViewShowAndTakeTaps) {
+    setFriends(12);
+    social().createFriendList();
+    social().afterPreviewDoOnClickDo(3);
+    game.frame();
+    ASSERT_EQ(rows(), 12u);
+    engine::GameObject& parent = *social().FriendFabParentSetTo;
+    engine::GameObject& first = parent.child(0);
+    engine::GameObject& last = parent.child(11);
+    EXPECT_TRUE(inView(first));
+    EXPECT_FALSE(inView(last)) << "the twelfth row runs past the list's bottom";
+    const engine::Vector2 lastAt = engine::UiQuery::screenCenterOf(last);
+    game.pointer(engine::InputEvent::Kind::PointerDown, lastAt);
+    game.pointer(engine::InputEvent::Kind::PointerUp, lastAt);
+    EXPECT_EQ(social().activeFriend, "") << "a row out of sight takes no tap";
+
+    // A finger drags the list up from its first row.
+    const engine::Vector2 from = engine::UiQuery::screenCenterOf(first);
+    game.pointer(engine::InputEvent::Kind::PointerDown, from);
+    for (int step = 1; step <= 10; ++step)
+        game.pointer(engine::InputEvent::Kind::PointerMove, from + engine::Vector2{0, 60.0f * step});
+    game.pointer(engine::InputEvent::Kind::PointerUp, from + engine::Vector2{0, 600});
+    EXPECT_EQ(social().activeFriend, "") << "the drag was no tap";
+    EXPECT_FLOAT_EQ(
+        parent.transform().parent()->gameObject().getComponent<engine::ScrollRect>()->normalizedPosition().y,
+        0)
+        << "at the list's end";
+    EXPECT_FALSE(inView(first));
+    ASSERT_TRUE(inView(last));
+    const engine::Vector2 nowAt = engine::UiQuery::screenCenterOf(last);
+    game.pointer(engine::InputEvent::Kind::PointerDown, nowAt);
+    game.pointer(engine::InputEvent::Kind::PointerUp, nowAt);
+    EXPECT_EQ(social().activeFriend, "f112");
 }
 
 TEST_F(FriendList, NamesAreLookedUpByTheIdAfterTheFirstEqualSign) {
