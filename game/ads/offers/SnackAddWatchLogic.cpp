@@ -27,6 +27,18 @@ constexpr float kAttentionScale = 1;
 constexpr float kAttentionFlight = 0.8f;
 } // namespace
 
+void SnackAddWatchLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("addText", addText);
+    needs.need("imgA", imgA);
+    needs.need("imgB", imgB);
+    needs.need("yesButton", yesButton);
+    needs.need("closeYesAddButton", closeYesAddButton);
+    needs.need("dogVideoLogic", dogVideoLogic);
+    needs.need("cancelMiniGamesS", cancelMiniGamesS);
+    needs.need("buttonsLogic", buttonsLogic);
+    needs.need("adsListener", adsListener);
+}
+
 void SnackAddWatchLogic::onEnable() {
     cancelInvoke(std::string(kAttention));
     invokeRepeating(std::string(kAttention), 0, attentionPeriod, [this] { repeatShowAttention(); });
@@ -42,7 +54,7 @@ void SnackAddWatchLogic::stopAttention() {
 
 void SnackAddWatchLogic::repeatShowAttention() {
     lerpingGlobal* effects = lerpingGlobal::Instance();
-    if (!effects || !dogSayCloud || !yesButton) return;
+    if (!effects || !dogSayCloud) return;
     effects->showAttentionSfx(kAttentionScale, &dogSayCloud->transform(),
                               &yesButton->gameObject().transform(), kAttentionFlight, true);
 }
@@ -51,15 +63,13 @@ void SnackAddWatchLogic::setAddWindowLogic(int snackOrCrane) {
     setSnackOrCrane = snackOrCrane;
     const std::string_view picture = snackOrCrane == snackMode ? snackPicture : cranePicture;
     for (engine::Image* image : {imgA.get(), imgB.get()})
-        if (image) image->setSprite(std::string(picture));
-    if (snackOrCrane != snackMode && dogVideoLogic) dogVideoLogic->willYouBuyReaction(craneBegging);
+        image->setSprite(std::string(picture));
+    if (snackOrCrane != snackMode) dogVideoLogic->willYouBuyReaction(craneBegging);
     ReturnInfo* hub = ReturnInfo::Instance();
     if (hub && hub->languageClassExtra) {
         const std::string language = hub->returnLanguage();
-        if (addText)
-            addText->setText(std::string(hub->languageClassExtra->doyouwanttowatch(language, snackOrCrane)));
-        if (yesButton)
-            yesButton->setText(std::string(hub->languageClassExtra->deleteAllData(language, kYesCaption)));
+        addText->setText(std::string(hub->languageClassExtra->doyouwanttowatch(language, snackOrCrane)));
+        yesButton->setText(std::string(hub->languageClassExtra->deleteAllData(language, kYesCaption)));
     }
     gameObject().setActive(true);
 }
@@ -72,10 +82,10 @@ void SnackAddWatchLogic::showNoInternet() {
 }
 
 void SnackAddWatchLogic::requestAd(int reward, std::string_view placement) {
-    if (adsListener) adsListener->setEnabled(true);
-    if (closeYesAddButton) closeYesAddButton->onClick().invoke();
+    adsListener->setEnabled(true);
+    closeYesAddButton->onClick().invoke();
     if (AdsNetwork::instance) AdsNetwork::instance->showRewardedVideoAd(reward, std::string(placement));
-    if (dogVideoLogic) dogVideoLogic->pauseVideoPlayForAdds();
+    dogVideoLogic->pauseVideoPlayForAdds();
 }
 
 void SnackAddWatchLogic::onYesButtonClick() {
@@ -113,22 +123,18 @@ void SnackAddWatchLogic::afterCloseRewardedVideo() {
     stopAttention();
     switch (setSnackOrCrane) {
     case snackMode:
-        if (dogVideoLogic) {
-            dogVideoLogic->resumeVideoPlayForAdds();
-            dogVideoLogic->giveSnackDelayed();
-        }
+        dogVideoLogic->resumeVideoPlayForAdds();
+        dogVideoLogic->giveSnackDelayed();
         break;
     case craneMode:
-        if (dogVideoLogic) dogVideoLogic->resumeVideoPlayForAdds();
-        if (cancelMiniGamesS) cancelMiniGamesS->CraneGameMainSceneStartA();
+        dogVideoLogic->resumeVideoPlayForAdds();
+        cancelMiniGamesS->CraneGameMainSceneStartA();
         break;
     case craneLifeMode:
-        if (dogVideoLogic) {
-            dogVideoLogic->resumeVideoPlayForAddsGarden();
-            dogVideoLogic->gardenStartAsMainTest();
-            dogVideoLogic->disableHeadBodyForCrane();
-        }
-        if (cancelMiniGamesS) cancelMiniGamesS->onCraneAdsReward();
+        dogVideoLogic->resumeVideoPlayForAddsGarden();
+        dogVideoLogic->gardenStartAsMainTest();
+        dogVideoLogic->disableHeadBodyForCrane();
+        cancelMiniGamesS->onCraneAdsReward();
         break;
     default:
         break;
@@ -136,17 +142,15 @@ void SnackAddWatchLogic::afterCloseRewardedVideo() {
 }
 
 void SnackAddWatchLogic::afterCloseRewardedVideoOnlyResumeVideo() {
-    if ((setSnackOrCrane == snackMode || setSnackOrCrane == craneMode) && dogVideoLogic)
-        dogVideoLogic->resumeVideoPlayForAdds();
+    if (setSnackOrCrane == snackMode || setSnackOrCrane == craneMode) dogVideoLogic->resumeVideoPlayForAdds();
 }
 
 void SnackAddWatchLogic::goToMainLoop() {
-    if ((setSnackOrCrane == snackMode || setSnackOrCrane == craneMode) && dogVideoLogic)
-        dogVideoLogic->afterAddsReturnMainLoop();
+    if (setSnackOrCrane == snackMode || setSnackOrCrane == craneMode) dogVideoLogic->afterAddsReturnMainLoop();
 }
 
 void SnackAddWatchLogic::presentbuttons() {
-    if (buttonsLogic) buttonsLogic->onActionButtonClickHouses();
+    buttonsLogic->onActionButtonClickHouses();
     cancelInvoke("spinButtonNow");
     invoke("spinButtonNow", spinDelay, [this] { spinButtonNow(); });
 }

@@ -52,6 +52,7 @@ public:
     // 1 snack, 2 crane game from the home, 3 another crane-game life; kept until the next window.
     int setSnackOrCrane = snackMode;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onDisable() override;
 

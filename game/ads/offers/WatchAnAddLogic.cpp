@@ -13,30 +13,39 @@
 
 namespace paw {
 
-namespace {
-void show(engine::GameObject* object, bool shown) {
-    if (object) object->setActive(shown);
+void WatchAnAddLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("textTop", textTop);
+    needs.need("textBottom", textBottom);
+    needs.need("watchAddRandomEventBtn", watchAddRandomEventBtn);
+    needs.need("ColorBtn", ColorBtn);
+    needs.need("watchAddColorBtn", watchAddColorBtn);
+    needs.need("colorPriceText", colorPriceText);
+    needs.need("dogVideoLogic", dogVideoLogic);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+    needs.need("sleepLogicS", sleepLogicS);
+    needs.need("randEaddListener", randEaddListener);
+    needs.need("noInternet_NOFF", noInternet_NOFF);
+    needs.need("loadingAnAdd", loadingAnAdd);
 }
-} // namespace
 
 void WatchAnAddLogic::setSleepIsONoff(bool onOFF) {
     sleepIsOn = onOFF;
-    if (randEaddListener) randEaddListener->sleepIsOn = onOFF;
+    randEaddListener->sleepIsOn = onOFF;
 }
 
 void WatchAnAddLogic::startSnoringAgain() {
-    if (sleepLogicS) sleepLogicS->startSnoring();
+    sleepLogicS->startSnoring();
 }
 
 void WatchAnAddLogic::setTexts(std::string_view top, std::string_view bottom) {
-    if (textTop) textTop->setText(std::string(top));
-    if (textBottom) textBottom->setText(std::string(bottom));
+    textTop->setText(std::string(top));
+    textBottom->setText(std::string(bottom));
 }
 
 void WatchAnAddLogic::onWatchAddRandomEventsSet() {
-    show(ColorBtn.get(), false);
-    show(watchAddColorBtn.get(), false);
-    show(watchAddRandomEventBtn.get(), true);
+    ColorBtn->setActive(false);
+    watchAddColorBtn->setActive(false);
+    watchAddRandomEventBtn->setActive(true);
     ReturnInfo* hub = ReturnInfo::Instance();
     if (!hub || !hub->languageClassExtra) return;
     const std::string language = hub->returnLanguage();
@@ -45,15 +54,14 @@ void WatchAnAddLogic::onWatchAddRandomEventsSet() {
 }
 
 void WatchAnAddLogic::onWatchAddColorSet() {
-    if (randomEventsLogicS) randomEventsLogicS->resetOnCollorBtn();
+    randomEventsLogicS->resetOnCollorBtn();
     sleepIsOn = false;
-    show(watchAddRandomEventBtn.get(), false);
-    show(ColorBtn.get(), true);
-    show(watchAddColorBtn.get(), true);
+    watchAddRandomEventBtn->setActive(false);
+    ColorBtn->setActive(true);
+    watchAddColorBtn->setActive(true);
     ReturnInfo* hub = ReturnInfo::Instance();
     if (!hub) return;
-    if (colorPriceText)
-        colorPriceText->setText(std::to_string(hub->rewardCoinsAmountGet(colorPriceReward, 0)));
+    colorPriceText->setText(std::to_string(hub->rewardCoinsAmountGet(colorPriceReward, 0)));
     if (!hub->languageClassExtra) return;
     const std::string language = hub->returnLanguage();
     setTexts(hub->languageClassExtra->watchAddColor(language, 1),
@@ -62,13 +70,13 @@ void WatchAnAddLogic::onWatchAddColorSet() {
 
 void WatchAnAddLogic::onClickWatchAddRandomE() {
     if (!ReturnInfo::checkForInternet()) {
-        show(noInternet_NOFF.get(), true);
+        noInternet_NOFF->setActive(true);
         return;
     }
     if (sleepIsOn && sleepLogicS) sleepLogicS->stopsnoring();
     adOffer::request(randEaddListener.get(), retryReward, retryPlacement, noInternet_NOFF.get());
-    show(loadingAnAdd.get(), true);
-    if (dogVideoLogic) dogVideoLogic->pauseVideoPlayForAdds();
+    loadingAnAdd->setActive(true);
+    dogVideoLogic->pauseVideoPlayForAdds();
 }
 
 } // namespace paw

@@ -39,6 +39,7 @@ public:
     // The pet slept when the offer opened.
     bool sleepIsOn = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void setSleepIsONoff(bool onOFF);
     void startSnoringAgain();
     void onWatchAddColorSet();

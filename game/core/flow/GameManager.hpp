@@ -99,6 +99,7 @@ public:
     int sceneLoadedTimes = 0;
     float sceneStartTime = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void awake() override;
     void start() override;
     void onDestroy() override;

@@ -59,6 +59,7 @@ public:
     splashyLogicNew();
     ~splashyLogicNew() override;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void awake() override;
     void start() override;
     void update() override;

@@ -23,6 +23,16 @@ void fadeOverTheChange() {
 }
 } // namespace
 
+void HandleCamerasPuzzle::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("cancelMiniGames", cancelMiniGames);
+    needs.need("switchHouses", switchHouses);
+    needs.need("mainBtnsLogic", mainBtnsLogic);
+    needs.need("touchZones", touchZones);
+    needs.need("pettingReset", pettingReset);
+    needs.need("watchAndAdd", watchAndAdd);
+}
+
 void HandleCamerasPuzzle::onEnable() {
     fadeOverTheChange();
     hidden_.clear();
@@ -31,43 +41,37 @@ void HandleCamerasPuzzle::onEnable() {
         o->setActive(false);
         hidden_.push_back(o);
     }
-    if (cancelMiniGames) {
-        cancelMiniGames->callToCompleteResetDOGGO();
-        cancelMiniGames->StopAllGames();
-    }
-    if (touchZones) touchZones->setActive(false);
-    if (dogPlayLogicS) {
-        dogPlayLogicS->stopAperalAnimPuzzle();
-        dogPlayLogicS->pauseVideoPlayForAdds();
-    }
-    if (watchAndAdd) watchAndAdd->setActive(false);
-    if (switchHouses) switchHouses->onPuzzleGameClick(true);
+    cancelMiniGames->callToCompleteResetDOGGO();
+    cancelMiniGames->StopAllGames();
+    touchZones->setActive(false);
+    dogPlayLogicS->stopAperalAnimPuzzle();
+    dogPlayLogicS->pauseVideoPlayForAdds();
+    watchAndAdd->setActive(false);
+    switchHouses->onPuzzleGameClick(true);
     invoke("pointAtFirstChoice", handDelay, [this] { pointAtFirstChoice(); });
 }
 
 void HandleCamerasPuzzle::onDisable() {
-    if (switchHouses) switchHouses->onPuzzleGameClick(false);
+    switchHouses->onPuzzleGameClick(false);
     cancelInvoke("pointAtFirstChoice");
     for (const auto& o : hidden_)
         if (o) o->setActive(true);
     hidden_.clear();
-    const bool awake = dogPlayLogicS && dogPlayLogicS->isPetAwake();
+    const bool awake = dogPlayLogicS->isPetAwake();
     if (awake) {
-        if (touchZones) touchZones->setActive(true);
-        if (switchHouses) switchHouses->setClickableSwitcher(true);
+        touchZones->setActive(true);
+        switchHouses->setClickableSwitcher(true);
     }
-    if (pettingReset) pettingReset->callThisOnPuzzleActivate();
-    if (cancelMiniGames) cancelMiniGames->StopAllGames();
+    pettingReset->callThisOnPuzzleActivate();
+    cancelMiniGames->StopAllGames();
     fadeOverTheChange();
-    if (mainBtnsLogic) mainBtnsLogic->unactivateAllchilds();
-    if (dogPlayLogicS) {
-        dogPlayLogicS->startAperalAnimPuzzle();
-        dogPlayLogicS->whineSystemEnableOnStart();
-        if (awake) dogPlayLogicS->resumeVideoPlayForAdds();
-    }
+    mainBtnsLogic->unactivateAllchilds();
+    dogPlayLogicS->startAperalAnimPuzzle();
+    dogPlayLogicS->whineSystemEnableOnStart();
+    if (awake) dogPlayLogicS->resumeVideoPlayForAdds();
     // The rooms' own cover stays off: the loading fade covers this change.
-    if (switchHouses && switchHouses->transRoom) switchHouses->transRoom->setActive(false);
-    if (dogPlayLogicS) dogPlayLogicS->backToMainFromPuzzle();
+    if (switchHouses->transRoom) switchHouses->transRoom->setActive(false);
+    dogPlayLogicS->backToMainFromPuzzle();
 }
 
 void HandleCamerasPuzzle::pointAtFirstChoice() {

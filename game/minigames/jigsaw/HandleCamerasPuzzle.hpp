@@ -32,6 +32,7 @@ public:
     engine::Ref<engine::GameObject> gameCanvas;
     std::array<engine::Ref<engine::GameObject>, 3> choices;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onDisable() override;
 

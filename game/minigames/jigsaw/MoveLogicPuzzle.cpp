@@ -6,6 +6,10 @@
 
 namespace paw {
 
+void MoveLogicPuzzle::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("game", game);
+}
+
 void MoveLogicPuzzle::onEnable() {
     clicky = 0;
     setMode(false);
@@ -18,7 +22,7 @@ void MoveLogicPuzzle::onClick() {
 
 void MoveLogicPuzzle::setMode(bool on) {
     zoomBodo::move = on;
-    if (game) game->IsMove = on;
+    game->IsMove = on;
     for (const auto& arrow : arrows)
         if (arrow) arrow->setColor(on ? moveOnTint : engine::Color::white());
 }

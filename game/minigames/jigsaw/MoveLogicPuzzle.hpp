@@ -25,6 +25,7 @@ public:
 
     int clicky = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onClick();
 

@@ -4,14 +4,17 @@
 
 namespace paw {
 
+void PlayButtonSound::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("Sound", Sound);
+}
+
 void PlayButtonSound::awake() { jigsaw::keepOnePerMode(*this); }
 
 void PlayButtonSound::SetMute(bool b) {
-    if (Sound) Sound->setVolume(b ? 0.0f : 1.0f);
+    Sound->setVolume(b ? 0.0f : 1.0f);
 }
 
 void PlayButtonSound::PlaySound() {
-    if (!Sound) return;
     if (Sound->isPlaying()) Sound->stop();
     Sound->play();
 }

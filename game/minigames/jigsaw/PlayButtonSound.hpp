@@ -23,6 +23,7 @@ public:
     bool isGame = false;
     engine::Ref<platform::AudioSourceComponent> Sound;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void awake() override;
     void SetMute(bool b);
     // From the start, stopping the sound first when it still plays.

@@ -9,6 +9,12 @@
 
 namespace paw {
 
+void UI_GAME::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("game", game);
+    needs.need("Music", Music);
+    needs.need("Sound", Sound);
+}
+
 void UI_GAME::onEnable() {
     // The controller's object is still switched off when the screen opens: the scene links it.
     if (!game) game = GAME::Instance();
@@ -18,11 +24,10 @@ void UI_GAME::onEnable() {
 }
 
 void UI_GAME::SetPause(bool b) {
-    if (!game) return;
     game->SetPause(b);
     const bool shown = !game->HasEnd();
-    if (Music) Music->gameObject().setActive(shown);
-    if (Sound) Sound->gameObject().setActive(shown);
+    Music->gameObject().setActive(shown);
+    Sound->gameObject().setActive(shown);
 }
 
 void UI_GAME::SetBackgr() {
@@ -31,7 +36,7 @@ void UI_GAME::SetBackgr() {
 }
 
 void UI_GAME::fixedUpdate() {
-    if (!game || !game->HasEnd() || game->GetPause()) return;
+    if (!game->HasEnd() || game->GetPause()) return;
     t += engine::Time::fixedDeltaTime();
     if (t >= Max_t) SetPause(true);
 }

@@ -27,6 +27,7 @@ public:
 
     float t = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void fixedUpdate() override;
 

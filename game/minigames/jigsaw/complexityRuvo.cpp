@@ -6,20 +6,28 @@
 
 namespace paw {
 
+void complexityRuvo::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("gameScript", gameScript);
+    needs.need("loadingObject", loadingObject);
+    needs.need("settings", settings);
+    needs.need("puzzleGame", puzzleGame);
+    needs.need("puzzleCamera", puzzleCamera);
+}
+
 int complexityRuvo::complexityShare = 0;
 
 void complexityRuvo::setComplexityOnClick() {
-    if (gameScript) gameScript->is_end_go = false;
-    if (loadingObject) loadingObject->setActive(true);
+    gameScript->is_end_go = false;
+    loadingObject->setActive(true);
     const int id = static_cast<int>(complexityID);
     if (id >= 0 && id <= 2) complexityShare = id;
-    if (settings) settings->SetComplexity(id);
+    settings->SetComplexity(id);
     invoke("startGame", startDelay, [this] { startGame(); });
 }
 
 void complexityRuvo::startGame() {
-    if (puzzleGame) puzzleGame->setActive(true);
-    if (puzzleCamera) puzzleCamera->setOrthographicSize(startCameraSize);
+    puzzleGame->setActive(true);
+    puzzleCamera->setOrthographicSize(startCameraSize);
 }
 
 } // namespace paw

@@ -27,6 +27,7 @@ public:
     // The difficulty of the running game.
     static int complexityShare;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void setComplexityOnClick();
     void startGame();
 };

@@ -7,19 +7,28 @@
 
 namespace paw {
 
+void deletePuzzleObject::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("puzzleLogic", puzzleLogic);
+    needs.need("settingsCall", settingsCall);
+    needs.need("pauseMenuUI", pauseMenuUI);
+    needs.need("instagramObject", instagramObject);
+    needs.need("gameStartCanvas", gameStartCanvas);
+    needs.need("puzzleGame", puzzleGame);
+}
+
 void deletePuzzleObject::callOnClickDeleteObjectRestart() {
-    if (puzzleLogic) puzzleLogic->setActive(false);
-    if (settingsCall) settingsCall->stopAllSequences();
+    puzzleLogic->setActive(false);
+    settingsCall->stopAllSequences();
     if (engine::GameObject* field = world().find(fieldName)) world().destroy(*field);
-    if (pauseMenuUI) pauseMenuUI->setActive(false);
-    if (instagramObject) instagramObject->setActive(false);
+    pauseMenuUI->setActive(false);
+    instagramObject->setActive(false);
     // The next opening starts on the choice screen the loading put away.
-    if (gameStartCanvas) gameStartCanvas->setActive(true);
+    gameStartCanvas->setActive(true);
 }
 
 void deletePuzzleObject::callOnClickDeleteObject() {
     callOnClickDeleteObjectRestart();
-    if (puzzleGame) puzzleGame->setActive(false);
+    puzzleGame->setActive(false);
     if (!ReturnInfo::puzzleIsNewVersion())
         if (ReturnInfo* info = ReturnInfo::Instance()) info->dailyBonusSetDone(ReturnInfo::puzzleBonusTask);
 }

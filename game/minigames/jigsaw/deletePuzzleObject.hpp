@@ -19,6 +19,7 @@ public:
     engine::Ref<engine::GameObject> instagramObject;
     engine::Ref<engine::GameObject> gameStartCanvas;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void callOnClickDeleteObject();
     void callOnClickDeleteObjectRestart();
 };

@@ -10,15 +10,22 @@
 
 namespace paw {
 
+void restartPuzzle::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("gameButtons", gameButtons);
+    needs.need("deletePuzzle", deletePuzzle);
+    needs.need("cameraSet", cameraSet);
+    needs.need("backgroundToMove", backgroundToMove);
+}
+
 void restartPuzzle::onEnable() {
-    if (gameButtons) gameButtons->showButtons(false);
+    gameButtons->showButtons(false);
     showChoices();
     resetCam();
 }
 
 void restartPuzzle::callToRestart() {
     // The choices again, also when this screen was still shown.
-    if (deletePuzzle) deletePuzzle->callOnClickDeleteObjectRestart();
+    deletePuzzle->callOnClickDeleteObjectRestart();
     onEnable();
 }
 
@@ -36,11 +43,9 @@ void restartPuzzle::showChoices() {
 
 void restartPuzzle::resetCam() {
     zoomBodo::move = false;
-    if (cameraSet) {
-        engine::Transform& t = cameraSet->transform();
-        t.setPosition({0, 0, t.position().z});
-    }
-    if (backgroundToMove) backgroundToMove->transform().setLocalPosition({0, 0, 0});
+    engine::Transform& t = cameraSet->transform();
+    t.setPosition({0, 0, t.position().z});
+    backgroundToMove->transform().setLocalPosition({0, 0, 0});
 }
 
 } // namespace paw

@@ -28,6 +28,7 @@ public:
     // The pause and move buttons.
     engine::Ref<onEnableDisableP> gameButtons;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void callToRestart();
     void resetCam();

@@ -7,24 +7,29 @@
 
 namespace paw {
 
+void bubbleToy::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("bodyGen", bodyGen);
+    needs.need("bubbles", bubbles);
+}
+
 void bubbleToy::onEnable() {
-    if (bodyGen) bodyGen->setLocalPosition({0, 0, 0});
+    bodyGen->setLocalPosition({0, 0, 0});
     if (bubbleSfx) bubbleSfx->play();
     toyDrag::ignorePet(colliderA.get(), headBodyTouchS.get());
-    if (bubbles) bubbles->play();
+    bubbles->play();
     invoke("stopEmitingOnEnable", blowOnAfter, [this] { stopEmitingOnEnable(); });
 }
 
 void bubbleToy::stopEmitingOnEnable() {
     if (bubbleSfx) bubbleSfx->stop();
-    if (bubbles) bubbles->stop();
+    bubbles->stop();
 }
 
 void bubbleToy::onRockDown() {
     toyDrag::funUp(randomEventsLogicS.get(), toyID);
     isBeingHeld = true;
     if (bubbleSfx) bubbleSfx->play();
-    if (bubbles) bubbles->play();
+    bubbles->play();
     cancelInvoke("stopEmitingOnEnable");
 }
 

@@ -43,6 +43,7 @@ public:
     bool isBeingHeld = false;
     engine::Vector2 mousePos;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void fixedUpdate() override;
 

@@ -13,16 +13,28 @@
 
 namespace paw {
 
+void BalancedDietLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    for (size_t i = 0; i < 3; ++i) {
+        needs.need("pictures", pictures[i]);
+        needs.need("countTexts", countTexts[i]);
+    }
+    needs.need("food1OK", food1OK);
+    needs.need("food2OK", food2OK);
+    needs.need("food3OK", food3OK);
+    needs.need("title", title);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+}
+
 void BalancedDietLogic::onEnable() {
     for (const auto* tick : {&food1OK, &food2OK, &food3OK})
-        if (*tick) (*tick)->setActive(false);
+        (*tick)->setActive(false);
     ReturnInfo* hub = ReturnInfo::Instance();
-    if (title && hub && hub->languageClassExtra)
+    if (hub && hub->languageClassExtra)
         title->setText(std::string(hub->languageClassExtra->balancedDiet(ReturnInfo::getLanguageInfo)));
     const int foods[3] = {food1Set, food2Set, food3Set};
     for (size_t i = 0; i < 3; ++i) {
-        if (pictures[i]) pictures[i]->setSprite("Items/" + ReturnInfo::getItemImgName(foods[i]));
-        if (countTexts[i]) countTexts[i]->setText("1");
+        pictures[i]->setSprite("Items/" + ReturnInfo::getItemImgName(foods[i]));
+        countTexts[i]->setText("1");
     }
     countFood1 = countFood2 = countFood3 = 1;
     if (buyBtnShop) buyBtnShop->setInteractable(true);
@@ -44,16 +56,15 @@ void BalancedDietLogic::countItemDropped(int item) {
         }
     const engine::Ref<engine::GameObject>* ticks[3] = {&food1OK, &food2OK, &food3OK};
     for (size_t i = 0; i < 3; ++i) {
-        if (countTexts[i]) countTexts[i]->setText(std::to_string(*counts[i]) + "x");
+        countTexts[i]->setText(std::to_string(*counts[i]) + "x");
         if (*counts[i] > 0) continue;
         if (popSound) popSound->play();
-        if (*ticks[i]) (*ticks[i])->setActive(true);
+        (*ticks[i])->setActive(true);
     }
 }
 
 void BalancedDietLogic::GameDoneWinFailSet() {
-    if (randomEventsLogicS)
-        randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::dietEvent, 0, allServed());
+    randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::dietEvent, 0, allServed());
 }
 
 } // namespace paw

@@ -36,6 +36,7 @@ public:
     engine::Ref<engine::Button> buyBtnShop;
     engine::Ref<RandomEventsLogic> randomEventsLogicS;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
 
     void setFood(int meat, int vegetable, int fruit);

@@ -20,8 +20,13 @@ void hideHand() {
 }
 } // namespace
 
-void FingerPawLogic::trigger(const engine::Ref<engine::Animator>& animator, const char* name) {
-    if (animator) animator->setTrigger(name);
+void FingerPawLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("pawy", pawy);
+    needs.need("animyClock", animyClock);
+    needs.need("fingerTukAnim", fingerTukAnim);
+    needs.need("flashIt", flashIt);
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
 }
 
 void FingerPawLogic::onEnable() {
@@ -29,33 +34,27 @@ void FingerPawLogic::onEnable() {
         if (lerpingGlobal* effects = lerpingGlobal::Instance())
             effects->showHandHelperIn(nullptr, pawy.get(), false, 0, true, true, kHandOffsetX, kHandOffsetY);
     });
-    if (pawy && pawy->rectTransform()) {
-        if (ReturnInfo::getBreed == breeds::borderCollie)
-            pawy->rectTransform()->setAnchoredPosition(kPawBorderCollie);
-        if (ReturnInfo::getBreed == breeds::shibaInu)
-            pawy->rectTransform()->setAnchoredPosition(kPawShibaInu);
-    }
+    if (ReturnInfo::getBreed == breeds::borderCollie) pawy->rectTransform()->setAnchoredPosition(kPawBorderCollie);
+    if (ReturnInfo::getBreed == breeds::shibaInu) pawy->rectTransform()->setAnchoredPosition(kPawShibaInu);
     gameHasEnded = false;
     fingerTakesTouch = true;
-    if (animyClock) {
-        animyClock->gameObject().setActive(true);
-        animyClock->setTrigger("in");
-    }
+    animyClock->gameObject().setActive(true);
+    animyClock->setTrigger("in");
     timesOFF = 0;
 }
 
 void FingerPawLogic::onTouch() {
     if (gameHasEnded || !fingerTakesTouch) return;
-    if (dogPlayLogicS) dogPlayLogicS->CommandReactionPaw();
+    dogPlayLogicS->CommandReactionPaw();
     cancelInvoke("winThisGame");
     invoke("winThisGame", timeToHoldFinger, [this] { winThisGame(); });
-    trigger(animyClock, "touch");
+    animyClock->setTrigger("touch");
 }
 
 void FingerPawLogic::backToLoop(bool reactions) {
     cancelInvoke("resetToMainNow");
     invoke("resetToMainNow", backToLoopAfter, [this, reactions] {
-        if (dogPlayLogicS) dogPlayLogicS->resetToMainNow(reactions);
+        dogPlayLogicS->resetToMainNow(reactions);
     });
 }
 
@@ -67,40 +66,39 @@ void FingerPawLogic::onTouchOFF() {
     if (gameHasEnded || !isInvoking("winThisGame")) return;
     cancelInvoke("winThisGame");
     cancelInvoke("fingerBack");
-    if (flashIt) flashIt->setActive(true);
+    flashIt->setActive(true);
     if (timesOFF < timesToTry) {
-        trigger(animyClock, "zero");
+        animyClock->setTrigger("zero");
         ++timesOFF;
         backToLoop(timesOFF >= timesToTry);
         fingerTakesTouch = false;
-        trigger(fingerTukAnim, "out");
+        fingerTukAnim->setTrigger("out");
         invoke("fingerBack", fingerBackAfter, [this] {
             fingerTakesTouch = true;
-            trigger(fingerTukAnim, "in");
+            fingerTukAnim->setTrigger("in");
         });
         return;
     }
     lose();
     backToLoop(true);
-    trigger(animyClock, "out");
+    animyClock->setTrigger("out");
 }
 
 void FingerPawLogic::lose() {
     gameHasEnded = true;
     hideHand();
-    if (randomEventsLogicS) randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::pawEvent, 0, false);
-    trigger(fingerTukAnim, "out");
+    randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::pawEvent, 0, false);
+    fingerTukAnim->setTrigger("out");
     hideIn(hideAfter);
 }
 
 void FingerPawLogic::winThisGame() {
     gameHasEnded = true;
     cancelInvoke("fingerBack");
-    trigger(fingerTukAnim, "out");
+    fingerTukAnim->setTrigger("out");
     invoke("reportWin", hideAfter, [this] {
         hideHand();
-        if (randomEventsLogicS)
-            randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::pawEvent, 0, true);
+        randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::pawEvent, 0, true);
     });
     hideIn(hideAfterWin);
 }

@@ -34,6 +34,7 @@ public:
     // The finger target takes touches (it stops for a moment after an early lift).
     bool fingerTakesTouch = true;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onPointerDown(const engine::PointerEvent&) override { onTouch(); }
     void onPointerUp(const engine::PointerEvent&) override { onTouchOFF(); }
@@ -45,7 +46,6 @@ public:
 private:
     void winThisGame();
     void lose();
-    void trigger(const engine::Ref<engine::Animator>& animator, const char* name);
     void backToLoop(bool reactions);
     void hideIn(float seconds);
 };

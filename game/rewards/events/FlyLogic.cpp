@@ -5,12 +5,15 @@
 
 namespace paw {
 
+void FlyLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("animator", animator);
+}
+
 void FlyLogic::onEnable() {
-    if (!animator) return;
     animator->setTrigger("in");
     cancelInvoke("flight");
     invoke("flight", engine::Random::range(flightAfterMin, flightAfterMax), [this] {
-        if (animator) animator->setTrigger(animSet == 1 ? "1" : animSet == 2 ? "2" : "3");
+        animator->setTrigger(animSet == 1 ? "1" : animSet == 2 ? "2" : "3");
     });
 }
 

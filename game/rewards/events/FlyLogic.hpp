@@ -17,6 +17,7 @@ public:
     int animSet = 1;
     engine::Ref<engine::Animator> animator;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
 };
 

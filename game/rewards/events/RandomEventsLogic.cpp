@@ -43,6 +43,25 @@ int drawFood(int first, int last) {
 
 void RandomEventsLogic::requiredReferences(engine::RequiredReferences& needs) const {
     needs.need("bodyTouchGeneralS", bodyTouchGeneralS);
+    needs.need("switchHousesLogicS", switchHousesLogicS);
+    needs.need("mainButtonsLogicS", mainButtonsLogicS);
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("dogReactsToTalkS", dogReactsToTalkS);
+    needs.need("kitchenLogicS", kitchenLogicS);
+    needs.need("bathroomLogicS", bathroomLogicS);
+    needs.need("gardenLogicS", gardenLogicS);
+    needs.need("ballChoiceS", ballChoiceS);
+    needs.need("energyBarLogicS", energyBarLogicS);
+    needs.need("eventInfoLogicS", eventInfoLogicS);
+    needs.need("sponsorshipLogicS", sponsorshipLogicS);
+    needs.need("pawGame", pawGame);
+    needs.need("balancedDietLogicS", balancedDietLogicS);
+    needs.need("flies", flies);
+    needs.need("sheepCountSleepS", sheepCountSleepS);
+    needs.need("snailsLogicS", snailsLogicS);
+    needs.need("cakeSound", cakeSound);
+    needs.need("puzzleButton_NOFF", puzzleButton_NOFF);
+    needs.need("showHaveFun_NOFF", showHaveFun_NOFF);
 }
 
 void RandomEventsLogic::start() {
@@ -51,20 +70,20 @@ void RandomEventsLogic::start() {
 }
 
 bool RandomEventsLogic::planeShown() const {
-    return sponsorshipLogicS && events::shown(sponsorshipLogicS->plane_NOFF);
+    return events::shown(sponsorshipLogicS->plane_NOFF);
 }
 
 bool RandomEventsLogic::inOutdoorRoom() const {
-    const int room = switchHousesLogicS ? switchHousesLogicS->getHousePosition() : 1;
+    const int room = switchHousesLogicS->getHousePosition();
     return room == kOutdoors || room == kGarden;
 }
 
 void RandomEventsLogic::lockArrows() {
-    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(false);
+    switchHousesLogicS->setClickableSwitcher(false);
 }
 
 bool RandomEventsLogic::isRandomEventShowerRunning() const {
-    return flies && flies->gameObject().activeInHierarchy();
+    return flies->gameObject().activeInHierarchy();
 }
 
 void RandomEventsLogic::randomEventsStartLogic() {
@@ -81,13 +100,13 @@ void RandomEventsLogic::randomEventsStartLogic() {
         return;
     }
     if (ReturnInfo::E3getInt(keys::randomDone, 0) != 0 || inOutdoorRoom()) return;
-    if (gardenLogicS && gardenLogicS->isMovieRunning()) return;
-    if (!dogPlayLogicS || !dogPlayLogicS->isInMainLoop()) return;
+    if (gardenLogicS->isMovieRunning()) return;
+    if (!dogPlayLogicS->isInMainLoop()) return;
     randomEventRunning = true;
     lockArrows();
     cancelInvoke("startRandomEvent");
     invoke("startRandomEvent", startDelay, [this] { startRandomEvent(); });
-    if (puzzleButton_NOFF) puzzleButton_NOFF->setRaycastTarget(false);
+    puzzleButton_NOFF->setRaycastTarget(false);
     randomEventsStartCount = 0;
 }
 

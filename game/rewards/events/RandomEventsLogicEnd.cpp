@@ -33,16 +33,16 @@ constexpr int kStage2From = 14, kStage1From = 7, kStage3From = 30;
 } // namespace
 
 void RandomEventsLogic::openReward() {
-    if (eventInfoLogicS) eventInfoLogicS->showRewardRandomEvents();
+    eventInfoLogicS->showRewardRandomEvents();
 }
 
 void RandomEventsLogic::openFailed() {
-    if (eventInfoLogicS) eventInfoLogicS->showFailed();
+    eventInfoLogicS->showFailed();
 }
 
 void RandomEventsLogic::arrowsAndJigsaw() {
-    if (switchHousesLogicS) switchHousesLogicS->setClickableSwitcher(true);
-    if (puzzleButton_NOFF) puzzleButton_NOFF->setRaycastTarget(true);
+    switchHousesLogicS->setClickableSwitcher(true);
+    puzzleButton_NOFF->setRaycastTarget(true);
 }
 
 void RandomEventsLogic::endCommon() {
@@ -65,9 +65,9 @@ void RandomEventsLogic::showButtonsBack() {
 void RandomEventsLogic::whineWhenBackInLoop() {
     cancelInvoke("whineWhenBackInLoop");
     invokeRepeating("whineWhenBackInLoop", kWhineCheckEvery, kWhineCheckEvery, [this] {
-        if (!dogPlayLogicS || (!dogPlayLogicS->isInMainLoop() && !dogPlayLogicS->isInGardenLoop())) return;
+        if (!dogPlayLogicS->isInMainLoop() && !dogPlayLogicS->isInGardenLoop()) return;
         cancelInvoke("whineWhenBackInLoop");
-        if (dogReactsToTalkS) dogReactsToTalkS->delayedWhineSystem(kWhineAfter);
+        dogReactsToTalkS->delayedWhineSystem(kWhineAfter);
     });
 }
 
@@ -78,11 +78,9 @@ void RandomEventsLogic::randomEventEndGeneral() {
     petTouch(true);
     showButtonsBack();
     whineWhenBackInLoop();
-    const int room = switchHousesLogicS ? switchHousesLogicS->getHousePosition() : 1;
-    if (dogPlayLogicS) {
-        if (room != kOutdoors && room != kGarden) dogPlayLogicS->backToStartAperalAnimRandomEvents();
-        dogPlayLogicS->setCalledSleepToFalseFixRandomE();
-    }
+    const int room = switchHousesLogicS->getHousePosition();
+    if (room != kOutdoors && room != kGarden) dogPlayLogicS->backToStartAperalAnimRandomEvents();
+    dogPlayLogicS->setCalledSleepToFalseFixRandomE();
 }
 
 void RandomEventsLogic::randomEventEndDiet() {
@@ -90,13 +88,9 @@ void RandomEventsLogic::randomEventEndDiet() {
     ReturnInfo::E3saveInt(keys::randomDone, 1);
     showButtonsBack();
     whineWhenBackInLoop();
-    if (dogPlayLogicS) {
-        invoke("backToStartAperalAnimRandomEvents", dogPlayLogicS->getFoodLenghtDelay() + kApparelAfterFood,
-               [this] {
-                   if (dogPlayLogicS) dogPlayLogicS->backToStartAperalAnimRandomEvents();
-               });
-        dogPlayLogicS->setCalledSleepToFalseFixRandomE();
-    }
+    invoke("backToStartAperalAnimRandomEvents", dogPlayLogicS->getFoodLenghtDelay() + kApparelAfterFood,
+           [this] { dogPlayLogicS->backToStartAperalAnimRandomEvents(); });
+    dogPlayLogicS->setCalledSleepToFalseFixRandomE();
 }
 
 void RandomEventsLogic::randomEventEndSheepSleep() {
@@ -107,8 +101,8 @@ void RandomEventsLogic::randomEventEndSheepSleep() {
 void RandomEventsLogic::randomEventEndAnniversery() {
     endCommon();
     showButtonsBack();
-    if (dogReactsToTalkS) dogReactsToTalkS->delayedWhineSystem(kWhineAfter);
-    if (dogPlayLogicS) dogPlayLogicS->restartApperalPuzzle();
+    dogReactsToTalkS->delayedWhineSystem(kWhineAfter);
+    dogPlayLogicS->restartApperalPuzzle();
 }
 
 void RandomEventsLogic::aniverseryOFF() {
@@ -133,33 +127,33 @@ void RandomEventsLogic::ballGameOff() {
     setShown(topWall, false);
     setShown(toyHolder, false);
     petTouch(true);
-    if (ballChoiceS) ballChoiceS->enableBallToyAfterRandom();
+    ballChoiceS->enableBallToyAfterRandom();
 }
 
 void RandomEventsLogic::sheepStuffHide() {
     bodyTouchGeneralS->callThisToResetTouch();
-    if (sheepCountSleepS) sheepCountSleepS->gameObject().setActive(false);
+    sheepCountSleepS->gameObject().setActive(false);
 }
 
 void RandomEventsLogic::countSheepsOFF() {
-    if (sheepCountSleepS) sheepCountSleepS->bucketOff();
+    sheepCountSleepS->bucketOff();
     randomEventEndGeneral();
     invoke("sheepStuffHide", kSheepHideAfter, [this] { sheepStuffHide(); });
 }
 
 void RandomEventsLogic::snailGardenOFF(bool won) {
-    if (snailsLogicS) snailsLogicS->destroyAllSnails();
+    snailsLogicS->destroyAllSnails();
     randomEventEndGeneral();
     flowerCollidersOn();
     if (won)
         openReward();
     else
         openFailed();
-    if (snailsLogicS) snailsLogicS->onSnailOFFactivate();
+    snailsLogicS->onSnailOFFactivate();
 }
 
 void RandomEventsLogic::fliesOut() {
-    if (flies) flies->FliesOFF();
+    flies->FliesOFF();
 }
 
 void RandomEventsLogic::pawEnd() {
@@ -182,16 +176,16 @@ void RandomEventsLogic::onRandomEventWinFail(int id, int adaptiveValue, bool won
         setShown(topWall, false);
         setShown(toyHolder, false);
         petTouch(true);
-        if (ballChoiceS) ballChoiceS->enableBallToyAfterRandom();
+        ballChoiceS->enableBallToyAfterRandom();
         setShown(QuibboToy, true);
         return;
     case pawEvent:
         pawEnd();
-        if (dogPlayLogicS) dogPlayLogicS->resetToMain();
+        dogPlayLogicS->resetToMain();
         return won ? openReward() : openFailed();
     case sheepEvent:
         if (!won) return adaptiveLearningOnGameFailedDo();
-        if (sheepCountSleepS) sheepCountSleepS->bucketOff();
+        sheepCountSleepS->bucketOff();
         randomEventEndGeneral();
         invoke("sheepStuffHide", kSheepHideAfter, [this] { sheepStuffHide(); });
         openReward();
@@ -223,12 +217,12 @@ void RandomEventsLogic::onCancelRandomEvent() {
         openReward();
         randomEventEndGeneral();
         fliesOut();
-    } else if (pawGame && pawGame->gameObject().activeInHierarchy()) {
+    } else if (pawGame->gameObject().activeInHierarchy()) {
         pawGame->gameObject().setActive(false);
         pawEnd();
     } else if (shown(dietPanel)) {
         dietEnd();
-    } else if (snailsLogicS && snailsLogicS->gameObject().activeInHierarchy()) {
+    } else if (snailsLogicS->gameObject().activeInHierarchy()) {
         snailGardenOFF(false);
     } else if (shown(ballSet)) {
         ballGameOff();
@@ -237,7 +231,7 @@ void RandomEventsLogic::onCancelRandomEvent() {
 }
 
 void RandomEventsLogic::cancelBalancedDiet() {
-    if (!dogPlayLogicS || !dogPlayLogicS->getfoodWaterWaitLoopBool()) return;
+    if (!dogPlayLogicS->getfoodWaterWaitLoopBool()) return;
     setShown(dietPanel, false);
     if (kitchenLogicS) {
         kitchenLogicS->hideBowl();

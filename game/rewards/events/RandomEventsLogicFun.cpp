@@ -10,37 +10,35 @@ namespace paw {
 namespace {
 constexpr float kRewardAfter = 1;
 
-showHaveFun* shownFun(engine::GameObject* indicator) {
-    if (!indicator) return nullptr;
-    if (!indicator->activeSelf()) indicator->setActive(true);
-    return indicator->getComponent<showHaveFun>();
+showHaveFun* shownFun(engine::GameObject& indicator) {
+    if (!indicator.activeSelf()) indicator.setActive(true);
+    return indicator.getComponent<showHaveFun>();
 }
 } // namespace
 
 void RandomEventsLogic::startFunUpOnTouch(int toyID) {
-    if (showHaveFun* fun = shownFun(showHaveFun_NOFF.get())) fun->onHaveFunStart(toyID);
+    if (showHaveFun* fun = shownFun(*showHaveFun_NOFF)) fun->onHaveFunStart(toyID);
 }
 
 void RandomEventsLogic::startFunUpOnTouchPettting() {
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->saveSharedPrefInt("interactwithyourpetch");
-    if (showHaveFun* fun = shownFun(showHaveFun_NOFF.get())) fun->onHaveFunStartPetting();
+    if (showHaveFun* fun = shownFun(*showHaveFun_NOFF)) fun->onHaveFunStartPetting();
 }
 
 void RandomEventsLogic::stopFunUpOnTouchPettting() {
-    if (!showHaveFun_NOFF) return;
     if (auto* fun = showHaveFun_NOFF->getComponent<showHaveFun>()) fun->onHaveFunStopPetting();
 }
 
 void RandomEventsLogic::showRewardCraneGame(int rewardID, int rewardQuantityPass) {
-    if (mainButtonsLogicS) mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
+    mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
     invoke("showRewardCraneGame", kRewardAfter, [this, rewardID, rewardQuantityPass] {
-        if (eventInfoLogicS) eventInfoLogicS->showRewardPassReward(rewardID, rewardQuantityPass);
+        eventInfoLogicS->showRewardPassReward(rewardID, rewardQuantityPass);
     });
 }
 
 void RandomEventsLogic::showRewardGlobalDelayA(int rewardID, int rewardQuantityPass) {
     invoke("showRewardGlobalDelayA", kRewardAfter, [this, rewardID, rewardQuantityPass] {
-        if (eventInfoLogicS) eventInfoLogicS->showRewardGlobal(rewardID, rewardQuantityPass);
+        eventInfoLogicS->showRewardGlobal(rewardID, rewardQuantityPass);
     });
 }
 

@@ -42,8 +42,8 @@ void RandomEventsLogic::onWatchedAddRewardRestartCorrectGame() {
     setShown(watchAddChance_NOFF, false);
     if (gameIDpass == ballGameID) {
         say(kLineBall);
-        if (ballChoiceS) ballChoiceS->restartBallGame();
-    } else if (gameIDpass == sheepGameID && sheepCountSleepS) {
+        ballChoiceS->restartBallGame();
+    } else if (gameIDpass == sheepGameID) {
         if (sheepGameFromSleep) {
             sheepCountSleepS->gameObject().setActive(true);
             setShown(watchAddSheepSleep, false);
@@ -52,7 +52,7 @@ void RandomEventsLogic::onWatchedAddRewardRestartCorrectGame() {
             say(kLineSheep);
             sheepCountSleepS->restartGame();
         }
-    } else if (gameIDpass == snailsGameID && snailsLogicS) {
+    } else if (gameIDpass == snailsGameID) {
         say(kLineSnails);
         snailsLogicS->restartGame();
     }

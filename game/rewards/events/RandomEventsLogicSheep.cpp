@@ -28,30 +28,28 @@ void RandomEventsLogic::countSheepsONfromSleep() {
     if (ReturnInfo::E3getInt(keys::sheepFail, 0) == 1) return adaptiveLearningOnGameFailedDo();
     petTouch(false);
     randomEventEndSheepSleep();
-    if (sheepCountSleepS) {
-        sheepCountSleepS->gameObject().setActive(true);
-        sheepCountSleepS->setGameFromSleep();
-    }
+    sheepCountSleepS->gameObject().setActive(true);
+    sheepCountSleepS->setGameFromSleep();
 }
 
 void RandomEventsLogic::onSheepGameSleepOFF(bool won) {
     if (won) {
-        if (energyBarLogicS) energyBarLogicS->giveEnergyAfterSheeps(kSheepEnergy);
+        energyBarLogicS->giveEnergyAfterSheeps(kSheepEnergy);
         randomEventEndSheepSleep();
         setShown(sheepSleepGamey_NOFF, true);
         invoke("sheepStuffHide", kSheepHideAfter, [this] { sheepStuffHide(); });
         return;
     }
-    if (sheepCountSleepS) sheepCountSleepS->bucketOff();
+    sheepCountSleepS->bucketOff();
     setShown(sheepSleepGamey_NOFF, true);
     openFailed();
-    const bool gameShown = sheepCountSleepS && sheepCountSleepS->gameObject().activeInHierarchy();
+    const bool gameShown = sheepCountSleepS->gameObject().activeInHierarchy();
     if (sheepGameFromSleep) {
         if (!gameShown)
             invoke("cancelAdShow", kCancelAdAfter, [this] {
-                if (eventInfoLogicS) eventInfoLogicS->cancelAdShow();
+                eventInfoLogicS->cancelAdShow();
             });
-        if (sheepCountSleepS) sheepCountSleepS->gameObject().setActive(false);
+        sheepCountSleepS->gameObject().setActive(false);
         return;
     }
     invoke("sheepStuffHide", kSheepHideAfter, [this] { sheepStuffHide(); });
@@ -59,7 +57,7 @@ void RandomEventsLogic::onSheepGameSleepOFF(bool won) {
 }
 
 void RandomEventsLogic::onSheepGameSleepOFFlightsOFF() {
-    if (!sheepCountSleepS || !sheepCountSleepS->gameObject().activeInHierarchy()) return;
+    if (!sheepCountSleepS->gameObject().activeInHierarchy()) return;
     sheepCountSleepS->endGameFromSwitch();
     sheepCountSleepS->bucketOff();
     randomEventEndSheepSleep();
@@ -67,7 +65,7 @@ void RandomEventsLogic::onSheepGameSleepOFFlightsOFF() {
 }
 
 void RandomEventsLogic::onSheepGameCancelgame() {
-    if (sheepCountSleepS) sheepCountSleepS->endGameFromSwitch();
+    sheepCountSleepS->endGameFromSwitch();
     sheepStuffHide();
 }
 

@@ -37,7 +37,7 @@ void collidersOn(engine::GameObject* holder, bool on) {
 } // namespace
 
 void RandomEventsLogic::say(int line) {
-    if (dogReactsToTalkS) dogReactsToTalkS->randomEventsSay(line);
+    dogReactsToTalkS->randomEventsSay(line);
 }
 
 void RandomEventsLogic::petTouch(bool on) {
@@ -45,11 +45,10 @@ void RandomEventsLogic::petTouch(bool on) {
 }
 
 void RandomEventsLogic::hideSubButtons() {
-    if (mainButtonsLogicS) mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
+    mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
 }
 
 void RandomEventsLogic::roomStep(void (SwitchHousesLogic::*room)()) {
-    if (!switchHousesLogicS) return;
     switchHousesLogicS->showOnlyTransitionNice();
     (switchHousesLogicS.get()->*room)();
     // The way out of the event, for a player who does not want to play it.
@@ -78,14 +77,14 @@ void RandomEventsLogic::prepareForRandomGameGeneral() {
     hideRemembering(saleBtn, saleWasOn);
     petTouch(false);
     lockArrows();
-    if (dogPlayLogicS) dogPlayLogicS->apperalItemDownRandom();
+    dogPlayLogicS->apperalItemDownRandom();
     randomEventRunning = true;
 }
 
 void RandomEventsLogic::ballGameOn() {
     hideSubButtons();
     prepareForRandomGameGeneral();
-    if (dogPlayLogicS) dogPlayLogicS->CommandReactionVoiceRandom();
+    dogPlayLogicS->CommandReactionVoiceRandom();
     say(kLineBall);
     invoke("ballGameOn2", kRoomAfter, [this] {
         if (toyHolder)
@@ -96,7 +95,7 @@ void RandomEventsLogic::ballGameOn() {
         roomStep(&SwitchHousesLogic::youRoomSetRandomEvenets);
         setShown(topWall, true);
         setShown(toyHolder, true);
-        if (ballChoiceS) ballChoiceS->restartBallGame();
+        ballChoiceS->restartBallGame();
         petTouch(false);
     });
 }
@@ -104,11 +103,11 @@ void RandomEventsLogic::ballGameOn() {
 void RandomEventsLogic::pawGameOn() {
     hideSubButtons();
     prepareForRandomGameGeneral();
-    if (dogPlayLogicS) dogPlayLogicS->CommandReactionRollRandom();
+    dogPlayLogicS->CommandReactionRollRandom();
     say(kLinePaw);
     if (shown(toyHolder)) setShown(toyHolder, false);
     invoke("pawGameON_2", kPawAfter, [this] {
-        if (pawGame) pawGame->gameObject().setActive(true);
+        pawGame->gameObject().setActive(true);
         setShown(CancelRandomEvent_NOFF, true);
     });
 }
@@ -120,31 +119,29 @@ void RandomEventsLogic::countSheepsON() {
         if (auto* offer = watchAddChance_NOFF->getComponent<WatchAnAddLogic>()) offer->setSleepIsONoff(false);
     sheepGameFromSleep = false;
     petTouch(false);
-    if (dogPlayLogicS) dogPlayLogicS->CommandReactionVoiceRandom();
+    dogPlayLogicS->CommandReactionVoiceRandom();
     say(kLineSheep);
     invoke("countSheepsON2", kRoomAfter, [this] {
         roomStep(&SwitchHousesLogic::bedRoomSetOnSheep);
-        if (sheepCountSleepS) {
-            sheepCountSleepS->gameObject().setActive(true);
-            sheepCountSleepS->setGameRandomEvents();
-        }
+        sheepCountSleepS->gameObject().setActive(true);
+        sheepCountSleepS->setGameRandomEvents();
     });
 }
 
 void RandomEventsLogic::balancedDietON(int meat, int vegetable, int fruit) {
     hideSubButtons();
     prepareForRandomGameGeneral();
-    if (balancedDietLogicS) balancedDietLogicS->setFood(meat, vegetable, fruit);
-    if (dogPlayLogicS) dogPlayLogicS->CommandReactionVoiceRandom();
+    balancedDietLogicS->setFood(meat, vegetable, fruit);
+    dogPlayLogicS->CommandReactionVoiceRandom();
     say(kLineDiet);
     invoke("balancedDietON2", kRoomAfter, [this] {
         roomStep(&SwitchHousesLogic::kitchenSetRandEvents);
         prepareForRandomGameGeneral();
         setShown(dietPanel, true);
-        if (mainButtonsLogicS) mainButtonsLogicS->hideAllButtons();
+        mainButtonsLogicS->hideAllButtons();
         invoke("balancedDietON3", kGameAfter, [this] {
             prepareForRandomGameGeneral();
-            if (kitchenLogicS) kitchenLogicS->onFoodBtnClickRandomEvents();
+            kitchenLogicS->onFoodBtnClickRandomEvents();
         });
     });
 }
@@ -158,14 +155,14 @@ void RandomEventsLogic::fliesON() {
             sponges += hub->itemStockGet(id);
         if (sponges <= 0) hub->itemStockSet(kGivenSponge, 1);
     }
-    if (flies) flies->FliesON();
-    if (dogPlayLogicS) dogPlayLogicS->CommandReactionVoiceRandom();
+    flies->FliesON();
+    dogPlayLogicS->CommandReactionVoiceRandom();
     say(kLineFlies);
     invoke("fliesON2", kRoomAfter, [this] {
         roomStep(&SwitchHousesLogic::bathroomSetRandomEvents);
-        if (mainButtonsLogicS) mainButtonsLogicS->hideAllButtons();
+        mainButtonsLogicS->hideAllButtons();
         invoke("fliesON3", kGameAfter, [this] {
-            if (bathroomLogicS) bathroomLogicS->onShowerBtnRandomClicked();
+            bathroomLogicS->onShowerBtnRandomClicked();
         });
     });
 }
@@ -173,34 +170,30 @@ void RandomEventsLogic::fliesON() {
 void RandomEventsLogic::snailGardenON() {
     hideSubButtons();
     prepareForRandomGameGeneral();
-    if (dogPlayLogicS) dogPlayLogicS->CommandReactionVoiceRandom();
+    dogPlayLogicS->CommandReactionVoiceRandom();
     say(kLineSnails);
     invoke("snailGardenON2", kRoomAfter, [this] {
         roomStep(&SwitchHousesLogic::gardenSetRandomEvents);
         collidersOn(flowerHolder.get(), false);
         invoke("snailGardenON3", kGameAfter, [this] {
-            if (mainButtonsLogicS) mainButtonsLogicS->hideAllButtons();
-            if (snailsLogicS) {
-                snailsLogicS->gameObject().setActive(true);
-                snailsLogicS->restartGame();
-            }
+            mainButtonsLogicS->hideAllButtons();
+            snailsLogicS->gameObject().setActive(true);
+            snailsLogicS->restartGame();
         });
     });
 }
 
 void RandomEventsLogic::aniverseryON() {
-    if (mainButtonsLogicS) mainButtonsLogicS->hideAllButtonsRandomEventAnniversery();
+    mainButtonsLogicS->hideAllButtonsRandomEventAnniversery();
     prepareForRandomGameGeneral();
-    if (dogPlayLogicS) dogPlayLogicS->CommandReactionVoiceRandom();
+    dogPlayLogicS->CommandReactionVoiceRandom();
     say(kLineAnniversary);
     invoke("aniverseryON2", kRoomAfter, [this] {
-        if (switchHousesLogicS) {
-            switchHousesLogicS->showOnlyTransitionNice();
-            switchHousesLogicS->livingRoomSetWithoutButtonsPresentation();
-        }
-        if (dogPlayLogicS) dogPlayLogicS->willYouBuyReaction(0);
+        switchHousesLogicS->showOnlyTransitionNice();
+        switchHousesLogicS->livingRoomSetWithoutButtonsPresentation();
+        dogPlayLogicS->willYouBuyReaction(0);
         say(kLineCake);
-        if (cakeSound) cakeSound->play();
+        cakeSound->play();
         setShown(anniversaryPanel, true);
         invoke("aniverseryOFF", kCakeFor, [this] { aniverseryOFF(); });
     });

@@ -18,38 +18,44 @@ engine::Vector2 localAt(const engine::Rigidbody2D& body) {
 }
 
 // Back upright and at rest at that local point.
-void place(engine::Rigidbody2D* body, engine::Vector2 at) {
-    if (!body) return;
-    engine::Transform& t = body->transform();
+void place(engine::Rigidbody2D& body, engine::Vector2 at) {
+    engine::Transform& t = body.transform();
     t.setLocalPosition({at.x, at.y, t.localPosition().z});
     t.setLocalRotationZ(0);
-    body->setVelocity({});
-    body->setAngularVelocity(0);
+    body.setVelocity({});
+    body.setAngularVelocity(0);
 }
 
-void thrust(engine::Rigidbody2D* rocket, bool firing, float force) {
-    if (firing && rocket) rocket->addForce(toyDrag::inBodyFrame(*rocket, {0, force}));
+void thrust(engine::Rigidbody2D& rocket, bool firing, float force) {
+    if (firing) rocket.addForce(toyDrag::inBodyFrame(rocket, {0, force}));
 }
 } // namespace
 
+void UfoLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("ufoBody", ufoBody);
+    needs.need("rocketL", rocketL);
+    needs.need("rocketR", rocketR);
+    needs.need("emitterL", emitterL);
+    needs.need("emitterR", emitterR);
+    needs.need("rocketSound", rocketSound);
+}
+
 void UfoLogic::awake() {
-    if (!ufoBody) return;
     const engine::Vector2 home = localAt(*ufoBody);
-    if (rocketL) rocketLAt = localAt(*rocketL) - home;
-    if (rocketR) rocketRAt = localAt(*rocketR) - home;
+    rocketLAt = localAt(*rocketL) - home;
+    rocketRAt = localAt(*rocketR) - home;
 }
 
 void UfoLogic::onEnable() {
-    place(ufoBody.get(), {});
-    place(rocketL.get(), rocketLAt);
-    place(rocketR.get(), rocketRAt);
+    place(*ufoBody, {});
+    place(*rocketL, rocketLAt);
+    place(*rocketR, rocketRAt);
     for (engine::Rigidbody2D* body : {ufoBody.get(), rocketL.get(), rocketR.get()})
-        if (body)
-            toyDrag::ignorePet(body->gameObject().getComponent<engine::Collider2D>(), headBodyTouchS.get());
+        toyDrag::ignorePet(body->gameObject().getComponent<engine::Collider2D>(), headBodyTouchS.get());
     forceL = forceR = false;
-    for (engine::ParticleSystem* emitter : {emitterL.get(), emitterR.get()})
-        if (emitter) emitter->stop();
-    if (rocketSound) rocketSound->stop();
+    emitterL->stop();
+    emitterR->stop();
+    rocketSound->stop();
 }
 
 // A held key keeps its rocket firing; letting go stops it once.
@@ -65,43 +71,43 @@ void UfoLogic::update() {
 }
 
 void UfoLogic::fixedUpdate() {
-    thrust(rocketL.get(), forceL, forceThrust);
-    thrust(rocketR.get(), forceR, forceThrust);
-    if (ufoBody) toyDrag::limitSpeed(*ufoBody, maxVelocity);
+    thrust(*rocketL, forceL, forceThrust);
+    thrust(*rocketR, forceR, forceThrust);
+    toyDrag::limitSpeed(*ufoBody, maxVelocity);
 }
 
-void UfoLogic::fire(engine::ParticleSystem* emitter, bool& firing) {
-    if (rocketSound) rocketSound->play();
-    if (emitter) emitter->play();
+void UfoLogic::fire(engine::ParticleSystem& emitter, bool& firing) {
+    rocketSound->play();
+    emitter.play();
     firing = true;
 }
 
 // The UFO stops spinning when a rocket goes out, and that rocket loses its push at once.
-void UfoLogic::stop(engine::Rigidbody2D* rocket, engine::ParticleSystem* emitter, bool& firing) {
-    if (rocketSound) rocketSound->stop();
+void UfoLogic::stop(engine::Rigidbody2D& rocket, engine::ParticleSystem& emitter, bool& firing) {
+    rocketSound->stop();
     for (engine::Rigidbody2D* body : {ufoBody.get(), rocketL.get(), rocketR.get()})
-        if (body) body->setAngularVelocity(0);
-    if (emitter) emitter->stop();
-    if (rocket) rocket->setVelocity({});
+        body->setAngularVelocity(0);
+    emitter.stop();
+    rocket.setVelocity({});
     firing = false;
 }
 
 void UfoLogic::onLeftDown() {
     toyDrag::funUp(randomEventsLogicS.get(), toyID);
-    fire(emitterL.get(), forceL);
+    fire(*emitterL, forceL);
 }
 
 void UfoLogic::onLeftUp() {
     toyDrag::funUp(randomEventsLogicS.get(), toyID);
-    stop(rocketL.get(), emitterL.get(), forceL);
+    stop(*rocketL, *emitterL, forceL);
 }
 
 void UfoLogic::onRightDown() {
-    fire(emitterR.get(), forceR);
+    fire(*emitterR, forceR);
 }
 
 void UfoLogic::onRightUp() {
-    stop(rocketR.get(), emitterR.get(), forceR);
+    stop(*rocketR, *emitterR, forceR);
 }
 
 } // namespace paw

@@ -39,6 +39,7 @@ public:
     bool forceR = false;
     bool forceL = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void awake() override;
     void onEnable() override;
     void update() override;
@@ -50,8 +51,8 @@ public:
     void onRightUp();
 
 private:
-    void fire(engine::ParticleSystem* emitter, bool& firing);
-    void stop(engine::Rigidbody2D* rocket, engine::ParticleSystem* emitter, bool& firing);
+    void fire(engine::ParticleSystem& emitter, bool& firing);
+    void stop(engine::Rigidbody2D& rocket, engine::ParticleSystem& emitter, bool& firing);
     void keys(std::string_view key, bool firing, void (UfoLogic::*down)(), void (UfoLogic::*up)());
 
     // Where each rocket sits beside the UFO, as built.

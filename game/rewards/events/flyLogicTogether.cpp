@@ -8,30 +8,34 @@
 namespace paw {
 
 namespace {
-template <class Fn> void eachFly(engine::Transform* group, Fn fn) {
-    if (!group) return;
-    for (engine::Transform* fly : group->children())
+template <class Fn> void eachFly(engine::Transform& group, Fn fn) {
+    for (engine::Transform* fly : group.children())
         fn(fly->gameObject());
 }
 } // namespace
 
+void flyLogicTogether::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("thisTransform", thisTransform);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+}
+
 void flyLogicTogether::FliesON() {
     cancelInvoke();
     gameObject().setActive(true);
-    eachFly(thisTransform.get(), [](engine::GameObject& fly) { fly.setActive(true); });
+    eachFly(*thisTransform, [](engine::GameObject& fly) { fly.setActive(true); });
 }
 
 void flyLogicTogether::FliesOFF() {
-    eachFly(thisTransform.get(), [](engine::GameObject& fly) {
+    eachFly(*thisTransform, [](engine::GameObject& fly) {
         if (auto* animator = fly.getComponent<engine::Animator>()) animator->setTrigger("out");
     });
     invoke("hideFlies", flyHideAfter,
-           [this] { eachFly(thisTransform.get(), [](engine::GameObject& fly) { fly.setActive(false); }); });
+           [this] { eachFly(*thisTransform, [](engine::GameObject& fly) { fly.setActive(false); }); });
     invoke("hideGroup", groupHideAfter, [this] { gameObject().setActive(false); });
 }
 
 void flyLogicTogether::gameDone() {
-    if (randomEventsLogicS) randomEventsLogicS->onRandomEventWinFail(fliesEvent, 0, true);
+    randomEventsLogicS->onRandomEventWinFail(fliesEvent, 0, true);
 }
 
 } // namespace paw

@@ -20,6 +20,7 @@ public:
     engine::Ref<engine::Transform> thisTransform;
     engine::Ref<RandomEventsLogic> randomEventsLogicS;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void FliesON();
     void FliesOFF();
     void gameDone();

@@ -7,6 +7,10 @@
 
 namespace paw {
 
+void BuyCoinsMoney::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("animator", animator);
+}
+
 void BuyCoinsMoney::onWatchAddClick() {
     if (watchAddInterstitial) watchAddInterstitial->onClickShowAddBuyMoreCoins();
 }
@@ -14,7 +18,7 @@ void BuyCoinsMoney::onWatchAddClick() {
 void BuyCoinsMoney::closeBuyMoreCoinsWindow() {
     ReturnInfo::canReact = true;
     callOnShowBuycoinsZaruGoLeft();
-    if (animator) animator->setTrigger("out");
+    animator->setTrigger("out");
 }
 
 void BuyCoinsMoney::callOnShowBuycoinsZaruGoLeft() {

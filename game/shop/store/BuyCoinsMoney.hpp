@@ -19,6 +19,7 @@ public:
     engine::Ref<engine::Animator> animator;
     bool isZaruPresent = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onDisable() override { callOnShowBuycoinsZaruGoLeft(); }
     void onWatchAddClick();
     void closeBuyMoreCoinsWindow();

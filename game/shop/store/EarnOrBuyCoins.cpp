@@ -27,13 +27,23 @@ void outOn(engine::World& world, std::string_view name) {
 }
 } // namespace
 
+void EarnOrBuyCoins::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("animator", animator);
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("cancelMiniGames", cancelMiniGames);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+    needs.need("earnTxt", earnTxt);
+    needs.need("watchTxt", watchTxt);
+    needs.need("buyCoinsMoneyS", buyCoinsMoneyS);
+}
+
 void EarnOrBuyCoins::start() {
     ReturnInfo* hub = ReturnInfo::Instance();
     if (!hub) return;
     language = hub->returnLanguage();
     if (!hub->languageClassExtra) return;
-    if (earnTxt) earnTxt->setText(std::string(hub->languageClassExtra->buyOrEarn(language, 2)));
-    if (watchTxt) watchTxt->setText(std::string(hub->languageClassExtra->buyOrEarn(language, 3)));
+    earnTxt->setText(std::string(hub->languageClassExtra->buyOrEarn(language, 2)));
+    watchTxt->setText(std::string(hub->languageClassExtra->buyOrEarn(language, 3)));
 }
 
 void EarnOrBuyCoins::onEnable() {
@@ -52,9 +62,9 @@ void EarnOrBuyCoins::onEnable() {
 bool EarnOrBuyCoins::canOpenMiniGameAndChangeRoom() {
     ReturnInfo* hub = ReturnInfo::Instance();
     const bool lightOn = hub && hub->isLightOn() != 0;
-    const bool event = randomEventsLogicS && randomEventsLogicS->randomEventRunning;
-    const bool awake = !dogPlayLogicS || dogPlayLogicS->isPetAwake();
-    const bool welcome = dogPlayLogicS && dogPlayLogicS->isInWelcome();
+    const bool event = randomEventsLogicS->randomEventRunning;
+    const bool awake = dogPlayLogicS->isPetAwake();
+    const bool welcome = dogPlayLogicS->isInWelcome();
     return lightOn && !event && awake && !welcome;
 }
 
@@ -66,7 +76,7 @@ void EarnOrBuyCoins::hideAllOpenItems() {
 }
 
 void EarnOrBuyCoins::stopAllGames() {
-    if (cancelMiniGames) cancelMiniGames->StopAllGames();
+    cancelMiniGames->StopAllGames();
 }
 
 void EarnOrBuyCoins::refuse(bool busyText) {
@@ -79,13 +89,13 @@ void EarnOrBuyCoins::refuse(bool busyText) {
 
 void EarnOrBuyCoins::onEarnCoinsClick() {
     if (!canOpenMiniGameAndChangeRoom()) {
-        refuse(dogPlayLogicS && dogPlayLogicS->isInWelcome());
+        refuse(dogPlayLogicS->isInWelcome());
         return;
     }
     if (engine::GameObject* buttons = world().find("ButtonsScript"))
         if (auto* hub = buttons->getComponent<MainButtonsLogic>()) hub->onEarnCoinsPlayGames();
     if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->zaruScriptGet().zaruGoOutAndDisable();
-    if (animator) animator->setTrigger("out");
+    animator->setTrigger("out");
     hideAllOpenItems();
     stopAllGames();
 }
@@ -100,11 +110,10 @@ void EarnOrBuyCoins::onCranePlayClick() {
     if (engine::GameObject* buttons = world().find("ButtonsScript"))
         if (auto* hub = buttons->getComponent<MainButtonsLogic>()) hub->onPlayCraneCoinsPlayGames();
     if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->zaruScriptGet().zaruGoOutAndDisable();
-    if (animator) animator->setTrigger("out");
+    animator->setTrigger("out");
 }
 
 void EarnOrBuyCoins::onWatchAdsClick() {
-    if (!buyCoinsMoneyS) return;
     buyCoinsMoneyS->gameObject().setActive(true);
     buyCoinsMoneyS->onWatchAddClick();
 }
@@ -115,7 +124,7 @@ void EarnOrBuyCoins::moveZaruAway() {
 
 void EarnOrBuyCoins::onClose() {
     if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->zaruScriptGet().zaruGoOutAndDisable();
-    if (animator) animator->setTrigger("out");
+    animator->setTrigger("out");
 }
 
 } // namespace paw

@@ -29,6 +29,7 @@ public:
     engine::Ref<engine::Animator> animator;
     std::string language;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     void onEnable() override;
 

@@ -114,7 +114,7 @@ void StoreGeneralLogic::resetStoreOpened() {
 }
 
 void StoreGeneralLogic::updateStockInItemSelector() {
-    if (selectItemsLogicS) selectItemsLogicS->onCloseShopUpdateStock(0);
+    selectItemsLogicS->onCloseShopUpdateStock(0);
 }
 
 void StoreGeneralLogic::closeStoreEasy() {

@@ -65,6 +65,15 @@ const SceneOfId* findSceneOfId(int sceneId) {
 }
 } // namespace
 
+void GameManager::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("Loading_NOFF", Loading_NOFF);
+    needs.need("Loading_animator", Loading_animator);
+    needs.need("sponsorshipLoading_NOFF", sponsorshipLoading_NOFF);
+    needs.need("sponsorship_animator", sponsorship_animator);
+    needs.need("sponsorLogoImg", sponsorLogoImg);
+    needs.need("notSignedIn", notSignedIn);
+}
+
 void GameManager::awake() {
     claimInstance(_instance, *this);
 }
@@ -91,7 +100,7 @@ void GameManager::onApplicationPause(bool paused) {
 
 void GameManager::goToScene(int SceneChoice) {
     clearGuideAndMotions(true);
-    if (!Loading_NOFF || !Loading_NOFF->activeSelf()) {
+    if (!Loading_NOFF->activeSelf()) {
         const SceneOfId* target = findSceneOfId(SceneChoice);
         // Turning the overlay on with nothing to load would keep it up, and it drops every later change.
         if (!target) {
@@ -191,28 +200,24 @@ void GameManager::saveCarriedState() {
 // ---- overlay ----
 
 void GameManager::loadingScreenON() {
-    if (!Loading_NOFF) return;
     Loading_NOFF->setActive(true);
-    if (Loading_animator) Loading_animator->setTrigger(triggerIn);
-    if (sponsorshipLoading_NOFF && sponsorshipLoading_NOFF->activeSelf() && sponsorship_animator)
-        sponsorship_animator->setTrigger(triggerIn);
+    Loading_animator->setTrigger(triggerIn);
+    if (sponsorshipLoading_NOFF->activeSelf()) sponsorship_animator->setTrigger(triggerIn);
 }
 
 void GameManager::loadingScreenOFF() {
     // The overlay's "out" ends by deactivating it.
-    if (Loading_animator) Loading_animator->setTrigger(triggerOut);
-    if (sponsorshipLoading_NOFF && sponsorshipLoading_NOFF->activeSelf() && sponsorship_animator)
-        sponsorship_animator->setTrigger(triggerOut);
+    Loading_animator->setTrigger(triggerOut);
+    if (sponsorshipLoading_NOFF->activeSelf()) sponsorship_animator->setTrigger(triggerOut);
 }
 
 void GameManager::showTransitionAnimation() {
-    if (!Loading_NOFF) return;
     Loading_NOFF->setActive(true);
-    if (Loading_animator) Loading_animator->setTrigger(triggerOut);
+    Loading_animator->setTrigger(triggerOut);
 }
 
 void GameManager::splashyLoadingOut() {
-    if (Loading_animator) Loading_animator->setTrigger(triggerOut);
+    Loading_animator->setTrigger(triggerOut);
 }
 
 // ---- scene identity ----
@@ -276,7 +281,7 @@ void GameManager::NewLevelCheck() {
 void GameManager::OnSceneLoaded(const std::string& scene) {
     splashLoadPending_ = false;
     sceneLoadedTimeSet();
-    if (scene == sceneNames::SplashyFirstAsyncA && sponsorLogoImg && sponsorLogoImg->sprite().empty()) {
+    if (scene == sceneNames::SplashyFirstAsyncA && sponsorLogoImg->sprite().empty()) {
         cancelInvoke("checkAndSetLoadingSponsor");
         invoke("checkAndSetLoadingSponsor", kSponsorCheckDelay, [this] { checkAndSetLoadingSponsor(); });
     }
@@ -285,13 +290,13 @@ void GameManager::OnSceneLoaded(const std::string& scene) {
     tryInterstitial(scene);
     if (scene != sceneNames::MainActivity) {
         // The sign is the home's: on the overlay's canvas it would stand over the other scenes' buttons.
-        if (notSignedIn) notSignedIn->setActive(false);
+        notSignedIn->setActive(false);
         return;
     }
     if (!hasLoadedMainSceneOnce) invoke("showNoInternet", kNoInternetDelay, [this] { showNoInternet(); });
     hasLoadedMainSceneOnce = true;
     const bool signedIn = CloudGet::instance && CloudGet::instance->isSignedIn();
-    if (notSignedIn) notSignedIn->setActive(!signedIn);
+    notSignedIn->setActive(!signedIn);
     if (newLevel != 0) {
         cancelInvoke("NewLevelCheck");
         invoke("NewLevelCheck", kNewLevelDelay, [this] { NewLevelCheck(); });

@@ -63,8 +63,8 @@ void GameManager::DownloadImage(const std::string& MediaUrl) {
         return;
     }
     sponsorPictureSize_ = {static_cast<float>(size->width), static_cast<float>(size->height)};
-    if (sponsorLogoImg) sponsorLogoImg->setSprite(CloudGet::sponsorshipSprite(MediaUrl));
-    if (sponsorshipLoading_NOFF) sponsorshipLoading_NOFF->setActive(true);
+    sponsorLogoImg->setSprite(CloudGet::sponsorshipSprite(MediaUrl));
+    sponsorshipLoading_NOFF->setActive(true);
     calcRatioAndSetImageRealEstate(sponsorPictureSize_.x, sponsorPictureSize_.y);
     sponsorshipIsSet = true;
     setLogoOnSplashScreen();

@@ -47,6 +47,11 @@ void splashyLogicNew::setActive(const engine::Ref<engine::GameObject>& object, b
     if (object) object->setActive(on);
 }
 
+void splashyLogicNew::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("videoMesh", videoMesh);
+    needs.need("animy", animy);
+}
+
 void splashyLogicNew::awake() {
     lockLandscape();
 }
@@ -63,7 +68,7 @@ void splashyLogicNew::start() {
     setActive(loadingScene_NON, true);
     player_ = device::openVideo(introVideo, {.autoplay = true});
     player_->events.connect(*this, [this](const platform::VideoEvent& event) { OnVideoEvent(event); });
-    if (videoMesh) videoMesh->setSource(player_.get());
+    videoMesh->setSource(player_.get());
     engine::Screen::setSleepTimeout(engine::Screen::neverSleep);
     invoke("setVersionTxt", kVersionDelay, [this] { setVersionTxt(); });
     invoke("safetyTrans", kSafetyTransDelay, [this] { safetyTrans(); });
@@ -93,7 +98,7 @@ void splashyLogicNew::onApplicationPause(bool paused) {
 void splashyLogicNew::OnVideoEvent(const platform::VideoEvent& event) {
     if (event.kind != platform::VideoEvent::Kind::FirstFrameReady) return;
     onSceneSplashyAsyncLoaded();
-    if (videoMesh) videoMesh->setEnabled(true);
+    videoMesh->setEnabled(true);
     invokeRepeating("startIntroMovieOUT", kReplayFirst, kReplayEvery, [this] { startIntroMovieOUT(); });
     videoIsPrepared = true;
     player_->play();
@@ -133,14 +138,14 @@ void splashyLogicNew::startIntro() {
 }
 
 void splashyLogicNew::startIntroMovieOUT() {
-    if (animy) animy->setTrigger("out");
+    animy->setTrigger("out");
     invoke("startIntroMovieIN", kReplayFade, [this] { startIntroMovieIN(); });
 }
 
 void splashyLogicNew::startIntroMovieIN() {
     player_->seek(0);
     player_->play();
-    if (animy) animy->setTrigger("in");
+    animy->setTrigger("in");
 }
 
 void splashyLogicNew::safetyTrans() {

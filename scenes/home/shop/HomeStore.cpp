@@ -11,7 +11,6 @@
 #include "engine/objects/World.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
-#include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/shop/coins/coinTabletHack.hpp"
@@ -236,8 +235,8 @@ void buildCoinWindows(World& world, MainButtonsLogic& hub) {
     auto& earnLogic = earn.addComponent<EarnOrBuyCoins>();
     earnLogic.animator = &ui::withFade(earn, kFade, true);
     earnLogic.dogPlayLogicS = hub.dogPlayLogicS;
-    if (GameObject* stopper = world.find("CancelGames"))
-        earnLogic.cancelMiniGames = stopper->getComponent<CancelMiniGames>();
+    earnLogic.cancelMiniGames = hub.cancelGames;
+    earnLogic.randomEventsLogicS = hub.randomEventsS;
     earnLogic.earnTxt =
         ui::withPictogramBeside(pressButton(world, "playGamesBtn", homeCaption("Play"), earn.transform(), {160, 70},
                                             {-190, 0}, ui::kBlueColor, earnLogic,

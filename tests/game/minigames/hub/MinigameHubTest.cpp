@@ -74,7 +74,7 @@ TEST_F(MinigameHub, TheJigsawButtonFollowsThePuzzleVersionAtEachOpening) {
 TEST_F(MinigameHub, ARandomEventClosesTheOpenWindow) {
     open(50);
     ASSERT_TRUE(window().activeSelf());
-    auto& events = world().createObject("RandomEvents").addComponent<RandomEventsLogic>();
+    auto& events = *world().find("Random Events")->getComponent<RandomEventsLogic>();
     events.startRandomEvent();
     EXPECT_FALSE(window().activeSelf());
 }

@@ -71,7 +71,6 @@ TEST_F(ActivityStopper, TheFliesEventKeepsTheShowerPieces) {
 struct CraneStaging : ActivityStopper {
     void SetUp() override {
         ActivityStopper::SetUp();
-        stopper().snackAddWatchLogicS = &world().createObject("offer").addComponent<SnackAddWatchLogic>();
         for (const char* wall : {"TopWall_NOFF", "LeftWallPets", "RightWallPets"})
             walls.push_back(&piece(wall));
         walls[1]->setActive(false); // hidden before the game: it stays hidden after

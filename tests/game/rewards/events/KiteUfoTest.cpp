@@ -2,6 +2,7 @@
 
 #include "engine/physics/FixedJoint2D.hpp"
 #include "engine/particles/ParticleSystem.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/rewards/events/UfoLogic.hpp"
 #include "game/rewards/events/kiteLogic.hpp"
@@ -115,6 +116,7 @@ struct Ufo : Fun {
         ufo->rocketR = &body(right);
         ufo->emitterL = &fireL.addComponent<engine::ParticleSystem>();
         ufo->emitterR = &fireR.addComponent<engine::ParticleSystem>();
+        ufo->rocketSound = &root.addComponent<platform::AudioSourceComponent>();
         ufo->randomEventsLogicS = &events;
         root.setActive(true);
         steps(1);

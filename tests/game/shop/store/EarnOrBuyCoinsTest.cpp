@@ -16,8 +16,7 @@ struct EarnCoins : ShopFixture {
 };
 
 TEST_F(EarnCoins, WithTheLightOffARandomEventOrThePetAsleepThePetIsSleeping) {
-    engine::GameObject& events = world().createObject("RandomEvents");
-    auto& randomEvents = events.addComponent<RandomEventsLogic>();
+    auto& randomEvents = *world().find("Random Events")->getComponent<RandomEventsLogic>();
     enum class Why { lightOff, randomEvent, asleep };
     for (Why why : {Why::lightOff, Why::randomEvent, Why::asleep}) {
         SCOPED_TRACE(static_cast<int>(why));
@@ -25,7 +24,6 @@ TEST_F(EarnCoins, WithTheLightOffARandomEventOrThePetAsleepThePetIsSleeping) {
         randomEvents.randomEventRunning = why == Why::randomEvent;
         info().saveStatesPet(1, why == Why::asleep ? 1 : 0);
         EarnOrBuyCoins& earn = window();
-        earn.randomEventsLogicS = &randomEvents;
         const size_t farts = playsOf("farty");
         earn.onEarnCoinsClick();
         EXPECT_EQ(floatingText(), "Your pet is sleeping!");
