@@ -124,7 +124,8 @@ struct OrderConflict : std::runtime_error {
     OrderConflict() : std::runtime_error("a node is held by another writer") {}
 };
 
-constexpr const char* kSubtree = "(path = $2 OR (path > $2 || '/' AND path < $2 || '0'))";
+// One range of the primary key, the node's siblings that sort inside it filtered out.
+constexpr const char* kSubtree = "(path >= $2 AND path < $2 || '0' AND (path = $2 OR path > $2 || '/'))";
 
 // The numbering passes of one database in this process: one runs at a time, and a writer that
 // committed while one ran waits for the next, which numbers its changes and everyone else's.
@@ -209,11 +210,13 @@ Tree parsedLeaf(const pqxx::field& f) {
     return value;
 }
 
-// The records asked for, as JSON pairs of kind and key, and their places in the answer.
-constexpr const char* kRecordsOf = R"(
-SELECT t.i, r.value FROM jsonb_array_elements($1::jsonb) WITH ORDINALITY AS t(e, i)
-JOIN records r ON r.kind = (t.e->>0) COLLATE "C" AND r.key = (t.e->>1) COLLATE "C"
-)";
+// The records asked for ($N: JSON pairs of kind and key), with their places in the answer. Each is one
+// probe of the primary key: as a plain join the planner hashes the pairs and scans every record.
+std::string recordsAsked(const char* pairs) {
+    return std::string("SELECT t.i, r.value FROM jsonb_array_elements(") + pairs +
+           "::jsonb) WITH ORDINALITY AS t(e, i) CROSS JOIN LATERAL (SELECT value FROM records WHERE kind = "
+           "(t.e->>0) COLLATE \"C\" AND key = (t.e->>1) COLLATE \"C\" LIMIT 1) AS r";
+}
 
 std::string recordKeys(const std::vector<RecordKey>& keys) {
     Json pairs = Json::array();
@@ -616,7 +619,10 @@ std::vector<std::optional<std::string>> PostgresStore::recordsOf(const std::vect
     std::vector<std::optional<std::string>> out(keys.size());
     if (keys.empty()) return out;
     const auto rows =
-        single([&](pqxx::transaction_base& tx) { return tx.exec_prepared(prepared("records_of", kRecordsOf), recordKeys(keys)); });
+        single([&](pqxx::transaction_base& tx) {
+            static const std::string sql = recordsAsked("$1");
+            return tx.exec_prepared(prepared("records_of", sql), recordKeys(keys));
+        });
     placeRecords(rows, rows.size(), 0, out);
     return out;
 }
@@ -627,11 +633,8 @@ ReadWithRecords PostgresStore::readWithRecords(Database db, const NodePath& path
     const std::string at = path.text();
     // The records' rows first (no path), then the leaves in their order.
     const auto rows = single([&](pqxx::transaction_base& tx) {
-        static const std::string sql = std::string("SELECT 0 AS part, t.i AS n, NULL::text, r.value "
-                                                   "FROM jsonb_array_elements($3::jsonb) WITH ORDINALITY AS t(e, i) "
-                                                   "JOIN records r ON r.kind = (t.e->>0) COLLATE \"C\" AND "
-                                                   "r.key = (t.e->>1) COLLATE \"C\" "
-                                                   "UNION ALL SELECT 1, ord, path, value FROM nodes WHERE db = $1 AND ") +
+        static const std::string sql = "SELECT 0 AS part, i AS n, NULL::text, value FROM (" + recordsAsked("$3") +
+                                       ") AS found(i, value) UNION ALL SELECT 1, ord, path, value FROM nodes WHERE db = $1 AND " +
                                        kSubtree + " ORDER BY part, n";
         return tx.exec_prepared(prepared("read_with_records", sql), static_cast<int>(db), at, recordKeys(keys));
     });
