@@ -162,7 +162,9 @@ BENCHMARK(BM_CloudLoad)->Arg(20)->Arg(kMaxClients)->Iterations(1)->UseRealTime()
 
 constexpr int kConnections = 8;
 constexpr auto kPhase = std::chrono::seconds(5);
-constexpr int kOthers = 100000;
+// Other players in the database. At this size a lookup the planner turns into a hash join scans
+// every record (from about 40,000 on it probes the index again).
+constexpr int kOthers = 20000;
 
 // Operations a second of `kConnections` threads each running `op(thread, i)` for the phase.
 template <class Op> double rate(Op op) {
