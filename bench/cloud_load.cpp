@@ -162,6 +162,9 @@ BENCHMARK(BM_CloudLoad)->Arg(20)->Arg(kMaxClients)->Iterations(1)->UseRealTime()
 
 constexpr int kConnections = 8;
 constexpr auto kPhase = std::chrono::seconds(5);
+// Other players in the database. At this size a lookup the planner turns into a hash join scans
+// every record (from about 40,000 on it probes the index again).
+constexpr int kOthers = 20000;
 
 // Operations a second of `kConnections` threads each running `op(thread, i)` for the phase.
 template <class Op> double rate(Op op) {
@@ -185,9 +188,19 @@ void BM_AgainstPlainStatements(benchmark::State& state) {
         const std::string database = test::PgCluster::shared().createDatabase();
         test::ServerProcess server(database, folder / "s");
         {
+            // Both sides as full as a live database: other players' sessions and nodes beside the rows
+            // the phases use, so a lookup that scans shows as it would there.
             pqxx::connection c(database);
             pqxx::work tx(c);
             tx.exec("CREATE TABLE plain(k TEXT PRIMARY KEY, v TEXT NOT NULL)");
+            tx.exec_params("INSERT INTO plain SELECT 'other' || i, 'v' FROM generate_series(1, $1) AS i", kOthers);
+            tx.exec_params("INSERT INTO records(kind, key, value) SELECT 'session', md5(i::text), 'other' || i || "
+                           "E'\\t0' FROM generate_series(1, $1) AS i",
+                           kOthers);
+            tx.exec_params("INSERT INTO nodes(db, path, sort_key, value, ord) SELECT 0, 'other' || i || '/SaveData/n', "
+                           "'other' || i, '0', i FROM generate_series(1, $1) AS i",
+                           kOthers);
+            tx.exec("ANALYZE");
             tx.commit();
         }
         std::vector<std::unique_ptr<platform::RemoteCore>> cores;

@@ -119,12 +119,20 @@ SELECT (SELECT max(seq) FROM i WHERE pending = $2), (SELECT count(*) FROM x)
 // The number a pending change was given; none yet.
 constexpr const char* kNumberOfPending = "SELECT seq FROM changes WHERE pending = $1";
 
+// A body running before its transaction began asked the store something: it runs again inside one.
+struct NeedsTransaction {};
+
 // Another writer holds a node this transaction, which holds the counter, needs: it runs again.
 struct OrderConflict : std::runtime_error {
     OrderConflict() : std::runtime_error("a node is held by another writer") {}
 };
 
-constexpr const char* kSubtree = "(path = $2 OR (path > $2 || '/' AND path < $2 || '0'))";
+// The subtree at the path `p` names: one range of the primary key, the node's siblings that sort
+// inside it filtered out.
+std::string subtreeAt(const std::string& p) {
+    return "(path >= " + p + " AND path < " + p + " || '0' AND (path = " + p + " OR path > " + p + " || '/'))";
+}
+const std::string kSubtree = subtreeAt("$2");
 
 // The numbering passes of one database in this process: one runs at a time, and a writer that
 // committed while one ran waits for the next, which numbers its changes and everyone else's.
@@ -185,19 +193,33 @@ std::string leavesOf(const Write& write) {
     return rows.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// One write after its locks: the leaves it replaces go ($1 db, $2 path, $3 ancestors), its leaves
-// ($4) are put in, and its change is logged unnumbered. The deletion spares the leaves put in again,
-// so no row is touched twice in the statement.
-constexpr const char* kWriteOneHead = R"(
-WITH k AS (SELECT (t.e->>0) COLLATE "C" AS path, t.e->>1 AS sort_key, t.e->>2 AS value, t.i
-           FROM jsonb_array_elements($4::jsonb) WITH ORDINALITY AS t(e, i)),
-     d AS (DELETE FROM nodes WHERE db = $1 AND path NOT IN (SELECT path FROM k) AND ()";
-constexpr const char* kWriteOneTail = R"( OR path = ANY(string_to_array($3, chr(1))))),
-     o AS (SELECT nextval('leaf_order') << 20 AS base),
-     w AS (INSERT INTO nodes(db, path, sort_key, value, ord) SELECT $1, k.path, k.sort_key, k.value, o.base + k.i - 1
-           FROM o, k ON CONFLICT (db, path) DO UPDATE SET sort_key = EXCLUDED.sort_key, value = EXCLUDED.value,
-           ord = EXCLUDED.ord)
-INSERT INTO pending_changes(db, path) VALUES($1, $2) RETURNING id
+// Version 5: one write below the root in one call, so a writer that read nothing first commits in a
+// single round trip. It takes the node's locks as lockNodes does (again in a transaction that holds
+// them already), and every statement after them sees what the node's last writer committed. The
+// leaves it replaces go (d the database, p the path, ancestors joined by chr(1)), its leaves are put
+// in, and its change is logged unnumbered; the deletion spares the leaves put in again.
+constexpr const char* kSchemaV5Head = R"(
+CREATE OR REPLACE FUNCTION paw_write_alone(d SMALLINT, p TEXT, top TEXT, ancestors TEXT, leaves JSONB,
+                                           lock_class INTEGER) RETURNS BIGINT LANGUAGE plpgsql AS $body$
+DECLARE
+    logged BIGINT;
+BEGIN
+    PERFORM pg_advisory_xact_lock_shared(lock_class, d);
+    PERFORM pg_advisory_xact_lock(hashtextextended(top, d));
+    WITH k AS (SELECT (t.e->>0) COLLATE "C" AS path, t.e->>1 AS sort_key, t.e->>2 AS value, t.i
+               FROM jsonb_array_elements(leaves) WITH ORDINALITY AS t(e, i)),
+         gone AS (DELETE FROM nodes WHERE db = d AND path NOT IN (SELECT path FROM k) AND
+                  ()";
+constexpr const char* kSchemaV5Tail = R"( OR path = ANY(string_to_array(ancestors, chr(1))))),
+         o AS (SELECT nextval('leaf_order') << 20 AS base),
+         w AS (INSERT INTO nodes(db, path, sort_key, value, ord)
+               SELECT d, k.path, k.sort_key, k.value, o.base + k.i - 1 FROM o, k
+               ON CONFLICT (db, path) DO UPDATE SET sort_key = EXCLUDED.sort_key, value = EXCLUDED.value,
+               ord = EXCLUDED.ord)
+    INSERT INTO pending_changes(db, path) VALUES(d, p) RETURNING id INTO logged;
+    RETURN logged;
+END
+$body$;
 )";
 
 // The byte just above the separator: a subtree's sorting keys all lie below its own key and it.
@@ -209,11 +231,13 @@ Tree parsedLeaf(const pqxx::field& f) {
     return value;
 }
 
-// The records asked for, as JSON pairs of kind and key, and their places in the answer.
-constexpr const char* kRecordsOf = R"(
-SELECT t.i, r.value FROM jsonb_array_elements($1::jsonb) WITH ORDINALITY AS t(e, i)
-JOIN records r ON r.kind = (t.e->>0) COLLATE "C" AND r.key = (t.e->>1) COLLATE "C"
-)";
+// The records asked for ($N: JSON pairs of kind and key), with their places in the answer. Each is one
+// probe of the primary key: as a plain join the planner hashes the pairs and scans every record.
+std::string recordsAsked(const char* pairs) {
+    return std::string("SELECT t.i, r.value FROM jsonb_array_elements(") + pairs +
+           "::jsonb) WITH ORDINALITY AS t(e, i) CROSS JOIN LATERAL (SELECT value FROM records WHERE kind = "
+           "(t.e->>0) COLLATE \"C\" AND key = (t.e->>1) COLLATE \"C\" LIMIT 1) AS r";
+}
 
 std::string recordKeys(const std::vector<RecordKey>& keys) {
     Json pairs = Json::array();
@@ -312,6 +336,7 @@ void PostgresStore::migrate() {
     }
     if (kept < 3) tx.exec(kSchemaV3);
     if (kept < 4) tx.exec(kSchemaV4);
+    if (kept < 5) tx.exec(kSchemaV5Head + subtreeAt("p") + kSchemaV5Tail);
     if (kept < kSchemaVersion) {
         tx.exec("DELETE FROM schema_version");
         tx.exec_params("INSERT INTO schema_version(version) VALUES($1)", kSchemaVersion);
@@ -320,6 +345,7 @@ void PostgresStore::migrate() {
 }
 
 template <class F> auto PostgresStore::inTransaction(F&& f) {
+    if (deferred_) throw NeedsTransaction();
     if (current_) {
         holdOrder(*current_);
         return f(*current_);
@@ -356,6 +382,7 @@ template <class F> auto PostgresStore::inTransaction(F&& f) {
 
 // One statement on its own outside a transaction: no BEGIN and COMMIT round trips.
 template <class F> auto PostgresStore::single(F&& f) {
+    if (deferred_) throw NeedsTransaction();
     if (current_) return inTransaction(std::forward<F>(f));
     try {
         pqxx::nontransaction tx(connection_->link);
@@ -437,9 +464,32 @@ Tree PostgresStore::readFirst(Database db, const NodePath& path, int limit) {
     return subtree(rows, 0, 0, path, at);
 }
 
+// A body that asks the store nothing writes what it would write against any stored state: its one
+// node is written in a single statement, with no BEGIN and COMMIT of its own.
+std::optional<std::int64_t> PostgresStore::withoutTransaction(const std::function<std::vector<Write>()>& body) {
+    if (beforeCommit_) return std::nullopt;
+    std::vector<Write> writes;
+    deferred_ = true;
+    try {
+        writes = body();
+    } catch (const NeedsTransaction&) {
+        deferred_ = false;
+        return std::nullopt;
+    } catch (...) {
+        deferred_ = false;
+        throw;
+    }
+    deferred_ = false;
+    if (writes.empty()) return 0;
+    if (writes.size() != 1 || writes[0].path.isRoot()) return std::nullopt;
+    return single([&](pqxx::transaction_base& tx) { return applyAlone(tx, writes[0]); });
+}
+
 std::int64_t PostgresStore::transaction(const std::function<std::vector<Write>()>& body) {
     if (current_) throw StoreError("PostgresStore: a transaction inside a transaction");
-    const std::int64_t pending = inTransaction([&](pqxx::dbtransaction& tx) {
+    // The body may run twice: first with no transaction open, which its first store call ends.
+    const auto alone = withoutTransaction(body);
+    const std::int64_t pending = alone ? *alone : inTransaction([&](pqxx::dbtransaction& tx) {
         writing_ = true;
         std::vector<Write> writes;
         try {
@@ -562,10 +612,10 @@ void PostgresStore::apply(pqxx::dbtransaction& tx, const Write& write) {
 }
 
 // A write of one node below the root, logged unnumbered, in one statement; its pending change's id.
-std::int64_t PostgresStore::applyAlone(pqxx::dbtransaction& tx, const Write& write) {
-    static const std::string sql = std::string(kWriteOneHead) + kSubtree + kWriteOneTail;
-    const auto row = tx.exec_prepared(prepared("write_one", sql), static_cast<int>(write.database),
-                                      write.path.text(), ancestorsOf(write.path), leavesOf(write))[0];
+std::int64_t PostgresStore::applyAlone(pqxx::transaction_base& tx, const Write& write) {
+    const auto row = tx.exec_prepared(prepared("write_alone", "SELECT paw_write_alone($1, $2, $3, $4, $5, $6)"),
+                                      static_cast<int>(write.database), write.path.text(), write.path.keys[0],
+                                      ancestorsOf(write.path), leavesOf(write), kDatabaseLock)[0];
     return row[0].as<std::int64_t>();
 }
 
@@ -616,7 +666,10 @@ std::vector<std::optional<std::string>> PostgresStore::recordsOf(const std::vect
     std::vector<std::optional<std::string>> out(keys.size());
     if (keys.empty()) return out;
     const auto rows =
-        single([&](pqxx::transaction_base& tx) { return tx.exec_prepared(prepared("records_of", kRecordsOf), recordKeys(keys)); });
+        single([&](pqxx::transaction_base& tx) {
+            static const std::string sql = recordsAsked("$1");
+            return tx.exec_prepared(prepared("records_of", sql), recordKeys(keys));
+        });
     placeRecords(rows, rows.size(), 0, out);
     return out;
 }
@@ -627,11 +680,8 @@ ReadWithRecords PostgresStore::readWithRecords(Database db, const NodePath& path
     const std::string at = path.text();
     // The records' rows first (no path), then the leaves in their order.
     const auto rows = single([&](pqxx::transaction_base& tx) {
-        static const std::string sql = std::string("SELECT 0 AS part, t.i AS n, NULL::text, r.value "
-                                                   "FROM jsonb_array_elements($3::jsonb) WITH ORDINALITY AS t(e, i) "
-                                                   "JOIN records r ON r.kind = (t.e->>0) COLLATE \"C\" AND "
-                                                   "r.key = (t.e->>1) COLLATE \"C\" "
-                                                   "UNION ALL SELECT 1, ord, path, value FROM nodes WHERE db = $1 AND ") +
+        static const std::string sql = "SELECT 0 AS part, i AS n, NULL::text, value FROM (" + recordsAsked("$3") +
+                                       ") AS found(i, value) UNION ALL SELECT 1, ord, path, value FROM nodes WHERE db = $1 AND " +
                                        kSubtree + " ORDER BY part, n";
         return tx.exec_prepared(prepared("read_with_records", sql), static_cast<int>(db), at, recordKeys(keys));
     });

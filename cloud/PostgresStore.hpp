@@ -10,6 +10,7 @@
 
 namespace pqxx {
 class dbtransaction;
+class transaction_base;
 class result;
 } // namespace pqxx
 
@@ -32,7 +33,7 @@ namespace paw::cloud {
 // soon as that pass has run, in commit order, never twice.
 class PostgresStore final : public Store {
 public:
-    static constexpr int kSchemaVersion = 4;
+    static constexpr int kSchemaVersion = 5;
     // Every commit that logs a change notifies this channel.
     static constexpr const char* kChannel = "pawcloud_changes";
     static constexpr std::chrono::hours kChangesKept{7 * 24};
@@ -96,9 +97,11 @@ private:
     void holdOrder(pqxx::dbtransaction& tx);
     void holdNode(Database db, const NodePath& path);
     std::int64_t numbered(std::int64_t pending);
+    // The pending change's id, or none when the body needs a transaction.
+    std::optional<std::int64_t> withoutTransaction(const std::function<std::vector<Write>()>& body);
     void lockNodes(pqxx::dbtransaction& tx, const std::vector<Write>& writes);
     void apply(pqxx::dbtransaction& tx, const Write& write);
-    std::int64_t applyAlone(pqxx::dbtransaction& tx, const Write& write);
+    std::int64_t applyAlone(pqxx::transaction_base& tx, const Write& write);
     const std::string& prepared(const std::string& name, const std::string& sql);
     static Tree subtree(const pqxx::result& rows, std::size_t fromRow, int column, const NodePath& path,
                         const std::string& at);
@@ -109,6 +112,8 @@ private:
     // In a writing transaction's body; holding the change counter's row.
     bool writing_ = false;
     bool ordered_ = false;
+    // A writing body running before its transaction: any store call stops it.
+    bool deferred_ = false;
     std::function<void()> beforeCommit_;
     std::function<void()> committed_;
 };

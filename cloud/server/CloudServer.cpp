@@ -99,9 +99,10 @@ bool webLink(const std::string& link) {
     return true;
 }
 
-// One accepted connection as httplib reads it, beginning with what the event loop already read. It
-// reads ahead into a buffer: httplib takes a request's head a byte at a time, a system call each
-// without it.
+// One accepted connection as httplib reads it, beginning with what the event loop already read, on
+// a blocking descriptor whose reads and sends time out. It reads ahead into a buffer: httplib takes a
+// request's head a byte at a time, a system call each without it. An answer's head and body go out
+// in one send (flush), so the client wakes once for it.
 class PrefixedStream final : public httplib::Stream {
 public:
     PrefixedStream(Socket& socket, std::string prefix, int seconds)
@@ -109,8 +110,9 @@ public:
     bool is_readable() const override { return buffered() || socket_.pending() || wait(POLLIN); }
     bool is_writable() const override { return wait(POLLOUT); }
     ssize_t read(char* ptr, size_t size) override {
+        // What was written waits for no read (an interim "100 Continue").
+        if (!flush()) return -1;
         if (!buffered()) {
-            if (!socket_.pending() && !wait(POLLIN)) return -1;
             if (const auto r = receive(); r <= 0) return r;
         }
         const std::size_t n = std::min(size, in_.size() - at_);
@@ -119,8 +121,21 @@ public:
         return static_cast<ssize_t>(n);
     }
     ssize_t write(const char* ptr, size_t size) override {
-        if (!wait(POLLOUT)) return -1;
-        return socket_.send(ptr, size);
+        out_.append(ptr, size);
+        if (out_.size() >= kWriteBehind && !flush()) return -1;
+        return static_cast<ssize_t>(size);
+    }
+    // Sends what has been written; false when the connection has ended.
+    bool flush() {
+        std::size_t sent = 0;
+        while (sent < out_.size()) {
+            const auto r = socket_.send(out_.data() + sent, out_.size() - sent);
+            if (r <= 0) break;
+            sent += static_cast<std::size_t>(r);
+        }
+        const bool all = sent == out_.size();
+        out_.clear();
+        return all;
     }
     void get_remote_ip_and_port(std::string& ip, int& port) const override { address(true, ip, port); }
     void get_local_ip_and_port(std::string& ip, int& port) const override { address(false, ip, port); }
@@ -139,6 +154,7 @@ public:
 
 private:
     static constexpr std::size_t kReadAhead = 16 * 1024;
+    static constexpr std::size_t kWriteBehind = 64 * 1024;
     ssize_t receive() {
         in_.resize(kReadAhead);
         const auto r = socket_.receive(in_.data(), in_.size());
@@ -172,6 +188,7 @@ private:
     int fd_;
     std::string in_;
     std::size_t at_ = 0;
+    std::string out_;
     int seconds_;
 };
 
@@ -406,7 +423,8 @@ void CloudServer::serveConnection(Socket socket, std::string alreadyRead) {
     PrefixedStream stream(socket, std::move(alreadyRead), kRequestSeconds);
     for (;;) {
         bool closed = false;
-        if (stopping_ || !static_cast<Http&>(*http_).serve(stream, stopping_, closed) || closed) break;
+        const bool served = !stopping_ && static_cast<Http&>(*http_).serve(stream, stopping_, closed);
+        if (!stream.flush() || !served || closed) break;
         // The connection waits for its next request on the event loop, not on this thread, unless
         // it comes at once (a client's next call): two thread hand-offs a request saved.
         bool next = stream.pending();

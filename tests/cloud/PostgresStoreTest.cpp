@@ -230,6 +230,8 @@ TEST(PostgresStore, AWriteReplacesTheWholeSubtreeAndAnyLeafAboveIt) {
         {"a leaf over a subtree", {{"u/a", Tree{{"x", {{"p", 1}}}}}, {"u/a/x", 2}}, Tree{{"a", {{"x", 2}}}}},
         {"a subtree over a leaf", {{"u/a", 1}, {"u/a", Tree{{"x", 1}, {"y", {{"z", "w"}}}}}}, Tree{{"a", {{"x", 1}, {"y", {{"z", "w"}}}}}}},
         {"the same leaves again", {{"u/a", Tree{{"x", 1}}}, {"u/a", Tree{{"x", 1}}}}, Tree{{"a", {{"x", 1}}}}},
+        {"siblings whose keys begin alike", {{"u/a-b", 1}, {"u/a b", {{"x", 2}}}, {"u/a", 3}, {"u/a", nullptr}},
+         Tree{{"a-b", 1}, {"a b", {{"x", 2}}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -240,6 +242,61 @@ TEST(PostgresStore, AWriteReplacesTheWholeSubtreeAndAnyLeafAboveIt) {
         EXPECT_EQ(store->read(Database::Main, *NodePath::parse("u")), c.expected);
         EXPECT_EQ(store->lastChange(), static_cast<std::int64_t>(c.writes.size()));
     }
+}
+
+// Writers that read nothing write in one statement each: racing on one node, each write still
+// replaces it whole, and no reader sees the leaves of two writes mixed.
+TEST(PostgresStore, WritersRacingOnOneNodeLeaveItWholeAfterEachWrite) {
+    using cloud::Tree;
+    const std::string db = PgCluster::shared().createDatabase();
+    auto first = PostgresStore::open(db);
+    auto second = PostgresStore::open(db);
+    auto reader = PostgresStore::open(db);
+    ASSERT_TRUE(first && second && reader);
+    const Tree one{{"a", 1}, {"b", {{"c", 2}}}, {"d", 3}};
+    const Tree other{{"e", 4}, {"f", {{"g", 5}, {"h", 6}}}};
+    const auto node = *NodePath::parse("u/n");
+    constexpr int kWrites = 150;
+    auto writer = [&](PostgresStore& store, const Tree& value) {
+        for (int i = 0; i < kWrites; ++i)
+            store.write(Database::Main, node, value);
+    };
+    std::thread a(writer, std::ref(*first), one);
+    std::thread b(writer, std::ref(*second), other);
+    int mixed = 0;
+    for (int look = 0; look < kWrites; ++look) {
+        const Tree seen = reader->read(Database::Main, node);
+        if (!seen.is_null() && seen != one && seen != other) ++mixed;
+    }
+    a.join();
+    b.join();
+    EXPECT_EQ(mixed, 0);
+    const Tree last = reader->read(Database::Main, node);
+    EXPECT_TRUE(last == one || last == other) << last.dump();
+    EXPECT_EQ(reader->lastChange(), 2 * kWrites);
+}
+
+// A body that reads runs in a transaction, whatever was tried before it: counts raised from two
+// connections at once lose no raise.
+TEST(PostgresStore, ABodyThatReadsWritesWhatItReadInOneTransaction) {
+    const std::string db = PgCluster::shared().createDatabase();
+    auto first = PostgresStore::open(db);
+    auto second = PostgresStore::open(db);
+    ASSERT_TRUE(first && second);
+    const auto count = *NodePath::parse("u/count");
+    constexpr int kRaises = 60;
+    auto raise = [&](PostgresStore& store) {
+        for (int i = 0; i < kRaises; ++i)
+            store.transaction([&]() -> std::vector<cloud::Write> {
+                const cloud::Tree now = store.read(Database::Main, count);
+                return {{Database::Main, count, (now.is_number_integer() ? now.get<int>() : 0) + 1}};
+            });
+    };
+    std::thread a(raise, std::ref(*first));
+    std::thread b(raise, std::ref(*second));
+    a.join();
+    b.join();
+    EXPECT_EQ(first->read(Database::Main, count), 2 * kRaises);
 }
 
 TEST(PostgresStore, ARecordsAndNodeReadInOneStatementAnswersAsTheSeparateCalls) {
