@@ -1,10 +1,16 @@
 #pragma once
 
+#include "engine/math/Math.hpp"
+
+#include <string>
+
 namespace paw {
 class SocialAspectLogic;
 }
 
 namespace paw::engine {
+class Button;
+class GameObject;
 class Transform;
 class World;
 } // namespace paw::engine
@@ -13,6 +19,12 @@ namespace paw::scenes::home {
 
 // The social windows' layer: above the pet and the room's buttons, under the pet's speech.
 inline constexpr int kSocialOrder = 19;
+
+// A framed window, hidden until shown; its X in the top right corner hides it.
+engine::GameObject& window(engine::World& world, std::string name, engine::Transform& parent,
+                           engine::Vector2 size, std::string frame);
+engine::Button& closeButton(engine::World& world, engine::GameObject& window, engine::Vector2 size);
+void hideOnClick(engine::Button& button, engine::GameObject& window);
 
 // The friends meter at the outdoors' right edge: its fill, its marker with the count, and the
 // reward labels of the first three friends beside their steps.
