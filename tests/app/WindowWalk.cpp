@@ -67,4 +67,15 @@ void Walk::look(const std::string& shows) {
     expected.push_back(shows);
 }
 
+Walk invitedPlayerClaimsTheGift() {
+    Walk walk{17.5, "", {}};
+    walk.look("InviteFriendsInstructions_NOFF");
+    walk.tap("btn1", "SignInWindow_NOFF");
+    walk.tap("SignInFindSingInBtn");
+    walk.at += 5;
+    walk.look("checkMark2");
+    walk.tap("btn2", "giveInviteReward");
+    return walk;
+}
+
 } // namespace paw::test

@@ -31,4 +31,8 @@ struct Walk {
     void look(const std::string& shows);
 };
 
+// A player who came by a referral link, on the steps window at the home's start: signs in from
+// its first step and, once the new account's scene has reloaded, presses the snack button.
+Walk invitedPlayerClaimsTheGift();
+
 } // namespace paw::test
