@@ -157,15 +157,16 @@ void invitedWindows(World& world, Transform& canvas) {
     Transform& in = steps.transform();
     auto& guide = steps.addComponent<InviteFriendsInstructions>();
     ui::withFade(steps, 0.25f, true);
-    guide.mainTxt = &text(world, "mainTxt", in, {600, 110}, {0, 150}, 28, 14);
-    step(world, in, 30, guide.txtinstr1, guide.btnSignInTxt, guide.checkMark1, "1")
+    // Under the frame's header band.
+    guide.mainTxt = &text(world, "mainTxt", in, {640, 90}, {0, 100}, 26, 12);
+    step(world, in, -15, guide.txtinstr1, guide.btnSignInTxt, guide.checkMark1, "1")
         .onClick()
         .addListener(guide, [] {
             if (ReturnInfo* info = ReturnInfo::Instance()) info->notSignedInShow();
         });
     Ref<InviteFriendsInstructions> ref = &guide;
     engine::Button& snack =
-        step(world, in, -80, guide.txtinstr2, guide.btnGiveSnackTxt, guide.checkMark2, "2");
+        step(world, in, -125, guide.txtinstr2, guide.btnGiveSnackTxt, guide.checkMark2, "2");
     snack.onClick().addListener(guide, [ref] { ref->onClickSnack(); });
     guide.buttonSnack = &snack;
     guide.giveInviteRewardWindow = welcomeGift();

@@ -94,5 +94,19 @@ TEST_F(InviteWindow, SendInvitesSharesTheReferralLink) {
     EXPECT_FALSE(invite().dynamicLinkReq);
 }
 
+TEST_F(InviteWindow, AReferralLinkThatCouldNotBeMadeSaysSo) {
+    open();
+    for (int status : {CloudGet::LinkStatus::cancelled, CloudGet::LinkStatus::failed}) {
+        invite().onFailed->setActive(false);
+        invite().dynamicLinkReq = true;
+        CloudGet::deepLinkStatus = status;
+        game.frame();
+        EXPECT_TRUE(noticeShown(invite().onFailed)) << status;
+        EXPECT_FALSE(invite().dynamicLinkReq);
+        EXPECT_EQ(CloudGet::deepLinkStatus, CloudGet::LinkStatus::idle);
+    }
+    EXPECT_TRUE(game.deviceInfo().sharedTexts().empty());
+}
+
 } // namespace
 } // namespace paw::test
