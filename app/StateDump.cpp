@@ -14,6 +14,7 @@
 #include "engine/ui/VideoSurface.hpp"
 #include "engine/objects/World.hpp"
 #include "game/cloud/CloudGet.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 #include "platform/ads/HeadlessAdScreen.hpp"
 #include "platform/cloud/GameService.hpp"
 #include "platform/device/Device.hpp"
@@ -256,6 +257,7 @@ nlohmann::ordered_json leaderboardRecord(const platform::LeaderboardScreen& scre
 
 nlohmann::ordered_json cloudHubState() {
     const CloudGet* hub = CloudGet::instance;
+    ReturnInfo* info = ReturnInfo::Instance();
     return {{"cloudAppNull", *CloudGet::cloudAppNull},
             {"unixTime", *CloudGet::unixTime},
             {"unixTimeGot", *CloudGet::unixTimeGot},
@@ -272,6 +274,8 @@ nlohmann::ordered_json cloudHubState() {
             {"friendReqID", *CloudGet::friendReqID},
             {"friendReqName", *CloudGet::friendReqName},
             {"deepLinkStatus", *CloudGet::deepLinkStatus},
+            {"inviteCheck", *CloudGet::inviteCheck},
+            {"friendRewardsWaiting", info ? info->friendsMeter_GetfriendsMeterToClaim_Int() : 0},
             {"listenerPauseServerCloud", hub && hub->listenerPauseServerCloud},
             {"haveInternetOnLostFocus", !hub || hub->haveInternetOnLostFocus},
             {"hasInviteForWalk", *CloudGet::hasInviteForWalk},

@@ -66,6 +66,8 @@ public:
         int deepLinkStatus = 0;
         std::string deepLinkUrl;
         std::string dynamicUrlSaved;
+        int inviteCheck = 0;
+        int referalsDoneServerIntPass = 0;
     };
     static inline engine::StateField<&PerGame::instance> instance;
     // True from launch until the start-up check succeeds, and for the whole run when it fails.
@@ -291,6 +293,21 @@ public:
     void OnDynamicLink(const std::string& link);
     bool checkIfFriendIsAdded(const std::string& link) const;
     void resetdynamicUrlSavedString();
+
+    // ---- referral rewards (rewards/CloudGetReferrals.cpp) ----
+    struct InviteCheck {
+        static constexpr int idle = 0, cancelled = 1, failed = 2, noRecord = 3, newReferrals = 11,
+                             written = 9, nothingNew = 44;
+    };
+    // What the last referral check found (InviteCheck); the invite window polls it.
+    static inline engine::StateField<&PerGame::inviteCheck> inviteCheck;
+    // The referral count to write back once it is paid.
+    static inline engine::StateField<&PerGame::referalsDoneServerIntPass> referalsDoneServerIntPass;
+    void checkReferalInt();
+    void writeClaimedRewardToServer();
+    // Names the inviter of "dynamicLinkUrl" as the player's referred_by.
+    void saveRefferalIdReward();
+    void saveRefferId(const std::string& savedID);
 
     // ---- the account (account/CloudGetSignIn.cpp, CloudGetDelete.cpp) ----
     // A new player's record; only its name is written.

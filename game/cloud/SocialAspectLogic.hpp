@@ -241,6 +241,10 @@ private:
     void openKeyboard(int letter);
     // Counts the day's prank and sends it.
     void sendPrank(int refundOnFailure);
+    // The friend rewards taken when this hub last handed one on; while no other was taken since,
+    // that one is still on its way to the reward window and a second would pay twice.
+    int takenAtHandOn = -1;
+    bool friendRewardOnItsWay() const;
     bool gateOpen(bool closingRun) const;
     void createTutorialOverlay();
     // A player's action moves a running tutorial: pending steps stop, `step` follows after `delay`.

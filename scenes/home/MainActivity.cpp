@@ -33,6 +33,7 @@
 #include "scenes/home/hub/HomeSignInWarning.hpp"
 #include "scenes/home/hub/HomeSignIn.hpp"
 #include "scenes/home/social/HomeSocial.hpp"
+#include "scenes/home/social/HomeSocialInvite.hpp"
 #include "scenes/home/pet/HomeSpeech.hpp"
 #include "scenes/home/pet/HomeStartup.hpp"
 #include "scenes/home/care/HomeStats.hpp"
@@ -103,6 +104,7 @@ void buildMainActivity(engine::World& world) {
     // The crane game covers the coin counter's canvas: this home's, not the splash's of that name.
     buttons.cancelGames->CanvasCoins = coins.gameObject().parent();
     home::buildHomeStore(world, buttons, shelf, coins);
+    home::buildHomeSocialInvite(world, buttons, coins);
     home::buildHomeLevel(world, canvas.transform(), coins, buttons, stats, talk);
     const auto apparelCards = home::buildHomeApparelShop(world, buttons, coins);
     home::buildHomeYourRoom(world, canvas.transform(), buttons, shelf, coins, talk);

@@ -1,69 +1,12 @@
-#include "tests/app/RunApp.hpp"
-#include "tests/app/SavedData.hpp"
-#include "tests/app/WindowWalk.hpp"
+#include "tests/app/WindowPlaces.hpp"
 #include "tests/platform/window/SoftwareRendering.hpp"
-#include "tests/support/LayoutFindings.hpp"
-#include "tests/support/SanitizerBuild.hpp"
-#include "tests/support/ScriptedRun.hpp"
-#include "tests/support/TempFolder.hpp"
 
 #include "game/cloud/links/InviteLink.hpp"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
-#include <cstdlib>
-#include <fmt/format.h>
-#include <fstream>
 #include <string>
-#include <vector>
 
 namespace paw::test {
 namespace {
-
-// A morning the pet has no routine to miss.
-constexpr const char* kMorning = "2026-12-28T10:00:00Z";
-
-// Plays the walk in the window for the player in `data`, against the store in `temp`'s "cloud", with
-// `extra` options; each place shows what it must and passes the layout check, and no frame drew a
-// labelled panel. The dumps, one per place.
-std::vector<nlohmann::ordered_json> playInWindow(const TempFolder& temp, const std::filesystem::path& data,
-                                                 const Walk& walk, std::vector<std::string> extra) {
-    const std::filesystem::path script = data.string() + ".window-script";
-    if (!std::filesystem::exists(data)) playerWithoutRoutines(data);
-    std::ofstream(script) << walk.script;
-    std::vector<std::string> args{"--data-dir",   data.string(),
-                                  "--cloud",      (temp.path() / "cloud").string(),
-                                  "--script",     script.string(),
-                                  "--seconds",    fmt::format("{:.0f}", walk.at + 2),
-                                  "--seed",       "1",
-                                  "--clock",      kMorning,
-                                  "--dump-state", "--log-level",
-                                  "off"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    const Outcome o = run(args);
-    EXPECT_EQ(o.code, 0) << o.err;
-    std::vector<nlohmann::ordered_json> dumps = dumpsIn(o.out);
-    EXPECT_EQ(dumps.size(), walk.expected.size() + 1) << "a dump per place, and the last";
-    if (dumps.size() != walk.expected.size() + 1) return {};
-    for (size_t i = 0; i < walk.expected.size(); ++i) {
-        SCOPED_TRACE(walk.expected[i]);
-        EXPECT_TRUE(shownInDump(dumps[i]["objects"], walk.expected[i]));
-        EXPECT_EQ(layoutFindings(dumps[i]), "");
-    }
-    EXPECT_EQ(dumps.back()["labelledPanels"], nlohmann::json::array())
-        << dumps.back()["labelledPanels"].dump();
-    return dumps;
-}
-
-std::vector<nlohmann::ordered_json> playInWindow(const Walk& walk, std::vector<std::string> extra) {
-    TempFolder temp;
-    return playInWindow(temp, temp.path() / "data", walk, std::move(extra));
-}
-
-bool windowRunsHere() {
-    return std::getenv("DISPLAY") && !kSanitizerBuild;
-}
 
 // A signed-in player outdoors sees the friends meter, opens the add-friend preview and, with no
 // friends yet, the friend list's invite panel.

@@ -23,6 +23,14 @@ inline void returningPlayer(const std::filesystem::path& data) {
     prefs.save();
 }
 
+// The pet had a snack: the preference the pets' snacks count in.
+inline void snackGiven(const std::filesystem::path& data) {
+    auto db = platform::SaveDatabase::open(data);
+    platform::PreferenceStore prefs(*db);
+    prefs.setInt("snacks", 1);
+    prefs.save();
+}
+
 inline int savedInt(const std::filesystem::path& data, std::string_view key) {
     auto db = platform::SaveDatabase::open(data);
     return platform::SaveFile(*db).loadInt(key);

@@ -135,4 +135,15 @@ std::string sharedLink(const nlohmann::ordered_json& dump) {
     return text.substr(text.rfind('\n') + 1);
 }
 
+Walk invitedPlayerClaimsTheGift() {
+    Walk walk{17.5, "", {}};
+    walk.look("InviteFriendsInstructions_NOFF");
+    walk.tap("btn1", "SignInWindow_NOFF");
+    walk.tap("SignInFindSingInBtn");
+    walk.at += 5;
+    walk.look("checkMark2");
+    walk.tap("btn2", "giveInviteReward");
+    return walk;
+}
+
 } // namespace paw::test

@@ -50,5 +50,8 @@ Walk acceptInvite(double wait);
 void playerWithoutRoutines(const std::filesystem::path& data);
 // The link of the invite the dump's last shared text holds: its last line.
 std::string sharedLink(const nlohmann::ordered_json& dump);
+// A player who came by a referral link, on the steps window at the home's start: signs in from
+// its first step and, once the new account's scene has reloaded, presses the snack button.
+Walk invitedPlayerClaimsTheGift();
 
 } // namespace paw::test

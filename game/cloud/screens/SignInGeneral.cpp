@@ -8,6 +8,7 @@
 #include "game/cloud/screens/somethingWentWrongCall.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
+#include "game/core/hub/ReturnInfoKeys.hpp"
 
 namespace paw {
 
@@ -18,7 +19,6 @@ constexpr float kRestartAfterRestore = 0.5f;
 constexpr float kRestartDelay = 0.1f;
 // restoreSuccess while a restore runs: the scene reloads once it ends, so nothing closes before.
 constexpr int kRestoreRunning = 11;
-constexpr std::string_view kFriendsRewardKey = "friendsMeterFriendsReward";
 constexpr std::string_view kWindowOut = "out";
 
 bool inHome() {
@@ -69,7 +69,7 @@ bool SignInGeneral::handleCode(int code) {
 void SignInGeneral::onRestoreFinished() {
     invoke("restartScene", kRestartAfterRestore, [this] { restartScene(); });
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->saveListForRestore();
-    ReturnInfo::E3saveInt(kFriendsRewardKey, 0);
+    ReturnInfo::E3saveInt(keys::friendsMeterFriendsReward, 0);
 }
 
 void SignInGeneral::restartScene() {

@@ -65,9 +65,14 @@ void SocialAspectLogic::fillFriendRewardLabels() {
                            "x");
 }
 
+bool SocialAspectLogic::friendRewardOnItsWay() const {
+    const ReturnInfo* info = ReturnInfo::Instance();
+    return info && takenAtHandOn == info->friendRewardsTaken;
+}
+
 bool SocialAspectLogic::onNewRewardForNewFriendShow() {
     ReturnInfo* info = ReturnInfo::Instance();
-    if (!info || info->friendsMeter_GetfriendsMeterToClaim_Int() <= 0) {
+    if (!info || info->friendsMeter_GetfriendsMeterToClaim_Int() <= 0 || friendRewardOnItsWay()) {
         if (isMainActivity) updateFriendsMeter(false);
         return false;
     }
@@ -77,7 +82,8 @@ bool SocialAspectLogic::onNewRewardForNewFriendShow() {
 
 void SocialAspectLogic::showRewardFriendsNew() {
     ReturnInfo* info = ReturnInfo::Instance();
-    if (!info) return;
+    // The outdoors visit and a friend's arrival may both ask for the same reward.
+    if (!info || info->friendsMeter_GetfriendsMeterToClaim_Int() <= 0 || friendRewardOnItsWay()) return;
     const ReturnInfo::FriendReward reward =
         ReturnInfo::getFriendsRewardValue(info->friendsMeter_ClaimFriendsRewards_Int());
     if (FriendsMeter) {
@@ -86,8 +92,10 @@ void SocialAspectLogic::showRewardFriendsNew() {
             global->showSfxEffectVoidDelayed(kMagicPoof, &FriendsMeter->transform(), engine::Vector3::one(),
                                              FriendsMeter->transform().position(), kPoofAfter);
     }
-    if (mainButtonsLogic && mainButtonsLogic->cancelGames)
+    if (mainButtonsLogic && mainButtonsLogic->cancelGames) {
+        takenAtHandOn = info->friendRewardsTaken;
         mainButtonsLogic->cancelGames->showRewardPassRewardDelayStart(reward.id, reward.amount, kHandOnAfter);
+    }
     if (!isMainActivity) return;
     updateFriendsMeter(false);
     if (mainButtonsLogic) mainButtonsLogic->closeItemsForHouseFORCED();

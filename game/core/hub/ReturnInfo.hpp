@@ -313,18 +313,19 @@ public:
     // Adds a won reward to the crane lists (coins for ids 0 and 1, XP for -69); without a reward
     // it empties all three.
     void setCraneReward(int rewardID, int quantity, bool hasReward);
-    // Starts the wait for the next friends-meter reward.
-    // TODO(cloud): not built yet
-    void claimFriendsRewardCountDown() {}
-    // The reward of the friend numbered n, kept under the friend's id.
-    // TODO(cloud): not built yet
-    void friendsMeter_SetNewFriendRewards_Int(const std::string& /*friendId*/, int /*n*/) {}
+    // ---- the friends meter's rewards (ReturnInfoFriendRewards.cpp) ----
+    // The first waiting friend's reward was shown: it is taken and the waiting count falls, never
+    // below 0, so a later friend's reward still shows.
+    void claimFriendsRewardCountDown();
+    // How many friend rewards were taken in this run.
+    int friendRewardsTaken = 0;
+    // A new friend numbered n, kept under the friend's id; an id seen again takes its reward back.
+    void friendsMeter_SetNewFriendRewards_Int(const std::string& friendId, int n);
     // How many friends' rewards wait.
-    // TODO(cloud): not built yet
-    int friendsMeter_GetfriendsMeterToClaim_Int() { return 0; }
+    int friendsMeter_GetfriendsMeterToClaim_Int();
     // The number of the first friend whose reward waits; 1 when none does.
-    // TODO(cloud): not built yet
-    int friendsMeter_ClaimFriendsRewards_Int() { return 1; }
+    int friendsMeter_ClaimFriendsRewards_Int() const;
+    void clearFriendRewardsHolderForTesting();
     // What the friend numbered n brings: reward id 1 is coins, another id an item (ReturnInfoFriendRewards.cpp).
     struct FriendReward {
         int id = 0;

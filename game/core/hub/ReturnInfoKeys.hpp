@@ -102,6 +102,8 @@ inline constexpr std::string_view secretA = "secretA";
 inline constexpr std::string_view sleepStartedAt = "sleepStartedAt"; // + breed
 inline constexpr std::string_view serverUrl = "serverUrl";
 inline constexpr std::string_view friendRewardsHolder = "friendRewardsHolder";
+// How many friends' rewards wait on the meter.
+inline constexpr std::string_view friendsMeterFriendsReward = "friendsMeterFriendsReward";
 
 // Save file: vehicles and the real walk.
 inline std::string vehicleLevel(int vehicle) {

@@ -45,7 +45,9 @@ constexpr Vector2 kPreviewAt{0, -60};
 constexpr Vector2 kNoticeSize{620, 260};
 constexpr Vector2 kWideButton{300, 70};
 constexpr Vector2 kCloseSize{70, 70};
+} // namespace
 
+namespace {
 // A preview: what the action does, and its button handing on to the hub, which closes the window.
 // The copy sits on the hub; its frame stands lower, clear of the pet's speech at the top.
 engine::Prefab preview(std::string name, std::string title, std::string sprite) {
@@ -172,7 +174,7 @@ void friendWindows(World& world, Transform& canvas, SocialAspectLogic& social) {
     social.sendFirstInviteTxt = &ui::shrinkToFit(
         ui::label(world, "sendFirstInviteTxt", none.transform(), {760, 140}, {0, 100}, ui::kInkColor, 32),
         18);
-    sendInviteButton(world, none.transform(), social, {0, -120});
+    sendInviteButton(world, none.transform(), social, {-170, -120});
     social.SendFirstInvite_NOFF = &none;
 
     GameObject& choose = panel(world, "SelectAfriend_NOFF", in);
@@ -203,7 +205,7 @@ void friendWindows(World& world, Transform& canvas, SocialAspectLogic& social) {
     GameObject& rewards = panel(world, "sendInvitesReward_NOFF", in);
     social.SocialInfoTxt = &ui::shrinkToFit(
         ui::label(world, "SocialInfoTxt", rewards.transform(), {760, 220}, {0, 80}, ui::kInkColor, 28), 16);
-    sendInviteButton(world, rewards.transform(), social, {0, -140});
+    sendInviteButton(world, rewards.transform(), social, {-170, -140});
     social.sendInvitesReward_NOFF = &rewards;
     social.FriendsWindow_NOFF = &list;
 
