@@ -141,12 +141,17 @@ void TextPainter::drawCentred(const std::string& text, const SDL_FRect& box, int
     if (!r) return;
     SDL_Rect clip{static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.w),
                   static_cast<int>(box.h)};
+    // Within a clip the frame set already, which comes back after.
+    SDL_Rect outer;
+    SDL_RenderGetClipRect(renderer_, &outer);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_IntersectRect(&clip, &outer, &clip);
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_FRect dest{std::round(box.x + (box.w - static_cast<float>(r->width)) / 2),
                    std::round(box.y + (box.h - static_cast<float>(r->height)) / 2),
                    static_cast<float>(r->width), static_cast<float>(r->height)};
     SDL_RenderCopyF(renderer_, r->texture.get(), nullptr, &dest);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
 }
 
 int TextPainter::lineWidth(const std::string& text, int pixelSize) {
