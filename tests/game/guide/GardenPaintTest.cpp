@@ -19,9 +19,10 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
 
-// The garden of a returning player, frame after frame as its butterflies fly over the flowers and
-// under the hub's buttons: each frame taken from the kept picture with its patches drawn again is
-// the frame drawn in full, byte for byte, and most frames come from the kept picture.
+// The garden of a returning player, frame after frame from the room before it, through the switch,
+// and as its butterflies fly over the flowers and under the hub's buttons: each frame taken from
+// the kept picture with its patches drawn again is the frame drawn in full, byte for byte, and
+// most frames come from the kept picture.
 TEST(GardenPaint, ButterfliesPassingUnderTheButtonsKeepEveryPixel) {
     MemoryScreen keptScreen(kWidth, kHeight), fullScreen(kWidth, kHeight);
     ASSERT_NE(keptScreen.renderer, nullptr) << SDL_GetError();
@@ -34,13 +35,12 @@ TEST(GardenPaint, ButterfliesPassingUnderTheButtonsKeepEveryPixel) {
     answerTheGate(run.preferences(), 30);
     run.pastTheTutorial();
     run.setScreenSize(kWidth, kHeight);
-    run.runUntil(30);
-    const auto* rooms = run.world().find(SwitchHousesLogic::objectName)->getComponent<SwitchHousesLogic>();
-    ASSERT_EQ(rooms->getHousePosition(), SwitchHousesLogic::roomCount) << "in the garden";
+    // From the room before it, so the kept picture goes through the switch.
+    run.runUntil(24);
     platform::SdlRenderer kept(keptScreen.renderer, PAW_SOURCE_ASSETS);
     platform::SdlRenderer full(fullScreen.renderer, PAW_SOURCE_ASSETS);
     full.setKeepingStill(false);
-    constexpr int kFrames = 180;
+    constexpr int kFrames = 480;
     int reused = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
         run.runner().frame();
@@ -52,7 +52,9 @@ TEST(GardenPaint, ButterfliesPassingUnderTheButtonsKeepEveryPixel) {
         ASSERT_TRUE(fromKept && drawn);
         ASSERT_EQ(std::memcmp(fromKept->rgba(), drawn->rgba(), 4 * size_t(kWidth) * kHeight), 0) << "frame " << frame;
     }
-    EXPECT_GT(reused, kFrames * 3 / 4);
+    const auto* rooms = run.world().find(SwitchHousesLogic::objectName)->getComponent<SwitchHousesLogic>();
+    EXPECT_EQ(rooms->getHousePosition(), SwitchHousesLogic::roomCount) << "in the garden";
+    EXPECT_GT(reused, kFrames / 2);
 }
 
 } // namespace
