@@ -1,6 +1,6 @@
 // The photos: a memory's 1920 x 1080 JPEG decoded into the picture its sprite shows, and one
 // frame of the screen read back from the renderer and written as the PNG the player keeps, and
-// the read-back alone.
+// the read-back alone; and the photo's copies as the game picks it up.
 #include "bench/BenchScreen.hpp"
 #include "platform/window/FramePixels.hpp"
 #include "platform/window/PictureSprites.hpp"
@@ -35,6 +35,20 @@ void BM_DecodeMemoryPhotoIntoSprite(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DecodeMemoryPhotoIntoSprite)->Unit(benchmark::kMillisecond);
+
+// A photo of the screen picked up as the game takes it: kept, shown by its sprite and handed to the
+// writer of the file it shares, each its own copy of the picture.
+void BM_PickUpPhoto(benchmark::State& state) {
+    const Screenshot answer = Screenshot::filled(1280, 720, {90, 140, 200, 255});
+    PictureSprites pictures;
+    for (auto _ : state) {
+        const Screenshot captured = answer;
+        pictures.put("picture:photo", captured);
+        const Screenshot written = captured;
+        benchmark::DoNotOptimize(written.rgba());
+    }
+}
+BENCHMARK(BM_PickUpPhoto)->Unit(benchmark::kMillisecond);
 
 // The pixels of a window on a desktop of 24-bit colour, which the photo's RGBA is converted from.
 constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;

@@ -3,6 +3,7 @@
 #include "platform/window/LookHash.hpp"
 #include "platform/window/SdlDraw.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace paw::platform {
@@ -17,13 +18,13 @@ void PaintGate::begin(int width, int height, bool skipping) {
     skipped_ = 0;
     covered_ = false;
     drawn_.clear();
-    marks_ = nullptr;
+    patches_ = nullptr;
     heldLast_ = false;
     clip_.reset();
 }
 
 bool PaintGate::shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_t look,
-                      std::optional<SDL_FRect> reach) {
+                      std::optional<SDL_FRect> reach, bool exact) {
     const size_t at = next_++;
     heldLast_ = false;
     if (!skipping_) return true;
@@ -35,17 +36,21 @@ bool PaintGate::shows(const SDL_FRect& box, int alpha, bool opaque, std::uint64_
             covered_ = true;
         }
         const std::uint64_t key = (LookHash() << look << box << alpha << opaque << changed).value();
-        drawn_.push_back({key, withMargin(changed), visible, look == kChanging});
+        drawn_.push_back({key, withMargin(changed), visible, look == kChanging, exact});
         return false;
     }
     if (at < coveredBefore_ || !visible) {
         ++skipped_;
         return false;
     }
-    if (!marks_) return true;
-    const bool marked = at < marks_->size() && (*marks_)[at];
-    heldLast_ = marked != mark_ && held_;
-    return marked == mark_;
+    if (patches_) {
+        lastReach_ = withMargin(changed);
+        lastExact_ = at < drawn_.size() && drawn_[at].exact;
+        heldLast_ = std::none_of(patches_->begin(), patches_->end(),
+                                 [&](const SDL_Rect& patch) { return touches(patch, lastReach_); });
+        return !heldLast_;
+    }
+    return true;
 }
 
 // Both as given and on whole pixels, as a copy at its own size lands.

@@ -1,5 +1,7 @@
 #include "platform/window/ScaledSprites.hpp"
 
+#include <utility>
+
 namespace paw::platform {
 
 namespace {
@@ -7,19 +9,26 @@ namespace {
 constexpr int kMostPixels = 1024 * 1024;
 // Copies kept for one name: a picture is rarely shown at more sizes and tints at once.
 constexpr size_t kCopiesKept = 3;
-constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
 bool sameTint(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 } // namespace
 
-ScaledSprites::Copy* ScaledSprites::find(const std::string& name, int w, int h, SDL_Color tint) {
+const ScaledSprites::Copy* ScaledSprites::find(const std::string& name, int w, int h, SDL_Color tint) const {
     auto it = held_.find(name);
     if (it == held_.end()) return nullptr;
-    for (Copy& copy : it->second.copies)
+    for (const Copy& copy : it->second.copies)
         if (copy.w == w && copy.h == h && sameTint(copy.tint, tint)) return &copy;
     return nullptr;
+}
+
+ScaledSprites::Copy* ScaledSprites::find(const std::string& name, int w, int h, SDL_Color tint) {
+    return const_cast<Copy*>(std::as_const(*this).find(name, w, h, tint));
+}
+
+bool ScaledSprites::holds(const std::string& name, int w, int h, SDL_Color tint) const {
+    return find(name, w, h, tint) != nullptr;
 }
 
 SDL_Texture* ScaledSprites::keep(Held& held, SdlTexture made, int w, int h, SDL_Color tint) {

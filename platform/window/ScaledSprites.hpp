@@ -15,6 +15,8 @@ namespace paw::platform {
 // in two panels) keeps a copy at each, so its copies do not replace each other every frame.
 class ScaledSprites {
 public:
+    static constexpr SDL_Color kUntinted{255, 255, 255, 255};
+
     explicit ScaledSprites(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     // The picture at w x h pixels, or null while that size is not settled (draw the original then).
@@ -23,6 +25,8 @@ public:
     // a tinted copy is several times slower than a plain one, and the pixels come out the same.
     SDL_Texture* tinted(const std::string& name, SDL_Texture* original, int w, int h, SDL_Color tint);
 
+    // Whether the copy at w x h in that tint is made already, so asking for it changes nothing.
+    bool holds(const std::string& name, int w, int h, SDL_Color tint) const;
     // Its copies go with the picture.
     void forget(const std::string& name) { held_.erase(name); }
 
@@ -37,6 +41,7 @@ private:
         int askedW = 0, askedH = 0; // the size of the last draw
     };
     Copy* find(const std::string& name, int w, int h, SDL_Color tint);
+    const Copy* find(const std::string& name, int w, int h, SDL_Color tint) const;
     SDL_Texture* keep(Held& held, SdlTexture made, int w, int h, SDL_Color tint);
     // `original` drawn into a new w x h picture in the colours it has, or tinted.
     SdlTexture redraw(SDL_Texture* original, int w, int h, SDL_ScaleMode sampling, SDL_Color tint);

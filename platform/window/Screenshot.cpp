@@ -21,7 +21,7 @@ std::optional<Screenshot> Screenshot::capture(SDL_Renderer* renderer) {
 std::optional<Screenshot> Screenshot::capture(SDL_Renderer* renderer, int width, int height) {
     Screenshot shot(width, height);
     const SDL_Rect area{0, 0, width, height};
-    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, shot.rgba_.data(), 4 * width) != 0) {
+    if (SDL_RenderReadPixels(renderer, &area, SDL_PIXELFORMAT_RGBA32, shot.pixels().data(), 4 * width) != 0) {
         spdlog::error("Screenshot.capture: cannot read the frame back ({})", SDL_GetError());
         return std::nullopt;
     }
@@ -32,7 +32,7 @@ std::optional<Screenshot> Screenshot::converted(int width, int height, std::uint
                                                 int pitch) {
     if (width <= 0 || height <= 0) return std::nullopt;
     Screenshot shot(width, height);
-    if (SDL_ConvertPixels(width, height, format, pixels, pitch, SDL_PIXELFORMAT_RGBA32, shot.rgba_.data(),
+    if (SDL_ConvertPixels(width, height, format, pixels, pitch, SDL_PIXELFORMAT_RGBA32, shot.pixels().data(),
                           4 * width) != 0)
         return std::nullopt;
     return shot;
@@ -57,7 +57,7 @@ std::optional<Screenshot> Screenshot::fromSurface(SDL_Surface* surface) {
     const size_t row = 4 * size_t(rgba->w);
     for (int y = 0; y < rgba->h; ++y)
         std::copy_n(rows + size_t(y) * size_t(rgba->pitch), row,
-                    picture.rgba_.begin() + std::ptrdiff_t(y * row));
+                    picture.pixels().begin() + std::ptrdiff_t(y * row));
     return picture;
 }
 
@@ -71,15 +71,15 @@ Screenshot Screenshot::filled(int width, int height, std::array<std::uint8_t, 4>
     row.reserve(4 * size_t(shot.width_));
     for (int x = 0; x < shot.width_; ++x)
         row.insert(row.end(), rgba.begin(), rgba.end());
-    shot.rgba_.reserve(row.size() * size_t(shot.height_));
+    shot.pixels().reserve(row.size() * size_t(shot.height_));
     for (int y = 0; y < shot.height_; ++y)
-        shot.rgba_.insert(shot.rgba_.end(), row.begin(), row.end());
+        shot.pixels().insert(shot.pixels().end(), row.begin(), row.end());
     return shot;
 }
 
 bool Screenshot::savePng(const std::filesystem::path& file) const {
     // The surface only borrows the pixels; the PNG is written before they go.
-    SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_.data()), width_,
+    SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba_->data()), width_,
                                                           height_, 32, 4 * width_, SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), file.string().c_str()) != 0) {
         spdlog::error("Screenshot.savePng: cannot write {} ({})", file.string(), IMG_GetError());
@@ -99,12 +99,13 @@ size_t byteOf(int x, int y, int width, size_t size) {
 
 std::array<std::uint8_t, 4> Screenshot::pixel(int x, int y) const {
     std::array<std::uint8_t, 4> rgba;
-    std::copy_n(rgba_.begin() + std::ptrdiff_t(byteOf(x, y, width_, rgba_.size())), 4, rgba.begin());
+    std::copy_n(rgba_->begin() + std::ptrdiff_t(byteOf(x, y, width_, rgba_->size())), 4, rgba.begin());
     return rgba;
 }
 
 void Screenshot::setPixel(int x, int y, std::array<std::uint8_t, 4> rgba) {
-    std::copy_n(rgba.begin(), 4, rgba_.begin() + std::ptrdiff_t(byteOf(x, y, width_, rgba_.size())));
+    std::vector<std::uint8_t>& own = pixels();
+    std::copy_n(rgba.begin(), 4, own.begin() + std::ptrdiff_t(byteOf(x, y, width_, own.size())));
 }
 
 Screenshot Screenshot::block(int x, int y, int width, int height) const {
@@ -119,10 +120,10 @@ Screenshot Screenshot::block(int x, int y, int width, int height) const {
     Screenshot out(0, 0);
     out.width_ = width;
     out.height_ = height;
-    out.rgba_.reserve(4 * size_t(width) * size_t(height));
+    out.pixels().reserve(4 * size_t(width) * size_t(height));
     for (int row = y; row < y + height; ++row) {
-        const auto from = rgba_.begin() + std::ptrdiff_t(4 * (size_t(row) * size_t(width_) + size_t(x)));
-        out.rgba_.insert(out.rgba_.end(), from, from + std::ptrdiff_t(4 * size_t(width)));
+        const auto from = rgba_->begin() + std::ptrdiff_t(4 * (size_t(row) * size_t(width_) + size_t(x)));
+        out.pixels().insert(out.pixels().end(), from, from + std::ptrdiff_t(4 * size_t(width)));
     }
     return out;
 }
@@ -136,8 +137,8 @@ void Screenshot::putBlock(const Screenshot& source, int x, int y) {
     for (int row = top; row < bottom; ++row) {
         const size_t from = 4 * (size_t(row - y) * size_t(source.width_) + size_t(left - x));
         const size_t to = 4 * (size_t(row) * size_t(width_) + size_t(left));
-        std::copy_n(source.rgba_.begin() + std::ptrdiff_t(from), rowBytes,
-                    rgba_.begin() + std::ptrdiff_t(to));
+        std::copy_n(source.rgba_->begin() + std::ptrdiff_t(from), rowBytes,
+                    pixels().begin() + std::ptrdiff_t(to));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,18 +45,26 @@ public:
     // Writes `source` with its top-left at (x, y); what falls outside is left out.
     void putBlock(const Screenshot& source, int x, int y);
     // Rows from the top, 4 bytes a pixel.
-    const std::uint8_t* rgba() const { return rgba_.data(); }
+    const std::uint8_t* rgba() const { return rgba_->data(); }
 
 private:
     Screenshot(int width, int height)
-        : width_(width), height_(height), rgba_(4 * size_t(width) * size_t(height)) {}
+        : width_(width), height_(height),
+          rgba_(std::make_shared<std::vector<std::uint8_t>>(4 * size_t(width) * size_t(height))) {}
+    // The pixels to write: this picture's own, copied first while another copy still shares them.
+    std::vector<std::uint8_t>& pixels() {
+        if (rgba_.use_count() > 1) rgba_ = std::make_shared<std::vector<std::uint8_t>>(*rgba_);
+        return *rgba_;
+    }
 
     // Pixels of any format, as R, G, B, A bytes; nullopt when SDL cannot convert them.
     static std::optional<Screenshot> fromSurface(SDL_Surface* surface);
 
     int width_;
     int height_;
-    std::vector<std::uint8_t> rgba_;
+    // Copies of a picture share its pixels until one of them writes: a photo shown, kept and
+    // written is one buffer, not three.
+    std::shared_ptr<std::vector<std::uint8_t>> rgba_;
 };
 
 } // namespace paw::platform

@@ -35,7 +35,7 @@ engine::Color groundColor() {
 
 struct SdlRenderer::Painters {
     Painters(SDL_Renderer* renderer, std::filesystem::path assets)
-        : texts(renderer), sprites(renderer, std::move(assets), texts, gate), videos(renderer),
+        : gate(renderer), texts(renderer), sprites(renderer, std::move(assets), texts, gate), videos(renderer),
           world(sprites, videos, gate), ui(renderer, sprites, texts, videos, gate), still(renderer) {}
 
     PaintGate gate;
@@ -71,20 +71,27 @@ void SdlRenderer::paint(engine::World& world) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     painters_->videos.prune();
     painters_->sprites.beginFrame();
-    const engine::Color ground = groundColor();
-    const auto clear = [this, ground] {
-        setDrawColor(renderer_, ground);
-        SDL_RenderClear(renderer_);
-    };
-    walk(width, height, clear, [&] {
+    walk(width, height, groundColor(), [&] {
         painters_->world.paint(world, height);
         painters_->ui.paint(world, height);
         paintParticles(world, height);
-    }, keepingStill_ ? &painters_->still : nullptr, (LookHash() << ground).value());
+    }, keepingStill_ ? &painters_->still : nullptr);
 }
 
-void SdlRenderer::walk(int width, int height, const std::function<void()>& clear,
-                       const std::function<void()>& layers, StillFrame* still, std::uint64_t ground) {
+// The clear's own pixels, as a clear of the whole screen writes them.
+void SdlRenderer::clear(engine::Color ground, const std::vector<SDL_Rect>* patches) {
+    setDrawColor(renderer_, ground);
+    if (!patches) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(renderer_, patches->data(), static_cast<int>(patches->size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRenderer::walk(int width, int height, engine::Color ground, const std::function<void()>& layers,
+                       StillFrame* still) {
     PaintGate& gate = painters_->gate;
     gate.begin(width, height, skipping_);
     if (gate.measuring()) {
@@ -92,22 +99,19 @@ void SdlRenderer::walk(int width, int height, const std::function<void()>& clear
         gate.startDrawing();
     }
     const StillFrame::Use use = still && gate.skipping()
-                                    ? still->plan(gate.drawn(), gate.firstUncovered(), width, height, ground)
+                                    ? still->plan(gate.drawn(), gate.firstUncovered(), gate.covered(), width,
+                                                  height, (LookHash() << ground).value())
                                     : StillFrame::Use::None;
     stillDraws_ = use == StillFrame::Use::Reuse ? static_cast<size_t>(std::ranges::count(still->kept(), true)) : 0;
     if (use == StillFrame::Use::Reuse) {
         still->show();
+        if (!gate.covered()) clear(ground, &still->patches());
+        gate.drawPatches(&still->patches());
     } else if (!gate.covered()) {
-        clear();
+        clear(ground);
     }
-    if (use == StillFrame::Use::Capture) {
-        gate.drawOnly(&still->kept(), true, false);
-        layers();
-        still->capture();
-        gate.startDrawing();
-    }
-    if (use != StillFrame::Use::None) gate.drawOnly(&still->kept(), false, use == StillFrame::Use::Reuse);
     layers();
+    if (use == StillFrame::Use::Capture) still->capture();
 }
 
 std::optional<Screenshot> SdlRenderer::paintCamera(engine::World& world, const engine::Camera& camera) {
@@ -125,11 +129,8 @@ std::optional<Screenshot> SdlRenderer::paintCamera(engine::World& world, const e
     }
     const bool solid = camera.clearFlags() == engine::Camera::ClearFlags::SolidColor;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    const auto clear = [&] {
-        setDrawColor(renderer_, solid ? camera.backgroundColor() : engine::Color::clear());
-        SDL_RenderClear(renderer_);
-    };
-    walk(target->width, target->height, clear, [&] { painters_->ui.paint(world, target->height, &camera); });
+    walk(target->width, target->height, solid ? camera.backgroundColor() : engine::Color::clear(),
+         [&] { painters_->ui.paint(world, target->height, &camera); });
     std::optional<Screenshot> shot = Screenshot::capture(renderer_, target->width, target->height);
     SDL_SetRenderTarget(renderer_, previous);
     return shot;
@@ -149,10 +150,14 @@ void SdlRenderer::paintParticles(const engine::World& world, int screenHeight) {
             const auto alpha = static_cast<Uint8>(std::clamp(p.color.a * left, 0.0f, 1.0f) * 255);
             const SDL_FRect box{at.x - side / 2, static_cast<float>(screenHeight) - at.y - side / 2, side,
                                 side};
-            if (!painters_->gate.shows(box, alpha, false, (LookHash() << p.color).value())) continue;
-            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(p.color.r * 255),
-                                   static_cast<Uint8>(p.color.g * 255), static_cast<Uint8>(p.color.b * 255), alpha);
-            SDL_RenderFillRectF(renderer_, &box);
+            if (!painters_->gate.shows(box, alpha, false, (LookHash() << p.color).value(), std::nullopt, true))
+                continue;
+            painters_->gate.draw([&] {
+                SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(p.color.r * 255),
+                                       static_cast<Uint8>(p.color.g * 255), static_cast<Uint8>(p.color.b * 255),
+                                       alpha);
+                SDL_RenderFillRectF(renderer_, &box);
+            });
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Math.hpp"
 #include "platform/window/Screenshot.hpp"
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Rect;
 
 namespace paw::engine {
 class Camera;
@@ -56,11 +58,12 @@ public:
 
 private:
     // The layers twice over, when skipping: first to find what covers the screen, then to draw;
-    // the picture is cleared in between unless it is covered.
-    // With `still`, what stayed the same comes from its picture, kept while `ground`, the look of
-    // what the clear leaves, stays the same.
-    void walk(int width, int height, const std::function<void()>& clear, const std::function<void()>& layers,
-              StillFrame* still = nullptr, std::uint64_t ground = 0);
+    // the picture is cleared to `ground` in between unless it is covered.
+    // With `still`, what stayed the same comes from its picture, kept while the ground stays the same.
+    void walk(int width, int height, engine::Color ground, const std::function<void()>& layers,
+              StillFrame* still = nullptr);
+    // The whole screen, or only the patches.
+    void clear(engine::Color ground, const std::vector<SDL_Rect>* patches = nullptr);
     void paintParticles(const engine::World& world, int screenHeight);
     struct Painters;
     SDL_Renderer* renderer_;

@@ -107,7 +107,7 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
         if (!sprite.empty() && labelledPanels_.insert(sprite).second)
             spdlog::warn("SpritePainter.draw: no picture for the sprite {}, drawn as a labelled panel", sprite);
         if (gate_.shows(shown, alpha, alpha == 255, (LookHash() << sprite << look.color).value()))
-            drawPanel(sprite, shown, look.color);
+            gate_.draw([&] { drawPanel(sprite, shown, look.color); });
         return;
     }
     // A picture that is not blended shows whatever its alpha.
@@ -126,13 +126,7 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
         const float across = std::hypot(shown.w, shown.h);
         reach = SDL_FRect{shown.x + (shown.w - across) / 2, shown.y + (shown.h - across) / 2, across, across};
     }
-    const bool drawn = gate_.shows(shown, blend == SDL_BLENDMODE_NONE ? 255 : alpha, opaque, looks, reach);
-    // One the frame copies from the kept picture asks for its copy all the same, so the copies are
-    // made as when it is drawn and the pictures drawn next look the same either way.
-    if (!drawn && !gate_.heldByStill()) return;
     const bool solid = opaque && gate_.skipping();
-    auto flip = static_cast<SDL_RendererFlip>((look.flipX ? SDL_FLIP_HORIZONTAL : 0) |
-                                              (look.flipY ? SDL_FLIP_VERTICAL : 0));
     // A whole picture on whole pixels is copied from its copy at that size; the device's pictures
     // change as they are taken, so they are always drawn from their own texture.
     const SDL_Rect pixels{static_cast<int>(std::lround(shown.x)), static_cast<int>(std::lround(shown.y)),
@@ -140,6 +134,16 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     const bool steady = fill >= 1 && !PictureSprites::isPictureName(sprite);
     // Copied without blending, the tint can live in the copy itself.
     const SDL_Color tint{colorByte(look.color.r), colorByte(look.color.g), colorByte(look.color.b), 255};
+    // Only a copy one to one comes out the same in part as whole; a scaled, turned or flipped one
+    // is drawn whole or not at all.
+    const bool exact = steady && look.angle == 0 && !look.flipX && !look.flipY && gate_.measuring() &&
+                       scaled_.holds(sprite, pixels.w, pixels.h, solid ? tint : ScaledSprites::kUntinted);
+    const bool drawn = gate_.shows(shown, blend == SDL_BLENDMODE_NONE ? 255 : alpha, opaque, looks, reach, exact);
+    // One the frame copies from the kept picture asks for its copy all the same, so the copies are
+    // made as when it is drawn and the pictures drawn next look the same either way.
+    if (!drawn && !gate_.heldByStill()) return;
+    auto flip = static_cast<SDL_RendererFlip>((look.flipX ? SDL_FLIP_HORIZONTAL : 0) |
+                                              (look.flipY ? SDL_FLIP_VERTICAL : 0));
     SDL_Texture* copy = !steady ? nullptr
                         : solid ? scaled_.tinted(sprite, texture, pixels.w, pixels.h, tint)
                                 : scaled_.at(sprite, texture, pixels.w, pixels.h);
@@ -147,7 +151,7 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     if (copy) {
         setTextureTint(copy, solid ? engine::Color::white() : look.color);
         const Unblended copied(copy, solid);
-        SDL_RenderCopyEx(renderer_, copy, nullptr, &pixels, -look.angle, nullptr, flip);
+        gate_.draw([&] { SDL_RenderCopyEx(renderer_, copy, nullptr, &pixels, -look.angle, nullptr, flip); });
         return;
     }
     int w = 0, h = 0;
@@ -162,7 +166,7 @@ void SpritePainter::draw(const std::string& sprite, const SDL_FRect& box, const 
     }
     setTextureTint(texture, look.color);
     const Unblended copied(texture, solid);
-    SDL_RenderCopyExF(renderer_, texture, &source, &shown, -look.angle, nullptr, flip);
+    gate_.draw([&] { SDL_RenderCopyExF(renderer_, texture, &source, &shown, -look.angle, nullptr, flip); });
 }
 
 void SpritePainter::drawPanel(const std::string& sprite, const SDL_FRect& box, engine::Color color) {

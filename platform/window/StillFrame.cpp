@@ -3,83 +3,141 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 
 namespace paw::platform {
 
 namespace {
-// Below this share of the screen the copy of the picture costs about what it saves.
-constexpr double kLeastShare = 0.5;
+// Past this share of the screen drawn again, the copy of the picture costs about what it saves.
+constexpr double kMostPatched = 0.5;
 // A draw joins the picture once it stayed the same for this many frames, so one that changes every
 // few frames does not make the picture again each time.
 constexpr int kSteadyFrames = 3;
-// A new picture leaves out what lies within this share of the screen's height of a draw that
-// changes by itself: a butterfly flying over the flowers would otherwise make the picture again
-// each time it reaches one.
-constexpr float kMovingRoom = 0.05f;
-// A picture that still holds is made again only when it would hold this much more of the screen.
+// A picture that still holds is made again only when a new one would draw this much less of the
+// screen again each frame.
 constexpr double kGainWorthMaking = 0.1;
 
-bool overlap(const SDL_FRect& a, const SDL_FRect& b) {
+// The screen's pixels a reach may touch.
+SDL_Rect pixelsOf(const SDL_FRect& r, int width, int height) {
+    const int left = std::max(0, static_cast<int>(std::floor(r.x)));
+    const int top = std::max(0, static_cast<int>(std::floor(r.y)));
+    const int right = std::min(width, static_cast<int>(std::ceil(r.x + r.w)));
+    const int bottom = std::min(height, static_cast<int>(std::ceil(r.y + r.h)));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+bool meet(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-SDL_FRect grown(const SDL_FRect& r, float by) {
-    return {r.x - by, r.y - by, r.w + 2 * by, r.h + 2 * by};
+bool holdsWhole(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect around(const SDL_Rect& a, const SDL_Rect& b) {
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+// Patches that meet become one, so no pixel is drawn into twice.
+bool join(std::vector<SDL_Rect>& patches) {
+    for (size_t a = 0; a < patches.size(); ++a)
+        for (size_t b = a + 1; b < patches.size(); ++b)
+            if (meet(patches[a], patches[b])) {
+                patches[a] = around(patches[a], patches[b]);
+                patches.erase(patches.begin() + static_cast<std::ptrdiff_t>(b));
+                return true;
+            }
+    return false;
 }
 } // namespace
 
-std::vector<bool> StillFrame::sortOut(const std::vector<PaintGate::Drawn>& draws, size_t from,
-                                      const std::function<bool(size_t)>& steady, float room) const {
-    std::vector<bool> kept(draws.size(), false);
-    std::vector<SDL_FRect> live;
-    for (size_t i = from; i < draws.size(); ++i) {
-        const PaintGate::Drawn& d = draws[i];
-        if (!d.shows) continue;
-        const bool clear = std::none_of(live.begin(), live.end(), [&](const SDL_FRect& r) { return overlap(r, d.reach); });
-        const bool still = !d.changing && steady(i);
-        if (clear && still)
-            kept[i] = true;
-        else
-            live.push_back(still ? d.reach : grown(d.reach, room));
+std::vector<SDL_Rect> StillFrame::patchesFor(const std::vector<PaintGate::Drawn>& draws, size_t from,
+                                             const std::vector<bool>& kept, std::vector<SDL_Rect> stale) const {
+    std::vector<SDL_Rect> patches = std::move(stale);
+    for (size_t i = from; i < draws.size(); ++i)
+        if (const SDL_Rect r = pixelsOf(draws[i].reach, width_, height_);
+            draws[i].shows && !kept[i] && r.w > 0 && r.h > 0)
+            patches.push_back(r);
+    for (bool grew = true; grew;) {
+        while (join(patches)) {
+        }
+        grew = false;
+        for (size_t i = from; i < draws.size(); ++i) {
+            if (!draws[i].shows || draws[i].exact) continue;
+            const SDL_Rect r = pixelsOf(draws[i].reach, width_, height_);
+            for (SDL_Rect& patch : patches)
+                if (meet(patch, r) && !holdsWhole(patch, r)) {
+                    patch = around(patch, r);
+                    grew = true;
+                }
+        }
     }
+    return patches;
+}
+
+std::vector<bool> StillFrame::stillKept(const std::vector<PaintGate::Drawn>& draws, size_t from) const {
+    std::vector<bool> kept(draws.size(), false);
+    size_t next = 0;
+    for (size_t i = from; i < draws.size() && next < keptKeys_.size(); ++i)
+        if (const PaintGate::Drawn& d = draws[i]; d.shows && !d.changing && d.key == keptKeys_[next]) {
+            kept[i] = true;
+            ++next;
+        }
+    if (next < keptKeys_.size()) kept.clear();
     return kept;
 }
 
-double StillFrame::share(const std::vector<PaintGate::Drawn>& draws, const std::vector<bool>& kept) const {
-    const SDL_FRect screen{0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+double StillFrame::share(const std::vector<SDL_Rect>& patches) const {
     double area = 0;
-    for (size_t i = 0; i < draws.size() && i < kept.size(); ++i) {
-        SDL_FRect inside;
-        if (kept[i] && SDL_IntersectFRect(&draws[i].reach, &screen, &inside)) area += double(inside.w) * inside.h;
-    }
+    for (const SDL_Rect& patch : patches)
+        area += double(patch.w) * patch.h;
     return area / (double(width_) * height_);
 }
 
-StillFrame::Use StillFrame::plan(const std::vector<PaintGate::Drawn>& draws, size_t from, int width, int height,
-                                 std::uint64_t ground) {
-    std::vector<std::uint64_t> keys(draws.size());
-    std::transform(draws.begin(), draws.end(), keys.begin(), [](const PaintGate::Drawn& d) { return d.key; });
+StillFrame::Use StillFrame::plan(const std::vector<PaintGate::Drawn>& draws, size_t from, bool covered, int width,
+                                 int height, std::uint64_t ground) {
     const bool sameScreen = width == width_ && height == height_;
-    if (!sameScreen || keys.size() != last_.size()) sameFor_.assign(keys.size(), 0);
-    else
-        for (size_t i = 0; i < keys.size(); ++i) sameFor_[i] = keys[i] == last_[i] ? sameFor_[i] + 1 : 0;
-    const std::vector<bool> steady = sortOut(
-        draws, from, [&](size_t i) { return sameFor_[i] >= kSteadyFrames; }, kMovingRoom * static_cast<float>(height));
-    const bool holds = picture_ && sameScreen && from == from_ && ground == ground_ && keys.size() == keys_.size() &&
-                       sortOut(draws, from, [&](size_t i) { return kept_[i] && keys[i] == keys_[i]; }, 0) == kept_;
-    last_ = keys;
     width_ = width;
     height_ = height;
-    const double steadyShare = share(draws, steady);
-    if (holds && steadyShare < share(draws, kept_) + kGainWorthMaking) return Use::Reuse;
-    if (unreadable_ || steadyShare < kLeastShare) {
+    // Matched by look rather than by place, so a draw that comes or goes leaves the others steady.
+    std::unordered_map<std::uint64_t, int> sameFor;
+    for (const PaintGate::Drawn& d : draws) {
+        const auto before = sameFor_.find(d.key);
+        sameFor.emplace(d.key, sameScreen && before != sameFor_.end() ? before->second + 1 : 0);
+    }
+    sameFor_ = std::move(sameFor);
+    std::vector<bool> steady(draws.size(), false);
+    for (size_t i = from; i < draws.size(); ++i)
+        steady[i] = draws[i].shows && !draws[i].changing && sameFor_[draws[i].key] >= kSteadyFrames;
+    std::vector<SDL_Rect> steadyPatches = patchesFor(draws, from, steady);
+    if (picture_ && sameScreen && covered == covered_ && ground == ground_) {
+        std::vector<bool> still = stillKept(draws, from);
+        std::vector<SDL_Rect> patches = still.empty() ? std::vector<SDL_Rect>{} : patchesFor(draws, from, still, stale_);
+        if (!still.empty() && share(patches) <= kMostPatched &&
+            share(patches) < share(steadyPatches) + kGainWorthMaking) {
+            kept_ = std::move(still);
+            patches_ = std::move(patches);
+            return Use::Reuse;
+        }
+    }
+    if (unreadable_ || std::ranges::count(steady, true) == 0 || share(steadyPatches) > kMostPatched) {
         picture_.reset();
         kept_.clear();
+        keptKeys_.clear();
+        patches_.clear();
+        stale_.clear();
         return Use::None;
     }
-    kept_ = steady;
-    keys_ = std::move(keys);
-    from_ = from;
+    keptKeys_.clear();
+    for (size_t i = 0; i < draws.size(); ++i)
+        if (steady[i]) keptKeys_.push_back(draws[i].key);
+    kept_ = std::move(steady);
+    stale_ = steadyPatches;
+    patches_ = std::move(steadyPatches);
+    covered_ = covered;
     ground_ = ground;
     return Use::Capture;
 }

@@ -151,19 +151,23 @@ void UiPainter::paintText(const engine::Component& component, const Placement& a
                                    .value();
     const int alpha = alphaOf(text, at.tint);
     const SDL_FRect reach = alpha > 0 ? texts_.reachOf(text, at.box, at.scale) : at.box;
-    if (gate_.shows(at.box, alpha, false, look, reach)) texts_.draw(text, at.box, at.scale, at.tint);
+    // Its words are copied one to one on whole pixels.
+    if (gate_.shows(at.box, alpha, false, look, reach, true))
+        gate_.draw([&] { texts_.draw(text, at.box, at.scale, at.tint); });
 }
 
 void UiPainter::paintVideo(const engine::Component& component, const Placement& at) {
     const auto& video = static_cast<const engine::VideoSurface&>(component);
     if (gate_.shows(at.box, 255, false, PaintGate::kChanging, videos_.reachOf(video, at.box)))
-        videos_.draw(video, at.box);
+        gate_.draw([&] { videos_.draw(video, at.box); });
 }
 
 void UiPainter::fill(const SDL_FRect& box, engine::Color color, engine::Color tint) {
     const engine::Color shown = tinted(color, tint);
-    if (!gate_.shows(box, colorByte(shown.a), colorByte(shown.a) == 255, (LookHash() << shown).value())) return;
-    fillBox(renderer_, box, shown, gate_.skipping());
+    if (!gate_.shows(box, colorByte(shown.a), colorByte(shown.a) == 255, (LookHash() << shown).value(),
+                     std::nullopt, true))
+        return;
+    gate_.draw([&] { fillBox(renderer_, box, shown, gate_.skipping()); });
 }
 
 void UiPainter::paintSlider(const engine::Component& component, const Placement& at) {

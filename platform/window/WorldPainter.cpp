@@ -42,7 +42,7 @@ void WorldPainter::paint(const engine::World& world, int screenHeight) {
         if (auto* video = s->getComponent<engine::VideoSurface>(); video && video->enabled() &&
                                                                      gate_.shows(box, 255, false, PaintGate::kChanging,
                                                                                  videos_.reachOf(*video, box)))
-            videos_.draw(*video, box);
+            gate_.draw([&] { videos_.draw(*video, box); });
     }
 }
 

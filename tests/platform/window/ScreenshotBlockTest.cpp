@@ -35,5 +35,21 @@ TEST(ScreenshotBlocks, PuttingABlockWritesOnlyWhereItOverlaps) {
     EXPECT_EQ(target.pixel(3, 3), (std::array<std::uint8_t, 4>{9, 9, 9, 255})) << "nothing overlaps";
 }
 
+// Copies share the pixels until one is written: the copy that writes gets its own, the others keep
+// theirs, whichever of them writes.
+TEST(ScreenshotCopies, ACopySharesThePixelsUntilOneOfThemWrites) {
+    const Screenshot original = numbered(3, 2);
+    Screenshot copy = original;
+    EXPECT_EQ(copy.rgba(), original.rgba()) << "one buffer";
+    copy.setPixel(0, 0, {7, 7, 7, 7});
+    EXPECT_NE(copy.rgba(), original.rgba());
+    EXPECT_EQ(original.pixel(0, 0), (std::array<std::uint8_t, 4>{0, 0, 1, 255}));
+    EXPECT_EQ(copy.pixel(0, 0), (std::array<std::uint8_t, 4>{7, 7, 7, 7}));
+    Screenshot kept = copy;
+    copy.putBlock(numbered(1, 1), 1, 1);
+    EXPECT_EQ(kept.pixel(1, 1), (std::array<std::uint8_t, 4>{1, 1, 1, 255})) << "left as it was";
+    EXPECT_EQ(copy.pixel(1, 1), (std::array<std::uint8_t, 4>{0, 0, 1, 255}));
+}
+
 } // namespace
 } // namespace paw::platform::test
