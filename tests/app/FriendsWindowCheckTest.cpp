@@ -50,6 +50,10 @@ TEST(FriendsWindowCheck, TheRequestNamesTheInviterAndTheListThenShowsTheNewFrien
 
     Walk walk = acceptInvite(3);
     walk.tap("okBtn");
+    // The new friend's reward, paid in its window, which then goes by itself.
+    walk.at += 2;
+    walk.look("RewardWindow");
+    walk.at += 8;
     walk.openFriendList("SendGiftBtn", "SelectAfriend_NOFF");
     const auto dumps = playInWindow(temp, temp.path() / "bob", walk, {"--player", "Bob", "--link", link});
     ASSERT_FALSE(dumps.empty());

@@ -28,10 +28,7 @@ TEST(InviteWindowCheck, AFriendsRewardOutdoorsAndTheInviteWindowPassTheLayoutChe
     if (!windowRunsHere()) GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
     useSoftwareRendering();
     Walk walk{17.5, "", {}};
-    for (int room = 1; room < 6; ++room) {
-        walk.tap("right");
-        walk.at += 1.1;
-    }
+    walk.toOutdoors();
     walk.at += 3;
     walk.look("RewardWindow");
     walk.look("FriendsMeter");

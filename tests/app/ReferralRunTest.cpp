@@ -62,10 +62,7 @@ Walk toTheInviteWindow(bool signIn) {
         // The rooms' arrows wait for the home's start-up.
         walk.at += 5.8;
     }
-    for (int room = 1; room < 6; ++room) {
-        walk.tap("right");
-        walk.at += 1.1;
-    }
+    walk.toOutdoors();
     walk.at += 4;
     walk.tap("ActionButton");
     walk.at += 2;

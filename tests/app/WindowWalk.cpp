@@ -68,27 +68,25 @@ void Walk::look(const std::string& shows) {
     expected.push_back(shows);
 }
 
-namespace {
-void walkRight(Walk& walk) {
+void Walk::toOutdoors() {
     for (int room = 1; room < 6; ++room) {
-        walk.tap("right");
-        walk.at += 1.1;
+        tap("right");
+        at += 1.1;
     }
 }
-} // namespace
 
 Walk signedInOutdoors() {
     Walk walk{17.5, "", {}};
     walk.tap("notSignedIn", "SignInWindow_NOFF");
     walk.tap("SignInFindSingInBtn");
     walk.at += 1.5;
-    walkRight(walk);
+    walk.toOutdoors();
     return walk;
 }
 
 Walk outdoors() {
     Walk walk{19.9, "", {}};
-    walkRight(walk);
+    walk.toOutdoors();
     return walk;
 }
 

@@ -30,6 +30,8 @@ struct Walk {
     void tap(const std::string& object, const std::string& shows = {});
     // A dump `at` now given what it must show.
     void look(const std::string& shows);
+    // From the living room, the five right arrows to the outdoors.
+    void toOutdoors();
     // Outdoors: the room's menu, the preview of its social `button` and the preview's button, which
     // shows the friend list's `panel`.
     void openFriendList(const std::string& button, const std::string& panel);

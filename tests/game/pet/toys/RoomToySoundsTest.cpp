@@ -1,7 +1,5 @@
-#include "tests/game/core/flow/StartupFixture.hpp"
+#include "tests/game/pet/toys/YourRoomFixture.hpp"
 
-#include "game/pet/YourRoomLogic.hpp"
-#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/toys/BaloonGenerator.hpp"
 #include "game/pet/toys/balerinaLogic.hpp"
 #include "game/pet/toys/boxingGlove.hpp"
@@ -18,18 +16,7 @@ namespace paw::test {
 namespace {
 
 // Your room's toys as the home builds them: each has a sound of its own.
-struct RoomToySounds : StartupFixture {
-    void SetUp() override {
-        StartupFixture::SetUp();
-        reachHome();
-        room().toysWorld->setActive(true);
-    }
-    YourRoomLogic& room() {
-        return *game.world()
-                    .find(sceneObjects::ButtonsScript)
-                    ->getComponent<MainButtonsLogic>()
-                    ->yourRoomLogicS;
-    }
+struct RoomToySounds : YourRoomFixture {
     template <class T> T& toy(engine::Ref<engine::GameObject> YourRoomLogic::*slot) {
         room().onItemSelectorActivateToy(T::toyID);
         return *(room().*slot)->getComponentInChildren<T>(true);

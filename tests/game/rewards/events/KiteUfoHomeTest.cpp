@@ -1,4 +1,4 @@
-#include "tests/game/core/flow/StartupFixture.hpp"
+#include "tests/game/pet/toys/YourRoomFixture.hpp"
 
 #include "engine/objects/GameObject.hpp"
 #include "engine/physics/HingeJoint2D.hpp"
@@ -6,8 +6,6 @@
 #include "engine/particles/ParticleSystem.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "engine/objects/Transform.hpp"
-#include "game/pet/YourRoomLogic.hpp"
-#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
 #include "game/rewards/events/UfoLogic.hpp"
 #include "game/rewards/events/kiteLogic.hpp"
@@ -18,18 +16,7 @@ namespace paw::test {
 namespace {
 
 // Your room's kite and UFO as the home builds them, out of the toy shelf.
-struct RoomKiteUfo : StartupFixture {
-    void SetUp() override {
-        StartupFixture::SetUp();
-        reachHome();
-        room().toysWorld->setActive(true);
-    }
-    YourRoomLogic& room() {
-        return *game.world()
-                    .find(sceneObjects::ButtonsScript)
-                    ->getComponent<MainButtonsLogic>()
-                    ->yourRoomLogicS;
-    }
+struct RoomKiteUfo : YourRoomFixture {
     void key(engine::InputEvent::Kind kind, std::string_view name) {
         game.world().input().push({kind, 0, {}, std::string(name), true});
     }
