@@ -36,8 +36,8 @@ TEST(FriendsWindowCheck, AnInvitationOpenedBeforeSignInIsOfferedOutdoorsWithTheI
 }
 
 // Ann's invite, sent headless, opened by Bob, who signs in and accepts it outdoors: the request
-// names her; then the friend list of a gift shows her row beside the meter's first step.
-TEST(FriendsWindowCheck, TheRequestNamesTheInviterAndTheListThenShowsTheNewFriend) {
+// names her; then the new friend's reward window pays beside the meter's first step.
+TEST(FriendsWindowCheck, TheRequestNamesTheInviterAndTheNewFriendsRewardFollowsOnTheMeter) {
     if (!windowRunsHere()) GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
     useSoftwareRendering();
     TempFolder temp;
@@ -50,20 +50,15 @@ TEST(FriendsWindowCheck, TheRequestNamesTheInviterAndTheListThenShowsTheNewFrien
 
     Walk walk = acceptInvite(3);
     walk.tap("okBtn");
-    // The new friend's reward, paid in its window, which then goes by itself.
     walk.at += 2;
     walk.look("RewardWindow");
-    walk.at += 8;
-    walk.openFriendList("SendGiftBtn", "SelectAfriend_NOFF");
     const auto dumps = playInWindow(temp, temp.path() / "bob", walk, {"--player", "Bob", "--link", link});
     ASSERT_FALSE(dumps.empty());
     EXPECT_EQ(shownText(dumps[1]["objects"], "newFriendNameTxt"), "Ann");
-    const auto& list = dumps[dumps.size() - 2]["objects"];
-    const auto* row = shownObject(list, "FriendFab(Clone)");
-    ASSERT_TRUE(row);
-    EXPECT_EQ(shownText((*row)["children"], "Label"), "Ann") << row->dump();
-    EXPECT_EQ(shownText(list, "friendsCount"), "1");
-    EXPECT_TRUE(shownInDump(list, "FriendsMeter"));
+    const auto& reward = dumps[dumps.size() - 2]["objects"];
+    EXPECT_EQ(shownText(reward, "quantityRewardText"), "100x");
+    EXPECT_EQ(shownText(reward, "friendsCount"), "1");
+    EXPECT_TRUE(shownInDump(reward, "FriendsMeter"));
 }
 
 } // namespace
