@@ -1,5 +1,6 @@
 #include "bench/HomeRun.hpp"
 #include "engine/objects/Transform.hpp"
+#include "game/rewards/sponsorshipLogic.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -31,12 +32,13 @@ void homeFrame(benchmark::State& state, bool dropInactive) {
     World& world = home.world();
     if (dropInactive) {
         // The hidden windows go (the home names them "_NOFF"); other sleeping objects stay, as a
-        // running component may switch one on in its update (the pet's touch cover does).
+        // running component may switch one on in its update (the pet's touch cover does), and so
+        // does the sponsor's visit, which the random events ask about every frame.
         std::vector<GameObject*> sleeping;
         world.forEachObject([&](GameObject& o) {
             const GameObject* parent = o.parent();
             if (!o.activeInHierarchy() && (!parent || parent->activeInHierarchy()) &&
-                o.name().ends_with("_NOFF"))
+                o.name().ends_with("_NOFF") && !o.getComponentInChildren<paw::sponsorshipLogic>(true))
                 sleeping.push_back(&o);
         });
         for (GameObject* o : sleeping)
