@@ -96,10 +96,13 @@ void CloudGet::walkInviteAccept(const std::string& inviterID, int accept, std::f
     args.emplace("accept", static_cast<std::int64_t>(accept));
     device::cloud().call("walkInviteAccept", args, [inviterID, accept, done](platform::CloudResult r, std::string) {
         if (r.ok()) {
-            if (accept == Codes::walkNo) {
+            // An answered invitation waits no more: an accepted one listed again could only be
+            // answered into a refusal, its node being gone.
+            if (accept == Codes::walkNo || accept == Codes::walkYes) {
                 std::vector<std::string>& hosts = walkHostsInvitors;
                 hosts.erase(std::remove(hosts.begin(), hosts.end(), inviterID), hosts.end());
-            } else if (accept == Codes::walkYes) {
+            }
+            if (accept == Codes::walkYes) {
                 if (inviterID != yourId.get()) partyMembers->push_back(inviterID);
                 if (hubExists()) raiseSocial(Codes::walkAcceptedByPlayer, true);
             }

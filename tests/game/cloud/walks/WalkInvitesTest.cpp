@@ -39,6 +39,7 @@ TEST_F(Walks, AcceptingAnnsInvitationJoinsHerPartyAndDropsTheWaitingCode) {
     settle();
     EXPECT_EQ(answered, true);
     EXPECT_EQ(party(), Ids{annUid});
+    EXPECT_TRUE(hosts().empty()) << "answered, it waits no more";
     EXPECT_EQ(delivered(), (CodeList{Codes::walkInvite, Codes::walkAcceptedByPlayer, Codes::walkReadyPlayer}));
     EXPECT_TRUE(queue().empty());
     EXPECT_FALSE(node("walk").exists());
@@ -103,6 +104,13 @@ TEST_F(Walks, AnAcceptanceWhileSignedOutIsNotRecorded) {
     ASSERT_TRUE(annAnswers(Codes::walkYes));
     EXPECT_TRUE(party().empty());
     EXPECT_EQ(delivered(), CodeList{Codes::walkSent});
+}
+
+TEST_F(Walks, TheStartUpOnlineCheckKeepsWhatTheListenersReportedBeforeIt) {
+    ASSERT_TRUE(annInvitesThisPlayer());
+    hub().checkOnlineStuffB();
+    EXPECT_EQ(hosts(), Ids{annUid});
+    EXPECT_TRUE(CloudGet::hasInviteForWalk.get());
 }
 
 TEST_F(Walks, AnInvitationToAStrangerFails) {
