@@ -59,4 +59,23 @@ void twoPlayersBecomeFriends(const TempFolder& temp, const std::string& cloud) {
     EXPECT_EQ(shownText(again.back()["objects"], "friendsCount"), "1");
 }
 
+Walk inviteToWalk() {
+    Walk invite = outdoors();
+    invite.openFriendList("InviteWalkBtn", "SelectAfriend_NOFF");
+    invite.tap("FriendFab(Clone)", "extraInfoAfterSentLinkFriend_NOFF");
+    return invite;
+}
+
+Walk acceptWalk() {
+    Walk accept = outdoors();
+    accept.at += 2;
+    accept.look("newSocialInfoBtn");
+    accept.tap("newSocialInfoBtn", "newInviteInfo(Clone)");
+    accept.tap("acceptWalkBtn");
+    // The answer, then the walk node's removal, before the window shows.
+    accept.at += 4;
+    accept.look("inviteAcceptedFromFriend_NOFF");
+    return accept;
+}
+
 } // namespace paw::test

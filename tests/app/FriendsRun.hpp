@@ -18,5 +18,10 @@ std::vector<nlohmann::ordered_json> playWalk(const std::filesystem::path& data, 
 // Ann, signed in, sends an invite from the outdoors; Bob opens her link, signs in and accepts it
 // outdoors; Ann comes back to the outdoors. Both list the other by id and plain name.
 void twoPlayersBecomeFriends(const TempFolder& temp, const std::string& cloud);
+// Outdoors, the walk button's friend list and the friend's row: the invitation sent.
+Walk inviteToWalk();
+// Outdoors, the walk-invitations button, its window and the first row's accept; the accepted
+// window a few seconds later.
+Walk acceptWalk();
 
 } // namespace paw::test

@@ -18,19 +18,10 @@ void walkTogether(const TempFolder& temp, const std::string& cloud) {
     twoPlayersBecomeFriends(temp, cloud);
     if (::testing::Test::HasFatalFailure()) return;
 
-    Walk invite = outdoors();
-    invite.openFriendList("InviteWalkBtn", "SelectAfriend_NOFF");
-    invite.tap("FriendFab(Clone)", "extraInfoAfterSentLinkFriend_NOFF");
-    const auto ann = playWalk(temp / "ann", cloud, invite, {"--player", "Ann"}, "2026-12-28T11:00:00Z");
-    ASSERT_FALSE(ann.empty());
+    ASSERT_FALSE(
+        playWalk(temp / "ann", cloud, inviteToWalk(), {"--player", "Ann"}, "2026-12-28T11:00:00Z").empty());
 
-    Walk accept = outdoors();
-    accept.at += 2;
-    accept.tap("newSocialInfoBtn", "newInviteWindow_NOFF");
-    accept.tap("acceptWalkBtn");
-    accept.at += 4;
-    accept.look("inviteAcceptedFromFriend_NOFF");
-    const auto bob = playWalk(temp / "bob", cloud, accept, {"--player", "Bob"}, "2026-12-28T11:05:00Z");
+    const auto bob = playWalk(temp / "bob", cloud, acceptWalk(), {"--player", "Bob"}, "2026-12-28T11:05:00Z");
     ASSERT_FALSE(bob.empty());
     EXPECT_EQ(bob.back()["cloudHub"]["partyMembers"], 1) << bob.back()["cloudHub"].dump();
     EXPECT_EQ(bob.back()["cloudHub"]["walkInvitations"], 0);

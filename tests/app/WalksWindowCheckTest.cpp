@@ -18,19 +18,9 @@ TEST(WalksWindowCheck, TheInvitationsButtonTheWindowWithAnnsRowThenTheAcceptedWi
     const std::string cloud = (temp / "cloud").string();
     twoPlayersBecomeFriends(temp, cloud);
     if (HasFatalFailure()) return;
-    Walk invite = outdoors();
-    invite.openFriendList("InviteWalkBtn", "SelectAfriend_NOFF");
-    invite.tap("FriendFab(Clone)", "extraInfoAfterSentLinkFriend_NOFF");
-    ASSERT_FALSE(playWalk(temp / "ann", cloud, invite, {"--player", "Ann"}, "2026-12-28T11:00:00Z").empty());
-
-    Walk accept = outdoors();
-    accept.at += 2;
-    accept.look("newSocialInfoBtn");
-    accept.tap("newSocialInfoBtn", "newInviteInfo(Clone)");
-    accept.tap("acceptWalkBtn");
-    accept.at += 4;
-    accept.look("inviteAcceptedFromFriend_NOFF");
-    const auto dumps = playInWindow(temp, temp / "bob", accept, {"--player", "Bob"});
+    ASSERT_FALSE(
+        playWalk(temp / "ann", cloud, inviteToWalk(), {"--player", "Ann"}, "2026-12-28T11:00:00Z").empty());
+    const auto dumps = playInWindow(temp, temp / "bob", acceptWalk(), {"--player", "Bob"});
     ASSERT_FALSE(dumps.empty());
     EXPECT_EQ(dumps.back()["cloudHub"]["partyMembers"], 1);
 }
