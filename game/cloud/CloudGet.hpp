@@ -414,14 +414,7 @@ public:
     void handleOnRemovedFriendsChild(const cloud::Snapshot& friendNode);
     // Keeps a received entry in the local maps and takes it off the server.
     void handleOnNewGiftChild(const cloud::Snapshot& gift);
-    // TODO(cloud): not built yet
-    void handleOnNewWalkChildParty(const cloud::Snapshot& /*member*/) {}
-    // TODO(cloud): not built yet
-    void handleOnNewWalkChildHost(const cloud::Snapshot& /*host*/) {}
     void onNewFriendAdd(const std::string& friendName, const std::string& friendID);
-    // Removes the player's walk node, then raises `returnCallback`.
-    // TODO(cloud): not built yet
-    void deleteWalkNode(int /*returnCallback*/) {}
     // The player accepted a friend request; the friend itself arrives through the listener.
     void saveFriendToDatabaseTask(const std::string& inviterID, const std::string& inviterName);
     void deleteFriend(const std::string& friendID);
@@ -430,11 +423,26 @@ public:
     // "friend" and the next number of the preference "playerint".
     static std::string numberedFriendName();
 
+    // ---- walks with a friend (walks/CloudGetWalks.cpp) ----
+    // A friend's answer to the player's invitation, under {yourId}/walk/{yourId}.
+    void handleOnNewWalkChildParty(const cloud::Snapshot& member);
+    // An invitation from a friend, under {yourId}/walk.
+    void handleOnNewWalkChildHost(const cloud::Snapshot& host);
+    // Raises 11 or 6; `done` gets whether the server took it.
+    void walkInviteSend(const std::string& friendID, std::function<void(bool)> done = {});
+    // accept 1 joins the inviter's party (18), 2 declines; a failure raises 6.
+    void walkInviteAccept(const std::string& inviterID, int accept, std::function<void(bool)> done = {});
+    // Removes the player's walk node, then raises `returnCallback`, whether or not it went.
+    void deleteWalkNode(int returnCallback);
+
     // ---- the social queue (friends/CloudGetSocialQueue.cpp) ----
     // The outcomes the social hub shows.
     struct SocialCodes {
         static constexpr int newFriend = 1, accepted = 2, acceptFailed = 3, friendRequest = 4, inviteReady = 5,
-                             inviteFailed = 6, friendRemoved = 19;
+                             inviteFailed = 6, walkSent = 11, walkAcceptedByFriend = 12, walkDeclined = 14,
+                             walkInvite = 15, walkReadyPlayer = 16, walkReadyFriend = 17,
+                             walkAcceptedByPlayer = 18, friendRemoved = 19;
+        static constexpr int walkYes = 1, walkNo = 2;
     };
     // Adds the code unless it waits already.
     static void addToSocialList(int code, const std::string& info = {});

@@ -160,11 +160,25 @@ public:
     void onMessageOkReadClick(const std::string& keyDelete);
     void showTrashbinOnPickupNaughty();
 
-    // ---- walks ----
-    // TODO(cloud): not built yet
-    void onSelectWalkSend() {}
-    // TODO(cloud): not built yet
-    void buildPartyMembersWalk() {}
+    // ---- walks with a friend (walks/SocialAspectWalks.cpp) ----
+    // Save-file int: 1 once the player accepted a walk invitation, which ends the hint outdoors.
+    static constexpr std::string_view socialClickedKey = "socialClicked";
+    static constexpr std::string_view joinedParty = " has joined the party :)";
+    // Invites the active friend.
+    void onSelectWalkSend();
+    // The walk-invitations button: the invitations window with its list.
+    void onSocialInfoClickMainActivity();
+    // One row per waiting invitation of a friend.
+    void buildWalkInvitesList();
+    void onClickAcceptInviteWalk(const std::string& inviterID);
+    void onClickDenyInviteWalk(const std::string& inviterID);
+    // Declines every waiting invitation.
+    void deleteAllWalkInvites();
+    // The walk's party list shown.
+    void buildPartyMembersWalk();
+    void showNewPlayerHasBeenAddedRealWalk(const std::string& playerName);
+    // The walk's party time ran out: its rows go and the list hides.
+    void endWalkPartyOnTimeLimit();
 
     // The house's sign outdoors names the signed-in player (green) or says nobody is (red); a running
     // tutorial moves on with the sign-in (SocialAspectHouseSign.cpp).
@@ -214,8 +228,10 @@ public:
     engine::Ref<engine::GameObject> PlsWait_Loading_NOFF, successInfoWindow_NOFF;
     engine::Ref<engine::Text> infoWindowSucces_Text;
     engine::Ref<friendInfoWindowSentLink> extraInfoAfterSentLinkFriend_NOFF;
-    engine::Ref<engine::GameObject> newSocialInfoBtn, newInviteWindow_NOFF, inviteAcceptedFromFriend_NOFF,
-        showPartyMembersS;
+    engine::Ref<engine::GameObject> newSocialInfoBtn, newInviteWindow_NOFF, newInviteInfoParent,
+        inviteAcceptedFromFriend_NOFF, showPartyMembersS;
+    // An invitation's row, and the walk's notice that a friend joined the party.
+    engine::Prefab newInviteInfo, NoticeWindowSocialOK;
     engine::Ref<engine::Text> friendAcceptedInfoText;
     engine::Ref<engine::GameObject> FriendsWindow_NOFF, SendFirstInvite_NOFF, SelectAfriend_NOFF,
         sendInvitesReward_NOFF, FriendFabParentSetTo, WindowFriendDo_NOFF, WindowNaughtySend_NOFF,
@@ -258,6 +274,8 @@ private:
     void showSuccess();
     void showWentWrong();
     void walkInviteAccepted(std::string_view text);
+    // Answers an invitation behind the please-wait overlay, which goes with the answer.
+    void answerWalkInvite(const std::string& inviterID, int accept);
     void clearFriendRows();
     static bool inHome();
     std::string currentLanguage() const;

@@ -12,6 +12,14 @@ public:
     bool coinCollector = false;
     // TODO(vehicle): not built yet
     void onAdReward() { coinCollector = true; }
+    // A walk party runs: its pickups count twice.
+    // TODO(vehicle): not built yet
+    bool partyActive = false;
+    // TODO(vehicle): not built yet
+    void setPartyActive() { partyActive = true; }
+    // The party's time is up: the hub's party list goes.
+    // TODO(vehicle): not built yet
+    void endPartyTimeRanOut();
 };
 
 } // namespace paw

@@ -16,7 +16,7 @@ namespace paw {
 
 class SocialAspectLogic;
 
-// One row of a gift list: who, how many and what.
+// One row of a gift list: who, how many and what; also a walk invitation's or a party member's row.
 class giftInfoLogic : public engine::Component {
 public:
     // ---- set in the scene ----
@@ -31,6 +31,12 @@ public:
                                       const std::string& spriteSet, std::uint32_t setColor);
     void setPlayerNameAndImage(const std::string& playerName, const std::string& spriteSet,
                                std::uint32_t setColor);
+    // A walk invitation's row keeps the inviter for its two buttons.
+    void setWalkInviteInfo(const std::string& playerName, const std::string& passID);
+    void setPlayerNameForWalkParty(const std::string& playerName);
+    // Each answers the invitation and takes the row away at once, before the cloud answers.
+    void onClickAccept();
+    void onClickDeny();
 };
 
 } // namespace paw

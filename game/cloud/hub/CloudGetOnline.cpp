@@ -23,7 +23,9 @@ constexpr float kUnpauseDelay = 2.0f;
 } // namespace
 
 void CloudGet::checkOnlineStuffB() {
-    closePartyDown();
+    // The lists live in this run only; what a quick silent sign-in's listeners reported before
+    // this check is no stale party and stays, or its invitations and answers would be lost.
+    if (!listenersAded) closePartyDown();
     device::saveFile().saveInt(keys::checkedSponsorOnGameStart, 0);
     invoke(std::string(kSponsorCheck), kSponsorDelayAtStart, [this] { checkSponsorshipDelayed(); });
     if (ReturnInfo::checkForInternet()) return;

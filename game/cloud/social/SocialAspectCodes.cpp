@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/cloud/links/friendInfoWindowSentLink.hpp"
+#include "game/cloud/walks/showPartyMembers.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/DeviceAccess.hpp"
@@ -20,10 +21,8 @@ namespace paw {
 
 namespace {
 using Codes = CloudGet::SocialCodes;
-constexpr int kWalkInvite = 15;
-constexpr int kGiftDelivered = 8, kGiftsTaken = 9, kGiftsTakenFailed = 10, kWalkSent = 11,
-              kWalkAcceptedByFriend = 12, kWalkAcceptedByPlayer = 18, kWalkReadyPlayer = 16,
-              kWalkReadyFriend = 17, kGiftFailed = 69;
+constexpr int kWalkInvite = Codes::walkInvite;
+constexpr int kGiftDelivered = 8, kGiftsTaken = 9, kGiftsTakenFailed = 10, kGiftFailed = 69;
 // The codes entering the outdoors drops: the visit places received gifts itself.
 constexpr int kFirstGiftCode = 7, kLastGiftCode = 10;
 // The tutorial's failure line, and how long Zaru says it before the tutorial goes on.
@@ -116,7 +115,7 @@ void SocialAspectLogic::socialChangeVoid(int value, const std::string& /*optiona
             restart(kSpawnGifts, kSpawnAfterCode,
                     [this] { spawnGiftsSocialItemsFromDictionaryInOutdoors(); });
         break;
-    case kWalkSent:
+    case Codes::walkSent:
         showPleaseWait(false);
         showSuccess();
         if (extraInfoAfterSentLinkFriend_NOFF) {
@@ -124,11 +123,11 @@ void SocialAspectLogic::socialChangeVoid(int value, const std::string& /*optiona
             extraInfoAfterSentLinkFriend_NOFF->setExtraInfoWalkInviteSent();
         }
         break;
-    case kWalkAcceptedByFriend:
-        if (CloudGet::instance) CloudGet::instance->deleteWalkNode(kWalkReadyFriend);
+    case Codes::walkAcceptedByFriend:
+        if (CloudGet::instance) CloudGet::instance->deleteWalkNode(Codes::walkReadyFriend);
         break;
-    case kWalkAcceptedByPlayer:
-        if (CloudGet::instance) CloudGet::instance->deleteWalkNode(kWalkReadyPlayer);
+    case Codes::walkAcceptedByPlayer:
+        if (CloudGet::instance) CloudGet::instance->deleteWalkNode(Codes::walkReadyPlayer);
         break;
     case kWalkInvite:
         if (newSocialInfoBtn) {
@@ -136,10 +135,10 @@ void SocialAspectLogic::socialChangeVoid(int value, const std::string& /*optiona
             setTrigger(newSocialInfoBtn.get(), "in");
         }
         break;
-    case kWalkReadyPlayer:
+    case Codes::walkReadyPlayer:
         walkInviteAccepted(kPlayerAcceptedWalk);
         break;
-    case kWalkReadyFriend:
+    case Codes::walkReadyFriend:
         walkInviteAccepted(kFriendAcceptedWalk);
         break;
     case Codes::friendRemoved:
@@ -158,7 +157,10 @@ void SocialAspectLogic::socialChangeVoid(int value, const std::string& /*optiona
 void SocialAspectLogic::walkInviteAccepted(std::string_view text) {
     if (friendAcceptedInfoText) friendAcceptedInfoText->setText(std::string(text));
     if (!isMainActivity) {
+        // A list hidden because the walk began without a party shows the new members too.
         buildPartyMembersWalk();
+        if (showPartyMembersS)
+            if (auto* list = showPartyMembersS->getComponent<showPartyMembers>()) list->addNewPartyMember();
         return;
     }
     if (newInviteWindow_NOFF) newInviteWindow_NOFF->setActive(false);

@@ -50,8 +50,7 @@ void SocialAspectLogic::start() {
                 label->setText(std::string((texts.*fixed.text)(language)));
         if (cancelSendBtn) cancelSendBtn->setText(std::string(texts.deleteAllData(language, kCancelWord)));
     }
-    if (!isMainActivity && !CloudGet::partyMembers->empty() && showPartyMembersS)
-        showPartyMembersS->setActive(true);
+    if (!isMainActivity && !CloudGet::partyMembers->empty()) buildPartyMembersWalk();
     if (isMainActivity) fillFriendRewardLabels();
     createFriendList();
 }

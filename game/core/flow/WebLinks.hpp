@@ -15,4 +15,7 @@ inline constexpr std::string_view storePage = "https://www.pawville.example/stor
 inline constexpr std::string_view permissionsHelpVideo = "https://www.pawville.example/permissions-video";
 // How to switch the game service on in the system settings.
 inline constexpr std::string_view gameServiceHelpVideo = "https://www.pawville.example/game-service-video";
+// Each breed's real dog has its profile page on the social network.
+inline constexpr std::string_view firstBreedPage = "https://www.pawville.example/social/bordercolli";
+inline constexpr std::string_view secondBreedPage = "https://www.pawville.example/social/shibainu";
 } // namespace paw::webLinks

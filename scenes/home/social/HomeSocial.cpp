@@ -3,6 +3,7 @@
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/social/HomeSocialGifts.hpp"
+#include "scenes/home/social/HomeSocialWalks.hpp"
 #include "scenes/home/social/HomeSocialWindows.hpp"
 
 #include "engine/objects/Transform.hpp"
@@ -63,6 +64,7 @@ void buildHomeSocial(World& world, MainButtonsLogic& hub) {
     giftWindows(world, canvas.transform(), social);
     prankWindows(world, canvas.transform(), social);
     giftDrops(world, outdoors->transform(), social);
+    walkWindows(world, canvas.transform(), outdoors->transform(), social);
 }
 
 } // namespace paw::scenes::home

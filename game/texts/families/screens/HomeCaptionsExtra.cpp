@@ -161,6 +161,7 @@ constexpr TextRow rows[] = {
      {.key = "Send invite"},
      {"Send invite", "Einladung senden", "Envoyer l’invitation", "Enviar invitación"}},
     {caption, {.key = "Sign in"}, {"Sign in", "Anmelden", "Se connecter", "Iniciar sesión"}},
+    {caption, {.key = "Deny all"}, {"Deny all", "Alle ablehnen", "Tout refuser", "Rechazar todas"}},
     {caption,
      {.key = "Choose a friend"},
      {"Choose a friend", "Wähle einen Freund", "Choisis un ami", "Elige un amigo"}},

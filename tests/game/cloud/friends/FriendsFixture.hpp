@@ -19,10 +19,11 @@ struct FriendsFixture : ProgressFixture {
         CloudGet::deleteListSocial();
     }
     // As the server's functions write: past the access rules.
-    void serverWrites(const std::string& below, const cloud::Tree& value) {
+    void serverWrites(const std::string& below, const cloud::Tree& value) { serverWritesAt(uid + "/" + below, value); }
+    void serverWritesAt(const std::string& path, const cloud::Tree& value) {
         auto store = cloud::SqliteStore::open(game.dataDir() / "cloud-store");
         ASSERT_TRUE(store);
-        store->write(cloud::Database::Main, *cloud::NodePath::parse(uid + "/" + below), value);
+        store->write(cloud::Database::Main, *cloud::NodePath::parse(path), value);
     }
     void befriendOnServer(const std::string& id, const std::string& name) { serverWrites("friends/" + id, name); }
     void attachListeners() {

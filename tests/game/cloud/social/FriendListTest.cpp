@@ -70,6 +70,8 @@ TEST_F(FriendList, APreviewWindowHandsItsActionToTheListAndCloses) {
 }
 
 TEST_F(FriendList, ARowPicksTheFriendForTheChosenAction) {
+    // Signed out, the walk invitation would open the sign-in window over the list.
+    signedIn(true);
     setFriends(2);
     social().createFriendList();
     social().afterPreviewDoOnClickDo(3);
@@ -78,6 +80,8 @@ TEST_F(FriendList, ARowPicksTheFriendForTheChosenAction) {
     ASSERT_TRUE(game.tap("FriendFab(Clone)"));
     EXPECT_EQ(social().activeFriend, "f101");
     EXPECT_FALSE(shown(social().WindowFriendDo_NOFF)) << "a walk invitation";
+    // Its please-wait overlay goes with the cloud's answer.
+    game.advance(1);
     // The add-a-friend action keeps the list and opens the friend's actions.
     social().activePreviewActionID = 1;
     ASSERT_TRUE(game.tap("FriendFab(Clone)"));
