@@ -168,10 +168,8 @@ TEST_F(RoomSwitcher, APressOnThePetFindsItsTouchWhereverItSits) {
         bool found = false;
         auto& relay = target.addComponent<engine::MouseRelay>();
         relay.down = [&found] { found = true; };
-        game.world().input().push({engine::InputEvent::Kind::PointerDown, 0, at});
-        game.frame();
-        game.world().input().push({engine::InputEvent::Kind::PointerUp, 0, at});
-        game.frame();
+        game.pointer(engine::InputEvent::Kind::PointerDown, at);
+        game.pointer(engine::InputEvent::Kind::PointerUp, at);
         relay.down = nullptr;
         return found;
     };
