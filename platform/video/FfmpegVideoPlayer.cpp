@@ -8,8 +8,9 @@ namespace paw::platform {
 
 namespace {
 // A decoder that has given nothing for this long is no longer waited for: its frames show when
-// they come, as on the wall clock.
-constexpr std::chrono::seconds kLongestWait{5};
+// they come, as on the wall clock. Long enough for a seek far into the pet's video on a loaded
+// machine in a sanitizer build, where five seconds were not.
+constexpr std::chrono::seconds kLongestWait{30};
 } // namespace
 
 void FfmpegVideoPlayer::waitForDue(std::optional<double> clock) {
