@@ -87,8 +87,8 @@ GameObject& dayCard(World& world, Transform* parent) {
     day.dayTxt = &ui::label(world, "dayTxt", card.transform(), {200, 50}, {40, 35}, ui::kInkColor, 34);
     day.dayNameTxt =
         &ui::label(world, "dayNameTxt", card.transform(), {280, 60}, {0, -35}, ui::kInkColor, 22);
-    // The day's heart is its own picture, untinted.
-    day.DayImg = ui::withPanel(ui::box(world, "DayImg", card.transform(), {60, 60}, {-100, 35}), Color::white())
+    // An open day's heart is pale; the day done fills it.
+    day.DayImg = ui::withPicture(ui::box(world, "DayImg", card.transform(), {60, 60}, {-100, 35}), "heartDoodleEmpty")
                      .getComponent<engine::Image>();
     card.setActive(false);
     return card;

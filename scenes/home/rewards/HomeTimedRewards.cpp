@@ -42,7 +42,7 @@ constexpr Color kDayColor{0.98f, 0.85f, 0.55f, 1};
 constexpr Color kTextColor = ui::kBrownColor;
 // The sales button's pointer points down from inside its top edge: the daily reward's button sits
 // right above it.
-constexpr Vector2 kPointerSize{40, 26};
+constexpr Vector2 kPointerSize{36, 36};
 constexpr Vector2 kPointerAt{0, 22};
 
 // The reward window is the first child of "Random Events".
@@ -83,8 +83,9 @@ void streak(World& world, Transform& windows, MainButtonsLogic& buttons, DogReac
     GameObject* home = buttons.dailyRewardBtn.get();
     if (!home) return;
     auto& logic = home->addComponent<retentionRewardDays>();
-    logic.activeDayBtnTxt =
-        &ui::label(world, "activeDayBtnTxt", home->transform(), {40, 30}, {48, 26}, Color::white(), 20);
+    // The days left of the streak, on a badge at the button's corner.
+    GameObject& badge = ui::withPicture(ui::box(world, "daysLeftBadge", home->transform(), {34, 34}, {46, 24}), "dayBadge");
+    logic.activeDayBtnTxt = &ui::label(world, "activeDayBtnTxt", badge.transform(), {34, 34}, {}, Color::white(), 20);
     logic.animatorBtn = &home->addComponent<engine::Animator>(flashes({"claim", "normal"}));
     engine::Animator* pulse = nullptr;
     GameObject& w = window(world, windows, "SevenDaysRewardWindow_NOFF", pulse);
@@ -133,9 +134,7 @@ void sales(World& world, Transform& windows, MainButtonsLogic& buttons, DogReact
     if (!home) return;
     auto& logic = home->addComponent<salesRewardDays>();
     logic.animatorBtn = &home->addComponent<engine::Animator>(flashes({"claim", "normal"}));
-    GameObject& pointer =
-        ui::withText(ui::box(world, "pointDown", home->transform(), kPointerSize, kPointerAt), "v", 22);
-    ui::outlined(*pointer.getComponent<engine::Text>());
+    GameObject& pointer = ui::withPicture(ui::box(world, "pointDown", home->transform(), kPointerSize, kPointerAt), "pointDown");
     logic.makeChoiceAnimyBtn = &pointer.addComponent<engine::Animator>(flashes({"pointDown"}));
     engine::Animator* pulse = nullptr;
     GameObject& w = window(world, windows, "salesRewardWindow_NOFF", pulse);
