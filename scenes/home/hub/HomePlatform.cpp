@@ -41,8 +41,9 @@ constexpr Vector2 kSurveyOpenSize{140, 50};
 // In the top row, between the room's name and the coin counter (the garden's waiting pieces hold
 // the left of it).
 constexpr Vector2 kSurveyOpenAt{210, 331};
-constexpr Vector2 kTitleSize{200, 50};
-constexpr float kTitleY = 230;
+// The titles sit in the window's band.
+constexpr Vector2 kTitleSize{170, 50};
+constexpr float kTitleY = 226;
 constexpr Vector2 kPrizesSize{760, 150};
 
 // The window the start-up placed gets its texts, its button, the loading sign and a close.
@@ -68,18 +69,18 @@ plsRateUsLogic& rateWindow(World& world, GameObject& window, MainButtonsLogic& b
 // The survey window, its listener switched off until the first request, and the button that opens
 // it among the home's own buttons (kid mode hides them together).
 void surveyWindow(World& world, Transform& canvas) {
-    GameObject& window =
-        ui::withPanel(ui::box(world, "SurveyWindow_NOFF", canvas, kSurveyWindowSize), ui::kPaperColor);
+    GameObject& window = ui::framed(world, "SurveyWindow_NOFF", canvas, kSurveyWindowSize, {}, "windowSurvey");
     Transform& t = window.transform();
     auto& survey = window.addComponent<SurveyLogic>();
-    const float titleX[] = {-260, 0, 260};
+    const float titleX[] = {-240, 0, 240};
     engine::Ref<engine::Text>* titles[] = {&survey.titleText1, &survey.titleText2, &survey.titleText3};
     for (int i = 0; i < 3; ++i)
         *titles[i] = &ui::label(world, "titleText" + std::to_string(i + 1), t, kTitleSize,
-                                {titleX[i], kTitleY}, ui::kGoldColor, 40);
-    survey.textMain1 = &ui::label(world, "textMain1", t, kLineSize, {0, 160}, ui::kInkColor, 28);
+                                {titleX[i], kTitleY}, ui::kInkColor, 36);
+    survey.textMain1 = &ui::label(world, "textMain1", t, kLineSize, {0, 145}, ui::kInkColor, 28);
     survey.textMain2 = &ui::label(world, "textMain2", t, kPrizesSize, {0, 50}, ui::kInkColor, 22);
-    survey.textStatus = &ui::label(world, "textStatus", t, {300, 50}, {-60, -70}, ui::kInkColor, 28);
+    survey.textStatus =
+        &ui::shrinkToFit(ui::label(world, "textStatus", t, {300, 50}, {-60, -70}, ui::kInkColor, 28), 16);
     survey.textStatusNumber =
         &ui::label(world, "textStatusNumber", t, {100, 50}, {150, -70}, ui::kInkColor, 32);
     engine::Button& request = ui::button(world, "surveyRequestBtn", t, kRateButtonSize, {0, -180},
@@ -105,10 +106,10 @@ void microphoneNotice(World& world, Transform& canvas, MainButtonsLogic& buttons
     GameObject& back = ui::withPanel(ui::fill(world, "permissionBack_NOFF", canvas), kWaitColor);
     back.setActive(false);
     GameObject& window =
-        ui::withPanel(ui::box(world, "permissionDeniedLog_NOFF", canvas, kSurveyWindowSize), ui::kPaperColor);
+        ui::framed(world, "permissionDeniedLog_NOFF", canvas, kSurveyWindowSize, {}, "windowSurvey");
     Transform& t = window.transform();
     auto& notice = window.addComponent<permissionDeniedLog>();
-    notice.noPermTxt = &ui::label(world, "noPermTxt", t, kLineSize, {0, 220}, ui::kInkColor, 36);
+    notice.noPermTxt = &ui::label(world, "noPermTxt", t, kLineSize, {0, kTitleY}, ui::kInkColor, 36);
     notice.mainTextInfo = &ui::label(world, "mainTextInfo", t, {760, 260}, {0, 40}, ui::kInkColor, 26);
     notice.writeItCauseCantSpeak = buttons.writeStuff;
     notice.enableBackObj = &back;
