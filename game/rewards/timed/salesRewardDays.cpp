@@ -17,7 +17,6 @@
 #include "game/texts/LanguageClassExtra.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -52,12 +51,6 @@ void setText(engine::Text* text, std::string value) {
     if (text) text->setText(std::move(value));
 }
 
-std::string lower(std::string_view word) {
-    std::string out(word);
-    std::ranges::transform(out, out.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
 } // namespace
 
 std::int64_t salesRewardDays::saleSeconds() const {
@@ -332,7 +325,7 @@ std::string salesRewardDays::timeParts(std::int64_t s, bool clampNegative) const
         if (s % 3600 <= -60) minutes = 0;
         if (seconds < 0) seconds = 0;
     }
-    return std::to_string(days) + " " + lower(unit(kUnitDays)) + " " + std::to_string(hours) + " " +
+    return std::to_string(days) + " " + unit(kUnitDays) + " " + std::to_string(hours) + " " +
            unit(kUnitHours) + "\n" + std::to_string(minutes) + "." + std::to_string(seconds) + " " +
            unit(kUnitMinutes);
 }

@@ -36,6 +36,7 @@ constexpr int kWindowsOrder = 37;
 constexpr Vector2 kWindowSize{720, 540};
 constexpr Vector2 kTileSize{84, 84};
 constexpr float kTileStep = 94;
+constexpr Vector2 kDayLabelAt{0, 56};
 constexpr float kFadeSeconds = 0.3f;
 constexpr float kCardScale = 1.6f;
 constexpr Color kDayColor{0.98f, 0.85f, 0.55f, 1};
@@ -54,8 +55,7 @@ EventInfoLogic* rewardWindow(MainButtonsLogic& buttons) {
 
 // A window that fades in when shown and goes away after "out"; "hype" is its attention pulse.
 GameObject& window(World& world, Transform& parent, std::string name, engine::Animator*& pulse) {
-    GameObject& w = ui::withPanel(ui::box(world, std::move(name), parent, kWindowSize), ui::kCreamColor);
-    w.getComponent<engine::Image>()->setRaycastTarget(true);
+    GameObject& w = ui::framed(world, std::move(name), parent, kWindowSize, {}, "windowTimed");
     ui::withFade(w, kFadeSeconds, true);
     GameObject& title =
         ui::box(world, "hype", w.transform(), {kWindowSize.x, 10}, {0, kWindowSize.y / 2 - 5});
@@ -74,7 +74,8 @@ template <class Logic> void wireButton(GameObject& button, Logic& logic, void (L
 GameObject& claimButton(World& world, Transform& parent, std::string name, Vector2 at,
                         engine::Text*& caption) {
     engine::Button& b = ui::button(world, std::move(name), parent, {260, 70}, at, ui::kBlueColor, "", 24);
-    caption = b.gameObject().transform().getChild(0)->gameObject().getComponent<engine::Text>();
+    // The button turns blue or red with the claim's state: an outlined caption reads on both.
+    caption = &ui::outlined(*b.gameObject().transform().getChild(0)->gameObject().getComponent<engine::Text>());
     return b.gameObject();
 }
 
@@ -92,23 +93,24 @@ void streak(World& world, Transform& windows, MainButtonsLogic& buttons, DogReac
     logic.makeChoiceAnimy = pulse;
     logic.animy = w.getComponent<engine::Animator>();
     logic.retentionWindow_NOFF = &w;
-    ui::label(world, "title", w.transform(), {600, 50}, {0, 225}, kTextColor, 32)
+    ui::label(world, "title", w.transform(), {600, 44}, {0, 210}, kTextColor, 32)
         .setText(homeCaption("7 days in a row"));
     std::array<engine::Ref<GameObject>*, 7> days{&logic.day1, &logic.day2, &logic.day3, &logic.day4,
                                                  &logic.day5, &logic.day6, &logic.day7};
     for (size_t i = 0; i < days.size(); ++i) {
         const bool last = i + 1 == days.size();
         const float x = kTileStep * (static_cast<float>(i) - 3);
-        GameObject& tile = ui::withPanel(ui::box(world, "day" + std::to_string(i + 1), w.transform(),
-                                                 last ? Vector2{kTileSize.x, 120} : kTileSize, {x, 120}),
-                                         kDayColor);
-        ui::withPicture(tile, "dayG");
-        ui::label(world, "dayLabel", tile.transform(), {kTileSize.x, 24}, {0, 26}, kTextColor, 16);
+        GameObject& tile = ui::withPicture(
+            ui::withPanel(ui::box(world, "day" + std::to_string(i + 1), w.transform(), kTileSize, {x, 120}),
+                          kDayColor),
+            last ? "dayToy" : "dayG");
+        // The day's name above its tile, clear of the tile's mark.
+        ui::label(world, "dayLabel", tile.transform(), {kTileSize.x + 8, 24}, kDayLabelAt, kTextColor, 16);
         if (last) {
-            // The seventh tile shows the toy it gives above its label.
-            ui::label(world, "toy", tile.transform(), {kTileSize.x, 24}, {0, -10}, kTextColor, 16)
+            // The seventh tile shows the toy it gives, named below it.
+            ui::label(world, "toy", tile.transform(), {kTileSize.x + 8, 24}, {0, -kDayLabelAt.y}, kTextColor, 16)
                 .setText(homeCaption("Toy!"));
-            ui::label(world, "dayLabel7", tile.transform(), {kTileSize.x, 24}, {0, -40}, kTextColor, 16);
+            ui::label(world, "dayLabel7", tile.transform(), {kTileSize.x + 8, 24}, kDayLabelAt, kTextColor, 16);
         }
         *days[i] = &tile;
     }
@@ -154,10 +156,10 @@ void sales(World& world, Transform& windows, MainButtonsLogic& buttons, DogReact
             logic.hat[static_cast<size_t>(item - 11)] = card;
     }
     logic.Ribbon =
-        &ui::withText(ui::withPanel(ui::box(world, "Ribbon", in, {240, 50}, {0, 230}), ui::kBlueColor),
+        &ui::withText(ui::withPanel(ui::box(world, "Ribbon", in, {240, 50}, {0, 215}), ui::kBlueColor),
                       homeCaption("SALE!"), 30);
     logic.percentOffTxt =
-        &ui::label(world, "percentOffTxt", in, {160, 50}, {230, 230}, Color{0.8f, 0.1f, 0.1f, 1}, 34);
+        &ui::label(world, "percentOffTxt", in, {160, 50}, {230, 215}, Color{0.8f, 0.1f, 0.1f, 1}, 34);
     GameObject& onSale = ui::box(world, "itemOnSaleParent", in, {120, 90}, {0, 140});
     // The shop's card, shown larger than in the shop.
     onSale.transform().setLocalScale({kCardScale, kCardScale, 1});
@@ -167,11 +169,11 @@ void sales(World& world, Transform& windows, MainButtonsLogic& buttons, DogReact
     logic.SalePriceTxt = &ui::label(world, "SalePriceTxt", in, {220, 40}, {-170, 55}, kTextColor, 24);
     logic.priceCoinsTxt = &ui::label(world, "priceCoinsTxt", in, {160, 40}, {-170, 10}, kTextColor, 30);
     logic.imgCoin =
-        &ui::withPanel(ui::box(world, "imgCoin", in, {24, 24}, {-70, 10}), Color{1, 0.8f, 0.1f, 1});
+        &ui::withPicture(ui::box(world, "imgCoin", in, {32, 32}, {-70, 10}), "Items/coin2");
     logic.SalePriceOldTxt = &ui::label(world, "SalePriceOldTxt", in, {220, 40}, {170, 55}, kTextColor, 24);
     logic.priceCoinsOldTxt = &ui::label(world, "priceCoinsOldTxt", in, {160, 40}, {170, 10}, kTextColor, 30);
     logic.imgCoin2 =
-        &ui::withPanel(ui::box(world, "imgCoin2", in, {24, 24}, {270, 10}), Color{1, 0.8f, 0.1f, 1});
+        &ui::withPicture(ui::box(world, "imgCoin2", in, {32, 32}, {270, 10}), "Items/coin2");
     logic.crossPriceOld =
         &ui::withPanel(ui::box(world, "crossPriceOld", in, {140, 4}, {170, 10}), Color{0.8f, 0.1f, 0.1f, 1});
     logic.CheckMark = &ui::box(world, "CheckMark", in, {10, 10}, {300, 230});
@@ -186,11 +188,11 @@ void sales(World& world, Transform& windows, MainButtonsLogic& buttons, DogReact
     comeBack.setActive(false);
     logic.comeBackInTime_NOFF = &comeBack;
     engine::Text* caption = nullptr;
-    logic.claimBtn = &claimButton(world, in, "buyBtn", {-120, -210}, caption);
+    logic.claimBtn = &claimButton(world, in, "buyBtn", {-120, -200}, caption);
     logic.claimBtnText = caption;
     wireButton(*logic.claimBtn, logic, &salesRewardDays::onClaimBtnClick);
     GameObject& close =
-        ui::pictogramButton(world, "closeSales", in, {200, 60}, {180, -210}, ui::kBlueColor, homeCaption("Close"),
+        ui::pictogramButton(world, "closeSales", in, {200, 60}, {180, -200}, ui::kBlueColor, homeCaption("Close"),
                             "btnCloseWide")
             .gameObject();
     wireButton(close, logic, &salesRewardDays::onCloseRewardsWindow);

@@ -35,8 +35,6 @@ constexpr int kColumns = 7;
 constexpr Vector2 kCardSize{80, 56};
 constexpr float kColumnStep = 88, kRowStep = 62;
 constexpr float kFlashSeconds = 0.5f;
-constexpr Color kCoinColor{1, 0.8f, 0.1f, 1};
-constexpr Color kCheckColor{0.1f, 0.6f, 0.2f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 
 int slotOf(int item) {
@@ -83,10 +81,8 @@ engine::Prefab ApparelCardWiring::card(int item) const {
             ui::label(world, "price", c.transform(), {50, 22}, {-8, -14}, ui::kInkColor, 15);
         price.gameObject().addComponent<setTextAmount>();
         GameObject& coin =
-            ui::withPanel(ui::box(world, "coin", c.transform(), {14, 14}, {26, -14}), kCoinColor);
-        GameObject& check = ui::withText(
-            ui::withPanel(ui::box(world, "klukica", c.transform(), {22, 22}, {28, -14}), kCheckColor),
-            "\u2713", 16);
+            ui::withPicture(ui::box(world, "coin", c.transform(), {14, 14}, {26, -14}), "Items/coin2");
+        GameObject& check = ui::withPicture(ui::box(world, "klukica", c.transform(), {22, 22}, {28, -14}), "checkMark");
         check.setActive(false);
         GameObject& unlock =
             ui::withText(ui::box(world, "unlockAnim", c.transform(), kCardSize), homeCaption("New!"), 18);

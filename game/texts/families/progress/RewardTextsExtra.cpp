@@ -121,7 +121,8 @@ constexpr TextRow rows[] = {
      {},
      {"Sale ends in:", "Angebot endet in:", "Fin de la promo dans\u00A0:", "La oferta termina en:"}},
     sameInAll("salesBought", {}, ":)"),
-    // The timers put a blank on each side and lower-case the days word themselves.
+    // The timers put a blank on each side; each word is written as its language writes it in a
+    // sentence (German nouns keep their capital).
     {units, {.line = 1}, {"minutes", "Minuten", "minutes", "minutos"}, Untranslated::french},
     {units, {.line = 3}, {"hours", "Stunden", "heures", "horas"}},
     {units, {.line = 4}, {"days", "Tage", "jours", "días"}},

@@ -25,10 +25,8 @@ struct RewardTexts : ::testing::Test {
 
     // The sale timer: the days word lower-cased, the others as they are.
     std::string countdown(std::string_view code, int days, int hours, int minutes, int seconds) const {
-        std::string dayWord(extra.minutesSecondsHoursDaysTranslate(code, 4));
-        for (char& c : dayWord)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        return std::to_string(days) + " " + dayWord + " " + std::to_string(hours) + " " +
+        return std::to_string(days) + " " + std::string(extra.minutesSecondsHoursDaysTranslate(code, 4)) + " " +
+               std::to_string(hours) + " " +
                std::string(extra.minutesSecondsHoursDaysTranslate(code, 3)) + "\n" + std::to_string(minutes) +
                "." + std::to_string(seconds) + " " +
                std::string(extra.minutesSecondsHoursDaysTranslate(code, 1));
@@ -133,7 +131,7 @@ TEST_F(RewardTexts, TheMissingYouTitleAndTheSaleSmileAreTheSameEverywhere) {
         EXPECT_EQ(extra.salesBought(code), ":)") << code;
 }
 
-TEST_F(RewardTexts, TheSaleTimerWritesTheDaysWordInLowerCase) {
+TEST_F(RewardTexts, TheSaleTimerWritesEachUnitAsItsLanguageDoes) {
     struct Case {
         std::string_view code;
         int days, hours, minutes, seconds;
@@ -141,7 +139,7 @@ TEST_F(RewardTexts, TheSaleTimerWritesTheDaysWordInLowerCase) {
     };
     const Case cases[] = {
         {"USA", 2, 5, 12, 30, "2 days 5 hours\n12.30 minutes"},
-        {"GERMAN", 3, 23, 59, 5, "3 tage 23 Stunden\n59.5 Minuten"},
+        {"GERMAN", 3, 23, 59, 5, "3 Tage 23 Stunden\n59.5 Minuten"},
         {"FRANCE", 2, 0, 7, 0, "2 jours 0 heures\n7.0 minutes"},
         {"MEXICO", 0, 1, 0, 9, "0 días 1 horas\n0.9 minutos"},
     };
@@ -151,7 +149,7 @@ TEST_F(RewardTexts, TheSaleTimerWritesTheDaysWordInLowerCase) {
     // Once the sale was bought, the come-back text puts its own line above the timer.
     const std::pair<std::string_view, std::string_view> comeBack[] = {
         {"USA", "New sale in:\n0 days 3 hours\n0.0 minutes"},
-        {"GERMAN", "Neues Angebot in:\n0 tage 3 Stunden\n0.0 Minuten"},
+        {"GERMAN", "Neues Angebot in:\n0 Tage 3 Stunden\n0.0 Minuten"},
         {"FRANCE", "Nouvelle promo dans\u00A0:\n0 jours 3 heures\n0.0 minutes"},
         {"MEXICO", "Nueva oferta en:\n0 días 3 horas\n0.0 minutos"},
     };
