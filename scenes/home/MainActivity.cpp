@@ -100,7 +100,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeTouch(world, buttons, *buttons.dogPlayLogicS, stats, talk);
     buttons.LockedFeature_NOFF->getComponent<lockedFeature>()->dogReactsToTalkS = &talk;
     SelectItemsLogic& shelf = home::buildHomeShelf(world, canvas.transform(), buttons);
-    coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world);
+    coinAnimateGetCoinsLogic& coins = home::buildHomeCoins(world, buttons);
     // The crane game covers the coin counter's canvas: this home's, not the splash's of that name.
     buttons.cancelGames->CanvasCoins = coins.gameObject().parent();
     home::buildHomeStore(world, buttons, shelf, coins);

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 
 namespace paw::scenes::home {
@@ -19,7 +20,7 @@ constexpr engine::Vector2 kCounterSize{190, 64};
 constexpr engine::Vector2 kCorner{380, 318};
 } // namespace
 
-coinAnimateGetCoinsLogic& buildHomeCoins(engine::World& world) {
+coinAnimateGetCoinsLogic& buildHomeCoins(engine::World& world, MainButtonsLogic& hub) {
     engine::GameObject& canvas = ui::canvas(world, "CanvasCoins", kCoinsOrder);
     engine::GameObject& counter =
         ui::pressable(world, "CoinsAnimate", canvas.transform(), kCounterSize, kCorner, ui::kGoldColor);
@@ -27,8 +28,10 @@ coinAnimateGetCoinsLogic& buildHomeCoins(engine::World& world) {
     coins.isMainActivity = true;
     coins.textToSetCoins = &ui::label(world, "coinsTxt", counter.transform(), kCounterSize, {}, kInk, 30);
     ui::withPictogramBeside(counter, "coinCounter");
-    counter.addComponent<engine::Button>().onClick().addListener(coins,
-                                                                 [&coins] { coins.showCoinsGetMain(); });
+    // The counter and the home's coins button both offer ways to earn coins.
+    counter.addComponent<engine::Button>();
+    for (engine::GameObject* opener : {&counter, hub.coinsBtn.get()})
+        opener->getComponent<engine::Button>()->onClick().addListener(coins, [&coins] { coins.showCoinsGetMain(); });
     return coins;
 }
 

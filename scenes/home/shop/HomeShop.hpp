@@ -15,7 +15,7 @@ class World;
 namespace paw::scenes::home {
 
 // The coin counter "CoinsAnimate" on its own canvas "CanvasCoins" (HomeCoins.cpp).
-coinAnimateGetCoinsLogic& buildHomeCoins(engine::World& world);
+coinAnimateGetCoinsLogic& buildHomeCoins(engine::World& world, MainButtonsLogic& hub);
 // The item shelf on "SelectItemsGeneral" with its need preview, and the bedroom's sleep activity
 // that opens it (HomeShelf.cpp).
 SelectItemsLogic& buildHomeShelf(engine::World& world, engine::Transform& canvas, MainButtonsLogic& hub);

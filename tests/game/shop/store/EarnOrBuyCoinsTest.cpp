@@ -64,5 +64,16 @@ TEST_F(EarnCoins, OtherwiseItOpensTheMiniGameChoice) {
     EXPECT_TRUE(hub.miniGames->activeSelf());
 }
 
+TEST_F(EarnCoins, TheCoinCounterAndTheHomesCoinsButtonBothOpenIt) {
+    for (const char* opener : {"CoinsAnimate", "coinsBtn"}) {
+        SCOPED_TRACE(opener);
+        engine::GameObject& earn = world().find("BuyMoreCoins")->child(0);
+        earn.setActive(false);
+        ASSERT_TRUE(game.tap(opener));
+        game.advance(1.2);
+        EXPECT_TRUE(earn.activeSelf());
+    }
+}
+
 } // namespace
 } // namespace paw::test
