@@ -51,15 +51,17 @@ engine::Text* captionOf(engine::Button& button) {
     return nullptr;
 }
 
-// A copy made on the hub draws on the social windows' layer, over the pet.
+// A copy made on the hub draws over the pet and over the social window it opened from.
 void ownLayer(GameObject& root) {
     auto& layer = root.addComponent<engine::Canvas>();
-    layer.setSortingOrder(kSocialOrder);
+    layer.setSortingOrder(kSocialOrder + 1);
     layer.setOverrideSorting(true);
 }
 
+// Without a caption the title waits for the text its window gives it.
 engine::Text& title(World& world, Transform& in, Vector2 size, Vector2 at, std::string text) {
-    return ui::shrinkToFit(*ui::withText(ui::box(world, "title", in, size, at), homeCaption(text), 32)
+    if (!text.empty()) text = homeCaption(text);
+    return ui::shrinkToFit(*ui::withText(ui::box(world, "title", in, size, at), text, 32)
                                 .getComponent<engine::Text>(),
                            16);
 }
