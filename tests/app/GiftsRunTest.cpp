@@ -5,6 +5,7 @@
 #include "tests/support/ServerProcess.hpp"
 #include "tests/support/TempFolder.hpp"
 
+#include "game/cloud/CloudGet.hpp"
 #include "game/cloud/GiftItems.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/save/SaveDatabase.hpp"
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <string>
 
 namespace paw::test {
@@ -65,7 +67,7 @@ Walk giftAndPrank() {
 }
 
 // Friends already: Ann gives Bob an item from her stock and a green mega poo; Bob, back
-// outdoors, finds a box and the poo on the ground and opens the box.
+// outdoors, finds a box and the poo on the ground, carries the poo into the bin and opens the box.
 void giftAndPrankBetweenFriends(const TempFolder& temp, const std::string& cloud) {
     twoPlayersBecomeFriends(temp, cloud);
     if (::testing::Test::HasFatalFailure()) return;
@@ -80,6 +82,11 @@ void giftAndPrankBetweenFriends(const TempFolder& temp, const std::string& cloud
     Walk open = outdoors();
     open.at += 3;
     open.look("naughtyItemPoopFab(Clone)");
+    // The poo carried left past the bin's edge, where it falls in.
+    open.at += 0.9;
+    open.script += fmt::format("at {:.1f} drag /AccidentPlayArea/giftPoop 0.6 -350,0\n", open.at);
+    open.at += 1.5;
+    open.look("trashbin");
     open.tap("newGiftFromFriendFab(Clone)", "youHaveNewGift_NOFF");
     const auto bob = playWalk(temp / "bob", cloud, open, {"--player", "Bob"}, "2026-12-28T11:05:00Z");
     ASSERT_FALSE(bob.empty());
@@ -93,7 +100,10 @@ void giftAndPrankBetweenFriends(const TempFolder& temp, const std::string& cloud
     EXPECT_EQ(waiting, nlohmann::ordered_json::array({nlohmann::ordered_json::array({kFirstGift, 1}),
                                                       nlohmann::ordered_json::array({kMegaPoo, kGreen})}))
         << bob[0]["cloudHub"].dump();
-    EXPECT_EQ(bob.back()["cloudHub"]["giftsRetrieve"].size(), 1u) << "the poo still lies there";
+    EXPECT_FALSE(shownInDump(bob[1]["objects"], "naughtyItemPoopFab(Clone)")) << "binned";
+    EXPECT_EQ(bob.back()["cloudHub"]["giftsRetrieve"], nlohmann::ordered_json::object());
+    auto db = platform::SaveDatabase::open(temp / "bob");
+    EXPECT_TRUE(platform::SaveFile(*db).loadStringIntArrayMap(CloudGet::giftsKey).empty()) << "for good";
     EXPECT_EQ(stockOf(temp / "bob", kFirstGift), bobHad + 1);
 }
 

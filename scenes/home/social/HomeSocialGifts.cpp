@@ -2,6 +2,7 @@
 
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/care/HomeAccidents.hpp"
 #include "scenes/home/social/HomeSocialWindows.hpp"
 
 #include "engine/objects/Transform.hpp"
@@ -20,6 +21,7 @@
 #include "game/cloud/gifts/giftBoxFriends.hpp"
 #include "game/cloud/gifts/giftInfoLogic.hpp"
 #include "game/cloud/gifts/giftTemplate.hpp"
+#include "game/cloud/gifts/naughtyItemSpot.hpp"
 #include "game/cloud/gifts/onItemSelectSendInfo.hpp"
 #include "game/cloud/gifts/pickUpNaughtyItem.hpp"
 #include "game/cloud/social/onClickPassAction.hpp"
@@ -40,9 +42,12 @@ using engine::World;
 
 constexpr Vector2 kListSize{960, 580}, kWindowSize{640, 380}, kBuySize{825, 535};
 constexpr Vector2 kRowSize{700, 80}, kPicture{110, 110}, kWideButton{300, 70}, kCloseSize{70, 70};
-// On the lawn left of the pet, clear of the room's buttons and the social row.
-constexpr Vector2 kDropSize{230, 100}, kDropAt{-385, -80};
+// On the lawn left of the pet, clear of the room's buttons and the social row, and right of where
+// the bin shows when a poo is picked up.
+constexpr Vector2 kDropSize{230, 100}, kDropAt{-250, -80};
 constexpr float kEmoji = 48, kKey = 56;
+// A poo on the lawn, and its body in the play area's units, which the main camera shows 72 to one.
+constexpr float kPoo = 55, kPooUnits = kPoo / 72;
 
 // The caption a component fills, found while its window is still hidden.
 engine::Text* captionOf(engine::Button& button) {
@@ -328,14 +333,15 @@ void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
         ui::withPicture(chick.child(2), "Items/Chick");
         return root;
     };
+    // The lawn keeps the poo's place; the poo is a body where the bin is, its picture on the lawn.
     social.naughtyItemPoopFab = [](World& w, Transform* parent) -> GameObject& {
-        GameObject& root = ui::box(w, "naughtyItemPoopFab", *parent, {55, 55});
-        GameObject& holder = ui::box(w, "poopHolder", root.transform(), {55, 55});
-        GameObject& poo = ui::withPicture(ui::box(w, "poopy", holder.transform(), {55, 55}), "Items/poopa");
-        poo.setTag(std::string(poopPickUp::poopTag));
-        auto& logic = poo.addComponent<poopPickUp>();
-        logic.isGiftpoop = true;
-        logic.poopySpritey = poo.getComponent<engine::Image>();
+        GameObject& root = ui::box(w, "naughtyItemPoopFab", *parent, {kPoo, kPoo});
+        GameObject& poo = ui::withPicture(ui::box(w, "poopy", *parent->parent(), {kPoo, kPoo}), "Items/poopa");
+        // A press goes through the picture to the body.
+        poo.getComponent<engine::Image>()->setRaycastTarget(false);
+        root.addComponent<naughtyItemSpot>().body =
+            [&] { poopPickUp* body = giftPoopInPlayArea(w, poo, {kPooUnits, kPooUnits});
+                  return body ? &body->gameObject() : nullptr; }();
         return root;
     };
 }
