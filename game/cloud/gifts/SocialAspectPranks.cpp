@@ -213,6 +213,9 @@ void SocialAspectLogic::setNaughtyItemColor(int item, int quantity, engine::Game
 void SocialAspectLogic::onMessageRecievedClick(const std::string& keyDelete, const std::vector<std::int32_t>& data,
                                                int giftItemID) {
     if (!EmojiMessage_NOFF) return;
+    // Zaru's friends tutorial stands over every window: it steps aside for the message, and the
+    // add-friend button brings it back.
+    safetySocialTutorialCancel();
     engine::GameObject& reader = placeCopy(world(), EmojiMessage_NOFF, transform());
     auto* keyboard = reader.getComponent<emojiKeyboardSocial>();
     if (keyboard) {

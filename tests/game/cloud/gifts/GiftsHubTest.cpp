@@ -11,6 +11,7 @@
 #include "game/cloud/gifts/naughtySendColor.hpp"
 #include "game/cloud/gifts/giftTemplate.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/shop/ItemTint.hpp"
@@ -235,6 +236,20 @@ TEST_F(GiftsHub, AGreenMegaPooIsHalfAsBigAgainAndTheBinTakesItForGood) {
     EXPECT_TRUE(saved(CloudGet::giftsKey).contains("q=f101"));
     ASSERT_EQ(placed().size(), 1u) << "its place on the lawn goes with it";
     EXPECT_EQ(pooOfSpot(*placed()[0]).keyDelete, "q=f101");
+}
+
+TEST_F(GiftsHub, ZarusFriendsTutorialStepsAsideForAMessageOpened) {
+    // A player with no friends: the tutorial's first line once Zaru has flown in.
+    game.advance(3);
+    ASSERT_TRUE(social().socialTutorialRunning);
+    const engine::GameObject& line = lerpingGlobal::Instance()->zaruScriptGet().textZaruSay->gameObject();
+    ASSERT_TRUE(line.activeInHierarchy());
+    social().onMessageRecievedClick("c=f101", {9902, 9004}, 9902);
+    game.advance(2);
+    ASSERT_NE(emojiWindow(), nullptr);
+    EXPECT_FALSE(line.activeInHierarchy()) << "nothing of Zaru over the reader";
+    EXPECT_EQ(social().currentTutPosition, 0);
+    EXPECT_TRUE(social().socialTutorialRunning) << "the add-friend button brings it back";
 }
 
 TEST_F(GiftsHub, TheKeyboardTakesThirtyTwoEmoji) {
