@@ -3,6 +3,7 @@
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/care/HomeAccidents.hpp"
+#include "scenes/home/pet/PetPlace.hpp"
 #include "scenes/home/social/HomeSocialWindows.hpp"
 
 #include "engine/objects/Transform.hpp"
@@ -46,8 +47,8 @@ constexpr Vector2 kRowSize{700, 80}, kPicture{110, 110}, kWideButton{300, 70}, k
 // the bin shows when a poo is picked up.
 constexpr Vector2 kDropSize{230, 100}, kDropAt{-250, -80};
 constexpr float kEmoji = 48, kKey = 56;
-// A poo on the lawn, and its body in the play area's units, which the main camera shows 72 to one.
-constexpr float kPoo = 55, kPooUnits = kPoo / 72;
+// A poo on the lawn, and its body in the units the main camera shows.
+constexpr float kPoo = 55, kPooUnits = kPoo / kCanvasPerPetWorld;
 
 // The caption a component fills, found while its window is still hidden.
 engine::Text* captionOf(engine::Button& button) {
@@ -339,9 +340,8 @@ void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
         GameObject& poo = ui::withPicture(ui::box(w, "poopy", *parent->parent(), {kPoo, kPoo}), "Items/poopa");
         // A press goes through the picture to the body.
         poo.getComponent<engine::Image>()->setRaycastTarget(false);
-        root.addComponent<naughtyItemSpot>().body =
-            [&] { poopPickUp* body = giftPoopInPlayArea(w, poo, {kPooUnits, kPooUnits});
-                  return body ? &body->gameObject() : nullptr; }();
+        poopPickUp* body = giftPoopInPlayArea(w, poo, {kPooUnits, kPooUnits});
+        root.addComponent<naughtyItemSpot>().body = body ? &body->gameObject() : nullptr;
         return root;
     };
 }
