@@ -5,6 +5,7 @@
 #include "tests/support/ServerProcess.hpp"
 #include "tests/support/TempFolder.hpp"
 
+#include "game/care/accidents/EndGamePoop.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/cloud/GiftItems.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
@@ -105,6 +106,7 @@ void giftAndPrankBetweenFriends(const TempFolder& temp, const std::string& cloud
     auto db = platform::SaveDatabase::open(temp / "bob");
     EXPECT_TRUE(platform::SaveFile(*db).loadStringIntArrayMap(CloudGet::giftsKey).empty()) << "for good";
     EXPECT_EQ(stockOf(temp / "bob", kFirstGift), bobHad + 1);
+    EXPECT_EQ(savedInt(temp / "bob", EndGamePoop::poopGameKey), 0) << "no accident waits for the next start";
 }
 
 TEST(GiftsRun, AGiftAndAPooSentByOneFriendLieOutdoorsAtTheOthersOnOneStore) {
