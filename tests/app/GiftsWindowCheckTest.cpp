@@ -33,7 +33,10 @@ TEST(GiftsWindowCheck, TheBoxThePooAndTheEnvelopeOutdoorsThenTheOpenMessage) {
     walk.toOutdoors();
     walk.at += 3;
     walk.look("EmojiMessageDrop_NOFF(Clone)");
-    walk.tap("EmojiMessageDrop_NOFF(Clone)", "EmojiMessage_NOFF(Clone)");
+    walk.tap("EmojiMessageDrop_NOFF(Clone)");
+    // Once Zaru's friends tutorial has flown off for the message.
+    walk.at += 2;
+    walk.look("EmojiMessage_NOFF(Clone)");
 
     const auto dumps = playInWindow(walk, {}, friendsLeftThings);
     ASSERT_FALSE(dumps.empty());

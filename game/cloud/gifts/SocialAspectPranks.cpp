@@ -17,6 +17,7 @@
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/ItemTint.hpp"
+#include "game/cloud/gifts/naughtyItemSpot.hpp"
 #include "game/shop/store/itemBuyTemplate.hpp"
 #include "game/vehicle/course/chickLogic.hpp"
 
@@ -36,6 +37,12 @@ constexpr int kDefaultColour = 1;
 
 int idOf(socialItems item) {
     return static_cast<int>(item);
+}
+
+// A placed poo's pickup lives on its body in the play area, which its spot on the lawn holds.
+poopPickUp* pooOf(const engine::GameObject& placed) {
+    const auto* spot = placed.getComponent<naughtyItemSpot>();
+    return spot ? spot->poo() : nullptr;
 }
 
 void tintPart(engine::GameObject& part, std::uint32_t colour) {
@@ -173,8 +180,7 @@ void SocialAspectLogic::spawnNaughtyItem(const std::string& keyDelete, const std
         poo.transform().setLocalPosition({});
         poo.transform().setLocalScale({s, s, 1});
         poo.setActive(true);
-        if (poo.childCount() > 0 && poo.child(0).childCount() > 0)
-            if (auto* logic = poo.child(0).child(0).getComponent<poopPickUp>()) logic->setKeyToDelete(keyDelete);
+        if (poopPickUp* logic = pooOf(poo)) logic->setKeyToDelete(keyDelete);
         setNaughtyItemColor(item, colour, poo);
     } else if (item == idOf(socialItems::normalLetter) || item == idOf(socialItems::anonymusLetter)) {
         if (!EmojiMessageDrop_NOFF) return;
@@ -191,15 +197,14 @@ void SocialAspectLogic::spawnNaughtyItem(const std::string& keyDelete, const std
 
 void SocialAspectLogic::setNaughtyItemColor(int item, int quantity, engine::GameObject& pass) {
     const std::uint32_t colour = ReturnInfo::naughtyItemsColorGet(quantity);
-    if (pass.childCount() == 0) return;
-    engine::GameObject& inner = pass.child(0);
     if (item == idOf(socialItems::chick1) || item == idOf(socialItems::chick2)) {
+        if (pass.childCount() == 0) return;
+        engine::GameObject& inner = pass.child(0);
         for (int part : {kChickBody, kChickWings})
             if (static_cast<int>(inner.childCount()) > part) tintPart(inner.child(part), colour);
         return;
     }
-    if (inner.childCount() == 0) return;
-    if (auto* logic = inner.child(0).getComponent<poopPickUp>(); logic && logic->poopySpritey) {
+    if (poopPickUp* logic = pooOf(pass); logic && logic->poopySpritey) {
         logic->poopySpritey->setSprite("poopa");
         logic->poopySpritey->setColor(shop::tintOf(colour));
     }
@@ -208,6 +213,9 @@ void SocialAspectLogic::setNaughtyItemColor(int item, int quantity, engine::Game
 void SocialAspectLogic::onMessageRecievedClick(const std::string& keyDelete, const std::vector<std::int32_t>& data,
                                                int giftItemID) {
     if (!EmojiMessage_NOFF) return;
+    // Zaru's friends tutorial stands over every window: it steps aside for the message, and the
+    // add-friend button brings it back.
+    safetySocialTutorialCancel();
     engine::GameObject& reader = placeCopy(world(), EmojiMessage_NOFF, transform());
     auto* keyboard = reader.getComponent<emojiKeyboardSocial>();
     if (keyboard) {

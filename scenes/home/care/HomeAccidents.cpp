@@ -49,6 +49,7 @@ constexpr float kLowerRow = -2, kUpperRow = -1.58f;
 constexpr int kPerRow = 5;
 constexpr float kOutLength = 0.5f;
 constexpr const char* kBin = "Care/trashBin";
+constexpr std::string_view kPlayAreaName = "AccidentPlayArea", kDropName = "poopDropPos";
 // The look a poop lands with; picking it up may change it to the other.
 constexpr const char* kPoop = "poopb";
 
@@ -88,27 +89,32 @@ GameObject& bin(const ToyKit& kit, engine::Transform& root, EndGamePoop*& game) 
     return trash;
 }
 
-poopPickUp& poop(const ToyKit& kit, engine::Transform& root, int i, EndGamePoop& game, GameObject& trash,
-                 engine::Transform& drop) {
+// What every poop carried into the bin has: a body that stays where it lies until the finger lets
+// it go, and the pickup that knows the bin and where it drops into it.
+poopPickUp& carried(GameObject& o, Vector2 size, GameObject& trash, engine::Transform& drop) {
+    o.setTag(std::string(poopPickUp::poopTag));
+    auto& body = o.addComponent<engine::Rigidbody2D>();
+    body.setMass(0.2f);
+    body.setConstraints(engine::RigidbodyConstraints2D::FreezeAll);
+    o.addComponent<engine::BoxCollider2D>().setSize(size);
+    auto& logic = o.addComponent<poopPickUp>();
+    logic.getPoopDropPos = &drop;
+    logic.endGamePoop = trash.getComponent<EndGamePoop>();
+    logic.trashyBin = &trash;
+    logic.playWee = &o.addComponent<platform::AudioSourceComponent>();
+    return logic;
+}
+
+poopPickUp& poop(const ToyKit& kit, engine::Transform& root, int i, GameObject& trash, engine::Transform& drop) {
     const Vector2 at{kFirstPoopX + kPoopStep * static_cast<float>(i % kPerRow),
                      i < kPerRow ? kLowerRow : kUpperRow};
     GameObject& holder = worldObject(kit.world, "poop" + std::to_string(i + 1), &root, at);
     holder.addComponent<engine::Animator>(poopStates(false));
     GameObject& o = worldObject(kit.world, "poopy", &holder.transform(), {});
-    o.setTag(std::string(poopPickUp::poopTag));
-    // It stays where it lies until the finger lets it go.
-    auto& body = o.addComponent<engine::Rigidbody2D>();
-    body.setMass(0.2f);
-    body.setConstraints(engine::RigidbodyConstraints2D::FreezeAll);
-    o.addComponent<engine::BoxCollider2D>().setSize({kPoopSize, kPoopSize});
     GameObject& look = spritePicture(kit, o, {kPoopSize, kPoopSize}, kPoop);
-    auto& logic = o.addComponent<poopPickUp>();
-    logic.getPoopDropPos = &drop;
-    logic.endGamePoop = &game;
-    logic.trashyBin = &trash;
+    auto& logic = carried(o, {kPoopSize, kPoopSize}, trash, drop);
     logic.poopAnimator = &o.addComponent<engine::Animator>(poopStates(true));
     logic.poopySpritey = look.getComponent<engine::Image>();
-    logic.playWee = &o.addComponent<platform::AudioSourceComponent>();
     auto& fart = o.addComponent<playFartOnTouch>();
     fart.sfx = &o.addComponent<platform::AudioSourceComponent>();
     logic.fartOnTouchCall = &fart;
@@ -117,19 +123,34 @@ poopPickUp& poop(const ToyKit& kit, engine::Transform& root, int i, EndGamePoop&
 }
 } // namespace
 
+poopPickUp* giftPoopInPlayArea(engine::World& world, GameObject& picture, Vector2 size) {
+    GameObject* area = world.find(kPlayAreaName);
+    engine::Transform* bin = area ? area->transform().find(EndGamePoop::objectName) : nullptr;
+    engine::Transform* drop = area ? area->transform().find(kDropName) : nullptr;
+    if (!bin || !drop) return nullptr;
+    GameObject& o = worldObject(world, "giftPoop", &area->transform(), {});
+    auto& follow = o.addComponent<toyPicture>();
+    follow.picture = &picture;
+    follow.size = size;
+    auto& logic = carried(o, size, bin->gameObject(), *drop);
+    logic.isGiftpoop = true;
+    logic.poopySpritey = picture.getComponent<engine::Image>();
+    return &logic;
+}
+
 void buildHomeAccidents(engine::World& world, MainButtonsLogic& hub, coinAnimateGetCoinsLogic& coins) {
     DogPlayLogic& pet = *hub.dogPlayLogicS;
     GameObject& canvas = ui::canvas(world, "AccidentPictures", kPicturesOrder);
     hub.cancelGames->AccidentPictures = &canvas;
     const ToyKit kit{world, canvas.transform()};
-    engine::Transform& root = world.createObject("AccidentPlayArea").transform();
+    engine::Transform& root = world.createObject(std::string(kPlayAreaName)).transform();
 
     EndGamePoop* game = nullptr;
     GameObject& trash = bin(kit, root, game);
-    engine::Transform& drop = worldObject(world, "poopDropPos", &root, kDropAt).transform();
+    engine::Transform& drop = worldObject(world, std::string(kDropName), &root, kDropAt).transform();
     std::vector<engine::Collider2D*> colliders;
     for (int i = 0; i < EndGamePoop::poops; ++i) {
-        poopPickUp& p = poop(kit, root, i, *game, trash, drop);
+        poopPickUp& p = poop(kit, root, i, trash, drop);
         game->poop[static_cast<size_t>(i)] = &p.transform().parent()->gameObject();
         colliders.push_back(p.gameObject().getComponent<engine::BoxCollider2D>());
     }

@@ -60,11 +60,12 @@ void buildHomeSocial(World& world, MainButtonsLogic& hub) {
     GameObject& canvas = ui::canvas(world, "CanvasSocial", kSocialOrder);
     friendWindows(world, canvas.transform(), social);
     requestWindows(world, canvas.transform(), social);
-    noticeWindows(world, canvas.transform(), social);
     giftWindows(world, canvas.transform(), social);
     prankWindows(world, canvas.transform(), social);
     giftDrops(world, outdoors->transform(), social);
     walkWindows(world, canvas.transform(), outdoors->transform(), social);
+    // Last: the wait and the answer of a send stand over the window that sent it.
+    noticeWindows(world, canvas.transform(), social);
 }
 
 } // namespace paw::scenes::home

@@ -2,6 +2,8 @@
 
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/care/HomeAccidents.hpp"
+#include "scenes/home/pet/PetPlace.hpp"
 #include "scenes/home/social/HomeSocialWindows.hpp"
 
 #include "engine/objects/Transform.hpp"
@@ -20,6 +22,7 @@
 #include "game/cloud/gifts/giftBoxFriends.hpp"
 #include "game/cloud/gifts/giftInfoLogic.hpp"
 #include "game/cloud/gifts/giftTemplate.hpp"
+#include "game/cloud/gifts/naughtyItemSpot.hpp"
 #include "game/cloud/gifts/onItemSelectSendInfo.hpp"
 #include "game/cloud/gifts/pickUpNaughtyItem.hpp"
 #include "game/cloud/social/onClickPassAction.hpp"
@@ -40,9 +43,12 @@ using engine::World;
 
 constexpr Vector2 kListSize{960, 580}, kWindowSize{640, 380}, kBuySize{825, 535};
 constexpr Vector2 kRowSize{700, 80}, kPicture{110, 110}, kWideButton{300, 70}, kCloseSize{70, 70};
-// On the lawn left of the pet, clear of the room's buttons and the social row.
-constexpr Vector2 kDropSize{230, 100}, kDropAt{-385, -80};
+// On the lawn left of the pet, clear of the room's buttons and the social row, and right of where
+// the bin shows when a poo is picked up.
+constexpr Vector2 kDropSize{230, 100}, kDropAt{-250, -80};
 constexpr float kEmoji = 48, kKey = 56;
+// A poo on the lawn, and its body in the units the main camera shows.
+constexpr float kPoo = 55, kPooUnits = kPoo / kCanvasPerPetWorld;
 
 // The caption a component fills, found while its window is still hidden.
 engine::Text* captionOf(engine::Button& button) {
@@ -51,15 +57,17 @@ engine::Text* captionOf(engine::Button& button) {
     return nullptr;
 }
 
-// A copy made on the hub draws on the social windows' layer, over the pet.
+// A copy made on the hub draws over the pet and over the social window it opened from.
 void ownLayer(GameObject& root) {
     auto& layer = root.addComponent<engine::Canvas>();
-    layer.setSortingOrder(kSocialOrder);
+    layer.setSortingOrder(kSocialOrder + 1);
     layer.setOverrideSorting(true);
 }
 
+// Without a caption the title waits for the text its window gives it.
 engine::Text& title(World& world, Transform& in, Vector2 size, Vector2 at, std::string text) {
-    return ui::shrinkToFit(*ui::withText(ui::box(world, "title", in, size, at), homeCaption(text), 32)
+    if (!text.empty()) text = homeCaption(text);
+    return ui::shrinkToFit(*ui::withText(ui::box(world, "title", in, size, at), text, 32)
                                 .getComponent<engine::Text>(),
                            16);
 }
@@ -326,14 +334,14 @@ void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
         ui::withPicture(chick.child(2), "Items/Chick");
         return root;
     };
+    // The lawn keeps the poo's place; the poo is a body where the bin is, its picture on the lawn.
     social.naughtyItemPoopFab = [](World& w, Transform* parent) -> GameObject& {
-        GameObject& root = ui::box(w, "naughtyItemPoopFab", *parent, {55, 55});
-        GameObject& holder = ui::box(w, "poopHolder", root.transform(), {55, 55});
-        GameObject& poo = ui::withPicture(ui::box(w, "poopy", holder.transform(), {55, 55}), "Items/poopa");
-        poo.setTag(std::string(poopPickUp::poopTag));
-        auto& logic = poo.addComponent<poopPickUp>();
-        logic.isGiftpoop = true;
-        logic.poopySpritey = poo.getComponent<engine::Image>();
+        GameObject& root = ui::box(w, "naughtyItemPoopFab", *parent, {kPoo, kPoo});
+        GameObject& poo = ui::withPicture(ui::box(w, "poopy", *parent->parent(), {kPoo, kPoo}), "Items/poopa");
+        // A press goes through the picture to the body.
+        poo.getComponent<engine::Image>()->setRaycastTarget(false);
+        poopPickUp* body = giftPoopInPlayArea(w, poo, {kPooUnits, kPooUnits});
+        root.addComponent<naughtyItemSpot>().body = body ? &body->gameObject() : nullptr;
         return root;
     };
 }

@@ -1,14 +1,17 @@
 #include "tests/game/cloud/social/SocialHubFixture.hpp"
 
-#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/objects/Camera.hpp"
+#include "engine/objects/Input.hpp"
 #include "game/care/accidents/EndGamePoop.hpp"
 #include "game/care/accidents/poopPickUp.hpp"
 #include "game/cloud/gifts/emojiKeyboardSocial.hpp"
 #include "game/cloud/gifts/giftBoxFriends.hpp"
 #include "game/cloud/gifts/giftGetExtra.hpp"
+#include "game/cloud/gifts/naughtyItemSpot.hpp"
 #include "game/cloud/gifts/naughtySendColor.hpp"
 #include "game/cloud/gifts/giftTemplate.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/shop/ItemTint.hpp"
@@ -63,6 +66,7 @@ struct GiftsHub : SocialHubFixture {
         return last;
     }
     int pranksSent() { return ReturnInfo::E3getInt(keys::socialItemsSent, 0); }
+    static poopPickUp& pooOfSpot(engine::GameObject& placed) { return *placed.getComponent<naughtyItemSpot>()->poo(); }
 };
 
 TEST_F(GiftsHub, NineteenOfTwentyFiveGiftsArePlacedATenthOfASecondApart) {
@@ -202,17 +206,50 @@ TEST_F(GiftsHub, AGreenMegaPooIsHalfAsBigAgainAndTheBinTakesItForGood) {
     ASSERT_EQ(placed().size(), 2u);
     engine::GameObject& mega = *placed()[0];
     EXPECT_FLOAT_EQ(mega.transform().localScale().x, 1.5f * placed()[1]->transform().localScale().x);
-    auto& poo = *mega.child(0).child(0).getComponent<poopPickUp>();
+    auto& poo = pooOfSpot(mega);
     EXPECT_EQ(poo.keyDelete, "p=f101");
     const engine::Color green = shop::tintOf(ReturnInfo::naughtyItemsColorGet(4));
     EXPECT_EQ(poo.poopySpritey->color(), green);
 
-    engine::GameObject& mouth = world().createObject("binMouth");
-    mouth.setTag(std::string(EndGamePoop::dropTag));
-    poo.onTriggerEnter2D(mouth.addComponent<engine::BoxCollider2D>());
+    // Away from the outdoors it takes no press.
+    switchTo(5);
+    EXPECT_FALSE(poo.gameObject().activeInHierarchy());
+    switchTo(6);
+    ASSERT_TRUE(poo.gameObject().activeInHierarchy());
+
+    // A finger takes it from the lawn and carries it left past the bin's edge, where it falls in.
+    const auto pointer = [&](engine::InputEvent::Kind kind, engine::Vector2 at) {
+        world().input().push(engine::InputEvent{kind, 0, at, {}, true});
+        game.frame();
+    };
+    const engine::Vector3 lawn = engine::Camera::main()->worldToScreenPoint(poo.transform().position());
+    pointer(engine::InputEvent::Kind::PointerDown, lawn.xy());
+    ASSERT_TRUE(poo.isBeingHeld);
+    EXPECT_FALSE(poo.isPooDropped()) << "the bin shows beside the lawn, not under the poo";
+    EXPECT_TRUE(world().find(EndGamePoop::objectName)) << "the bin shows";
+    for (int step = 1; step <= 10; ++step)
+        pointer(engine::InputEvent::Kind::PointerMove, lawn.xy() - engine::Vector2{15.f * static_cast<float>(step), 0});
+    pointer(engine::InputEvent::Kind::PointerUp, lawn.xy() - engine::Vector2{150, 0});
+    game.advance(1.5);
     EXPECT_FALSE((*CloudGet::giftsRetrieve)->contains("p=f101"));
     EXPECT_FALSE(saved(CloudGet::giftsKey).contains("p=f101"));
     EXPECT_TRUE(saved(CloudGet::giftsKey).contains("q=f101"));
+    ASSERT_EQ(placed().size(), 1u) << "its place on the lawn goes with it";
+    EXPECT_EQ(pooOfSpot(*placed()[0]).keyDelete, "q=f101");
+}
+
+TEST_F(GiftsHub, ZarusFriendsTutorialStepsAsideForAMessageOpened) {
+    // A player with no friends: the tutorial's first line once Zaru has flown in.
+    game.advance(3);
+    ASSERT_TRUE(social().socialTutorialRunning);
+    const engine::GameObject& line = lerpingGlobal::Instance()->zaruScriptGet().textZaruSay->gameObject();
+    ASSERT_TRUE(line.activeInHierarchy());
+    social().onMessageRecievedClick("c=f101", {9902, 9004}, 9902);
+    game.advance(2);
+    ASSERT_NE(emojiWindow(), nullptr);
+    EXPECT_FALSE(line.activeInHierarchy()) << "nothing of Zaru over the reader";
+    EXPECT_EQ(social().currentTutPosition, 0);
+    EXPECT_TRUE(social().socialTutorialRunning) << "the add-friend button brings it back";
 }
 
 TEST_F(GiftsHub, TheKeyboardTakesThirtyTwoEmoji) {
