@@ -201,8 +201,9 @@ time zone (TZ, else the system's).
                       (the finger's moves from where it pressed, in pixels, y up),
                       hold <object> <seconds>, key <key>, text <string>, pause, resume, quit,
                       clock +<duration> (+30s, +90m, +2h, +1d), link <url>, dump (the
-                      state dump of that moment, written on exit before --dump-state's); blank
-                      lines and # comments skipped
+                      state dump of that moment, written on exit before --dump-state's),
+                      wait <object> <seconds> (the later actions and the run's end wait until
+                      the object is shown, at most that long); blank lines and # comments skipped
   --screenshot FILE   (window) at the end of the run, save its last frame to FILE as a PNG
   --draw-from S       (scripted window run) play the first S seconds undrawn, as fast as headless,
                       then draw: to look at a later part of a long script
