@@ -49,7 +49,8 @@ TEST(FriendsWindowCheck, TheRequestNamesTheInviterThenTheRewardAndTheListShowThe
     const std::string link = sharedLink(ann.back());
     ASSERT_FALSE(link.empty());
 
-    Walk walk = acceptInvite(0.5);
+    // Once Zaru, whose friends tutorial the new friend ended, has flown off.
+    Walk walk = acceptInvite(1);
     // Before the reward window comes over it.
     walk.tap("okBtn");
     walk.waitFor("RewardWindow");
