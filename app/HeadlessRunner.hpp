@@ -19,7 +19,7 @@ class HeadlessRunner {
 public:
     HeadlessRunner(const RunOptions& options, std::optional<Script> script);
 
-    // Frames until the run ends: --seconds of run time, a scripted quit, the game quitting, or
+    // Frames until the run ends: --seconds of script time, a scripted quit, the game quitting, or
     // (headless, without --seconds) a frame after the script's last action.
     void run();
     bool finished() const;

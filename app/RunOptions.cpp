@@ -194,8 +194,9 @@ time zone (TZ, else the system's).
   --player NAME       the game-service player's name (default: the desktop user's)
   --seed N            seed the shared random generator
   --clock TIME        the device clock at start, a UTC time such as 2026-12-27T09:30:00Z (default: now)
-  --seconds S         quit after S seconds of game time (default: after the script's last action,
-                      else 10; a real-time window stays until it is closed)
+  --seconds S         quit after S seconds of game time, a script's waits not counted (default:
+                      after the script's last action, else 10; a real-time window stays until it
+                      is closed)
   --script FILE       play FILE: one action a line, "at <seconds> <action>", actions being
                       tap <object name or /path or @x,y>, drag <object> <seconds> <dx,dy>...
                       (the finger's moves from where it pressed, in pixels, y up),
