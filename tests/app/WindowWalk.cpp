@@ -97,7 +97,8 @@ Walk outdoors() {
 }
 
 void Walk::openFriendList(const std::string& button, const std::string& panel) {
-    // The first press of the action button plays with the pet; the second opens the room's menu.
+    // The action button counts the outdoors' menu open, shown on entering or closed by a reward
+    // window: its first press closes it, the second opens it.
     tap("ActionButton");
     at += 2;
     tap("ActionButton", button);
