@@ -30,7 +30,7 @@ constexpr std::chrono::milliseconds kServerHold{2000};
 double scriptEnd(const Script& script) {
     double end = 0;
     for (const ScriptAction& action : script.actions)
-        end = std::max(end, action.at + action.seconds);
+        end = std::max(end, action.at + (action.kind == ScriptAction::Kind::Wait ? 0 : action.seconds));
     return end + HeadlessGame::kFrameSeconds;
 }
 
@@ -81,7 +81,23 @@ HeadlessRunner::HeadlessRunner(const RunOptions& options, std::optional<Script> 
 }
 
 bool HeadlessRunner::finished() const {
-    return game_.world().quitRequested() || (limit_ && elapsed() >= *limit_ - kTimeSlack);
+    return game_.world().quitRequested() || (limit_ && scriptTime() >= *limit_ - kTimeSlack);
+}
+
+double HeadlessRunner::scriptTime() const {
+    return (waiting_ ? waitFrom_ : elapsed()) - waited_;
+}
+
+void HeadlessRunner::checkWait() {
+    if (!waiting_) return;
+    const bool shown = game_.world().find(waiting_->argument);
+    const bool over = elapsed() - waitFrom_ >= waiting_->seconds - kTimeSlack;
+    if (!shown && !over) return;
+    if (!shown)
+        spdlog::error("HeadlessRunner.frame: '{}' was not shown within {} s; the script goes on",
+                      waiting_->argument, waiting_->seconds);
+    waited_ += elapsed() - waitFrom_;
+    waiting_ = nullptr;
 }
 
 void HeadlessRunner::run() {
@@ -94,7 +110,9 @@ void HeadlessRunner::frame() {
         game_.world().quit();
         return;
     }
-    while (nextAction_ < script_.actions.size() && script_.actions[nextAction_].at <= elapsed() + kTimeSlack)
+    checkWait();
+    while (!waiting_ && nextAction_ < script_.actions.size() &&
+           script_.actions[nextAction_].at <= scriptTime() + kTimeSlack)
         play(script_.actions[nextAction_++]);
     if (game_.world().quitRequested()) return;
     // Against a server the answers take real time, which game time would outrun.
@@ -150,6 +168,11 @@ void HeadlessRunner::play(const ScriptAction& action) {
         break;
     case ScriptAction::Kind::Dump:
         scriptDumps_.push_back(state());
+        break;
+    case ScriptAction::Kind::Wait:
+        waiting_ = &action;
+        waitFrom_ = elapsed();
+        checkWait();
         break;
     }
 }

@@ -19,7 +19,7 @@ class HeadlessRunner {
 public:
     HeadlessRunner(const RunOptions& options, std::optional<Script> script);
 
-    // Frames until the run ends: --seconds of run time, a scripted quit, the game quitting, or
+    // Frames until the run ends: --seconds of script time, a scripted quit, the game quitting, or
     // (headless, without --seconds) a frame after the script's last action.
     void run();
     bool finished() const;
@@ -27,6 +27,9 @@ public:
     void frame();
     // Seconds of run time so far (the frames played, paused or not).
     double elapsed() const { return static_cast<double>(frames_) / HeadlessGame::kFramesPerSecond; }
+    // The run time the script's actions and the run's end count in: the time its waits took
+    // stands still.
+    double scriptTime() const;
 
     // Quits the world, so components hear it and the stores save, then writes the script's dumps
     // and the state dump when asked. Returns the exit code.
@@ -40,12 +43,18 @@ public:
 
 private:
     void play(const ScriptAction& action);
+    // Ends the script's wait once its object is shown or its longest wait has passed.
+    void checkWait();
     // The scene, its objects and the device's records.
     nlohmann::ordered_json state();
 
     bool dumpState_;
     Script script_;
     size_t nextAction_ = 0;
+    // The wait the script is in, and the time its waits took so far.
+    const ScriptAction* waiting_ = nullptr;
+    double waitFrom_ = 0;
+    double waited_ = 0;
     std::optional<double> limit_;
     std::int64_t frames_ = 0;
     std::vector<nlohmann::ordered_json> scriptDumps_;

@@ -194,15 +194,17 @@ time zone (TZ, else the system's).
   --player NAME       the game-service player's name (default: the desktop user's)
   --seed N            seed the shared random generator
   --clock TIME        the device clock at start, a UTC time such as 2026-12-27T09:30:00Z (default: now)
-  --seconds S         quit after S seconds of game time (default: after the script's last action,
-                      else 10; a real-time window stays until it is closed)
+  --seconds S         quit after S seconds of game time, a script's waits not counted (default:
+                      after the script's last action, else 10; a real-time window stays until it
+                      is closed)
   --script FILE       play FILE: one action a line, "at <seconds> <action>", actions being
                       tap <object name or /path or @x,y>, drag <object> <seconds> <dx,dy>...
                       (the finger's moves from where it pressed, in pixels, y up),
                       hold <object> <seconds>, key <key>, text <string>, pause, resume, quit,
                       clock +<duration> (+30s, +90m, +2h, +1d), link <url>, dump (the
-                      state dump of that moment, written on exit before --dump-state's); blank
-                      lines and # comments skipped
+                      state dump of that moment, written on exit before --dump-state's),
+                      wait <object> <seconds> (the later actions and the run's end wait until
+                      the object is shown, at most that long); blank lines and # comments skipped
   --screenshot FILE   (window) at the end of the run, save its last frame to FILE as a PNG
   --draw-from S       (scripted window run) play the first S seconds undrawn, as fast as headless,
                       then draw: to look at a later part of a long script

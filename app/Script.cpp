@@ -60,7 +60,7 @@ std::optional<std::int64_t> parseDuration(std::string_view s) {
     return *count * unit;
 }
 
-enum class Argument { None, Required, Duration, Drag, Hold };
+enum class Argument { None, Required, Duration, Drag, Hold, Wait };
 
 // A press lasting longer than this is a typing slip.
 constexpr double kMaxPressSeconds = 3600;
@@ -83,14 +83,15 @@ std::optional<ScriptOffset> parseOffset(std::string_view s) {
     return ScriptOffset{*x, *y};
 }
 
-// The press time that ends `rest`, taken off it; what is wrong with it, or "".
-std::string takePressSeconds(std::string_view name, std::string_view& rest, ScriptAction& action) {
+// The time in seconds that ends `rest` (a press time, or a wait's longest), taken off it; what is
+// wrong with it, or "".
+std::string takeObjectSeconds(std::string_view name, std::string_view& rest, ScriptAction& action,
+                              std::string_view time = "a press time", std::string_view object = "to press") {
     std::string_view word = takeLastWord(rest);
     auto seconds = parseNumber<double>(word);
     if (!seconds || !std::isfinite(*seconds) || *seconds <= 0 || *seconds > kMaxPressSeconds)
-        return fmt::format("'{}' needs a press time in seconds above 0 and up to an hour, not '{}'", name,
-                           word);
-    if (rest.empty()) return fmt::format("'{}' needs the object to press", name);
+        return fmt::format("'{}' needs {} in seconds above 0 and up to an hour, not '{}'", name, time, word);
+    if (rest.empty()) return fmt::format("'{}' needs the object {}", name, object);
     action.seconds = *seconds;
     action.argument = std::string(rest);
     return {};
@@ -113,7 +114,7 @@ std::string parseDrag(std::string_view rest, ScriptAction& action) {
     }
     if (offsets.empty()) return "'drag' needs at least one offset such as 40,-12 at its end";
     action.offsets = std::move(offsets);
-    return takePressSeconds("drag", rest, action);
+    return takeObjectSeconds("drag", rest, action);
 }
 
 struct Verb {
@@ -136,6 +137,7 @@ constexpr Verb kVerbs[] = {
     {"dump", ScriptAction::Kind::Dump, Argument::None},
     {"offline", ScriptAction::Kind::Offline, Argument::None},
     {"online", ScriptAction::Kind::Online, Argument::None},
+    {"wait", ScriptAction::Kind::Wait, Argument::Wait},
 };
 
 // Fills `action` from one non-blank line; returns what is wrong with the line, or "".
@@ -149,7 +151,7 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
         std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& v) { return v.name == name; });
     if (verb == std::end(kVerbs))
         return fmt::format(
-            "unknown action '{}' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline or online)",
+            "unknown action '{}' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline, online or wait)",
             name);
     action.at = *at;
     action.kind = verb->kind;
@@ -177,7 +179,9 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
     case Argument::Drag:
         return parseDrag(rest, action);
     case Argument::Hold:
-        return takePressSeconds(name, rest, action);
+        return takeObjectSeconds(name, rest, action);
+    case Argument::Wait:
+        return takeObjectSeconds(name, rest, action, "its longest wait", "to wait for");
     }
     return {};
 }

@@ -103,6 +103,12 @@ void SocialAspectLogic::safetySocialTutorialCancel() {
     currentTutPosition = 0;
 }
 
+void SocialAspectLogic::endSocialTutorialForNewFriend() {
+    if (!socialTutorialRunning || !hasFriends()) return;
+    safetySocialTutorialCancel();
+    socialTutorialRunning = false;
+}
+
 void SocialAspectLogic::onCloseFriendWindowTutorialCancel() {
     if (currentTutPosition == kSendInviteStep || currentTutPosition == kSignInStep)
         safetySocialTutorialCancel();

@@ -54,6 +54,8 @@ public:
     void socialTutorialStarter(float delay, int forcePosition);
     // Every activity stop: a running friends tutorial ends, Zaru leaves.
     void safetySocialTutorialCancel();
+    // A friend made while the friends tutorial runs ends it: Zaru would go on asking for one.
+    void endSocialTutorialForNewFriend();
 
     // What each game keeps of its own under the class-wide names below.
     struct PerGame {

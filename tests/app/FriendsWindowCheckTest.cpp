@@ -36,8 +36,9 @@ TEST(FriendsWindowCheck, AnInvitationOpenedBeforeSignInIsOfferedOutdoorsWithTheI
 }
 
 // Ann's invite, sent headless, opened by Bob, who signs in and accepts it outdoors: the request
-// names her; then the new friend's reward window pays beside the meter's first step.
-TEST(FriendsWindowCheck, TheRequestNamesTheInviterAndTheNewFriendsRewardFollowsOnTheMeter) {
+// names her; the new friend's reward window pays beside the meter's first step; then the friend
+// list of a gift shows her row.
+TEST(FriendsWindowCheck, TheRequestNamesTheInviterThenTheRewardAndTheListShowTheNewFriend) {
     if (!windowRunsHere()) GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
     useSoftwareRendering();
     TempFolder temp;
@@ -48,17 +49,28 @@ TEST(FriendsWindowCheck, TheRequestNamesTheInviterAndTheNewFriendsRewardFollowsO
     const std::string link = sharedLink(ann.back());
     ASSERT_FALSE(link.empty());
 
-    Walk walk = acceptInvite(3);
+    // Once Zaru, whose friends tutorial the new friend ended, has flown off.
+    Walk walk = acceptInvite(1);
+    // Before the reward window comes over it.
     walk.tap("okBtn");
-    walk.at += 2;
+    walk.waitFor("RewardWindow");
     walk.look("RewardWindow");
+    // The reward window goes by itself.
+    walk.at += 8;
+    walk.openFriendList("SendGiftBtn", "SelectAfriend_NOFF");
     const auto dumps = playInWindow(temp, temp.path() / "bob", walk, {"--player", "Bob", "--link", link});
     ASSERT_FALSE(dumps.empty());
     EXPECT_EQ(shownText(dumps[1]["objects"], "newFriendNameTxt"), "Ann");
-    const auto& reward = dumps[dumps.size() - 2]["objects"];
+    const auto& reward = dumps[3]["objects"];
     EXPECT_EQ(shownText(reward, "quantityRewardText"), "100x");
     EXPECT_EQ(shownText(reward, "friendsCount"), "1");
     EXPECT_TRUE(shownInDump(reward, "FriendsMeter"));
+    const auto& list = dumps[dumps.size() - 2]["objects"];
+    const auto* row = shownObject(list, "FriendFab(Clone)");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(shownText((*row)["children"], "Label"), "Ann") << row->dump();
+    EXPECT_EQ(shownText(list, "friendsCount"), "1");
+    EXPECT_TRUE(shownInDump(list, "FriendsMeter"));
 }
 
 } // namespace

@@ -126,6 +126,31 @@ TEST_F(HeadlessRunnerTest, ScriptDumpsShowTheirMomentAndComeBeforeTheLastDump) {
     EXPECT_EQ(playShown, (std::vector<bool>{true, false, false}));
 }
 
+TEST_F(HeadlessRunnerTest, AWaitHoldsTheLaterActionsAndTheEndUntilItsObjectIsShown) {
+    RunOptions o = options(0.5);
+    HeadlessRunner runner(o, script("at 0.1 wait Play 5\nat 0.2 dump"));
+    auto& button = test::addButtonCanvas(runner.game().world(), "Play");
+    runner.game().world().dontDestroyOnLoad(button.gameObject());
+    button.gameObject().setActive(false);
+    runUntil(runner, 1);
+    EXPECT_NEAR(runner.scriptTime(), 0.1, 1.0 / 60) << "the script stands while it waits";
+    button.gameObject().setActive(true);
+    runner.run();
+    EXPECT_NEAR(runner.elapsed(), 1.4, 2.0 / 60) << "the end moves by the wait";
+    ASSERT_EQ(runner.finish(out), 0);
+    const auto dump = nlohmann::ordered_json::parse(out.str());
+    EXPECT_NE(dump.dump().find(R"({"name":"Play","active":true)"), std::string::npos) << dump.dump();
+}
+
+TEST_F(HeadlessRunnerTest, AWaitForAnObjectNeverShownEndsAfterItsLongestWaitAndIsLogged) {
+    test::CapturedLog log;
+    HeadlessRunner runner(options(std::nullopt), script("at 0 wait Nowhere 0.5\nat 0.25 quit"));
+    runner.run();
+    EXPECT_TRUE(log.contains("error HeadlessRunner.frame: 'Nowhere' was not shown within 0.5 s; the script goes on"))
+        << log.text();
+    EXPECT_NEAR(runner.elapsed(), 0.75, 1.0 / 60 + 1e-9);
+}
+
 TEST_F(HeadlessRunnerTest, ScriptedClockMovesTheDeviceDate) {
     HeadlessRunner runner(options(1), script("at 0.5 clock +1d"));
     const platform::Clock& clock = *platform::Device::instance().clock;

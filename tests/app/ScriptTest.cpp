@@ -52,11 +52,12 @@ TEST(ScriptTest, ReadsEveryActionInTimeOrder) {
     }
 }
 
-TEST(ScriptTest, ReadsDragsAndHoldsFromTheirEnd) {
+TEST(ScriptTest, ReadsDragsHoldsAndWaitsFromTheirEnd) {
     Script s = parseScript("at 1 drag /Video_LOGIC/touchDisable/Border Collie/Head 1.5 80,0 -80,10\n"
-                           "at 2 hold Main Camera 0.75");
+                           "at 2 hold Main Camera 0.75\n"
+                           "at 3 wait /Random Events/RewardWindow 20");
     ASSERT_EQ(s.error, "");
-    ASSERT_EQ(s.actions.size(), 2u);
+    ASSERT_EQ(s.actions.size(), 3u);
     EXPECT_EQ(s.actions[0].kind, Kind::Drag);
     EXPECT_EQ(s.actions[0].argument, "/Video_LOGIC/touchDisable/Border Collie/Head");
     EXPECT_EQ(s.actions[0].seconds, 1.5);
@@ -65,6 +66,9 @@ TEST(ScriptTest, ReadsDragsAndHoldsFromTheirEnd) {
     EXPECT_EQ(s.actions[1].argument, "Main Camera");
     EXPECT_EQ(s.actions[1].seconds, 0.75);
     EXPECT_TRUE(s.actions[1].offsets.empty());
+    EXPECT_EQ(s.actions[2].kind, Kind::Wait);
+    EXPECT_EQ(s.actions[2].argument, "/Random Events/RewardWindow");
+    EXPECT_EQ(s.actions[2].seconds, 20);
 }
 
 TEST(ScriptTest, KeysGoByTheirNamesAndTextArrivesAsValidUtf8) {
@@ -97,8 +101,8 @@ TEST(ScriptTest, NamesTheFirstMalformedLine) {
         {"at soon tap Play", 1, "'soon' is not a time in seconds"},
         {"at -1 quit", 1, "'-1' is not a time in seconds"},
         {"at 1 jump", 1,
-         "unknown action 'jump' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline or online)"},
-        {"at 1", 1, "unknown action '' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline or online)"},
+         "unknown action 'jump' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline, online or wait)"},
+        {"at 1", 1, "unknown action '' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline, online or wait)"},
         {"at 1 tap", 1, "'tap' needs something after it"},
         {"at 1 key  ", 1, "'key' needs something after it"},
         {"at 1 key nosuchkey", 1, "'nosuchkey' is not a key name (such as return, space, backspace or a)"},
@@ -124,6 +128,9 @@ TEST(ScriptTest, NamesTheFirstMalformedLine) {
         {"at 1 hold 2", 1, "'hold' needs the object to press"},
         {"at 1 hold Head 3601", 1,
          "'hold' needs a press time in seconds above 0 and up to an hour, not '3601'"},
+        {"at 1 wait RewardWindow", 1,
+         "'wait' needs its longest wait in seconds above 0 and up to an hour, not 'RewardWindow'"},
+        {"at 1 wait 5", 1, "'wait' needs the object to wait for"},
         // Comments and blank lines still count as lines.
         {"# setup\n\nat 0 tap Play\nat 1 tap\nat x quit", 4, "'tap' needs something after it"},
     };

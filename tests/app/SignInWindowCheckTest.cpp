@@ -23,7 +23,8 @@ namespace {
 
 // In the window: the home's sign opens the sign-in window, its button signs in and the waiting
 // window tells the success; the settings and the house outdoors then name the player. Each place
-// passes the layout check and no frame drew a labelled panel.
+// passes the layout check and no frame drew a labelled panel. At level 2, where the helper button is
+// twice as large.
 struct SignInWindowCheck : ::testing::TestWithParam<ScreenShape> {};
 
 TEST_P(SignInWindowCheck, TheSignInAndTheNamesItShowsPassTheLayoutCheck) {
@@ -33,6 +34,11 @@ TEST_P(SignInWindowCheck, TheSignInAndTheNamesItShowsPassTheLayoutCheck) {
     TempFolder temp;
     const std::filesystem::path data = temp.path() / "data", script = temp.path() / "signin.script";
     returningPlayer(data);
+    {
+        constexpr int kLevelTwoXp = 250;
+        auto db = platform::SaveDatabase::open(data);
+        platform::SaveFile(*db).saveInt(std::string(keys::currentxp) + "bordercolli", kLevelTwoXp);
+    }
     Walk walk{17.5, "", {}};
     walk.tap("notSignedIn", "SignInWindow_NOFF");
     walk.tap("SignInFindSingInBtn", "pleaseWaitLoading_NOFF");

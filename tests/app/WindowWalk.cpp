@@ -68,6 +68,12 @@ void Walk::look(const std::string& shows) {
     expected.push_back(shows);
 }
 
+void Walk::waitFor(const std::string& object) {
+    // Far longer than any answer takes, in game time, which a headless run plays far faster.
+    constexpr double kLongestWait = 120;
+    script += fmt::format("at {:.1f} wait {} {:.0f}\n", at, object, kLongestWait);
+}
+
 void Walk::toOutdoors() {
     for (int room = 1; room < 6; ++room) {
         tap("right");
@@ -91,7 +97,8 @@ Walk outdoors() {
 }
 
 void Walk::openFriendList(const std::string& button, const std::string& panel) {
-    // The first press of the action button plays with the pet; the second opens the room's menu.
+    // The action button counts the outdoors' menu open, shown on entering or closed by a reward
+    // window: its first press closes it, the second opens it.
     tap("ActionButton");
     at += 2;
     tap("ActionButton", button);
@@ -112,6 +119,7 @@ Walk acceptInvite(double wait) {
     walk.at += 4;
     walk.look("newFriendRequestWindow_NOFF");
     walk.tap("acceptBtn");
+    walk.waitFor("youGotAnewFriend_NOFF");
     walk.at += wait;
     walk.look("youGotAnewFriend_NOFF");
     return walk;

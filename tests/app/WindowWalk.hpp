@@ -30,6 +30,9 @@ struct Walk {
     void tap(const std::string& object, const std::string& shows = {});
     // A dump `at` now given what it must show.
     void look(const std::string& shows);
+    // The later steps wait until `object` is shown: for what follows an answer of the store, which
+    // comes on its own clock.
+    void waitFor(const std::string& object);
     // From the living room, the five right arrows to the outdoors.
     void toOutdoors();
     // Outdoors: the room's menu, the preview of its social `button` and the preview's button, which
@@ -44,7 +47,7 @@ Walk outdoors();
 // A player with no friends signs in, goes outdoors and sends a friend invite.
 Walk sendInvite();
 // A player who opened an invite signs in, goes outdoors, sees the request and accepts it; the new
-// friend's window is looked at `wait` seconds later.
+// friend's window is looked at `wait` seconds after it shows.
 Walk acceptInvite(double wait);
 
 // A returning player whose pet keeps no routines: a missed one would have it make a mess at the

@@ -75,6 +75,7 @@ void SocialAspectLogic::socialChangeVoid(int value, const std::string& /*optiona
         friendAcceptedRequestInfo(true, {});
         [[fallthrough]];
     case Codes::accepted:
+        endSocialTutorialForNewFriend();
         restart("createFriendList", kListAfter, [this] { createFriendList(); });
         restart("updateFriendsMeter", kMeterAfter, [this] { updateFriendsMeter(false); });
         if (isMainActivity)

@@ -23,9 +23,9 @@ using engine::World;
 
 // Above the settings, whose buttons open other windows.
 constexpr int kSignInOrder = 21;
-// On the house's wall, between the buttons of the left column and the wall's edge.
+// On the house's door, between the left column's buttons, below the helper and its caption.
 constexpr Vector2 kHouseSignSize{104, 44};
-constexpr Vector2 kHouseSignAt{-445, 185};
+constexpr Vector2 kHouseSignAt{-480, 65};
 constexpr Vector2 kNoticeSize{820, 520};
 constexpr Vector2 kNoticeButtonSize{300, 70};
 constexpr engine::Color kDimColor{0.1f, 0.1f, 0.15f, 0.7f};

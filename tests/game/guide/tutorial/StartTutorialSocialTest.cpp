@@ -174,6 +174,20 @@ TEST_F(FriendsTutorial, TheFailureLineThenZaruLeaves) {
     EXPECT_FALSE(zaruShown());
 }
 
+TEST_F(FriendsTutorial, AFriendMadeWhileZaruAsksForOneSendsHimAwayAndTheHand) {
+    reachStep2();
+    ASSERT_TRUE(handShown());
+    social().socialChangeVoid(CloudGet::SocialCodes::accepted, "");
+    EXPECT_TRUE(social().socialTutorialRunning) << "no friend in the map yet";
+    CloudGet::instance->friendsDict = platform::SaveFile::StringStringMap{{"annId", "Ann"}};
+    social().socialChangeVoid(CloudGet::SocialCodes::newFriend, "Ann");
+    EXPECT_FALSE(social().socialTutorialRunning);
+    EXPECT_EQ(social().currentTutPosition, 0);
+    game.advance(1);
+    EXPECT_FALSE(handShown());
+    EXPECT_FALSE(zaruShown());
+}
+
 TEST_F(FriendsTutorial, LeavingTheOutdoorsEndsTheRunAndTheNextVisitStartsOver) {
     reachStep2();
     switchTo(1);
