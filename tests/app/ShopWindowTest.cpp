@@ -198,7 +198,7 @@ TEST(ShopWindow, AWornHatAndGlassesAreDrawnOnEachBreedAtTheirPlaces) {
         // Pictures, not the panels drawn for a sprite with none.
         EXPECT_EQ(dressed->dump["labelledPanels"], nlohmann::json::array())
             << dressed->dump["labelledPanels"].dump();
-        for (const std::string worn : {fmt::format("Hat {}", kHat), fmt::format("Glasses {}", kGlasses)}) {
+        for (const std::string& worn : {fmt::format("Hat {}", kHat), fmt::format("Glasses {}", kGlasses)}) {
             const auto rect = shownRect(dressed->dump["objects"], worn);
             ASSERT_TRUE(rect) << worn << " is not shown";
             EXPECT_FALSE(shownRect(plain->dump["objects"], worn)) << worn;

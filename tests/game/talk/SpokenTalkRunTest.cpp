@@ -37,7 +37,7 @@ Answer answerToSaying(const std::string& sentence, const std::string& voice = {}
     run.pastTheTutorial();
     const auto listening = run.runUntil(26.5);
     EXPECT_FALSE(shownInDump(listening["objects"], "writeStuff")) << "the typed box opened";
-    Answer answer{shownText(run.runUntil(30)["objects"], "DogSayText")};
+    Answer answer{shownText(run.runUntil(30)["objects"], "DogSayText"), {}};
     for (int n = 1; n <= kSecrets; ++n)
         if (run.preferences().getInt("secretA" + std::to_string(n), 0) == 1) answer.secrets.push_back(n);
     return answer;
