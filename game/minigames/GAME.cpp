@@ -27,10 +27,8 @@ constexpr engine::Vector3 kXpAt{-25, -115, 0};
 constexpr float kXpScale = 130;
 } // namespace
 
-GAME* GAME::game = nullptr;
-
 GAME* GAME::Instance() {
-    return jigsaw::findInScene(game, "Error GAME script class not found in scene ");
+    return jigsaw::findInScene(game.get(), "Error GAME script class not found in scene ");
 }
 
 void GAME::onDestroy() {
