@@ -56,6 +56,7 @@ public:
     static inline engine::StateField<&PerGame::game> game;
     static GAME* Instance();
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void start() override;
     void fixedUpdate() override;
