@@ -76,6 +76,8 @@ void SheepCountSleep::update() {
 }
 
 void SheepCountSleep::activitiesClickable(bool on) {
+    // Also called as the game is switched off, when the scene's teardown may have taken the button.
+    if (!ActivitesButton) return;
     if (auto* button = ActivitesButton->getComponent<engine::Button>()) button->setInteractable(on);
 }
 

@@ -103,7 +103,8 @@ void YourRoomLogic::onEnable() {
 }
 
 void YourRoomLogic::onDisable() {
-    toysWorld->setActive(false);
+    // The scene's teardown may have taken the toys first.
+    if (toysWorld) toysWorld->setActive(false);
 }
 
 // ---- painting ----

@@ -119,7 +119,8 @@ void SelectItemsLogic::onEnable() {
 }
 
 void SelectItemsLogic::onDisable() {
-    StatsItemSelector_NOFF->setActive(false);
+    // The scene's teardown may have taken the stats panel first.
+    if (StatsItemSelector_NOFF) StatsItemSelector_NOFF->setActive(false);
     storeGeneralLogicS->setOpenStoreButton(StoreGeneralLogic::generalPage);
 }
 
