@@ -22,6 +22,15 @@ constexpr float kProbeLength = 0.1f;
 constexpr float kBurstSpacing = 0.15f;
 } // namespace
 
+void floweTouchLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("animator", animator);
+    needs.need("boxColider2D", boxColider2D);
+    needs.need("colorMaterial", colorMaterial);
+    needs.need("gardenLogic", gardenLogic);
+    needs.need("moveTrans", moveTrans);
+    needs.need("timerLogicS", timerLogicS);
+}
+
 void floweTouchLogic::onEnable() {
     moveObject = false;
     canCollectIs = false;
@@ -40,11 +49,11 @@ void floweTouchLogic::onPointerDown(const engine::PointerEvent&) {
         if (movieDummy || !gardenPointer::tagged(gardenPointer::hit(transform()), grabTag)) return;
         transformMove = &transform();
         moveObject = true;
-        if (gardenLogic) gardenLogic->onFlowerDown();
+        gardenLogic->onFlowerDown();
         return;
     }
     if (movieDummy) return;
-    if (animator) animator->setTrigger("bend");
+    animator->setTrigger("bend");
     collectCoinsIfCan();
 }
 
@@ -62,12 +71,12 @@ void floweTouchLogic::onPointerUp(const engine::PointerEvent&) {
     if (!dropProbe()) transform().setLocalPosition({at.x, soilY, at.z});
     saveRecord(at.x, transform().localPosition().y);
     setColor(true);
-    if (gardenLogic) gardenLogic->onFlowerUp();
+    gardenLogic->onFlowerUp();
 }
 
 bool floweTouchLogic::dropProbe() {
     const float x = gardenPointer::worldPoint(transform()).x;
-    const float y = (moveTrans ? moveTrans->position().y : transform().position().y) + extraY;
+    const float y = moveTrans->position().y + extraY;
     bool floor = false, forbidden = false;
     for (const auto& h : engine::World::current().physics().raycastAll({x, y}, {0, 1}, kProbeLength)) {
         floor = floor || gardenPointer::tagged(h.collider, bedTag);
@@ -79,7 +88,7 @@ bool floweTouchLogic::dropProbe() {
 }
 
 void floweTouchLogic::setColor(bool valid) {
-    if (colorMaterial) colorMaterial->setColor(valid ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1});
+    colorMaterial->setColor(valid ? engine::Color{1, 1, 1, 1} : engine::Color{0, 0, 0, 1});
 }
 
 void floweTouchLogic::saveRecord(float x, float y) {
@@ -89,19 +98,19 @@ void floweTouchLogic::saveRecord(float x, float y) {
 void floweTouchLogic::restartBlock() {
     cancelInvoke("enableBackCol");
     invoke("enableBackCol", blockedSeconds, [this] { enableBackCol(); });
-    if (boxColider2D) boxColider2D->setEnabled(false);
+    boxColider2D->setEnabled(false);
 }
 
 void floweTouchLogic::enableBackCol() {
-    if (boxColider2D) boxColider2D->setEnabled(true);
+    boxColider2D->setEnabled(true);
 }
 
 void floweTouchLogic::collectCoinsIfCan() {
     if (movieDummy) return;
     restartBlock();
-    const bool free = timerLogicS && timerLogicS->canCollectCoins(flowerID);
+    const bool free = timerLogicS->canCollectCoins(flowerID);
     if (!free || DogPlayLogic::tutorialRunning) {
-        if (gardenLogic) gardenLogic->headReactionFlowerPickupShake();
+        gardenLogic->headReactionFlowerPickupShake();
         return;
     }
     collectCoinsNow();
@@ -109,12 +118,12 @@ void floweTouchLogic::collectCoinsIfCan() {
 
 void floweTouchLogic::collectCoinsShowel() {
     restartBlock();
-    if (animator) animator->setTrigger("bend");
-    if (timerLogicS && timerLogicS->canCollectCoins(flowerID)) collectCoinsNow();
+    animator->setTrigger("bend");
+    if (timerLogicS->canCollectCoins(flowerID)) collectCoinsNow();
 }
 
 void floweTouchLogic::collectCoinsNow() {
-    if (gardenLogic) gardenLogic->happyReactionFlowerPickup();
+    gardenLogic->happyReactionFlowerPickup();
     ReturnInfo* hub = ReturnInfo::Instance();
     if (hub) hub->setFlowerIDcollected(flowerID);
     if (coinsUpdateS) {

@@ -52,6 +52,7 @@ public:
     engine::Ref<timerLogic> timerLogicS;                // set in the scene
     engine::Ref<coinAnimateGetCoinsLogic> coinsUpdateS; // set in the scene
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void lateUpdate() override;
     void onPointerDown(const engine::PointerEvent&) override;

@@ -27,10 +27,19 @@ constexpr engine::Vector3 kXpAt{-25, -115, 0};
 constexpr float kXpScale = 130;
 } // namespace
 
-GAME* GAME::game = nullptr;
+void GAME::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("restartScript", restartScript);
+    needs.need("watchAndAdd", watchAndAdd);
+    needs.need("watchAddScript", watchAddScript);
+    needs.need("coinAnimateLogicS", coinAnimateLogicS);
+    needs.need("pauseMenu", pauseMenu);
+    needs.need("loadingPuzzle", loadingPuzzle);
+    needs.need("loadingShow", loadingShow);
+    needs.need("instagramShow", instagramShow);
+}
 
 GAME* GAME::Instance() {
-    return jigsaw::findInScene(game, "Error GAME script class not found in scene ");
+    return jigsaw::findInScene(game.get(), "Error GAME script class not found in scene ");
 }
 
 void GAME::onDestroy() {
@@ -59,8 +68,8 @@ void GAME::onEnable() {
         puzzle_Field->SizeField = settings->SizeFieldComplexity[static_cast<size_t>(c)];
     }
     if (PinchZoom* zoom = PinchZoom::Instance()) zoom->scrollPanel = &field;
-    if (loadingPuzzle) loadingPuzzle->callLoadingOut();
-    if (coinAnimateLogicS) coinAnimateLogicS->setCoinsTextSimple();
+    loadingPuzzle->callLoadingOut();
+    coinAnimateLogicS->setCoinsTextSimple();
 }
 
 void GAME::start() {
@@ -75,8 +84,7 @@ void GAME::ResetCam() {
     if (pinchZoom && puzzle_Field)
         pinchZoom->ResetPosition(puzzle_Field->Min_pos.x, puzzle_Field->Min_pos.y, puzzle_Field->Max_pos.x,
                                  puzzle_Field->Max_pos.y);
-    if (loadingShow)
-        if (auto* animator = loadingShow->getComponent<engine::Animator>()) animator->setTrigger("out");
+    if (auto* animator = loadingShow->getComponent<engine::Animator>()) animator->setTrigger("out");
 }
 
 void GAME::fixedUpdate() {
@@ -101,7 +109,7 @@ void GAME::lateUpdate() {
 }
 
 void GAME::payReward(int complexity) {
-    if (coinAnimateLogicS) coinAnimateLogicS->showCoinsAndSaveCoins(ReturnInfo::getPuzzleReward(complexity));
+    coinAnimateLogicS->showCoinsAndSaveCoins(ReturnInfo::getPuzzleReward(complexity));
     if (ReturnInfo* hub = ReturnInfo::Instance()) {
         const int xp = hub->getXpBalance(xpScene, complexity, false, 0, 0);
         if (lerpingGlobal* fx = lerpingGlobal::Instance()) fx->showLargeXp(xp, kXpAt, kXpScale, xpParent);
@@ -110,7 +118,7 @@ void GAME::payReward(int complexity) {
 }
 
 void GAME::onCompletePuzzle() {
-    if (restartScript) restartScript->resetCam();
+    restartScript->resetCam();
     const int c = settings ? settings->GetComplexity() : 0;
     ReturnInfo::puzzleGameVersionFinishedSAVE(c);
     setNewVersionAwayIfFinished();
@@ -124,14 +132,11 @@ void GAME::onCompletePuzzleAfterAds() {
 }
 
 void GAME::showInstagram() {
-    if (instagramShow && ReturnInfo::isOldEnoguh()) instagramShow->setActive(true);
-    if (pauseMenu) pauseMenu->setActive(false);
-    if (watchAndAdd) {
-        watchAndAdd->setActive(true);
-        if (engine::Transform* first = watchAndAdd->transform().getChild(0))
-            first->gameObject().setActive(true);
-    }
-    if (watchAddScript) watchAddScript->showAddOnEndGame();
+    if (ReturnInfo::isOldEnoguh()) instagramShow->setActive(true);
+    pauseMenu->setActive(false);
+    watchAndAdd->setActive(true);
+    if (engine::Transform* first = watchAndAdd->transform().getChild(0)) first->gameObject().setActive(true);
+    watchAddScript->showAddOnEndGame();
 }
 
 void GAME::setNewVersionAwayIfFinished() {

@@ -2,6 +2,7 @@
 
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
+#include "engine/objects/StateField.hpp"
 #include "engine/objects/World.hpp"
 
 namespace paw::platform {
@@ -49,9 +50,13 @@ public:
     engine::Ref<PinchZoom> pinchZoom;
     engine::Ref<Puzzle_Field> puzzle_Field;
 
-    static GAME* game;
+    struct PerGame {
+        GAME* game = nullptr;
+    };
+    static inline engine::StateField<&PerGame::game> game;
     static GAME* Instance();
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void start() override;
     void fixedUpdate() override;

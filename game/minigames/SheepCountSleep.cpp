@@ -46,12 +46,23 @@ void play(platform::AudioSourceComponent* sound) {
 }
 } // namespace
 
+void SheepCountSleep::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+    needs.need("dogPlayLogicS", dogPlayLogicS);
+    needs.need("ActivitesButton", ActivitesButton);
+    needs.need("startBtn", startBtn);
+    needs.need("timesToTryTxt", timesToTryTxt);
+    needs.need("animatorClock", animatorClock);
+    needs.need("bucketAnimy", bucketAnimy);
+    needs.need("counterText", counterText);
+}
+
 void SheepCountSleep::onEnable() {
     activitiesClickable(false);
-    if (dogPlayLogicS) dogPlayLogicS->apperalItemDown();
-    if (randomEventsLogicS) randomEventsLogicS->gameIDpass = RandomEventsLogic::sheepGameID;
+    dogPlayLogicS->apperalItemDown();
+    randomEventsLogicS->gameIDpass = RandomEventsLogic::sheepGameID;
     resetClock();
-    if (startBtn) startBtn->setActive(true);
+    startBtn->setActive(true);
     timesFailed = 0;
     showTries(timesToTry);
 }
@@ -65,38 +76,38 @@ void SheepCountSleep::update() {
 }
 
 void SheepCountSleep::activitiesClickable(bool on) {
+    // Also called as the game is switched off, when the scene's teardown may have taken the button.
     if (!ActivitesButton) return;
     if (auto* button = ActivitesButton->getComponent<engine::Button>()) button->setInteractable(on);
 }
 
 void SheepCountSleep::showTries(int left) {
-    if (timesToTryTxt) timesToTryTxt->setText(std::to_string(left));
+    timesToTryTxt->setText(std::to_string(left));
 }
 
 void SheepCountSleep::resetClock() {
-    if (!animatorClock) return;
     animatorClock->play("radialFill", 0);
     animatorClock->setTrigger("restart");
     animatorClock->setSpeed(0);
 }
 
 void SheepCountSleep::bucketOff() {
-    if (bucketAnimy) bucketAnimy->setTrigger("out");
+    bucketAnimy->setTrigger("out");
 }
 
 void SheepCountSleep::restartGame() {
-    if (randomEventsLogicS) randomEventsLogicS->prepareForRandomGameGeneral();
+    randomEventsLogicS->prepareForRandomGameGeneral();
     idleAgain();
 }
 
 void SheepCountSleep::restartGameForSheepSleep() {
-    if (randomEventsLogicS) randomEventsLogicS->countSheepsONfromSleep();
+    randomEventsLogicS->countSheepsONfromSleep();
     idleAgain();
 }
 
 void SheepCountSleep::idleAgain() {
     endGameFromSwitch();
-    if (startBtn) startBtn->setActive(true);
+    startBtn->setActive(true);
     timesFailed = 0;
 }
 
@@ -111,45 +122,39 @@ void SheepCountSleep::endGameFromSwitch() {
 void SheepCountSleep::cancelGame() {
     endGameFromSwitch();
     ReturnInfo::E3saveInt(keys::sheepFail, 1);
-    if (bucketAnimy) {
-        bucketAnimy->resetTrigger("in");
-        bucketAnimy->resetTrigger("out");
-        bucketAnimy->gameObject().setActive(false);
-    }
-    if (randomEventsLogicS) randomEventsLogicS->onSheepGameCancelgame();
+    bucketAnimy->resetTrigger("in");
+    bucketAnimy->resetTrigger("out");
+    bucketAnimy->gameObject().setActive(false);
+    randomEventsLogicS->onSheepGameCancelgame();
 }
 
 void SheepCountSleep::onStartGameClick() {
-    if (startBtn) startBtn->setActive(false);
+    startBtn->setActive(false);
     countTime = 0;
     countTimeEnabled = true;
     timeOnStart = engine::Time::time();
-    int level = randomEventsLogicS ? randomEventsLogicS->getAdaptiveDifficultyLevel(RandomEventsLogic::sheepGameID) : 0;
+    int level = randomEventsLogicS->getAdaptiveDifficultyLevel(RandomEventsLogic::sheepGameID);
     if (level <= 0) level = kNoLevel;
     timePerOneSheep = std::clamp(dividerFine / static_cast<float>(level), kFastest, kSlowest);
     adaptiveDifficulty = level;
     animationSpeedModifyer = speedOf(level);
-    if (bucketAnimy) {
-        bucketAnimy->gameObject().setActive(true);
-        bucketAnimy->setTrigger("in");
-    }
+    bucketAnimy->gameObject().setActive(true);
+    bucketAnimy->setTrigger("in");
     CountThisMuchSheeps = engine::Random::range(kLeastSheep, kMostSheep);
     score = CountThisMuchSheeps;
-    if (counterText) counterText->setText(std::to_string(score));
+    counterText->setText(std::to_string(score));
     extraTime = kExtraSheepTimes * timePerOneSheep;
     calcTimeForEndGame = extraTime + timePerOneSheep * static_cast<float>(CountThisMuchSheeps);
     invoke("GameOver", calcTimeForEndGame, [this] { GameOver(); });
-    if (animatorClock) {
-        // The fill's speed follows the float, so the clock empties at the time limit.
-        animatorClock->setFloat("Speed", kClockRun / calcTimeForEndGame);
-        animatorClock->setSpeed(animatorClock->getFloat("Speed"));
-        animatorClock->setTrigger("touch");
-    }
+    // The fill's speed follows the float, so the clock empties at the time limit.
+    animatorClock->setFloat("Speed", kClockRun / calcTimeForEndGame);
+    animatorClock->setSpeed(animatorClock->getFloat("Speed"));
+    animatorClock->setTrigger("touch");
     wolfFrequencyMin = 0;
     wolfFrequencyMax = 5;
     invoke("generateSheepWolf", generateSheepIntervalTime, [this] { generateSheepWolf(); });
-    if (animatorClock) animatorClock->play("radialFill", 0);
-    if (randomEventsLogicS && !randomEventsLogicS->randomEventRunning) isGameFromSleep = true;
+    animatorClock->play("radialFill", 0);
+    if (!randomEventsLogicS->randomEventRunning) isGameFromSleep = true;
 }
 
 void SheepCountSleep::generateSheepWolf() {
@@ -215,7 +220,7 @@ void SheepCountSleep::GameOver() {
 
 void SheepCountSleep::gameWIN() {
     countTimeEnabled = false;
-    if (animatorClock) animatorClock->setSpeed(0);
+    animatorClock->setSpeed(0);
     onGameWon(measuredLevel(dividerFine, countTime - timeOnStart, CountThisMuchSheeps));
     bucketOff();
     deleteAllCreated();
@@ -230,7 +235,6 @@ void SheepCountSleep::gameFAIL() {
 
 void SheepCountSleep::onGameWon(int value) {
     ReturnInfo::E3saveInt(keys::sheepFail, 0);
-    if (!randomEventsLogicS) return;
     randomEventsLogicS->onEndGameSaveDifficultyFactor(RandomEventsLogic::sheepGameID, value);
     if (isGameFromSleep)
         randomEventsLogicS->onSheepGameSleepOFF(true);
@@ -240,7 +244,7 @@ void SheepCountSleep::onGameWon(int value) {
 
 void SheepCountSleep::onGameLost() {
     ReturnInfo::E3saveInt(keys::sheepFail, 1);
-    if (randomEventsLogicS) randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::sheepEvent, 1, false);
+    randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::sheepEvent, 1, false);
 }
 
 void SheepCountSleep::deleteAllCreated() {

@@ -62,6 +62,7 @@ public:
     float animationSpeedModifyer = 1;
     bool isGameFromSleep = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onDisable() override;
     void update() override;

@@ -32,14 +32,23 @@ constexpr std::array<Slot, SnailsLogic::slots> kSlots{{{600, -90}, {658, -244}, 
                                                        {-680, -380}, {0, -350}, {-400, -100}, {-600, -200}}};
 } // namespace
 
+void SnailsLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+    needs.need("timeAnimy", timeAnimy);
+    needs.need("timerClockACT", timerClockACT);
+    needs.need("basketAnimy", basketAnimy);
+    needs.need("textPicked", textPicked);
+    needs.need("parentSet", parentSet);
+}
+
 void SnailsLogic::update() {
     if (countTimeEnabled) countTime = engine::Time::time();
 }
 
 void SnailsLogic::restartGame() {
-    if (timeAnimy) timeAnimy->setSpeed(1);
-    if (timerClockACT) timerClockACT->setActive(true);
-    if (randomEventsLogicS) randomEventsLogicS->gameIDpass = RandomEventsLogic::snailsGameID;
+    timeAnimy->setSpeed(1);
+    timerClockACT->setActive(true);
+    randomEventsLogicS->gameIDpass = RandomEventsLogic::snailsGameID;
     destroyAllSnails("a new round");
     cancelInvoke();
     onceG = false;
@@ -49,13 +58,13 @@ void SnailsLogic::restartGame() {
     amountOfSnailsToPickup = 0;
     generateThisMuchSnails = 0;
     generatedSnails = 0;
-    if (timeAnimy) timeAnimy->setTrigger("in");
+    timeAnimy->setTrigger("in");
     setGameParameters();
 }
 
 void SnailsLogic::setGameParameters() {
     int level =
-        randomEventsLogicS ? randomEventsLogicS->getAdaptiveDifficultyLevel(RandomEventsLogic::snailsGameID) : 0;
+        randomEventsLogicS->getAdaptiveDifficultyLevel(RandomEventsLogic::snailsGameID);
     if (level <= 0) level = kNoLevel;
     level = std::min(level, kTopLevel);
     timeForOneSnailToPickUp = dividerFine / static_cast<float>(level);
@@ -64,10 +73,9 @@ void SnailsLogic::setGameParameters() {
     amountOfSnailsToPickup = kToPick;
     generateThisMuchSnails = extraSnailsGenerat + kToPick;
     score = amountOfSnailsToPickup;
-    if (textPicked) textPicked->setText(std::to_string(score));
+    textPicked->setText(std::to_string(score));
     invoke("generateSnail", kFirstSpawn, [this] { generateSnail(); });
     invoke("startAnimyTime", kClockAfter, [this] {
-        if (!timeAnimy) return;
         timeAnimy->setSpeed(1 / (timeToFinishGame / kClockRun));
         timeAnimy->setTrigger("touch");
     });
@@ -121,7 +129,7 @@ void SnailsLogic::countSnailPicked() {
     if (countSnail < amountOfSnailsToPickup) {
         score = amountOfSnailsToPickup - countSnail - 1;
         ++countSnail;
-        if (textPicked) textPicked->setText(std::to_string(score));
+        textPicked->setText(std::to_string(score));
     }
     if (countSnail >= amountOfSnailsToPickup && !onceDo) {
         onceDo = true;
@@ -153,12 +161,11 @@ void SnailsLogic::gameWin() {
     countTimeEnabled = false;
     cancelInvoke("generateSnail");
     const int level = measuredLevel(dividerFine, countTime - timeOnStart, amountOfSnailsToPickup);
-    if (basketAnimy) basketAnimy->setTrigger("out");
-    if (timeAnimy) timeAnimy->setTrigger("out");
-    if (parentSet)
-        for (engine::Transform* child : parentSet->children())
-            if (engine::Transform* moving = child->getChild(0))
-                if (auto* move = moving->gameObject().getComponent<snailMoveLogic>()) move->cancelEverything();
+    basketAnimy->setTrigger("out");
+    timeAnimy->setTrigger("out");
+    for (engine::Transform* child : parentSet->children())
+        if (engine::Transform* moving = child->getChild(0))
+            if (auto* move = moving->gameObject().getComponent<snailMoveLogic>()) move->cancelEverything();
     onGameWon(level);
 }
 
@@ -170,14 +177,12 @@ void SnailsLogic::gameFail(std::string_view debugVoid) {
 }
 
 void SnailsLogic::onGameWon(int value) {
-    if (!randomEventsLogicS) return;
     randomEventsLogicS->onEndGameSaveDifficultyFactor(RandomEventsLogic::snailsGameID, value);
     randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::snailsEvent, 2, true);
 }
 
 void SnailsLogic::onGameLost() {
-    if (randomEventsLogicS)
-        randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::snailsEvent, 2, false);
+    randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::snailsEvent, 2, false);
 }
 
 } // namespace paw

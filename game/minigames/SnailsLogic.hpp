@@ -55,6 +55,7 @@ public:
     bool countTimeEnabled = false;
     float dividerFine = 20;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void update() override;
 
     void restartGame();

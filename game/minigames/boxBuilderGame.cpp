@@ -83,15 +83,41 @@ void boxBuilderGame::restartRepeating(std::string_view name, float delay, float 
     invokeRepeating(std::string(name), delay, period, [this, method] { (this->*method)(); });
 }
 
+void boxBuilderGame::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("MoveEditor", MoveEditor);
+    needs.need("UI_Canvas", UI_Canvas);
+    needs.need("CanvasAnimator", CanvasAnimator);
+    needs.need("CountHoldTime", CountHoldTime);
+    needs.need("TryAgainAd_NOFF", TryAgainAd_NOFF);
+    needs.need("spawnItems", spawnItems);
+    needs.need("rewardHolder", rewardHolder);
+    needs.need("craneBaseRigidy", craneBaseRigidy);
+    needs.need("leftPivotArigidy", leftPivotArigidy);
+    needs.need("rightPivotArigidy", rightPivotArigidy);
+    needs.need("leftClawPoly", leftClawPoly);
+    needs.need("rightClawPoly", rightClawPoly);
+    needs.need("ConveyorPhysics", ConveyorPhysics);
+    needs.need("craneHJ", craneHJ);
+    needs.need("sendHoldCrateS", sendHoldCrateS);
+    needs.need("craneStartSfx", craneStartSfx);
+    needs.need("craneLoopSfx", craneLoopSfx);
+    needs.need("craneStopSfx", craneStopSfx);
+    needs.need("pickUpBtn", pickUpBtn);
+    needs.need("tryTimesText", tryTimesText);
+    needs.need("countHoldText", countHoldText);
+    needs.need("watchAdText", watchAdText);
+    needs.need("fuelSlider", fuelSlider);
+    needs.need("fuelSliderFill", fuelSliderFill);
+}
+
 void boxBuilderGame::start() {
-    if (MoveEditor) position1 = MoveEditor->transform().position();
+    position1 = MoveEditor->transform().position();
     startPosition = endPosition = position1.xy();
     numberOfTries = 0;
-    if (!craneBaseRigidy) return;
     const engine::Vector2 base = craneBaseRigidy->transform().position().xy();
     engine::Rigidbody2D* pivots[] = {leftPivotArigidy.get(), rightPivotArigidy.get()};
     for (int i = 0; i < 2; ++i)
-        if (pivots[i]) pivotOffsets_[i] = pivots[i]->transform().position().xy() - base;
+        pivotOffsets_[i] = pivots[i]->transform().position().xy() - base;
 }
 
 // Each time the crane comes back its motor swings it once, and the fingers pass the belt and
@@ -99,29 +125,24 @@ void boxBuilderGame::start() {
 void boxBuilderGame::onEnable() {
     engine::PhysicsWorld2D& physics = world().physics();
     for (engine::Collider2D* finger : {leftClawPoly.get(), rightClawPoly.get()})
-        if (finger && ConveyorPhysics) physics.ignoreCollision(*ConveyorPhysics, *finger);
-    if (leftClawPoly && rightClawPoly) physics.ignoreCollision(*leftClawPoly, *rightClawPoly);
+        physics.ignoreCollision(*ConveyorPhysics, *finger);
+    physics.ignoreCollision(*leftClawPoly, *rightClawPoly);
     restartMotor(kMotorDelay);
 }
 
 void boxBuilderGame::restartMotor(float delay) {
     cancelInvoke("enableMotor");
     invoke("enableMotor", delay, [this] {
-        if (craneHJ) craneHJ->setUseMotor(true);
+        craneHJ->setUseMotor(true);
         cancelInvoke("disableMotor");
-        invoke("disableMotor", kMotorOn, [this] {
-            if (craneHJ) craneHJ->setUseMotor(false);
-        });
+        invoke("disableMotor", kMotorOn, [this] { craneHJ->setUseMotor(false); });
     });
 }
 
 void boxBuilderGame::fixedUpdate() {
     const float t = engine::Mathf::clamp01(factorTime * (now() - startTime));
-    if (MoveEditor) {
-        engine::Vector2 at = slerp(startPosition, endPosition, t);
-        MoveEditor->transform().setPosition(engine::Vector3{at.x, at.y, 0});
-    }
-    if (!craneBaseRigidy) return;
+    const engine::Vector2 at = slerp(startPosition, endPosition, t);
+    MoveEditor->transform().setPosition(engine::Vector3{at.x, at.y, 0});
     const float s = 3 * t * t - 2 * t * t * t;
     const engine::Vector2 base{xPositionRigid, (1 - s) * startPosition.y + s * endPosition.y};
     craneBaseRigidy->movePosition(base);
@@ -129,7 +150,6 @@ void boxBuilderGame::fixedUpdate() {
     const float open = openClose ? angleAopen : -angleAclose;
     engine::Rigidbody2D* pivots[] = {leftPivotArigidy.get(), rightPivotArigidy.get()};
     for (int i = 0; i < 2; ++i) {
-        if (!pivots[i]) continue;
         pivots[i]->moveRotation(i == 0 ? open : -open);
         pivots[i]->movePosition(base + pivotOffsets_[i]);
     }
@@ -138,7 +158,7 @@ void boxBuilderGame::fixedUpdate() {
 void boxBuilderGame::moveCraneToAbsPosition(float /*x*/, float y, float duration) {
     factorTime = 1 / duration;
     startTime = now();
-    if (MoveEditor) startPosition = MoveEditor->transform().position().xy();
+    startPosition = MoveEditor->transform().position().xy();
     endPosition = {xPositionMoveEditor, y};
 }
 
@@ -168,19 +188,19 @@ void boxBuilderGame::setGameParameters(int gameIdpass, int maxNumberOfTriesPass,
                                        engine::Camera* cameraSet) {
     haveReward = false;
     rewardItems.clear();
-    if (cameraSet && UI_Canvas)
+    if (cameraSet)
         if (auto* canvas = UI_Canvas->getComponent<engine::Canvas>()) canvas->setWorldCamera(cameraSet);
     numberOfTries = 0;
     gameIDget = gameIdpass;
     maxNumberOfTries = maxNumberOfTriesPass;
     rewardComplexity = rewardComplexityPass;
     showTriesLeft(maxNumberOfTries);
-    if (UI_Canvas) UI_Canvas->setActive(true);
+    UI_Canvas->setActive(true);
     coinAmounts(gameIDget == cupgame ? 68 : 60);
     if (gameIDget == testing) return;
     if (!setOnlyOnce) {
         setOnlyOnce = true;
-        xPositionRigid = gameIDget == cupgame && MoveEditor ? MoveEditor->transform().position().x : -8.5f;
+        xPositionRigid = gameIDget == cupgame ? MoveEditor->transform().position().x : -8.5f;
         xPositionMoveEditor = 4;
     }
     if (gameIDget == cupgame) {
@@ -195,13 +215,13 @@ void boxBuilderGame::setGameParameters(int gameIdpass, int maxNumberOfTriesPass,
 }
 
 void boxBuilderGame::showTriesLeft(int left) {
-    if (tryTimesText) tryTimesText->setText(std::to_string(left) + "x");
+    tryTimesText->setText(std::to_string(left) + "x");
     setFuelSlider(left);
 }
 
 void boxBuilderGame::setFingerColliders(bool on) {
     for (engine::Collider2D* finger : {leftClawPoly.get(), rightClawPoly.get()})
-        if (finger) finger->setEnabled(on);
+        finger->setEnabled(on);
 }
 
 // Open, pressable, shown, fingers solid: where every round starts.
@@ -217,7 +237,7 @@ void boxBuilderGame::startSpawning() {
 }
 
 void boxBuilderGame::destroyHeldCrate(bool sparePoop) {
-    engine::GameObject* held = sendHoldCrateS ? sendHoldCrateS->crateObjectGet() : nullptr;
+    engine::GameObject* held = sendHoldCrateS->crateObjectGet();
     if (held && !(sparePoop && held->tag() == craneTags::poop)) world().destroy(*held);
 }
 
@@ -261,7 +281,7 @@ void boxBuilderGame::hideWatchAdOnAdReward() {
         cancelInvoke("spawnItem");
         cancelInvoke("spawnFuelGameItem");
     }
-    if (TryAgainAd_NOFF) TryAgainAd_NOFF->setActive(false);
+    TryAgainAd_NOFF->setActive(false);
     numberOfTries = 0;
     showTriesLeft(maxNumberOfTries);
     armClaw();
@@ -274,7 +294,6 @@ void boxBuilderGame::hideWatchAdOnAdReward() {
 }
 
 void boxBuilderGame::UIcontroller(int position) {
-    if (!CanvasAnimator) return;
     if (position == 1) CanvasAnimator->setActive(true);
     if (position == 2) setAnimatorTrigger(*CanvasAnimator, "out");
 }
@@ -314,7 +333,7 @@ void boxBuilderGame::startGoDown() {
         moveCraneToAbsPosition(0, position1.y - moveDownAmount, descentTime);
         restartTimer("closeClaw", closeDelay, &boxBuilderGame::closeClaw);
     }
-    if (tryTimesText) tryTimesText->setText(std::to_string(maxNumberOfTries - numberOfTries) + "x");
+    tryTimesText->setText(std::to_string(maxNumberOfTries - numberOfTries) + "x");
     if (!fuelGameTried) setFuelSlider(maxNumberOfTries - numberOfTries);
 }
 
@@ -339,13 +358,11 @@ void boxBuilderGame::openCloseClaw() {
 void boxBuilderGame::playSfxCrane(int n) {
     cancelInvoke("LoopSfxStart");
     for (platform::AudioSourceComponent* s : {craneStartSfx.get(), craneLoopSfx.get()})
-        if (s) s->stop();
+        s->stop();
     if (n == 1) {
-        if (craneStartSfx) craneStartSfx->play();
-        invoke("LoopSfxStart", 1, [this] {
-            if (craneLoopSfx) craneLoopSfx->play();
-        });
-    } else if (n == 2 && craneStopSfx) {
+        craneStartSfx->play();
+        invoke("LoopSfxStart", 1, [this] { craneLoopSfx->play(); });
+    } else if (n == 2) {
         craneStopSfx->play();
     }
 }
@@ -353,22 +370,22 @@ void boxBuilderGame::playSfxCrane(int n) {
 // ---- the hold counter ----
 
 void boxBuilderGame::startCounter() {
-    if (CountHoldTime) CountHoldTime->setActive(true);
+    CountHoldTime->setActive(true);
     rewardIdPass = rewardQuantityPass = 0;
     timeCounter = 0;
     restartRepeating("counterSet", 0, 1, &boxBuilderGame::counterSet);
 }
 
 void boxBuilderGame::counterSet() {
-    if (countHoldText) countHoldText->setText(std::to_string(timeCounter));
-    if (!sendHoldCrateS || !sendHoldCrateS->hasCrateGet() || timeCounter == timeCounterReward) judge();
+    countHoldText->setText(std::to_string(timeCounter));
+    if (!sendHoldCrateS->hasCrateGet() || timeCounter == timeCounterReward) judge();
     ++timeCounter;
 }
 
 void boxBuilderGame::judge() {
     rewardIdPass = rewardQuantityPass = 0;
     cancelInvoke("counterSet");
-    if (sendHoldCrateS && sendHoldCrateS->hasCrateGet()) {
+    if (sendHoldCrateS->hasCrateGet()) {
         giveReward();
     } else {
         showFailed();
@@ -419,7 +436,7 @@ void boxBuilderGame::showFailed() {
 }
 
 void boxBuilderGame::giveReward() {
-    paw::crateFab* held = sendHoldCrateS ? sendHoldCrateS->crateFabGet() : nullptr;
+    paw::crateFab* held = sendHoldCrateS->crateFabGet();
     const int id = held ? held->getCrateID() : 0;
     int quantity = held ? held->getQuantity() : 0;
     const bool xp = held && held->isXpGet();
@@ -492,7 +509,7 @@ void boxBuilderGame::giveReward() {
 // The prize glides onto the shelf and stays there, small, out of the sink's reach.
 void boxBuilderGame::putOnShelf(engine::GameObject& prize, engine::Collider2D* collider) {
     if (collider) collider->setEnabled(false);
-    if (rewardHolder) prize.transform().setParent(&rewardHolder->transform(), true);
+    prize.transform().setParent(&rewardHolder->transform(), true);
     engine::Vector3 shelf =
         MainActivityItemHolder ? MainActivityItemHolder->transform().position() : position1;
     if (lerpingGlobal* global = lerpingGlobal::Instance())
@@ -512,8 +529,7 @@ void boxBuilderGame::putOnShelf(engine::GameObject& prize, engine::Collider2D* c
 // ---- the button ----
 
 void boxBuilderGame::setFuelSlider(int n) {
-    if (fuelSlider) fuelSlider->setValue(static_cast<float>(n));
-    if (!fuelSliderFill) return;
+    fuelSlider->setValue(static_cast<float>(n));
     if (n == 1 || n == 2)
         fuelSliderFill->setColor(kYellow);
     else if (n >= 3 && n <= 5)
@@ -523,7 +539,7 @@ void boxBuilderGame::setFuelSlider(int n) {
 }
 
 void boxBuilderGame::pickUpBtnSetClickable(bool clickable) {
-    auto* image = pickUpBtn ? pickUpBtn->getComponent<engine::Image>() : nullptr;
+    auto* image = pickUpBtn->getComponent<engine::Image>();
     if (!image) return;
     image->setColor(clickable ? engine::Color{1, 1, 1, 1} : kRed);
     image->setRaycastTarget(clickable);

@@ -105,6 +105,7 @@ public:
     std::map<std::string, engine::Prefab, std::less<>> itemTemplates;
 
     // ---- game ----
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     void onEnable() override;
     void fixedUpdate() override;

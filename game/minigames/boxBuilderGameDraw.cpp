@@ -326,7 +326,6 @@ engine::GameObject& boxBuilderGame::makeItem(int item) {
 // The spawn joins the belt at the spawn point.
 void boxBuilderGame::makeSpawn(engine::GameObject& spawn) {
     spawn.setName(spawn.name() + std::to_string(genereatedItemsCount));
-    if (!spawnItems) return;
     spawn.transform().setParent(&spawnItems->transform(), true);
     if (scaleItem != 0) spawn.transform().setLocalScale({scaleItem, scaleItem, scaleItem});
     spawn.transform().setPosition(spawnItems->transform().position());

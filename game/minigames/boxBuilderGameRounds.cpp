@@ -35,7 +35,6 @@ void boxBuilderGame::stopCraneMainActivity() {
 }
 
 void boxBuilderGame::destroyTheseSpawns() {
-    if (!spawnItems) return;
     engine::Transform& parent = spawnItems->transform();
     for (size_t i = 0; i < parent.childCount(); ++i) {
         engine::GameObject& spawn = parent.getChild(i)->gameObject();
@@ -48,7 +47,7 @@ void boxBuilderGame::startFuelGetGame() {
     destroyTheseSpawns();
     maxNumberOfTries = kFuelTries;
     numberOfTries = 0;
-    if (tryTimesText) tryTimesText->setText(std::to_string(kFuelTries) + "x");
+    tryTimesText->setText(std::to_string(kFuelTries) + "x");
     setFuelSlider(0);
     if (ReturnInfo* hub = ReturnInfo::Instance(); hub && hub->languageClassExtra)
         floatingText(std::string(hub->languageClassExtra->outOfFuel(hub->returnLanguage())), 3, 1.5f, 1.5f,
@@ -92,7 +91,6 @@ void boxBuilderGame::spawnFuelGameItem() {
 }
 
 void boxBuilderGame::showWatchAddWindow() {
-    if (!TryAgainAd_NOFF) return;
     // The fuel round is over: its cans stop coming and the belt clears under the offer.
     cancelInvoke("spawnFuelGameItem");
     destroyTheseSpawns();
@@ -101,7 +99,7 @@ void boxBuilderGame::showWatchAddWindow() {
     if (!hub || !hub->languageClassExtra) return;
     const std::string language = hub->returnLanguage();
     const auto& texts = *hub->languageClassExtra;
-    if (watchAdText) watchAdText->setText(std::string(texts.doyouwanttowatch(language, kRetryOfferText)));
+    watchAdText->setText(std::string(texts.doyouwanttowatch(language, kRetryOfferText)));
     if (yesText) yesText->setText(std::string(texts.deleteAllData(language, kYesText)));
     if (noText) noText->setText(std::string(texts.deleteAllData(language, kNoText)));
 }
@@ -160,7 +158,7 @@ void boxBuilderGame::stopCraneGameCupGame() {
             showAddOnFailedCupGameCrane();
         } else if (rewardIdPass != 0 && rewardIdPass != 1) {
             setFingerColliders(false);
-            if (engine::GameObject* held = sendHoldCrateS ? sendHoldCrateS->crateObjectGet() : nullptr)
+            if (engine::GameObject* held = sendHoldCrateS->crateObjectGet())
                 cup->dropItemFromCrainIntoBarrel(held);
         } else {
             cup->dropCoinsFromCrainIntoBarrel(rewardQuantityPass);

@@ -16,6 +16,15 @@
 
 namespace paw {
 
+void sheepWolfLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("rigidy", rigidy);
+    needs.need("animator", animator);
+    needs.need("picture", picture);
+    needs.need("sfxPoof", sfxPoof);
+    needs.need("sfxMagic", sfxMagic);
+    needs.need("sheepCountSleep", sheepCountSleep);
+}
+
 void sheepWolfLogic::onEnable() {
     tag = isWolf ? wolfTag : sheepTag;
     invoke("startFalling", dropOutAfter, [this] { startFalling(); });
@@ -27,14 +36,14 @@ void sheepWolfLogic::start() {
         endPosLerpVectRib = {at.x, at.y, 0};
     }
     invoke("fall", fallAfter, [this] {
-        if (rigidy) rigidy->setBodyType(engine::RigidbodyType2D::Dynamic);
+        rigidy->setBodyType(engine::RigidbodyType2D::Dynamic);
     });
 }
 
 void sheepWolfLogic::onCollisionEnter2D(const engine::Collision2D& collision) {
     if (collision.gameObject.tag() != floorTag) return;
     ++countBounce;
-    if (animator) animator->setTrigger("shrink");
+    animator->setTrigger("shrink");
     if (countBounce >= bouncesToDrop && !animyOnce) {
         animyOnce = true;
         cancelInvoke("startFalling");
@@ -59,30 +68,28 @@ void sheepWolfLogic::update() {
         return;
     isBeingHeld = true;
     countOnce = true;
-    if (sheepCountSleep) sheepCountSleep->countSheep(isWolf);
+    sheepCountSleep->countSheep(isWolf);
     if (isWolf) {
         countOnce = false;
         return;
     }
     cancelInvoke("startFalling");
-    if (rigidy) {
-        rigidy->setBodyType(engine::RigidbodyType2D::Kinematic);
-        rigidy->setVelocity({});
-        rigidy->setAngularVelocity(0);
-    }
+    rigidy->setBodyType(engine::RigidbodyType2D::Kinematic);
+    rigidy->setVelocity({});
+    rigidy->setAngularVelocity(0);
     if (endPositionLerpSheep) transform().setPosition(endPositionLerpSheep->position());
     // In the bucket it shows in front of the sheep still falling.
-    if (engine::Transform* look = picture ? picture->transform().parent() : nullptr) look->setAsLastSibling();
-    if (animator) animator->setTrigger("shrink");
+    if (engine::Transform* look = picture->transform().parent()) look->setAsLastSibling();
+    animator->setTrigger("shrink");
     invoke("two", twoAfter, [this] {
-        if (animator) animator->setTrigger("two");
+        animator->setTrigger("two");
     });
 }
 
 void sheepWolfLogic::destroyThisSheep() {
-    if (picture) picture->setActive(false);
-    if (sfxPoof) sfxPoof->setActive(true);
-    if (sfxMagic) sfxMagic->play();
+    picture->setActive(false);
+    sfxPoof->setActive(true);
+    sfxMagic->play();
     destroyRoot(destroyAfter);
 }
 

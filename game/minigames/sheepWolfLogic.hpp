@@ -50,6 +50,7 @@ public:
     engine::Vector3 endPosLerpVectRib;
     bool animyOnce = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void start() override;
     void update() override;

@@ -15,6 +15,13 @@ namespace paw {
 using engine::RigidbodyConstraints2D;
 using engine::RigidbodyType2D;
 
+void snailMoveLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("rigidy", rigidy);
+    needs.need("boxyC", boxyC);
+    needs.need("animy", animy);
+    needs.need("ThisAnimy", ThisAnimy);
+}
+
 void snailMoveLogic::onEnable() {
     countOnce = false;
     crawlAnyWay();
@@ -23,7 +30,7 @@ void snailMoveLogic::onEnable() {
 }
 
 void snailMoveLogic::crawlAnyWay() {
-    if (animy) animy->setTrigger(std::to_string(engine::Random::range(1, crawls + 1)));
+    animy->setTrigger(std::to_string(engine::Random::range(1, crawls + 1)));
 }
 
 void snailMoveLogic::MoveIt() {
@@ -38,17 +45,15 @@ void snailMoveLogic::onTouchDown() {
         once = true;
         yPosition = transform().localPosition().y;
     }
-    if (rigidy) {
-        rigidy->setConstraints(RigidbodyConstraints2D::None);
-        rigidy->setVelocity({});
-    }
-    if (animy) animy->setEnabled(false);
+    rigidy->setConstraints(RigidbodyConstraints2D::None);
+    rigidy->setVelocity({});
+    animy->setEnabled(false);
     isBeingHeld = true;
 }
 
 void snailMoveLogic::onTouchUp() {
     hasBeenTouched = true;
-    if (rigidy) rigidy->setBodyType(RigidbodyType2D::Dynamic);
+    rigidy->setBodyType(RigidbodyType2D::Dynamic);
     isBeingHeld = false;
     ChangedY = true;
 }
@@ -65,16 +70,14 @@ void snailMoveLogic::lateUpdate() {
 void snailMoveLogic::snapBack() {
     hasBeenTouched = false;
     ChangedY = false;
-    if (rigidy) rigidy->setConstraints(RigidbodyConstraints2D::FreezePositionY);
-    if (animy) animy->setEnabled(true);
-    if (ThisAnimy) ThisAnimy->setEnabled(true);
-    if (rigidy) rigidy->setBodyType(RigidbodyType2D::Kinematic);
+    rigidy->setConstraints(RigidbodyConstraints2D::FreezePositionY);
+    animy->setEnabled(true);
+    ThisAnimy->setEnabled(true);
+    rigidy->setBodyType(RigidbodyType2D::Kinematic);
     const engine::Vector3 at = transform().localPosition();
     transform().setLocalPosition({at.x, yPosition, 0});
-    if (rigidy) {
-        rigidy->setVelocity({});
-        rigidy->setAngularVelocity(0);
-    }
+    rigidy->setVelocity({});
+    rigidy->setAngularVelocity(0);
     transform().setRotationZ(0);
     crawlAnyWay();
 }
@@ -88,23 +91,19 @@ void snailMoveLogic::dropSnail() {
     }
     cancelInvoke();
     ChangedY = false;
-    if (rigidy) {
-        rigidy->setBodyType(RigidbodyType2D::Dynamic);
-        rigidy->setAngularVelocity(dropSpin);
-    }
-    if (animy) animy->setEnabled(false);
-    if (ThisAnimy) ThisAnimy->setTrigger("small");
-    if (boxyC) {
-        boxyC->setSize(droppedSize);
-        boxyC->setOffset({});
-    }
+    rigidy->setBodyType(RigidbodyType2D::Dynamic);
+    rigidy->setAngularVelocity(dropSpin);
+    animy->setEnabled(false);
+    ThisAnimy->setTrigger("small");
+    boxyC->setSize(droppedSize);
+    boxyC->setOffset({});
 }
 
 void snailMoveLogic::cancelEverything() {
     cancelInvoke();
-    if (animy) animy->setEnabled(false);
-    if (rigidy) rigidy->setVelocity({});
-    if (ThisAnimy) ThisAnimy->setTrigger("gone");
+    animy->setEnabled(false);
+    rigidy->setVelocity({});
+    ThisAnimy->setTrigger("gone");
 }
 
 } // namespace paw

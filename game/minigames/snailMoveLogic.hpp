@@ -41,6 +41,7 @@ public:
     bool countOnce = false;
     bool droppedOnce = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void lateUpdate() override;
 

@@ -12,6 +12,10 @@
 
 namespace paw {
 
+void snailOnTouch::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("snailMoveS", snailMoveS);
+}
+
 void snailOnTouch::update() {
     const engine::Input& input = world().input();
     if (input.getMouseButtonDown(0)) {
@@ -20,12 +24,12 @@ void snailOnTouch::update() {
         if (hit && hit->collider && &hit->collider->gameObject() == &gameObject() &&
             gameObject().tag() == rockTag) {
             isBeingHeld = true;
-            if (snailMoveS) snailMoveS->onTouchDown();
+            snailMoveS->onTouchDown();
         }
     }
     if (input.getMouseButtonUp(0) && isBeingHeld) {
         isBeingHeld = false;
-        if (snailMoveS) snailMoveS->onTouchUp();
+        snailMoveS->onTouchUp();
     }
 }
 
@@ -34,7 +38,7 @@ void snailOnTouch::onTriggerEnter2D(engine::Collider2D& other) {
     if (engine::Transform* root = transform().parent(); root && pickedSnailsTrans)
         root->setParent(pickedSnailsTrans.get(), true);
     hasBeendDropped = true;
-    if (snailMoveS) snailMoveS->dropSnail();
+    snailMoveS->dropSnail();
 }
 
 } // namespace paw

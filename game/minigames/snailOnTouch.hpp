@@ -26,6 +26,7 @@ public:
     bool isBeingHeld = false;
     bool hasBeendDropped = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void update() override;
     void onTriggerEnter2D(engine::Collider2D& other) override;
 };

@@ -49,6 +49,18 @@ int wrap(int value, int last) {
 }
 } // namespace
 
+void YourRoomLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("switchHouseLogicS", switchHouseLogicS);
+    needs.need("coinsAnimateSetText", coinsAnimateSetText);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+    needs.need("dogVideoLogic", dogVideoLogic);
+    needs.need("colorPick_NOFF", colorPick_NOFF);
+    needs.need("selectItemsLogicS", selectItemsLogicS);
+    needs.need("mainBtnsLogicS", mainBtnsLogicS);
+    needs.need("toysWorld", toysWorld);
+    needs.need("ballChoiceS", ballChoiceS);
+}
+
 engine::Color YourRoomLogic::convertFloatsToColor(const std::vector<float>& array) {
     if (array.size() < 4) return engine::Color::white();
     return {array[0], array[1], array[2], array[3]};
@@ -84,13 +96,14 @@ engine::Image* YourRoomLogic::buildSurface(int item) const {
 }
 
 void YourRoomLogic::onEnable() {
-    if (toysWorld) toysWorld->setActive(true);
+    toysWorld->setActive(true);
     setWallCarpet();
     setAllColors();
-    if (ballChoiceS) ballChoiceS->enableBallToyDefault();
+    ballChoiceS->enableBallToyDefault();
 }
 
 void YourRoomLogic::onDisable() {
+    // The scene's teardown may have taken the toys first.
     if (toysWorld) toysWorld->setActive(false);
 }
 
@@ -115,7 +128,7 @@ void YourRoomLogic::bump(int item) {
 }
 
 void YourRoomLogic::onColorBtnClick() {
-    if (mainBtnsLogicS) mainBtnsLogicS->onActionButtonClickHouses();
+    mainBtnsLogicS->onActionButtonClickHouses();
     auto& prefs = device::preferences();
     if (prefs.getInt(firstColor) == 0) {
         onColorBoughtDo();
@@ -129,8 +142,8 @@ void YourRoomLogic::onColorBtnClick() {
 }
 
 void YourRoomLogic::onColorBoughtDo() {
-    if (colorPick_NOFF) colorPick_NOFF->setActive(true);
-    if (switchHouseLogicS) switchHouseLogicS->setClickableSwitcher(false);
+    colorPick_NOFF->setActive(true);
+    switchHouseLogicS->setClickableSwitcher(false);
 }
 
 void YourRoomLogic::onBuyPaintWithCoins() {
@@ -143,9 +156,9 @@ void YourRoomLogic::onBuyPaintWithCoins() {
     }
     if (colorBuyWindow) colorBuyWindow->setActive(false);
     info->coinHandler("-", price);
-    if (coinsAnimateSetText) coinsAnimateSetText->updateCoinAmount();
+    coinsAnimateSetText->updateCoinAmount();
     onColorBoughtDo();
-    if (coinsAnimateSetText) coinsAnimateSetText->setCoinsTextSimple();
+    coinsAnimateSetText->setCoinsTextSimple();
 }
 
 void YourRoomLogic::onWatchAdd() {
@@ -156,7 +169,7 @@ void YourRoomLogic::onWatchAdd() {
     if (adsListener) adsListener->setEnabled(true);
     if (AdsNetwork::instance)
         AdsNetwork::instance->showRewardedVideoAd(paintAdReward, std::string(kPaintPlacement));
-    if (dogVideoLogic) dogVideoLogic->pauseVideoPlayForAdds();
+    dogVideoLogic->pauseVideoPlayForAdds();
 }
 
 void YourRoomLogic::onWatchAddRewardPaint() {
@@ -206,7 +219,7 @@ void YourRoomLogic::onCloseSaveCollors() {
                 info->saveItemColorYourRoom(colorToFloat(surface->color()), item);
         info->dailyBonusSetDone(kDailyPaint);
     }
-    if (switchHouseLogicS) switchHouseLogicS->setClickableSwitcher(true);
+    switchHouseLogicS->setClickableSwitcher(true);
 }
 
 void YourRoomLogic::setAllColors() {
@@ -219,8 +232,7 @@ void YourRoomLogic::setAllColors() {
 // ---- patterns ----
 
 void YourRoomLogic::onBuildBtnClick() {
-    if (mainBtnsLogicS) mainBtnsLogicS->onActionButtonClickHouses();
-    if (!selectItemsLogicS) return;
+    mainBtnsLogicS->onActionButtonClickHouses();
     selectItemsLogicS->setShowSelectItemCorrect(kBuildPageItem, kBuildPage);
     selectItemsLogicS->buildSelectorSetShowIn();
 }
@@ -298,7 +310,7 @@ void YourRoomLogic::setWallCarpet() {
 // ---- toys ----
 
 void YourRoomLogic::onToyBtnClick() {
-    if (selectItemsLogicS && hub())
+    if (hub())
         selectItemsLogicS->setShowSelectItemCorrect(hub()->getlastItemSelected(kToyKind), kToyKind);
 }
 
@@ -313,14 +325,14 @@ engine::GameObject* YourRoomLogic::toyOf(int item) const {
 
 void YourRoomLogic::onItemSelectorActivateToy(int itemName) {
     if (itemName == ballToys) {
-        if (ballChoiceS) ballChoiceS->enableBallToy();
+        ballChoiceS->enableBallToy();
         return;
     }
     if (engine::GameObject* toy = toyOf(itemName)) toy->setActive(!toy->activeSelf());
 }
 
 void YourRoomLogic::saySomethingOnRoomDesign() {
-    if (dogReactsToTalk) dogReactsToTalk->sayRoomChangeSayDesign();
+    dogReactsToTalk->sayRoomChangeSayDesign();
 }
 
 } // namespace paw

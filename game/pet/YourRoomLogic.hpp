@@ -62,6 +62,7 @@ public:
     bool ballClick = true;
     std::string spriteSet, spriteSet2;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onDisable() override;
 

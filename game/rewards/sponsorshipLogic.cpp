@@ -73,6 +73,18 @@ void markClaimed() {
 }
 } // namespace
 
+void sponsorshipLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("claimTxt", claimTxt);
+    needs.need("declineTxt", declineTxt);
+    needs.need("mainButtonsLogicS", mainButtonsLogicS);
+    needs.need("dogReactsToTalkS", dogReactsToTalkS);
+    needs.need("activateBreedTouchS", activateBreedTouchS);
+    needs.need("particles", particles);
+    needs.need("choiceAnimator", choiceAnimator);
+    needs.need("eventInfoLogicS", eventInfoLogicS);
+    needs.need("crateBody", crateBody);
+}
+
 void sponsorshipLogic::onEnable() {
     startSponsorshipCheck();
 }
@@ -87,8 +99,8 @@ bool sponsorshipLogic::visitMayStart() const {
 
 void sponsorshipLogic::startSponsorshipCheck() {
     if (const LanguageClassExtra* words = texts()) {
-        if (claimTxt) claimTxt->setText(std::string(words->claimTranslate(language())));
-        if (declineTxt) declineTxt->setText(std::string(words->declineTranslate(language())));
+        claimTxt->setText(std::string(words->claimTranslate(language())));
+        declineTxt->setText(std::string(words->declineTranslate(language())));
     }
     if (!conditionsWaived_ && !visitMayStart()) {
         gameObject().setActive(false);
@@ -125,8 +137,8 @@ void sponsorshipLogic::lateUpdate() {
 }
 
 void sponsorshipLogic::startSponsorshipA() {
-    if (mainButtonsLogicS) mainButtonsLogicS->ifActionButtonOpenedClose();
-    if (dogReactsToTalkS) dogReactsToTalkS->whinePosition = 0;
+    mainButtonsLogicS->ifActionButtonOpenedClose();
+    dogReactsToTalkS->whinePosition = 0;
     sound("movieWind", 0.7f);
     invoke("showHand", kHandDelay, [this] {
         if (lerpingGlobal* global = effects(); global && boxImage)
@@ -134,7 +146,7 @@ void sponsorshipLogic::startSponsorshipA() {
                                               &boxImage->transform());
     });
     // The pet's body and head at once; the garden's touch area and the walls once all shows.
-    if (activateBreedTouchS) activateBreedTouchS->sponsorshipSafetyCollidersIgnoreSet();
+    activateBreedTouchS->sponsorshipSafetyCollidersIgnoreSet();
     cancelInvoke("ignoreRoomColliders");
     invoke("ignoreRoomColliders", kColliderDelay, [this] { ignoreRoomColliders(); });
     // The plane first: showing it starts its flight, at the edge of the sky the crate hangs from.
@@ -183,23 +195,23 @@ void sponsorshipLogic::dropCrateFromPlane() {
 }
 
 void sponsorshipLogic::ignoreRoomColliders() {
-    if (activateBreedTouchS) activateBreedTouchS->sponsorshipSafetyCollidersIgnoreSetSwitchHouses();
+    activateBreedTouchS->sponsorshipSafetyCollidersIgnoreSetSwitchHouses();
 }
 
 void sponsorshipLogic::sayLine() {
     show(envelopeWorldMessage.get(), false);
-    if (dogReactsToTalkS) dogReactsToTalkS->saySponsorReaction();
-    if (mainButtonsLogicS) mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
+    dogReactsToTalkS->saySponsorReaction();
+    mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
 }
 
 void sponsorshipLogic::onClickImageBoxSponsorshipA() {
-    if (particles) particles->emit(kTapParticles);
+    particles->emit(kTapParticles);
     sound("boxyshake", 0.75f);
     if (!shown(parachute.get())) {
         ++countTouches;
         if (lerpingGlobal* global = effects()) global->hideHandHelper();
     }
-    if (crateBody && crateBody->velocity().y < MaxCrateforce) {
+    if (crateBody->velocity().y < MaxCrateforce) {
         const float a = static_cast<float>(engine::Random::range(10, 15));
         const float b = static_cast<float>(engine::Random::range(6, 15));
         const float c = static_cast<float>(engine::Random::range(6, 15));
@@ -226,14 +238,14 @@ void sponsorshipLogic::onClickImageBoxSponsorshipA() {
             if (lerpingGlobal* global = effects(); global && claimButton)
                 global->showHandHelperLerpToWspeed(nullptr, claimButton.get(), false, 0, false, true, 1.5f,
                                                    -0.5f, 1.0f);
-            if (choiceAnimator) choiceAnimator->setTrigger("upDown");
+            choiceAnimator->setTrigger("upDown");
         });
         if (lerpingGlobal* global = effects(); global && sponsorCrateImgA)
             global->showSfxEffectVoid(kPoofEffect, nullptr, {kPoofScale, kPoofScale, kPoofScale},
                                       sponsorCrateImgA->transform().position());
         show(sponsorCrateImgA.get(), false);
     }
-    if (mainButtonsLogicS) mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
+    mainButtonsLogicS->hideHouseButtonsActionRandomEvents();
 }
 
 void sponsorshipLogic::onClickClaimGiftSponsorshipA() {
@@ -246,9 +258,9 @@ void sponsorshipLogic::onClickClaimGiftSponsorshipA() {
             if (texts()) showCountDownText(std::string(texts()->sponsorshipVisiting(language())));
             invokeRepeating("countDownTick", 0, 1, [this] { countDownTick(); });
         });
-        if (choiceAnimator) choiceAnimator->setTrigger("out");
+        choiceAnimator->setTrigger("out");
         if (sixteenHoursPassed()) {
-            if (eventInfoLogicS) eventInfoLogicS->rewardGiveLogicSponsor();
+            eventInfoLogicS->rewardGiveLogicSponsor();
             markClaimed();
         } else if (dogReactsToTalkS) {
             dogReactsToTalkS->sayOnceAdayGifts();
@@ -257,7 +269,7 @@ void sponsorshipLogic::onClickClaimGiftSponsorshipA() {
     } else if (hub) {
         hub->noInternetShow();
     }
-    if (dogReactsToTalkS) dogReactsToTalkS->setWhineSystemNow();
+    dogReactsToTalkS->setWhineSystemNow();
     endVisit();
 }
 
@@ -280,9 +292,9 @@ void sponsorshipLogic::countDownTick() {
 }
 
 void sponsorshipLogic::onClickDecline() {
-    if (choiceAnimator) choiceAnimator->setTrigger("out");
+    choiceAnimator->setTrigger("out");
     if (ReturnInfo::checkForInternet() && sixteenHoursPassed()) markClaimed();
-    if (dogReactsToTalkS) dogReactsToTalkS->setWhineSystemNow();
+    dogReactsToTalkS->setWhineSystemNow();
     endVisit();
 }
 

@@ -56,6 +56,7 @@ public:
     engine::Ref<MainButtonsLogic> mainButtonsLogicS;
     engine::Ref<activateBreedTouch> activateBreedTouchS;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void lateUpdate() override;
     void startSponsorshipCheck();

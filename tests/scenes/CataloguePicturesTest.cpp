@@ -94,8 +94,9 @@ TEST_F(StorePagePictures, EveryStorePageShowsAPictureOnEachCard) {
         }
         EXPECT_GT(cards, 0) << shown->name();
         std::function<void(engine::Transform&)> walk = [&](engine::Transform& t) {
-            if (auto* image = t.gameObject().getComponent<engine::Image>(); image && !image->sprite().empty())
+            if (auto* image = t.gameObject().getComponent<engine::Image>(); image && !image->sprite().empty()) {
                 EXPECT_TRUE(hasPicture(image->sprite())) << shown->name() << ": " << image->sprite();
+            }
             for (engine::Transform* child : t.children())
                 walk(*child);
         };

@@ -11,10 +11,8 @@
 
 namespace paw {
 
-PinchZoom* PinchZoom::pinchZoom = nullptr;
-
 PinchZoom* PinchZoom::Instance() {
-    return jigsaw::findInScene(pinchZoom, "Error PinchZoom script class not found in scene");
+    return jigsaw::findInScene(pinchZoom.get(), "Error PinchZoom script class not found in scene");
 }
 
 void PinchZoom::onDestroy() {

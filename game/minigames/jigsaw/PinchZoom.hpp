@@ -3,6 +3,7 @@
 #include "engine/math/Math.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
+#include "engine/objects/StateField.hpp"
 
 namespace paw {
 
@@ -18,7 +19,10 @@ public:
     bool is_move_now = true;
     engine::Vector3 DeltaPos;
 
-    static PinchZoom* pinchZoom;
+    struct PerGame {
+        PinchZoom* pinchZoom = nullptr;
+    };
+    static inline engine::StateField<&PerGame::pinchZoom> pinchZoom;
     static PinchZoom* Instance();
 
     void onDestroy() override;

@@ -37,11 +37,8 @@ bool answerLogging(std::string_view key, bool answer) {
 }
 } // namespace
 
-engine::Transform* Settings::setingTransform = nullptr;
-Settings* Settings::settings = nullptr;
-
 Settings* Settings::Instance() {
-    return jigsaw::findInScene(settings, "Error script class Settings not found in scene ");
+    return jigsaw::findInScene(settings.get(), "Error script class Settings not found in scene ");
 }
 
 void Settings::onEnable() {

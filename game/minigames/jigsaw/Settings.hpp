@@ -3,6 +3,7 @@
 #include "engine/math/Math.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
+#include "engine/objects/StateField.hpp"
 #include "game/minigames/jigsaw/PuzzleSprite.hpp"
 
 #include <filesystem>
@@ -32,8 +33,12 @@ public:
     engine::Ref<PlayButtonSound> playButtonSound;
     engine::Ref<PlayFonMusic> playFonMusic;
 
-    static engine::Transform* setingTransform;
-    static Settings* settings;
+    struct PerGame {
+        engine::Transform* setingTransform = nullptr;
+        Settings* settings = nullptr;
+    };
+    static inline engine::StateField<&PerGame::setingTransform> setingTransform;
+    static inline engine::StateField<&PerGame::settings> settings;
     static Settings* Instance();
     bool isConnection = false;
 

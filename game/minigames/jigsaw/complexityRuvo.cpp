@@ -14,8 +14,6 @@ void complexityRuvo::requiredReferences(engine::RequiredReferences& needs) const
     needs.need("puzzleCamera", puzzleCamera);
 }
 
-int complexityRuvo::complexityShare = 0;
-
 void complexityRuvo::setComplexityOnClick() {
     gameScript->is_end_go = false;
     loadingObject->setActive(true);

@@ -2,6 +2,7 @@
 
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
+#include "engine/objects/StateField.hpp"
 #include "game/minigames/GAME.hpp"
 
 namespace paw::engine {
@@ -24,8 +25,11 @@ public:
     engine::Ref<engine::GameObject> puzzleGame;
     engine::Ref<engine::GameObject> loadingObject;
 
+    struct PerGame {
+        int complexityShare = 0;
+    };
     // The difficulty of the running game.
-    static int complexityShare;
+    static inline engine::StateField<&PerGame::complexityShare> complexityShare;
 
     void requiredReferences(engine::RequiredReferences& needs) const override;
     void setComplexityOnClick();

@@ -14,8 +14,6 @@
 
 namespace paw {
 
-bool zoomBodo::move = false;
-
 namespace {
 float length(engine::Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 engine::Vector2 minus(engine::Vector2 a, engine::Vector2 b) { return {a.x - b.x, a.y - b.y}; }

@@ -3,6 +3,7 @@
 #include "engine/math/Math.hpp"
 #include "engine/objects/Component.hpp"
 #include "engine/objects/Ref.hpp"
+#include "engine/objects/StateField.hpp"
 
 #include <string_view>
 
@@ -15,7 +16,10 @@ public:
     static constexpr float pinchFactor = 0.01f;
     static constexpr std::string_view puzzleTag = "puzzle";
     // Move mode: dragging pans instead of moving pieces.
-    static bool move;
+    struct PerGame {
+        bool move = false;
+    };
+    static inline engine::StateField<&PerGame::move> move;
     // ---- set in the scene ----
     float zoomOutMin = 1;
     float zoomOutMax = 20;

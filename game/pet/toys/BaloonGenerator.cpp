@@ -26,8 +26,14 @@ constexpr std::array<engine::Color, 12> kColours{rgb(173, 200, 255), rgb(255, 25
                                                  rgb(255, 181, 110), rgb(86, 255, 148),  rgb(255, 223, 0)};
 } // namespace
 
+void BaloonGenerator::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("rigidy", rigidy);
+    needs.need("bodyGen", bodyGen);
+    needs.need("baloonInfSfx", baloonInfSfx);
+}
+
 void BaloonGenerator::onEnable() {
-    if (bodyGen) bodyGen->setLocalPosition({0, 0, 0});
+    bodyGen->setLocalPosition({0, 0, 0});
     if (baloonsMax == 0) baloonsMax = defaultMax;
     cancelInvoke("createBaloon");
     invokeRepeating("createBaloon", firstBaloonDelay, delayCreate, [this] { createBaloon(); });
@@ -45,7 +51,7 @@ void BaloonGenerator::disableAllCollidersInteractions() {
 void BaloonGenerator::lateUpdate() {
     if (!isBeingHeld) return;
     toyDrag::follow(rigidy.get(), cam.get(), mousePos);
-    if (bodyGen) bodyGen->setLocalRotationZ(0);
+    bodyGen->setLocalRotationZ(0);
 }
 
 void BaloonGenerator::onGenDown() {
@@ -68,10 +74,10 @@ void BaloonGenerator::delayedStop() {
 
 void BaloonGenerator::createBaloon() {
     if (!createIt || baloonsMade >= baloonsMax || !baloonCopy) return;
-    if (baloonInfSfx) baloonInfSfx->play();
+    baloonInfSfx->play();
     ++baloonsMade;
     engine::GameObject& copy = world().instantiate(baloonCopy, parent.get());
-    const engine::Vector3 at = bodyGen ? bodyGen->localPosition() : engine::Vector3{};
+    const engine::Vector3 at = bodyGen->localPosition();
     copy.transform().setLocalPosition({at.x, at.y + baloonRise, 0});
     copy.transform().setLocalScale(engine::Vector3::one());
     copy.setActive(true);

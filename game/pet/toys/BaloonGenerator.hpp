@@ -51,6 +51,7 @@ public:
     engine::Ref<engine::Collider2D> head, body;
     int baloonsMade = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void lateUpdate() override;
 

@@ -14,6 +14,10 @@ namespace paw {
 
 void balerinaLogic::requiredReferences(engine::RequiredReferences& needs) const {
     needs.need("rigidy", rigidy);
+    needs.need("animy", animy);
+    needs.need("balerSfx", balerSfx);
+    needs.need("transy", transy);
+    needs.need("transyR", transyR);
 }
 
 void balerinaLogic::onEnable() {
@@ -36,14 +40,14 @@ void balerinaLogic::JumpOrNot() {
         ForceWay = {static_cast<float>(direction) * sideways, 1};
         forceAdd = static_cast<float>(engine::Random::range(200, 300));
         rigidy->addForce(toyDrag::inBodyFrame(*rigidy, ForceWay * forceAdd));
-        if (animy) animy->setTrigger("jump");
+        animy->setTrigger("jump");
     }
     invoke("JumpOrNot", engine::Random::range(0.5f, 0.7f), [this] { JumpOrNot(); });
 }
 
 void balerinaLogic::fixedUpdate() {
     if (isBeingHeld) toyDrag::follow(rigidy.get(), cam.get(), mousePos);
-    if (rotateDone || !turnBack || !transy) return;
+    if (rotateDone || !turnBack) return;
     if (toyDrag::turnBackUpright(*transy, zero.z, speedZlerp)) {
         turnBack = false;
         rotateDone = true;
@@ -51,13 +55,13 @@ void balerinaLogic::fixedUpdate() {
 }
 
 void balerinaLogic::onCollisionEnter2D(const engine::Collision2D& collision) {
-    if (transyR && toyDrag::angle360(transyR->rotationZ()) > angleAllowed) {
+    if (toyDrag::angle360(transyR->rotationZ()) > angleAllowed) {
         rotateDone = false;
         turnBack = true;
     }
     hasEnteredCol = true;
     if (collision.gameObject.tag() != floorTag) {
-        if (balerSfx) balerSfx->play();
+        balerSfx->play();
         return;
     }
     rigidy->setAngularVelocity(0);
@@ -74,7 +78,7 @@ void balerinaLogic::onCollisionEnter2D(const engine::Collision2D& collision) {
     } else {
         direction = 1;
     }
-    if (transyR) toyDrag::setFacing(*transyR, facing);
+    toyDrag::setFacing(*transyR, facing);
     SetBlendedEulerAngles(0, facing, 0);
 }
 

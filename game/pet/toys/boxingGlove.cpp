@@ -12,8 +12,17 @@
 
 namespace paw {
 
+void boxingGlove::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("rigidy", rigidy);
+    needs.need("lookAtThis", lookAtThis);
+    needs.need("movePointer", movePointer);
+    needs.need("bag", bag);
+    needs.need("rigidyPointer", rigidyPointer);
+    needs.need("hitSfx", hitSfx);
+}
+
 void boxingGlove::onEnable() {
-    if (lookAtThis) lookAtThis->gameObject().setActive(true);
+    lookAtThis->gameObject().setActive(true);
     toyDrag::ignorePet(colliderGlove.get(), headBodyTouchS.get());
     toyDrag::ignorePet(colliderBag.get(), headBodyTouchS.get());
 }
@@ -26,25 +35,22 @@ float boxingGlove::aimAngle(engine::Vector2 from, engine::Vector2 to) {
 }
 
 void boxingGlove::fixedUpdate() {
-    if (isPointerHeld && movePointer) {
+    if (isPointerHeld) {
         const engine::Vector2 p = toyDrag::pointerWorld(cam.get());
         movePointer->setPosition({p.x, p.y, 0});
-        if (lookAtThis) lookAtThis->setPosition(movePointer->position());
+        lookAtThis->setPosition(movePointer->position());
         engine::Vector2 aim;
         toyDrag::follow(rigidyPointer.get(), cam.get(), aim);
     }
     if (!isBeingHeld) return;
     toyDrag::follow(rigidy.get(), cam.get(), mousePos);
-    if (rigidy) rigidy->setAngularVelocity(0);
-    if (lookAtThis)
-        transform().setLocalRotationZ(
-            aimAngle(transform().localPosition().xy(), lookAtThis->localPosition().xy()));
+    rigidy->setAngularVelocity(0);
+    transform().setLocalRotationZ(aimAngle(transform().localPosition().xy(), lookAtThis->localPosition().xy()));
 }
 
 void boxingGlove::onUpClickPointer() {
     isPointerHeld = false;
     for (engine::Transform* t : {movePointer.get(), bag.get()}) {
-        if (!t) continue;
         engine::Vector3 p = t->localPosition();
         p.z = 0;
         t->setLocalPosition(p);
@@ -54,7 +60,6 @@ void boxingGlove::onUpClickPointer() {
 void boxingGlove::onCollisionEnter2D(const engine::Collision2D& collision) {
     if (collision.gameObject.tag() != bagTag) return;
     toyDrag::funUp(randomEventsLogicS.get(), toyID);
-    if (!hitSfx) return;
     hitSfx->stop();
     hitSfx->play();
 }

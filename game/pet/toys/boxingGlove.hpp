@@ -44,6 +44,7 @@ public:
     bool isPointerHeld = false;
     engine::Vector2 mousePos;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void fixedUpdate() override;
     void onCollisionEnter2D(const engine::Collision2D& collision) override;

@@ -9,18 +9,22 @@
 
 namespace paw {
 
+void paperMillToy::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("wheely", wheely);
+    needs.need("transy", transy);
+    needs.need("moveRigidy", moveRigidy);
+}
+
 void paperMillToy::onEnable() {
     toyDrag::ignorePet(colliderBox.get(), headBodyTouchS.get());
     invoke("addForceDelay", firstSpinDelay, [this] { addForceDelay(); });
-    if (transy) transy->setLocalPosition({0, 0, 0});
+    transy->setLocalPosition({0, 0, 0});
 }
 
 void paperMillToy::addForceDelay() {
-    if (wheely) {
-        engine::JointMotor2D motor = wheely->motor();
-        motor.motorSpeed = addForce * static_cast<float>(engine::Random::range(6, 8));
-        wheely->setMotor(motor);
-    }
+    engine::JointMotor2D motor = wheely->motor();
+    motor.motorSpeed = addForce * static_cast<float>(engine::Random::range(6, 8));
+    wheely->setMotor(motor);
     invoke("addForceDelay", static_cast<float>(engine::Random::range(5, 10)), [this] { addForceDelay(); });
 }
 
@@ -36,7 +40,7 @@ void paperMillToy::onTouchUp() {
 
 // The pole goes twice as far up or down as the finger from where it pressed.
 void paperMillToy::fixedUpdate() {
-    if (!isBeingHeld || !moveRigidy) return;
+    if (!isBeingHeld) return;
     const engine::Vector2 p = toyDrag::pointerWorld(cam.get());
     const float dt = engine::Time::deltaTime();
     mousePos = {p.x + dt, p.y + (p.y - yMoveOnDown.y) + dt};

@@ -45,6 +45,7 @@ public:
     engine::Vector2 mousePos;
     engine::Vector2 yMoveOnDown;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void fixedUpdate() override;
 

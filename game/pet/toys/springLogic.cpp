@@ -12,10 +12,14 @@ namespace paw {
 
 void springLogic::requiredReferences(engine::RequiredReferences& needs) const {
     needs.need("rigidy", rigidy);
+    needs.need("transy", transy);
+    needs.need("transyR", transyR);
+    needs.need("springSfx", springSfx);
+    needs.need("animy", animy);
 }
 
 void springLogic::onEnable() {
-    if (transy) transy->setLocalPosition({0, 0, 0});
+    transy->setLocalPosition({0, 0, 0});
     zero = 0;
     turnBack = true;
     toyDrag::ignorePet(thisColider.get(), headBodyTouchS.get());
@@ -29,17 +33,15 @@ void springLogic::JumpOrNot() {
 }
 
 void springLogic::onCollisionEnter2D(const engine::Collision2D& collision) {
-    if (transyR) {
-        const float z = toyDrag::angle360(transyR->rotationZ());
-        if (z > angleAllowed || z < -angleAllowed) {
-            turnBack = true;
-            rotateDone = false;
-        }
+    const float z = toyDrag::angle360(transyR->rotationZ());
+    if (z > angleAllowed || z < -angleAllowed) {
+        turnBack = true;
+        rotateDone = false;
     }
     if (collision.gameObject.tag() != floorTag || !jump) return;
     jump = false;
-    if (springSfx) springSfx->play();
-    if (animy) animy->setTrigger("jump");
+    springSfx->play();
+    animy->setTrigger("jump");
     cancelInvoke("addForceToSpring");
     invoke("addForceToSpring", forceDelay, [this] { addForceToSpring(); });
 }
@@ -50,7 +52,7 @@ void springLogic::addForceToSpring() {
 
 void springLogic::fixedUpdate() {
     if (isBeingHeld) toyDrag::follow(rigidy.get(), cam.get(), mousePos);
-    if (!turnBack || rotateDone || !transy) return;
+    if (!turnBack || rotateDone) return;
     if (toyDrag::turnBackUpright(*transy, zero, speedZlerp)) {
         turnBack = false;
         rotateDone = true;

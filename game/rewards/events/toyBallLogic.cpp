@@ -34,10 +34,19 @@ bool tutorialAllowsFun() {
 }
 } // namespace
 
+void toyBallLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("ballMover", ballMover);
+    needs.need("throwsText", throwsText);
+    needs.need("bouncesText", bouncesText);
+    needs.need("body", body);
+    needs.need("collider", collider);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+}
+
 void toyBallLogic::onEnable() {
     onceDo3 = false;
     setUp();
-    if (ballMover) ballMover->setActive(true);
+    ballMover->setActive(true);
 }
 
 void toyBallLogic::restartBallGame() {
@@ -53,7 +62,7 @@ void toyBallLogic::setUp() {
     gameObject().transform().setLocalPosition({0, 0, gameObject().transform().localPosition().z});
     material.friction = friction;
     material.bounciness = bounce;
-    if (collider) collider->setMaterial(material);
+    collider->setMaterial(material);
     setBallSpecifics();
 }
 
@@ -61,13 +70,11 @@ void toyBallLogic::setBallSpecifics() {
     if (idBall >= 1 && idBall <= 7) {
         gameIDball = kGameIds[idBall - 1];
         if (bounceSound) bounceSound->setPitch(kPitches[idBall - 1]);
-        if (randomEventsLogicS) randomEventsLogicS->gameIDpass = gameIDball;
+        randomEventsLogicS->gameIDpass = gameIDball;
     } else {
         gameIDball = RandomEventsLogic::ballGameID;
     }
-    adaptiveDifficulty = randomEventsLogicS
-                             ? randomEventsLogicS->getAdaptiveDifficultyLevel(RandomEventsLogic::ballGameID)
-                             : 0;
+    adaptiveDifficulty = randomEventsLogicS->getAdaptiveDifficultyLevel(RandomEventsLogic::ballGameID);
     timesYouCanTry = timesToTryOnStart = engine::Random::range(4, 9);
     bouncesPerTry = timesToBounceInOneTryMax + adaptiveDifficulty;
     if (bouncesPerTry <= leastBounces - 1) {
@@ -76,16 +83,16 @@ void toyBallLogic::setBallSpecifics() {
     }
     numberOfBouncesToAchieve = timesYouCanTry * bouncesPerTry + engine::Random::range(-5, 9);
     scoreIs = numberOfBouncesToAchieve;
-    if (bouncesText) bouncesText->setText(std::to_string(scoreIs));
+    bouncesText->setText(std::to_string(scoreIs));
     showThrows();
 }
 
 void toyBallLogic::showThrows() {
-    if (throwsText) throwsText->setText(std::to_string(std::max(timesYouCanTry, 0)));
+    throwsText->setText(std::to_string(std::max(timesYouCanTry, 0)));
 }
 
 void toyBallLogic::OnDownPres() {
-    if (tutorialAllowsFun() && randomEventsLogicS) randomEventsLogicS->startFunUpOnTouch(ballToyID);
+    if (tutorialAllowsFun()) randomEventsLogicS->startFunUpOnTouch(ballToyID);
     if (timesYouCanTry <= 0 && isRandomEvent) return;
     countBouncesBool = false;
     isBeingHeld = true;
@@ -96,11 +103,9 @@ void toyBallLogic::OnUpPres() {
     if (!isBeingHeld) return;
     --timesYouCanTry;
     const bool last = timesYouCanTry <= 0;
-    if (last && isRandomEvent && ballMover) ballMover->setActive(false);
+    if (last && isRandomEvent) ballMover->setActive(false);
     showThrows();
-    if (throwsText)
-        if (auto* animator = throwsText->gameObject().getComponent<engine::Animator>())
-            animator->setTrigger("bounce");
+    if (auto* animator = throwsText->gameObject().getComponent<engine::Animator>()) animator->setTrigger("bounce");
     countBouncesBool = true;
     timeOnStart = engine::Time::time();
     isBeingHeld = false;
@@ -118,14 +123,13 @@ void toyBallLogic::onCollisionEnter2D(const engine::Collision2D&) {
     if (isRandomEvent && now - timeOnStart > minBouncCountTime && countBouncesBool && !onceDo2) {
         if (fast) ++countBounces;
         if (scoreIs > 0) scoreIs = numberOfBouncesToAchieve - countBounces;
-        if (bouncesText) bouncesText->setText(std::to_string(std::max(scoreIs, 0)));
+        bouncesText->setText(std::to_string(std::max(scoreIs, 0)));
         if (scoreIs <= 0 && !isBeingHeld && !onceDo3) youHaveWon();
     }
     timeOnStart = now;
 }
 
 void toyBallLogic::fixedUpdate() {
-    if (!body) return;
     const engine::Vector2 v = body->velocity();
     magnitudeRigidy = v.x * v.x + v.y * v.y;
     toyDrag::limitSpeed(*body, maxForce);
@@ -152,17 +156,16 @@ void toyBallLogic::youHaveWon() {
     onceDo3 = true;
     gameObject().setActive(false);
     endGame();
-    if (randomEventsLogicS) randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::ballEvent, 3, true);
+    randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::ballEvent, 3, true);
 }
 
 void toyBallLogic::youHaveFailed() {
     endGame();
-    if (randomEventsLogicS) randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::ballEvent, 3, false);
+    randomEventsLogicS->onRandomEventWinFail(RandomEventsLogic::ballEvent, 3, false);
 }
 
 void toyBallLogic::onCancelGameBAllRandomDo() {
     endGame();
-    if (!randomEventsLogicS) return;
     randomEventsLogicS->onCancelWatchAdd();
     events::setShown(randomEventsLogicS->watchAddChance_NOFF, false);
 }

@@ -62,6 +62,7 @@ public:
     bool onceDo3 = false;
     engine::PhysicsMaterial2D material;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void fixedUpdate() override;
     void onCollisionEnter2D(const engine::Collision2D& collision) override;

@@ -107,15 +107,19 @@ void SelectItemsLogic::requiredReferences(engine::RequiredReferences& needs) con
     needs.need("lvlTxt", lvlTxt);
     needs.need("stocTxt", stocTxt);
     needs.need("Items_General_NOFF", Items_General_NOFF);
+    needs.need("StatsItemSelector_NOFF", StatsItemSelector_NOFF);
+    needs.need("buyBtnimgRay", buyBtnimgRay);
+    needs.need("extraSelector", extraSelector);
 }
 
 void SelectItemsLogic::onEnable() {
-    if (StatsItemSelector_NOFF) StatsItemSelector_NOFF->setActive(false);
-    if (buyBtnimgRay) buyBtnimgRay->setRaycastTarget(true);
+    StatsItemSelector_NOFF->setActive(false);
+    buyBtnimgRay->setRaycastTarget(true);
     animator->setTrigger("in");
 }
 
 void SelectItemsLogic::onDisable() {
+    // The scene's teardown may have taken the stats panel first.
     if (StatsItemSelector_NOFF) StatsItemSelector_NOFF->setActive(false);
     storeGeneralLogicS->setOpenStoreButton(StoreGeneralLogic::generalPage);
 }
@@ -421,7 +425,7 @@ void SelectItemsLogic::onCloseShopUpdateStock(int showThisItem) {
 }
 
 void SelectItemsLogic::showItemSelector() {
-    if (extraSelector) extraSelector->setActive(false);
+    extraSelector->setActive(false);
     if (miniMode()) return;
     buyShopAnim->setTrigger("in");
     if (animator) {
@@ -433,7 +437,7 @@ void SelectItemsLogic::showItemSelector() {
 
 void SelectItemsLogic::buildSelectorSetShowIn() {
     showItemSelector();
-    if (extraSelector) extraSelector->setActive(true);
+    extraSelector->setActive(true);
 }
 
 void SelectItemsLogic::hideItemSelector() {
@@ -456,9 +460,9 @@ void SelectItemsLogic::hideItemSelectorNOW() {
         buyShopAnim->setTrigger("out");
         animator->setTrigger("out");
     }
-    if (showStatsFromItemSelectorS) showStatsFromItemSelectorS->unparentAllStats();
+    showStatsFromItemSelectorS->unparentAllStats();
     if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->hideHandHelper();
-    if (StatsItemSelector_NOFF) StatsItemSelector_NOFF->setActive(false);
+    StatsItemSelector_NOFF->setActive(false);
 }
 
 void SelectItemsLogic::noStockShow() {
@@ -480,11 +484,11 @@ void SelectItemsLogic::onMaximize() {
 }
 
 void SelectItemsLogic::itemSelectorExtraLeftClick() {
-    if (yourRoomLogicS) yourRoomLogicS->onLeftBuildSelect();
+    yourRoomLogicS->onLeftBuildSelect();
 }
 
 void SelectItemsLogic::itemSelectorExtraRightClick() {
-    if (yourRoomLogicS) yourRoomLogicS->onRightBuildSelect();
+    yourRoomLogicS->onRightBuildSelect();
 }
 
 void SelectItemsLogic::applyToItemIfConsumable(int item) {

@@ -10,16 +10,24 @@
 
 namespace paw {
 
+void itemOnClickLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("sleepLogicS", sleepLogicS);
+    needs.need("bathroomLogicS", bathroomLogicS);
+    needs.need("yourRoomLogicS", yourRoomLogicS);
+    needs.need("gardenLogic", gardenLogic);
+    needs.need("cancelMiniGames", cancelMiniGames);
+}
+
 void itemOnClickLogic::onClickMaskLogic(int item) {
     if (ReturnInfo* hub = ReturnInfo::Instance())
         hub->currentBiggestLevelItemMaskSave(hub->getCurrentBiggestLevelItemMask(), item);
-    if (sleepLogicS) sleepLogicS->setItemMask(item);
+    sleepLogicS->setItemMask(item);
 }
 
 void itemOnClickLogic::onClickBlanketLogic(int item) {
     if (ReturnInfo* hub = ReturnInfo::Instance())
         hub->currentBiggestLevelItemBlanketSave(hub->getCurrentBiggestLevelItemBlanket(), item);
-    if (sleepLogicS) sleepLogicS->setItemBlanket(item);
+    sleepLogicS->setItemBlanket(item);
 }
 
 void itemOnClickLogic::itemClickLogicStart(int item, int generalItem) {
@@ -35,26 +43,26 @@ void itemOnClickLogic::itemClickLogicStart(int item, int generalItem) {
     case 6:
     case 7:
         ReturnInfo::itemSelected = item;
-        if (bathroomLogicS) bathroomLogicS->setItemColorAndStuff(item);
+        bathroomLogicS->setItemColorAndStuff(item);
         if (generalItem == 4 && moveSpongeS) moveSpongeS->delayedShowHelp();
         break;
     case 10:
-        if (yourRoomLogicS) yourRoomLogicS->onItemSelectorActivateToy(item);
+        yourRoomLogicS->onItemSelectorActivateToy(item);
         break;
     case 300:
-        if (gardenLogic) gardenLogic->activateBoughtFlower(item);
+        gardenLogic->activateBoughtFlower(item);
         break;
     case 400:
-        if (gardenLogic) gardenLogic->activateBoughtBut(item);
+        gardenLogic->activateBoughtBut(item);
         break;
     case 500:
-        if (gardenLogic) gardenLogic->onFertClicked(item);
+        gardenLogic->onFertClicked(item);
         break;
     case 600:
-        if (gardenLogic) gardenLogic->onExtraItemSelect(item);
+        gardenLogic->onExtraItemSelect(item);
         break;
     case 700:
-        if (yourRoomLogicS) yourRoomLogicS->onItemSelectorBuildHouse(item);
+        yourRoomLogicS->onItemSelectorBuildHouse(item);
         break;
     default:
         break;
@@ -63,9 +71,9 @@ void itemOnClickLogic::itemClickLogicStart(int item, int generalItem) {
 
 void itemOnClickLogic::onClosePass(int generalItem) {
     const bool bathroomKind = generalItem == 0 || generalItem == 1 || (generalItem >= 4 && generalItem <= 7);
-    if (bathroomKind && bathroomLogicS) bathroomLogicS->hideSelector();
+    if (bathroomKind) bathroomLogicS->hideSelector();
     if (bathroomKind || generalItem == 2 || generalItem == 3) {
-        if (cancelMiniGames) cancelMiniGames->StopAllGames();
+        cancelMiniGames->StopAllGames();
         return;
     }
     if ((generalItem == 300 || generalItem == 400 || generalItem == 500 || generalItem == 600) && gardenLogic)

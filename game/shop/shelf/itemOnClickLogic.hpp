@@ -24,6 +24,7 @@ public:
     engine::Ref<moveSponge> moveSpongeS;
     int countClickBuild = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override { countClickBuild = 0; }
 
     void itemClickLogicStart(int item, int generalItem);

@@ -36,6 +36,20 @@ void achievement(int id) {
 }
 } // namespace
 
+void itemBuyLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("SelectItemsGeneral", SelectItemsGeneral);
+    needs.need("storeGeneralS", storeGeneralS);
+    needs.need("coinAnimateGetCoinsLogicS", coinAnimateGetCoinsLogicS);
+    needs.need("setMainImage", setMainImage);
+    needs.need("stat1img", stat1img);
+    needs.need("stat1txt", stat1txt);
+    needs.need("stats2", stats2);
+    needs.need("stat2img", stat2img);
+    needs.need("stat2txt", stat2txt);
+    needs.need("boughtImg", boughtImg);
+    needs.need("itemTxt", itemTxt);
+}
+
 std::string itemBuyLogic::getItemSpriteStat(int item) {
     static const char* const names[] = {"stat1", "food", "water", "energy", "fun", "health", "hygiene"};
     return item >= 1 && item <= 6 ? names[item] : names[0];
@@ -59,8 +73,8 @@ void itemBuyLogic::onEnable() {
     if (dontShowStats) {
         shown(stat1txt, false);
         shown(stat2txt, false);
-        if (stat1img) stat1img->gameObject().setActive(false);
-        if (stat2img) stat2img->gameObject().setActive(false);
+        stat1img->gameObject().setActive(false);
+        stat2img->gameObject().setActive(false);
     }
     setStockAndPriceTexts();
     if (setItemCollor) setLevelColor(itemGet, itemLevel);
@@ -80,7 +94,6 @@ void itemBuyLogic::showOwned(int count) {
 }
 
 void itemBuyLogic::setItemImg() {
-    if (!setMainImage) return;
     if (dontChangeName) {
         if (selectGeneralItem != buildHouse) return;
         if (selectSubItem == decor) setMainImage->setSprite("YourRoom/decor" + std::to_string(itemGet - 899));
@@ -92,12 +105,12 @@ void itemBuyLogic::setItemImg() {
 
 void itemBuyLogic::setStatsImg(int stat1, int stat2) {
     setStatSprite1 = getItemSpriteStat(stat1);
-    if (stat1img) stat1img->setSprite(setStatSprite1);
+    stat1img->setSprite(setStatSprite1);
     if (selectSubItem == fert || selectSubItem == flowers) return;
     shown(stats2, stat2 != 0);
     if (stat2 == 0) return;
     setStatSprite2 = getItemSpriteStat(stat2);
-    if (stat2img) stat2img->setSprite(setStatSprite2);
+    stat2img->setSprite(setStatSprite2);
 }
 
 void itemBuyLogic::setItemText(int item, int level) {
@@ -131,10 +144,10 @@ void itemBuyLogic::setStatsText(int value1, int value2) {
     }
     if (selectSubItem == fert) {
         shown(stat2txt, false);
-        if (stat1txt) stat1txt->setText("x" + std::to_string(itemGet - 498));
+        stat1txt->setText("x" + std::to_string(itemGet - 498));
         return;
     }
-    if (stat1txt) stat1txt->setText(std::to_string(value1) + "%");
+    stat1txt->setText(std::to_string(value1) + "%");
     shown(stats2, value2 != 0);
     if (value2 != 0 && stat2txt) stat2txt->setText(std::to_string(value2) + "%");
 }
@@ -150,7 +163,7 @@ void itemBuyLogic::setStockAndPriceTexts() {
 }
 
 void itemBuyLogic::setLevelColor(int whichItems, int /*level*/) {
-    if (setMainImage) setMainImage->setColor(shop::tintOf(ReturnInfo::getItemColor(whichItems)));
+    setMainImage->setColor(shop::tintOf(ReturnInfo::getItemColor(whichItems)));
 }
 
 void itemBuyLogic::onClick() {
@@ -166,7 +179,7 @@ void itemBuyLogic::onClick() {
 
 void itemBuyLogic::onClickLogicDo() {
     if (isGeneralItem) {
-        if (storeGeneralS) storeGeneralS->openStore(selectGeneralItem, selectSubItem);
+        storeGeneralS->openStore(selectGeneralItem, selectSubItem);
         return;
     }
     ReturnInfo* hub = ReturnInfo::Instance();
@@ -180,11 +193,11 @@ void itemBuyLogic::onClickLogicDo() {
         if (animator) animator->setTrigger("click");
         hub->itemStockSet(itemGet, 1);
         hub->coinHandler("-", price);
-        if (coinAnimateGetCoinsLogicS) coinAnimateGetCoinsLogicS->updateCoinAmount();
+        coinAnimateGetCoinsLogicS->updateCoinAmount();
         hub->lastItemSelectedSave(selectGeneralItem, itemGet);
         if (textStock) textStock->setText(std::to_string(hub->itemStockGet(itemGet)) + "x");
         addSpecialItemsFlowerBut(itemGet);
-        if (coinAnimateGetCoinsLogicS) coinAnimateGetCoinsLogicS->setCoinsTextSimple();
+        coinAnimateGetCoinsLogicS->setCoinsTextSimple();
         if (itemLevel > 0) setLevelColor(itemGet, itemLevel);
         if (isOneTimeItem) {
             showOwned(1);
@@ -226,11 +239,7 @@ void itemBuyLogic::buyBut(int butItem) {
 }
 
 void itemBuyLogic::updateStockItemSelector(int itemPass) {
-    SelectItemsLogic* shelf = SelectItemsGeneral.get();
-    if (!shelf)
-        if (engine::GameObject* found = world().find(SelectItemsLogic::objectName))
-            shelf = found->getComponent<SelectItemsLogic>();
-    if (shelf) shelf->onCloseShopUpdateStock(itemPass);
+    SelectItemsGeneral->onCloseShopUpdateStock(itemPass);
 }
 
 } // namespace paw

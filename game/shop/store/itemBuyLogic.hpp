@@ -58,6 +58,7 @@ public:
     std::array<int, 5> stats{};
     int stat1value = 0, stat2value = 0, stat1func = 0, stat2func = 0, price = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onClick();
     void onClickLogicDo();

@@ -155,6 +155,8 @@ GameObject& creature(const ToyKit& kit, SheepCountSleep& game, Transform& holder
     const std::string kind = isWolf ? "wolf" : "sheep";
     const float x = kSheepMid + engine::Random::range(-kSheepSpread, kSheepSpread);
     GameObject& root = worldObject(kit.world, kind, &holder, {x, kSheepTop});
+    // Off while it is wired: the game brings it on once every reference is set.
+    root.setActive(false);
     GameObject& body = onGamesLayer(worldObject(kit.world, kind + "Body", &root.transform(), {}));
     body.setTag(isWolf ? sheepWolfLogic::wolfTag : sheepWolfLogic::sheepTag);
     auto& rigid = body.addComponent<engine::Rigidbody2D>();
@@ -192,13 +194,14 @@ GameObject& creature(const ToyKit& kit, SheepCountSleep& game, Transform& holder
     auto& magic = body.addComponent<platform::AudioSourceComponent>();
     magic.setClip(platform::AudioSourceComponent::loadClip("magicPoofSfx"));
     logic.sfxMagic = &magic;
-    root.setActive(false);
     return root;
 }
 
 // A snail: a root, and under it the moving part that crawls, is held and falls.
 GameObject& snail(const ToyKit& kit, Transform& holder, Transform& basket) {
     GameObject& root = worldObject(kit.world, "snail", &holder, {});
+    // Off while it is wired: the game brings it on once every reference is set.
+    root.setActive(false);
     GameObject& moving = onGamesLayer(worldObject(kit.world, "snailMove", &root.transform(), {}));
     moving.setTag(snailOnTouch::rockTag);
     auto& rigid = moving.addComponent<engine::Rigidbody2D>();
@@ -237,7 +240,6 @@ GameObject& snail(const ToyKit& kit, Transform& holder, Transform& basket) {
     auto& touch = moving.addComponent<snailOnTouch>();
     touch.snailMoveS = &move;
     touch.pickedSnailsTrans = &basket;
-    root.setActive(false);
     return root;
 }
 

@@ -150,18 +150,6 @@ void bubbles(Toys& t) {
         body.gameObject(), [ref] { ref->onRockDown(); }, [ref] { ref->onRockUp(); });
 }
 
-// The ballerina's and the spring's: a short "jump" on their trigger, back to standing.
-std::shared_ptr<const engine::AnimatorController> jumpStates() {
-    engine::AnimatorController::Builder states;
-    states.state("stand", 1, true)
-        .state("jump", 0.3f)
-        .transitionFromAny("jump")
-        .onTrigger("jump")
-        .transition("jump", "stand")
-        .atEnd();
-    return states.build();
-}
-
 void mouth(Toys& t) {
     GameObject& root = toyRoot(t, &Room::toy_3mouthy, "toy_3mouthy", -420);
     GameObject& body = worldObject(t.kit.world, "mouthBody", &root.transform(), {});
@@ -248,7 +236,7 @@ void spring(Toys& t) {
     s.angleAllowed = kSpringAngleAllowed;
     s.speedZlerp = kSpringTurnRate;
     s.springSfx = &platform::AudioSourceComponent::addTo(body.gameObject(), sfx::spring);
-    s.animy = &body.gameObject().addComponent<engine::Animator>(jumpStates());
+    s.animy = &body.gameObject().addComponent<engine::Animator>(toyJumpStates());
     engine::Ref<springLogic> ref = &s;
     onPress(
         body.gameObject(), [ref] { ref->onTouchDown(); }, [ref] { ref->onTouchUp(); });
@@ -369,7 +357,7 @@ void balerina(Toys& t) {
     b.headBodyTouchS = t.kit.rig;
     b.secondColider = &feet;
     b.thisColider = &box;
-    b.animy = &facing.addComponent<engine::Animator>(jumpStates());
+    b.animy = &facing.addComponent<engine::Animator>(toyJumpStates());
     b.balerSfx = &platform::AudioSourceComponent::addTo(body, sfx::rainbowHarp);
     b.cam = t.cam;
     b.rigidy = &rigid;
@@ -525,6 +513,17 @@ void balls(Toys& t, MainButtonsLogic& hub) {
     hub.ballChoiceS = &choice;
 }
 } // namespace
+
+std::shared_ptr<const engine::AnimatorController> toyJumpStates() {
+    engine::AnimatorController::Builder states;
+    states.state("stand", 1, true)
+        .state("jump", 0.3f)
+        .transitionFromAny("jump")
+        .onTrigger("jump")
+        .transition("jump", "stand")
+        .atEnd();
+    return states.build();
+}
 
 void buildHomeRoomToys(engine::World& world, YourRoomLogic& room, MainButtonsLogic& hub) {
     GameObject& canvas = ui::canvas(world, "YourRoomToys", kToysOrder);

@@ -32,7 +32,10 @@ struct Wheel : ::testing::Test {
         engine::GameObject& w = game.world().createUIObject("ColorWheel");
         w.getComponent<engine::RectTransform>()->setSizeDelta({300, 200});
         wheel = &w.addComponent<ColorWheelControl>();
-        room = &game.world().createObject("YourRoom").addComponent<YourRoomLogic>();
+        // The room stays off, as the home keeps it away from your room: the wheel only sends it colours.
+        engine::GameObject& roomObject = game.world().createObject("YourRoom");
+        roomObject.setActive(false);
+        room = &roomObject.addComponent<YourRoomLogic>();
         wheel->yourRoomLogicS = room;
         game.frame();
     }

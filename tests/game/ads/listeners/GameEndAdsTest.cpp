@@ -42,7 +42,10 @@ TEST_F(AdMembersFixture, TheCupListenerDoublesTheCupCoinsOrTurnsOnZarusCollector
 }
 
 TEST_F(AdMembersFixture, TheJigsawListenerGivesTheRewardAgainAndRestsAtOnce) {
-    auto& jigsaw = object<GAME>("GAME");
+    // Off, as the home keeps the controller until a game starts.
+    engine::GameObject& controller = world().createObject("GAME");
+    controller.setActive(false);
+    auto& jigsaw = controller.addComponent<GAME>();
     jigsaw.coinAnimateLogicS = &object<coinAnimateToCenter>("puzzleCoins");
     auto& listener = object<AdsNetworkListenerPuzzle>("puzzleListener");
     listener.gameS = &jigsaw;

@@ -61,7 +61,6 @@ struct JigsawFixture : ::testing::Test {
         camera->setOrthographicSize(20);
         settings = &world().createObject("Settings").addComponent<Settings>();
     }
-    void TearDown() override { Settings::settings = nullptr; }
     engine::World& world() { return game.world(); }
 
     // A field cut at its first frame.

@@ -9,6 +9,7 @@
 #include "game/core/flow/WebLinks.hpp"
 #include "game/core/hub/PuzzleKeys.hpp"
 #include "game/minigames/jigsaw/MoveLogicPuzzle.hpp"
+#include "game/minigames/jigsaw/complexityRuvo.hpp"
 #include "game/minigames/jigsaw/puzzleTabletHandle.hpp"
 #include "game/minigames/jigsaw/zoomBodo.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
@@ -230,6 +231,26 @@ TEST_F(JigsawOverlay, ClosingFadesOverTheChangeAndPutsARoomChangesCoverAway) {
     EXPECT_FALSE(roomCover.activeSelf());
     game.advance(1);
     EXPECT_FALSE(fade.activeSelf()) << "the fade ends by itself";
+}
+
+// The jigsaw's controller, stores and modes belong to the game that played it: the next game in
+// the process starts with none of them.
+TEST_F(JigsawOverlay, TheNextGameInTheProcessInheritsNoneOfTheJigsawsState) {
+    playing(2);
+    ASSERT_TRUE(game.tap("moveButton"));
+    ASSERT_TRUE(zoomBodo::move);
+    ASSERT_EQ(complexityRuvo::complexityShare, 2);
+    ASSERT_NE(GAME::game, nullptr);
+    ASSERT_NE(Settings::settings, nullptr);
+    ASSERT_NE(PinchZoom::Instance(), nullptr);
+
+    game.restart();
+    EXPECT_FALSE(zoomBodo::move);
+    EXPECT_EQ(complexityRuvo::complexityShare, 0);
+    EXPECT_EQ(GAME::game, nullptr);
+    EXPECT_EQ(Settings::settings, nullptr);
+    EXPECT_EQ(Settings::setingTransform, nullptr);
+    EXPECT_EQ(PinchZoom::pinchZoom, nullptr);
 }
 
 } // namespace

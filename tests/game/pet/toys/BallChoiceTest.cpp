@@ -1,7 +1,11 @@
 #include "tests/game/pet/toys/ToyFixture.hpp"
 
 #include "engine/objects/Transform.hpp"
+#include "engine/physics/CircleCollider2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/pet/ballChoice.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/rewards/events/toyBallLogic.hpp"
 
 #include <set>
@@ -15,10 +19,18 @@ struct Balls : ToyFixture {
     GameObject& chooser = world.createObject("ballChoice");
     ballChoice* choice = nullptr;
     GameObject& info = world.createObject("info");
+    GameObject& mover = world.createObject("moveForBall");
+    engine::Text& throws = world.createObject("throws").addComponent<engine::Text>();
+    engine::Text& bounces = world.createObject("bounces").addComponent<engine::Text>();
+    GameObject& eventsHolder = world.createObject("events");
+    RandomEventsLogic* events = nullptr;
     std::vector<GameObject*> balls;
 
     void SetUp() override {
         ToyFixture::SetUp();
+        // The balls only ask the events; kept off, since the events' own start needs the device.
+        eventsHolder.setActive(false);
+        events = &eventsHolder.addComponent<RandomEventsLogic>();
         chooser.setActive(false);
         choice = &chooser.addComponent<ballChoice>();
         engine::Ref<GameObject> ballChoice::*fields[] = {
@@ -26,7 +38,14 @@ struct Balls : ToyFixture {
             &ballChoice::BallD, &ballChoice::BallE, &ballChoice::BallF, &ballChoice::BallH};
         for (auto field : fields) {
             GameObject& b = world.createObject("ball", &chooser.transform());
-            b.addComponent<toyBallLogic>();
+            // Wired as the home's random events wire each ball.
+            auto& game = b.addComponent<toyBallLogic>();
+            game.body = &b.addComponent<engine::Rigidbody2D>();
+            game.collider = &b.addComponent<engine::CircleCollider2D>();
+            game.ballMover = &mover;
+            game.throwsText = &throws;
+            game.bouncesText = &bounces;
+            game.randomEventsLogicS = events;
             b.setActive(false);
             choice->*field = &b;
             balls.push_back(&b);

@@ -4,6 +4,7 @@
 #include "engine/objects/SpriteRenderer.hpp"
 #include "game/pet/baloonLogic.hpp"
 #include "game/pet/toys/BaloonGenerator.hpp"
+#include "platform/audio/AudioSourceComponent.hpp"
 
 namespace paw::test {
 namespace {
@@ -20,7 +21,9 @@ struct Baloons : ToyFixture {
         makerObject.setActive(false);
         maker = &makerObject.addComponent<BaloonGenerator>();
         maker->timeToStillGenB = 3;
+        maker->rigidy = &body(makerObject);
         maker->bodyGen = &makerObject.transform();
+        maker->baloonInfSfx = &makerObject.addComponent<platform::AudioSourceComponent>();
         maker->baloonCopy = [this](engine::World& w, engine::Transform* parent) -> GameObject& {
             GameObject& copy = w.createObject("baloon", parent);
             GameObject& body = w.createObject("baloonBody", &copy.transform());

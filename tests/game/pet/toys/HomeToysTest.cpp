@@ -1,6 +1,8 @@
 #include "tests/game/pet/toys/ToyFixture.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/objects/Camera.hpp"
+#include "engine/physics/WheelJoint2D.hpp"
 #include "engine/physics/CircleCollider2D.hpp"
 #include "engine/objects/Transform.hpp"
 #include "game/pet/toys/ToyDrag.hpp"
@@ -15,6 +17,7 @@
 #include "game/pet/toys/springLogic.hpp"
 #include "game/rewards/events/RandomEventsLogic.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
+#include "scenes/home/yourroom/HomeRoomToys.hpp"
 
 namespace paw::test {
 namespace {
@@ -34,11 +37,21 @@ struct HomeToys : ToyFixture {
         pointerTo({screen.x, screen.y});
         steps(1);
     }
+    // A hopping toy wired as the home wires the ballerina and the spring: it turns its own
+    // transform and hops to the home's jump states with its sound.
+    template <class T> T& hopper(GameObject& o, engine::Ref<platform::AudioSourceComponent> T::*sound) {
+        return toyOn<T>(o, [&o, sound](T& t) {
+            t.transy = &o.transform();
+            t.transyR = &o.transform();
+            t.animy = &o.addComponent<engine::Animator>(scenes::home::toyJumpStates());
+            t.*sound = &o.addComponent<platform::AudioSourceComponent>();
+        });
+    }
 };
 
 TEST_F(HomeToys, TheBallerinaTurnsAboutAtMostOnceInTwoSecondsHoweverOftenItLands) {
     GameObject& o = crate("balerina", {0, 5});
-    auto& b = toyOn<balerinaLogic>(o);
+    auto& b = hopper(o, &balerinaLogic::balerSfx);
     for (int landing = 0; landing < 5; ++landing) {
         touch(b, floor);
         steps(10);
@@ -51,7 +64,7 @@ TEST_F(HomeToys, TheBallerinaTurnsAboutAtMostOnceInTwoSecondsHoweverOftenItLands
 
 TEST_F(HomeToys, TheBallerinaNeverHopsWhileHeldAndHopsAgainOnlyAfterTheFloor) {
     GameObject& o = crate("balerina", {0, 5});
-    auto& b = toyOn<balerinaLogic>(o);
+    auto& b = hopper(o, &balerinaLogic::balerSfx);
     b.onTouchDown();
     seconds(3);
     EXPECT_TRUE(b.jump) << "held: no hop";
@@ -116,7 +129,7 @@ TEST_F(HomeToys, TheMouthToyNeverTurnsOnTheFloorAloneAndIgnoresBumpsForTwoSecond
 
 TEST_F(HomeToys, AnUnreadySpringLandsWithoutJumpingAndJumpsAtItsNextFloorOnceReady) {
     GameObject& o = crate("spring", {0, 5});
-    auto& s = toyOn<springLogic>(o);
+    auto& s = hopper(o, &springLogic::springSfx);
     s.forceAdd = 100;
     steps(1);
     touch(s, floor);
@@ -133,9 +146,14 @@ TEST_F(HomeToys, AnUnreadySpringLandsWithoutJumpingAndJumpsAtItsNextFloorOnceRea
 TEST_F(HomeToys, TheMillsPoleMovesTwoUpForTheFingersOne) {
     GameObject& o = crate("pole", {0, 0});
     body(o).setGravityScale(0);
-    auto& m = o.addComponent<paperMillToy>();
-    m.moveRigidy = &body(o);
-    m.cam = &cam;
+    auto& m = toyOn<paperMillToy>(o, [&](paperMillToy& t) {
+        t.moveRigidy = &body(o);
+        t.cam = &cam;
+        t.transy = &o.transform();
+        // The wheel's joint stays off: without its wheel it would hold the pole to the ground.
+        t.wheely = &o.addComponent<engine::WheelJoint2D>();
+        t.wheely->setEnabled(false);
+    });
     pointAt({0, 0});
     m.onTouchDown();
     pointAt({0, 1});
@@ -190,8 +208,15 @@ TEST_F(HomeToys, TheGlovePassesItsFunOnEachHitOfTheBagNotOnAPressAndTheUfoNever)
     indicator.setActive(false);
     events.showHaveFun_NOFF = &indicator;
     GameObject& gloveObject = crate("glove", {0, 5});
-    auto& glove = gloveObject.addComponent<boxingGlove>();
-    glove.randomEventsLogicS = &events;
+    GameObject& aim = crate("aimPointer", {-3, 5});
+    auto& glove = toyOn<boxingGlove>(gloveObject, [&](boxingGlove& g) {
+        g.randomEventsLogicS = &events;
+        g.lookAtThis = &world.createObject("aimTarget").transform();
+        g.movePointer = &aim.transform();
+        g.rigidyPointer = &body(aim);
+        g.bag = &world.createObject("bag").transform();
+        g.hitSfx = &gloveObject.addComponent<platform::AudioSourceComponent>();
+    });
     GameObject& ufoObject = crate("ufo", {3, 5});
     auto& ufo = ufoObject.addComponent<onTouchUFO>();
     ufo.randomEventsLogicS = &events;
