@@ -2,6 +2,7 @@
 #include "tests/platform/window/SoftwareRendering.hpp"
 #include "tests/support/ScopedEnv.hpp"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,9 +21,11 @@ std::string spriteOf(const nlohmann::ordered_json& dump, const char* name) {
     return o ? o->value("sprite", "") : "";
 }
 
-// In German, in the living room: the three social-page buttons beside their toggle, slid away and back, then
-// the free-items window one of them opens.
-TEST(SocialPagesWindowCheck, ThePagesSlideAwayAndBackAndOneOpensTheFreeItemsWindow) {
+struct SocialPagesWindowCheck : ::testing::TestWithParam<ScreenShape> {};
+
+// In German, in the living room: the three social-page buttons beside their toggle, slid away and
+// back, then the free-items window one of them opens.
+TEST_P(SocialPagesWindowCheck, ThePagesSlideAwayAndBackAndOneOpensTheFreeItemsWindow) {
     if (!windowRunsHere()) GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
     useSoftwareRendering();
     ScopedEnv lang("LANG", "de_DE.UTF-8");
@@ -31,7 +34,8 @@ TEST(SocialPagesWindowCheck, ThePagesSlideAwayAndBackAndOneOpensTheFreeItemsWind
     walk.tap("closeBtnInsty", "closeBtnInsty");
     walk.tap("closeBtnInsty", "catoB");
     walk.tap("catoA", "LetsGetSocial_NOFF");
-    const auto dumps = playInWindow(walk, {"--screenshot", "/tmp/wk/pages.png"});
+    const auto dumps =
+        playInWindow(walk, {"--window-size", fmt::format("{}x{}", GetParam().width, GetParam().height)});
     ASSERT_EQ(dumps.size(), 5u);
     const char* pages[] = {"instagramNOFF", "catoA", "catoB"};
     for (const char* page : pages) {
@@ -46,6 +50,11 @@ TEST(SocialPagesWindowCheck, ThePagesSlideAwayAndBackAndOneOpensTheFreeItemsWind
     EXPECT_EQ(shownText(window, "TitleText"), "Gewinne Gratis-Gegenstände!");
     EXPECT_EQ(shownText(window, "contentText"), "POO POO HAS BEEN MADE :(");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SocialPagesWindowCheck, ::testing::Values(kDesktop, kTablet, kPhone),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace paw::test
