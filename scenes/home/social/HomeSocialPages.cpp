@@ -84,6 +84,9 @@ void buildHomeSocialPages(World& world, Transform& canvas) {
     Transform& holder = buttons ? *buttons : canvas;
     GameObject& group = ui::box(world, "instyGroup", holder, kGroupSize, {kGroupIn.x, kGroupIn.y});
     auto& slide = group.addComponent<engine::Animator>(slideStates());
+    // Hidden and shown again (kid mode, the photo) the pages stay where the toggle left them, as
+    // their touches and the toggle's picture do.
+    slide.setKeepStateOnDisable(true);
 
     engine::Button& toggleButton = ui::iconButton(world, "closeBtnInsty", holder, kToggleSize, kToggleAt,
                                                   clickLogicHideInsty::inSprite);

@@ -1,6 +1,8 @@
 #include "tests/game/core/flow/StartupFixture.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/cloud/pages/LetsgetSocialLogic.hpp"
 #include "game/core/flow/WebLinks.hpp"
@@ -40,6 +42,19 @@ TEST_F(HomeSocialPages, TheFreeItemsWindowOpensWithItsTextsAndItsButtonOpensTheM
     EXPECT_EQ(links(), std::vector<std::string>{std::string(webLinks::makerSite)});
     ASSERT_TRUE(game.tap("/Canvas/LetsGetSocial_NOFF/CloseBtn"));
     EXPECT_EQ(world().find("LetsGetSocial_NOFF"), nullptr);
+}
+
+TEST_F(HomeSocialPages, HiddenAndShownAgainThePagesStaySlidAwayAsLongAsTheyTakeNoTouches) {
+    ASSERT_TRUE(game.tap("closeBtnInsty"));
+    game.advance(1);
+    engine::GameObject& buttons = *world().find("canvasDisable2");
+    buttons.setActive(false);
+    game.frame();
+    buttons.setActive(true);
+    game.advance(1);
+    const engine::GameObject& group = *world().find("instyGroup");
+    EXPECT_EQ(group.getComponent<engine::Animator>()->currentStateName(), "out");
+    EXPECT_FALSE(world().find("catoA")->getComponent<engine::Image>()->raycastTarget());
 }
 
 } // namespace
