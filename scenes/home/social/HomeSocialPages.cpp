@@ -28,17 +28,16 @@ using engine::Vector2;
 using engine::Vector3;
 using engine::World;
 
-// In the left column's free row, between Activities and Camera: the toggle at the screen's edge,
-// the pages right of it, short of where Zaru stands outdoors.
-constexpr float kRowY = 65;
-constexpr Vector2 kToggleSize{56, 56};
-constexpr Vector2 kToggleAt{-587, kRowY};
-constexpr Vector2 kPageSize{56, 56};
-constexpr float kPageStep = 64;
-constexpr Vector2 kGroupSize{kPageStep * 2 + kPageSize.x, kPageSize.y};
-constexpr Vector3 kGroupIn{-459, kRowY, 0};
+// In the left column's free row, between Activities and Camera, two by two: the toggle at the top
+// left, the pages in the other three places, clear of the to-do list's day panel beside the column.
+constexpr Vector2 kCell{48, 48};
+constexpr Vector2 kPageSize{42, 42};
+constexpr Vector3 kGroupIn{-560, 71, 0};
+constexpr Vector2 kGroupSize{kCell.x * 2, kCell.y * 2};
+constexpr Vector2 kToggleSize = kPageSize;
+constexpr Vector2 kToggleAt{kGroupIn.x - kCell.x / 2, kGroupIn.y + kCell.y / 2};
 // Slid left past the edge of the widest screen, out of sight and reach.
-constexpr Vector3 kGroupOut{kGroupIn.x - 800, kRowY, 0};
+constexpr Vector3 kGroupOut{kGroupIn.x - 800, kGroupIn.y, 0};
 constexpr float kSlide = 0.35f;
 constexpr Vector2 kWindowSize{700, 440};
 constexpr Vector2 kMoreInfoSize{520, 70};
@@ -72,9 +71,10 @@ GameObject& freeItemsWindow(World& world, Transform& canvas) {
     return shown;
 }
 
-engine::Image& page(World& world, const char* name, Transform& group, int slot, const char* sprite) {
-    engine::Button& button = ui::iconButton(world, name, group, kPageSize,
-                                            {kPageStep * static_cast<float>(slot - 1), 0}, sprite);
+// A page in the group's cell `at` (-1 or 1 across and up), the toggle standing in the top left one.
+engine::Image& page(World& world, const char* name, Transform& group, Vector2 at, const char* sprite) {
+    engine::Button& button =
+        ui::iconButton(world, name, group, kPageSize, {at.x * kCell.x / 2, at.y * kCell.y / 2}, sprite);
     return *button.gameObject().getComponent<engine::Image>();
 }
 } // namespace
@@ -97,18 +97,18 @@ void buildHomeSocialPages(World& world, Transform& canvas) {
     toggleButton.onClick().addListener(toggle, [ref] { ref->callOnClick(); });
 
     Transform& in = group.transform();
-    toggle.instagramNOFF = &page(world, "instagramNOFF", in, 0, "socialPetPage");
+    toggle.instagramNOFF = &page(world, "instagramNOFF", in, {1, 1}, "socialPetPage");
     auto& link = toggle.instagramNOFF->gameObject().addComponent<instagramLinkPet>();
     toggle.instagramNOFF->gameObject().getComponent<engine::Button>()->onClick().addListener(
         link, [&link] { link.openLinkOnCLick(); });
 
     GameObject& freeItems = freeItemsWindow(world, canvas);
-    toggle.catoA = &page(world, "catoA", in, 1, "socialFreeItems");
+    toggle.catoA = &page(world, "catoA", in, {-1, -1}, "socialFreeItems");
     Ref<GameObject> shown = &freeItems;
     toggle.catoA->gameObject().getComponent<engine::Button>()->onClick().addListener(freeItems, [shown] {
         if (shown) shown->setActive(true);
     });
-    toggle.catoB = &page(world, "catoB", in, 2, "socialMakersPage");
+    toggle.catoB = &page(world, "catoB", in, {1, -1}, "socialMakersPage");
     toggle.catoB->gameObject().getComponent<engine::Button>()->onClick().addListener(
         *toggle.catoB, [] { device::openLink(webLinks::socialPage); });
 }
