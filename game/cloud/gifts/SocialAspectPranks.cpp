@@ -20,7 +20,6 @@
 #include "game/cloud/gifts/naughtyItemSpot.hpp"
 #include "game/shop/store/itemBuyTemplate.hpp"
 #include "game/vehicle/course/chickLogic.hpp"
-#include "platform/window/RichText.hpp"
 
 #include <string>
 
@@ -232,7 +231,7 @@ void SocialAspectLogic::onMessageRecievedClick(const std::string& keyDelete, con
     if (auto* from = reader.child(1).getComponentInChildren<engine::Text>())
         from->setText(giftItemID == idOf(socialItems::anonymusLetter)
                           ? std::string("???")
-                          : "From: " + platform::RichText::escape(getFriendNameFromID(keyDelete)));
+                          : "From: " + getFriendNameFromID(keyDelete));
 }
 
 void SocialAspectLogic::onMessageOkReadClick(const std::string& keyDelete) {

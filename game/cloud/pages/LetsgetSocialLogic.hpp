@@ -21,7 +21,6 @@ public:
     // ---- set in the scene ----
     engine::Ref<engine::Text> TitleText, contentText, buttonMoreInfoText;
 
-    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
 };
 
