@@ -61,7 +61,8 @@ HeadlessGame::Config configFrom(const RunOptions& o) {
             .holdCloudCheck = false,
             .scriptedRecognizer = false,
             .microphone = o.microphone,
-            .developer = o.developer};
+            .developer = o.developer,
+            .steps = o.steps};
 }
 } // namespace
 
@@ -150,6 +151,9 @@ void HeadlessRunner::play(const ScriptAction& action) {
         break;
     case ScriptAction::Kind::Dump:
         scriptDumps_.push_back(state());
+        break;
+    case ScriptAction::Kind::Steps:
+        game_.playSteps(action.argument);
         break;
     }
 }

@@ -136,6 +136,7 @@ constexpr Verb kVerbs[] = {
     {"dump", ScriptAction::Kind::Dump, Argument::None},
     {"offline", ScriptAction::Kind::Offline, Argument::None},
     {"online", ScriptAction::Kind::Online, Argument::None},
+    {"steps", ScriptAction::Kind::Steps, Argument::Required},
 };
 
 // Fills `action` from one non-blank line; returns what is wrong with the line, or "".
@@ -149,7 +150,8 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
         std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& v) { return v.name == name; });
     if (verb == std::end(kVerbs))
         return fmt::format(
-            "unknown action '{}' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline or online)",
+            "unknown action '{}' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline, "
+            "online or steps)",
             name);
     action.at = *at;
     action.kind = verb->kind;
