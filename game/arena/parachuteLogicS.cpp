@@ -55,6 +55,7 @@ void parachuteLogicS::parachutePlayerStartSet(engine::GameObject& playerfab, flo
     creature.setLocalRotationZ(0);
     auto* creatureBody = playerfab.getComponent<engine::Rigidbody2D>();
     joint->setConnectedBody(creatureBody);
+    joint->setEnabled(true);
     if (creatureBody) rigidy->setMass(2 * creatureBody->mass());
     if (mainPlayer) {
         if (auto* player = playerfab.getComponent<PlayerActual>()) player->setEnabled(false);

@@ -22,6 +22,8 @@ namespace paw::test {
 
 // A returning player who opens the arena from the home and plays its rounds.
 struct ArenaFixture : StartupFixture {
+    // Where a probe touches the ball only when the test says so.
+    static constexpr engine::Vector3 kAside{0, -500, 0};
     void openArena() {
         reachHome();
         manager().goToQuibboFromMain();
@@ -48,12 +50,14 @@ struct ArenaFixture : StartupFixture {
         other.setTag("Player");
         other.transform().setLocalScale({size, size, 1});
         other.addComponent<stateGet>().state = mouthOpen;
+        other.transform().setPosition(kAside);
         other.addComponent<engine::CircleCollider2D>();
         return other;
     }
     engine::GameObject& piece(const char* tag) {
         engine::GameObject& o = world().createObject(std::string(tag) + "Piece");
         o.setTag(tag);
+        o.transform().setPosition(kAside);
         o.addComponent<engine::CircleCollider2D>();
         return o;
     }
