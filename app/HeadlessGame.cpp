@@ -207,9 +207,14 @@ void HeadlessGame::setMotion(const Config& config) {
         std::optional<platform::StepRecording> walk =
             platform::StepRecording::load(device_->folder.assets() / kWalkRecording, error);
         if (!walk) spdlog::warn("HeadlessGame.setMotion: no walk for the walk key: {}", error);
-        device_->motion = std::make_unique<platform::DesktopMotion>(std::move(walk), [this] {
-            return world_ && world_->input().getKey(platform::DesktopMotion::walkKey);
-        });
+        device_->motion = std::make_unique<platform::DesktopMotion>(
+            std::move(walk), [this] { return world_ && world_->input().getKey(platform::DesktopMotion::walkKey); },
+            [this] {
+                if (!world_) return 0;
+                const engine::Input& input = world_->input();
+                return int{input.getKey(platform::DesktopMotion::tiltRightKey)} -
+                       int{input.getKey(platform::DesktopMotion::tiltLeftKey)};
+            });
     } else {
         device_->motion = std::make_unique<platform::HeadlessMotion>();
     }
