@@ -7,6 +7,7 @@
 #include "engine/objects/SpriteRenderer.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/arena/GameLogicMultiplayer.hpp"
 #include "game/arena/MultiplayerLogic.hpp"
 #include "game/arena/cameraMainPlayer.hpp"
@@ -34,6 +35,11 @@ engine::GameObject& sprite(engine::World& world, std::string name, engine::Trans
     renderer.setSprite(std::move(picture));
     renderer.setSize(size);
     o.transform().setLocalPosition(at);
+    return o;
+}
+
+engine::GameObject& pinned(engine::GameObject& o, engine::Vector2 anchor) {
+    o.rectTransform()->setAnchors(anchor, anchor);
     return o;
 }
 

@@ -45,6 +45,8 @@ GameObject& parachute(World& world, Transform* parent) {
     body.setLinearDamping(kParachuteDrag);
     // Made at the origin, on the floor's trigger: it takes part once it holds its creature.
     body.setSimulated(false);
+    // Upright while it sways: the ball hangs straight below it.
+    body.setConstraints(engine::RigidbodyConstraints2D::FreezeRotation);
     chute.addComponent<engine::BoxCollider2D>().setSize(kParachuteSize);
     auto& joint = chute.addComponent<engine::FixedJoint2D>();
     joint.setEnabled(false);

@@ -1,10 +1,12 @@
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Transform.hpp"
+#include "engine/objects/SpriteRenderer.hpp"
 #include "engine/objects/World.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/arena/GameLogicMultiplayer.hpp"
 #include "scenes/arena/QuibboParts.hpp"
+#include "scenes/common/Palette.hpp"
 
 #include <string>
 
@@ -16,7 +18,7 @@ using engine::Transform;
 using engine::World;
 
 constexpr float kFloorTop = -0.5f; // a ball of size 1 at the origin stands on it
-constexpr float kFloorDepth = 4;
+constexpr float kFloorDepth = 40; // deep enough that no sky shows below it
 constexpr float kWallHeight = 60;
 constexpr float kWallThickness = 2;
 // The parachute meets the floor's trigger as its ball comes down on the floor.
@@ -33,6 +35,7 @@ void solid(GameObject& o, engine::Vector2 size) {
 GameObject& floor(World& world, Transform& level, float halfWidth) {
     const engine::Vector2 size{halfWidth * 2, kFloorDepth};
     GameObject& ground = sprite(world, "Floor", &level, "arena/ground", size, {0, kFloorTop - kFloorDepth / 2, 0});
+    ground.getComponent<engine::SpriteRenderer>()->setColor(ui::kGreenColor);
     ground.setTag("Floor");
     solid(ground, size);
     GameObject& trigger = world.createObject("FloorTrigger", &level);

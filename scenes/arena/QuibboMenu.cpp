@@ -26,12 +26,16 @@ using engine::Vector2;
 using engine::World;
 
 constexpr int kCanvasOrder = 10;
-constexpr Vector2 kMenuButton{110, 110};
-constexpr Vector2 kPlayAt{0, 0}, kRestartAt{-70, 0}, kNewRoomAt{70, 0}, kHomeAt{-150, 300}, kMusicAt{-60, 300};
-constexpr Vector2 kGrewAt{60, 300}, kGrewSize{120, 48};
-constexpr Vector2 kWindowSize{360, 420}, kRewardSize{160, 160}, kRewardAt{0, 60};
-constexpr Vector2 kTextSize{320, 48}, kQuantityAt{0, -50}, kExtraAt{0, -100};
-constexpr Vector2 kWatchAt{60, -160}, kCloseAt{150, 180}, kStampAt{-120, 150}, kSmall{72, 72};
+// The portrait canvas is 1280 wide; the menu's corners are taken from the screen's.
+constexpr Vector2 kTopLeft{0, 1}, kTop{0.5f, 1};
+constexpr Vector2 kMenuButton{260, 260}, kSmall{160, 160};
+constexpr Vector2 kPlayAt{0, 0}, kRestartAt{-160, -330}, kNewRoomAt{160, -330};
+constexpr Vector2 kHomeAt{110, -110}, kMusicAt{300, -110};
+constexpr Vector2 kGrewAt{0, -110}, kGrewSize{360, 110};
+constexpr int kGrewFont = 60, kOfferFont = 56;
+constexpr Vector2 kWindowSize{800, 700}, kRewardSize{300, 300}, kRewardAt{0, 130};
+constexpr Vector2 kTextSize{700, 90}, kQuantityAt{0, -70}, kExtraAt{0, -160};
+constexpr Vector2 kWatchAt{0, -270}, kWatchSize{200, 200}, kCloseAt{320, 270}, kStampAt{-300, 270}, kStampSize{120, 120};
 
 engine::Button& icon(World& world, std::string name, Transform& parent, Vector2 at, std::string picture,
                      Vector2 size = kMenuButton) {
@@ -44,14 +48,15 @@ watchAnAdWithReward& offerWindow(World& world, Transform& canvas, ManuUIlogic& m
     offer.rewardImg = ui::withPicture(ui::box(world, "rewardImg", window.transform(), kRewardSize, kRewardAt),
                                       "Items/coin2")
                           .getComponent<engine::Image>();
-    offer.quantityTxt = &ui::label(world, "quantityTxt", window.transform(), kTextSize, kQuantityAt, ui::kInkColor);
-    offer.extraTxt = &ui::label(world, "extraTxt", window.transform(), kTextSize, kExtraAt, ui::kInkColor);
-    offer.stampSpecialReward_NOFF =
-        &ui::withPicture(ui::box(world, "stampSpecialReward_NOFF", window.transform(), kSmall, kStampAt), "arena/stamp");
+    offer.quantityTxt =
+        &ui::label(world, "quantityTxt", window.transform(), kTextSize, kQuantityAt, ui::kInkColor, kOfferFont);
+    offer.extraTxt = &ui::label(world, "extraTxt", window.transform(), kTextSize, kExtraAt, ui::kInkColor, kOfferFont);
+    offer.stampSpecialReward_NOFF = &ui::withPicture(
+        ui::box(world, "stampSpecialReward_NOFF", window.transform(), kStampSize, kStampAt), "arena/stamp");
     offer.adsListener = &listener;
-    engine::Button& watch = icon(world, "WatchAdBtn", window.transform(), kWatchAt, "arena/watchAd");
+    engine::Button& watch = icon(world, "WatchAdBtn", window.transform(), kWatchAt, "arena/watchAd", kWatchSize);
     watch.onClick().addListener(watch, [&offer] { offer.onWatchAdBtnClick(); });
-    engine::Button& close = icon(world, "CloseAdBtn", window.transform(), kCloseAt, "icon_close", kSmall);
+    engine::Button& close = icon(world, "CloseAdBtn", window.transform(), kCloseAt, "icon_close", kStampSize);
     close.onClick().addListener(close, [&menu] { menu.hideRewardAdWindow(); });
     window.setActive(false);
     return offer;
@@ -68,30 +73,39 @@ void buildMenu(World& world, ArenaWiring& wiring) {
     round.menuUiLogicS = &menu;
     MultiplayerLogic& rooms = *wiring.rooms;
     // First, under the buttons: its texts float over the arena and take no presses.
-    menu.textInfoShowS = world.instantiate(prefabs::textShowFab, &canvas.transform()).getComponent<textInfoShow>();
+    GameObject& texts = world.instantiate(prefabs::textShowFab, &canvas.transform());
+    menu.textInfoShowS = texts.getComponent<textInfoShow>();
+    // Its template and backing show only in the copies it makes.
+    for (size_t i = 0; i < texts.childCount(); ++i) texts.child(i).setActive(false);
 
-    GameObject& gameMenu = world.createUIObject("GameMenu", &canvas.transform());
+    GameObject& gameMenu = ui::fill(world, "GameMenu", canvas.transform());
     menu.gameMenu = &gameMenu;
     engine::Button& play = icon(world, "PlayGameBtn", gameMenu.transform(), kPlayAt, "arena/play");
     play.onClick().addListener(play, [&rooms] { rooms.onPlayBtnClick(); });
     menu.PlayGameBtn = &play.gameObject();
     // Shown through the round too, so a room can be left at any time.
-    GameObject& restartSet = world.createUIObject("RestartSetBtn", &canvas.transform());
+    GameObject& restartSet = ui::fill(world, "RestartSetBtn", canvas.transform());
     engine::Button& restart = icon(world, "RestartBtn", restartSet.transform(), kRestartAt, "arena/restart");
+    pinned(restart.gameObject(), kTop);
     restart.onClick().addListener(restart, [&rooms] { rooms.onRestartBtnClick(); });
     engine::Button& newRoom = icon(world, "NewRoomBtn", restartSet.transform(), kNewRoomAt, "arena/newRoom");
+    pinned(newRoom.gameObject(), kTop);
     newRoom.onClick().addListener(newRoom, [&rooms] { rooms.onNewRoomBtnClick(); });
     restartSet.setActive(false);
     menu.RestartSetBtn = &restartSet;
 
     engine::Button& home = icon(world, "HomeBtn", canvas.transform(), kHomeAt, "arena/home", kSmall);
+    pinned(home.gameObject(), kTopLeft);
     home.onClick().addListener(home, [&menu] { menu.goBackHome(); });
     engine::Button& music = icon(world, "MusicBtn", canvas.transform(), kMusicAt, "arena/music", kSmall);
+    pinned(music.gameObject(), kTopLeft);
     music.onClick().addListener(music, [&round] { round.musicOnOffOnClick(); });
     menu.musicOnOffImg = &ui::withPicture(ui::box(world, "musicOnOffImg", music.transform(), kSmall), "icon_close");
     menu.musicOnOffImg->setActive(false);
-    round.grewFromStartUItxt =
-        &ui::outlined(ui::label(world, "GrewFromStartTxt", canvas.transform(), kGrewSize, kGrewAt, ui::kPaperColor));
+    engine::Text& grew =
+        ui::outlined(ui::label(world, "GrewFromStartTxt", canvas.transform(), kGrewSize, kGrewAt, ui::kPaperColor, kGrewFont));
+    pinned(grew.gameObject(), kTop);
+    round.grewFromStartUItxt = &grew;
 
     auto& listener =
         world.createObject(std::string(AdsListenerGlobal::objectName)).addComponent<AdsListenerGlobal>();

@@ -38,6 +38,10 @@ std::shared_ptr<const engine::AnimatorController> triggersOnly(std::initializer_
 engine::GameObject& sprite(engine::World& world, std::string name, engine::Transform* parent, std::string picture,
                            engine::Vector2 size, engine::Vector3 at = {});
 
+// Keeps the UI object's place from a point of the screen (0..1 each way), so the controls stay at
+// the screen's edges in portrait and landscape alike.
+engine::GameObject& pinned(engine::GameObject& o, engine::Vector2 anchor);
+
 // QuibboLevels.cpp: the lobby under LevelParent and the three level templates.
 void buildLevels(engine::World& world, GameLogicMultiplayer& round);
 // QuibboCreature.cpp: "PlayerBody", the crown and shield looks and the parachute template.
