@@ -20,9 +20,7 @@ namespace paw {
 
 namespace {
 constexpr float kLobbyMusicVolume = 0.7f;
-constexpr float kHowlingVolume = 0.6f;
 constexpr float kRoundMusicVolume = 0.35f;
-constexpr float kMusicFade = 1;
 constexpr float kParachuteDelay = 0.1f;
 constexpr float kAttachDelay = 0.3f;
 constexpr float kParallaxScale = 2;
@@ -47,17 +45,20 @@ float lobbyScale(float size) {
 void setSprite(engine::GameObject& creature, size_t child, const std::string& id) {
     engine::Transform* part = creature.transform().getChild(child);
     if (!part) return;
-    if (auto* sprite = part->gameObject().getComponent<engine::SpriteRenderer>()) sprite->setSprite("genItems/" + id);
+    if (auto* sprite = part->gameObject().getComponent<engine::SpriteRenderer>())
+        sprite->setSprite("genItems/" + id);
 }
 
 void destroyChildren(engine::World& world, engine::GameObject* holder) {
     if (!holder) return;
     engine::Transform& t = holder->transform();
-    for (size_t i = 0; i < t.childCount(); ++i) world.destroy(t.getChild(i)->gameObject());
+    for (size_t i = 0; i < t.childCount(); ++i)
+        world.destroy(t.getChild(i)->gameObject());
 }
 
 void playMusic(std::string_view clip, float volume) {
-    if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->playMainAudio(clip, true, volume, kMusicFade);
+    if (lerpingGlobal* effects = lerpingGlobal::Instance())
+        effects->playMainAudio(clip, true, volume, GameLogicMultiplayer::musicFade);
 }
 } // namespace
 
@@ -161,7 +162,8 @@ void GameLogicMultiplayer::startLevel() {
         cameraMain->resetOnGettingEaten();
     }
     yPosSpawn = kPointsHolderHeight;
-    for (engine::GameObject* left : world().findAllWithTag("Finish")) world().destroy(*left);
+    for (engine::GameObject* left : world().findAllWithTag("Finish"))
+        world().destroy(*left);
 
     countLevels = countLevels % levelCount + 1;
     destroyChildren(world(), LevelParent.get());
@@ -217,7 +219,8 @@ void GameLogicMultiplayer::startLevelNewRoom() {
     cancelInvoke();
     stopAllSequences();
     for (std::string_view tag : kRoundLeftovers)
-        for (engine::GameObject* left : world().findAllWithTag(tag)) world().destroy(*left);
+        for (engine::GameObject* left : world().findAllWithTag(tag))
+            world().destroy(*left);
     destroyChildren(world(), playerHolder.get());
     engine::Transform& creature = playerBodyMain->transform();
     creature.setPosition({0, creature.localScale().x + kNewRoomLift, 0});
@@ -239,7 +242,7 @@ void GameLogicMultiplayer::startMusic() {
 void GameLogicMultiplayer::ensureHowling() {
     lerpingGlobal* effects = lerpingGlobal::Instance();
     if (menuUiLogicS->getIsMusicON() && effects && effects->getCurrentMusicPlaying() != windHowling)
-        playMusic(windHowling, kHowlingVolume);
+        playMusic(windHowling, howlingVolume);
 }
 
 void GameLogicMultiplayer::musicOnOffOnClick() {
@@ -249,7 +252,7 @@ void GameLogicMultiplayer::musicOnOffOnClick() {
         return;
     }
     if (!playerBodyMain->activeSelf() || firstPlay)
-        playMusic(windHowling, kHowlingVolume);
+        playMusic(windHowling, howlingVolume);
     else
         playMusic(roundMusic, kRoundMusicVolume);
 }

@@ -30,6 +30,7 @@ class GameLogicMultiplayer : public engine::Component {
 public:
     static constexpr std::string_view windHowling = "windHowling";
     static constexpr std::string_view roundMusic = "movieIntroMonoMix";
+    static constexpr float howlingVolume = 0.6f, musicFade = 1;
     static constexpr std::string_view onEatenPlacement = "quibbogame_on_eaten";
     static constexpr float noCameraY = -11;
     static constexpr float dropHeight = 25;
@@ -47,8 +48,8 @@ public:
     static GameLogicMultiplayer* Instance() { return instance; }
 
     // ---- set in the scene ----
-    engine::Ref<engine::GameObject> paralaxObject, audioListenerCamera, LevelParent, playerBodyMain, playerHolder,
-        foodHolder;
+    engine::Ref<engine::GameObject> paralaxObject, audioListenerCamera, LevelParent, playerBodyMain,
+        playerHolder, foodHolder;
     engine::Ref<AdsListenerGlobal> adsListenerGlobalS;
     engine::Prefab level1, level2, level3, parachuteFab;
     engine::Ref<PlayerActual> playerActualS;

@@ -65,19 +65,22 @@ void GameLogicMultiplayer::onMainPlayerEaten() {
         menuUiLogicS->showAdRandomDelay(kOfferDelay);
     }
     ++countInterstitialAds;
-    if (countInterstitialAds < kInterstitialAfter || countShowAdd != 1 || !ReturnInfo::checkForInternet()) return;
+    if (countInterstitialAds < kInterstitialAfter || countShowAdd != 1 || !ReturnInfo::checkForInternet())
+        return;
     AdsNetOneInterstitial* interstitial = AdsNetOneInterstitial::instance;
     if (interstitial && interstitial->isInterstitalLoaded()) {
         countInterstitialAds = 0;
         if (adsListenerGlobalS) adsListenerGlobalS->setEnabled(true);
-        if (AdsNetwork* ads = AdsNetwork::instance) ads->showInterstitialAd(std::string(onEatenPlacement), false);
+        if (AdsNetwork* ads = AdsNetwork::instance)
+            ads->showInterstitialAd(std::string(onEatenPlacement), false);
     } else if (interstitial) {
         interstitial->justPreloadInterstitialAd(std::string(onEatenPlacement));
     }
 }
 
 void GameLogicMultiplayer::showText(std::string text, int animation, int sfxShow, int faceColour) {
-    menuUiLogicS->showText(std::move(text), animation, 10, sfxShow, faceColour, 4, "", 1, 1, {0, 0, 0}, false);
+    menuUiLogicS->showText(std::move(text), animation, 10, sfxShow, faceColour, 4, "", 1, 1, {0, 0, 0},
+                           false);
 }
 
 void GameLogicMultiplayer::onAdsReward(int reward) {
@@ -101,7 +104,9 @@ void GameLogicMultiplayer::onAdsReward(int reward) {
         playerActualS->setBoostHolder = 1;
         break;
     default: {
-        struct Growth { int percent, faceColour; };
+        struct Growth {
+            int percent, faceColour;
+        };
         static constexpr Growth growths[] = {{10, 2}, {25, 3}, {50, 1}};
         const Growth g = growths[reward - kGrow10];
         showText("+" + std::to_string(g.percent) + "% SIZE!", 3, 2, g.faceColour);

@@ -8,7 +8,8 @@
 namespace paw {
 
 void ManuUIlogic::goBackHome() {
-    if (SceneTransitions* transitions = getComponent<SceneTransitions>()) transitions->niceOrientationTransition();
+    if (SceneTransitions* transitions = getComponent<SceneTransitions>())
+        transitions->niceOrientationTransition();
 }
 
 void ManuUIlogic::hidePlayNewRoomButtons(bool on) {
@@ -31,8 +32,9 @@ void ManuUIlogic::showText(std::string text, int animation, int loopAnimation, i
                            int txtColorOut, std::string extra, float animationSpeed,
                            float readTextPauseSpeedFactor, engine::Vector3 at, bool showBackground) {
     if (textInfoShowS)
-        textInfoShowS->showText(std::move(text), animation, loopAnimation, animationSpeed, readTextPauseSpeedFactor,
-                                sfxShow, txtColorFace, txtColorOut, std::move(extra), at, showBackground, false);
+        textInfoShowS->showText(std::move(text), animation, loopAnimation, animationSpeed,
+                                readTextPauseSpeedFactor, sfxShow, txtColorFace, txtColorOut,
+                                std::move(extra), at, showBackground, false);
 }
 
 void ManuUIlogic::showAdRandomDelay(float delay) {

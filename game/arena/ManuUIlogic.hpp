@@ -44,7 +44,9 @@ public:
     // TODO(arena): not built yet
     void onItemShowGridSelectScript(int /*grid*/) {}
     // TODO(arena): not built yet
-    int getCoinHolderForDoubleReward() const { return coinHolderForDoubleReward == 0 ? 1 : coinHolderForDoubleReward; }
+    int getCoinHolderForDoubleReward() const {
+        return coinHolderForDoubleReward == 0 ? 1 : coinHolderForDoubleReward;
+    }
     // TODO(arena): not built yet
     void updateCoinsFromReturnInfoComplete() {}
     // TODO(arena): not built yet

@@ -37,10 +37,6 @@ double roundTo(double v, int digits) {
     return engine::Mathf::round(v * scale) / scale;
 }
 
-void oneShot(std::string_view clip, float volume) {
-    if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->playOneShotSfx(clip, volume);
-}
-
 // The body sprite is the creature's first child.
 engine::SpriteRenderer* bodyRenderer(engine::GameObject& creature) {
     engine::Transform* body = creature.transform().getChild(0);
@@ -60,6 +56,10 @@ void PlayerActual::requiredReferences(engine::RequiredReferences& refs) const {
     refs.need("menu", menu);
 }
 
+void PlayerActual::oneShot(std::string_view clip, float volume) {
+    if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->playOneShotSfx(clip, volume);
+}
+
 GameLogicMultiplayer* PlayerActual::round() const {
     return GameLogicMultiplayer::Instance();
 }
@@ -70,7 +70,8 @@ engine::Rigidbody2D* PlayerActual::body() const {
 
 void PlayerActual::resetTriggers() {
     if (auto* animator = getComponent<engine::Animator>())
-        for (const char* trigger : kTriggers) animator->resetTrigger(trigger);
+        for (const char* trigger : kTriggers)
+            animator->resetTrigger(trigger);
 }
 
 void PlayerActual::setCreatureTrigger(std::string_view trigger) {
@@ -139,7 +140,8 @@ void PlayerActual::resetPlayerStates() {
     if (auto* state = getComponent<stateGet>()) state->state = false;
     mouthOpen = false;
     if (auto* animator = getComponent<engine::Animator>())
-        for (const char* trigger : {"close", "ground", "open", "jump"}) animator->resetTrigger(trigger);
+        for (const char* trigger : {"close", "ground", "open", "jump"})
+            animator->resetTrigger(trigger);
 }
 
 void PlayerActual::setPlayerName(const std::string& name) {
@@ -201,7 +203,7 @@ void PlayerActual::defineMainPlayerOnStartLevel(bool setRealSize) {
 }
 
 void PlayerActual::setPlayerSize(float /*itemValue*/, int itemID) {
-    double step = itemID == kFood  ? GameLogicMultiplayer::growthValueFoodEat
+    double step = itemID == kFood   ? GameLogicMultiplayer::growthValueFoodEat
                   : itemID == kRock ? GameLogicMultiplayer::growthMinusValueRock
                                     : GameLogicMultiplayer::growthValuePlayerEat;
     step = std::min(step, static_cast<double>(maxGrowthValue));

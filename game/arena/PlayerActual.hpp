@@ -36,7 +36,7 @@ public:
     // One mass at every size: the rolling and jump values grow with the size instead.
     static constexpr float creatureMass = 1;
     static constexpr float maxSpin = 1200; // degrees a second
-    static constexpr float rampHold = 1;    // seconds of the first, stronger push
+    static constexpr float rampHold = 1;   // seconds of the first, stronger push
     static constexpr float rampStart = 2.5f;
     static constexpr float jumpWindow = 0.25f;
     static constexpr int maxJumps = 2;
@@ -149,10 +149,8 @@ public:
     float rampFactor();
 
 private:
-    void eatOther(engine::GameObject& other);
-    void eatenBy(engine::GameObject& eater);
+    static void oneShot(std::string_view clip, float volume);
     void onCreatureContact(engine::GameObject& other);
-    void onPickup(engine::GameObject& other);
     void applySize(float change);
     void resetTriggers();
     void setCreatureTrigger(std::string_view trigger);

@@ -17,12 +17,6 @@ namespace paw {
 
 namespace {
 constexpr float kFloorLeftDelay = 0.15f;
-constexpr float kMusicFade = 1;
-constexpr float kHowlingVolume = 0.6f;
-
-void oneShot(std::string_view clip, float volume) {
-    if (lerpingGlobal* effects = lerpingGlobal::Instance()) effects->playOneShotSfx(clip, volume);
-}
 
 void eaten(engine::GameObject& other) {
     if (auto* state = other.getComponent<stateGet>())
@@ -126,7 +120,8 @@ void PlayerActual::onGettingEaten(engine::GameObject& eater) {
     }
     btnCloseMouth();
     if (lerpingGlobal* effects = lerpingGlobal::Instance())
-        effects->playMainAudio(GameLogicMultiplayer::windHowling, true, kHowlingVolume, kMusicFade);
+        effects->playMainAudio(GameLogicMultiplayer::windHowling, true, GameLogicMultiplayer::howlingVolume,
+                               GameLogicMultiplayer::musicFade);
     setEnabled(false);
     gameObject().setActive(false);
     if (r) r->updateHowMuchYouGrew();

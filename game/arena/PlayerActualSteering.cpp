@@ -49,7 +49,8 @@ void PlayerActual::showPanel(int shown) {
     engine::Transform* holder = panel ? panel->transform().getChild(1) : nullptr;
     engine::Transform* button = holder ? holder->getChild(0) : nullptr;
     if (button)
-        if (auto* animator = button->gameObject().getComponent<engine::Animator>()) jumpBtnAnimator = animator;
+        if (auto* animator = button->gameObject().getComponent<engine::Animator>())
+            jumpBtnAnimator = animator;
 }
 
 void PlayerActual::showJoystick() {
@@ -234,7 +235,8 @@ void PlayerActual::joystickUpdate() {
         const float length = a.magnitude();
         const engine::Vector3 n = length > kTinyAcceleration ? a / length : engine::Vector3{};
         const float s = accelSensorSpeed;
-        const float angle = std::atan2(-(n.x * s), std::sqrt((n.y * s) * (n.y * s) + (n.z * s) * (n.z * s))) * kDegrees;
+        const float angle =
+            std::atan2(-(n.x * s), std::sqrt((n.y * s) * (n.y * s) + (n.z * s) * (n.z * s))) * kDegrees;
         accelRotation = std::abs(angle) > accelSensorDeadZone ? s * angle : 0;
     }
     if (joystickKnob && joystickBase && !tilt) {
@@ -293,7 +295,8 @@ void PlayerActual::btnDoJump() {
     jump = true;
     if (engine::Rigidbody2D* b = body()) {
         const float gravity = world().physics().gravity().y;
-        const float up = std::sqrt(getPlayerSize() * 0.5f * -2 * gravity * b->gravityScale()) * b->mass() * jumpHeight;
+        const float up =
+            std::sqrt(getPlayerSize() * 0.5f * -2 * gravity * b->gravityScale()) * b->mass() * jumpHeight;
         b->addForce({0, up}, engine::ForceMode2D::Impulse);
     }
     setCreatureTrigger("jump");

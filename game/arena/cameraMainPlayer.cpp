@@ -31,7 +31,8 @@ void cameraMainPlayer::setValuesNew() {
 void cameraMainPlayer::fixedUpdate() {
     const float now = engine::Time::time();
     if (playerRigidy) playerVelocityX = std::abs(playerRigidy->velocity().x);
-    if (displaceZoomStart && (playerVelocityX > displaceZoomSpeedLimit || playerVelocityX < displaceZoomSpeedLimitMin)) {
+    if (displaceZoomStart &&
+        (playerVelocityX > displaceZoomSpeedLimit || playerVelocityX < displaceZoomSpeedLimitMin)) {
         timeDis = (now - timeDisStart) * displaceSpeedFactor;
         displaceZoomX = displaceAmountZoomFrom +
                         (displaceZoomAmountTo - displaceAmountZoomFrom) * engine::Mathf::clamp01(timeDis);
@@ -69,7 +70,7 @@ void cameraMainPlayer::speedZoomStep() {
 
 void cameraMainPlayer::defineLeftRightInertiaSpeedZoom(int leftRight) {
     if (leftRight >= 0 && leftRight <= 2) {
-        displaceZoomAmountTo = leftRight == 2 ? displaceZoomAmountHolderX
+        displaceZoomAmountTo = leftRight == 2   ? displaceZoomAmountHolderX
                                : leftRight == 1 ? -displaceZoomAmountHolderX
                                                 : 0;
         displaceAmountZoomFrom = displaceZoomX;

@@ -59,7 +59,8 @@ void parachuteLogicS::parachutePlayerStartSet(engine::GameObject& playerfab, flo
     if (creatureBody) rigidy->setMass(2 * creatureBody->mass());
     if (mainPlayer) {
         if (auto* player = playerfab.getComponent<PlayerActual>()) player->setEnabled(false);
-        if (engine::Transform* hanging = creature.getChild(kMainPlayerHangingChild)) hanging->setLocalRotationZ(0);
+        if (engine::Transform* hanging = creature.getChild(kMainPlayerHangingChild))
+            hanging->setLocalRotationZ(0);
         joint->setAutoConfigureConnectedAnchor(false);
         joint->setConnectedAnchor(kMainPlayerAnchor);
     }

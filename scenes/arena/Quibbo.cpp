@@ -24,12 +24,13 @@ constexpr float kCameraStartSize = 14;
 std::shared_ptr<const engine::AnimatorController> triggersOnly(std::initializer_list<const char*> triggers) {
     engine::AnimatorController::Builder builder;
     builder.state("idle", 1, true);
-    for (const char* t : triggers) builder.trigger(t);
+    for (const char* t : triggers)
+        builder.trigger(t);
     return builder.build();
 }
 
-engine::GameObject& sprite(engine::World& world, std::string name, engine::Transform* parent, std::string picture,
-                           engine::Vector2 size, engine::Vector3 at) {
+engine::GameObject& sprite(engine::World& world, std::string name, engine::Transform* parent,
+                           std::string picture, engine::Vector2 size, engine::Vector3 at) {
     engine::GameObject& o = world.createObject(std::move(name), parent);
     auto& renderer = o.addComponent<engine::SpriteRenderer>();
     renderer.setSprite(std::move(picture));

@@ -31,12 +31,14 @@ constexpr Vector2 kControlsAt{-110, -110}, kSmallButton{160, 160};
 constexpr Vector2 kIndicatorAt{0, -300}, kIndicatorSize{600, 120};
 constexpr int kIndicatorFont = 64;
 // The shield's bar is scaled from 3 down by a quarter per hit.
-constexpr Vector2 kShieldInfoAt{110, -300}, kShieldInfoSize{160, 160}, kShieldBarUnit{50, 16}, kShieldBarAt{0, -110};
+constexpr Vector2 kShieldInfoAt{110, -300}, kShieldInfoSize{160, 160}, kShieldBarUnit{50, 16},
+    kShieldBarAt{0, -110};
 
 GameObject& held(World& world, std::string name, Transform& parent, Vector2 corner, Vector2 at,
                  std::string picture, std::function<void()> down, std::function<void()> up) {
     GameObject& o = pinned(
-        ui::withPicture(ui::pressable(world, std::move(name), parent, kRoundButton, at, ui::kBlueColor), std::move(picture)),
+        ui::withPicture(ui::pressable(world, std::move(name), parent, kRoundButton, at, ui::kBlueColor),
+                        std::move(picture)),
         corner);
     auto& relay = o.addComponent<engine::PointerRelay>();
     relay.down = std::move(down);
@@ -47,15 +49,17 @@ GameObject& held(World& world, std::string name, Transform& parent, Vector2 corn
 // A panel's second child holds its jump button first.
 void jumpButton(World& world, GameObject& panel, PlayerActual& player) {
     GameObject& holder = ui::fill(world, "JumpHolder", panel.transform());
-    engine::Button& jump = ui::iconButton(world, "JumpBtn", holder.transform(), kRoundButton, kJumpAt, "arena/jump");
+    engine::Button& jump =
+        ui::iconButton(world, "JumpBtn", holder.transform(), kRoundButton, kJumpAt, "arena/jump");
     pinned(jump.gameObject(), kBottomRight);
     jump.gameObject().addComponent<engine::Animator>().setController(triggersOnly({"reset", "jump", "wait"}));
     jump.onClick().addListener(jump, [&player] { player.btnDoJump(); });
 }
 
 GameObject& info(World& world, std::string name, Transform& parent, std::string picture) {
-    return pinned(ui::withPicture(ui::box(world, std::move(name), parent, kInfoSize, kInfoAt), std::move(picture)),
-                  kBottomLeft);
+    return pinned(
+        ui::withPicture(ui::box(world, std::move(name), parent, kInfoSize, kInfoAt), std::move(picture)),
+        kBottomLeft);
 }
 } // namespace
 
@@ -73,16 +77,19 @@ void buildControls(World& world, ArenaWiring& wiring) {
     rudder.down = [&player] { player.onRudderDown(); };
     rudder.up = [&player] { player.onRudderUp(); };
     jumpButton(world, joystick, player);
-    GameObject& knob = ui::withPicture(ui::box(world, "JoystickKnob", base.transform(), kKnobSize), "arena/knob");
+    GameObject& knob =
+        ui::withPicture(ui::box(world, "JoystickKnob", base.transform(), kKnobSize), "arena/knob");
     player.joystickBase = &base.transform();
     player.joystickKnob = &knob.transform();
 
     GameObject& buttons = ui::fill(world, "ButtonPanel", controls.transform());
     GameObject& rolls = ui::fill(world, "RollButtons", buttons.transform());
-    held(world, "RollLeftBtn", rolls.transform(), kBottomLeft, kRollLeftAt, "arena/rollLeft", [&player] { player.btnDoRollLeft(); },
-         [&player] { player.btnDoRollOnUp(); });
-    held(world, "RollRightBtn", rolls.transform(), kBottomLeft, kRollRightAt, "arena/rollRight",
-         [&player] { player.btnDoRollRigth(); }, [&player] { player.btnDoRollOnUp(); });
+    held(
+        world, "RollLeftBtn", rolls.transform(), kBottomLeft, kRollLeftAt, "arena/rollLeft",
+        [&player] { player.btnDoRollLeft(); }, [&player] { player.btnDoRollOnUp(); });
+    held(
+        world, "RollRightBtn", rolls.transform(), kBottomLeft, kRollRightAt, "arena/rollRight",
+        [&player] { player.btnDoRollRigth(); }, [&player] { player.btnDoRollOnUp(); });
     jumpButton(world, buttons, player);
 
     GameObject& tilt = ui::fill(world, "TiltPanel", controls.transform());
@@ -94,21 +101,24 @@ void buildControls(World& world, ArenaWiring& wiring) {
     jumpButton(world, automatic, player);
 
     player.panels = {&joystick, &buttons, &tilt, &automatic};
-    for (GameObject* panel : {&joystick, &tilt, &automatic}) panel->setActive(false);
+    for (GameObject* panel : {&joystick, &tilt, &automatic})
+        panel->setActive(false);
 
-    held(world, "MouthBtn", controls.transform(), kBottomRight, kMouthAt, "arena/mouth", [&player] { player.btnOpenMouth(); },
-         [&player] { player.btnCloseMouth(); });
-    engine::Button& mode =
-        ui::iconButton(world, "ControlsBtn", controls.transform(), kSmallButton, kControlsAt, "arena/controls");
+    held(
+        world, "MouthBtn", controls.transform(), kBottomRight, kMouthAt, "arena/mouth",
+        [&player] { player.btnOpenMouth(); }, [&player] { player.btnCloseMouth(); });
+    engine::Button& mode = ui::iconButton(world, "ControlsBtn", controls.transform(), kSmallButton,
+                                          kControlsAt, "arena/controls");
     pinned(mode.gameObject(), kTopRight);
     mode.onClick().addListener(mode, [&player] { player.changeControllsWithAcc(); });
     player.ControlsBtn = &mode.gameObject();
 
     GameObject& shield = pinned(
-        ui::withPicture(ui::box(world, "BoostInfo", controls.transform(), kShieldInfoSize, kShieldInfoAt), "arena/shield"),
+        ui::withPicture(ui::box(world, "BoostInfo", controls.transform(), kShieldInfoSize, kShieldInfoAt),
+                        "arena/shield"),
         kTopLeft);
-    GameObject& bar = ui::withPanel(ui::box(world, "BarMove", shield.transform(), kShieldBarUnit, kShieldBarAt),
-                                    ui::kGreenColor);
+    GameObject& bar = ui::withPanel(
+        ui::box(world, "BarMove", shield.transform(), kShieldBarUnit, kShieldBarAt), ui::kGreenColor);
     shield.setActive(false);
     player.boostInfo_NOFF = &shield;
     player.BarMove = &bar;
@@ -117,7 +127,8 @@ void buildControls(World& world, ArenaWiring& wiring) {
         pinned(ui::box(world, "SizeIndicator", controls.transform(), kIndicatorSize, kIndicatorAt), kTop);
     indicator.addComponent<engine::Animator>().setController(triggersOnly({"food", "non"}));
     player.sizeIndicator = indicator.getComponent<engine::Animator>();
-    player.sizeIndicatorText = &ui::outlined(*ui::withText(indicator, "", kIndicatorFont).getComponent<engine::Text>());
+    player.sizeIndicatorText =
+        &ui::outlined(*ui::withText(indicator, "", kIndicatorFont).getComponent<engine::Text>());
 }
 
 } // namespace paw::scenes::arena

@@ -1,6 +1,6 @@
 #include "engine/objects/GameObject.hpp"
-#include "engine/objects/Transform.hpp"
 #include "engine/objects/SpriteRenderer.hpp"
+#include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
@@ -18,7 +18,7 @@ using engine::Transform;
 using engine::World;
 
 constexpr float kFloorTop = -0.5f; // a ball of size 1 at the origin stands on it
-constexpr float kFloorDepth = 40; // deep enough that no sky shows below it
+constexpr float kFloorDepth = 40;  // deep enough that no sky shows below it
 constexpr float kWallHeight = 60;
 constexpr float kWallThickness = 2;
 // The parachute meets the floor's trigger as its ball comes down on the floor.
@@ -34,7 +34,8 @@ void solid(GameObject& o, engine::Vector2 size) {
 // A floor from wall to wall, tagged "Floor", with the trigger the parachutes land in.
 GameObject& floor(World& world, Transform& level, float halfWidth) {
     const engine::Vector2 size{halfWidth * 2, kFloorDepth};
-    GameObject& ground = sprite(world, "Floor", &level, "arena/ground", size, {0, kFloorTop - kFloorDepth / 2, 0});
+    GameObject& ground =
+        sprite(world, "Floor", &level, "arena/ground", size, {0, kFloorTop - kFloorDepth / 2, 0});
     ground.getComponent<engine::SpriteRenderer>()->setColor(ui::kGreenColor);
     ground.setTag("Floor");
     solid(ground, size);
@@ -57,8 +58,9 @@ GameObject& level(World& world, Transform* parent, int n) {
     GameObject& markers = world.createObject("WallMarkers", &root.transform());
     for (float side : {-1.0f, 1.0f}) {
         const engine::Vector2 size{kWallThickness, kWallHeight};
-        GameObject& wall = sprite(world, side < 0 ? "WallLeft" : "WallRight", &markers.transform(), "arena/wall",
-                                  size, {side * (halfWidth + kWallThickness / 2), kFloorTop + kWallHeight / 2, 0});
+        GameObject& wall =
+            sprite(world, side < 0 ? "WallLeft" : "WallRight", &markers.transform(), "arena/wall", size,
+                   {side * (halfWidth + kWallThickness / 2), kFloorTop + kWallHeight / 2, 0});
         solid(wall, size);
     }
     return root;

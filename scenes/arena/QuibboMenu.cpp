@@ -35,26 +35,30 @@ constexpr Vector2 kGrewAt{0, -110}, kGrewSize{360, 110};
 constexpr int kGrewFont = 60, kOfferFont = 56;
 constexpr Vector2 kWindowSize{800, 700}, kRewardSize{300, 300}, kRewardAt{0, 130};
 constexpr Vector2 kTextSize{700, 90}, kQuantityAt{0, -70}, kExtraAt{0, -160};
-constexpr Vector2 kWatchAt{0, -270}, kWatchSize{200, 200}, kCloseAt{320, 270}, kStampAt{-300, 270}, kStampSize{120, 120};
+constexpr Vector2 kWatchAt{0, -270}, kWatchSize{200, 200}, kCloseAt{320, 270}, kStampAt{-300, 270},
+    kStampSize{120, 120};
 
 engine::Button& icon(World& world, std::string name, Transform& parent, Vector2 at, std::string picture,
                      Vector2 size = kMenuButton) {
     return ui::iconButton(world, std::move(name), parent, size, at, std::move(picture));
 }
 
-watchAnAdWithReward& offerWindow(World& world, Transform& canvas, ManuUIlogic& menu, AdsListenerGlobal& listener) {
+watchAnAdWithReward& offerWindow(World& world, Transform& canvas, ManuUIlogic& menu,
+                                 AdsListenerGlobal& listener) {
     GameObject& window = ui::framed(world, "watchAdWindow", canvas, kWindowSize, {}, "arena/offerWindow");
     auto& offer = window.addComponent<watchAnAdWithReward>();
     offer.rewardImg = ui::withPicture(ui::box(world, "rewardImg", window.transform(), kRewardSize, kRewardAt),
                                       "Items/coin2")
                           .getComponent<engine::Image>();
-    offer.quantityTxt =
-        &ui::label(world, "quantityTxt", window.transform(), kTextSize, kQuantityAt, ui::kInkColor, kOfferFont);
-    offer.extraTxt = &ui::label(world, "extraTxt", window.transform(), kTextSize, kExtraAt, ui::kInkColor, kOfferFont);
+    offer.quantityTxt = &ui::label(world, "quantityTxt", window.transform(), kTextSize, kQuantityAt,
+                                   ui::kInkColor, kOfferFont);
+    offer.extraTxt =
+        &ui::label(world, "extraTxt", window.transform(), kTextSize, kExtraAt, ui::kInkColor, kOfferFont);
     offer.stampSpecialReward_NOFF = &ui::withPicture(
         ui::box(world, "stampSpecialReward_NOFF", window.transform(), kStampSize, kStampAt), "arena/stamp");
     offer.adsListener = &listener;
-    engine::Button& watch = icon(world, "WatchAdBtn", window.transform(), kWatchAt, "arena/watchAd", kWatchSize);
+    engine::Button& watch =
+        icon(world, "WatchAdBtn", window.transform(), kWatchAt, "arena/watchAd", kWatchSize);
     watch.onClick().addListener(watch, [&offer] { offer.onWatchAdBtnClick(); });
     engine::Button& close = icon(world, "CloseAdBtn", window.transform(), kCloseAt, "icon_close", kStampSize);
     close.onClick().addListener(close, [&menu] { menu.hideRewardAdWindow(); });
@@ -76,7 +80,8 @@ void buildMenu(World& world, ArenaWiring& wiring) {
     GameObject& texts = world.instantiate(prefabs::textShowFab, &canvas.transform());
     menu.textInfoShowS = texts.getComponent<textInfoShow>();
     // Its template and backing show only in the copies it makes.
-    for (size_t i = 0; i < texts.childCount(); ++i) texts.child(i).setActive(false);
+    for (size_t i = 0; i < texts.childCount(); ++i)
+        texts.child(i).setActive(false);
 
     GameObject& gameMenu = ui::fill(world, "GameMenu", canvas.transform());
     menu.gameMenu = &gameMenu;
@@ -100,10 +105,11 @@ void buildMenu(World& world, ArenaWiring& wiring) {
     engine::Button& music = icon(world, "MusicBtn", canvas.transform(), kMusicAt, "arena/music", kSmall);
     pinned(music.gameObject(), kTopLeft);
     music.onClick().addListener(music, [&round] { round.musicOnOffOnClick(); });
-    menu.musicOnOffImg = &ui::withPicture(ui::box(world, "musicOnOffImg", music.transform(), kSmall), "icon_close");
+    menu.musicOnOffImg =
+        &ui::withPicture(ui::box(world, "musicOnOffImg", music.transform(), kSmall), "icon_close");
     menu.musicOnOffImg->setActive(false);
-    engine::Text& grew =
-        ui::outlined(ui::label(world, "GrewFromStartTxt", canvas.transform(), kGrewSize, kGrewAt, ui::kPaperColor, kGrewFont));
+    engine::Text& grew = ui::outlined(ui::label(world, "GrewFromStartTxt", canvas.transform(), kGrewSize,
+                                                kGrewAt, ui::kPaperColor, kGrewFont));
     pinned(grew.gameObject(), kTop);
     round.grewFromStartUItxt = &grew;
 

@@ -35,8 +35,8 @@ struct ArenaWiring {
 
 // An animator's controller that only holds these triggers: the looks behind them are the art's.
 std::shared_ptr<const engine::AnimatorController> triggersOnly(std::initializer_list<const char*> triggers);
-engine::GameObject& sprite(engine::World& world, std::string name, engine::Transform* parent, std::string picture,
-                           engine::Vector2 size, engine::Vector3 at = {});
+engine::GameObject& sprite(engine::World& world, std::string name, engine::Transform* parent,
+                           std::string picture, engine::Vector2 size, engine::Vector3 at = {});
 
 // Keeps the UI object's place from a point of the screen (0..1 each way), so the controls stay at
 // the screen's edges in portrait and landscape alike.

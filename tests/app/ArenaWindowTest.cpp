@@ -43,7 +43,8 @@ TEST(ArenaWindow, TheBallComesDownUnderItsParachuteThenRollsWithTheCameraFollowi
     ASSERT_NE(ball, nullptr);
     const auto& r = (*ball)["rect"];
     const int width = dumps[2]["screen"][0].get<int>();
-    EXPECT_LT(std::abs(r[0].get<int>() + r[2].get<int>() / 2 - width / 2), width / 3) << "the camera keeps it in view";
+    EXPECT_LT(std::abs(r[0].get<int>() + r[2].get<int>() / 2 - width / 2), width / 3)
+        << "the camera keeps it in view";
 }
 
 } // namespace

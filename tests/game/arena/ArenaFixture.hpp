@@ -68,7 +68,8 @@ struct ArenaFixture : StartupFixture {
     // Every text the menu's floating texts show now.
     bool menuShows(const std::string& wanted) {
         std::function<bool(engine::Transform&)> has = [&](engine::Transform& t) {
-            if (auto* text = t.gameObject().getComponent<engine::Text>(); text && text->text() == wanted) return true;
+            if (auto* text = t.gameObject().getComponent<engine::Text>(); text && text->text() == wanted)
+                return true;
             for (size_t i = 0; i < t.childCount(); ++i)
                 if (has(*t.getChild(i))) return true;
             return false;

@@ -32,7 +32,8 @@ TEST_F(ArenaFixture, RestartKeepsTheSizeAtDeathANewRoomStartsAtOneAndBothKeepThe
     openArena();
     playAndLand();
     player().btnOpenMouth();
-    for (int i = 0; i < 5; ++i) player().setPlayerSize(0, PlayerActual::kCreature);
+    for (int i = 0; i < 5; ++i)
+        player().setPlayerSize(0, PlayerActual::kCreature);
     const float grown = player().getPlayerSize();
     EXPECT_NEAR(grown, 1.0015f, 1e-6f);
     touch(creature(3, false));

@@ -83,7 +83,8 @@ TEST_F(ArenaFixture, WithoutAnAccelerometerTheModeButtonSkipsTilt) {
 // The device held as the reading says, from the next frame on.
 void hold(TestGame& game, engine::Vector3 g) {
     std::string error;
-    game.device().motion->play(platform::StepRecording::parse(fmt::format("0 {} {} {}\n", g.x, g.y, g.z), error));
+    game.device().motion->play(
+        platform::StepRecording::parse(fmt::format("0 {} {} {}\n", g.x, g.y, g.z), error));
 }
 
 TEST_F(ArenaFixture, ATiltInsideTheDeadZoneGivesNoTorqueAndOneBeyondItRolls) {

@@ -11,8 +11,8 @@ TEST(DesktopTiltTest, AnArrowKeyTiltsTheStillPhoneToItsSideAndTheWalkKeyWins) {
     int side = 0;
     bool walking = false;
     std::string error;
-    DesktopMotion motion(StepRecording::parse("0 0 0 1\n", error), [&walking] { return walking; },
-                         [&side] { return side; });
+    DesktopMotion motion(
+        StepRecording::parse("0 0 0 1\n", error), [&walking] { return walking; }, [&side] { return side; });
     EXPECT_EQ(motion.advance(0.1), kStillPhone);
     for (int s : {1, -1}) {
         SCOPED_TRACE(s);
