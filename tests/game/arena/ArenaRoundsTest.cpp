@@ -96,3 +96,18 @@ TEST_F(ArenaFixture, TheGrowthAfterARoundIsMeasuredFromItsStart) {
 
 } // namespace
 } // namespace paw::test
+
+namespace paw::test {
+namespace {
+
+TEST_F(ArenaFixture, ASecondRoundLogicRemovesItselfAndTheFirstStaysTheOne) {
+    openArena();
+    GameLogicMultiplayer* first = GameLogicMultiplayer::Instance();
+    world().createObject("SecondRound").addComponent<GameLogicMultiplayer>();
+    game.frame();
+    EXPECT_EQ(world().find("SecondRound"), nullptr);
+    EXPECT_EQ(GameLogicMultiplayer::Instance(), first);
+}
+
+} // namespace
+} // namespace paw::test
