@@ -1,6 +1,7 @@
 #include "tests/game/arena/ArenaFixture.hpp"
 
 #include "engine/math/Mathf.hpp"
+#include "engine/objects/Screen.hpp"
 #include "game/ads/offers/watchAnAdWithReward.hpp"
 
 namespace paw::test {
@@ -99,6 +100,14 @@ TEST_F(ArenaFixture, TheGrowthAfterARoundIsMeasuredFromItsStart) {
 
 namespace paw::test {
 namespace {
+
+TEST_F(ArenaFixture, TheHomeButtonTurnsTheScreenBackToLandscapeAndOpensTheHome) {
+    openArena();
+    ASSERT_TRUE(game.tap("HomeBtn"));
+    landIn(sceneNames::MainActivity);
+    EXPECT_TRUE(inScene(sceneNames::MainActivity));
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
+}
 
 TEST_F(ArenaFixture, ASecondRoundLogicRemovesItselfAndTheFirstStaysTheOne) {
     openArena();
