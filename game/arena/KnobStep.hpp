@@ -12,14 +12,14 @@ inline engine::Vector3 moveTowards(engine::Vector3 from, engine::Vector3 to, flo
     return length <= maxStep || length == 0 ? to : from + d * (maxStep / length);
 }
 
-// A joystick's knob: held, it stands toward the finger but never more than a unit from its base;
-// let go, it returns to the base by a unit at a time.
-inline void moveKnob(engine::Transform& knob, const engine::Transform& base, const engine::Vector3* finger) {
-    constexpr float kReach = 1;
+// A joystick's knob: held, it stands toward the finger but never more than `reach` from its base;
+// let go, it returns to the base by `reach` at a time.
+inline void moveKnob(engine::Transform& knob, const engine::Transform& base, const engine::Vector3* finger,
+                     float reach = 1) {
     if (finger)
-        knob.setPosition(moveTowards(base.position(), *finger, kReach));
+        knob.setPosition(moveTowards(base.position(), *finger, reach));
     else
-        knob.setLocalPosition(moveTowards(knob.localPosition(), {0, 0, 0}, kReach));
+        knob.setLocalPosition(moveTowards(knob.localPosition(), {0, 0, 0}, reach));
 }
 
 } // namespace paw

@@ -42,6 +42,7 @@ public:
     static constexpr int maxJumps = 2;
     static constexpr float shieldHit = 0.75f;
     static constexpr float shieldFull = 3;
+    static constexpr float knobRange = 21; // knob x for a steering of 1
     enum Controls { kAutomatic = 0, kJoystick = 1, kButtons = 2, kTilt = 3, kAutomaticCycle = 4 };
     enum Growth { kFood = 1, kRock = 2, kCreature = 3 };
     enum Roll { kNone = 0, kLeft = 1, kRight = 2 };
@@ -54,6 +55,7 @@ public:
     float minAirMovement = 4;
     float airAccelFactor = 0.4f;
     float factorJoystickSpeed = -1;
+    float joystickReach = 1; // how far the knob leaves its base, in the base's space
     engine::Ref<engine::GameObject> ControlsBtn, boostInfo_NOFF, BarMove, nameHolder;
     std::array<engine::Ref<engine::GameObject>, 4> panels;
     engine::Ref<engine::Transform> joystickBase, joystickKnob;

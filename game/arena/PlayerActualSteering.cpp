@@ -7,6 +7,7 @@
 #include "engine/objects/Transform.hpp"
 #include "engine/physics/PhysicsWorld2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "game/arena/GameLogicMultiplayer.hpp"
 #include "game/arena/KnobStep.hpp"
 #include "game/arena/autoPlayerQuibbo.hpp"
@@ -15,11 +16,11 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace paw {
 
 namespace {
-constexpr float kKnobRange = 21; // knob x per full deflection
 constexpr float kTinyAcceleration = 0.00001f;
 constexpr size_t kAutoPlayerChild = 6;
 constexpr float kDegrees = 180 / std::numbers::pi_v<float>;
@@ -241,17 +242,22 @@ void PlayerActual::joystickUpdate() {
     }
     if (joystickKnob && joystickBase && !tilt) {
         if (!isRudderDown) {
-            moveKnob(*joystickKnob, *joystickBase, nullptr);
+            moveKnob(*joystickKnob, *joystickBase, nullptr, joystickReach);
         } else if (input.touchCount() > 0 && input.getTouch(0).fingerId == fingerRudderID) {
-            if (engine::Camera* camera = engine::Camera::main()) {
-                const engine::Vector2 touch = input.getTouch(0).position;
-                const engine::Vector3 at = camera->screenToWorldPoint({touch.x, touch.y, 0});
-                const engine::Vector3 finger{at.x, joystickKnob->position().y, 0};
-                moveKnob(*joystickKnob, *joystickBase, &finger);
+            const engine::Vector2 touch = input.getTouch(0).position;
+            // A knob on a canvas follows the finger in the canvas's space, else in the world's.
+            std::optional<engine::Vector3> at;
+            if (engine::Canvas* canvas = engine::Canvas::rootOf(joystickKnob->gameObject()))
+                at = canvas->screenToWorldPoint(touch);
+            else if (engine::Camera* camera = engine::Camera::main())
+                at = camera->screenToWorldPoint({touch.x, touch.y, 0});
+            if (at) {
+                const engine::Vector3 finger{at->x, joystickKnob->position().y, 0};
+                moveKnob(*joystickKnob, *joystickBase, &finger, joystickReach);
             }
         }
     }
-    if (joystickKnob) joystickVector = joystickKnob->localPosition().x / kKnobRange;
+    if (joystickKnob) joystickVector = joystickKnob->localPosition().x / knobRange;
     const float v = b->velocity().x;
     if (std::abs(v) < maxVelocityX) {
         const float steer = tilt ? accelRotation : joystickVector * factorJoystickSpeed;

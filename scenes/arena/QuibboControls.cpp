@@ -3,6 +3,7 @@
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/PointerRelay.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/arena/PlayerActual.hpp"
@@ -79,8 +80,13 @@ void buildControls(World& world, ArenaWiring& wiring) {
     jumpButton(world, joystick, player);
     GameObject& knob =
         ui::withPicture(ui::box(world, "JoystickKnob", base.transform(), kKnobSize), "arena/knob");
+    // The base takes the finger wherever it lands on it, the knob too.
+    knob.getComponent<engine::Image>()->setRaycastTarget(false);
     player.joystickBase = &base.transform();
     player.joystickKnob = &knob.transform();
+    // The knob reaches the base's rim; pushed all the way right it rolls right at full strength.
+    player.joystickReach = kJoystickSize.x / 2;
+    player.factorJoystickSpeed = -PlayerActual::knobRange / player.joystickReach;
 
     GameObject& buttons = ui::fill(world, "ButtonPanel", controls.transform());
     GameObject& rolls = ui::fill(world, "RollButtons", buttons.transform());

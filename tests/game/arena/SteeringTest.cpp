@@ -1,6 +1,7 @@
 #include "tests/game/arena/ArenaFixture.hpp"
 
 #include "engine/objects/Input.hpp"
+#include "engine/ui/DrawOrder.hpp"
 #include "platform/device/MotionSensor.hpp"
 
 #include <fmt/format.h>
@@ -110,6 +111,34 @@ TEST_F(ArenaFixture, ATiltInsideTheDeadZoneGivesNoTorqueAndOneBeyondItRolls) {
         EXPECT_EQ(player().torqueAdd != 0, c.rolls);
         EXPECT_EQ(player().accelRotation != 0, c.rolls);
     }
+}
+
+} // namespace
+} // namespace paw::test
+
+namespace paw::test {
+namespace {
+
+TEST_F(ArenaFixture, TheJoystickKnobStaysWithinTheBaseAndAFingerToTheRightRollsRight) {
+    openArena();
+    playAndLand();
+    player().controllSet = PlayerActual::kAutomatic;
+    ASSERT_TRUE(game.tap("ControlsBtn"));
+    ASSERT_TRUE(shown("JoystickPanel"));
+    engine::Transform& base = *player().joystickBase;
+    const engine::Vector2 centre = engine::DrawOrder::screenRectOf(base.gameObject())->center();
+    const engine::Vector2 farRight = centre + engine::Vector2{500, 0};
+    game.pointer(engine::InputEvent::Kind::PointerDown, centre);
+    game.pointer(engine::InputEvent::Kind::PointerMove, farRight);
+    game.advance(0.2);
+    const float reach = player().joystickReach;
+    EXPECT_NEAR(player().joystickKnob->localPosition().x, reach, 1e-3f) << "held at the rim";
+    EXPECT_LT(player().torqueAdd, 0) << "a negative torque rolls the ball toward +x";
+    game.pointer(engine::InputEvent::Kind::PointerUp, farRight);
+    game.frame();
+    EXPECT_LT(player().joystickKnob->localPosition().x, reach) << "let go, it heads back";
+    game.advance(0.5);
+    EXPECT_EQ(player().joystickKnob->localPosition().x, 0);
 }
 
 } // namespace
