@@ -24,6 +24,9 @@ TEST_F(AdMembersFixture, TheCupListenerDoublesTheCupCoinsOrTurnsOnZarusCollector
     cupEnd.cupGameLogicS = &cup;
     cup.currentLevel = 3;
     auto& walk = object<RealWalkLogic>("RealWalkLogic");
+    engine::GameObject& collector = world().createObject("zaruToolCollectCoins");
+    collector.setActive(false);
+    walk.zaruToolCollectCoins = &collector;
     auto& listener = object<AdsNetworkListenerCup>("cupListener");
     listener.endLogicCup = &cupEnd;
     listener.realWalkLogic = &walk;
@@ -31,12 +34,12 @@ TEST_F(AdMembersFixture, TheCupListenerDoublesTheCupCoinsOrTurnsOnZarusCollector
     adOver(4);
     game.frame();
     EXPECT_EQ(cup.currentLevel, 0) << "paid out: the next start is level 1 again";
-    EXPECT_FALSE(walk.coinCollector);
+    EXPECT_FALSE(collector.activeSelf());
     cup.currentLevel = 3;
     listener.realWalkGame = true;
     adOver(4);
     game.frame();
-    EXPECT_TRUE(walk.coinCollector);
+    EXPECT_TRUE(collector.activeSelf()) << "Zaru's collector comes";
     EXPECT_EQ(cup.currentLevel, 3) << "the walk's reward is not the cup game's";
     EXPECT_EQ(AdsNetwork::rewardGet, 0);
 }
