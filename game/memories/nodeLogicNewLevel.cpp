@@ -94,8 +94,7 @@ void nodeLogicNewLevel::OnFinalPrizeClickTuk() {
 void nodeLogicNewLevel::extraDogYouWillGet() {
     ReturnInfo* info = ReturnInfo::Instance();
     LanguageClassExtra* extra = info ? info->languageClassExtra.get() : nullptr;
-    if (extra)
-        infoPrizeText->setText(std::string(extra->workinghardfornewdogs(getLanguage)));
+    if (extra) infoPrizeText->setText(std::string(extra->workinghardfornewdogs(getLanguage)));
     infoPrize->setActive(true);
 }
 

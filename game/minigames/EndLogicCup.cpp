@@ -69,9 +69,7 @@ void EndLogicCup::buttonsGoIn() {
 void EndLogicCup::setCoinsTogetherAfterAds() {
     cupGameLogicS->giveRewardItemsInListOnWatchedAd();
     shown(buttonRestartNice.get(), false);
-    invoke("delayedOutEndUi", watchedButtonsDelay, [this] {
-        cupGameLogicS->restartButtonsWatchedAd();
-    });
+    invoke("delayedOutEndUi", watchedButtonsDelay, [this] { cupGameLogicS->restartButtonsWatchedAd(); });
 }
 
 } // namespace paw

@@ -145,8 +145,7 @@ void cupGameLogic::claimPrizeAndStopGame() {
         setText(startButtonText.get(), "Restart");
     } else {
         if (auto* animator = startButton->getComponent<engine::Animator>()) animator->setEnabled(false);
-        if (engine::RectTransform* rect = startButton->rectTransform())
-            rect->setAnchoredPosition({0, 0});
+        if (engine::RectTransform* rect = startButton->rectTransform()) rect->setAnchoredPosition({0, 0});
         setText(startButtonText.get(), "Restart");
         restartTimer("setBtnRestartIn", kRestartInDelay, &cupGameLogic::setBtnRestartIn);
         trigger(claimButton.get(), "click");
@@ -195,9 +194,7 @@ void cupGameLogic::giveRewardItemsInListOnWatchedAd() {
     currentLevel = 0;
     setText(startButtonText.get(), playText);
     setText(lvlText.get(), welcomeLevelText);
-    invoke("refreshCoinsHaveTxt", largeXpDelay, [this] {
-        coinWalkLogicS->setCoinsHaveActually();
-    });
+    invoke("refreshCoinsHaveTxt", largeXpDelay, [this] { coinWalkLogicS->setCoinsHaveActually(); });
 }
 
 void cupGameLogic::restartButtonsWatchedAd() {

@@ -460,8 +460,7 @@ void DogReactsToTalk::saySponsorReaction() {
     cancelInvoke("changeImageDelay");
     bonusDailyAnimator->resetTrigger("out");
     bonusDailyAnimator->gameObject().setActive(true);
-    if (sponsorBtnImg && !sponsorBtnImg->sprite().empty())
-        bonusDailyImg->setSprite(sponsorBtnImg->sprite());
+    if (sponsorBtnImg && !sponsorBtnImg->sprite().empty()) bonusDailyImg->setSprite(sponsorBtnImg->sprite());
 }
 
 void DogReactsToTalk::randomEventsSay(int eventA) {

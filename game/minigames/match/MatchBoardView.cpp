@@ -58,8 +58,8 @@ void MatchBoardView::layTiles() {
             rect->setSizeDelta(size + engine::Vector2{frameMargin, frameMargin});
     for (int row = 0; row < height_; ++row)
         for (int col = 0; col < width_; ++col) {
-            engine::GameObject& t =
-                world().createUIObject("Tile_" + std::to_string(col) + "_" + std::to_string(row), &grid->transform());
+            engine::GameObject& t = world().createUIObject(
+                "Tile_" + std::to_string(col) + "_" + std::to_string(row), &grid->transform());
             t.rectTransform()->setSizeDelta({cellSize - 4, cellSize - 4});
             t.addComponent<engine::Image>();
             tiles_.emplace_back(&t);

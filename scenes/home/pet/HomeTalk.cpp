@@ -230,7 +230,8 @@ DogReactsToTalk& buildHomeTalk(World& world, Transform& homeCanvas, MainButtonsL
 }
 
 GameObject& buildBonusBubble(World& world, Transform& canvas, DogReactsToTalk& talk) {
-    GameObject& bubble = ui::withPanel(ui::box(world, "bonusDaily", canvas, kBubbleSize, kBubbleAt), kBubbleColor);
+    GameObject& bubble =
+        ui::withPanel(ui::box(world, "bonusDaily", canvas, kBubbleSize, kBubbleAt), kBubbleColor);
     talk.bonusDailyAnimator = &bubble.addComponent<engine::Animator>(bubbleController());
     talk.bonusDailyImg = bubble.getComponent<engine::Image>();
     bubble.setActive(false);

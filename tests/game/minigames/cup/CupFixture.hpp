@@ -60,7 +60,8 @@ struct CupFixture : AdMembersFixture {
         basket = logic->setCoinsDrop.get();
         startButton = logic->startButton->getComponent<restartCUPSgame>();
         endScreen = logic->EndUi->getComponent<EndLogicCup>();
-        cups = {logic->cup1->getComponent<onTouchCupListener>(), logic->cup2->getComponent<onTouchCupListener>(),
+        cups = {logic->cup1->getComponent<onTouchCupListener>(),
+                logic->cup2->getComponent<onTouchCupListener>(),
                 logic->cup3->getComponent<onTouchCupListener>()};
         game.frame();
     }
