@@ -133,7 +133,8 @@ TEST_F(CupFixture, ClaimingLetsTheRaccoonTakeHalfTheTokensAndPaysTheRest) {
     }
 }
 
-TEST_F(CupFixture, LeavingBeforeAClaimPaysHalfWithoutTheRaccoonAndAfterAClaimNothingMore) {
+// Leaving goes home, so each way out is a game of its own.
+TEST_F(CupFixture, LeavingBeforeAClaimPaysHalfWithoutTheRaccoon) {
     basket->makeThisManyCoins(5, 0);
     basket->makeThisManyXps(6, 0);
     game.advance(2);
@@ -144,13 +145,19 @@ TEST_F(CupFixture, LeavingBeforeAClaimPaysHalfWithoutTheRaccoonAndAfterAClaimNot
     EXPECT_EQ(this->coins(), coins + 3) << "5 tokens, 2 taken";
     EXPECT_EQ(hub().getCurrentXpInt(), xp + 3) << "6 XP, 3 taken, added without the popup";
     EXPECT_FALSE(logic->coonObject->activeSelf());
+}
 
+TEST_F(CupFixture, LeavingAfterAClaimPaysNothingMore) {
     logic->hasClaimedHalfReward = true;
+    logic->xpHolderTogether = 6;
     basket->makeThisManyCoins(4, 0);
     game.advance(2);
+    ASSERT_EQ(coinTokens(), 4);
+    const int coins = this->coins();
+    const int xp = hub().getCurrentXpInt();
     logic->onGoBackToMainClickReallyGo();
-    EXPECT_EQ(this->coins(), coins + 3);
-    EXPECT_EQ(hub().getCurrentXpInt(), xp + 3);
+    EXPECT_EQ(this->coins(), coins);
+    EXPECT_EQ(hub().getCurrentXpInt(), xp);
 }
 
 TEST_F(CupFixture, TheAdPayoutReturnsTheStolenHalfAndTheCraneItemsAndTheStolenXpOnce) {
