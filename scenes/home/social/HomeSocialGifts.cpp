@@ -2,6 +2,7 @@
 
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/ToyParts.hpp"
 #include "scenes/home/care/HomeAccidents.hpp"
 #include "scenes/home/pet/PetPlace.hpp"
 #include "scenes/home/social/HomeSocialWindows.hpp"
@@ -47,8 +48,9 @@ constexpr Vector2 kRowSize{700, 80}, kPicture{110, 110}, kWideButton{300, 70}, k
 // the bin shows when a poo is picked up.
 constexpr Vector2 kDropSize{230, 100}, kDropAt{-250, -80};
 constexpr float kEmoji = 48, kKey = 56;
-// A poo on the lawn, and its body in the units the main camera shows.
+// A poo and a chick on the lawn, and their bodies in the units the main camera shows.
 constexpr float kPoo = 55, kPooUnits = kPoo / kCanvasPerPetWorld;
+constexpr float kChick = 2, kChickUnits = kChick / kCanvasPerPetWorld;
 
 // The caption a component fills, found while its window is still hidden.
 engine::Text* captionOf(engine::Button& button) {
@@ -162,6 +164,14 @@ GameObject& emojiWindow(World& world, Transform* parent, bool keyboard) {
             if (ref) ref->onOkClick();
         });
     return root;
+}
+
+// A prank's picture on the lawn following its body where the bin is, `size` units square; a
+// press goes through it to the body.
+GameObject& lawnPicture(World& world, Transform& lawn, GameObject& of, float size, std::string sprite) {
+    GameObject& look = spritePicture(ToyKit{world, lawn}, of, {size, size}, std::move(sprite));
+    look.getComponent<engine::Image>()->setRaycastTarget(false);
+    return look;
 }
 
 GameObject& buyWindow(World& world, Transform* parent) {
@@ -322,25 +332,34 @@ void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
         });
         return envelope.gameObject();
     };
-    // A chick is drawn a 35th of its size: the prank's scale brings it up.
+    // A chick is drawn a 35th of its size: the prank's scale brings it up. It is carried into the
+    // bin as the poo is; there its look gives way to its feathers.
     social.NaughtyItem_Chick = [](World& w, Transform* parent) -> GameObject& {
-        constexpr float unit = 2;
-        GameObject& root = ui::box(w, "NaughtyItem_Chick", *parent, {unit, unit});
-        GameObject& chick = ui::box(w, "chick", root.transform(), {unit, unit});
-        chick.addComponent<chickLogic>();
-        chick.addComponent<pickUpNaughtyItem>();
-        for (const char* part : {"shadow", "legs", "body", "eyes", "wings"})
-            ui::box(w, part, chick.transform(), {unit, unit});
-        ui::withPicture(chick.child(2), "Items/Chick");
+        GameObject& root = ui::box(w, "NaughtyItem_Chick", *parent, {kChick, kChick});
+        poopPickUp* carrier = giftInPlayArea(w, "giftChick", {kChickUnits, kChickUnits});
+        if (carrier) {
+            GameObject& body = carrier->gameObject();
+            carrier->carriedOnly = true;
+            // Its pickup shows the bin through the hub.
+            carrier->trashyBin.reset();
+            Transform& lawn = *parent->parent();
+            lawnPicture(w, lawn, worldObject(w, "chickLook", &body.transform(), {}), kChickUnits, "Items/Chick");
+            GameObject& feathers = worldObject(w, "Feathers", &body.transform(), {});
+            lawnPicture(w, lawn, feathers, kChickUnits, "Course/feathers");
+            feathers.setActive(false);
+            body.addComponent<chickLogic>().featherFx = &feathers;
+            body.addComponent<pickUpNaughtyItem>();
+        }
+        root.addComponent<naughtyItemSpot>().body = carrier ? &carrier->gameObject() : nullptr;
         return root;
     };
     // The lawn keeps the poo's place; the poo is a body where the bin is, its picture on the lawn.
     social.naughtyItemPoopFab = [](World& w, Transform* parent) -> GameObject& {
         GameObject& root = ui::box(w, "naughtyItemPoopFab", *parent, {kPoo, kPoo});
-        GameObject& poo = ui::withPicture(ui::box(w, "poopy", *parent->parent(), {kPoo, kPoo}), "Items/poopa");
-        // A press goes through the picture to the body.
-        poo.getComponent<engine::Image>()->setRaycastTarget(false);
-        poopPickUp* body = giftPoopInPlayArea(w, poo, {kPooUnits, kPooUnits});
+        poopPickUp* body = giftInPlayArea(w, "giftPoop", {kPooUnits, kPooUnits});
+        if (body)
+            body->poopySpritey = lawnPicture(w, *parent->parent(), body->gameObject(), kPooUnits, "Items/poopa")
+                                     .getComponent<engine::Image>();
         root.addComponent<naughtyItemSpot>().body = body ? &body->gameObject() : nullptr;
         return root;
     };

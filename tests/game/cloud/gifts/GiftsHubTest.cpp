@@ -9,6 +9,8 @@
 #include "game/cloud/gifts/giftGetExtra.hpp"
 #include "game/cloud/gifts/naughtyItemSpot.hpp"
 #include "game/cloud/gifts/naughtySendColor.hpp"
+#include "game/pet/toys/toyPicture.hpp"
+#include "game/vehicle/course/chickLogic.hpp"
 #include "game/cloud/gifts/giftTemplate.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/guide/zaru/zaruTalksMain.hpp"
@@ -18,6 +20,7 @@
 #include "game/shop/store/itemBuyTemplate.hpp"
 #include "platform/ads/AdService.hpp"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +61,21 @@ struct GiftsHub : SocialHubFixture {
     itemBuyTemplate& buyWindow() { return *social().itemBuyWindow->getComponent<itemBuyTemplate>(); }
     int pranksSent() { return ReturnInfo::E3getInt(keys::socialItemsSent, 0); }
     static poopPickUp& pooOfSpot(engine::GameObject& placed) { return *placed.getComponent<naughtyItemSpot>()->poo(); }
+    void pointer(engine::InputEvent::Kind kind, engine::Vector2 at) {
+        world().input().push(engine::InputEvent{kind, 0, at, {}, true});
+        game.frame();
+    }
+    // A finger takes a prank from the lawn and carries it left past the bin's edge, where it falls
+    // in; `held` is looked at while the finger is down.
+    void carryIntoTheBin(poopPickUp& carried, const std::function<void()>& held) {
+        const engine::Vector3 lawn = engine::Camera::main()->worldToScreenPoint(carried.transform().position());
+        pointer(engine::InputEvent::Kind::PointerDown, lawn.xy());
+        held();
+        for (int step = 1; step <= 10; ++step)
+            pointer(engine::InputEvent::Kind::PointerMove,
+                    lawn.xy() - engine::Vector2{15.f * static_cast<float>(step), 0});
+        pointer(engine::InputEvent::Kind::PointerUp, lawn.xy() - engine::Vector2{150, 0});
+    }
 };
 
 TEST_F(GiftsHub, NineteenOfTwentyFiveGiftsArePlacedATenthOfASecondApart) {
@@ -208,24 +226,58 @@ TEST_F(GiftsHub, AGreenMegaPooIsHalfAsBigAgainAndTheBinTakesItForGood) {
     switchTo(6);
     ASSERT_TRUE(poo.gameObject().activeInHierarchy());
 
-    // A finger takes it from the lawn and carries it left past the bin's edge, where it falls in.
-    const auto pointer = [&](engine::InputEvent::Kind kind, engine::Vector2 at) {
-        world().input().push(engine::InputEvent{kind, 0, at, {}, true});
-        game.frame();
-    };
-    const engine::Vector3 lawn = engine::Camera::main()->worldToScreenPoint(poo.transform().position());
-    pointer(engine::InputEvent::Kind::PointerDown, lawn.xy());
-    ASSERT_TRUE(poo.isBeingHeld);
-    EXPECT_FALSE(poo.isPooDropped()) << "the bin shows beside the lawn, not under the poo";
-    EXPECT_TRUE(world().find(EndGamePoop::objectName)) << "the bin shows";
-    for (int step = 1; step <= 10; ++step)
-        pointer(engine::InputEvent::Kind::PointerMove, lawn.xy() - engine::Vector2{15.f * static_cast<float>(step), 0});
-    pointer(engine::InputEvent::Kind::PointerUp, lawn.xy() - engine::Vector2{150, 0});
+    carryIntoTheBin(poo, [&] {
+        ASSERT_TRUE(poo.isBeingHeld);
+        EXPECT_FALSE(poo.isPooDropped()) << "the bin shows beside the lawn, not under the poo";
+        EXPECT_TRUE(world().find(EndGamePoop::objectName)) << "the bin shows";
+    });
     game.advance(1.5);
     EXPECT_FALSE((*CloudGet::giftsRetrieve)->contains("p=f101"));
     EXPECT_FALSE(saved(CloudGet::giftsKey).contains("p=f101"));
     EXPECT_TRUE(saved(CloudGet::giftsKey).contains("q=f101"));
     ASSERT_EQ(placed().size(), 1u) << "its place on the lawn goes with it";
+    EXPECT_EQ(pooOfSpot(*placed()[0]).keyDelete, "q=f101");
+}
+
+TEST_F(GiftsHub, APinkMegaChickCarriedIntoTheBinLeavesItsFeathersAndIsGoneForGood) {
+    CloudGet::giftsRetrieve = Map{{"c=f101", {9901, 5}}, {"q=f101", {9995, 2}}};
+    saveFile().saveStringIntArrayMap(CloudGet::giftsKey, **CloudGet::giftsRetrieve);
+    social().spawnGiftsSocialItemsFromDictionaryInOutdoors();
+    game.advance(0.3);
+    ASSERT_EQ(placed().size(), 2u);
+    engine::GameObject& spot = *placed()[0];
+    EXPECT_FLOAT_EQ(spot.transform().localScale().x, 70);
+    poopPickUp& carried = pooOfSpot(spot);
+    engine::GameObject& body = carried.gameObject();
+    auto* chick = body.getComponent<chickLogic>();
+    ASSERT_NE(chick, nullptr);
+    EXPECT_EQ(chick->keyDelete, "c=f101");
+    auto* look = body.transform().find("chickLook")->gameObject().getComponent<toyPicture>();
+    ASSERT_TRUE(look && look->picture);
+    const engine::Image& picture = *look->picture->getComponent<engine::Image>();
+    EXPECT_EQ(picture.sprite(), "Items/Chick");
+    EXPECT_EQ(picture.color(), shop::tintOf(ReturnInfo::naughtyItemsColorGet(5)));
+    EXPECT_TRUE(look->picture->activeInHierarchy());
+    ASSERT_TRUE(chick->featherFx);
+    EXPECT_FALSE(chick->featherFx->activeSelf());
+    ASSERT_EQ(world().find(EndGamePoop::objectName), nullptr);
+
+    carryIntoTheBin(carried, [&] {
+        ASSERT_TRUE(carried.isBeingHeld);
+        EXPECT_TRUE(world().find(EndGamePoop::objectName)) << "the pickup shows the home's bin";
+    });
+    game.advance(0.5);
+    EXPECT_TRUE(chick->featherFx->activeSelf()) << "feathers in the bin";
+    EXPECT_FALSE(look->picture->activeInHierarchy()) << "and nothing else of it";
+    engine::GameObject* bin = world().find(EndGamePoop::objectName);
+    ASSERT_NE(bin, nullptr);
+    EXPECT_TRUE(bin->getComponent<EndGamePoop>()->isInvoking("delayedEndNaughtyItems")) << "the bin was told";
+    EXPECT_FALSE((*CloudGet::giftsRetrieve)->contains("c=f101"));
+    EXPECT_FALSE(saved(CloudGet::giftsKey).contains("c=f101"));
+    EXPECT_TRUE(saved(CloudGet::giftsKey).contains("q=f101")) << "the poo lies on";
+    EXPECT_EQ(placed().size(), 2u) << "the feathers for a second";
+    game.advance(1);
+    ASSERT_EQ(placed().size(), 1u);
     EXPECT_EQ(pooOfSpot(*placed()[0]).keyDelete, "q=f101");
 }
 
