@@ -45,12 +45,12 @@ using engine::World;
 constexpr Vector2 kListSize{960, 580}, kWindowSize{640, 380}, kBuySize{825, 535};
 constexpr Vector2 kRowSize{700, 80}, kPicture{110, 110}, kWideButton{300, 70}, kCloseSize{70, 70};
 // On the lawn left of the pet, clear of the room's buttons and the social row, and right of where
-// the bin shows when a poo is picked up.
+// the bin shows when a prank is picked up: a longer row grows towards the pet.
 constexpr Vector2 kDropSize{230, 100}, kDropAt{-250, -80};
 constexpr float kEmoji = 48, kKey = 56;
 // A poo and a chick on the lawn, and their bodies in the units the main camera shows.
 constexpr float kPoo = 55, kPooUnits = kPoo / kCanvasPerPetWorld;
-constexpr float kChick = 2, kChickUnits = kChick / kCanvasPerPetWorld;
+constexpr float kChick = 2.2f, kChickUnits = kChick / kCanvasPerPetWorld;
 
 // The caption a component fills, found while its window is still hidden.
 engine::Text* captionOf(engine::Button& button) {
@@ -312,7 +312,7 @@ void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
     GameObject& drop = ui::box(world, "GiftsDropPosition", outdoors, kDropSize, kDropAt);
     auto& layout = drop.addComponent<engine::HorizontalLayoutGroup>();
     layout.setSpacing(16);
-    layout.setChildAlignment(engine::TextAnchor::MiddleCenter);
+    layout.setChildAlignment(engine::TextAnchor::MiddleLeft);
     social.GiftsDropPosition = &drop;
     social.newGiftFromFriendFab = [](World& w, Transform* parent) -> GameObject& {
         engine::Button& box = ui::iconButton(w, "newGiftFromFriendFab", *parent, {70, 70}, {}, "giftFriend");
