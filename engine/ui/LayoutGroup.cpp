@@ -2,6 +2,7 @@
 
 #include "engine/ui/RectTransform.hpp"
 
+#include <cmath>
 #include <vector>
 
 namespace paw::engine {
@@ -14,12 +15,14 @@ void LayoutGroup::layout() {
         if (auto* rt = t->gameObject().rectTransform(); rt && t->gameObject().activeSelf())
             children.push_back(rt);
 
-    std::vector<Vector2> sizes;
+    std::vector<Vector2> sizes, rooms;
     float total = 0;
     for (RectTransform* rt : children) {
         Rect r = rt->rect();
         sizes.push_back({r.width, r.height});
-        total += (vertical_ ? r.height : r.width) + (sizes.size() > 1 ? spacing_ : 0);
+        const Vector3 scale = usesChildScale_ ? rt->localScale() : Vector3::one();
+        rooms.push_back({r.width * std::abs(scale.x), r.height * std::abs(scale.y)});
+        total += (vertical_ ? rooms.back().y : rooms.back().x) + (rooms.size() > 1 ? spacing_ : 0);
     }
     if (fitsChildren_) {
         const Vector2 size = self->sizeDelta();
@@ -35,12 +38,12 @@ void LayoutGroup::layout() {
         vertical_ ? padding_.top + (inner.y - total) * align.y : padding_.left + (inner.x - total) * align.x;
     for (size_t i = 0; i < children.size(); ++i) {
         RectTransform& rt = *children[i];
-        Vector2 s = sizes[i];
+        Vector2 s = rooms[i];
         Vector2 topLeft = vertical_ ? Vector2{padding_.left + (inner.x - s.x) * align.x, along}
                                     : Vector2{along, padding_.top + (inner.y - s.y) * align.y};
         along += (vertical_ ? s.y : s.x) + spacing_;
         rt.setAnchors({0, 1}, {0, 1});
-        rt.setSizeDelta(s);
+        rt.setSizeDelta(sizes[i]);
         Vector2 pivot = rt.pivot();
         rt.setAnchoredPosition({topLeft.x + pivot.x * s.x, -(topLeft.y + (1 - pivot.y) * s.y)});
     }

@@ -3,7 +3,6 @@
 #include "engine/objects/Camera.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiQuery.hpp"
 #include "game/care/accidents/poopPickUp.hpp"
 
@@ -30,7 +29,6 @@ void naughtyItemSpot::update() {
         world().destroy(gameObject());
         return;
     }
-    makeRoomOnTheLawn();
     if (const poopPickUp* held = poo(); held && held->isBeingHeld) pickedUp_ = true;
     if (!pickedUp_) keepBodyHere();
 }
@@ -44,15 +42,6 @@ void naughtyItemSpot::keepBodyHere() {
     // A mega poo is bigger on the lawn, and so is what the bin has to swallow.
     const float scale = std::abs(transform().localScale().x);
     body->transform().setLocalScale({scale, scale, 1});
-}
-
-// The lawn's row lines things up by their own sizes: this one gets the room it is drawn in, its
-// scale included (a chick is drawn a 35th of its size).
-void naughtyItemSpot::makeRoomOnTheLawn() {
-    engine::RectTransform* rect = gameObject().rectTransform();
-    if (!rect) return;
-    if (!ownSize_) ownSize_ = rect->sizeDelta();
-    rect->setSizeDelta(*ownSize_ * std::abs(transform().localScale().x));
 }
 
 void naughtyItemSpot::onDestroy() {

@@ -3,9 +3,6 @@
 #include "engine/objects/Component.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Ref.hpp"
-#include "engine/math/Math.hpp"
-
-#include <optional>
 
 namespace paw {
 
@@ -28,9 +25,7 @@ public:
 
 private:
     void keepBodyHere();
-    void makeRoomOnTheLawn();
     bool pickedUp_ = false;
-    std::optional<engine::Vector2> ownSize_;
 };
 
 } // namespace paw

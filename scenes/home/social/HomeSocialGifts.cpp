@@ -47,6 +47,8 @@ constexpr Vector2 kRowSize{700, 80}, kPicture{110, 110}, kWideButton{300, 70}, k
 // On the lawn left of the pet, clear of the room's buttons and the social row, and right of where
 // the bin shows when a prank is picked up: a longer row grows towards the pet.
 constexpr Vector2 kDropSize{230, 100}, kDropAt{-250, -80};
+constexpr Vector2 kAllGiftsSize{200, 80}, kAllGiftsAt{20, 120};
+constexpr float kAllGiftsFade = 0.3f;
 constexpr float kEmoji = 48, kKey = 56;
 // A poo and a chick on the lawn, and their bodies in the units the main camera shows.
 constexpr float kPoo = 55, kPooUnits = kPoo / kCanvasPerPetWorld;
@@ -74,14 +76,24 @@ engine::Text& title(World& world, Transform& in, Vector2 size, Vector2 at, std::
                            16);
 }
 
-// A list that scrolls, its rows stacked from the top.
+// A list that scrolls, its rows stacked from the top at the size their scale draws them; the
+// column takes their length, and rows past the view's edges are out of sight and reach.
 GameObject& scrollingRows(World& world, std::string name, Transform& in, Vector2 size, Vector2 at) {
     GameObject& view = ui::box(world, name + "View", in, size, at);
     GameObject& rows = ui::box(world, std::move(name), view.transform(), size, {});
+    engine::RectTransform& column = *rows.rectTransform();
+    column.setAnchors({0.5f, 1}, {0.5f, 1});
+    column.setPivot({0.5f, 1});
+    column.setAnchoredPosition({0, 0});
     auto& layout = rows.addComponent<engine::VerticalLayoutGroup>();
     layout.setSpacing(6);
     layout.setChildAlignment(engine::TextAnchor::UpperCenter);
-    view.addComponent<engine::ScrollRect>().setContent(rows.rectTransform());
+    layout.setFitsChildren(true);
+    layout.setUsesChildScale(true);
+    auto& scroll = view.addComponent<engine::ScrollRect>();
+    scroll.setContent(&column);
+    scroll.setHorizontal(false);
+    scroll.setClipsContent(true);
     return rows;
 }
 
@@ -313,7 +325,21 @@ void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
     auto& layout = drop.addComponent<engine::HorizontalLayoutGroup>();
     layout.setSpacing(16);
     layout.setChildAlignment(engine::TextAnchor::MiddleLeft);
+    // A chick is drawn a 35th of its size, a mega poo half as big again.
+    layout.setUsesChildScale(true);
     social.GiftsDropPosition = &drop;
+    // Above the lawn's row, right of Zaru; shown while more gifts wait than the lawn takes.
+    engine::Button& all = ui::pictogramButton(world, "giftBoxNewRecieved", outdoors, kAllGiftsSize, kAllGiftsAt,
+                                              ui::kGreenColor, homeCaption("Open all"), "giftBoxAll");
+    GameObject& box = all.gameObject();
+    ui::withFade(box, kAllGiftsFade, true);
+    box.setActive(false);
+    Ref<SocialAspectLogic> hub = &social;
+    Ref<GameObject> self = &box;
+    all.onClick().addListener(social, [hub, self] {
+        if (hub && self) hub->onNewGiftClickBox(*self);
+    });
+    social.giftBoxNewRecieved = &box;
     social.newGiftFromFriendFab = [](World& w, Transform* parent) -> GameObject& {
         engine::Button& box = ui::iconButton(w, "newGiftFromFriendFab", *parent, {70, 70}, {}, "giftFriend");
         auto& gift = box.gameObject().addComponent<giftBoxFriends>();

@@ -43,6 +43,21 @@ TEST_F(UiLayoutGroup, AGroupThatFitsItsChildrenTakesTheirLengthAndKeepsItsOtherS
     EXPECT_EQ(panel.rectTransform()->rect().height, 10 + 9 * 60 + 8 * 5 + 20) << "and shrinks with them";
 }
 
+TEST_F(UiLayoutGroup, AGroupThatUsesChildScaleGivesEachChildTheRoomItIsDrawnIn) {
+    auto& group = panel.addComponent<HorizontalLayoutGroup>();
+    group.setSpacing(10);
+    RectTransform& big = child("Big", {20, 20});
+    big.setLocalScale({3, 3, 1});
+    RectTransform& plain = child("Plain", {50, 40});
+    world.tick(frame);
+    EXPECT_EQ(screenRect(plain).x, 100 + 20 + 10) << "by its size alone";
+    group.setUsesChildScale(true);
+    world.tick(frame);
+    EXPECT_EQ(screenRect(big), (Rect{100, 440, 60, 60}));
+    EXPECT_EQ(screenRect(plain).x, 100 + 60 + 10);
+    EXPECT_EQ(big.sizeDelta(), (Vector2{20, 20})) << "its own size kept";
+}
+
 TEST_F(UiLayoutGroup, VerticalStacksActiveChildrenFromTheTop) {
     auto& group = panel.addComponent<VerticalLayoutGroup>();
     group.setPadding({10, 20, 30, 0});

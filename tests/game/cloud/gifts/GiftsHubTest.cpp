@@ -61,6 +61,13 @@ struct GiftsHub : SocialHubFixture {
     itemBuyTemplate& buyWindow() { return *social().itemBuyWindow->getComponent<itemBuyTemplate>(); }
     int pranksSent() { return ReturnInfo::E3getInt(keys::socialItemsSent, 0); }
     static poopPickUp& pooOfSpot(engine::GameObject& placed) { return *placed.getComponent<naughtyItemSpot>()->poo(); }
+    // Two pranks saved and placed on the lawn.
+    void layTwo(const Map& pranks) {
+        CloudGet::giftsRetrieve = pranks;
+        saveFile().saveStringIntArrayMap(CloudGet::giftsKey, pranks);
+        social().spawnGiftsSocialItemsFromDictionaryInOutdoors();
+        game.advance(0.3);
+    }
     void pointer(engine::InputEvent::Kind kind, engine::Vector2 at) {
         world().input().push(engine::InputEvent{kind, 0, at, {}, true});
         game.frame();
@@ -127,6 +134,34 @@ TEST_F(GiftsHub, ABoxStandsOutdoorsSoonAfterEnteringAndOpensIntoTheStock) {
     EXPECT_TRUE(shown(social().youHaveNewGift_NOFF));
     EXPECT_FALSE((*CloudGet::giftsRetrieve)->contains("k=f101"));
     EXPECT_FALSE(saved(CloudGet::giftsKey).contains("k=f101"));
+}
+
+TEST_F(GiftsHub, MoreGiftsThanTheLawnTakesBringTheAllGiftsBoxThatOpensEveryOne) {
+    struct Case {
+        int waiting;
+        bool box;
+    };
+    for (const Case& c : {Case{19, false}, Case{20, true}, Case{3, false}, Case{24, true}}) {
+        waiting(c.waiting);
+        social().spawnGiftsSocialItemsFromDictionaryInOutdoors();
+        EXPECT_EQ(shown(social().giftBoxNewRecieved), c.box) << c.waiting;
+    }
+    (*CloudGet::giftsRetrieve)->insert_or_assign("p=f101", std::vector<std::int32_t>{9995, 2});
+    ReturnInfo::itemsDictionary->erase(600);
+    social().spawnGiftsSocialItemsFromDictionaryInOutdoors();
+    game.advance(2);
+    ASSERT_EQ(placed().size(), 19u);
+    ASSERT_TRUE(game.tap("giftBoxNewRecieved"));
+    EXPECT_TRUE(shown(social().youHaveNewGift_NOFF));
+    size_t rows = 0;
+    for (engine::Transform* row : social().newGiftInfoParent->transform().children())
+        rows += row->gameObject().isDestroyed() ? 0 : 1;
+    EXPECT_EQ(rows, 25u) << "the poo too";
+    EXPECT_EQ(ReturnInfo::itemStockGetStatic(600), 24) << "one per gift";
+    EXPECT_TRUE((*CloudGet::giftsRetrieve)->empty());
+    EXPECT_TRUE(saved(CloudGet::giftsKey).empty());
+    EXPECT_TRUE(placed().empty()) << "no box left to open twice";
+    EXPECT_FALSE(social().giftBoxNewRecieved) << "the box is used up";
 }
 
 TEST_F(GiftsHub, AFlowerJoinsTheGardenAndAStrangerIsQuibbo) {
@@ -208,10 +243,7 @@ TEST_F(GiftsHub, AWatchedAdSendsThePrankAndAnUnearnedOneNot) {
 }
 
 TEST_F(GiftsHub, AGreenMegaPooIsHalfAsBigAgainAndTheBinTakesItForGood) {
-    CloudGet::giftsRetrieve = Map{{"p=f101", {9996, 4}}, {"q=f101", {9995, 2}}};
-    saveFile().saveStringIntArrayMap(CloudGet::giftsKey, **CloudGet::giftsRetrieve);
-    social().spawnGiftsSocialItemsFromDictionaryInOutdoors();
-    game.advance(0.3);
+    layTwo(Map{{"p=f101", {9996, 4}}, {"q=f101", {9995, 2}}});
     ASSERT_EQ(placed().size(), 2u);
     engine::GameObject& mega = *placed()[0];
     EXPECT_FLOAT_EQ(mega.transform().localScale().x, 1.5f * placed()[1]->transform().localScale().x);
@@ -240,10 +272,7 @@ TEST_F(GiftsHub, AGreenMegaPooIsHalfAsBigAgainAndTheBinTakesItForGood) {
 }
 
 TEST_F(GiftsHub, APinkMegaChickCarriedIntoTheBinLeavesItsFeathersAndIsGoneForGood) {
-    CloudGet::giftsRetrieve = Map{{"c=f101", {9901, 5}}, {"q=f101", {9995, 2}}};
-    saveFile().saveStringIntArrayMap(CloudGet::giftsKey, **CloudGet::giftsRetrieve);
-    social().spawnGiftsSocialItemsFromDictionaryInOutdoors();
-    game.advance(0.3);
+    layTwo(Map{{"c=f101", {9901, 5}}, {"q=f101", {9995, 2}}});
     ASSERT_EQ(placed().size(), 2u);
     engine::GameObject& spot = *placed()[0];
     EXPECT_FLOAT_EQ(spot.transform().localScale().x, 70);
