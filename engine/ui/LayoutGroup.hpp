@@ -27,6 +27,10 @@ public:
     // Whether each child takes the room its scale draws it in, keeping its scale; else its size.
     bool usesChildScale() const { return usesChildScale_; }
     void setUsesChildScale(bool on) { usesChildScale_ = on; }
+    // Whether children that would pass its inner length start a new line beside the last, lines
+    // `spacing` apart; the alignment places each line and the block of lines.
+    bool wrapsLines() const { return wrapsLines_; }
+    void setWrapsLines(bool on) { wrapsLines_ = on; }
 
     void layout();
     void lateUpdate() override { layout(); }
@@ -41,6 +45,7 @@ private:
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     bool fitsChildren_ = false;
     bool usesChildScale_ = false;
+    bool wrapsLines_ = false;
 };
 
 } // namespace paw::engine

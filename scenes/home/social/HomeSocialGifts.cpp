@@ -44,10 +44,12 @@ using engine::World;
 
 constexpr Vector2 kListSize{960, 580}, kWindowSize{640, 380}, kBuySize{825, 535};
 constexpr Vector2 kRowSize{700, 80}, kPicture{110, 110}, kWideButton{300, 70}, kCloseSize{70, 70};
-// On the lawn left of the pet, clear of the room's buttons and the social row, and right of where
-// the bin shows when a prank is picked up: a longer row grows towards the pet.
-constexpr Vector2 kDropSize{230, 100}, kDropAt{-250, -80};
+// On the lawn above the social row, from right of where the bin shows when a prank is picked up
+// to the room's buttons: a long row grows towards the pet, and on in a second line above.
+constexpr Vector2 kDropSize{845, 220}, kDropAt{57, -11};
 constexpr Vector2 kAllGiftsSize{200, 80}, kAllGiftsAt{20, 120};
+// Between the pet video (-10) and the bin's picture (-8).
+constexpr int kLawnOrder = -9;
 constexpr float kAllGiftsFade = 0.3f;
 constexpr float kEmoji = 48, kKey = 56;
 // A poo and a chick on the lawn, and their bodies in the units the main camera shows.
@@ -62,9 +64,9 @@ engine::Text* captionOf(engine::Button& button) {
 }
 
 // A copy made on the hub draws over the pet and over the social window it opened from.
-void ownLayer(GameObject& root) {
+void ownLayer(GameObject& root, int order = kSocialOrder + 1) {
     auto& layer = root.addComponent<engine::Canvas>();
-    layer.setSortingOrder(kSocialOrder + 1);
+    layer.setSortingOrder(order);
     layer.setOverrideSorting(true);
 }
 
@@ -321,16 +323,22 @@ void prankWindows(World& world, Transform& canvas, SocialAspectLogic& social) {
 }
 
 void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
-    GameObject& drop = ui::box(world, "GiftsDropPosition", outdoors, kDropSize, kDropAt);
+    // What friends left lies in front of the pet and behind the bin; the lawn's pictures of pranks
+    // are the drop point's siblings, so its row does not move them.
+    GameObject& lawn = ui::fill(world, "GiftsLawn", outdoors);
+    ownLayer(lawn, kLawnOrder);
+    GameObject& drop = ui::box(world, "GiftsDropPosition", lawn.transform(), kDropSize, kDropAt);
     auto& layout = drop.addComponent<engine::HorizontalLayoutGroup>();
     layout.setSpacing(16);
-    layout.setChildAlignment(engine::TextAnchor::MiddleLeft);
+    layout.setChildAlignment(engine::TextAnchor::LowerLeft);
     // A chick is drawn a 35th of its size, a mega poo half as big again.
     layout.setUsesChildScale(true);
+    layout.setWrapsLines(true);
     social.GiftsDropPosition = &drop;
     // Above the lawn's row, right of Zaru; shown while more gifts wait than the lawn takes.
-    engine::Button& all = ui::pictogramButton(world, "giftBoxNewRecieved", outdoors, kAllGiftsSize, kAllGiftsAt,
-                                              ui::kGreenColor, homeCaption("Open all"), "giftBoxAll");
+    engine::Button& all =
+        ui::pictogramButton(world, "giftBoxNewRecieved", lawn.transform(), kAllGiftsSize, kAllGiftsAt,
+                            ui::kGreenColor, homeCaption("Open all"), "giftBoxAll");
     GameObject& box = all.gameObject();
     ui::withFade(box, kAllGiftsFade, true);
     box.setActive(false);
@@ -369,7 +377,8 @@ void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
             // Its pickup shows the bin through the hub.
             carrier->trashyBin.reset();
             Transform& lawn = *parent->parent();
-            lawnPicture(w, lawn, worldObject(w, "chickLook", &body.transform(), {}), kChickUnits, "Items/Chick");
+            lawnPicture(w, lawn, worldObject(w, "chickLook", &body.transform(), {}), kChickUnits,
+                        "Items/Chick");
             GameObject& feathers = worldObject(w, "Feathers", &body.transform(), {});
             lawnPicture(w, lawn, feathers, kChickUnits, "Course/feathers");
             feathers.setActive(false);
@@ -384,8 +393,9 @@ void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
         GameObject& root = ui::box(w, "naughtyItemPoopFab", *parent, {kPoo, kPoo});
         poopPickUp* body = giftInPlayArea(w, "giftPoop", {kPooUnits, kPooUnits});
         if (body)
-            body->poopySpritey = lawnPicture(w, *parent->parent(), body->gameObject(), kPooUnits, "Items/poopa")
-                                     .getComponent<engine::Image>();
+            body->poopySpritey =
+                lawnPicture(w, *parent->parent(), body->gameObject(), kPooUnits, "Items/poopa")
+                    .getComponent<engine::Image>();
         root.addComponent<naughtyItemSpot>().body = body ? &body->gameObject() : nullptr;
         return root;
     };

@@ -7,17 +7,17 @@
 #include "game/cloud/gifts/emojiKeyboardSocial.hpp"
 #include "game/cloud/gifts/giftBoxFriends.hpp"
 #include "game/cloud/gifts/giftGetExtra.hpp"
+#include "game/cloud/gifts/giftTemplate.hpp"
 #include "game/cloud/gifts/naughtyItemSpot.hpp"
 #include "game/cloud/gifts/naughtySendColor.hpp"
-#include "game/pet/toys/toyPicture.hpp"
-#include "game/vehicle/course/chickLogic.hpp"
-#include "game/cloud/gifts/giftTemplate.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
+#include "game/pet/toys/toyPicture.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/shop/ItemTint.hpp"
 #include "game/shop/store/itemBuyTemplate.hpp"
+#include "game/vehicle/course/chickLogic.hpp"
 #include "platform/ads/AdService.hpp"
 
 #include <functional>
@@ -75,7 +75,8 @@ struct GiftsHub : SocialHubFixture {
     // A finger takes a prank from the lawn and carries it left past the bin's edge, where it falls
     // in; `held` is looked at while the finger is down.
     void carryIntoTheBin(poopPickUp& carried, const std::function<void()>& held) {
-        const engine::Vector3 lawn = engine::Camera::main()->worldToScreenPoint(carried.transform().position());
+        const engine::Vector3 lawn =
+            engine::Camera::main()->worldToScreenPoint(carried.transform().position());
         pointer(engine::InputEvent::Kind::PointerDown, lawn.xy());
         held();
         for (int step = 1; step <= 10; ++step)
