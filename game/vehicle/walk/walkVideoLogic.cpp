@@ -53,8 +53,7 @@ void walkVideoLogic::loadRightVideo() {
     player_->events.connect(*this, [this](const platform::VideoEvent& event) { onVideoEvent(event); });
     if (videoSurface) videoSurface->setSource(player_.get());
     if (audioPlayer)
-        audioPlayer->setClip(platform::AudioSourceComponent::loadClip(
-            std::string(second ? DogPlayLogic::secondBreedVoice : DogPlayLogic::firstBreedVoice)));
+        audioPlayer->setClip(platform::AudioSourceComponent::loadClip(second ? secondBreedVoice : firstBreedVoice));
 }
 
 void walkVideoLogic::onVideoEvent(const platform::VideoEvent& event) {
@@ -90,8 +89,10 @@ void walkVideoLogic::seek(double seconds) {
 }
 
 void walkVideoLogic::update() {
-    if (!player_ || !gardenStart) return;
+    if (!player_) return;
+    // The player gets ready as it is ticked.
     player_->tick(engine::Time::deltaTime());
+    if (!gardenStart) return;
     currentFrame = player_->time();
     if (currentFrame >= defLengthLoop && toMainLoop) seek(defStartLoop);
     if (startAtAndGoToMainLoopBool && currentFrame >= startAtAndGoToMainLoopEndFrame) {
