@@ -152,6 +152,9 @@ void HeadlessRunner::play(const ScriptAction& action) {
     case ScriptAction::Kind::Dump:
         scriptDumps_.push_back(state());
         break;
+    case ScriptAction::Kind::HoldKey:
+        game_.holdKey(action.argument, action.seconds);
+        break;
     case ScriptAction::Kind::Steps:
         game_.playSteps(action.argument);
         break;

@@ -60,7 +60,7 @@ std::optional<std::int64_t> parseDuration(std::string_view s) {
     return *count * unit;
 }
 
-enum class Argument { None, Required, Duration, Drag, Hold };
+enum class Argument { None, Required, Duration, Drag, Hold, HoldKey };
 
 // A press lasting longer than this is a typing slip.
 constexpr double kMaxPressSeconds = 3600;
@@ -116,6 +116,14 @@ std::string parseDrag(std::string_view rest, ScriptAction& action) {
     return takePressSeconds("drag", rest, action);
 }
 
+// As the window names keys, so a script and a player press the same one.
+std::string nameKey(ScriptAction& action) {
+    const auto key = platform::SdlInput::keyNamed(action.argument);
+    if (!key) return fmt::format("'{}' is not a key name (such as return, space, backspace or a)", action.argument);
+    action.argument = *key;
+    return {};
+}
+
 struct Verb {
     std::string_view name;
     ScriptAction::Kind kind;
@@ -137,6 +145,7 @@ constexpr Verb kVerbs[] = {
     {"offline", ScriptAction::Kind::Offline, Argument::None},
     {"online", ScriptAction::Kind::Online, Argument::None},
     {"steps", ScriptAction::Kind::Steps, Argument::Required},
+    {"holdkey", ScriptAction::Kind::HoldKey, Argument::HoldKey},
 };
 
 // Fills `action` from one non-blank line; returns what is wrong with the line, or "".
@@ -151,7 +160,7 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
     if (verb == std::end(kVerbs))
         return fmt::format(
             "unknown action '{}' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline, "
-            "online or steps)",
+            "online, steps or holdkey)",
             name);
     action.at = *at;
     action.kind = verb->kind;
@@ -162,12 +171,7 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
     case Argument::Required:
         if (rest.empty()) return fmt::format("'{}' needs something after it", name);
         action.argument = std::string(rest);
-        if (action.kind == ScriptAction::Kind::Key) {
-            // As the window names keys, so a script and a player press the same one.
-            const auto key = platform::SdlInput::keyNamed(action.argument);
-            if (!key) return fmt::format("'{}' is not a key name (such as return, space, backspace or a)", rest);
-            action.argument = *key;
-        }
+        if (action.kind == ScriptAction::Kind::Key) return nameKey(action);
         break;
     case Argument::Duration: {
         auto seconds = parseDuration(rest);
@@ -180,6 +184,9 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
         return parseDrag(rest, action);
     case Argument::Hold:
         return takePressSeconds(name, rest, action);
+    case Argument::HoldKey:
+        if (std::string error = takePressSeconds(name, rest, action); !error.empty()) return error;
+        return nameKey(action);
     }
     return {};
 }
