@@ -127,8 +127,9 @@ engine::Prefab ribbon() {
         GameObject& r = sprite(w, "ribbonWalk", parent, "Walk/ribbon", {1.6f, 1.6f}, kRibbonAt, kPickupOrder);
         r.addComponent<engine::Rigidbody2D>().setGravityScale(kPickupGravity);
         auto& spin = r.addComponent<engine::Animator>(
-            AnimatorController::Builder().state("fly", AnimationClip("fly", 0.6f, true).scale(
-                                                           {{0, {1, 1, 1}}, {0.5f, {1.3f, 1.3f, 1}}, {1, {1, 1, 1}}}))
+            AnimatorController::Builder()
+                .state("fly", AnimationClip("fly", 0.6f, true)
+                                  .scale({{0, {1, 1, 1}}, {0.5f, {1.3f, 1.3f, 1}}, {1, {1, 1, 1}}}))
                 .build());
         spin.setEnabled(false);
         r.setActive(false);
@@ -147,19 +148,20 @@ void collector(World& world, RealWalkLogic& walk) {
     box.setIsTrigger(true);
     AnimationClip sweep("sweep", 6, true);
     sweep.position({{0, {-3.8f, 2.5f, 0}}, {0.5f, {3.8f, 2.5f, 0}}, {1, {-3.8f, 2.5f, 0}}});
-    auto& moves =
-        c.addComponent<engine::Animator>(AnimatorController::Builder().state("sweep", std::move(sweep)).trigger("throw").build());
-    GameObject& zaru = sprite(world, "zaruCollector", &c.transform(), "zaruFly", {2.6f, 2.6f}, {}, kZaruOrder);
+    auto& moves = c.addComponent<engine::Animator>(
+        AnimatorController::Builder().state("sweep", std::move(sweep)).trigger("throw").build());
+    GameObject& zaru =
+        sprite(world, "zaruCollector", &c.transform(), "zaruFly", {2.6f, 2.6f}, {}, kZaruOrder);
     AnimationClip pick("pick", 0.3f);
     pick.scale({{0, {1, 1, 1}}, {0.5f, {1.2f, 1.2f, 1}}, {1, {1, 1, 1}}});
     auto& zaruMoves = zaru.addComponent<engine::Animator>(AnimatorController::Builder()
-                                                               .state("fly", 1, true)
-                                                               .state("pick", std::move(pick))
-                                                               .transitionFromAny("pick")
-                                                               .onTrigger("pick")
-                                                               .transition("pick", "fly")
-                                                               .atEnd()
-                                                               .build());
+                                                              .state("fly", 1, true)
+                                                              .state("pick", std::move(pick))
+                                                              .transitionFromAny("pick")
+                                                              .onTrigger("pick")
+                                                              .transition("pick", "fly")
+                                                              .atEnd()
+                                                              .build());
     auto& picker = c.addComponent<autoPickCoins>();
     picker.collectorAnimator = &moves;
     picker.zaruAnimator = &zaruMoves;
@@ -208,8 +210,8 @@ void buildWalkReal(World& world) {
     AnimationClip glow("glow", 3, true);
     glow.alpha({{0, 0.4f}, {0.5f, 1}, {1, 0.4f}});
     walk.sunRaysAnimator = &rays.addComponent<engine::Animator>(walkAndStop(std::move(glow)));
-    GameObject& prints = sprite(world, "walkParticles", nullptr, "Walk/pawPrints", {1.4f, 1.4f}, {-3.6f, -6.4f, 0},
-                                kLandOrder + 2);
+    GameObject& prints = sprite(world, "walkParticles", nullptr, "Walk/pawPrints", {1.4f, 1.4f},
+                                {-3.6f, -6.4f, 0}, kLandOrder + 2);
     prints.setActive(false);
     walk.particles = &prints;
 
@@ -226,7 +228,8 @@ void buildWalkReal(World& world) {
     GameObject& ribbonEnd = world.createObject("endPositionLerpRib");
     ribbonEnd.transform().setPosition(kRibbonEnd);
     walk.endPositionLerpRib = &ribbonEnd;
-    GameObject& hand = sprite(world, "helpHandCoin", &logic.transform(), "hand", {1.4f, 1.4f}, {}, kZaruOrder);
+    GameObject& hand =
+        sprite(world, "helpHandCoin", &logic.transform(), "hand", {1.4f, 1.4f}, {}, kZaruOrder);
     hand.setActive(false);
     walk.helpHandCoin = &hand;
     collector(world, walk);

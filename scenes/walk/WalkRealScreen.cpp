@@ -65,12 +65,13 @@ engine::Text& line(World& world, std::string name, Transform& parent, Vector2 at
 }
 
 // A window over the walk with its text and an OK that closes it.
-GameObject& notice(World& world, std::string name, Transform& parent, std::string text, Vector2 size = kNoticeSize) {
+GameObject& notice(World& world, std::string name, Transform& parent, std::string text,
+                   Vector2 size = kNoticeSize) {
     GameObject& w = ui::framed(world, std::move(name), parent, size, {}, "windowNotice");
     line(world, "noticeTxt", w.transform(), {0, 30}).setText(std::move(text));
-    captioned(world, "okBtn", w.transform(), {0, -size.y / 2 + 70}, "OK", "btnYes").onClick().addListener(w, [&w] {
-        w.setActive(false);
-    });
+    captioned(world, "okBtn", w.transform(), {0, -size.y / 2 + 70}, "OK", "btnYes")
+        .onClick()
+        .addListener(w, [&w] { w.setActive(false); });
     w.setActive(false);
     return w;
 }
@@ -99,22 +100,25 @@ std::shared_ptr<const AnimatorController> asideWhileWalking() {
 }
 
 void topBar(World& world, Transform& c, RealWalkLogic& walk) {
-    walk.timeWalking = &ui::outlined(ui::label(world, "timeWalking", c, {300, 110}, {0, 560}, ui::kWhiteColor, 64));
+    walk.timeWalking =
+        &ui::outlined(ui::label(world, "timeWalking", c, {300, 110}, {0, 560}, ui::kWhiteColor, 64));
     walk.timeWalking->setText(RealWalkLogic::timeText(0));
     ui::withPicture(ui::box(world, "intervalIcon", c, {80, 80}, {-300, 570}), "Walk/ribbon");
     walk.intervalRibbText =
         &ui::outlined(ui::label(world, "intervalRibbText", c, {110, 100}, {-215, 560}, ui::kWhiteColor, 28));
     walk.intervalRibbText->setText("0\nmin");
     ui::withPicture(ui::box(world, "coinIcon", c, {70, 70}, {215, 565}), "Items/coin2");
-    walk.textCoins = &ui::outlined(ui::label(world, "textCoins", c, {110, 80}, {295, 565}, ui::kWhiteColor, 40));
+    walk.textCoins =
+        &ui::outlined(ui::label(world, "textCoins", c, {110, 80}, {295, 565}, ui::kWhiteColor, 40));
 }
 
 void zaruOffer(World& world, Transform& c, RealWalkLogic& walk) {
     GameObject& offer = ui::box(world, "zaruAdd", c, {260, 330}, {210, 280});
     offer.addComponent<engine::Animator>(asideWhileWalking());
     ui::withPicture(ui::box(world, "zaruOffer", offer.transform(), {180, 180}, {0, 60}), "zaru");
-    engine::Button& watch = ui::pictogramButton(world, "zaruWatchAdButton", offer.transform(), {250, 84}, {0, -90},
-                                                ui::kPurpleColor, homeCaption("Watch an ad"), "btnWatchAd", 22);
+    engine::Button& watch =
+        ui::pictogramButton(world, "zaruWatchAdButton", offer.transform(), {250, 84}, {0, -90},
+                            ui::kPurpleColor, homeCaption("Watch an ad"), "btnWatchAd", 22);
     auto& ask = watch.gameObject().addComponent<watcRewardedAddCupGame>();
     watch.onClick().addListener(ask, [&ask] { ask.callToWatchRewardedAdCupGame(); });
     GameObject& listenerObject = world.createObject("AdsNetworkListenerCup");
@@ -134,23 +138,26 @@ void zaruOffer(World& world, Transform& c, RealWalkLogic& walk) {
 
 void party(World& world, Transform& c, RealWalkLogic& walk) {
     GameObject& banner = ui::framed(world, "partyBanner", c, {600, 90}, {0, 455}, "windowNotice");
-    line(world, "partyBannerTxt", banner.transform(), {}, 26).setText(homeCaption("Walk party! Every coin counts twice"));
+    line(world, "partyBannerTxt", banner.transform(), {}, 26)
+        .setText(homeCaption("Walk party! Every coin counts twice"));
     banner.setActive(false);
     walk.partyBanner = &banner;
     walk.partyEndNotice = &notice(world, "partyEndNotice", c, homeCaption("The walk party is over"));
     GameObject& ask = notice(world, "partyCancelConfirm", c, homeCaption("Leave the walk party?"));
     ask.transform().find("okBtn")->gameObject().setActive(false);
-    captioned(world, "leavePartyYes", ask.transform(), {-150, -60}, "Yes", "btnYes").onClick().addListener(walk, [&walk] {
-        walk.goBackToMainActivitiyNow();
-    });
-    captioned(world, "leavePartyNo", ask.transform(), {150, -60}, "Cancel", "btnClose").onClick().addListener(ask, [&ask] {
-        ask.setActive(false);
-    });
+    captioned(world, "leavePartyYes", ask.transform(), {-150, -60}, "Yes", "btnYes")
+        .onClick()
+        .addListener(walk, [&walk] { walk.goBackToMainActivitiyNow(); });
+    captioned(world, "leavePartyNo", ask.transform(), {150, -60}, "Cancel", "btnClose")
+        .onClick()
+        .addListener(ask, [&ask] { ask.setActive(false); });
     walk.partyCancelConfirm = &ask;
 
     GameObject& doubled = ui::box(world, "doubleCoinsNotice", c, {360, 90}, {0, 380});
-    ui::withPicture(ui::box(world, "doubleCoinsIcon", doubled.transform(), {70, 70}, {-140, 0}), "Items/coin2");
-    ui::outlined(ui::label(world, "doubleCoinsTxt", doubled.transform(), {260, 80}, {40, 0}, ui::kWhiteColor, 34))
+    ui::withPicture(ui::box(world, "doubleCoinsIcon", doubled.transform(), {70, 70}, {-140, 0}),
+                    "Items/coin2");
+    ui::outlined(
+        ui::label(world, "doubleCoinsTxt", doubled.transform(), {260, 80}, {40, 0}, ui::kWhiteColor, 34))
         .setText(homeCaption("Double coins!"));
     fadesAway(doubled);
     doubled.setActive(false);
@@ -179,10 +186,12 @@ void partyList(World& world, Transform& c, RealWalkLogic& walk) {
     list.socialAspectLogicS = &social;
     list.parentMember = &ui::box(world, "parentMember", holder.transform(), {240, 500});
     list.partyMemberTemplate = [&social](World& w, Transform* parent) -> GameObject& {
-        GameObject& row = ui::withPicture(ui::box(w, "partyMemberTemplate", *parent, {36, 14}), "textBacking");
+        GameObject& row =
+            ui::withPicture(ui::box(w, "partyMemberTemplate", *parent, {36, 14}), "textBacking");
         auto& info = row.addComponent<giftInfoLogic>();
         info.socialAspectLogicS = &social;
-        info.playerNameText = &ui::shrinkToFit(ui::label(w, "playerNameText", row.transform(), {34, 12}, {}, ui::kInkColor, 6), 3);
+        info.playerNameText = &ui::shrinkToFit(
+            ui::label(w, "playerNameText", row.transform(), {34, 12}, {}, ui::kInkColor, 6), 3);
         return row;
     };
     social.showPartyMembersS = &holder;
@@ -192,11 +201,13 @@ void firstWalkHint(World& world, Transform& c, RealWalkLogic& walk) {
     GameObject& hint = ui::framed(world, "firstWalkHint", c, kWindowSize, {0, 60}, "windowNotice");
     walk.firstWalkHintText = &ui::shrinkToFit(
         ui::label(world, "firstWalkHintTxt", hint.transform(), {560, 300}, {0, 50}, ui::kInkColor, 28), 16);
-    captioned(world, "closeHintButton", hint.transform(), {0, -190}, "OK", "btnYes").onClick().addListener(walk, [&walk, &hint] {
-        walk.setHaveDoneOnce();
-        walk.onTutorialCloseCheckIfDiscipline();
-        hint.setActive(false);
-    });
+    captioned(world, "closeHintButton", hint.transform(), {0, -190}, "OK", "btnYes")
+        .onClick()
+        .addListener(walk, [&walk, &hint] {
+            walk.setHaveDoneOnce();
+            walk.onTutorialCloseCheckIfDiscipline();
+            hint.setActive(false);
+        });
     hint.setActive(false);
     walk.firstWalkHint = &hint;
 }
@@ -213,12 +224,13 @@ void pocketMode(World& world, Transform& c, engine::Button& open) {
     pocket.timesToClick = 5;
     pocket.deleteClickTime = 2;
     pocket.disablePocketGameObj = &cover;
-    cover.addComponent<engine::Button>().onClick().addListener(pocket, [&pocket] { pocket.onClickPocketBtn(); });
+    cover.addComponent<engine::Button>().onClick().addListener(pocket,
+                                                               [&pocket] { pocket.onClickPocketBtn(); });
     cover.setActive(false);
     // Over the cover, so each tap's count shows.
     GameObject& count = ui::box(world, "showClickCount", c, {560, 120}, {0, -200});
-    pocket.showClickCountText = &ui::outlined(ui::label(world, "clickCountTxt", count.transform(), {560, 120}, {},
-                                                        ui::kWhiteColor, 30));
+    pocket.showClickCountText = &ui::outlined(
+        ui::label(world, "clickCountTxt", count.transform(), {560, 120}, {}, ui::kWhiteColor, 30));
     fadesAway(count);
     count.setActive(false);
     pocket.showClickCount = &count;
@@ -232,9 +244,9 @@ void summary(World& world, Transform& c, RealWalkLogic& walk, engine::Button& op
     info.mainText = &line(world, "mainText", panel.transform(), {0, 120});
     info.todayText = &line(world, "todayText", panel.transform(), {0, 10});
     info.todayTextCallories = &line(world, "todayTextCallories", panel.transform(), {0, -70});
-    captioned(world, "closeInfoButton", panel.transform(), {0, -170}, "Close", "btnClose").onClick().addListener(panel, [&panel] {
-        panel.setActive(false);
-    });
+    captioned(world, "closeInfoButton", panel.transform(), {0, -170}, "Close", "btnClose")
+        .onClick()
+        .addListener(panel, [&panel] { panel.setActive(false); });
     panel.setActive(false);
     open.onClick().addListener(panel, [&panel] { panel.setActive(true); });
 }
@@ -260,12 +272,14 @@ void buildWalkScreen(World& world, RealWalkLogic& walk, walkVideoLogic& video) {
 
     engine::Button& back = captioned(world, "backButton", c, {-240, kButtonsY}, "Back", "btnBack");
     back.onClick().addListener(walk, [&walk] { walk.goBackToMainActivitiy(); });
-    engine::Button& pocket = captioned(world, "pocketButton", c, {0, kButtonsY}, "Pocket mode", "Walk/btnPocket");
+    engine::Button& pocket =
+        captioned(world, "pocketButton", c, {0, kButtonsY}, "Pocket mode", "Walk/btnPocket");
     engine::Button& info = captioned(world, "infoButton", c, {240, kButtonsY}, "Summary", "Walk/btnInfo");
 
     GameObject& popups = ui::canvas(world, "OverDogCanvasHolder", kPopupOrder);
     popups.getComponent<engine::CanvasScaler>()->setReferenceResolution(kPortrait);
-    ui::popupHolder(world, std::string(RealWalkLogic::xpCanvas), popups.transform(), kXpPopupAt, 85, kXpPopupSize);
+    ui::popupHolder(world, std::string(RealWalkLogic::xpCanvas), popups.transform(), kXpPopupAt, 85,
+                    kXpPopupSize);
     Transform& p = popups.transform();
     firstWalkHint(world, p, walk);
     summary(world, p, walk, info);

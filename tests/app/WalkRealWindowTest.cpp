@@ -31,8 +31,8 @@ TEST_F(WalkRealWindow, TheWalkKeyMakesThePetWalkInPortraitWithCoinsARibbonAndZar
                              "at 87.3 dump\n";
     const auto shot = temp.path() / "walk.png";
     const Outcome o = run({"--data-dir", data.string(), "--script", script.string(), "--seconds", "87.4",
-                           "--draw-from", "84", "--seed", "1", "--screenshot", shot.string(), "--dump-state",
-                           "--log-level", "off"});
+                           "--draw-from", "84", "--seed", "1", "--clock", "2026-12-29T10:00:00Z",
+                           "--screenshot", shot.string(), "--dump-state", "--log-level", "off"});
     ASSERT_EQ(o.code, 0) << o.err;
     const std::vector<nlohmann::ordered_json> dumps = dumpsIn(o.out);
     ASSERT_EQ(dumps.size(), 2u);
@@ -41,7 +41,8 @@ TEST_F(WalkRealWindow, TheWalkKeyMakesThePetWalkInPortraitWithCoinsARibbonAndZar
     EXPECT_EQ(walk["screen"], nlohmann::json::array({405, 720})) << "standing up";
     for (const char* shown : {"Background_Player", "coinWalk(Clone)", "ribbonWalk(Clone)", "zaruAdd"})
         EXPECT_TRUE(shownInDump(walk["objects"], shown)) << shown;
-    EXPECT_NE(shownText(walk["objects"], "timeWalking"), "00:00") << "walking, the ribbon says nearly a minute";
+    EXPECT_NE(shownText(walk["objects"], "timeWalking"), "00:00")
+        << "walking, the ribbon says nearly a minute";
     EXPECT_EQ(walk["labelledPanels"], nlohmann::json::array()) << walk["labelledPanels"].dump();
     EXPECT_EQ(layoutFindings(walk), "");
     EXPECT_TRUE(std::filesystem::exists(shot));

@@ -18,13 +18,16 @@ constexpr std::int64_t kMinute = 60'000;
 // The walk's script with the recordings of this source tree; `more` after it.
 std::string walkScript(const std::string& more) {
     std::string script = testScript("game/vehicle/scripts/real_walk.script");
-    const std::string relative = " assets/steps/", absolute = " " + std::string(PAW_SOURCE_ASSETS) + "/steps/";
+    const std::string relative = " assets/steps/",
+                      absolute = " " + std::string(PAW_SOURCE_ASSETS) + "/steps/";
     for (size_t at = script.find(relative); at != std::string::npos; at = script.find(relative, at))
         script.replace(at, relative.size(), absolute);
     return script + more;
 }
 
-int coinsIn(ScriptedRun& run) { return run.saveFile().loadInt(keys::coins); }
+int coinsIn(ScriptedRun& run) {
+    return run.saveFile().loadInt(keys::coins);
+}
 
 // A player past the gate and the tutorial.
 struct Walker {
@@ -78,7 +81,8 @@ TEST_P(RealWalkLayout, EveryScreenOfTheWalkPassesTheLayoutCheckStandingUp) {
     const struct {
         const char* shown;
         double at;
-    } screens[] = {{"firstWalkHint", 39.2}, {"coinWalk(Clone)", 120.2}, {"infoWalkShow", 123.2}, {"pocketCover", 126.2}};
+    } screens[] = {
+        {"firstWalkHint", 39.2}, {"coinWalk(Clone)", 120.2}, {"infoWalkShow", 123.2}, {"pocketCover", 126.2}};
     for (const auto& screen : screens) {
         SCOPED_TRACE(screen.shown);
         const auto dump = walk.run.runUntil(screen.at);

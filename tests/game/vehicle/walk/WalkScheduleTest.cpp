@@ -11,7 +11,7 @@ TEST(WalkClock, TheTimeTextRoundsUpToTheSecondAndShowsTheTenthsBelowIt) {
     const struct {
         float seconds;
         const char* text;
-    } cases[] = {{5.0f, "05:00"}, {5.25f, "06:20"}, {12.3f, "13:30"}, {125.0f, "125:00"},
+    } cases[] = {{5.0f, "05:00"},  {5.25f, "06:20"}, {12.3f, "13:30"}, {125.0f, "125:00"},
                  {9.96f, "10:00"}, {9.0f, "09:00"},  {0.5f, "01:50"}};
     for (const auto& c : cases)
         EXPECT_EQ(RealWalkLogic::timeText(c.seconds), c.text) << c.seconds;
@@ -83,7 +83,8 @@ TEST_F(WalkSchedule, EachIntervalWalkedIsAMinuteWithItsRibbonWhichFliesToItsPlac
     walk->intervalSfx = &made("intervalSfx");
     walk->intervalSfx->setActive(false);
     walkedSoFar(57.5f);
-    EXPECT_EQ(walk->TimeCheckGeneratorTrans->transform().childCount(), 1) << "made 3 s before the interval ends";
+    EXPECT_EQ(walk->TimeCheckGeneratorTrans->transform().childCount(), 1)
+        << "made 3 s before the interval ends";
     EXPECT_EQ(walk->minutesWalked, 0);
     game.advance(3);
     EXPECT_EQ(walk->minutesWalked, 1);

@@ -32,7 +32,8 @@ struct WalkScreen : StartupFixture {
         engine::Screen::setOrientation(engine::ScreenOrientation::Portrait);
         manager().goToRealWalkFromMain();
         landIn(sceneNames::WalkReal);
-        ASSERT_TRUE(inScene(sceneNames::WalkReal)) << world().activeSceneName() << " overlay " << overlay().activeSelf();
+        ASSERT_TRUE(inScene(sceneNames::WalkReal))
+            << world().activeSceneName() << " overlay " << overlay().activeSelf();
     }
     RealWalkLogic& walk() { return *world().findObjectOfType<RealWalkLogic>(); }
     walkVideoLogic& video() { return *walk().walkVidLogic; }
@@ -71,7 +72,8 @@ TEST_F(WalkScreen, AMissingSecondBreedVideoShowsTheVideoErrorAndTheWalkGoesOn) {
     ReturnInfo::getBreed = breeds::shibaInu;
     enterWalk();
     runUntil([this] { return shown("videoError_NOFF"); }, 3);
-    EXPECT_EQ(text("/OverDogCanvasHolder/videoError_NOFF/noticeTxt").rfind("It seems like your doggo", 0), 0u);
+    EXPECT_EQ(text("/OverDogCanvasHolder/videoError_NOFF/noticeTxt").rfind("It seems like your doggo", 0),
+              0u);
     walk().cancelInvoke("hasChangedPosition");
     walk().onWalk();
     game.advance(2);
@@ -131,7 +133,8 @@ TEST_F(WalkScreen, TheSummaryAddsThisWalkToTheSavedMinutesAndCountsTheCalories) 
         int savedToday, walked;
         const char* today;
         const char* calories;
-    } cases[] = {{2, 0, "Walked today: 2min", "11 calories"}, {0, 0, "Walked today: 0min", "0 calories"},
+    } cases[] = {{2, 0, "Walked today: 2min", "11 calories"},
+                 {0, 0, "Walked today: 0min", "0 calories"},
                  {1, 2, "Walked today: 3min", "17 calories"}};
     game.saveFile().saveInt(keys::metersAllTime, 40);
     enterWalk();
