@@ -109,3 +109,35 @@ TEST_F(WalkSchedule, AnHourWalkedWithoutTouchingKeepsOnlyTheFallingPickups) {
 
 } // namespace
 } // namespace paw::test
+
+namespace paw::test {
+namespace {
+
+TEST_F(WalkSchedule, UntilACoinIsTakenAHandPointsAtEachNewPickupForThreeSeconds) {
+    engine::GameObject& hand = made("helpHandCoin");
+    hand.setActive(false);
+    walk->helpHandCoin = &hand;
+    // Hanging where it was made, so only the timer takes the hand away.
+    walk->CoinTempl = pickup(RealWalkLogic::coinTag, 0);
+    const struct {
+        int pickedBefore;
+        bool takenThisWalk;
+        bool pointed;
+    } cases[] = {{0, false, true}, {1, false, false}, {0, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pickedBefore * 10 + c.takenThisWalk);
+        walk->pickedUpCoins = c.pickedBefore;
+        walk->hasPickedUpCoin = c.takenThisWalk;
+        walk->generateAcoin();
+        ASSERT_EQ(hand.activeSelf(), c.pointed);
+        if (!c.pointed) continue;
+        EXPECT_EQ(&hand.transform().parent()->gameObject(),
+                  &walk->CoinGeneratorTrans->transform().children().back()->gameObject());
+        game.advance(RealWalkLogic::handOnPickup + 0.1);
+        EXPECT_FALSE(hand.activeSelf());
+        EXPECT_EQ(hand.transform().parent(), &walk->transform()) << "back with the walk";
+    }
+}
+
+} // namespace
+} // namespace paw::test

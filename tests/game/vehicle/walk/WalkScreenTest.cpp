@@ -105,6 +105,24 @@ TEST_F(WalkScreen, ZarusOfferBringsTheCollectorWhichLeavesAfterNinetyContactsTak
     EXPECT_EQ(text("/Main_Canvas/zaruHasLeft_NOFF/noticeTxt"), "Zaru has left the party :)\n(1 Ad = 5 min)");
 }
 
+TEST_F(WalkScreen, TakenPickupsLandOnThePileWhichKeepsTheLatestOnes) {
+    enterWalk();
+    walk().cancelInvoke("hasChangedPosition");
+    engine::Transform& falling = walk().CoinGeneratorTrans->transform();
+    for (int i = 0; i < 30; ++i) {
+        walk().generateAcoin();
+        game.frame();
+        falling.children().back()->gameObject().getComponent<coinOnTouchWalkR>()->callOnAutoPicker();
+    }
+    game.advance(2);
+    EXPECT_EQ(walk().coinsGot, 30);
+    EXPECT_EQ(falling.childCount(), 0u) << "none falling";
+    size_t onPile = 0;
+    for (engine::Transform* coin : world().find("coinPile")->transform().children())
+        onPile += !coin->gameObject().isDestroyed();
+    EXPECT_EQ(onPile, coinOnTouchWalkR::pileKept);
+}
+
 TEST_F(WalkScreen, ThePocketCoverGoesOnlyWithQuickTaps) {
     enterWalk();
     game.tap("closeHintButton");
