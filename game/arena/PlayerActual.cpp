@@ -13,6 +13,7 @@
 #include "game/arena/ManuUIlogic.hpp"
 #include "game/arena/cameraMainPlayer.hpp"
 #include "game/arena/stateGet.hpp"
+#include "game/core/effects/ClipNames.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
@@ -98,10 +99,10 @@ void PlayerActual::onEnable() {
 
 void PlayerActual::start() {
     if (auto* animator = getComponent<engine::Animator>()) animator->setKeepStateOnDisable(true);
-    openMouthClip = platform::AudioSourceComponent::loadClip("openMouth");
-    eatClip = platform::AudioSourceComponent::loadClip("eatMouth");
-    jumpClip = platform::AudioSourceComponent::loadClip("jumpCar");
-    refusedJumpClip = platform::AudioSourceComponent::loadClip("farty");
+    openMouthClip = platform::AudioSourceComponent::loadClip(sfx::openMouth);
+    eatClip = platform::AudioSourceComponent::loadClip(sfx::eatMouth);
+    jumpClip = platform::AudioSourceComponent::loadClip(sfx::jumpCar);
+    refusedJumpClip = platform::AudioSourceComponent::loadClip(sfx::farty);
     if (GameLogicMultiplayer* r = round()) maxGrowthValue = r->maxGrowthValue;
     if (ReturnInfo* hub = ReturnInfo::Instance()) xpAmount = hub->getXpBalance(kQuibboScene, 0, false, 0, 0);
 }

@@ -13,6 +13,7 @@
 #include "game/arena/cameraMainPlayer.hpp"
 #include "game/arena/parachuteLogicS.hpp"
 #include "game/arena/stateGet.hpp"
+#include "game/core/effects/ClipNames.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
 #include "scenes/arena/QuibboParts.hpp"
 
@@ -82,9 +83,9 @@ void buildCreature(World& world, ArenaWiring& wiring) {
     auto& player = creature.addComponent<PlayerActual>();
     player.cameraMain = wiring.camera;
     player.menu = wiring.menu;
-    player.bodySource = &platform::AudioSourceComponent::addTo(creature, "crateHit");
-    player.eatSource = &platform::AudioSourceComponent::addTo(creature, "eatMouth");
-    player.mouthSource = &platform::AudioSourceComponent::addTo(creature, "openMouth", true);
+    player.bodySource = &platform::AudioSourceComponent::addTo(creature, sfx::crateHit);
+    player.eatSource = &platform::AudioSourceComponent::addTo(creature, sfx::eatMouth);
+    player.mouthSource = &platform::AudioSourceComponent::addTo(creature, sfx::openMouth, true);
     player.shieldFab = shieldLook;
     player.crownBackupFab = crownLook;
     wiring.player = &player;

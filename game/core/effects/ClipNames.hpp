@@ -66,6 +66,10 @@ inline constexpr std::string_view unlocksfx = "unlocksfx";
 inline constexpr std::string_view upgradeSkateSfx = "upgradeSkateSfx";
 // The real walk's steps, looped while the player walks.
 inline constexpr std::string_view walkSteps = "walkSteps";
+// The arena ball's mouth opening, its eating and its jump.
+inline constexpr std::string_view openMouth = "openMouth";
+inline constexpr std::string_view eatMouth = "eatMouth";
+inline constexpr std::string_view jumpCar = "jumpCar";
 // The vehicles' engines, under "CARS/".
 inline constexpr std::string_view CARS_oneStart = "CARS/oneStart";
 inline constexpr std::string_view CARS_oneEnd = "CARS/oneEnd";
