@@ -1,0 +1,60 @@
+#include "tests/app/WindowPlaces.hpp"
+#include "tests/platform/window/SoftwareRendering.hpp"
+#include "tests/support/ScopedEnv.hpp"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace paw::test {
+namespace {
+
+// Whether the object of that name shows on the screen and takes touches there.
+bool pressable(const nlohmann::ordered_json& dump, const char* name) {
+    const nlohmann::ordered_json* o = shownObject(dump["objects"], name);
+    return o && o->value("takesTouches", false) && o->value("drawn", false);
+}
+
+std::string spriteOf(const nlohmann::ordered_json& dump, const char* name) {
+    const nlohmann::ordered_json* o = shownObject(dump["objects"], name);
+    return o ? o->value("sprite", "") : "";
+}
+
+struct SocialPagesWindowCheck : ::testing::TestWithParam<ScreenShape> {};
+
+// In German, in the living room: the three social-page buttons beside their toggle, slid away and
+// back, then the free-items window one of them opens.
+TEST_P(SocialPagesWindowCheck, ThePagesSlideAwayAndBackAndOneOpensTheFreeItemsWindow) {
+    if (!windowRunsHere()) GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
+    useSoftwareRendering();
+    ScopedEnv lang("LANG", "de_DE.UTF-8");
+    Walk walk{19.9, "", {}};
+    walk.look("instagramNOFF");
+    walk.tap("closeBtnInsty", "closeBtnInsty");
+    walk.tap("closeBtnInsty", "catoB");
+    walk.tap("catoA", "LetsGetSocial_NOFF");
+    const auto dumps =
+        playInWindow(walk, {"--window-size", fmt::format("{}x{}", GetParam().width, GetParam().height)});
+    ASSERT_EQ(dumps.size(), 5u);
+    const char* pages[] = {"instagramNOFF", "catoA", "catoB"};
+    for (const char* page : pages) {
+        SCOPED_TRACE(page);
+        EXPECT_TRUE(pressable(dumps[0], page));
+        EXPECT_FALSE(pressable(dumps[1], page)) << "slid away";
+        EXPECT_TRUE(pressable(dumps[2], page)) << "back";
+    }
+    EXPECT_EQ(spriteOf(dumps[1], "closeBtnInsty"), "icon_star");
+    EXPECT_EQ(spriteOf(dumps[2], "closeBtnInsty"), "closebtn");
+    const auto& window = dumps[3]["objects"];
+    EXPECT_EQ(shownText(window, "TitleText"), "Gewinne Gratis-Gegenstände!");
+    EXPECT_EQ(shownText(window, "contentText"), "POO POO HAS BEEN MADE :(");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SocialPagesWindowCheck, ::testing::Values(kDesktop, kTablet, kPhone),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace paw::test
