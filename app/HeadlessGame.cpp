@@ -9,6 +9,8 @@
 #include "game/cloud/GiftItems.hpp"
 #include "game/talk/TalkKeyphrases.hpp"
 #include "platform/device/DesktopDeviceInfo.hpp"
+#include "platform/device/DesktopMotion.hpp"
+#include "platform/device/HeadlessMotion.hpp"
 #include "platform/notifications/DesktopNotifications.hpp"
 #include "platform/notifications/DesktopPermissions.hpp"
 #include "platform/device/Device.hpp"
@@ -59,6 +61,8 @@ std::optional<engine::Vector2> screenPixel(std::string_view s) {
     return engine::Vector2{*x, height - *y};
 }
 
+// The recorded walk the desktop device walks while its walk key is held.
+constexpr std::string_view kWalkRecording = "steps/walk.steps";
 // The intro test card's length, for its clock-driven stand-in.
 constexpr double kIntroSeconds = 15;
 // Where the consent form's answer is kept, beside the save.
@@ -140,6 +144,7 @@ HeadlessGame::HeadlessGame(const Config& config) {
         notifications_ = &setService(device_->notifications,
                                      std::make_unique<platform::HeadlessNotifications>(*device_->database));
     setAds(config);
+    setMotion(config);
     postToMain_ = [this](std::function<void()> action) {
         if (world_) world_->mainThread().enqueue(std::move(action));
     };
@@ -196,6 +201,43 @@ void HeadlessGame::setAds(const Config& config) {
     consent_->setScriptedAccept(config.consentAccept);
 }
 
+void HeadlessGame::setMotion(const Config& config) {
+    if (config.desktopDevice) {
+        std::string error;
+        std::optional<platform::StepRecording> walk =
+            platform::StepRecording::load(device_->folder.assets() / kWalkRecording, error);
+        if (!walk) spdlog::warn("HeadlessGame.setMotion: no walk for the walk key: {}", error);
+        device_->motion = std::make_unique<platform::DesktopMotion>(
+            std::move(walk), [this] { return world_ && world_->input().getKey(platform::DesktopMotion::walkKey); },
+            [this] {
+                if (!world_) return 0;
+                const engine::Input& input = world_->input();
+                return int{input.getKey(platform::DesktopMotion::tiltRightKey)} -
+                       int{input.getKey(platform::DesktopMotion::tiltLeftKey)};
+            });
+    } else {
+        device_->motion = std::make_unique<platform::HeadlessMotion>();
+    }
+    if (config.steps) playSteps(*config.steps);
+}
+
+bool HeadlessGame::playSteps(const std::filesystem::path& file) {
+    std::string error;
+    std::optional<platform::StepRecording> steps = platform::StepRecording::load(file, error);
+    if (!steps) {
+        spdlog::error("HeadlessGame.playSteps: {}", error);
+        return false;
+    }
+    device_->motion->play(std::move(steps));
+    return true;
+}
+
+void HeadlessGame::feedMotion(double seconds) {
+    engine::Input& input = world_->input();
+    input.setAcceleration(device_->motion->advance(seconds));
+    input.setHasAccelerometer(device_->motion->hasAccelerometer());
+}
+
 void HeadlessGame::setAdScreen(platform::AdScreen& screen) {
     adsOne_->setScreen(screen);
     adsTwo_->setScreen(screen);
@@ -231,7 +273,18 @@ void HeadlessGame::frame() {
         world_->input().push(std::move(input_.front()));
         input_.pop_front();
     }
+    feedMotion(kFrameSeconds);
     world_->tick(kFrameSeconds);
+    applyOrientation();
+}
+
+void HeadlessGame::applyOrientation() {
+    const std::optional<platform::OrientationShape::Size> size = shape_.follow();
+    if (!size) return;
+    if (resizeScreen_)
+        resizeScreen_(size->width, size->height);
+    else
+        engine::Screen::setSize(size->width, size->height);
 }
 
 std::optional<engine::Vector2> HeadlessGame::pressPoint(std::string_view operation,

@@ -3,9 +3,11 @@
 #include "engine/objects/Input.hpp"
 #include "platform/ads/AdService.hpp"
 #include "platform/cloud/Cloud.hpp"
+#include "platform/device/OrientationShape.hpp"
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -83,6 +85,9 @@ public:
         std::optional<std::filesystem::path> microphone = std::nullopt;
         // The makers' shortcuts work (see platform::Device::developer).
         bool developer = false;
+        // The accelerometer plays this recording (see platform::StepRecording); none: the desktop
+        // device is held still and walks while its walk key is held, the headless one has none.
+        std::optional<std::filesystem::path> steps = std::nullopt;
     };
 
     explicit HeadlessGame(const Config& config);
@@ -143,10 +148,21 @@ public:
     // A press there kept still for `seconds`, then lifted.
     bool hold(std::string_view nameOrPath, double seconds);
     void pressKey(const std::string& key);
+    // The accelerometer plays the recording in the file from now on; false (and logged) when it
+    // cannot be read.
+    bool playSteps(const std::filesystem::path& file);
+    // The motion sensor's reading after `seconds`, into this frame's input.
+    void feedMotion(double seconds);
+    // Gives the screen the shape of the engine's orientation flag when it turned (see
+    // platform::OrientationShape); after each frame.
+    void applyOrientation();
+    // How the screen takes a new shape: the headless one at once, the window by resizing.
+    void setScreenResizer(std::function<void(int width, int height)> resize) { resizeScreen_ = std::move(resize); }
     void typeText(const std::string& text);
 
 private:
     void setAds(const Config& config);
+    void setMotion(const Config& config);
     // The screen centre of the object, or none (logged under `operation`).
     std::optional<engine::Vector2> pressPoint(std::string_view operation, std::string_view nameOrPath) const;
 
@@ -170,6 +186,8 @@ private:
     // After the device, so it goes first: components may reach the device until they are gone.
     std::unique_ptr<engine::World> world_;
     std::deque<engine::InputEvent> input_;
+    platform::OrientationShape shape_;
+    std::function<void(int, int)> resizeScreen_;
 };
 
 } // namespace paw::app

@@ -61,7 +61,8 @@ HeadlessGame::Config configFrom(const RunOptions& o) {
             .holdCloudCheck = false,
             .scriptedRecognizer = false,
             .microphone = o.microphone,
-            .developer = o.developer};
+            .developer = o.developer,
+            .steps = o.steps};
 }
 } // namespace
 
@@ -173,6 +174,9 @@ void HeadlessRunner::play(const ScriptAction& action) {
         waiting_ = &action;
         waitFrom_ = elapsed();
         checkWait();
+        break;
+    case ScriptAction::Kind::Steps:
+        game_.playSteps(action.argument);
         break;
     }
 }

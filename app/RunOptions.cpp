@@ -109,6 +109,7 @@ const std::vector<ValuedOption>& valuedOptions() {
          }},
         {"--microphone",
          [](RunOptions& o, const std::string& v) { return setPath(o.microphone, "--microphone", v, PathKind::File); }},
+        {"--steps", [](RunOptions& o, const std::string& v) { return setPath(o.steps, "--steps", v, PathKind::File); }},
         {"--ad-outcome",
          [](RunOptions& o, const std::string& v) {
              const auto outcome = platform::parseAdOutcome(v);
@@ -204,7 +205,8 @@ time zone (TZ, else the system's).
                       clock +<duration> (+30s, +90m, +2h, +1d), link <url>, dump (the
                       state dump of that moment, written on exit before --dump-state's),
                       wait <object> <seconds> (the later actions and the run's end wait until
-                      the object is shown, at most that long); blank lines and # comments skipped
+                      the object is shown, at most that long), steps <file> (the accelerometer
+                      plays it from then on, as --steps); blank lines and # comments skipped
   --screenshot FILE   (window) at the end of the run, save its last frame to FILE as a PNG
   --draw-from S       (scripted window run) play the first S seconds undrawn, as fast as headless,
                       then draw: to look at a later part of a long script
@@ -214,6 +216,10 @@ time zone (TZ, else the system's).
                       press of the talk button, on the game's clock; English speech is then heard
                       by the PocketSphinx recogniser (the window otherwise listens to the machine's
                       microphone, the headless run has none)
+  --steps FILE        the accelerometer plays FILE over and over: one reading a line,
+                      "<seconds> <x> <y> <z>" in g (assets/steps/ holds recordings). Without it the
+                      window's phone is held still and walks while the W key is held; headless, the
+                      device has no accelerometer
   --ad-outcome O      how every ad goes: watched (default), closed-early, no-fill, fails-to-open,
                       never-answers, skipped or undetermined (the window lets you close an ad early)
   --consent C         the ad consent form: not-required (default), accept or decline (headless

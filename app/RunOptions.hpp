@@ -34,6 +34,7 @@ struct RunOptions {
     int screenWidth = 1280;
     int screenHeight = 720;
     std::optional<std::filesystem::path> microphone; // a sound file the microphone hears
+    std::optional<std::filesystem::path> steps;      // a recording the accelerometer plays
     std::string logLevel = "info";
     // How every simulated ad goes, and the consent form's region and headless answer.
     platform::AdOutcome adOutcome = platform::AdOutcome::Watched;

@@ -138,6 +138,7 @@ constexpr Verb kVerbs[] = {
     {"offline", ScriptAction::Kind::Offline, Argument::None},
     {"online", ScriptAction::Kind::Online, Argument::None},
     {"wait", ScriptAction::Kind::Wait, Argument::Wait},
+    {"steps", ScriptAction::Kind::Steps, Argument::Required},
 };
 
 // Fills `action` from one non-blank line; returns what is wrong with the line, or "".
@@ -151,7 +152,8 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
         std::find_if(std::begin(kVerbs), std::end(kVerbs), [&](const Verb& v) { return v.name == name; });
     if (verb == std::end(kVerbs))
         return fmt::format(
-            "unknown action '{}' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline, online or wait)",
+            "unknown action '{}' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline, "
+            "online, wait or steps)",
             name);
     action.at = *at;
     action.kind = verb->kind;

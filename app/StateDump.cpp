@@ -9,6 +9,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/Slider.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/ui/VideoSurface.hpp"
@@ -126,6 +127,11 @@ nlohmann::ordered_json dumpObject(const engine::GameObject& o, ScreenFacts& fact
     if (auto* image = o.getComponent<engine::Image>(); image && !image->activeSprite().empty())
         node["sprite"] = image->activeSprite();
     if (auto* video = o.getComponent<engine::VideoSurface>()) node["videoFrame"] = video->shownFrame();
+    // Where a physical piece is in the world, which no screen rectangle says once the camera follows it.
+    if (o.getComponent<engine::Rigidbody2D>()) {
+        const engine::Vector3 at = o.transform().position();
+        node["position"] = {at.x, at.y};
+    }
     // What a moving piece is doing: a mouth talking, a window on its way out.
     if (auto* animator = o.getComponent<engine::Animator>(); animator && o.activeInHierarchy())
         node["animatorState"] = animator->currentStateName();

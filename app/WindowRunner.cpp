@@ -64,6 +64,11 @@ WindowRunner::WindowRunner(std::unique_ptr<platform::SdlWindow> window, const Ru
     runner_.game().device().screenCapture.setCameraPainter(
         [this](const engine::Camera& camera) { return painter_.paintCamera(world(), camera); });
     input_.setViewport(window_->viewport());
+    // The walk turns the window to a phone standing up, and back.
+    runner_.game().setScreenResizer([this](int width, int height) {
+        window_->resize(width, height);
+        input_.setViewport(window_->viewport());
+    });
     // A screenshot shows the given seconds of game time, even if the window loses focus meanwhile.
     input_.setFollowsFocus(!screenshot_);
     // Ads and the consent form show in the window, over the game. A scripted run answers them as
@@ -141,7 +146,9 @@ void WindowRunner::realTimeFrames() {
             game.device().audio->tick(dt);
             game.device().speech->tick(dt);
             if (game.device().recognizer) game.device().recognizer->tick(dt);
+            game.feedMotion(dt);
             world().tick(dt);
+            game.applyOrientation();
             played += dt;
         }
         show();

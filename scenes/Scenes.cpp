@@ -1,5 +1,6 @@
 #include "scenes/Scenes.hpp"
 
+#include "scenes/arena/Quibbo.hpp"
 #include "scenes/breed/BreedChoice.hpp"
 #include "scenes/cup/CupGame.hpp"
 #include "scenes/first/SplashyFirstAsyncB.hpp"
@@ -28,6 +29,7 @@ void registerScenes(engine::World& world) {
     world.registerScene(std::string(sceneNames::CupGame), cup::buildCupGame);
     // The match game
     world.registerScene(std::string(sceneNames::MatchGame), match::buildMatchGame);
+    world.registerScene(std::string(sceneNames::Quibbo), arena::buildQuibbo);
 }
 
 } // namespace paw::scenes

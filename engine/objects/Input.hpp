@@ -54,8 +54,12 @@ public:
     bool getKey(std::string_view key) const;
     const std::string& inputString() const { return inputString_; }
 
+    // The accelerometer's reading in g, device axes (x right, y up, z out of the screen: an upright
+    // phone reads about (0, -1, 0)); zero where there is none.
     Vector3 acceleration() const { return acceleration_; }
     void setAcceleration(Vector3 a) { acceleration_ = a; }
+    bool hasAccelerometer() const { return hasAccelerometer_; }
+    void setHasAccelerometer(bool on) { hasAccelerometer_ = on; }
     Vector3 gyroRotationRate() const { return gyroRate_; }
     void setGyroRotationRate(Vector3 r) { gyroRate_ = r; }
 
@@ -74,6 +78,7 @@ private:
     Vector2 mousePosition_;
     float scroll_ = 0;
     Vector3 acceleration_;
+    bool hasAccelerometer_ = false;
     Vector3 gyroRate_;
     ScreenKeyboard keyboard_;
 };

@@ -24,6 +24,13 @@ public:
     // so a scroll view can move over all of them. Its anchors must then not stretch along the line.
     bool fitsChildren() const { return fitsChildren_; }
     void setFitsChildren(bool on) { fitsChildren_ = on; }
+    // Whether each child takes the room its scale draws it in, keeping its scale; else its size.
+    bool usesChildScale() const { return usesChildScale_; }
+    void setUsesChildScale(bool on) { usesChildScale_ = on; }
+    // Whether children that would pass its inner length start a new line beside the last, lines
+    // `spacing` apart; the alignment places each line and the block of lines.
+    bool wrapsLines() const { return wrapsLines_; }
+    void setWrapsLines(bool on) { wrapsLines_ = on; }
 
     void layout();
     void lateUpdate() override { layout(); }
@@ -37,6 +44,8 @@ private:
     Padding padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     bool fitsChildren_ = false;
+    bool usesChildScale_ = false;
+    bool wrapsLines_ = false;
 };
 
 } // namespace paw::engine

@@ -1,26 +1,115 @@
 #pragma once
 
-#include "engine/objects/StateField.hpp"
 #include "engine/objects/Component.hpp"
+#include "engine/objects/GameObject.hpp"
+#include "engine/objects/Ref.hpp"
+#include "engine/objects/StateField.hpp"
+#include "engine/objects/World.hpp"
+#include "game/arena/gameData.hpp"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
+
+namespace paw::engine {
+class Text;
+}
 
 namespace paw {
 
-// The arena game's round logic.
+class AdsListenerGlobal;
+class ManuUIlogic;
+class PlayerActual;
+class cameraMainPlayer;
+class parachuteLogicS;
+
+// The arena game's round logic: the lobby, the rounds and their end, the ad rewards and the music.
+// One per arena scene.
 class GameLogicMultiplayer : public engine::Component {
 public:
-    // TODO(arena): not built yet
-    // What each game keeps of its own under the class-wide names below.
+    static constexpr std::string_view windHowling = "windHowling";
+    static constexpr std::string_view roundMusic = "movieIntroMonoMix";
+    static constexpr float howlingVolume = 0.6f, musicFade = 1;
+    static constexpr std::string_view onEatenPlacement = "quibbogame_on_eaten";
+    static constexpr float noCameraY = -11;
+    static constexpr float dropHeight = 25;
+    static constexpr int levelCount = 3;
+
+    // Growth steps every creature applies when it eats.
+    static constexpr float growthValueFoodEat = 0.00002f;
+    static constexpr float growthValuePlayerEat = 0.00037f;
+    static constexpr float growthMinusValueRock = 0.05f;
+
     struct PerGame {
         GameLogicMultiplayer* instance = nullptr;
     };
     static inline engine::StateField<&PerGame::instance> instance;
+    static GameLogicMultiplayer* Instance() { return instance; }
+
+    // ---- set in the scene ----
+    engine::Ref<engine::GameObject> paralaxObject, audioListenerCamera, LevelParent, playerBodyMain,
+        playerHolder, foodHolder;
+    engine::Ref<AdsListenerGlobal> adsListenerGlobalS;
+    engine::Prefab level1, level2, level3, parachuteFab;
+    engine::Ref<PlayerActual> playerActualS;
+    engine::Ref<cameraMainPlayer> cameraMain;
+    engine::Ref<engine::Text> grewFromStartUItxt;
+    engine::Ref<ManuUIlogic> menuUiLogicS;
+    float maxGrowthValue = 0.0003f;
+    float growthFactorDefineForAllPlayers = 1;
+    float rockDownsizeForPlayer = 1;
+    float actualSizeGrowthFactor = 1;
+
+    // ---- round state ----
+    bool firstPlay = true;
+    bool mainPlayerPresent = true;
+    int countLevels = 0;
+    float yPosSpawn = 0;
+    float levelWallLeftX = 0, levelWallRightX = 0;
+    int countShowAdd = 0;
+    bool interpolateAds = false;
+    int countInterstitialAds = 0;
+    float playerScoreStart = 0;
+    float sizeOnStart = 0;
+    float addToFabScoreOfRealPlayerDiff = 0;
+    float playerScore = 0;
+    gameData passGameData;
+    float cameraYHolder = noCameraY;
+    engine::Ref<engine::GameObject> currentGameLevel, parachuteMain;
+    int countAllPlayers = 1;
     // The creature's colour last chosen, 0xRRGGBBAA; 0 before any.
-    // TODO(arena): not built yet
     std::uint32_t chosenColor = 0;
+
+    void awake() override;
+    void start() override;
+    void onDestroy() override;
+    void requiredReferences(engine::RequiredReferences& refs) const override;
+
+    void generateMainPlayerOnStart(bool setRealSize);
+    void playGameBtn();
+    void startLevel();
+    void setParachuteToMainPlayer();
+    void onSecondPlayBtnDo();
+    void startLevelNewRoom();
+    void showHideMenuFindNewRoomAndPlayOptions(bool trueFalse);
+    void onPlayGameBtnHideMainMenu();
+    void startMusic();
+    void ensureHowling();
+    void musicOnOffOnClick();
+
+    // End of a round (GameLogicMultiplayerEnd.cpp).
+    void showGameMenuAfterEaten(float delay);
+    void onMainPlayerEaten();
+    void updateHowMuchYouGrew();
+    float getPlayerScoreFromStartGame() const;
+    void sizeChangeCalcPercentage();
+    // The growth of this round in percent: from the weight at its start to the weight now.
+    float growthPercentage() const;
+    void onAdsReward(int reward);
+    void onLostInternetSetStuff();
+    void onPlayAgainstAIclick();
+
     // TODO(arena): not built yet
     void onColorChangeDo(std::uint32_t color) { chosenColor = color; }
     // The player's name in the arena, as the name box confirmed it.
@@ -28,11 +117,31 @@ public:
     std::string playerName;
     // TODO(arena): not built yet
     void changePlayerName(std::string name) { playerName = std::move(name); }
-    // The ad reward last handed over, 0 before any.
+
+    // The board, the population and the spawners.
     // TODO(arena): not built yet
-    int adsReward = 0;
+    void setPlayersYourWeight(float change, float size);
     // TODO(arena): not built yet
-    void onAdsReward(int reward) { adsReward = reward; }
+    void setPlayersYourWeightOnStart() {}
+    // TODO(arena): not built yet
+    bool updateScoreBoardEatenFoodRealPlayer(std::string_view /*name*/) { return false; }
+    // TODO(arena): not built yet
+    bool updateScoreBoardNonEdibleRealPlayer(std::string_view /*name*/) { return false; }
+    // TODO(arena): not built yet
+    bool updateScoreBoardPlayerRealPlayer(std::string_view /*name*/) { return false; }
+    // TODO(arena): not built yet
+    void motivationCount(int /*kind*/) {}
+    // TODO(arena): not built yet
+    void countPlayers(int /*add*/) {}
+    // TODO(arena): not built yet
+    void startSpawners() {}
+    // TODO(arena): not built yet
+    void onMovementSetCoins() {}
+
+private:
+    engine::Prefab levelTemplate(int level) const;
+    void readLevelWalls(engine::GameObject& level);
+    void showText(std::string text, int animation, int sfxShow, int faceColour);
 };
 
 } // namespace paw

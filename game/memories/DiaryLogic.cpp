@@ -11,6 +11,14 @@
 
 namespace paw {
 
+void DiaryLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("Diary", Diary);
+    needs.need("DayText", DayText);
+    needs.need("DiaryText", DiaryText);
+    needs.need("DiaryNameTxt", DiaryNameTxt);
+    needs.need("diaryStrings", diaryStrings);
+}
+
 void DiaryLogic::setStuffOnStart() {
     ReturnInfo* info = ReturnInfo::Instance();
     currentLevel = info ? info->currentLevelGet() : 1;
@@ -19,18 +27,16 @@ void DiaryLogic::setStuffOnStart() {
 }
 
 void DiaryLogic::diaryOnClick() {
-    if (Diary) Diary->setActive(true);
+    Diary->setActive(true);
     nodeClicked = nodeLogic::nodeclicked;
-    if (diaryStrings) {
-        dayText = std::string(diaryStrings->diarytitle(getLanguage)) + "#" + std::to_string(nodeClicked);
-        diaryText = std::string(diaryStrings->diarycontent(breed, getLanguage, nodeClicked)) + "\n\n" +
-                    std::string(tipLabel) + diaryStrings->tipsfordiary(getLanguage, nodeClicked, breed);
-    }
-    if (DayText) DayText->setText(dayText);
-    if (DiaryText) DiaryText->setText(diaryText);
+    dayText = std::string(diaryStrings->diarytitle(getLanguage)) + "#" + std::to_string(nodeClicked);
+    diaryText = std::string(diaryStrings->diarycontent(breed, getLanguage, nodeClicked)) + "\n\n" +
+                std::string(tipLabel) + diaryStrings->tipsfordiary(getLanguage, nodeClicked, breed);
+    DayText->setText(dayText);
+    DiaryText->setText(diaryText);
     ReturnInfo* info = ReturnInfo::Instance();
     LanguageChangeClass* texts = info ? info->languagechangeclass.get() : nullptr;
-    if (DiaryNameTxt && texts)
+    if (texts)
         DiaryNameTxt->setText(std::string(texts->diaryOfName(getLanguage)) + "\n" +
                               info->returnBreedNameForBreed(breed));
     if (rewardsTutorial::runningAt({tutorialOpenStep}))

@@ -32,6 +32,7 @@ public:
     std::string dayText, diaryText;
 
     void start() override { setStuffOnStart(); }
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void setStuffOnStart();
     void diaryOnClick();
 };

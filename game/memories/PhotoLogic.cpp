@@ -41,14 +41,19 @@ std::optional<std::filesystem::path> PhotoLogic::shibaInuPhotoPath(int node) {
     return video.substr(0, video.size() - videoNameLength) + name;
 }
 
+void PhotoLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("textSetTitleMem", textSetTitleMem);
+    needs.need("backMemPhoto", backMemPhoto);
+    needs.need("memoryPhoto", memoryPhoto);
+    needs.need("memoryImage", memoryImage);
+}
+
 void PhotoLogic::showImagePhotoOnClick() {
     setTitleMemoryText();
-    if (backMemPhoto) {
-        backMemPhoto->setActive(true);
-        if (auto* animator = backMemPhoto->getComponent<engine::Animator>()) animator->setTrigger("In");
-    }
-    if (memoryPhoto) memoryPhoto->setActive(true);
-    if (memoryImage) memoryImage->gameObject().setActive(false);
+    backMemPhoto->setActive(true);
+    if (auto* animator = backMemPhoto->getComponent<engine::Animator>()) animator->setTrigger("In");
+    memoryPhoto->setActive(true);
+    memoryImage->gameObject().setActive(false);
     nodeClicked = nodeLogic::nodeclicked;
     if (ReturnInfo::getBreed == breeds::shibaInu)
         setPhotoShibaInu();
@@ -62,7 +67,7 @@ void PhotoLogic::setTitleMemoryText() {
     nodeClicked = nodeLogic::nodeclicked;
     ReturnInfo* info = ReturnInfo::Instance();
     LanguageChangeClass* texts = info ? info->languagechangeclass.get() : nullptr;
-    if (textSetTitleMem && texts)
+    if (texts)
         textSetTitleMem->setText(
             std::string(texts->memorytext(ReturnInfo::getBreed, nodeClicked, info->returnLanguage())));
 }
@@ -86,12 +91,11 @@ void PhotoLogic::setPhotoShibaInu() {
         showPhoto(std::move(*photo));
         return;
     }
-    if (memoryImage) memoryImage->gameObject().setActive(true);
+    memoryImage->gameObject().setActive(true);
 }
 
 void PhotoLogic::showPhoto(platform::Screenshot photo) {
     LoadThis = handleTexture(std::move(photo));
-    if (!memoryImage) return;
     memoryImage->setSprite(LoadThis);
     memoryImage->gameObject().setActive(true);
 }

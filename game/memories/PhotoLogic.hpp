@@ -38,6 +38,7 @@ public:
     // The sprite of the last photo shown; empty before the first.
     std::string LoadThis;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void showImagePhotoOnClick();
     void setTitleMemoryText();
     void setPhotoBorderCollie();

@@ -55,17 +55,31 @@ void popSound(int level) {
 }
 } // namespace
 
+void newLevelCheck::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("stampReachedLevel20", stampReachedLevel20);
+    needs.need("container", container);
+    needs.need("backMemImg", backMemImg);
+    needs.need("confettiSfx", confettiSfx);
+    needs.need("CanvasAnimator", CanvasAnimator);
+    needs.need("dogPosition", dogPosition);
+    needs.need("musicSfX", musicSfX);
+    needs.need("handShowClick", handShowClick);
+    needs.need("finalPrize", finalPrize);
+    for (const engine::Ref<nodeLogic>& level : levels)
+        needs.need("levels", level);
+}
+
 void newLevelCheck::start() {
     ReturnInfo* info = ReturnInfo::Instance();
     const int level = info ? info->currentLevelGet() : 1;
-    if (stampReachedLevel20) stampReachedLevel20->setActive(level >= nodeLogicNewLevel::finalLevel);
+    stampReachedLevel20->setActive(level >= nodeLogicNewLevel::finalLevel);
     if (rewardsTutorial::running()) {
         startTutorialMemoriesA();
         return;
     }
     BetweenScenesSave* carried = BetweenScenesSave::Instance();
     if (!carried || !carried->haveNewMemoryGet()) return;
-    if (musicSfX) musicSfX->stop();
+    musicSfX->stop();
     invokeRepeating(kMusicTimer, 0, kMusicCheckPeriod, [this] { checkIfStopedMusicNewLevel(); });
     invokeRepeating(kHandTimer, 0, kHandPeriod, [this] { clickOnBtn(); });
     invoke("startNewLevelLogic", kCelebrationDelay, [this] { startNewLevelLogic(); });
@@ -84,7 +98,7 @@ void newLevelCheck::startNewLevelLogic() {
         return;
     }
     if (level < 2 || level > nodeCount) return;
-    if (nodeLogic* node = getNodeLogic(level)) node->onNodeClick();
+    getNodeLogic(level)->onNodeClick();
 }
 
 void newLevelCheck::onLevel20showNewPetAndNode() {
@@ -104,7 +118,7 @@ void newLevelCheck::onLevel20showNewPetAndNode() {
 }
 
 void newLevelCheck::onLevelClickFinalDelayed() {
-    if (nodeLogic* last = levels[nodeCount - 1].get()) last->onNodeClick();
+    levels[nodeCount - 1]->onNodeClick();
 }
 
 void newLevelCheck::checkIfStopedMusicNewLevel() {
@@ -113,22 +127,21 @@ void newLevelCheck::checkIfStopedMusicNewLevel() {
     if (musicPlayed_ || (music && music->audioSourceMusic && music->audioSourceMusic->isPlaying())) return;
     musicPlayed_ = true;
     cancelInvoke(kMusicTimer);
-    if (musicSfX) musicSfX->play();
+    musicSfX->play();
 }
 
 void newLevelCheck::clickOnBtn() {
-    if (handShowClick) handShowClick->setActive(true);
+    handShowClick->setActive(true);
 }
 
 void newLevelCheck::delayConfettiOff() {
-    if (confettiSfx) confettiSfx->setActive(false);
+    confettiSfx->setActive(false);
 }
 
 void newLevelCheck::startTutorialMemoriesA() {
-    if (container) container->setEnabled(false);
-    if (backMemImg)
-        if (auto* image = backMemImg->getComponent<engine::Image>()) image->setRaycastTarget(false);
-    if (musicSfX) musicSfX->stop();
+    container->setEnabled(false);
+    if (auto* image = backMemImg->getComponent<engine::Image>()) image->setRaycastTarget(false);
+    musicSfX->stop();
     for (const char* timer : {kMusicTimer, kHandTimer, "startNewLevelLogic"})
         cancelInvoke(timer);
     if (lerpingGlobal* global = lerpingGlobal::Instance()) {
@@ -144,8 +157,8 @@ void newLevelCheck::tutorialMemoriesA() {
         if (StartTutorial* tutorial = StartTutorial::current()) tutorial->onEndTutorialError();
         return;
     }
-    if (CanvasAnimator) CanvasAnimator->setEnabled(true);
-    if (nodeLogic* first = levels[0].get()) moveMarkerTo(&first->gameObject(), 0);
+    CanvasAnimator->setEnabled(true);
+    moveMarkerTo(&levels[0]->gameObject(), 0);
     tutorialStep(kOpeningStep);
     startTutorialMemories();
 }
@@ -153,11 +166,10 @@ void newLevelCheck::tutorialMemoriesA() {
 void newLevelCheck::startTutorialMemories() {
     for (int level = 2; level <= nodeLogicNewLevel::finalLevel; ++level)
         invoke("tutorialNodeOpens", static_cast<float>(level) * kNodeInterval, [this, level] {
-            if (nodeLogic* node = getNodeLogic(level)) node->showAnimationTutorial();
+            getNodeLogic(level)->showAnimationTutorial();
             popSound(level);
             if (level < nodeLogicNewLevel::finalLevel)
-                if (nodeLogic* next = getNodeLogic(level + 1))
-                    moveMarkerTo(&next->gameObject(), nodeLogic::markerRaise);
+                moveMarkerTo(&getNodeLogic(level + 1)->gameObject(), nodeLogic::markerRaise);
             if (level == kStepNode) tutorialStep(kNodesStep);
         });
     invoke("tutorialPrize", kPrizeAt, [this] {
@@ -169,14 +181,12 @@ void newLevelCheck::startTutorialMemories() {
                [this, show] { showPrizePicture(show.picture, show.at == kPrizeShows[0].at); });
     invoke("tutorialPrizeEnds", kBackAt, [this] {
         invoke("delayConfettiOff", kConfettiLinger, [this] { delayConfettiOff(); });
-        if (finalPrize)
-            if (auto* animator = finalPrize->getComponent<engine::Animator>()) animator->setTrigger("loop");
+        if (auto* animator = finalPrize->getComponent<engine::Animator>()) animator->setTrigger("loop");
         goBackToNormal();
     });
 }
 
 void newLevelCheck::showPrizePicture(std::string picture, bool withBravo) {
-    if (!finalPrize) return;
     lerpingGlobal* global = lerpingGlobal::Instance();
     if (global) {
         if (withBravo) global->playOneShotSfx("ftimebravo", kBravoPrizeVolume);
@@ -186,13 +196,10 @@ void newLevelCheck::showPrizePicture(std::string picture, bool withBravo) {
     }
     if (auto* animator = finalPrize->getComponent<engine::Animator>()) animator->setTrigger("newPet");
     invoke("delayPictureChangeTut", delayPictureChangeTut, [this, picture] {
-        if (finalPrize)
-            if (auto* image = finalPrize->getComponent<engine::Image>()) image->setSprite(picture);
-        if (confettiSfx) {
-            // Off and on again, so each new pet gets its own burst.
-            confettiSfx->setActive(false);
-            confettiSfx->setActive(true);
-        }
+        if (auto* image = finalPrize->getComponent<engine::Image>()) image->setSprite(picture);
+        // Off and on again, so each new pet gets its own burst.
+        confettiSfx->setActive(false);
+        confettiSfx->setActive(true);
         if (lerpingGlobal* global = lerpingGlobal::Instance())
             global->zaruScriptGet().zaruAnimySetTrigger("happy");
     });
@@ -203,10 +210,9 @@ void newLevelCheck::goBackToNormal() {
         invoke("tutorialNodeCloses",
                std::max(0.0f, static_cast<float>(nodeLogicNewLevel::finalLevel - level) * kNodeInterval),
                [this, level] {
-                   if (nodeLogic* node = getNodeLogic(level)) node->setImgNodeLocked();
+                   getNodeLogic(level)->setImgNodeLocked();
                    popSound(level);
-                   if (nodeLogic* previous = getNodeLogic(level - 1))
-                       moveMarkerTo(&previous->gameObject(), nodeLogic::markerRaise);
+                   moveMarkerTo(&getNodeLogic(level - 1)->gameObject(), nodeLogic::markerRaise);
                    if (level == kStepNode) tutorialStep(kClosingStep);
                    if (level == kLastStepNode) tutorialStep(kTapStep);
                });
@@ -216,7 +222,7 @@ void newLevelCheck::goBackToNormal() {
 
 void newLevelCheck::moveMarkerTo(engine::GameObject* target, float raise) {
     lerpingGlobal* global = lerpingGlobal::Instance();
-    if (global && dogPosition && target)
+    if (global && target)
         global->goToThisPositionWithWorldOffset(dogPosition.get(), target, 0, raise, kMarkerGlide);
 }
 

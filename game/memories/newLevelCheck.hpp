@@ -41,6 +41,7 @@ public:
     float delayPictureChangeTut = 0.3f;
 
     void start() override;
+    void requiredReferences(engine::RequiredReferences& needs) const override;
 
     // The node of a reached level; any level outside 2 to 19 gives the last node.
     nodeLogic* getNodeLogic(int level) const;

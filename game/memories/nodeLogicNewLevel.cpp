@@ -16,11 +16,22 @@
 
 namespace paw {
 
+void nodeLogicNewLevel::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("dogPosition", dogPosition);
+    needs.need("scenChangeTuk", scenChangeTuk);
+    needs.need("Bravo", Bravo);
+    needs.need("infoPrize", infoPrize);
+    needs.need("infoPrizeText", infoPrizeText);
+    needs.need("finalPrize", finalPrize);
+    needs.need("backMem", backMem);
+    needs.need("choicePopOut", choicePopOut);
+    needs.need("lockedNodeText", lockedNodeText);
+    needs.need("handShowClick", handShowClick);
+}
+
 void nodeLogicNewLevel::start() {
-    if (dogPosition) {
-        if (ReturnInfo::getBreed == breeds::borderCollie) dogPosition->setSprite("pbordercolli");
-        if (ReturnInfo::getBreed == breeds::shibaInu) dogPosition->setSprite("pshibainu");
-    }
+    if (ReturnInfo::getBreed == breeds::borderCollie) dogPosition->setSprite("pbordercolli");
+    if (ReturnInfo::getBreed == breeds::shibaInu) dogPosition->setSprite("pshibainu");
     ReturnInfo* info = ReturnInfo::Instance();
     currentLevel = info ? info->currentLevelGet() : 1;
     getLanguage = info ? info->returnLanguage() : std::string();
@@ -50,25 +61,24 @@ std::string_view nodeLogicNewLevel::finalPrizePictureFor(std::string_view breed)
 
 void nodeLogicNewLevel::setPositionOfScroll() {
     float x = 0;
-    if (!backMem || !scrollXAt(currentLevel, x)) return;
+    if (!scrollXAt(currentLevel, x)) return;
     engine::Vector3 at = backMem->localPosition();
     at.x = x;
     backMem->setLocalPosition(at);
 }
 
 void nodeLogicNewLevel::setfinalPrizePicture() {
-    if (finalPrize) finalPrize->setSprite(std::string(finalPrizePictureFor(ReturnInfo::getBreed)));
+    finalPrize->setSprite(std::string(finalPrizePictureFor(ReturnInfo::getBreed)));
 }
 
 void nodeLogicNewLevel::onNodeClick() {
     nodeclicked = NodeNumber;
     if (NodeNumber >= finalLevel) {
         setfinalPrizePicture();
-        if (Bravo) Bravo->setActive(true);
+        Bravo->setActive(true);
         return;
     }
-    if (choicePopOut)
-        if (auto* box = choicePopOut->getComponent<BoxChoiceOutLogic>()) box->activateOverTime();
+    if (auto* box = choicePopOut->getComponent<BoxChoiceOutLogic>()) box->activateOverTime();
 }
 
 void nodeLogicNewLevel::OnFinalPrizeClickTuk() {
@@ -77,20 +87,19 @@ void nodeLogicNewLevel::OnFinalPrizeClickTuk() {
     if (!isClickable || level != finalLevel) return;
     isClickable = false;
     ReturnInfo::E3saveInt(DogChoiceBreedLogic::bramzoGetKey, 1);
-    if (handShowClick) handShowClick->setActive(false);
-    if (scenChangeTuk) scenChangeTuk->goToBreedChoice();
+    handShowClick->setActive(false);
+    scenChangeTuk->goToBreedChoice();
 }
 
 void nodeLogicNewLevel::extraDogYouWillGet() {
     ReturnInfo* info = ReturnInfo::Instance();
     LanguageClassExtra* extra = info ? info->languageClassExtra.get() : nullptr;
-    if (infoPrizeText && extra)
-        infoPrizeText->setText(std::string(extra->workinghardfornewdogs(getLanguage)));
-    if (infoPrize) infoPrize->setActive(true);
+    if (extra) infoPrizeText->setText(std::string(extra->workinghardfornewdogs(getLanguage)));
+    infoPrize->setActive(true);
 }
 
 void nodeLogicNewLevel::NodeLockedDo() {
-    if (lockedNodeText) lockedNodeText->gameObject().setActive(true);
+    lockedNodeText->gameObject().setActive(true);
 }
 
 } // namespace paw

@@ -48,6 +48,7 @@ public:
     bool locked = true;
 
     void start() override;
+    void requiredReferences(engine::RequiredReferences& needs) const override;
 
     void onNodeClick();
     void OnFinalPrizeClickTuk();

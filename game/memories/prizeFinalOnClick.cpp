@@ -20,6 +20,11 @@ LanguageChangeClass* texts() {
 }
 } // namespace
 
+void prizeFinalOnClick::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("infoAboutPrize", infoAboutPrize);
+    needs.need("infoText", infoText);
+}
+
 void prizeFinalOnClick::start() {
     ReturnInfo* info = ReturnInfo::Instance();
     if (!info) return;
@@ -50,8 +55,7 @@ void prizeFinalOnClick::onClickPrizeFinalDo() {
 }
 
 void prizeFinalOnClick::showPanel(const std::string& text) {
-    if (infoText) infoText->setText(text);
-    if (!infoAboutPrize) return;
+    infoText->setText(text);
     infoAboutPrize->setActive(true);
     if (auto* animator = infoAboutPrize->getComponent<engine::Animator>()) animator->setTrigger("In");
 }

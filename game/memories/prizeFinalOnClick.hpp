@@ -27,6 +27,7 @@ public:
     std::string textToSet;
 
     void start() override;
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onClickPrizeFinalDo();
 
 private:

@@ -20,6 +20,18 @@ void showStar(engine::GameObject* star) {
 }
 } // namespace
 
+void EndLogicCup::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("cupGameLogicS", cupGameLogicS);
+    needs.need("textIntCoins", textIntCoins);
+    needs.need("coinsGotText", coinsGotText);
+    needs.need("buttonRestartNice", buttonRestartNice);
+    needs.need("buttonWatchAd", buttonWatchAd);
+    needs.need("Confettis", Confettis);
+    needs.need("Star1", Star1);
+    needs.need("Star2", Star2);
+    needs.need("Star3", Star3);
+}
+
 void EndLogicCup::onEnable() {
     shown(buttonRestartNice.get(), false);
     shown(textEnableAgain.get(), true);
@@ -55,11 +67,9 @@ void EndLogicCup::buttonsGoIn() {
 }
 
 void EndLogicCup::setCoinsTogetherAfterAds() {
-    if (cupGameLogicS) cupGameLogicS->giveRewardItemsInListOnWatchedAd();
+    cupGameLogicS->giveRewardItemsInListOnWatchedAd();
     shown(buttonRestartNice.get(), false);
-    invoke("delayedOutEndUi", watchedButtonsDelay, [this] {
-        if (cupGameLogicS) cupGameLogicS->restartButtonsWatchedAd();
-    });
+    invoke("delayedOutEndUi", watchedButtonsDelay, [this] { cupGameLogicS->restartButtonsWatchedAd(); });
 }
 
 } // namespace paw

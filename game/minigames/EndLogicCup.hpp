@@ -31,6 +31,7 @@ public:
     int giveThisManyStars = 1;
     std::string language;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     // The rewarded ad's payout: the stolen half and the crane's items.
     void setCoinsTogetherAfterAds();

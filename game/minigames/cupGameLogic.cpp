@@ -56,14 +56,50 @@ void cupGameLogic::restartTimer(std::string_view name, float delay, void (cupGam
     invoke(std::string(name), delay, [this, method] { (this->*method)(); });
 }
 
+void cupGameLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("CupCatAnimator", CupCatAnimator);
+    needs.need("cup1", cup1);
+    needs.need("cup2", cup2);
+    needs.need("cup3", cup3);
+    needs.need("cup1Sprite", cup1Sprite);
+    needs.need("stools", stools);
+    needs.need("cloudyAnimator", cloudyAnimator);
+    needs.need("textCloudy", textCloudy);
+    needs.need("startButton", startButton);
+    needs.need("claimButton", claimButton);
+    needs.need("startButtonText", startButtonText);
+    needs.need("claimButtonText", claimButtonText);
+    needs.need("lvlText", lvlText);
+    needs.need("MakeAchoice_NextLevel", MakeAchoice_NextLevel);
+    needs.need("WarningLooseItems_NOFF", WarningLooseItems_NOFF);
+    needs.need("looseItemsTxt", looseItemsTxt);
+    needs.need("keepItemsTxt", keepItemsTxt);
+    needs.need("coonObject", coonObject);
+    needs.need("EndUi", EndUi);
+    needs.need("coinParent", coinParent);
+    needs.need("setCoinsDrop", setCoinsDrop);
+    needs.need("boxBuilderGameS", boxBuilderGameS);
+    needs.need("videoLogicScript", videoLogicScript);
+    needs.need("backgroundPlayer", backgroundPlayer);
+    needs.need("cameraMainCam", cameraMainCam);
+    needs.need("cameraMainObject", cameraMainObject);
+    needs.need("canvasBack", canvasBack);
+    needs.need("canvasCupGame", canvasCupGame);
+    needs.need("mixDrumsSfx", mixDrumsSfx);
+    needs.need("loungeSfx", loungeSfx);
+    needs.need("coinWalkLogicS", coinWalkLogicS);
+    needs.need("adNetworkListener", adNetworkListener);
+    needs.need("sceneTransitions", sceneTransitions);
+}
+
 void cupGameLogic::say(std::string_view line) {
-    if (cloudyAnimator) cloudyAnimator->setTrigger("newsay");
+    cloudyAnimator->setTrigger("newsay");
     setText(textCloudy.get(), std::string(line));
 }
 
 void cupGameLogic::start() {
     startedSpeed = speed;
-    if (loungeSfx) loungeSfx->play();
+    loungeSfx->play();
     // The remote step waits for the first end of a run; the first run keeps the scene's.
     const float remote = ReturnInfo::E3getFloat(remoteSpeedKey);
     speedMultiplyerStarted = remote > 0 ? remote : speedMultiplyer;
@@ -72,7 +108,7 @@ void cupGameLogic::start() {
     trigger(startButton.get(), "in");
     const std::string lang = language();
     if (const LanguageChangeClass* t = texts()) say(t->cupgamesayexciting(lang));
-    if (cameraMainObject) cameraOriginalPos = cameraMainObject->transform().position();
+    cameraOriginalPos = cameraMainObject->transform().position();
     if (ReturnInfo* hub = ReturnInfo::Instance()) {
         hub->dailyBonusSetDone(kCupDailyBonus);
         if (hub->languageClassExtra) {
@@ -84,22 +120,20 @@ void cupGameLogic::start() {
 
 void cupGameLogic::startLevel1() {
     if (currentLevel <= 1) {
-        if (setCoinsDrop) setCoinsDrop->deleteAllCoinsAndXp();
+        setCoinsDrop->deleteAllCoinsAndXp();
         coinsRemoved = xpRemoved = coinsLeft = xpHolderTogether = 0;
     }
     hasClaimedHalfReward = false;
-    if (boxBuilderGameS) boxBuilderGameS->setGameParameters(boxBuilderGame::cupgame, 3, 1, cameraMainCam.get());
+    boxBuilderGameS->setGameParameters(boxBuilderGame::cupgame, 3, 1, cameraMainCam.get());
     interstitialShowA = false;
     interstitialListenerCupGame::endedOnce = false;
     interstitialListenerCupGame::requestOnce = false;
     if (const LanguageChangeClass* t = texts()) say(t->cupgamesaynext(language()));
-    if (claimButton && claimButton->activeSelf() && currentLevel > 1) trigger(claimButton.get(), "click");
+    if (claimButton->activeSelf() && currentLevel > 1) trigger(claimButton.get(), "click");
     showLevelText();
     if (currentLevel > startJumpMixingLevel) {
-        if (stools) {
-            stools->setActive(true);
-            trigger(stools.get(), "in");
-        }
+        stools->setActive(true);
+        trigger(stools.get(), "in");
         restartTimer("startMixing2", levelStartDelay, &cupGameLogic::startMixing2);
     } else {
         restartTimer("startMixing", levelStartDelay, &cupGameLogic::startMixing);
@@ -109,12 +143,11 @@ void cupGameLogic::startLevel1() {
 void cupGameLogic::showLevelText() {
     if (currentLevel == 0) currentLevel = 1;
     setText(lvlText.get(), "lvl." + std::to_string(currentLevel));
-    if (lvlText) trigger(&lvlText->gameObject(), "start");
+    trigger(&lvlText->gameObject(), "start");
 }
 
 float cupGameLogic::pickClip(std::string_view parameter, bool asTrigger, std::string_view clip) {
     const std::string n = std::to_string(engine::Random::range(1, kClipVariants + 1));
-    if (!CupCatAnimator) return 0;
     if (asTrigger)
         CupCatAnimator->setTrigger(std::string(parameter) + n);
     else
@@ -123,11 +156,11 @@ float cupGameLogic::pickClip(std::string_view parameter, bool asTrigger, std::st
 }
 
 void cupGameLogic::beginMix() {
-    if (mixDrumsSfx && !mixDrumsSfx->isPlaying()) mixDrumsSfx->play();
+    if (!mixDrumsSfx->isPlaying()) mixDrumsSfx->play();
     timeAnimation = timeAnimation2 = timeAnimation3 = 0;
-    if (cup1Sprite) cup1Sprite->setActive(true);
+    cup1Sprite->setActive(true);
     speed += speedMultiplyer;
-    if (CupCatAnimator) CupCatAnimator->setSpeed(speed);
+    CupCatAnimator->setSpeed(speed);
     timeAnimation = pickClip("first", true, "first");
 }
 
@@ -150,10 +183,10 @@ void cupGameLogic::setMixTimeAfterMix() {
 }
 
 void cupGameLogic::selectTheCatCup() {
-    if (mixDrumsSfx) mixDrumsSfx->stop();
+    mixDrumsSfx->stop();
     trigger(stools.get(), "out");
     if (const LanguageChangeClass* t = texts()) say(t->cupgamesaywhichone(language()));
-    if (videoLogicScript) videoLogicScript->stopMixingAndWait();
+    videoLogicScript->stopMixingAndWait();
     onTouchCupListener::selectChoiceEnabled = true;
 }
 
@@ -167,13 +200,12 @@ void cupGameLogic::RightChoice() {
     restartTimer("goCoinsGo", coinsDelay, &cupGameLogic::goCoinsGo);
     choicePassRightWrong = true;
     currentLevel += 1;
-    if (boxBuilderGameS) boxBuilderGameS->rewardComplexity = currentLevel;
+    boxBuilderGameS->rewardComplexity = currentLevel;
     restartTimer("goBackToNeutral", neutralDelay, &cupGameLogic::goBackToNeutral);
     restartTimer("sayWin", sayDelay, &cupGameLogic::sayWin);
 }
 
 void cupGameLogic::goCoinsGo() {
-    if (!setCoinsDrop) return;
     setCoinsDrop->makeThisManyCoins(giveCoinsInt, 0);
     ReturnInfo* hub = ReturnInfo::Instance();
     const int xp = hub ? hub->getXpBalance(kCupXpScene, 0, false, currentLevel, 0) : 0;
@@ -205,7 +237,7 @@ void cupGameLogic::showAds() {
     if (ads && ads->shouldShowAdd() && ReturnInfo::checkForInternet()) {
         AdsNetOneInterstitial* first = AdsNetOneInterstitial::instance;
         if (first && first->isInterstitalLoaded()) {
-            if (adNetworkListener) adNetworkListener->setEnabled(true);
+            adNetworkListener->setEnabled(true);
             interstitialShowA = true;
             if (ReturnInfo* hub = ReturnInfo::Instance()) hub->showInterstitialAd(std::string(failedPlacement), false);
         } else if (first) {
@@ -218,16 +250,14 @@ void cupGameLogic::showAds() {
 
 void cupGameLogic::goBackToNeutral() {
     if (const LanguageChangeClass* t = texts()) say(t->cupgamerestart(language()));
-    if (CupCatAnimator) {
-        CupCatAnimator->setTrigger("restart");
-        for (int i = 1; i <= kClipVariants; ++i) {
-            CupCatAnimator->setBool("second" + std::to_string(i), false);
-            CupCatAnimator->setBool("mix" + std::to_string(i), false);
-        }
+    CupCatAnimator->setTrigger("restart");
+    for (int i = 1; i <= kClipVariants; ++i) {
+        CupCatAnimator->setBool("second" + std::to_string(i), false);
+        CupCatAnimator->setBool("mix" + std::to_string(i), false);
     }
-    if (cup1) startPos = cup1->transform().localPosition();
-    if (cup2) startPos1 = cup2->transform().localPosition();
-    if (cup3) startPos2 = cup3->transform().localPosition();
+    startPos = cup1->transform().localPosition();
+    startPos1 = cup2->transform().localPosition();
+    startPos2 = cup3->transform().localPosition();
     endPos = kCup1Home;
     endPos1 = kCup2Home;
     endPos2 = kCup3Home;
@@ -239,15 +269,15 @@ void cupGameLogic::goBackToNeutral() {
 
 void cupGameLogic::StartNextOrRestartGame() {
     if (choicePassRightWrong) {
-        if (MakeAchoice_NextLevel) MakeAchoice_NextLevel->setActive(true);
-        if (startButton) startButton->setActive(true);
+        MakeAchoice_NextLevel->setActive(true);
+        startButton->setActive(true);
         trigger(startButton.get(), "inCup");
-        if (claimButton) claimButton->setActive(true);
+        claimButton->setActive(true);
         setText(claimButtonText.get(), "Claim Prize");
         trigger(claimButton.get(), "in");
         setText(startButtonText.get(), "Start level " + std::to_string(currentLevel));
     }
-    if (loungeSfx && !loungeSfx->isPlaying() && !interstitialShowA) loungeSfx->play();
+    if (!loungeSfx->isPlaying() && !interstitialShowA) loungeSfx->play();
     if (setStatsFromDiffScenes) setStatsFromDiffScenes->setStatsCallThisFromScript(kFunStat, funPerChoice, true);
 }
 
@@ -256,12 +286,12 @@ void cupGameLogic::lateUpdate() {
     if (!movedToPositionTransform) {
         currentLerpTime = std::min(currentLerpTime + dt, lerpTime);
         const float t = lerpTime > 0 ? currentLerpTime / lerpTime : 1;
-        if (cup1) cup1->transform().setLocalPosition(engine::Vector3::lerp(startPos, endPos, t));
-        if (cup2) cup2->transform().setLocalPosition(engine::Vector3::lerp(startPos1, endPos1, t));
-        if (cup3) cup3->transform().setLocalPosition(engine::Vector3::lerp(startPos2, endPos2, t));
+        cup1->transform().setLocalPosition(engine::Vector3::lerp(startPos, endPos, t));
+        cup2->transform().setLocalPosition(engine::Vector3::lerp(startPos1, endPos1, t));
+        cup3->transform().setLocalPosition(engine::Vector3::lerp(startPos2, endPos2, t));
         movedToPositionTransform = t >= 1;
     }
-    if (changingCameraSize && cameraMainCam) {
+    if (changingCameraSize) {
         const float t = std::min((engine::Time::time() - timeStart) / cameraTime, 1.0f);
         cameraMainCam->setOrthographicSize(cameraSizeActual + (cameraSizeToGo - cameraSizeActual) * t);
         changingCameraSize = t < 1;
@@ -269,7 +299,6 @@ void cupGameLogic::lateUpdate() {
 }
 
 void cupGameLogic::setSortingOrderRnadom() {
-    if (!cup1Sprite) return;
     if (auto* sprite = cup1Sprite->getComponent<engine::SpriteRenderer>()) sprite->setSortingOrder(-1);
 }
 

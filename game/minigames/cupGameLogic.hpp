@@ -113,6 +113,7 @@ public:
     engine::Ref<decrementStatsTest> setStatsFromDiffScenes;
     engine::Prefab puffFab;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     void lateUpdate() override;
 

@@ -44,7 +44,7 @@ void showLargeXp(float delay, int xp) {
 // ---- the crane phase ----
 
 void cupGameLogic::changeCameraSize(float to) {
-    cameraSizeActual = cameraMainCam ? cameraMainCam->orthographicSize() : to;
+    cameraSizeActual = cameraMainCam->orthographicSize();
     cameraSizeToGo = to;
     timeStart = engine::Time::time();
     changingCameraSize = true;
@@ -52,34 +52,32 @@ void cupGameLogic::changeCameraSize(float to) {
 
 void cupGameLogic::setCanvasesWorld(bool world) {
     const auto mode = world ? engine::Canvas::RenderMode::WorldSpace : engine::Canvas::RenderMode::ScreenSpaceCamera;
-    if (canvasBack) canvasBack->setRenderMode(mode);
-    if (canvasCupGame) canvasCupGame->setRenderMode(mode);
+    canvasBack->setRenderMode(mode);
+    canvasCupGame->setRenderMode(mode);
 }
 
 void cupGameLogic::puffAtPet() {
-    if (!puffFab || !backgroundPlayer) return;
+    if (!puffFab) return;
     engine::GameObject& puff = world().instantiate(puffFab);
     puff.transform().setPosition(backgroundPlayer->transform().position());
     puff.transform().setLocalScale({kPuffScale, kPuffScale, kPuffScale});
 }
 
 void cupGameLogic::moveDoggo(engine::Vector3 to, engine::Vector3 scale) {
-    if (!backgroundPlayer) return;
     backgroundPlayer->transform().setPosition(to);
     backgroundPlayer->transform().setLocalScale(scale);
 }
 
 void cupGameLogic::startCraneGame() {
     changeCameraSize(craneCameraSize);
-    if (boxBuilderGameS) boxBuilderGameS->gameObject().setActive(true);
+    boxBuilderGameS->gameObject().setActive(true);
     setCanvasesWorld(true);
-    if (lerpingGlobal* global = lerpingGlobal::Instance(); global && cameraMainObject)
+    if (lerpingGlobal* global = lerpingGlobal::Instance())
         global->startLerpingNewObject(cameraMainObject.get(), cameraOriginalPos, kCraneCameraPos, 0, 0, cameraTime);
     puffAtPet();
-    if (backgroundPlayer) originalScale = backgroundPlayer->transform().localScale();
+    originalScale = backgroundPlayer->transform().localScale();
     invoke("moveDoggoA", kPetMoveDelay, [this] { moveDoggo(kPetAtCrane, originalScale * kPetCraneScale); });
     invoke("startCraneUi", kCraneStartDelay, [this] {
-        if (!boxBuilderGameS) return;
         boxBuilderGameS->UIcontroller(1);
         boxBuilderGameS->onClickStartGame();
     });
@@ -87,13 +85,13 @@ void cupGameLogic::startCraneGame() {
 
 void cupGameLogic::dropCoinsFromCrainIntoBarrel(int itemQuantity) {
     giveCoinsInt = itemQuantity;
-    if (setCoinsDrop) setCoinsDrop->makeThisManyCoins(itemQuantity, kItemDropDelay);
+    setCoinsDrop->makeThisManyCoins(itemQuantity, kItemDropDelay);
 }
 
 void cupGameLogic::dropItemFromCrainIntoBarrel(engine::GameObject* item) {
     itemReward = item;
     invoke("giveItemReward", kItemDropDelay, [this] {
-        if (!itemReward || !coinParent) return;
+        if (!itemReward) return;
         engine::GameObject& item = *itemReward;
         item.transform().setParent(&coinParent->transform(), true);
         item.transform().setLocalScale({kItemScale, kItemScale, kItemScale});
@@ -104,8 +102,8 @@ void cupGameLogic::dropItemFromCrainIntoBarrel(engine::GameObject* item) {
 
 void cupGameLogic::stopCraneGame() {
     changeCameraSize(cameraSize);
-    if (boxBuilderGameS) boxBuilderGameS->UIcontroller(2);
-    if (lerpingGlobal* global = lerpingGlobal::Instance(); global && cameraMainObject)
+    boxBuilderGameS->UIcontroller(2);
+    if (lerpingGlobal* global = lerpingGlobal::Instance())
         global->startLerpingNewObject(cameraMainObject.get(), cameraMainObject->transform().position(),
                                       cameraOriginalPos, 0, 0, cameraTime);
     puffAtPet();
@@ -116,9 +114,9 @@ void cupGameLogic::stopCraneGame() {
 // ---- the end of a run ----
 
 void cupGameLogic::payHalf() {
-    const int n = setCoinsDrop ? setCoinsDrop->getCoinAmountInBasket() : 0;
-    coinsRemoved = setCoinsDrop ? setCoinsDrop->deleteHalfCoinsBeforeAdsReturnDeletedCoins() : 0;
-    xpRemoved = setCoinsDrop ? setCoinsDrop->deleteHalfXpsBeforeAdsReturnDeletedXp() : 0;
+    const int n = setCoinsDrop->getCoinAmountInBasket();
+    coinsRemoved = setCoinsDrop->deleteHalfCoinsBeforeAdsReturnDeletedCoins();
+    xpRemoved = setCoinsDrop->deleteHalfXpsBeforeAdsReturnDeletedXp();
     coinsLeft = n - coinsRemoved;
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->coinHandler("+", coinsLeft);
 }
@@ -138,7 +136,7 @@ void cupGameLogic::claimPrizeAndStopGame() {
         trigger(startButton.get(), "out");
         shown(MakeAchoice_NextLevel.get(), false);
         payHalf();
-        if (coinWalkLogicS) coinWalkLogicS->setCoinsHaveActually();
+        coinWalkLogicS->setCoinsHaveActually();
         // The popup adds the XP to the pet as it shows them.
         showLargeXp(largeXpDelay, xpHolderTogether - xpRemoved);
         hasClaimedHalfReward = true;
@@ -146,10 +144,8 @@ void cupGameLogic::claimPrizeAndStopGame() {
         trigger(claimButton.get(), "click");
         setText(startButtonText.get(), "Restart");
     } else {
-        auto* animator = startButton ? startButton->getComponent<engine::Animator>() : nullptr;
-        if (animator) animator->setEnabled(false);
-        if (engine::RectTransform* rect = startButton ? startButton->rectTransform() : nullptr)
-            rect->setAnchoredPosition({0, 0});
+        if (auto* animator = startButton->getComponent<engine::Animator>()) animator->setEnabled(false);
+        if (engine::RectTransform* rect = startButton->rectTransform()) rect->setAnchoredPosition({0, 0});
         setText(startButtonText.get(), "Restart");
         restartTimer("setBtnRestartIn", kRestartInDelay, &cupGameLogic::setBtnRestartIn);
         trigger(claimButton.get(), "click");
@@ -160,7 +156,6 @@ void cupGameLogic::claimPrizeAndStopGame() {
 }
 
 void cupGameLogic::setBtnRestartIn() {
-    if (!startButton) return;
     startButton->setActive(true);
     if (auto* animator = startButton->getComponent<engine::Animator>()) {
         animator->setEnabled(true);
@@ -173,7 +168,7 @@ void cupGameLogic::showEndUiRight() {
 }
 
 void cupGameLogic::onGoBackToMainClick() {
-    if (coinParent && coinParent->transform().childCount() > 0 && WarningLooseItems_NOFF) {
+    if (coinParent->transform().childCount() > 0) {
         WarningLooseItems_NOFF->setActive(true);
         return;
     }
@@ -188,20 +183,18 @@ void cupGameLogic::onGoBackToMainClickReallyGo() {
         if (hub) hub->silentAddXps(xpHolderTogether - xpRemoved);
         hasClaimedHalfReward = true;
     }
-    if (sceneTransitions) sceneTransitions->goToMain();
+    sceneTransitions->goToMain();
 }
 
 void cupGameLogic::giveRewardItemsInListOnWatchedAd() {
     if (eventInfoLogicS) eventInfoLogicS->showRewardCupGame(xpRemoved, coinsRemoved);
-    if (setCoinsDrop) setCoinsDrop->deleteAllCoinsAndXp();
+    setCoinsDrop->deleteAllCoinsAndXp();
     showLargeXp(largeXpDelay, xpRemoved);
     trigger(claimButton.get(), "out");
     currentLevel = 0;
     setText(startButtonText.get(), playText);
     setText(lvlText.get(), welcomeLevelText);
-    invoke("refreshCoinsHaveTxt", largeXpDelay, [this] {
-        if (coinWalkLogicS) coinWalkLogicS->setCoinsHaveActually();
-    });
+    invoke("refreshCoinsHaveTxt", largeXpDelay, [this] { coinWalkLogicS->setCoinsHaveActually(); });
 }
 
 void cupGameLogic::restartButtonsWatchedAd() {

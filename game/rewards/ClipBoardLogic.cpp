@@ -21,11 +21,30 @@ constexpr int kCraneTask = 18;
 std::string today() {
     return device::clock().localMonthDay();
 }
-
-void setShown(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->setActive(on);
-}
 } // namespace
+
+void ClipBoardLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("line1", line1);
+    needs.need("line2", line2);
+    needs.need("line3", line3);
+    needs.need("line4", line4);
+    needs.need("line5", line5);
+    needs.need("line6", line6);
+    needs.need("bonusLine1", bonusLine1);
+    needs.need("bonusLine2", bonusLine2);
+    needs.need("bonusLine3", bonusLine3);
+    needs.need("bonusLine4", bonusLine4);
+    needs.need("bonusCover", bonusCover);
+    needs.need("penAnim", penAnim);
+    needs.need("dailyShow", dailyShow);
+    needs.need("dailyPrizeGet", dailyPrizeGet);
+    needs.need("Title", Title);
+    needs.need("CanvasEnable", CanvasEnable);
+    needs.need("closeBtn", closeBtn);
+    needs.need("Activitesbutton", Activitesbutton);
+    needs.need("progressBarS", progressBarS);
+    needs.need("activitesAwayS", activitesAwayS);
+}
 
 std::array<engine::GameObject*, ClipBoardLogic::lineCount> ClipBoardLogic::lines() const {
     return {line1.get(), line2.get(),      line3.get(),      line4.get(),      line5.get(),
@@ -65,26 +84,26 @@ void ClipBoardLogic::setBooleansA() {
     const auto& open = info->dailyBonusHolderOneDay;
     ch4bonus = std::find(open.begin(), open.end(), kCraneTask) == open.end();
     if (!(ch1 && ch2 && ch3 && ch4 && ch5 && ch6)) return;
-    setShown(bonusCover, false);
+    bonusCover->setActive(false);
     if (prizeCollectedToday()) {
         canCollectRewardDaily = false;
-        setShown(dailyPrizeGet, false);
+        dailyPrizeGet->setActive(false);
     } else {
         canCollectRewardDaily = true;
     }
 }
 
 void ClipBoardLogic::clipBoardIn() {
-    if (penAnim) penAnim->gameObject().setActive(true);
+    penAnim->gameObject().setActive(true);
     invoke("delayedShow", showDelay, [this] { delayedShow(); });
     setBooleansA();
     for (engine::GameObject* line : lines())
-        if (line) line->setActive(false);
-    if (Activitesbutton) Activitesbutton->setInteractable(false);
-    if (activitesAwayS) activitesAwayS->cancelInvoke("disableAll");
+        line->setActive(false);
+    Activitesbutton->setInteractable(false);
+    activitesAwayS->cancelInvoke("disableAll");
     countit = 1;
-    setShown(CanvasEnable, true);
-    setShown(Title, true);
+    CanvasEnable->setActive(true);
+    Title->setActive(true);
     CheckInLine();
     if (rewardsTutorial::runningAt({98, 58}))
         if (StartTutorial* tutorial = rewardsTutorial::get()) tutorial->tutorialPositions(0);
@@ -95,24 +114,23 @@ void ClipBoardLogic::CheckInLine() {
     while (countit <= lineCount && !done[static_cast<size_t>(countit - 1)])
         ++countit;
     if (countit > lineCount) countit = finished;
-    if (!penAnim) return;
     penAnim->setTrigger(countit == finished ? "Rest" : std::to_string(countit));
 }
 
 void ClipBoardLogic::activateLine(int number) {
     if (number < 1 || number > lineCount) return;
-    if (engine::GameObject* line = lines()[static_cast<size_t>(number - 1)]) line->setActive(true);
+    lines()[static_cast<size_t>(number - 1)]->setActive(true);
 }
 
 void ClipBoardLogic::delayedShow() {
-    setShown(dailyShow, true);
+    dailyShow->setActive(true);
 }
 
 void ClipBoardLogic::giveRewardDailyDoneCallFromStats() {
     if (!canCollectRewardDaily) return;
     cancelInvoke("delayedShow");
-    setShown(dailyShow, false);
-    setShown(dailyPrizeGet, true);
+    dailyShow->setActive(false);
+    dailyPrizeGet->setActive(true);
     cancelInvoke("onTrophyClick");
     invoke("onTrophyClick", trophyDelay, [this] { onTrophyClick(); });
 }
@@ -120,9 +138,8 @@ void ClipBoardLogic::giveRewardDailyDoneCallFromStats() {
 void ClipBoardLogic::onTrophyClick() {
     currentDay = today();
     breed = ReturnInfo::getBreed;
-    if (dailyPrizeGet)
-        if (auto* animator = dailyPrizeGet->getComponent<engine::Animator>()) animator->setTrigger("out");
-    if (progressBarS) progressBarS->addToProgressRewardDaily();
+    if (auto* animator = dailyPrizeGet->getComponent<engine::Animator>()) animator->setTrigger("out");
+    progressBarS->addToProgressRewardDaily();
     ReturnInfo::E3saveString(keys::forBreed(keys::savedDayDaily, breed), currentDay);
     canCollectRewardDaily = false;
 }
@@ -130,19 +147,18 @@ void ClipBoardLogic::onTrophyClick() {
 void ClipBoardLogic::resetCanCollectRewardDaily() {
     setBooleansA();
     canCollectRewardDaily = !prizeCollectedToday();
-    setShown(bonusCover, true);
+    bonusCover->setActive(true);
 }
 
 void ClipBoardLogic::setBoolForTutorial(bool set) {
-    if (!closeBtn) return;
     if (auto* image = closeBtn->gameObject().getComponent<engine::Image>()) image->setRaycastTarget(!set);
     closeBtn->setInteractable(!set);
-    if (!set && Activitesbutton) Activitesbutton->setInteractable(true);
+    if (!set) Activitesbutton->setInteractable(true);
 }
 
 void ClipBoardLogic::closeBackTutorial() {
-    if (Activitesbutton) Activitesbutton->setInteractable(false);
-    if (closeBtn) closeBtn->onClick().invoke();
+    Activitesbutton->setInteractable(false);
+    closeBtn->onClick().invoke();
 }
 
 } // namespace paw

@@ -43,6 +43,7 @@ public:
     std::string breed, currentDay;
 
     void start() override;
+    void requiredReferences(engine::RequiredReferences& needs) const override;
 
     void clipBoardIn();
     void setBooleansA();

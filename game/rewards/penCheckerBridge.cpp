@@ -4,16 +4,20 @@
 
 namespace paw {
 
+void penCheckerBridge::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("clipBoardLogicS", clipBoardLogicS);
+}
+
 void penCheckerBridge::checkStrife(int number) {
-    if (clipBoardLogicS) clipBoardLogicS->activateLine(number);
+    clipBoardLogicS->activateLine(number);
 }
 
 void penCheckerBridge::countPlusPlus() {
-    if (clipBoardLogicS) clipBoardLogicS->countPlusPlus();
+    clipBoardLogicS->countPlusPlus();
 }
 
 void penCheckerBridge::CheckInLine() {
-    if (clipBoardLogicS) clipBoardLogicS->CheckInLine();
+    clipBoardLogicS->CheckInLine();
 }
 
 } // namespace paw

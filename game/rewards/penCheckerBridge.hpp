@@ -12,6 +12,7 @@ class penCheckerBridge : public engine::Component {
 public:
     engine::Ref<ClipBoardLogic> clipBoardLogicS; // set in the scene
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void checkStrife(int number);
     void countPlusPlus();
     void CheckInLine();

@@ -55,6 +55,8 @@ const LanguageClassExtra& DogReactsToTalk::extra() const {
 void DogReactsToTalk::requiredReferences(engine::RequiredReferences& needs) const {
     needs.need("speakCrossPlatform", speakCrossPlatform);
     needs.need("woofyPlay", woofyPlay);
+    needs.need("bonusDailyAnimator", bonusDailyAnimator);
+    needs.need("bonusDailyImg", bonusDailyImg);
 }
 
 void DogReactsToTalk::start() {

@@ -458,11 +458,9 @@ void DogReactsToTalk::saySponsorReaction() {
               After::resetWhineSystem, 7}},
             ReturnInfo::E3getString("sponsorshipA_dogtext"));
     cancelInvoke("changeImageDelay");
-    if (!bonusDailyAnimator) return;
     bonusDailyAnimator->resetTrigger("out");
     bonusDailyAnimator->gameObject().setActive(true);
-    if (bonusDailyImg && sponsorBtnImg && !sponsorBtnImg->sprite().empty())
-        bonusDailyImg->setSprite(sponsorBtnImg->sprite());
+    if (sponsorBtnImg && !sponsorBtnImg->sprite().empty()) bonusDailyImg->setSprite(sponsorBtnImg->sprite());
 }
 
 void DogReactsToTalk::randomEventsSay(int eventA) {

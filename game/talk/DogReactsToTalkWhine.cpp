@@ -170,7 +170,7 @@ void DogReactsToTalk::randomWhineDo() {
         } else if (ready) {
             showRewardsWhineDailyOrSale();
         } else {
-            if (bonusDailyAnimator) bonusDailyAnimator->gameObject().setActive(false);
+            bonusDailyAnimator->gameObject().setActive(false);
             exclusiveStopWhine();
             invoke("sayEverythingOk", kOkDelay, [this] { sayEverythingOk(); });
         }
@@ -196,11 +196,10 @@ void DogReactsToTalk::sayDoggoDiscipline() {
 }
 
 bool DogReactsToTalk::bubbleShown() const {
-    return bonusDailyAnimator && bonusDailyAnimator->gameObject().activeSelf();
+    return bonusDailyAnimator->gameObject().activeSelf();
 }
 
 void DogReactsToTalk::bubbleShowOrChange() {
-    if (!bonusDailyAnimator) return;
     if (bubbleShown()) {
         bonusDailyAnimator->setTrigger("change");
     } else {
@@ -329,7 +328,7 @@ void DogReactsToTalk::setRandomMiniGameWhinePositionForWhine() {
 }
 
 void DogReactsToTalk::changeImageDelay() {
-    if (bonusDailyImg) bonusDailyImg->setSprite(ReturnInfo::getBonusDailyImgPath(bonusTrans));
+    bonusDailyImg->setSprite(ReturnInfo::getBonusDailyImgPath(bonusTrans));
 }
 
 void DogReactsToTalk::bubbleOut() {
@@ -353,7 +352,6 @@ void DogReactsToTalk::onDailyBonusDoneCall() {
 }
 
 void DogReactsToTalk::resetBonusDailyHide() {
-    if (!bonusDailyAnimator) return;
     bonusDailyAnimator->resetTrigger("change");
     bonusDailyAnimator->resetTrigger("out");
     bonusDailyAnimator->setTrigger("out");

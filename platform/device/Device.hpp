@@ -9,6 +9,7 @@
 #include "platform/cloud/Cloud.hpp"
 #include "platform/device/Clock.hpp"
 #include "platform/device/DeviceInfo.hpp"
+#include "platform/device/MotionSensor.hpp"
 #include "platform/net/Downloads.hpp"
 #include "platform/notifications/LocalNotifications.hpp"
 #include "platform/notifications/PermissionService.hpp"
@@ -58,6 +59,7 @@ public:
 
     // Services the app picks after construction (the window's real backends or the doubles).
     std::unique_ptr<AudioService> audio;
+    std::unique_ptr<MotionSensor> motion;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<AdNetworkOne> adsOne;
     std::unique_ptr<AdNetworkTwo> adsTwo;

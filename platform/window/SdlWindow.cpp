@@ -126,6 +126,12 @@ void SdlWindow::pumpEvents(SdlInput& input, const std::function<bool(const SDL_E
     }
 }
 
+void SdlWindow::resize(int width, int height) {
+    SDL_SetWindowSize(window_, width, height);
+    // The drawable follows with the window system's answer; until then the game lays out for it.
+    engine::Screen::setSize(width, height);
+}
+
 void SdlWindow::present() {
     SDL_RenderPresent(renderer_);
 }

@@ -49,6 +49,8 @@ public:
     // `takenFirst` sees each event first and keeps those it answers true for (the ad window's).
     void pumpEvents(SdlInput& input, const std::function<bool(const SDL_Event&)>& takenFirst = {});
     void present();
+    // A new size in pixels, which the Screen takes at once.
+    void resize(int width, int height);
 
 private:
     SdlWindow() = default;

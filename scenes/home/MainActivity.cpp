@@ -55,6 +55,8 @@
 #include "game/core/lifecycle/timerLogicTimeListener.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/rewards/ActivitesAway.hpp"
+#include "game/rewards/ClipBoardLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/shop/lockedFeature.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
@@ -115,6 +117,8 @@ void buildMainActivity(engine::World& world) {
     day.statsLogicS = &stats;
     day.clipBoardLogicS = stats.clipBoardLogicS;
     day.dogReactsToTalk = &talk;
+    day.switchHousesLogicS = buttons.switchHousesLogicS;
+    day.randomEventsLogicS = buttons.randomEventsS;
     puzzleCheckLogic& puzzle = home::buildHomePuzzle(world, buttons, day);
     GAME& jigsaw = home::buildHomeJigsaw(world);
     auto& timer = clocks.addComponent<timerLogic>();
@@ -136,6 +140,7 @@ void buildMainActivity(engine::World& world) {
     // After the kitchen: the guide links the food box's picture.
     home::buildHomeGuide(world, canvas.transform(), buttons);
     home::buildHomeRewards(world, canvas.transform(), buttons, stats, coins, talk);
+    day.translateAcitivtesListS = stats.clipBoardLogicS->activitesAwayS->translateAcitivtesListS;
     home::buildHomeTimedRewards(world, canvas.transform(), buttons, talk, coins, apparelCards);
     home::buildHomeDiploma(world, buttons);
     home::buildHomeBedroom(world, canvas.transform(), buttons, shelf, stats);

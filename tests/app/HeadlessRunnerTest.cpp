@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.hpp"
 #include "engine/objects/Input.hpp"
+#include "engine/objects/Screen.hpp"
 #include "engine/objects/Time.hpp"
 #include "engine/ui/UiQuery.hpp"
 #include "engine/objects/World.hpp"
@@ -406,6 +407,56 @@ TEST_F(HeadlessRunnerTest, WithoutScriptOrSecondsTheRunLastsTenSeconds) {
     HeadlessRunner runner(options(std::nullopt), std::nullopt);
     runner.run();
     EXPECT_DOUBLE_EQ(runner.elapsed(), 10.0);
+}
+
+} // namespace
+} // namespace paw::app
+
+namespace paw::app {
+namespace {
+
+TEST_F(HeadlessRunnerTest, TheAccelerometerPlaysTheStepsGivenOnTheCommandLineThenThoseTheScriptGives) {
+    std::ofstream(temp.path() / "tilted.steps") << "0 1 0 0\n";
+    std::ofstream(temp.path() / "flat.steps") << "0 0 0 -1\n";
+    RunOptions o = options(3);
+    const engine::Input* input = nullptr;
+    {
+        HeadlessRunner plain(options(1), std::nullopt);
+        runUntil(plain, 0.5);
+        EXPECT_FALSE(plain.game().world().input().hasAccelerometer()) << "headless, none by default";
+        EXPECT_EQ(plain.game().world().input().acceleration(), engine::Vector3{});
+    }
+    o.steps = temp.path() / "tilted.steps";
+    const std::string line = "at 1 steps " + (temp.path() / "flat.steps").string() + "\n";
+    HeadlessRunner runner(o, script(line.c_str()));
+    input = &runner.game().world().input();
+    runUntil(runner, 0.5);
+    EXPECT_TRUE(input->hasAccelerometer());
+    EXPECT_EQ(input->acceleration(), (engine::Vector3{1, 0, 0}));
+    runUntil(runner, 1.5);
+    EXPECT_EQ(input->acceleration(), (engine::Vector3{0, 0, -1}));
+}
+
+} // namespace
+} // namespace paw::app
+
+namespace paw::app {
+namespace {
+
+TEST_F(HeadlessRunnerTest, TheHeadlessScreenTakesThePortraitShapeWhenTheGameTurnsItAndLandscapeBack) {
+    RunOptions o = options(3);
+    o.screenWidth = 1024;
+    o.screenHeight = 768;
+    HeadlessRunner runner(o, std::nullopt);
+    runUntil(runner, 0.1);
+    engine::Screen::setOrientation(engine::ScreenOrientation::Portrait);
+    runner.frame();
+    EXPECT_EQ(engine::Screen::width(), 432);
+    EXPECT_EQ(engine::Screen::height(), 768);
+    engine::Screen::setOrientation(engine::ScreenOrientation::LandscapeLeft);
+    runner.frame();
+    EXPECT_EQ(engine::Screen::width(), 1024);
+    EXPECT_EQ(engine::Screen::height(), 768);
 }
 
 } // namespace

@@ -47,13 +47,14 @@ TEST(RunOptionsTest, PathsBecomeAbsoluteAndMustBeWhatTheyNeedToBe) {
     const std::filesystem::path started = std::filesystem::current_path();
     std::filesystem::current_path(temp.path());
     const RunOptions o = parseOptions({"--data-dir", "save", "--cloud", "./shared/../cloud", "--microphone",
-                                       "voice.wav", "--screenshot", "shots/last.png"});
+                                       "voice.wav", "--screenshot", "shots/last.png", "--steps", "voice.wav"});
     const RunOptions refused[] = {
         parseOptions({"--data-dir", "voice.wav"}),
         parseOptions({"--microphone", "."}),
         parseOptions({"--microphone", "none.wav"}),
         parseOptions({"--screenshot", "."}),
         parseOptions({"--script", ""}),
+        parseOptions({"--steps", "walk.steps"}),
     };
     std::filesystem::current_path(started);
     ASSERT_EQ(o.error, "");
@@ -66,6 +67,8 @@ TEST(RunOptionsTest, PathsBecomeAbsoluteAndMustBeWhatTheyNeedToBe) {
     EXPECT_EQ(refused[2].error, "--microphone: 'none.wav' is missing");
     EXPECT_EQ(refused[3].error, "--screenshot: '.' is a folder, not a file");
     EXPECT_EQ(refused[4].error, "--script needs a path");
+    EXPECT_EQ(o.steps, temp.path() / "voice.wav");
+    EXPECT_EQ(refused[5].error, "--steps: 'walk.steps' is missing");
 }
 
 TEST(RunOptionsTest, DefaultsLeaveTheRunToDecide) {

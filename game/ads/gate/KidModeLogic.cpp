@@ -12,12 +12,15 @@ namespace paw {
 using buttonSwitch::isShown;
 using buttonSwitch::setShown;
 
+void KidModeLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("buttonsLogic", buttonsLogic);
+    needs.need("puzzleShowScript", puzzleShowScript);
+}
+
 void KidModeLogic::enterSteps() {
-    if (MainButtonsLogic* hub = buttonsLogic.get()) {
-        hub->onClickKidModeExtra();
-        hub->onClickSelectMiniGame();
-    }
-    buttonSwitch::call(puzzleShowScript, &puzzleCheckLogic::kidModeHidePuzzle);
+    buttonsLogic->onClickKidModeExtra();
+    buttonsLogic->onClickSelectMiniGame();
+    puzzleShowScript->kidModeHidePuzzle();
 }
 
 void KidModeLogic::onClickKidMode() {
@@ -44,7 +47,7 @@ void KidModeLogic::backToNormalLogic() {
     seal(false);
     setShown(SevenDayRewardBtn.get(), true);
     setShown(topWallKidz.get(), false);
-    buttonSwitch::call(puzzleShowScript, &puzzleCheckLogic::showAfterKidLogicPuzzle);
+    puzzleShowScript->showAfterKidLogicPuzzle();
     setShown(enableKidModeCanvas.get(), false);
     setShown(cloudSay.get(), true);
     // The third canvas is left hidden, as the mode always left it.

@@ -25,6 +25,7 @@ public:
     ObjectRef badgeMain, cameraMain, switchHousesMain, SevenDayRewardBtn, Sponsorship_NOFF;
     bool wasSponsorshipOn = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onClickKidMode();
     void hideAll();
     void backToNormalLogic();

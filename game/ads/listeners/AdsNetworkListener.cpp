@@ -23,7 +23,7 @@ void AdsNetworkListener::onEnable() {
     AdListenerBase::onEnable();
     // A new request: its snack is still to give.
     snackGiven_ = false;
-    if (mainActivity && speakerCrossPlatformS) speakerCrossPlatformS->stopSpeaking();
+    if (mainActivity) speakerCrossPlatformS->stopSpeaking();
 }
 
 void AdsNetworkListener::lateUpdate() {
@@ -42,7 +42,7 @@ void AdsNetworkListener::lateUpdate() {
         if (DogPlayLogic::tutorialRunning) {
             ReturnInfo::E3saveInt(snackErrorKey, 1);
             grantSnack();
-            if (snackAddWatchLogic) snackAddWatchLogic->gameObject().setActive(false);
+            snackAddWatchLogic->gameObject().setActive(false);
             grantedWithoutAd = true;
         }
     }
@@ -50,10 +50,17 @@ void AdsNetworkListener::lateUpdate() {
     handleRewardIfHave();
     showLoading(false);
     if (!grantedWithoutAd) showNotice();
-    if (mainActivity && snackAddWatchLogic) snackAddWatchLogic->afterCloseRewardedVideoOnlyResumeVideo();
+    if (mainActivity) snackAddWatchLogic->afterCloseRewardedVideoOnlyResumeVideo();
     tutorialSnackStep();
     adEndStep();
     switchOffIn(switchOffDelay);
+}
+
+void AdsNetworkListener::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("snackAddWatchLogic", snackAddWatchLogic);
+    needs.need("speakerCrossPlatformS", speakerCrossPlatformS);
+    needs.need("timeToSpinItForCoins", timeToSpinItForCoins);
+    needs.need("yourRoomLogicS", yourRoomLogicS);
 }
 
 void AdsNetworkListener::tutorialSnackStep() {
@@ -68,7 +75,7 @@ void AdsNetworkListener::handleRewardIfHave() {
     const int reward = AdsNetwork::rewardGet;
     if (reward == kSpinCoins) {
         if (mainActivity) resumeVideo();
-        if (timeToSpinItForCoins) timeToSpinItForCoins->setActive(true);
+        timeToSpinItForCoins->setActive(true);
         CloudGet::spinReward = true;
         sendRewardEvent("SPIN COINS");
     } else if (mainActivity) {
@@ -84,7 +91,7 @@ void AdsNetworkListener::handleRewardIfHave() {
             sendRewardEvent("SPIN REWARD");
             break;
         case kPaint:
-            if (yourRoomLogicS) yourRoomLogicS->onWatchAddRewardPaint();
+            yourRoomLogicS->onWatchAddRewardPaint();
             resumeVideo();
             sendRewardEvent("PAINT GET");
             break;
@@ -94,10 +101,8 @@ void AdsNetworkListener::handleRewardIfHave() {
             sendRewardEvent("TOILET TIME");
             break;
         case kCrane:
-            if (snackAddWatchLogic) {
-                snackAddWatchLogic->afterCloseRewardedVideo();
-                snackAddWatchLogic->goToMainLoop();
-            }
+            snackAddWatchLogic->afterCloseRewardedVideo();
+            snackAddWatchLogic->goToMainLoop();
             sendRewardEvent("CRANEgame");
             break;
         default:
@@ -118,13 +123,12 @@ void AdsNetworkListener::grantSnack() {
     if (snackGiven_) return;
     snackGiven_ = true;
     if (ReturnInfo* hub = ReturnInfo::Instance()) hub->setHasSnack(1);
-    if (!snackAddWatchLogic) return;
     snackAddWatchLogic->afterCloseRewardedVideo();
     snackAddWatchLogic->goToMainLoop();
 }
 
 void AdsNetworkListener::resumeVideo() {
-    if (snackAddWatchLogic) snackAddWatchLogic->afterCloseRewardedVideoOnlyResumeVideo();
+    snackAddWatchLogic->afterCloseRewardedVideoOnlyResumeVideo();
 }
 
 void AdsNetworkListener::onSnackTutorial() {

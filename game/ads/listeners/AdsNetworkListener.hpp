@@ -32,6 +32,7 @@ public:
 
     int countAdErrors = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void lateUpdate() override;
 

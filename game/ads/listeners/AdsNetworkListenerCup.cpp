@@ -16,6 +16,10 @@ constexpr int kDouble = 4;
 constexpr int kLastQuietReward = 3;
 } // namespace
 
+void AdsNetworkListenerCup::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("endLogicCup", endLogicCup);
+}
+
 void AdsNetworkListenerCup::onEnable() {
     AdListenerBase::onEnable();
     if (loadingAnAdd && loadingAnAdd->transform().childCount() > 0)
@@ -43,7 +47,7 @@ void AdsNetworkListenerCup::handleRewardIfHave() {
             if (realWalkLogic) realWalkLogic->onAdReward();
             if (CloudGet::instance) CloudGet::instance->sendAnalyticsEvent(rewardEvent, "REAL WALK ZARU", 0);
         } else {
-            if (endLogicCup) endLogicCup->setCoinsTogetherAfterAds();
+            endLogicCup->setCoinsTogetherAfterAds();
             if (CloudGet::instance)
                 CloudGet::instance->sendAnalyticsEvent(rewardEvent, "CUPGAME DOUBLE COINS", 0);
         }

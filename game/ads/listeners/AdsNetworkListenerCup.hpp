@@ -23,6 +23,7 @@ public:
     engine::Ref<EndLogicCup> endLogicCup;
     engine::Ref<RealWalkLogic> realWalkLogic;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void lateUpdate() override;
     void handleRewardIfHave();

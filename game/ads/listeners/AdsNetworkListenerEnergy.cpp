@@ -28,11 +28,16 @@ void AdsNetworkListenerEnergy::lateUpdate() {
     adEndStep();
 }
 
+void AdsNetworkListenerEnergy::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("energyBarLogicS", energyBarLogicS);
+    needs.need("watchAddTillEnd", watchAddTillEnd);
+}
+
 void AdsNetworkListenerEnergy::handleRewardIfHave() {
     if (mainActivity) {
         switch (AdsNetwork::rewardGet) {
         case kEnergy:
-            if (energyBarLogicS) energyBarLogicS->afterCloseRewardedVideo();
+            energyBarLogicS->afterCloseRewardedVideo();
             sendRewardEvent("ENERGY BAR GOT");
             break;
         case kSpin:
@@ -48,7 +53,7 @@ void AdsNetworkListenerEnergy::handleRewardIfHave() {
         default:
             resumeVideo();
             if (sorryNoAds) sorryNoAds->setActive(false);
-            if (watchAddTillEnd) watchAddTillEnd->setActive(true);
+            watchAddTillEnd->setActive(true);
             break;
         }
     }
@@ -57,7 +62,7 @@ void AdsNetworkListenerEnergy::handleRewardIfHave() {
 }
 
 void AdsNetworkListenerEnergy::resumeVideo() {
-    if (energyBarLogicS) energyBarLogicS->afterCloseRewardedVideoOnlyResumeVideo();
+    energyBarLogicS->afterCloseRewardedVideoOnlyResumeVideo();
 }
 
 } // namespace paw

@@ -18,6 +18,7 @@ public:
     // Asks to watch the ad to its end.
     engine::Ref<engine::GameObject> watchAddTillEnd;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void lateUpdate() override;
     void handleRewardIfHave();
 

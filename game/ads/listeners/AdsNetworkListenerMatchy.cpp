@@ -55,13 +55,18 @@ void AdsNetworkListenerMatchy::lateUpdate() {
     switchOffIn(0);
 }
 
+void AdsNetworkListenerMatchy::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("initScript", initScript);
+    needs.need("coinsText", coinsText);
+}
+
 void AdsNetworkListenerMatchy::giveRewardMatchy(int passIt) {
     const int reward = passIt == 0 ? AdsNetwork::rewardGet : passIt;
     ReturnInfo* hub = ReturnInfo::Instance();
     switch (reward) {
     case kCoins: {
         if (!hub) break;
-        if (coinsText) coinsText->setText(std::to_string(hub->getCoinNumber() + coinAmount));
+        coinsText->setText(std::to_string(hub->getCoinNumber() + coinAmount));
         // The coin animation credits the coins as it plays; without it they are credited here.
         engine::GameObject* animation = world().find(coinsFindName);
         auto* coins = animation ? animation->getComponent<coinAnimateGetCoinsLogic>() : nullptr;
@@ -72,10 +77,10 @@ void AdsNetworkListenerMatchy::giveRewardMatchy(int passIt) {
         break;
     }
     case kLives:
-        if (initScript) initScript->RewardB();
+        initScript->RewardB();
         break;
     case kMoves:
-        if (initScript) initScript->RewardC();
+        initScript->RewardC();
         break;
     default:
         break;

@@ -26,6 +26,7 @@ public:
 
     int coinAmount = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     void onEnable() override;
     void lateUpdate() override;

@@ -14,6 +14,10 @@ namespace {
 constexpr int kSnack = 1, kSpin = 2, kPuzzleAgain = 4;
 } // namespace
 
+void AdsNetworkListenerPuzzle::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("gameS", gameS);
+}
+
 void AdsNetworkListenerPuzzle::onEnable() {
     AdListenerBase::onEnable();
     cancelInvoke("disableLoadingBugFix");
@@ -45,7 +49,7 @@ void AdsNetworkListenerPuzzle::handleRewardIfHave() {
         if (mainActivity) CloudGet::spinReward = true;
         break;
     case kPuzzleAgain:
-        if (gameS) gameS->onCompletePuzzleAfterAds();
+        gameS->onCompletePuzzleAfterAds();
         sendRewardEvent("PUZZLE AD");
         break;
     default:

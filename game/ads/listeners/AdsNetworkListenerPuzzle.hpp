@@ -18,6 +18,7 @@ public:
     bool mainActivity = true;
     engine::Ref<GAME> gameS;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void lateUpdate() override;
     void handleRewardIfHave();

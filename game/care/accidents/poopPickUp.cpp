@@ -91,7 +91,7 @@ void poopPickUp::release() {
 }
 
 void poopPickUp::onTriggerEnter2D(engine::Collider2D& other) {
-    if (onlyOnce) return;
+    if (onlyOnce || carriedOnly) return;
     const std::string& tag = other.gameObject().tag();
     if (tag != EndGamePoop::dropTag) {
         if (tag != poopTag && fartOnTouchCall) fartOnTouchCall->playOnClickFarty();

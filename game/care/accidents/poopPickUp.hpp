@@ -25,7 +25,8 @@ namespace paw {
 class EndGamePoop;
 class playFartOnTouch;
 
-// One poop the player drags within its strip into the bin; also a friend's gift poop.
+// One poop the player drags within its strip into the bin; also a friend's gift poop, and the
+// carrying of a friend's chick.
 class poopPickUp : public engine::Component {
 public:
     static constexpr std::string_view poopTag = "poop";
@@ -34,6 +35,8 @@ public:
 
     // ---- set in the scene ----
     bool isGiftpoop = false;
+    // Carried like a gift poo, but what meets the bin ends by its own logic (a friend's chick).
+    bool carriedOnly = false;
     engine::Ref<engine::Transform> getPoopDropPos;
     engine::Ref<platform::AudioSourceComponent> playWee;
     engine::Ref<playFartOnTouch> fartOnTouchCall;

@@ -73,6 +73,7 @@ void statsLogic::requiredReferences(engine::RequiredReferences& needs) const {
     needs.need("petEmojiAnimy", petEmojiAnimy);
     needs.need("shineBackingFullSreward", shineBackingFullSreward);
     needs.need("dogReactsToTalkS", dogReactsToTalkS);
+    needs.need("clipBoardLogicS", clipBoardLogicS);
 }
 
 void statsLogic::start() {
@@ -181,7 +182,7 @@ void statsLogic::setNeedFull(int id) {
 void statsLogic::showNextLevelDailyReward() {
     ReturnInfo* hub = ReturnInfo::Instance();
     if (!hub || hub->getdailyActivitesNewSize() != 0) return;
-    if (!clipBoardLogicS || !clipBoardLogicS->canCollectRewardDaily) return;
+    if (!clipBoardLogicS->canCollectRewardDaily) return;
     clipBoardLogicS->giveRewardDailyDoneCallFromStats();
     dogReactsToTalkS->sayDailyDoneThanks();
 }

@@ -83,6 +83,8 @@ void SocialAspectLogic::spawnGiftsSocialItemsFromDictionaryInOutdoors() {
                        spawnNaughtyItem(key, array);
                });
     }
+    // More wait than the lawn takes: the all-gifts box opens every one at once.
+    if (giftBoxNewRecieved) giftBoxNewRecieved->setActive(i > mostGiftsPlaced);
 }
 
 void SocialAspectLogic::spawnGift(const std::string& keyDelete, const std::vector<std::int32_t>& intArray) {
@@ -144,6 +146,8 @@ void SocialAspectLogic::youHaveTheseGiftsOnOpenBox() {
         held->erase(key);
     }
     CloudGet::saveGiftsDictNow();
+    // All opened: a box still on the lawn would give its gift a second time.
+    destroyChildren(world(), GiftsDropPosition);
 }
 
 void SocialAspectLogic::addSpecialItemsFlowerBut(int item) {

@@ -10,14 +10,15 @@
 #include "game/cloud/CloudGet.hpp"
 #include "game/cloud/gifts/PlaceCopy.hpp"
 #include "game/cloud/gifts/emojiKeyboardSocial.hpp"
+#include "game/cloud/gifts/naughtyItemSpot.hpp"
 #include "game/cloud/social/onClickPassAction.hpp"
 #include "game/core/hub/ItemIds.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
+#include "game/pet/toys/toyPicture.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/ItemTint.hpp"
-#include "game/cloud/gifts/naughtyItemSpot.hpp"
 #include "game/shop/store/itemBuyTemplate.hpp"
 #include "game/vehicle/course/chickLogic.hpp"
 #include "platform/window/RichText.hpp"
@@ -32,22 +33,26 @@ constexpr int kPrankAdReward = -3;
 constexpr std::string_view kPrankAdPlacement = "NaughtyItem_sent";
 constexpr std::string_view kEnergyListener = "adsListenerEnergy";
 constexpr float kChickScale = 35, kMegaChickScale = 70, kMegaPooFactor = 1.5f;
-// The parts of a chick that take the prank's colour.
-constexpr int kChickBody = 2, kChickWings = 4;
 constexpr int kDefaultColour = 1;
 
 int idOf(socialItems item) {
     return static_cast<int>(item);
 }
 
-// A placed poo's pickup lives on its body in the play area, which its spot on the lawn holds.
-poopPickUp* pooOf(const engine::GameObject& placed) {
+// A placed poo's or chick's logic lives on its body in the play area, which its spot on the lawn
+// holds.
+engine::GameObject* bodyOf(const engine::GameObject& placed) {
     const auto* spot = placed.getComponent<naughtyItemSpot>();
-    return spot ? spot->poo() : nullptr;
+    return spot ? spot->body.get() : nullptr;
+}
+
+poopPickUp* pooOf(const engine::GameObject& placed) {
+    engine::GameObject* body = bodyOf(placed);
+    return body ? body->getComponent<poopPickUp>() : nullptr;
 }
 
 void tintPart(engine::GameObject& part, std::uint32_t colour) {
-    if (auto* image = part.getComponentInChildren<engine::Image>()) image->setColor(shop::tintOf(colour));
+    if (auto* image = part.getComponentInChildren<engine::Image>(true)) image->setColor(shop::tintOf(colour));
 }
 } // namespace
 
@@ -169,8 +174,8 @@ void SocialAspectLogic::spawnNaughtyItem(const std::string& keyDelete, const std
         const float s = item == idOf(socialItems::chick1) ? kChickScale : kMegaChickScale;
         engine::GameObject& chick = placeCopy(world(), NaughtyItem_Chick, drop);
         chick.transform().setLocalScale({s, s, 1});
-        if (chick.childCount() > 0)
-            if (auto* logic = chick.child(0).getComponent<chickLogic>()) logic->setKeyToDelete(keyDelete);
+        if (engine::GameObject* body = bodyOf(chick))
+            if (auto* logic = body->getComponent<chickLogic>()) logic->setKeyToDelete(keyDelete);
         setNaughtyItemColor(item, colour, chick);
     } else if (item == idOf(socialItems::poop1) || item == idOf(socialItems::poop2)) {
         if (!naughtyItemPoopFab) return;
@@ -199,10 +204,10 @@ void SocialAspectLogic::spawnNaughtyItem(const std::string& keyDelete, const std
 void SocialAspectLogic::setNaughtyItemColor(int item, int quantity, engine::GameObject& pass) {
     const std::uint32_t colour = ReturnInfo::naughtyItemsColorGet(quantity);
     if (item == idOf(socialItems::chick1) || item == idOf(socialItems::chick2)) {
-        if (pass.childCount() == 0) return;
-        engine::GameObject& inner = pass.child(0);
-        for (int part : {kChickBody, kChickWings})
-            if (static_cast<int>(inner.childCount()) > part) tintPart(inner.child(part), colour);
+        // Its look on the lawn, not its feathers.
+        engine::GameObject* body = bodyOf(pass);
+        const auto* look = body ? body->getComponentInChildren<toyPicture>(true) : nullptr;
+        if (look && look->picture) tintPart(*look->picture, colour);
         return;
     }
     if (poopPickUp* logic = pooOf(pass); logic && logic->poopySpritey) {

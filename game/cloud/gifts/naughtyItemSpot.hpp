@@ -8,9 +8,9 @@ namespace paw {
 
 class poopPickUp;
 
-// Where a friend's poo lies on the outdoors' lawn. The poo itself is a body in the accident play
-// area's world, where the bin is, so a finger can carry it there; its picture follows it. Until it
-// is first picked up the body keeps to this spot, wherever the lawn's row puts it.
+// Where a friend's poo or chick lies on the outdoors' lawn. The prank itself is a body in the
+// accident play area's world, where the bin is, so a finger can carry it there; its picture follows
+// it. Until it is first picked up the body keeps to this spot, wherever the lawn's row puts it.
 class naughtyItemSpot : public engine::Component {
 public:
     // ---- set in the scene ----

@@ -64,6 +64,8 @@ inline constexpr std::string_view star3 = "star3";
 inline constexpr std::string_view thunder = "thunder";
 inline constexpr std::string_view unlocksfx = "unlocksfx";
 inline constexpr std::string_view upgradeSkateSfx = "upgradeSkateSfx";
+// The real walk's steps, looped while the player walks.
+inline constexpr std::string_view walkSteps = "walkSteps";
 // The vehicles' engines, under "CARS/".
 inline constexpr std::string_view CARS_oneStart = "CARS/oneStart";
 inline constexpr std::string_view CARS_oneEnd = "CARS/oneEnd";

@@ -572,6 +572,15 @@ public:
     void setVehicleLocked(int n);
     int isVehicleUnlocked(int n);
     void deleteMetersWalkedToday();
+    // Walked minutes: today's and all-time totals ("metersToday", "metersAllTime").
+    static int getMetersTodayWalked();
+    static int getMetersAllTimeWalked();
+    static void saveMetersWalkedToday(int minutes);
+    static void saveMetersWalkedAllTime(int minutes);
+    static int instanceSaveMetersGet();
+    static void saveInstanceSaveMetersOnStart();
+    // Minutes x 5.65, rounded half to even.
+    static int calulateCalloriesPerMinute(int minutes);
     void saveMissedDiscipline(int discipline, int hasMissed);
     int getDisciplineMissed(int discipline);
     // The routines done in total, which earn the belts.

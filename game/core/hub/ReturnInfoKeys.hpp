@@ -114,7 +114,15 @@ inline std::string vehicleState(int vehicle) {
 }
 inline constexpr std::string_view walkMaxLevel = "walkMaxLevel";
 inline constexpr std::string_view walkStarLevel = "walkStarLevel"; // + level number
+// Walked minutes, whatever the keys say.
 inline constexpr std::string_view metersToday = "metersToday";
+inline constexpr std::string_view metersAllTime = "metersAllTime";
+inline constexpr std::string_view instanceMetersSave = "instanceMetersSave";
+// Preferences of the real walk: the first-walk hint closed, more than 5 coins in one walk, and
+// the day's checklist item.
+inline constexpr std::string_view WalkDoneOnce = "WalkDoneOnce";
+inline constexpr std::string_view coinsPicked = "coinsPicked";
+inline constexpr std::string_view walkpet = "walkpet";
 inline constexpr std::string_view RoutineDoneCount = "RoutineDoneCount"; // routines done in total
 
 // The pet's voice: preferences, then save-file integers.

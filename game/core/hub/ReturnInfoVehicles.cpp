@@ -1,5 +1,7 @@
 #include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
+
+#include "engine/math/Mathf.hpp"
 #include "platform/save/PreferenceStore.hpp"
 
 #include <array>
@@ -88,6 +90,35 @@ int ReturnInfo::isVehicleUnlocked(int n) {
 
 void ReturnInfo::deleteMetersWalkedToday() {
     E3saveInt(keys::metersToday, 0);
+}
+
+int ReturnInfo::getMetersTodayWalked() {
+    return E3getInt(keys::metersToday, 0);
+}
+
+int ReturnInfo::getMetersAllTimeWalked() {
+    return E3getInt(keys::metersAllTime, 0);
+}
+
+void ReturnInfo::saveMetersWalkedToday(int minutes) {
+    E3saveInt(keys::metersToday, getMetersTodayWalked() + minutes);
+}
+
+void ReturnInfo::saveMetersWalkedAllTime(int minutes) {
+    E3saveInt(keys::metersAllTime, getMetersAllTimeWalked() + minutes);
+}
+
+int ReturnInfo::instanceSaveMetersGet() {
+    return E3getInt(keys::instanceMetersSave, 0);
+}
+
+void ReturnInfo::saveInstanceSaveMetersOnStart() {
+    E3saveInt(keys::instanceMetersSave, instanceSaveMetersGet());
+}
+
+int ReturnInfo::calulateCalloriesPerMinute(int minutes) {
+    constexpr double kCaloriesPerMinute = 5.65;
+    return engine::Mathf::roundToInt(static_cast<float>(minutes * kCaloriesPerMinute));
 }
 
 int ReturnInfo::getDisciplineMissed(int discipline) {

@@ -17,6 +17,13 @@ engine::Animator* onTouchCupListener::animator() const {
     return getComponent<engine::Animator>();
 }
 
+void onTouchCupListener::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("cupMix", cupMix);
+    needs.need("disableThisOnTouch", disableThisOnTouch);
+    needs.need("callVideoAhYa", callVideoAhYa);
+    needs.need("cupGameLogicScript", cupGameLogicScript);
+}
+
 bool onTouchCupListener::pressIsOnACup() const {
     if (!world().input().getMouseButtonDown(0)) return false;
     const auto hit = world().physics().raycast(toyDrag::pointerWorld(nullptr), {});
@@ -27,18 +34,17 @@ void onTouchCupListener::onMouseDown() {
     if (!selectChoiceEnabled || !pressIsOnACup()) return;
     selectChoiceEnabled = false;
     if (cupNumber == 1) {
-        if (cupGameLogicScript) cupGameLogicScript->RightChoice();
+        cupGameLogicScript->RightChoice();
         invoke("delayCallWinAnimRight", revealDelay, [this] { delayCallWinAnimRight(); });
     } else {
-        if (cupGameLogicScript) cupGameLogicScript->WrongChoice();
+        cupGameLogicScript->WrongChoice();
         invoke("delayCallAnimationWrong", revealDelay, [this] { delayCallAnimationWrong(); });
     }
     callVideoPosition();
 }
 
 void onTouchCupListener::callVideoPosition() {
-    if (!callVideoAhYa) return;
-    const float x = cupMix ? cupMix->transform().localPosition().x : 0;
+    const float x = cupMix->transform().localPosition().x;
     if (x == leftX)
         callVideoAhYa->leftChoice();
     else if (x == rightX)
@@ -48,7 +54,7 @@ void onTouchCupListener::callVideoPosition() {
 }
 
 void onTouchCupListener::delayCallWinAnimRight() {
-    if (disableThisOnTouch) disableThisOnTouch->setActive(false);
+    disableThisOnTouch->setActive(false);
     if (engine::Animator* own = animator()) {
         own->setBool("wrong", false);
         own->setBool("neutral", false);
@@ -57,7 +63,7 @@ void onTouchCupListener::delayCallWinAnimRight() {
 }
 
 void onTouchCupListener::delayCallAnimationWrong() {
-    if (disableThisOnTouch) disableThisOnTouch->setActive(false);
+    disableThisOnTouch->setActive(false);
     if (cup1) {
         cup1->setBool("wrong", true);
         cup1->setTrigger("ballout");

@@ -38,6 +38,7 @@ public:
     engine::Ref<cupGameDogLogic> callVideoAhYa;
     engine::Ref<cupGameLogic> cupGameLogicScript;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onMouseDown() override;
     void sendToNeutralAnim();
     // The pet looks at where this cup stands.

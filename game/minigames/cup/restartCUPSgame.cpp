@@ -9,8 +9,15 @@
 
 namespace paw {
 
+void restartCUPSgame::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("cupGamelogic", cupGamelogic);
+    needs.need("ontouchCuplistener", ontouchCuplistener);
+    needs.need("cupgamedoglogic", cupgamedoglogic);
+    needs.need("endUI", endUI);
+}
+
 void restartCUPSgame::callOnClickRestartCupGame() {
-    if (endUI && endUI->activeSelf()) {
+    if (endUI->activeSelf()) {
         // A new run after the end screen: what the crane caught is not carried over.
         if (ReturnInfo* hub = ReturnInfo::Instance()) hub->setCraneReward(0, 0, false);
         cupUi::trigger(addButton.get(), "out");
@@ -29,9 +36,9 @@ void restartCUPSgame::callOnClickRestartCupGame() {
 }
 
 void restartCUPSgame::startLevel() {
-    if (cupGamelogic) cupGamelogic->startLevel1();
-    if (ontouchCuplistener) ontouchCuplistener->sendToNeutralAnim();
-    if (cupgamedoglogic) cupgamedoglogic->startMixing();
+    cupGamelogic->startLevel1();
+    ontouchCuplistener->sendToNeutralAnim();
+    cupgamedoglogic->startMixing();
 }
 
 } // namespace paw

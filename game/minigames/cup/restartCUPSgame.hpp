@@ -25,6 +25,7 @@ public:
     engine::Ref<cupGameDogLogic> cupgamedoglogic;
     engine::Ref<engine::GameObject> addButton, endUI, endUI2;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void callOnClickRestartCupGame();
 
 private:

@@ -18,13 +18,27 @@
 
 namespace paw {
 
+void MatchBoardView::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("init", init);
+    needs.need("boardScreen", boardScreen);
+    needs.need("levelMap", levelMap);
+    needs.need("grid", grid);
+    needs.need("levelText", levelText);
+    needs.need("movesText", movesText);
+    needs.need("scoreText", scoreText);
+    needs.need("levelDone", levelDone);
+    needs.need("levelDoneText", levelDoneText);
+    for (const auto& each : doneStars)
+        needs.need("doneStars", each);
+}
+
 bool MatchBoardView::openLevel(int number) {
-    if (!init || !init->startLevel(matchLevel(number))) {
-        if (init && init->livesShop) init->livesShop->setActive(true);
+    if (!init->startLevel(matchLevel(number))) {
+        if (init->livesShop) init->livesShop->setActive(true);
         return false;
     }
-    if (levelMap) levelMap->setActive(false);
-    if (boardScreen) boardScreen->setActive(true);
+    levelMap->setActive(false);
+    boardScreen->setActive(true);
     layTiles();
     putText(levelText, homeCaption("Level") + " " + std::to_string(number));
     showCounters();
@@ -37,16 +51,15 @@ void MatchBoardView::layTiles() {
     width_ = board.width();
     height_ = board.height();
     const engine::Vector2 size{static_cast<float>(width_) * cellSize, static_cast<float>(height_) * cellSize};
-    if (auto* rect = grid ? grid->rectTransform() : nullptr) rect->setSizeDelta(size);
+    if (auto* rect = grid->rectTransform()) rect->setSizeDelta(size);
     // The frame round the grid fits the level's size.
-    if (engine::GameObject* frame = grid ? grid->parent() : nullptr)
+    if (engine::GameObject* frame = grid->parent())
         if (auto* rect = frame->rectTransform())
             rect->setSizeDelta(size + engine::Vector2{frameMargin, frameMargin});
     for (int row = 0; row < height_; ++row)
         for (int col = 0; col < width_; ++col) {
-            engine::GameObject& t =
-                world().createUIObject("Tile_" + std::to_string(col) + "_" + std::to_string(row),
-                                       grid ? &grid->transform() : &transform());
+            engine::GameObject& t = world().createUIObject(
+                "Tile_" + std::to_string(col) + "_" + std::to_string(row), &grid->transform());
             t.rectTransform()->setSizeDelta({cellSize - 4, cellSize - 4});
             t.addComponent<engine::Image>();
             tiles_.emplace_back(&t);
@@ -98,7 +111,7 @@ std::optional<MatchCell> MatchBoardView::cellAt(engine::Vector2 screen) const {
 }
 
 void MatchBoardView::onEndDrag(const engine::PointerEvent& event) {
-    MatchRound* round = init ? init->round() : nullptr;
+    MatchRound* round = init->round();
     if (!round || settling() || round->state() != MatchState::Playing) return;
     const std::optional<MatchCell> from = cellAt(event.pressPosition);
     const engine::Vector2 d = event.position - event.pressPosition;
@@ -179,9 +192,8 @@ void MatchBoardView::showOutcome() {
         putText(levelDoneText, homeCaption("Level complete!") + "\n" + homeCaption("Score") + " " +
                                    std::to_string(round->score()));
         for (int i = 0; i < 3; ++i)
-            if (doneStars[static_cast<size_t>(i)])
-                doneStars[static_cast<size_t>(i)]->setActive(i < round->stars());
-        if (levelDone) levelDone->setActive(true);
+            doneStars[static_cast<size_t>(i)]->setActive(i < round->stars());
+        levelDone->setActive(true);
         break;
     case MatchState::AboutToFail:
         if (init->aboutToFailWindow) init->aboutToFailWindow->setActive(true);
@@ -192,14 +204,12 @@ void MatchBoardView::showOutcome() {
 }
 
 void MatchBoardView::closeLevelDone() {
-    if (!init) return;
     init->closeLevelComplete();
-    if (levelDone) levelDone->setActive(false);
+    levelDone->setActive(false);
     backToMap();
 }
 
 void MatchBoardView::giveUp() {
-    if (!init) return;
     init->loseLevel();
     backToMap();
 }
@@ -211,8 +221,8 @@ void MatchBoardView::leaveLevel() {
 
 void MatchBoardView::backToMap() {
     clearTiles();
-    if (boardScreen) boardScreen->setActive(false);
-    if (levelMap) levelMap->setActive(true);
+    boardScreen->setActive(false);
+    levelMap->setActive(true);
 }
 
 } // namespace paw

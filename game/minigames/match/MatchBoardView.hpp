@@ -47,6 +47,7 @@ public:
     std::array<engine::Ref<engine::GameObject>, 3> doneStars;
 
     // Opens the board on that level; without a life left the lives shop opens instead.
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     bool openLevel(int number);
     // The level-done window's button: the win is recorded and the map pays for it.
     void closeLevelDone();

@@ -10,13 +10,18 @@
 
 namespace paw {
 
+void MatchDailyGift::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("init", init);
+    needs.need("window", window);
+}
+
 void MatchDailyGift::start() {
     auto& save = device::saveFile();
     const std::string today = device::clock().localDateText();
     if (save.loadString(dayKey) == today) return;
     save.saveString(dayKey, today);
-    if (init) init->refillLives();
-    if (window) window->setActive(true);
+    init->refillLives();
+    window->setActive(true);
 }
 
 } // namespace paw

@@ -21,6 +21,7 @@ public:
     engine::Ref<InitScript> init;
     engine::Ref<engine::GameObject> window;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
 };
 

@@ -8,6 +8,13 @@
 
 namespace paw {
 
+void MatchLevelButton::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("board", board);
+    needs.need("lockPicture", lockPicture);
+    for (const auto& each : stars)
+        needs.need("stars", each);
+}
+
 bool MatchLevelButton::locked() const {
     return level > ReturnInfo::E3getInt("maxLevelMatchy", 0) + 1;
 }
@@ -15,12 +22,12 @@ bool MatchLevelButton::locked() const {
 void MatchLevelButton::onEnable() {
     const int earned = nodeLogic::LoadLevelStarsCount(level);
     for (int i = 0; i < 3; ++i)
-        if (stars[static_cast<size_t>(i)]) stars[static_cast<size_t>(i)]->setActive(i < earned);
-    if (lockPicture) lockPicture->setActive(locked());
+        stars[static_cast<size_t>(i)]->setActive(i < earned);
+    lockPicture->setActive(locked());
 }
 
 void MatchLevelButton::onClick() {
-    if (locked() || !MatchMapSwitches::levelTapAccepted() || !board) return;
+    if (locked() || !MatchMapSwitches::levelTapAccepted()) return;
     board->openLevel(level);
 }
 

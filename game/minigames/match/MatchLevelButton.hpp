@@ -20,6 +20,7 @@ public:
     engine::Ref<engine::GameObject> lockPicture;
 
     bool locked() const;
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void onClick();
 };

@@ -11,6 +11,11 @@
 
 namespace paw {
 
+void MatchLivesClock::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("init", init);
+    needs.need("text", text);
+}
+
 namespace {
 // A refill wait is under an hour: minutes and seconds.
 std::string minutesSeconds(int64_t seconds) {
@@ -20,7 +25,6 @@ std::string minutesSeconds(int64_t seconds) {
 } // namespace
 
 void MatchLivesClock::update() {
-    if (!init) return;
     const int64_t left = init->secondsToNextLife();
     // At the cap there is nothing to wait for.
     putText(text, left > 0 ? homeCaption("Next life in") + " " + minutesSeconds(left) : std::string());

@@ -18,6 +18,7 @@ public:
     engine::Ref<InitScript> init;
     engine::Ref<engine::Text> text;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void update() override;
 };
 

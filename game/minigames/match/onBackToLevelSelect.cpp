@@ -38,6 +38,14 @@ void onBackToLevelSelect::levelWon(int n) {
     if (CloudGet::instance) CloudGet::instance->sendAnalyticsEvent("MatchyLevelReached", "Level", n);
 }
 
+void onBackToLevelSelect::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("coinAnimateGetCoinsLogicS", coinAnimateGetCoinsLogicS);
+    needs.need("textRewardLevel", textRewardLevel);
+    needs.need("LevelReward_NOFF", LevelReward_NOFF);
+    needs.need("boxy", boxy);
+    needs.need("extraTitle", extraTitle);
+}
+
 void onBackToLevelSelect::onEnable() {
     if (ReturnInfo* hub = ReturnInfo::Instance()) {
         xpAmountFirst = hub->getXpBalance(kMatchScene, 0, true, 0, 0);
@@ -46,8 +54,8 @@ void onBackToLevelSelect::onEnable() {
     notClickableLevels = false;
     if (newMemoryShow) {
         newMemoryShow = false;
-        if (boxy) boxy->setActive(true);
-        if (extraTitle) extraTitle->setActive(true);
+        boxy->setActive(true);
+        extraTitle->setActive(true);
     }
     const int reward = newLevelFinishedRewardHave;
     if (reward == 1 || reward == 2) {
@@ -68,14 +76,14 @@ void onBackToLevelSelect::giveLevelReward(bool firstWin) {
     if (!hub) return;
     const int coins = hub->rewardCoinsAmountGet(firstWin ? firstWinReward : repeatWinReward);
     const int xp = firstWin ? xpAmountFirst : xpAmountSecond;
-    if (textRewardLevel && hub->languagechangeclass) {
+    if (hub->languagechangeclass) {
         const std::string language = hub->returnLanguage();
         const auto& texts = *hub->languagechangeclass;
         textRewardLevel->setText(std::string(texts.levelCompletedReward(language)) + " " + std::to_string(coins) + " " +
                                  std::string(texts.coinsTranslate(language)) + " + " + std::to_string(xp) + "xp");
     }
-    if (LevelReward_NOFF) LevelReward_NOFF->setActive(true);
-    if (coinAnimateGetCoinsLogicS) coinAnimateGetCoinsLogicS->lerpToPositionMatchy(coins, coinFlight);
+    LevelReward_NOFF->setActive(true);
+    coinAnimateGetCoinsLogicS->lerpToPositionMatchy(coins, coinFlight);
     if (lerpingGlobal* lerp = lerpingGlobal::Instance()) lerp->showLargeXp(xp, {0, 0.85f, 0}, 0.65f, xpParent);
 }
 

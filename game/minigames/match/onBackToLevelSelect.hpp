@@ -48,6 +48,7 @@ public:
     int xpAmountFirst = 2;
     int xpAmountSecond = 1;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
 
     // The board's record of won level n as its level-complete screen closes.

@@ -4,8 +4,12 @@
 
 namespace paw {
 
+void prizeBoneMatchyLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("prize", prize);
+}
+
 void prizeBoneMatchyLogic::onMouseDown() {
-    if (prize) prize->setWindowOnClick();
+    prize->setWindowOnClick();
 }
 
 } // namespace paw

@@ -12,6 +12,7 @@ class prizeBoneMatchyLogic : public engine::Component {
 public:
     engine::Ref<prizeMainGiveLogic> prize;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onMouseDown() override;
 };
 

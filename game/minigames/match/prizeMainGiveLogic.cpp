@@ -22,10 +22,20 @@ int maxLevel() {
 }
 } // namespace
 
+void prizeMainGiveLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("windowObject", windowObject);
+    needs.need("lockedText", lockedText);
+    needs.need("coinsText", coinsText);
+    needs.need("textMainNewPrizeSet", textMainNewPrizeSet);
+    needs.need("prize1coins", prize1coins);
+    needs.need("prize2petItem", prize2petItem);
+    needs.need("rewardItemMilestoneImage", rewardItemMilestoneImage);
+}
+
 void prizeMainGiveLogic::start() {
     if (ReturnInfo* hub = ReturnInfo::Instance()) coinsRewardGive = hub->rewardCoinsAmountGet(coinsReward);
-    if (prize1coins) prize1coins->setActive(coinPrize());
-    if (prize2petItem) prize2petItem->setActive(!coinPrize());
+    prize1coins->setActive(coinPrize());
+    prize2petItem->setActive(!coinPrize());
     applyLock();
     if (coinPrize() && coinsAmountText) coinsAmountText->setText(std::to_string(coinsRewardGive) + "x");
 }
@@ -39,7 +49,7 @@ void prizeMainGiveLogic::applyLock() {
         return;
     }
     engine::GameObject* picture = (coinPrize() ? prize1coins : prize2petItem).get();
-    if (engine::Transform* look = picture ? picture->transform().getChild(0) : nullptr) look->gameObject().setActive(true);
+    if (engine::Transform* look = picture->transform().getChild(0)) look->gameObject().setActive(true);
     if (label) label->gameObject().setActive(false);
     isUnlocked = true;
 }
@@ -51,9 +61,9 @@ void prizeMainGiveLogic::setWindowOnClick() {
     const std::string language = hub->returnLanguage();
     const auto& texts = *hub->languageClassExtra;
     if (coinsAmountText) coinsAmountText->gameObject().setActive(coinPrize());
-    if (rewardItemMilestoneImage) rewardItemMilestoneImage->setSprite(coinPrize() ? "Items/coin2" : "prizeMatchy");
+    rewardItemMilestoneImage->setSprite(coinPrize() ? "Items/coin2" : "prizeMatchy");
     if (maxLevel() < prizeLevel()) {
-        if (lockedText) lockedText->setActive(true);
+        lockedText->setActive(true);
         return;
     }
     const std::string unlocked = std::string(texts.youHaveUnlockedItem(language)) + "\n";
@@ -66,7 +76,7 @@ void prizeMainGiveLogic::setWindowOnClick() {
         return;
     }
     showWindow(unlocked + "Coins :)");
-    if (coinsText) coinsText->setText(std::to_string(hub->getCoinNumber() + coinsRewardGive));
+    coinsText->setText(std::to_string(hub->getCoinNumber() + coinsRewardGive));
     // The coins and the mark that they were taken land together.
     platform::SaveBatch batch(device::saveFile());
     hub->coinHandler("+", coinsRewardGive);
@@ -74,8 +84,8 @@ void prizeMainGiveLogic::setWindowOnClick() {
 }
 
 void prizeMainGiveLogic::showWindow(const std::string& message) {
-    if (textMainNewPrizeSet) textMainNewPrizeSet->setText(message);
-    if (windowObject) windowObject->setActive(true);
+    textMainNewPrizeSet->setText(message);
+    windowObject->setActive(true);
 }
 
 } // namespace paw

@@ -34,6 +34,7 @@ public:
     int coinsRewardGive = 0;
     bool isUnlocked = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void start() override;
     // A press on the prize's picture.
     void setWindowOnClick();

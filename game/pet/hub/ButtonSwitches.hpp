@@ -16,9 +16,4 @@ bool pressHandling(const engine::GameObject* button);
 bool isShown(const engine::GameObject* object);
 void setShown(engine::GameObject* object, bool shown);
 
-// Runs the operation on a collaborator that the scene may have left unset.
-template <class T, class Op> void call(const engine::Ref<T>& target, Op op) {
-    if (T* t = target.get()) (t->*op)();
-}
-
 } // namespace paw::buttonSwitch

@@ -43,11 +43,18 @@ constexpr std::array<DayEvent, 3> kDayEvents{{
     {14, "day14sent", "Day14active"},
     {28, "day28sent", "Day28active"},
 }};
-
-template <class T> void call(const engine::Ref<T>& ref, void (T::*op)()) {
-    if (T* target = ref.get()) (target->*op)();
-}
 } // namespace
+
+void OnceAdayCodeRunLocal::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("switchHousesLogicS", switchHousesLogicS);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+    needs.need("envelopeShowWorld", envelopeShowWorld);
+    needs.need("DownloadPuzzle_NOFF", DownloadPuzzle_NOFF);
+    needs.need("clipBoardLogicS", clipBoardLogicS);
+    needs.need("translateAcitivtesListS", translateAcitivtesListS);
+    needs.need("statsLogicS", statsLogicS);
+    needs.need("dogReactsToTalk", dogReactsToTalk);
+}
 
 void OnceAdayCodeRunLocal::awake() {
     checkAndDo();
@@ -69,7 +76,7 @@ void OnceAdayCodeRunLocal::checkAndDo() {
     if (currentDay != savedDay) onNotEqualDayCodeTogether();
 
     const int days = GameManager::getActiveDayNumberSystemTime();
-    if (days > kFacebookAfterDays && save.loadInt(keys::FBshown) == 0 && switchHousesLogicS)
+    if (days > kFacebookAfterDays && save.loadInt(keys::FBshown) == 0)
         switchHousesLogicS->setFacebookShow = true;
 
     if (currentDay != save.loadString(keys::forBreed(keys::savedDayOnceDoCodePerPet, breed)))
@@ -85,7 +92,7 @@ void OnceAdayCodeRunLocal::onNotEqualDayCodeTogether() {
     // All of the reset or none of it: a kill half-way must not leave the day half new.
     platform::SaveBatch batch(save);
     ReturnInfo* hub = ReturnInfo::Instance();
-    call(dogReactsToTalk, &DogReactsToTalk::compileTodaysDailyActivites);
+    dogReactsToTalk->compileTodaysDailyActivites();
     save.saveInt(keys::randomDone, 0);
     if (hub) {
         for (int n = 1; n <= kRoutines; ++n) {
@@ -126,13 +133,13 @@ void OnceAdayCodeRunLocal::resetEverythingForCurrentPet(const std::string& breed
         }
         if (BetweenScenesSave* carried = BetweenScenesSave::Instance()) carried->resetPetStats(breed);
         if (hub) hub->generateDailyBonusThisDay();
-        call(statsLogicS, &statsLogic::resetStatsOnDaily);
-        call(clipBoardLogicS, &ClipBoardLogic::resetCanCollectRewardDaily);
-        call(dogReactsToTalk, &DogReactsToTalk::resetBonusDailyHide);
-        call(translateAcitivtesListS, &translateAcitivtesList::updateActivites);
-        call(statsLogicS, &statsLogic::setEmojiPositionToOriginal);
-        call(randomEventsLogicS, &RandomEventsLogic::onNewDaySetRandomEvents);
-        call(dogReactsToTalk, &DogReactsToTalk::whineSystemOnNewDay);
+        statsLogicS->resetStatsOnDaily();
+        clipBoardLogicS->resetCanCollectRewardDaily();
+        dogReactsToTalk->resetBonusDailyHide();
+        translateAcitivtesListS->updateActivites();
+        statsLogicS->setEmojiPositionToOriginal();
+        randomEventsLogicS->onNewDaySetRandomEvents();
+        dogReactsToTalk->whineSystemOnNewDay();
 
         const std::string daysPlayed = keys::forBreed(keys::obletnica, breed);
         prefs.setInt(daysPlayed, prefs.getInt(daysPlayed) + 1);
@@ -154,14 +161,11 @@ void OnceAdayCodeRunLocal::puzzleAndMessageCheck() {
     if (!cloud) return;
     cloud->checkForWorldMessage();
     if (!cloud->shouldCheckPuzzle()) return;
-    engine::GameObject* sign =
-        DownloadPuzzle_NOFF ? DownloadPuzzle_NOFF.get() : world().find("DownloadPuzzle_NOFF");
-    if (sign) sign->setActive(true);
+    DownloadPuzzle_NOFF->setActive(true);
     cloud->checkPuzzleVersion();
 }
 
 void OnceAdayCodeRunLocal::showWorldMessage() {
-    if (!envelopeShowWorld) return;
     if (device::preferences().getInt(keys::tutDoneN) != 1) return;
     if (device::saveFile().loadInt(keys::haveNewMessage) != 1) return;
     ReturnInfo* hub = ReturnInfo::Instance();

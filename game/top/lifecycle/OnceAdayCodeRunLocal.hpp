@@ -31,6 +31,7 @@ public:
     std::string currentDay;
     std::string savedDay;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void awake() override;
     void onApplicationPause(bool paused) override;
 

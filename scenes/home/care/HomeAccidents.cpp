@@ -8,20 +8,19 @@
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/objects/GameObject.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/physics/PhysicsWorld2D.hpp"
-#include "engine/physics/Rigidbody2D.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
+#include "engine/physics/BoxCollider2D.hpp"
+#include "engine/physics/PhysicsWorld2D.hpp"
+#include "engine/physics/Rigidbody2D.hpp"
+#include "engine/ui/Image.hpp"
 #include "game/care/accidents/EndGamePoop.hpp"
 #include "game/care/accidents/playFartOnTouch.hpp"
 #include "game/care/accidents/poopPickUp.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/CancelMiniGames.hpp"
 #include "game/pet/smallpets/catoJumpAndGhostWall.hpp"
-#include "game/pet/toys/toyPicture.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/shop/coinAnimateGetCoinsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
@@ -123,18 +122,14 @@ poopPickUp& poop(const ToyKit& kit, engine::Transform& root, int i, GameObject& 
 }
 } // namespace
 
-poopPickUp* giftPoopInPlayArea(engine::World& world, GameObject& picture, Vector2 size) {
+poopPickUp* giftInPlayArea(engine::World& world, std::string name, Vector2 size) {
     GameObject* area = world.find(kPlayAreaName);
     engine::Transform* bin = area ? area->transform().find(EndGamePoop::objectName) : nullptr;
     engine::Transform* drop = area ? area->transform().find(kDropName) : nullptr;
     if (!bin || !drop) return nullptr;
-    GameObject& o = worldObject(world, "giftPoop", &area->transform(), {});
-    auto& follow = o.addComponent<toyPicture>();
-    follow.picture = &picture;
-    follow.size = size;
+    GameObject& o = worldObject(world, std::move(name), &area->transform(), {});
     auto& logic = carried(o, size, bin->gameObject(), *drop);
     logic.isGiftpoop = true;
-    logic.poopySpritey = picture.getComponent<engine::Image>();
     return &logic;
 }
 
@@ -166,6 +161,8 @@ void buildHomeAccidents(engine::World& world, MainButtonsLogic& hub, coinAnimate
     game->dogReactsToTalk = pet.dogReactsToTalkS;
     game->catoJumpGwallScript = homeGhostWall(world);
     pet.poopGameObject = &trash;
+    // A friend's chick picked up outdoors shows the same bin.
+    hub.cancelGames->trashBin = &trash;
     buildHomeLoo(kit, hub, coins);
 }
 

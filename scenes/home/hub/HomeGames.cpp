@@ -1,5 +1,6 @@
 #include "scenes/home/hub/HomeGames.hpp"
 
+#include "scenes/common/OrientationCover.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/home/hub/HomeButtons.hpp"
@@ -10,6 +11,7 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/care/needs/statsLogic.hpp"
+#include "game/core/layout/OrientationChange.hpp"
 #include "game/minigames/hub/gameLogicGeneral.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
@@ -25,6 +27,8 @@ constexpr engine::Vector2 kNoticeLine{560, 150};
 constexpr engine::Vector2 kGameSize{110, 70};
 // The last place of the window's second row, after the nine game buttons.
 constexpr engine::Vector2 kPuzzleAt{240, -40};
+// The screen turns for the walk behind a cover over everything of the home.
+constexpr int kTurnOrder = 90;
 } // namespace
 
 void buildHomeGames(engine::World& world, engine::Transform& canvas, Hub& hub, DogReactsToTalk& talk,
@@ -34,6 +38,7 @@ void buildHomeGames(engine::World& world, engine::Transform& canvas, Hub& hub, D
     logic.mainBtnsLogicS = &hub;
     logic.dogReactsToTalkS = &talk;
     logic.energyStatAnimator = stats.energy_A;
+    logic.orientationChangeS = &ui::orientationCover(world, ui::canvas(world, "OrientationCanvas", kTurnOrder), true);
 
     // Each start runs after the hub's own handling of the press.
     static const std::pair<Hub::ObjectRef Hub::*, void (gameLogicGeneral::*)()> starts[] = {

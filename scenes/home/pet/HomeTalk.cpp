@@ -224,15 +224,18 @@ DogReactsToTalk& buildHomeTalk(World& world, Transform& homeCanvas, MainButtonsL
     talk.woofyPlay = &woofSound;
     speaker.dogyWoofSfx = &woofSound;
 
-    // The bonus bubble beside the pet.
+    buildBonusBubble(world, homeCanvas, talk);
+    voiceWindow(world, homeCanvas, speaker, buttons);
+    return talk;
+}
+
+GameObject& buildBonusBubble(World& world, Transform& canvas, DogReactsToTalk& talk) {
     GameObject& bubble =
-        ui::withPanel(ui::box(world, "bonusDaily", homeCanvas, kBubbleSize, kBubbleAt), kBubbleColor);
+        ui::withPanel(ui::box(world, "bonusDaily", canvas, kBubbleSize, kBubbleAt), kBubbleColor);
     talk.bonusDailyAnimator = &bubble.addComponent<engine::Animator>(bubbleController());
     talk.bonusDailyImg = bubble.getComponent<engine::Image>();
     bubble.setActive(false);
-
-    voiceWindow(world, homeCanvas, speaker, buttons);
-    return talk;
+    return bubble;
 }
 
 void addSettingsVoiceSwitch(World& world, settingsLogic& settings) {

@@ -1,6 +1,7 @@
 #pragma once
 
 namespace paw::engine {
+class GameObject;
 class World;
 class Transform;
 } // namespace paw::engine
@@ -18,6 +19,8 @@ namespace paw::scenes::home {
 // the translator button opens, with the voice switch.
 DogReactsToTalk& buildHomeTalk(engine::World& world, engine::Transform& homeCanvas,
                                MainButtonsLogic& buttons);
+// The bonus bubble the pet's voice shows beside the pet, hidden until it asks for a bonus.
+engine::GameObject& buildBonusBubble(engine::World& world, engine::Transform& canvas, DogReactsToTalk& talk);
 // The second voice switch, in the settings window.
 void addSettingsVoiceSwitch(engine::World& world, settingsLogic& settings);
 

@@ -2,6 +2,7 @@
 
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
+#include "scenes/home/ToyParts.hpp"
 #include "scenes/home/care/HomeAccidents.hpp"
 #include "scenes/home/pet/PetPlace.hpp"
 #include "scenes/home/social/HomeSocialWindows.hpp"
@@ -43,12 +44,17 @@ using engine::World;
 
 constexpr Vector2 kListSize{960, 580}, kWindowSize{640, 380}, kBuySize{825, 535};
 constexpr Vector2 kRowSize{700, 80}, kPicture{110, 110}, kWideButton{300, 70}, kCloseSize{70, 70};
-// On the lawn left of the pet, clear of the room's buttons and the social row, and right of where
-// the bin shows when a poo is picked up.
-constexpr Vector2 kDropSize{230, 100}, kDropAt{-250, -80};
+// On the lawn above the social row, from right of where the bin shows when a prank is picked up
+// to the room's buttons: a long row grows towards the pet, and on in a second line above.
+constexpr Vector2 kDropSize{845, 220}, kDropAt{57, -11};
+constexpr Vector2 kAllGiftsSize{200, 80}, kAllGiftsAt{20, 120};
+// Between the pet video (-10) and the bin's picture (-8).
+constexpr int kLawnOrder = -9;
+constexpr float kAllGiftsFade = 0.3f;
 constexpr float kEmoji = 48, kKey = 56;
-// A poo on the lawn, and its body in the units the main camera shows.
+// A poo and a chick on the lawn, and their bodies in the units the main camera shows.
 constexpr float kPoo = 55, kPooUnits = kPoo / kCanvasPerPetWorld;
+constexpr float kChick = 2.2f, kChickUnits = kChick / kCanvasPerPetWorld;
 
 // The caption a component fills, found while its window is still hidden.
 engine::Text* captionOf(engine::Button& button) {
@@ -58,9 +64,9 @@ engine::Text* captionOf(engine::Button& button) {
 }
 
 // A copy made on the hub draws over the pet and over the social window it opened from.
-void ownLayer(GameObject& root) {
+void ownLayer(GameObject& root, int order = kSocialOrder + 1) {
     auto& layer = root.addComponent<engine::Canvas>();
-    layer.setSortingOrder(kSocialOrder + 1);
+    layer.setSortingOrder(order);
     layer.setOverrideSorting(true);
 }
 
@@ -72,14 +78,24 @@ engine::Text& title(World& world, Transform& in, Vector2 size, Vector2 at, std::
                            16);
 }
 
-// A list that scrolls, its rows stacked from the top.
+// A list that scrolls, its rows stacked from the top at the size their scale draws them; the
+// column takes their length, and rows past the view's edges are out of sight and reach.
 GameObject& scrollingRows(World& world, std::string name, Transform& in, Vector2 size, Vector2 at) {
     GameObject& view = ui::box(world, name + "View", in, size, at);
     GameObject& rows = ui::box(world, std::move(name), view.transform(), size, {});
+    engine::RectTransform& column = *rows.rectTransform();
+    column.setAnchors({0.5f, 1}, {0.5f, 1});
+    column.setPivot({0.5f, 1});
+    column.setAnchoredPosition({0, 0});
     auto& layout = rows.addComponent<engine::VerticalLayoutGroup>();
     layout.setSpacing(6);
     layout.setChildAlignment(engine::TextAnchor::UpperCenter);
-    view.addComponent<engine::ScrollRect>().setContent(rows.rectTransform());
+    layout.setFitsChildren(true);
+    layout.setUsesChildScale(true);
+    auto& scroll = view.addComponent<engine::ScrollRect>();
+    scroll.setContent(&column);
+    scroll.setHorizontal(false);
+    scroll.setClipsContent(true);
     return rows;
 }
 
@@ -162,6 +178,14 @@ GameObject& emojiWindow(World& world, Transform* parent, bool keyboard) {
             if (ref) ref->onOkClick();
         });
     return root;
+}
+
+// A prank's picture on the lawn following its body where the bin is, `size` units square; a
+// press goes through it to the body.
+GameObject& lawnPicture(World& world, Transform& lawn, GameObject& of, float size, std::string sprite) {
+    GameObject& look = spritePicture(ToyKit{world, lawn}, of, {size, size}, std::move(sprite));
+    look.getComponent<engine::Image>()->setRaycastTarget(false);
+    return look;
 }
 
 GameObject& buyWindow(World& world, Transform* parent) {
@@ -299,11 +323,31 @@ void prankWindows(World& world, Transform& canvas, SocialAspectLogic& social) {
 }
 
 void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
-    GameObject& drop = ui::box(world, "GiftsDropPosition", outdoors, kDropSize, kDropAt);
+    // What friends left lies in front of the pet and behind the bin; the lawn's pictures of pranks
+    // are the drop point's siblings, so its row does not move them.
+    GameObject& lawn = ui::fill(world, "GiftsLawn", outdoors);
+    ownLayer(lawn, kLawnOrder);
+    GameObject& drop = ui::box(world, "GiftsDropPosition", lawn.transform(), kDropSize, kDropAt);
     auto& layout = drop.addComponent<engine::HorizontalLayoutGroup>();
     layout.setSpacing(16);
-    layout.setChildAlignment(engine::TextAnchor::MiddleCenter);
+    layout.setChildAlignment(engine::TextAnchor::LowerLeft);
+    // A chick is drawn a 35th of its size, a mega poo half as big again.
+    layout.setUsesChildScale(true);
+    layout.setWrapsLines(true);
     social.GiftsDropPosition = &drop;
+    // Above the lawn's row, right of Zaru; shown while more gifts wait than the lawn takes.
+    engine::Button& all =
+        ui::pictogramButton(world, "giftBoxNewRecieved", lawn.transform(), kAllGiftsSize, kAllGiftsAt,
+                            ui::kGreenColor, homeCaption("Open all"), "giftBoxAll");
+    GameObject& box = all.gameObject();
+    ui::withFade(box, kAllGiftsFade, true);
+    box.setActive(false);
+    Ref<SocialAspectLogic> hub = &social;
+    Ref<GameObject> self = &box;
+    all.onClick().addListener(social, [hub, self] {
+        if (hub && self) hub->onNewGiftClickBox(*self);
+    });
+    social.giftBoxNewRecieved = &box;
     social.newGiftFromFriendFab = [](World& w, Transform* parent) -> GameObject& {
         engine::Button& box = ui::iconButton(w, "newGiftFromFriendFab", *parent, {70, 70}, {}, "giftFriend");
         auto& gift = box.gameObject().addComponent<giftBoxFriends>();
@@ -322,25 +366,36 @@ void giftDrops(World& world, Transform& outdoors, SocialAspectLogic& social) {
         });
         return envelope.gameObject();
     };
-    // A chick is drawn a 35th of its size: the prank's scale brings it up.
+    // A chick is drawn a 35th of its size: the prank's scale brings it up. It is carried into the
+    // bin as the poo is; there its look gives way to its feathers.
     social.NaughtyItem_Chick = [](World& w, Transform* parent) -> GameObject& {
-        constexpr float unit = 2;
-        GameObject& root = ui::box(w, "NaughtyItem_Chick", *parent, {unit, unit});
-        GameObject& chick = ui::box(w, "chick", root.transform(), {unit, unit});
-        chick.addComponent<chickLogic>();
-        chick.addComponent<pickUpNaughtyItem>();
-        for (const char* part : {"shadow", "legs", "body", "eyes", "wings"})
-            ui::box(w, part, chick.transform(), {unit, unit});
-        ui::withPicture(chick.child(2), "Items/Chick");
+        GameObject& root = ui::box(w, "NaughtyItem_Chick", *parent, {kChick, kChick});
+        poopPickUp* carrier = giftInPlayArea(w, "giftChick", {kChickUnits, kChickUnits});
+        if (carrier) {
+            GameObject& body = carrier->gameObject();
+            carrier->carriedOnly = true;
+            // Its pickup shows the bin through the hub.
+            carrier->trashyBin.reset();
+            Transform& lawn = *parent->parent();
+            lawnPicture(w, lawn, worldObject(w, "chickLook", &body.transform(), {}), kChickUnits,
+                        "Items/Chick");
+            GameObject& feathers = worldObject(w, "Feathers", &body.transform(), {});
+            lawnPicture(w, lawn, feathers, kChickUnits, "Course/feathers");
+            feathers.setActive(false);
+            body.addComponent<chickLogic>().featherFx = &feathers;
+            body.addComponent<pickUpNaughtyItem>();
+        }
+        root.addComponent<naughtyItemSpot>().body = carrier ? &carrier->gameObject() : nullptr;
         return root;
     };
     // The lawn keeps the poo's place; the poo is a body where the bin is, its picture on the lawn.
     social.naughtyItemPoopFab = [](World& w, Transform* parent) -> GameObject& {
         GameObject& root = ui::box(w, "naughtyItemPoopFab", *parent, {kPoo, kPoo});
-        GameObject& poo = ui::withPicture(ui::box(w, "poopy", *parent->parent(), {kPoo, kPoo}), "Items/poopa");
-        // A press goes through the picture to the body.
-        poo.getComponent<engine::Image>()->setRaycastTarget(false);
-        poopPickUp* body = giftPoopInPlayArea(w, poo, {kPooUnits, kPooUnits});
+        poopPickUp* body = giftInPlayArea(w, "giftPoop", {kPooUnits, kPooUnits});
+        if (body)
+            body->poopySpritey =
+                lawnPicture(w, *parent->parent(), body->gameObject(), kPooUnits, "Items/poopa")
+                    .getComponent<engine::Image>();
         root.addComponent<naughtyItemSpot>().body = body ? &body->gameObject() : nullptr;
         return root;
     };

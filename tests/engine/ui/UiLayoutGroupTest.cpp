@@ -43,6 +43,46 @@ TEST_F(UiLayoutGroup, AGroupThatFitsItsChildrenTakesTheirLengthAndKeepsItsOtherS
     EXPECT_EQ(panel.rectTransform()->rect().height, 10 + 9 * 60 + 8 * 5 + 20) << "and shrinks with them";
 }
 
+TEST_F(UiLayoutGroup, AGroupThatUsesChildScaleGivesEachChildTheRoomItIsDrawnIn) {
+    auto& group = panel.addComponent<HorizontalLayoutGroup>();
+    group.setSpacing(10);
+    RectTransform& big = child("Big", {20, 20});
+    big.setLocalScale({3, 3, 1});
+    RectTransform& plain = child("Plain", {50, 40});
+    world.tick(frame);
+    EXPECT_EQ(screenRect(plain).x, 100 + 20 + 10) << "by its size alone";
+    group.setUsesChildScale(true);
+    world.tick(frame);
+    EXPECT_EQ(screenRect(big), (Rect{100, 440, 60, 60}));
+    EXPECT_EQ(screenRect(plain).x, 100 + 60 + 10);
+    EXPECT_EQ(big.sizeDelta(), (Vector2{20, 20})) << "its own size kept";
+}
+
+TEST_F(UiLayoutGroup, AWrappingRowStartsANewLineBelowWhenTheNextChildWouldPassItsEnd) {
+    auto& group = panel.addComponent<HorizontalLayoutGroup>();
+    group.setSpacing(10);
+    group.setWrapsLines(true);
+    RectTransform& a = child("A", {100, 50});
+    RectTransform& b = child("B", {100, 30});
+    RectTransform& c = child("C", {100, 50});
+    RectTransform& d = child("D", {100, 50});
+    world.tick(frame);
+    // 100 + 10 + 100 + 10 + 100 passes the 300 of the panel: C begins the second line.
+    EXPECT_EQ(screenRect(a), (Rect{100, 450, 100, 50}));
+    EXPECT_EQ(screenRect(b), (Rect{210, 470, 100, 30}));
+    EXPECT_EQ(screenRect(c), (Rect{100, 390, 100, 50}));
+    EXPECT_EQ(screenRect(d), (Rect{210, 390, 100, 50}));
+
+    group.setChildAlignment(TextAnchor::LowerRight);
+    world.tick(frame);
+    EXPECT_EQ(screenRect(d), (Rect{300, 100, 100, 50})) << "the last line at the bottom, to the right";
+    EXPECT_EQ(screenRect(b), (Rect{300, 160, 100, 30})) << "the first above it";
+    group.setWrapsLines(false);
+    world.tick(frame);
+    EXPECT_EQ(screenRect(d), (Rect{300, 100, 100, 50}));
+    EXPECT_EQ(screenRect(a), (Rect{-30, 100, 100, 50})) << "one line, past the panel's start";
+}
+
 TEST_F(UiLayoutGroup, VerticalStacksActiveChildrenFromTheTop) {
     auto& group = panel.addComponent<VerticalLayoutGroup>();
     group.setPadding({10, 20, 30, 0});

@@ -13,15 +13,6 @@ struct PetRequests : TalkFixture {
         player(17);
         build();
         ready();
-        auto controller = engine::AnimatorController::Builder()
-                              .state("shown", 1, true)
-                              .state("out", 0.3f, false)
-                              .defaultState("shown")
-                              .build();
-        engine::GameObject& bubble = game.world().createUIObject("bonusDaily", &talk->transform());
-        talk->bonusDailyAnimator = &bubble.addComponent<engine::Animator>(controller);
-        talk->bonusDailyImg = &bubble.addComponent<engine::Image>();
-        bubble.setActive(false);
     }
     const LanguageChangeClass texts;
     BetweenScenesSave& stats() { return *BetweenScenesSave::Instance(); }

@@ -15,6 +15,7 @@
 #include "game/texts/LanguageChangeClass.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
+#include "scenes/home/pet/HomeTalk.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ inline bool isLineOf(std::string_view getter, std::string_view text) {
 }
 
 // The talk component on the object with what the home gives it: its speaker, the speech cloud
-// (played by the given controller) with its text, and the woof.
+// (played by the given controller) with its text, the woof and the home's bonus bubble.
 inline DogReactsToTalk& addVoice(engine::World& world, engine::GameObject& object,
                                  std::shared_ptr<const engine::AnimatorController> cloud) {
     auto& talk = object.addComponent<DogReactsToTalk>();
@@ -51,6 +52,7 @@ inline DogReactsToTalk& addVoice(engine::World& world, engine::GameObject& objec
     woof.setClip(platform::AudioSourceComponent::loadClip("woof"));
     talk.woofyPlay = &woof;
     speaker.dogyWoofSfx = &woof;
+    scenes::home::buildBonusBubble(world, object.transform(), talk);
     return talk;
 }
 

@@ -32,12 +32,9 @@ struct WhineSystem : TalkFixture {
         };
         trash = object("trashy");
         discipline = object("timeDisciplineBtnParent");
-        bubble = object("bonusDaily");
         talk->trashy = trash;
         talk->timeDisciplineBtnParent = discipline;
-        auto controller = engine::AnimatorController::Builder().state("shown", 1, true).build();
-        talk->bonusDailyAnimator = &bubble->addComponent<engine::Animator>(controller);
-        talk->bonusDailyImg = &bubble->addComponent<engine::Image>();
+        bubble = &talk->bonusDailyAnimator->gameObject();
         talk->disciplineTimeGameS = &talk->gameObject().addComponent<disciplineTimeGames>();
         talk->randomEventsLogicS = &talk->gameObject().addComponent<RandomEventsLogic>();
         // The login reward was just taken: not ready.

@@ -156,6 +156,7 @@ constexpr TextRow rows[] = {
      {.key = "A gift from a friend!"},
      {"A gift from a friend!", "Ein Geschenk von einem Freund!", "Un cadeau d’un ami\u00A0!",
       "¡Un regalo de un amigo!"}},
+    {caption, {.key = "Open all"}, {"Open all", "Alle öffnen", "Tout ouvrir", "Abrir todos"}},
     {caption, {.key = "Friends"}, {"Friends", "Freunde", "Amis", "Amigos"}},
     {caption,
      {.key = "Send invite"},

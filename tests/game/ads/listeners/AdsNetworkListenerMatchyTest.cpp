@@ -72,6 +72,7 @@ TEST_F(AdMembersFixture, TheMatchListenersLivesAndMovesReachTheBoardAndItsNotice
     failOnce();
     auto& listener = object<AdsNetworkListenerMatchy>("matchyListener");
     listener.initScript = &init;
+    listener.coinsText = &world().createUIObject("coinsText").addComponent<engine::Text>();
     auto& notice = world().createUIObject("notice");
     listener.sorryNoAds = &notice;
     game.frame();

@@ -1,11 +1,10 @@
 #include "tests/game/ads/listeners/AdMembersFixture.hpp"
+#include "tests/game/minigames/cup/CupFixture.hpp"
 
 #include "game/ads/networks/AdsNetOneInterstitial.hpp"
 #include "game/ads/listeners/AdsNetworkListenerCup.hpp"
 #include "game/ads/listeners/AdsNetworkListenerPuzzle.hpp"
 #include "game/ads/listeners/interstitialListenerSpin.hpp"
-#include "game/minigames/EndLogicCup.hpp"
-#include "game/minigames/cupGameLogic.hpp"
 #include "game/minigames/GAME.hpp"
 #include "game/minigames/jigsaw/complexityRuvo.hpp"
 #include "game/shop/coins/coinAnimateToCenter.hpp"
@@ -18,26 +17,29 @@
 namespace paw::test {
 namespace {
 
-TEST_F(AdMembersFixture, TheCupListenerDoublesTheCupCoinsOrTurnsOnZarusCollectorOnTheWalk) {
-    auto& cupEnd = object<EndLogicCup>("EndLogicCup");
-    auto& cup = object<cupGameLogic>(cupGameLogic::objectName);
-    cupEnd.cupGameLogicS = &cup;
-    cup.currentLevel = 3;
+// The cup scene's own listener, which it switches on as an ad shows.
+using CupEndAds = CupFixture;
+
+TEST_F(CupEndAds, TheCupListenerDoublesTheCupCoinsOrTurnsOnZarusCollectorOnTheWalk) {
+    auto& listener = *logic->adNetworkListener;
+    logic->currentLevel = 3;
     auto& walk = object<RealWalkLogic>("RealWalkLogic");
-    auto& listener = object<AdsNetworkListenerCup>("cupListener");
-    listener.endLogicCup = &cupEnd;
+    engine::GameObject& collector = world().createObject("zaruToolCollectCoins");
+    collector.setActive(false);
+    walk.zaruToolCollectCoins = &collector;
     listener.realWalkLogic = &walk;
+    listener.setEnabled(true);
     game.frame();
     adOver(4);
     game.frame();
-    EXPECT_EQ(cup.currentLevel, 0) << "paid out: the next start is level 1 again";
-    EXPECT_FALSE(walk.coinCollector);
-    cup.currentLevel = 3;
+    EXPECT_EQ(logic->currentLevel, 0) << "paid out: the next start is level 1 again";
+    EXPECT_FALSE(collector.activeSelf());
+    logic->currentLevel = 3;
     listener.realWalkGame = true;
     adOver(4);
     game.frame();
-    EXPECT_TRUE(walk.coinCollector);
-    EXPECT_EQ(cup.currentLevel, 3) << "the walk's reward is not the cup game's";
+    EXPECT_TRUE(collector.activeSelf()) << "Zaru's collector comes";
+    EXPECT_EQ(logic->currentLevel, 3) << "the walk's reward is not the cup game's";
     EXPECT_EQ(AdsNetwork::rewardGet, 0);
 }
 

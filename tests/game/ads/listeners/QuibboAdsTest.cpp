@@ -5,6 +5,8 @@
 #include "game/ads/listeners/AdsListenerGlobal.hpp"
 #include "game/ads/offers/watchAnAdWithReward.hpp"
 #include "game/arena/GameLogicMultiplayer.hpp"
+#include "game/arena/ManuUIlogic.hpp"
+#include "game/arena/PlayerActual.hpp"
 
 #include <gtest/gtest.h>
 
@@ -57,19 +59,25 @@ TEST_F(QuibboAds, TheBiggestSizeBonusShowsTheStampAndTheRedFiftyPercent) {
 
 TEST_F(QuibboAds, TheOfferAsksThroughTheGlobalListenerAndTheMatchGetsTheReward) {
     offer->adsListener.reset();
-    offer->showWatchAddWindow(4);
+    offer->showWatchAddWindow(2);
     offer->onWatchAdBtnClick();
     EXPECT_TRUE(listener->enabled()) << "found on its object";
-    EXPECT_EQ(mediator().placement, "get_quibbogame_growth_a");
+    EXPECT_EQ(mediator().placement, "get_quibbogame_doublecoins");
     mediator().cancelAddShow();
     game.frame();
     auto& match = object<GameLogicMultiplayer>("GameLogicMultiplayer");
+    match.setEnabled(false); // no round here: only the reward is handed over
+    match.menuUiLogicS = &object<ManuUIlogic>("CanvasUI");
+    match.playerActualS = &object<PlayerActual>("PlayerBody");
+    match.menuUiLogicS->watchAnAdWithRewardS = offer;
     GameLogicMultiplayer::instance = &match;
+    const int before = coins();
     listener->sceneId = AdsListenerGlobal::quibboScene;
     listener->setEnabled(true);
-    adOver(4);
+    adOver(2);
     game.frame();
-    EXPECT_EQ(match.adsReward, 4);
+    EXPECT_EQ(coins(), before + 10) << "no coins picked in a round: the ten of the offer";
+    EXPECT_FALSE(offer->gameObject().activeSelf());
     EXPECT_EQ(AdsNetwork::rewardGet, 0);
     GameLogicMultiplayer::instance = nullptr;
 }

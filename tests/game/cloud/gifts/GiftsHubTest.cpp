@@ -7,17 +7,20 @@
 #include "game/cloud/gifts/emojiKeyboardSocial.hpp"
 #include "game/cloud/gifts/giftBoxFriends.hpp"
 #include "game/cloud/gifts/giftGetExtra.hpp"
+#include "game/cloud/gifts/giftTemplate.hpp"
 #include "game/cloud/gifts/naughtyItemSpot.hpp"
 #include "game/cloud/gifts/naughtySendColor.hpp"
-#include "game/cloud/gifts/giftTemplate.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
-#include "game/guide/zaru/zaruTalksMain.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
+#include "game/guide/zaru/zaruTalksMain.hpp"
+#include "game/pet/toys/toyPicture.hpp"
 #include "game/rewards/AchievementsLogic.hpp"
 #include "game/shop/ItemTint.hpp"
 #include "game/shop/store/itemBuyTemplate.hpp"
+#include "game/vehicle/course/chickLogic.hpp"
 #include "platform/ads/AdService.hpp"
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +61,29 @@ struct GiftsHub : SocialHubFixture {
     itemBuyTemplate& buyWindow() { return *social().itemBuyWindow->getComponent<itemBuyTemplate>(); }
     int pranksSent() { return ReturnInfo::E3getInt(keys::socialItemsSent, 0); }
     static poopPickUp& pooOfSpot(engine::GameObject& placed) { return *placed.getComponent<naughtyItemSpot>()->poo(); }
+    // Two pranks saved and placed on the lawn.
+    void layTwo(const Map& pranks) {
+        CloudGet::giftsRetrieve = pranks;
+        saveFile().saveStringIntArrayMap(CloudGet::giftsKey, pranks);
+        social().spawnGiftsSocialItemsFromDictionaryInOutdoors();
+        game.advance(0.3);
+    }
+    void pointer(engine::InputEvent::Kind kind, engine::Vector2 at) {
+        world().input().push(engine::InputEvent{kind, 0, at, {}, true});
+        game.frame();
+    }
+    // A finger takes a prank from the lawn and carries it left past the bin's edge, where it falls
+    // in; `held` is looked at while the finger is down.
+    void carryIntoTheBin(poopPickUp& carried, const std::function<void()>& held) {
+        const engine::Vector3 lawn =
+            engine::Camera::main()->worldToScreenPoint(carried.transform().position());
+        pointer(engine::InputEvent::Kind::PointerDown, lawn.xy());
+        held();
+        for (int step = 1; step <= 10; ++step)
+            pointer(engine::InputEvent::Kind::PointerMove,
+                    lawn.xy() - engine::Vector2{15.f * static_cast<float>(step), 0});
+        pointer(engine::InputEvent::Kind::PointerUp, lawn.xy() - engine::Vector2{150, 0});
+    }
 };
 
 TEST_F(GiftsHub, NineteenOfTwentyFiveGiftsArePlacedATenthOfASecondApart) {
@@ -109,6 +135,34 @@ TEST_F(GiftsHub, ABoxStandsOutdoorsSoonAfterEnteringAndOpensIntoTheStock) {
     EXPECT_TRUE(shown(social().youHaveNewGift_NOFF));
     EXPECT_FALSE((*CloudGet::giftsRetrieve)->contains("k=f101"));
     EXPECT_FALSE(saved(CloudGet::giftsKey).contains("k=f101"));
+}
+
+TEST_F(GiftsHub, MoreGiftsThanTheLawnTakesBringTheAllGiftsBoxThatOpensEveryOne) {
+    struct Case {
+        int waiting;
+        bool box;
+    };
+    for (const Case& c : {Case{19, false}, Case{20, true}, Case{3, false}, Case{24, true}}) {
+        waiting(c.waiting);
+        social().spawnGiftsSocialItemsFromDictionaryInOutdoors();
+        EXPECT_EQ(shown(social().giftBoxNewRecieved), c.box) << c.waiting;
+    }
+    (*CloudGet::giftsRetrieve)->insert_or_assign("p=f101", std::vector<std::int32_t>{9995, 2});
+    ReturnInfo::itemsDictionary->erase(600);
+    social().spawnGiftsSocialItemsFromDictionaryInOutdoors();
+    game.advance(2);
+    ASSERT_EQ(placed().size(), 19u);
+    ASSERT_TRUE(game.tap("giftBoxNewRecieved"));
+    EXPECT_TRUE(shown(social().youHaveNewGift_NOFF));
+    size_t rows = 0;
+    for (engine::Transform* row : social().newGiftInfoParent->transform().children())
+        rows += row->gameObject().isDestroyed() ? 0 : 1;
+    EXPECT_EQ(rows, 25u) << "the poo too";
+    EXPECT_EQ(ReturnInfo::itemStockGetStatic(600), 24) << "one per gift";
+    EXPECT_TRUE((*CloudGet::giftsRetrieve)->empty());
+    EXPECT_TRUE(saved(CloudGet::giftsKey).empty());
+    EXPECT_TRUE(placed().empty()) << "no box left to open twice";
+    EXPECT_FALSE(social().giftBoxNewRecieved) << "the box is used up";
 }
 
 TEST_F(GiftsHub, AFlowerJoinsTheGardenAndAStrangerIsQuibbo) {
@@ -190,10 +244,7 @@ TEST_F(GiftsHub, AWatchedAdSendsThePrankAndAnUnearnedOneNot) {
 }
 
 TEST_F(GiftsHub, AGreenMegaPooIsHalfAsBigAgainAndTheBinTakesItForGood) {
-    CloudGet::giftsRetrieve = Map{{"p=f101", {9996, 4}}, {"q=f101", {9995, 2}}};
-    saveFile().saveStringIntArrayMap(CloudGet::giftsKey, **CloudGet::giftsRetrieve);
-    social().spawnGiftsSocialItemsFromDictionaryInOutdoors();
-    game.advance(0.3);
+    layTwo(Map{{"p=f101", {9996, 4}}, {"q=f101", {9995, 2}}});
     ASSERT_EQ(placed().size(), 2u);
     engine::GameObject& mega = *placed()[0];
     EXPECT_FLOAT_EQ(mega.transform().localScale().x, 1.5f * placed()[1]->transform().localScale().x);
@@ -208,24 +259,55 @@ TEST_F(GiftsHub, AGreenMegaPooIsHalfAsBigAgainAndTheBinTakesItForGood) {
     switchTo(6);
     ASSERT_TRUE(poo.gameObject().activeInHierarchy());
 
-    // A finger takes it from the lawn and carries it left past the bin's edge, where it falls in.
-    const auto pointer = [&](engine::InputEvent::Kind kind, engine::Vector2 at) {
-        world().input().push(engine::InputEvent{kind, 0, at, {}, true});
-        game.frame();
-    };
-    const engine::Vector3 lawn = engine::Camera::main()->worldToScreenPoint(poo.transform().position());
-    pointer(engine::InputEvent::Kind::PointerDown, lawn.xy());
-    ASSERT_TRUE(poo.isBeingHeld);
-    EXPECT_FALSE(poo.isPooDropped()) << "the bin shows beside the lawn, not under the poo";
-    EXPECT_TRUE(world().find(EndGamePoop::objectName)) << "the bin shows";
-    for (int step = 1; step <= 10; ++step)
-        pointer(engine::InputEvent::Kind::PointerMove, lawn.xy() - engine::Vector2{15.f * static_cast<float>(step), 0});
-    pointer(engine::InputEvent::Kind::PointerUp, lawn.xy() - engine::Vector2{150, 0});
+    carryIntoTheBin(poo, [&] {
+        ASSERT_TRUE(poo.isBeingHeld);
+        EXPECT_FALSE(poo.isPooDropped()) << "the bin shows beside the lawn, not under the poo";
+        EXPECT_TRUE(world().find(EndGamePoop::objectName)) << "the bin shows";
+    });
     game.advance(1.5);
     EXPECT_FALSE((*CloudGet::giftsRetrieve)->contains("p=f101"));
     EXPECT_FALSE(saved(CloudGet::giftsKey).contains("p=f101"));
     EXPECT_TRUE(saved(CloudGet::giftsKey).contains("q=f101"));
     ASSERT_EQ(placed().size(), 1u) << "its place on the lawn goes with it";
+    EXPECT_EQ(pooOfSpot(*placed()[0]).keyDelete, "q=f101");
+}
+
+TEST_F(GiftsHub, APinkMegaChickCarriedIntoTheBinLeavesItsFeathersAndIsGoneForGood) {
+    layTwo(Map{{"c=f101", {9901, 5}}, {"q=f101", {9995, 2}}});
+    ASSERT_EQ(placed().size(), 2u);
+    engine::GameObject& spot = *placed()[0];
+    EXPECT_FLOAT_EQ(spot.transform().localScale().x, 70);
+    poopPickUp& carried = pooOfSpot(spot);
+    engine::GameObject& body = carried.gameObject();
+    auto* chick = body.getComponent<chickLogic>();
+    ASSERT_NE(chick, nullptr);
+    EXPECT_EQ(chick->keyDelete, "c=f101");
+    auto* look = body.transform().find("chickLook")->gameObject().getComponent<toyPicture>();
+    ASSERT_TRUE(look && look->picture);
+    const engine::Image& picture = *look->picture->getComponent<engine::Image>();
+    EXPECT_EQ(picture.sprite(), "Items/Chick");
+    EXPECT_EQ(picture.color(), shop::tintOf(ReturnInfo::naughtyItemsColorGet(5)));
+    EXPECT_TRUE(look->picture->activeInHierarchy());
+    ASSERT_TRUE(chick->featherFx);
+    EXPECT_FALSE(chick->featherFx->activeSelf());
+    ASSERT_EQ(world().find(EndGamePoop::objectName), nullptr);
+
+    carryIntoTheBin(carried, [&] {
+        ASSERT_TRUE(carried.isBeingHeld);
+        EXPECT_TRUE(world().find(EndGamePoop::objectName)) << "the pickup shows the home's bin";
+    });
+    game.advance(0.5);
+    EXPECT_TRUE(chick->featherFx->activeSelf()) << "feathers in the bin";
+    EXPECT_FALSE(look->picture->activeInHierarchy()) << "and nothing else of it";
+    engine::GameObject* bin = world().find(EndGamePoop::objectName);
+    ASSERT_NE(bin, nullptr);
+    EXPECT_TRUE(bin->getComponent<EndGamePoop>()->isInvoking("delayedEndNaughtyItems")) << "the bin was told";
+    EXPECT_FALSE((*CloudGet::giftsRetrieve)->contains("c=f101"));
+    EXPECT_FALSE(saved(CloudGet::giftsKey).contains("c=f101"));
+    EXPECT_TRUE(saved(CloudGet::giftsKey).contains("q=f101")) << "the poo lies on";
+    EXPECT_EQ(placed().size(), 2u) << "the feathers for a second";
+    game.advance(1);
+    ASSERT_EQ(placed().size(), 1u);
     EXPECT_EQ(pooOfSpot(*placed()[0]).keyDelete, "q=f101");
 }
 

@@ -82,7 +82,7 @@ struct PartyList : FriendsFixture {
 TEST_F(PartyList, ThePartyAtTheStartIsListedLargeAndAJoiningMemberSmallWithANotice) {
     enterWalk({"a", "b", "c"});
     EXPECT_TRUE(social->showPartyMembersS->activeSelf());
-    EXPECT_TRUE(walk->partyActive);
+    EXPECT_TRUE(walk->getPartyActive());
     EXPECT_EQ(rows(), (std::vector<Row>{{"Ada", 6}, {"Ben", 6}, {"Cy", 6}}));
 
     joins("d", Codes::walkReadyPlayer);
@@ -96,10 +96,10 @@ TEST_F(PartyList, TheTimeLimitClearsTheListAndOnlyNewMembersComeBack) {
     game.advance(0.1);
     EXPECT_TRUE(rows().empty());
     EXPECT_FALSE(social->showPartyMembersS->activeSelf());
-    EXPECT_FALSE(walk->partyActive);
+    EXPECT_FALSE(walk->getPartyActive());
 
     joins("e", Codes::walkReadyFriend);
-    EXPECT_TRUE(walk->partyActive) << "a new member starts the party again";
+    EXPECT_TRUE(walk->getPartyActive()) << "a new member starts the party again";
     EXPECT_TRUE(social->showPartyMembersS->activeSelf());
     EXPECT_EQ(rows(), (std::vector<Row>{{"Eve", 1}}));
 }
@@ -107,7 +107,7 @@ TEST_F(PartyList, TheTimeLimitClearsTheListAndOnlyNewMembersComeBack) {
 TEST_F(PartyList, AWalkBegunAloneListsTheFirstMemberOnce) {
     enterWalk({});
     EXPECT_FALSE(social->showPartyMembersS->activeSelf());
-    EXPECT_FALSE(walk->partyActive);
+    EXPECT_FALSE(walk->getPartyActive());
     joins("a", Codes::walkReadyFriend);
     game.advance(0.5);
     EXPECT_EQ(rows(), (std::vector<Row>{{"Ada", 1}}));

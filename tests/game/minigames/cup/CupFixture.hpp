@@ -8,7 +8,6 @@
 #include "engine/objects/Camera.hpp"
 #include "engine/objects/Input.hpp"
 #include "engine/objects/Transform.hpp"
-#include "engine/physics/BoxCollider2D.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/minigames/EndLogicCup.hpp"
 #include "game/minigames/cup/dropCoinsAndCopy.hpp"
@@ -32,14 +31,13 @@ struct CupSceneFixture : AdMembersFixture {
     }
 };
 
-// The cup game's table on the first scene's services: the cat's clips with known lengths, three
-// cups side by side, the basket, the buttons and the end screen.
-struct CupFixture : CupSceneFixture {
+// The cup game's scene on the first scene's services, as the hub opens it, with the cat's clips
+// swapped for ones of known lengths.
+struct CupFixture : AdMembersFixture {
     // Clip n of each kind lasts n seconds (first), n + 1 (second), n + 2 (Mix).
     static float firstLength(int n) { return static_cast<float>(n); }
     static float secondLength(int n) { return static_cast<float>(n + 1); }
     static float mixLength(int n) { return static_cast<float>(n + 2); }
-    static constexpr float cupStep = 3;
 
     cupGameLogic* logic = nullptr;
     dropCoinsAndCopy* basket = nullptr;
@@ -50,79 +48,30 @@ struct CupFixture : CupSceneFixture {
     std::array<onTouchCupListener*, 3> cups{};
 
     void SetUp() override {
-        CupSceneFixture::SetUp();
+        AdMembersFixture::SetUp();
         if (remoteSpeed() > 0) game.saveFile().saveFloat(cupGameLogic::remoteSpeedKey, remoteSpeed());
         engine::Random::seed(7);
-        world().createObject(cupGameLogic::xpCanvas);
-        engine::GameObject& cameraObject = world().createObject("Main Camera");
-        cameraObject.setTag(std::string(engine::Camera::mainCameraTag));
-        cameraObject.transform().setPosition({0, 0, -10});
-        camera = &cameraObject.addComponent<engine::Camera>();
-        camera->setOrthographicSize(cupGameLogic::cameraSize);
-
-        engine::GameObject& logicObject = world().createObject(std::string(cupGameLogic::objectName));
-        logic = &logicObject.addComponent<cupGameLogic>();
-        logic->cameraMainCam = camera;
-        logic->cameraMainObject = &cameraObject;
-        logic->CupCatAnimator = cat = &world().createObject("CupCat").addComponent<engine::Animator>(catClips());
-        logic->textCloudy = &text("cloudText");
-        logic->startButtonText = &text("startText");
-        logic->claimButtonText = &text("claimText");
-        logic->lvlText = &text("levelText");
-        logic->claimButton = &world().createObject("claimButton");
-        logic->MakeAchoice_NextLevel = &world().createObject("MakeAchoice_NextLevel");
-        logic->coonObject = &world().createObject("coon");
-        logic->coonObject->setActive(false);
-        logic->stools = &world().createObject("stools");
-        logic->stools->setActive(false);
-        logic->coinParent = &world().createObject("barrel");
-
-        engine::GameObject& basketObject = world().createObject("basket");
-        basket = &basketObject.addComponent<dropCoinsAndCopy>();
-        basket->makeParentToCoins = &world().createObject("coins", &basketObject.transform());
-        basket->makeParentToXp = &world().createObject("xps", &basketObject.transform());
-        basket->copyThisObjectCoins = token("coinToken");
-        basket->copyThisObjectXp = token("xpToken");
-        logic->setCoinsDrop = basket;
-
-        const float xs[3] = {0, cupStep, -cupStep};
-        for (int i = 0; i < 3; ++i) {
-            engine::GameObject& cup = world().createObject("cup" + std::to_string(i + 1));
-            cup.setTag(std::string(onTouchCupListener::cupTag));
-            cup.transform().setLocalPosition({xs[i], 0, 0});
-            cup.addComponent<engine::BoxCollider2D>().setSize({2, 2});
-            auto& listener = cup.addComponent<onTouchCupListener>();
-            listener.cupNumber = i + 1;
-            listener.cupMix = &cup;
-            listener.cupGameLogicScript = logic;
-            cups[static_cast<size_t>(i)] = &listener;
-        }
-        logic->cup1 = &cups[0]->gameObject();
-        logic->cup2 = &cups[1]->gameObject();
-        logic->cup3 = &cups[2]->gameObject();
-
-        engine::GameObject& start = world().createObject("startButton");
-        startButton = &start.addComponent<restartCUPSgame>();
-        startButton->cupGamelogic = logic;
-        startButton->ontouchCuplistener = cups[0];
-        logic->startButton = &start;
-
-        engine::GameObject& end = world().createObject("EndUi");
-        end.setActive(false);
-        endScreen = &end.addComponent<EndLogicCup>();
-        endScreen->cupGameLogicS = logic;
-        endScreen->textIntCoins = &text("coinsText");
-        logic->EndUi = &end;
-        startButton->endUI = &end;
+        game.loadScene(sceneNames::CupGame);
+        logic = world().findObjectOfType<cupGameLogic>();
+        ASSERT_NE(logic, nullptr);
+        cat = logic->CupCatAnimator.get();
+        cat->setController(catClips());
+        camera = logic->cameraMainCam.get();
+        basket = logic->setCoinsDrop.get();
+        startButton = logic->startButton->getComponent<restartCUPSgame>();
+        endScreen = logic->EndUi->getComponent<EndLogicCup>();
+        cups = {logic->cup1->getComponent<onTouchCupListener>(),
+                logic->cup2->getComponent<onTouchCupListener>(),
+                logic->cup3->getComponent<onTouchCupListener>()};
         game.frame();
     }
 
     // The remote shuffle step written to the save file before the game starts; none by default.
     virtual float remoteSpeed() const { return 0; }
 
-    engine::Text& text(std::string name) {
-        return world().createObject(std::move(name)).addComponent<engine::Text>();
-    }
+    std::string startText() const { return logic->startButtonText->text(); }
+    std::string claimText() const { return logic->claimButtonText->text(); }
+    std::string coinsText() const { return endScreen->textIntCoins->text(); }
     static engine::Prefab token(std::string name) {
         return [name](engine::World& w, engine::Transform* parent) -> engine::GameObject& {
             return w.createObject(name, parent);

@@ -32,8 +32,8 @@ TEST_F(CupFixture, ARightPickPaysTheCoinsOfTheLevelWonAsTokensWithTheXpOfTheNext
         EXPECT_EQ(coinTokens() - coinsBefore, c.coins);
         EXPECT_EQ(xpTokens() - xpBefore, xp);
         EXPECT_EQ(logic->xpHolderTogether - xpHeldBefore, xp);
-        EXPECT_EQ(game.text("startText"), "Start level " + std::to_string(c.level + 1));
-        EXPECT_EQ(game.text("claimText"), "Claim Prize");
+        EXPECT_EQ(startText(), "Start level " + std::to_string(c.level + 1));
+        EXPECT_EQ(claimText(), "Claim Prize");
         EXPECT_TRUE(logic->MakeAchoice_NextLevel->activeSelf());
     }
 }
@@ -49,7 +49,7 @@ TEST_F(CupFixture, AWrongFirstPickPaysNothingAndShowsOnlyTheRestartButton) {
     EXPECT_FALSE(logic->EndUi->activeSelf());
     EXPECT_FALSE(logic->MakeAchoice_NextLevel->activeSelf());
     EXPECT_TRUE(logic->startButton->activeSelf());
-    EXPECT_EQ(game.text("startText"), "Restart");
+    EXPECT_EQ(startText(), "Restart");
     EXPECT_EQ(logic->currentLevel, 1);
 }
 
@@ -71,7 +71,7 @@ TEST_F(CupFixture, AfterALossAnInterstitialIsPreloadedOnlyOnlineAndWhenAdsAreAll
         EXPECT_EQ(first.placement, c.preloaded);
         EXPECT_EQ(mediator().placement, "") << "nothing shown";
         EXPECT_FALSE(cupGameLogic::interstitialShowA);
-        EXPECT_EQ(game.text("startText"), "Restart") << "the run ends in every case";
+        EXPECT_EQ(startText(), "Restart") << "the run ends in every case";
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(CupFixture, AfterALossALoadedInterstitialShowsOnlyOnlineAndWhenAdsAreAllo
         play(2);
         const auto now = shown();
         EXPECT_EQ(std::vector<std::string>(now.begin() + static_cast<std::ptrdiff_t>(before), now.end()), c.shown);
-        EXPECT_EQ(game.text("startText"), "Restart");
+        EXPECT_EQ(startText(), "Restart");
     }
 }
 
@@ -125,15 +125,16 @@ TEST_F(CupFixture, ClaimingLetsTheRaccoonTakeHalfTheTokensAndPaysTheRest) {
         EXPECT_EQ(logic->getCoinsLeft(), c.paid);
         EXPECT_EQ(this->coins(), coins + c.paid);
         EXPECT_TRUE(logic->coonObject->activeSelf());
-        EXPECT_EQ(game.text("startText"), "Restart");
+        EXPECT_EQ(startText(), "Restart");
         EXPECT_EQ(logic->currentLevel, 1);
         game.advance(cupGameLogic::endUiDelay + kSlack);
         EXPECT_TRUE(logic->EndUi->activeSelf()) << "the end screen 3 s after the raccoon";
-        EXPECT_NE(game.text("coinsText").find(std::to_string(c.paid) + "x"), std::string::npos);
+        EXPECT_NE(coinsText().find(std::to_string(c.paid) + "x"), std::string::npos);
     }
 }
 
-TEST_F(CupFixture, LeavingBeforeAClaimPaysHalfWithoutTheRaccoonAndAfterAClaimNothingMore) {
+// Leaving goes home, so each way out is a game of its own.
+TEST_F(CupFixture, LeavingBeforeAClaimPaysHalfWithoutTheRaccoon) {
     basket->makeThisManyCoins(5, 0);
     basket->makeThisManyXps(6, 0);
     game.advance(2);
@@ -144,13 +145,19 @@ TEST_F(CupFixture, LeavingBeforeAClaimPaysHalfWithoutTheRaccoonAndAfterAClaimNot
     EXPECT_EQ(this->coins(), coins + 3) << "5 tokens, 2 taken";
     EXPECT_EQ(hub().getCurrentXpInt(), xp + 3) << "6 XP, 3 taken, added without the popup";
     EXPECT_FALSE(logic->coonObject->activeSelf());
+}
 
+TEST_F(CupFixture, LeavingAfterAClaimPaysNothingMore) {
     logic->hasClaimedHalfReward = true;
+    logic->xpHolderTogether = 6;
     basket->makeThisManyCoins(4, 0);
     game.advance(2);
+    ASSERT_EQ(coinTokens(), 4);
+    const int coins = this->coins();
+    const int xp = hub().getCurrentXpInt();
     logic->onGoBackToMainClickReallyGo();
-    EXPECT_EQ(this->coins(), coins + 3);
-    EXPECT_EQ(hub().getCurrentXpInt(), xp + 3);
+    EXPECT_EQ(this->coins(), coins);
+    EXPECT_EQ(hub().getCurrentXpInt(), xp);
 }
 
 TEST_F(CupFixture, TheAdPayoutReturnsTheStolenHalfAndTheCraneItemsAndTheStolenXpOnce) {
@@ -184,7 +191,7 @@ TEST_F(CupFixture, TheAdPayoutReturnsTheStolenHalfAndTheCraneItemsAndTheStolenXp
     EXPECT_TRUE(hub().dictOfCraneRewards.empty());
     EXPECT_EQ(coinTokens(), 0);
     EXPECT_EQ(logic->currentLevel, 0);
-    EXPECT_EQ(game.text("startText"), "Play");
+    EXPECT_EQ(startText(), "Play");
     EXPECT_TRUE(logic->startButton->activeSelf());
     game.advance(3);
     EXPECT_EQ(hub().getCurrentXpInt(), xp + 4);

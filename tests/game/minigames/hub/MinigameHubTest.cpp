@@ -1,5 +1,6 @@
 #include "tests/game/pet/hub/ButtonsFixture.hpp"
 
+#include "engine/objects/Screen.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/minigames/hub/gameLogicGeneral.hpp"
@@ -19,6 +20,7 @@ struct MinigameHub : ButtonsFixture {
         world().registerScene(std::string(sceneNames::WalkGameLobby), [this](engine::World&) {
             intentSeenByLobby = BetweenScenesSave::Instance()->sceneIntentInt;
         });
+        world().registerScene(std::string(sceneNames::WalkReal), [](engine::World&) {});
         ButtonsFixture::SetUp();
     }
 
@@ -59,6 +61,17 @@ TEST_F(MinigameHub, WithEnergyTheVehicleGameStartsWithTheIntentToComeBackToTheGa
     EXPECT_EQ(loads.back().first, sceneNames::WalkGameLobby);
     EXPECT_EQ(BetweenScenesSave::Instance()->coinAmountBeforeGames, ReturnInfo::Instance()->getCoinNumber());
     EXPECT_TRUE(BetweenScenesSave::Instance()->listenCoins);
+}
+
+TEST_F(MinigameHub, WithEnergyTheWalkButtonTurnsTheScreenToPortraitBehindTheCoverThenOpensTheWalk) {
+    open(1);
+    ASSERT_TRUE(game.tap("RealWalkB_3"));
+    EXPECT_TRUE(world().find("fullScreenOrientChangeImage")) << "the home's cover";
+    runUntil([this] { return world().activeSceneName() == sceneNames::WalkReal; }, 5);
+    EXPECT_EQ(world().activeSceneName(), sceneNames::WalkReal);
+    EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::Portrait);
+    EXPECT_EQ(engine::Screen::width(), 405) << "the headless screen stands up";
+    engine::Screen::reset();
 }
 
 TEST_F(MinigameHub, TheJigsawButtonFollowsThePuzzleVersionAtEachOpening) {

@@ -1,6 +1,7 @@
 #include "tests/game/ads/AdsFixture.hpp"
 
 #include "engine/math/Random.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/ads/listeners/AdsNetworkListenerMatchy.hpp"
 #include "game/memories/nodeLogic.hpp"
 #include "game/minigames/InitScript.hpp"
@@ -27,6 +28,8 @@ struct MatchBoardScreen : AdsFixture {
         auto& starter = world().createObject("MatchyListener").addComponent<MatchyListener>();
         listener = &world().createObject("matchyListener").addComponent<AdsNetworkListenerMatchy>();
         listener->setEnabled(false);
+        listener->initScript = init;
+        listener->coinsText = &world().createUIObject("coinsText").addComponent<engine::Text>();
         starter.scriptEnable = listener;
         game.frame();
     }

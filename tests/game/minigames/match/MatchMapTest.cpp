@@ -39,6 +39,7 @@ struct MatchMap : AdsFixture {
         back->textRewardLevel = rewardText;
         back->boxy = &world().createUIObject("boxy");
         back->boxy->setActive(false);
+        back->extraTitle = &world().createUIObject("extraTitle");
         game.frame();
     }
     void returnToMap() {

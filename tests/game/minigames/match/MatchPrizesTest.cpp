@@ -75,6 +75,9 @@ struct MilestoneFixture : MatchPrizes {
         prize->rewardItemMilestoneImage = &world().createUIObject("image").addComponent<engine::Image>();
         prize->coinsAmountText = &world().createUIObject("amount").addComponent<engine::Text>();
         prize->textLockedCoins = &world().createUIObject("lockedCoins").addComponent<engine::Text>();
+        prize->prize1coins = &world().createUIObject("prize1coins");
+        prize->prize2petItem = &world().createUIObject("prize2petItem");
+        prize->coinsText = &world().createUIObject("coinsText").addComponent<engine::Text>();
         game.frame();
     }
 };

@@ -84,9 +84,12 @@ TEST_F(NameBoxOfPlayer, OnlyTheArenaTakesTheConfirmedName) {
         {inputGetString::multiplayerScene, "", "Player"},
         {inputGetString::mainActivity, "Rex", ""},
     };
+    // One arena, as a scene holds: a second copy would remove itself.
+    GameLogicMultiplayer& arena = game.world().createObject("arena").addComponent<GameLogicMultiplayer>();
+    arena.setEnabled(false); // no round here: only the name is handed over
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        GameLogicMultiplayer& arena = game.world().createObject("arena").addComponent<GameLogicMultiplayer>();
+        arena.playerName.clear();
         GameLogicMultiplayer::instance = &arena;
         build(c.scene, c.scene == inputGetString::multiplayerScene);
         typed->setText(c.typed);

@@ -1,6 +1,7 @@
 #include "tests/game/top/lifecycle/NewDayFixture.hpp"
 
 #include "game/core/hub/ReturnInfoKeys.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 
 #include <string>
 
@@ -61,6 +62,18 @@ TEST_F(NewDayFixture, AnotherPetOnTheSameDayGetsOnlyItsOwnReset) {
     EXPECT_EQ(daysPlayed(breeds::shibaInu), 1);
     EXPECT_EQ(daysPlayed(breeds::borderCollie), 1);
     EXPECT_FALSE(gameWideRan());
+}
+
+// The pet's new day reaches the home's random events: a seventh day played arms the first anniversary.
+TEST_F(NewDayFixture, ThePetsNewDayAtTheHomeArmsTheAnniversaryOnceItsDayHasPassed) {
+    reachHome();
+    auto* events = world().findObjectOfType<RandomEventsLogic>();
+    ASSERT_NE(events, nullptr);
+    EXPECT_FALSE(events->anniversaryON) << "day one";
+    game.preferences().setInt("obletnica" + std::string(breeds::borderCollie), 7);
+    setClock("2026-01-16T12:00:00Z");
+    pauseAndResume();
+    EXPECT_TRUE(events->anniversaryON);
 }
 
 struct ClockMove {
