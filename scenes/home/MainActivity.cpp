@@ -149,7 +149,7 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeKidMode(world, canvas.transform(), buttons, puzzle);
     home::buildHomePlatform(world, canvas.transform(), buttons, talk);
     // Among the home's own buttons, which kid mode has gathered by now.
-    home::buildHomeSocialPages(world, canvas.transform());
+    home::buildHomeSocialPages(world, canvas.transform(), *buttons.puzzleBtn);
     home::buildHomeRecordRepeat(world, canvas.transform(), buttons, talk);
     home::buildHomeRandomEvents(world, buttons, talk);
     home::buildHomeSponsor(world, buttons, talk, day);

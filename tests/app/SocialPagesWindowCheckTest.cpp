@@ -1,3 +1,4 @@
+#include "tests/app/DailyPicture.hpp"
 #include "tests/app/WindowPlaces.hpp"
 #include "tests/platform/window/SoftwareRendering.hpp"
 #include "tests/support/ScopedEnv.hpp"
@@ -49,6 +50,28 @@ TEST_P(SocialPagesWindowCheck, ThePagesSlideAwayAndBackAndOneOpensTheFreeItemsWi
     const auto& window = dumps[3]["objects"];
     EXPECT_EQ(shownText(window, "TitleText"), "Gewinne Gratis-Gegenstände!");
     EXPECT_EQ(shownText(window, "contentText"), "POO POO HAS BEEN MADE :(");
+}
+
+// With the day's picture published the puzzle button takes the pages' row: the pages and their
+// toggle stand beside it, every one shown and touchable.
+TEST_P(SocialPagesWindowCheck, WithTheDaysPictureThePagesStandBesideThePuzzleButton) {
+    if (!windowRunsHere()) GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
+    useSoftwareRendering();
+    ScopedEnv lang("LANG", "de_DE.UTF-8");
+    Walk walk{19.9, "", {}};
+    walk.look("puzzleBtn");
+    walk.tap("closeBtnInsty", "closeBtnInsty");
+    const auto dumps =
+        playInWindow(walk, {"--window-size", fmt::format("{}x{}", GetParam().width, GetParam().height)},
+                     [](const std::filesystem::path& data) { publishDailyPicture(data.parent_path() / "cloud", 1); });
+    ASSERT_EQ(dumps.size(), 3u);
+    for (const char* name : {"puzzleBtn", "closeBtnInsty", "instagramNOFF", "catoA", "catoB"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(pressable(dumps[0], name));
+    }
+    const char* pages[] = {"instagramNOFF", "catoA", "catoB"};
+    for (const char* page : pages) EXPECT_FALSE(pressable(dumps[1], page)) << page << " slid away";
+    EXPECT_TRUE(pressable(dumps[1], "puzzleBtn"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SocialPagesWindowCheck, ::testing::Values(kDesktop, kTablet, kPhone),

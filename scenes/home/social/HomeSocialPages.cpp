@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/objects/Component.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
 #include "engine/ui/Button.hpp"
@@ -32,12 +33,16 @@ using engine::World;
 // left, the pages in the other three places, clear of the to-do list's day panel beside the column.
 constexpr Vector2 kCell{48, 48};
 constexpr Vector2 kPageSize{42, 42};
-constexpr Vector3 kGroupIn{-560, 71, 0};
+constexpr Vector3 kInRow{-560, 71, 0};
+// The daily picture's puzzle button takes that row while there is a picture to play: the pages
+// stand beside it then, right of the column and below the pet's talk bubble.
+constexpr Vector3 kBesidePuzzle{kInRow.x + 116, kInRow.y - 21, 0};
 constexpr Vector2 kGroupSize{kCell.x * 2, kCell.y * 2};
 constexpr Vector2 kToggleSize = kPageSize;
-constexpr Vector2 kToggleAt{kGroupIn.x - kCell.x / 2, kGroupIn.y + kCell.y / 2};
+constexpr Vector2 kToggleAt{-kCell.x / 2, kCell.y / 2};
+constexpr Vector3 kGroupIn{0, 0, 0};
 // Slid left past the edge of the widest screen, out of sight and reach.
-constexpr Vector3 kGroupOut{kGroupIn.x - 800, kGroupIn.y, 0};
+constexpr Vector3 kGroupOut{kGroupIn.x - 900, kGroupIn.y, 0};
 constexpr float kSlide = 0.35f;
 constexpr Vector2 kWindowSize{700, 440};
 constexpr Vector2 kMoreInfoSize{520, 70};
@@ -77,11 +82,23 @@ engine::Image& page(World& world, const char* name, Transform& group, Vector2 at
         ui::iconButton(world, name, group, kPageSize, {at.x * kCell.x / 2, at.y * kCell.y / 2}, sprite);
     return *button.gameObject().getComponent<engine::Image>();
 }
+
+// Keeps the pages out of the puzzle button's way: beside it while it shows, in its row when not.
+struct PagesBesidePuzzle : engine::Component {
+    Ref<GameObject> pages;
+    void onEnable() override { place(kBesidePuzzle); }
+    void onDisable() override { place(kInRow); }
+    void place(Vector3 at) {
+        if (pages) pages->transform().setLocalPosition(at);
+    }
+};
 } // namespace
 
-void buildHomeSocialPages(World& world, Transform& canvas) {
+void buildHomeSocialPages(World& world, Transform& canvas, GameObject& puzzleButton) {
     Transform* buttons = canvas.find("canvasDisable2");
-    Transform& holder = buttons ? *buttons : canvas;
+    GameObject& pages = ui::box(world, "instyPages", buttons ? *buttons : canvas, kGroupSize, {kInRow.x, kInRow.y});
+    puzzleButton.addComponent<PagesBesidePuzzle>().pages = &pages;
+    Transform& holder = pages.transform();
     GameObject& group = ui::box(world, "instyGroup", holder, kGroupSize, {kGroupIn.x, kGroupIn.y});
     auto& slide = group.addComponent<engine::Animator>(slideStates());
     // Hidden and shown again (kid mode, the photo) the pages stay where the toggle left them, as

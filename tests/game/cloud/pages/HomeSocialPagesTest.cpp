@@ -1,4 +1,5 @@
 #include "tests/game/core/flow/StartupFixture.hpp"
+#include "tests/support/UiBounds.hpp"
 
 #include "engine/animation/Animator.hpp"
 #include "engine/objects/World.hpp"
@@ -55,6 +56,30 @@ TEST_F(HomeSocialPages, HiddenAndShownAgainThePagesStaySlidAwayAsLongAsTheyTakeN
     const engine::GameObject& group = *world().find("instyGroup");
     EXPECT_EQ(group.getComponent<engine::Animator>()->currentStateName(), "out");
     EXPECT_FALSE(world().find("catoA")->getComponent<engine::Image>()->raycastTarget());
+}
+
+// The daily picture's puzzle button takes the pages' row while it shows: they stand beside it, toggle
+// and all, and go back when it hides.
+TEST_F(HomeSocialPages, ThePagesMakeWayForThePuzzleButtonWhileItShows) {
+    engine::GameObject& puzzle = world().find("Canvas")->transform().find("puzzleBtn")->gameObject();
+    const char* pages[] = {"closeBtnInsty", "instagramNOFF", "catoA", "catoB"};
+    auto clear = [&] {
+        for (const char* page : pages)
+            if (overlaps(*world().find(page), puzzle)) return false;
+        return true;
+    };
+    const auto home = worldBounds(*world().find("closeBtnInsty"));
+    ASSERT_FALSE(clear()) << "in the puzzle button's row while it hides";
+    for (int round = 0; round < 2; ++round) {
+        puzzle.setActive(true);
+        game.frame();
+        EXPECT_TRUE(clear());
+        EXPECT_GT(worldBounds(*world().find("closeBtnInsty")).first.x, worldBounds(puzzle).second.x)
+            << "right of the column";
+        puzzle.setActive(false);
+        game.frame();
+        EXPECT_EQ(worldBounds(*world().find("closeBtnInsty")).first.x, home.first.x);
+    }
 }
 
 } // namespace
