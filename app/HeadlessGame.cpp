@@ -273,6 +273,9 @@ void HeadlessGame::frame() {
         world_->input().push(std::move(input_.front()));
         input_.pop_front();
     }
+    for (auto& [key, frames] : heldKeys_)
+        if (--frames == 0) input_.push_back(event(InputEvent::Kind::KeyUp, {}, key));
+    std::erase_if(heldKeys_, [](const auto& held) { return held.second <= 0; });
     feedMotion(kFrameSeconds);
     world_->tick(kFrameSeconds);
     applyOrientation();
@@ -348,6 +351,11 @@ bool HeadlessGame::hold(std::string_view nameOrPath, double seconds) {
 void HeadlessGame::pressKey(const std::string& key) {
     input_.push_back(event(InputEvent::Kind::KeyDown, {}, key));
     input_.push_back(event(InputEvent::Kind::KeyUp, {}, key));
+}
+
+void HeadlessGame::holdKey(const std::string& key, double seconds) {
+    input_.push_back(event(InputEvent::Kind::KeyDown, {}, key));
+    heldKeys_.emplace_back(key, std::max(1LL, std::llround(seconds * kFramesPerSecond)));
 }
 
 void HeadlessGame::typeText(const std::string& text) {

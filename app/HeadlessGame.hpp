@@ -148,6 +148,8 @@ public:
     // A press there kept still for `seconds`, then lifted.
     bool hold(std::string_view nameOrPath, double seconds);
     void pressKey(const std::string& key);
+    // The key goes down now and up `seconds` later.
+    void holdKey(const std::string& key, double seconds);
     // The accelerometer plays the recording in the file from now on; false (and logged) when it
     // cannot be read.
     bool playSteps(const std::filesystem::path& file);
@@ -186,6 +188,8 @@ private:
     // After the device, so it goes first: components may reach the device until they are gone.
     std::unique_ptr<engine::World> world_;
     std::deque<engine::InputEvent> input_;
+    // Held keys and the frames left until each goes up.
+    std::vector<std::pair<std::string, long long>> heldKeys_;
     platform::OrientationShape shape_;
     std::function<void(int, int)> resizeScreen_;
 };

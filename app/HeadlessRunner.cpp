@@ -175,6 +175,9 @@ void HeadlessRunner::play(const ScriptAction& action) {
         waitFrom_ = elapsed();
         checkWait();
         break;
+    case ScriptAction::Kind::HoldKey:
+        game_.holdKey(action.argument, action.seconds);
+        break;
     case ScriptAction::Kind::Steps:
         game_.playSteps(action.argument);
         break;

@@ -201,7 +201,8 @@ time zone (TZ, else the system's).
   --script FILE       play FILE: one action a line, "at <seconds> <action>", actions being
                       tap <object name or /path or @x,y>, drag <object> <seconds> <dx,dy>...
                       (the finger's moves from where it pressed, in pixels, y up),
-                      hold <object> <seconds>, key <key>, text <string>, pause, resume, quit,
+                      hold <object> <seconds>, key <key>, holdkey <key> <seconds> (down
+                      that long: holdkey w 60 walks), text <string>, pause, resume, quit,
                       clock +<duration> (+30s, +90m, +2h, +1d), link <url>, dump (the
                       state dump of that moment, written on exit before --dump-state's),
                       wait <object> <seconds> (the later actions and the run's end wait until

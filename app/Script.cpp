@@ -60,7 +60,7 @@ std::optional<std::int64_t> parseDuration(std::string_view s) {
     return *count * unit;
 }
 
-enum class Argument { None, Required, Duration, Drag, Hold, Wait };
+enum class Argument { None, Required, Duration, Drag, Hold, Wait, HoldKey };
 
 // A press lasting longer than this is a typing slip.
 constexpr double kMaxPressSeconds = 3600;
@@ -117,6 +117,14 @@ std::string parseDrag(std::string_view rest, ScriptAction& action) {
     return takeObjectSeconds("drag", rest, action);
 }
 
+// As the window names keys, so a script and a player press the same one.
+std::string nameKey(ScriptAction& action) {
+    const auto key = platform::SdlInput::keyNamed(action.argument);
+    if (!key) return fmt::format("'{}' is not a key name (such as return, space, backspace or a)", action.argument);
+    action.argument = *key;
+    return {};
+}
+
 struct Verb {
     std::string_view name;
     ScriptAction::Kind kind;
@@ -139,6 +147,7 @@ constexpr Verb kVerbs[] = {
     {"online", ScriptAction::Kind::Online, Argument::None},
     {"wait", ScriptAction::Kind::Wait, Argument::Wait},
     {"steps", ScriptAction::Kind::Steps, Argument::Required},
+    {"holdkey", ScriptAction::Kind::HoldKey, Argument::HoldKey},
 };
 
 // Fills `action` from one non-blank line; returns what is wrong with the line, or "".
@@ -153,7 +162,7 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
     if (verb == std::end(kVerbs))
         return fmt::format(
             "unknown action '{}' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline, "
-            "online, wait or steps)",
+            "online, wait, steps or holdkey)",
             name);
     action.at = *at;
     action.kind = verb->kind;
@@ -164,12 +173,7 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
     case Argument::Required:
         if (rest.empty()) return fmt::format("'{}' needs something after it", name);
         action.argument = std::string(rest);
-        if (action.kind == ScriptAction::Kind::Key) {
-            // As the window names keys, so a script and a player press the same one.
-            const auto key = platform::SdlInput::keyNamed(action.argument);
-            if (!key) return fmt::format("'{}' is not a key name (such as return, space, backspace or a)", rest);
-            action.argument = *key;
-        }
+        if (action.kind == ScriptAction::Kind::Key) return nameKey(action);
         break;
     case Argument::Duration: {
         auto seconds = parseDuration(rest);
@@ -184,6 +188,9 @@ std::string parseLine(std::string_view rest, ScriptAction& action) {
         return takeObjectSeconds(name, rest, action);
     case Argument::Wait:
         return takeObjectSeconds(name, rest, action, "its longest wait", "to wait for");
+    case Argument::HoldKey:
+        if (std::string error = takeObjectSeconds(name, rest, action); !error.empty()) return error;
+        return nameKey(action);
     }
     return {};
 }

@@ -16,14 +16,14 @@ struct ScriptOffset {
 // One line of a headless script: "at <seconds> <action> [argument]". A drag reads
 // "drag <object> <seconds> <dx,dy> [<dx,dy> ...]" and a hold "hold <object> <seconds>".
 struct ScriptAction {
-    enum class Kind { Tap, Key, Text, Pause, Resume, Quit, Clock, Link, Drag, Hold, Dump, Offline, Online, Wait, Steps };
+    enum class Kind { Tap, Key, Text, Pause, Resume, Quit, Clock, Link, Drag, Hold, Dump, Offline, Online, Wait, Steps, HoldKey };
     double at = 0; // seconds of run time
     Kind kind = Kind::Quit;
     // tap, drag, hold: object name or path, or "@x,y" for a pixel of a screenshot; wait: object
     // name or path; key: key name; text: the string; link: the link; steps: the recording's file
     std::string argument;
     std::int64_t clockSeconds = 0;     // clock: how far the device clock moves
-    double seconds = 0;                // drag, hold: how long the finger stays down; wait: the longest wait
+    double seconds = 0;                // drag, hold, holdkey: how long the finger or key stays down; wait: the longest wait
     std::vector<ScriptOffset> offsets; // drag: the points the finger passes, in order
     int line = 0;
 };

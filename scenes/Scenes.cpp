@@ -10,6 +10,7 @@
 #include "scenes/splash/SplashyFirstAsyncA.hpp"
 #include "scenes/vehicle/WalkGameLevel.hpp"
 #include "scenes/vehicle/lobby/WalkGameLobby.hpp"
+#include "scenes/walk/WalkReal.hpp"
 
 #include "engine/objects/World.hpp"
 #include "game/core/flow/GameManager.hpp"
@@ -27,6 +28,7 @@ void registerScenes(engine::World& world) {
     world.registerScene(std::string(sceneNames::WalkGameLobby), vehicle::buildWalkGameLobby);
     vehicle::registerWalkGameLevels(world);
     world.registerScene(std::string(sceneNames::CupGame), cup::buildCupGame);
+    world.registerScene(std::string(sceneNames::WalkReal), walk::buildWalkReal);
     // The match game
     world.registerScene(std::string(sceneNames::MatchGame), match::buildMatchGame);
     world.registerScene(std::string(sceneNames::Quibbo), arena::buildQuibbo);

@@ -4,7 +4,6 @@
 #include "engine/objects/Time.hpp"
 #include "engine/ui/VideoSurface.hpp"
 #include "game/core/flow/onStartVideoShow.hpp"
-#include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/minigames/cupGameLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
@@ -70,9 +69,7 @@ void cupGameDogLogic::start() {
 
 void cupGameDogLogic::openVideo(bool secondBreed) {
     if (videoSurface) videoSurface->setSource(nullptr);
-    player_ = device::openVideo(secondBreed ? DogPlayLogic::secondBreedVideo : DogPlayLogic::firstBreedVideo, {},
-                                secondBreed ? device::VideoFolder::dataFolder : device::VideoFolder::packagedAssets,
-                                petvideo::lengthSeconds(secondBreed ? 1 : 0));
+    player_ = DogPlayLogic::openBreedVideo(secondBreed);
     player_->events.connect(*this, [this](const platform::VideoEvent& event) { onVideoEvent(event); });
     if (videoSurface) videoSurface->setSource(player_.get());
     if (!audioPlayer) return;

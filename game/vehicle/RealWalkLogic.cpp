@@ -66,7 +66,8 @@ void RealWalkLogic::start() {
     if (preferences.getInt(keys::WalkDoneOnce, 0) == 0) {
         objectSwitch::show(firstWalkHint);
         if (firstWalkHintText && hub && hub->languagechangeclass)
-            firstWalkHintText->setText(std::string(hub->languagechangeclass->realWalkTutorial(hub->returnLanguage())));
+            firstWalkHintText->setText(
+                std::string(hub->languagechangeclass->realWalkTutorial(hub->returnLanguage())));
     }
     countTime = false;
     startTime = engine::Time::time();
@@ -154,7 +155,8 @@ void RealWalkLogic::grantXpBatch() {
         sum += xp;
     showLargeXP.clear();
     if (sum == 0) return;
-    if (lerpingGlobal* fx = lerpingGlobal::Instance()) fx->showLargeXp(sum, {0, 200, -40}, 85, std::string(xpCanvas));
+    if (lerpingGlobal* fx = lerpingGlobal::Instance())
+        fx->showLargeXp(sum, {0, 200, -40}, 85, std::string(xpCanvas));
 }
 
 void RealWalkLogic::update() {

@@ -52,10 +52,12 @@ void RealWalkLogic::gameplayEvents(float now) {
 }
 
 void RealWalkLogic::ribbonEvents() {
-    if (time > static_cast<float>(lastSavedSecondsRibbonGenerated) + intervalRibbonSec - fallSpeedInSecondsRib) {
+    if (time >
+        static_cast<float>(lastSavedSecondsRibbonGenerated) + intervalRibbonSec - fallSpeedInSecondsRib) {
         lastSavedSecondsRibbonGenerated = Mathf::roundToInt(time) + static_cast<int>(fallSpeedInSecondsRib);
         if (ribbonTempl && TimeCheckGeneratorTrans) {
-            engine::GameObject& ribbon = world().instantiate(ribbonTempl, &TimeCheckGeneratorTrans->transform());
+            engine::GameObject& ribbon =
+                world().instantiate(ribbonTempl, &TimeCheckGeneratorTrans->transform());
             ribbon.setActive(true);
             ribbon_ = &ribbon;
             ribbonFlying_ = false;
@@ -91,7 +93,8 @@ void RealWalkLogic::pickupSchedule(float now) {
     }
 }
 
-void RealWalkLogic::passMark(std::vector<int>& marks, const char* timer, float delay, void (RealWalkLogic::*make)()) {
+void RealWalkLogic::passMark(std::vector<int>& marks, const char* timer, float delay,
+                             void (RealWalkLogic::*make)()) {
     if (marks.empty() || relativeTimeMin <= static_cast<float>(marks.front())) return;
     std::sort(marks.begin(), marks.end());
     marks.erase(marks.begin());
@@ -151,7 +154,8 @@ void RealWalkLogic::dropFallenPickups() {
     for (engine::Transform* child : CoinGeneratorTrans->transform().children()) {
         engine::GameObject& pickup = child->gameObject();
         auto* touch = pickup.getComponent<coinOnTouchWalkR>();
-        if (pickup.isDestroyed() || (touch && touch->onceDo) || child->position().y > -pickupsGoneBelow) continue;
+        if (pickup.isDestroyed() || (touch && touch->onceDo) || child->position().y > -pickupsGoneBelow)
+            continue;
         // The hand is the walk's, not the pickup's.
         if (helpHandCoin && helpHandCoin->transform().parent() == child) {
             helpHandCoin->transform().setParent(&transform(), false);
@@ -166,7 +170,8 @@ void RealWalkLogic::setFallingSimulated(bool on) {
         if (!*parent) continue;
         for (engine::Transform* child : (*parent)->transform().children()) {
             // A pickup on its way to the pile keeps to its flight.
-            if (auto* touch = child->gameObject().getComponent<coinOnTouchWalkR>(); touch && touch->flying()) continue;
+            if (auto* touch = child->gameObject().getComponent<coinOnTouchWalkR>(); touch && touch->flying())
+                continue;
             if (auto* body = child->gameObject().getComponent<engine::Rigidbody2D>()) body->setSimulated(on);
         }
     }

@@ -36,7 +36,8 @@ void RealWalkLogic::onCoinPickupTouch() {
 
 void RealWalkLogic::onXpPickupTouch() {
     if (walkVidLogic) walkVidLogic->happyReactionGarden();
-    if (ReturnInfo* hub = ReturnInfo::Instance()) showLargeXP.push_back(hub->getXpBalance(walkXpScene, 0, 0, 0, 0));
+    if (ReturnInfo* hub = ReturnInfo::Instance())
+        showLargeXP.push_back(hub->getXpBalance(walkXpScene, 0, 0, 0, 0));
 }
 
 void RealWalkLogic::saveCoinsOnExit() {

@@ -13,7 +13,9 @@ class iterateInstanceWalked : public engine::Component {
 public:
     engine::Ref<RealWalkLogic> realWalkLogic; // set in the scene
 
-    void requiredReferences(engine::RequiredReferences& r) const override { r.need("realWalkLogic", realWalkLogic); }
+    void requiredReferences(engine::RequiredReferences& r) const override {
+        r.need("realWalkLogic", realWalkLogic);
+    }
     void start() override;
     void saveCoinsOnExit();
     void saveMinutesWalkedToday();

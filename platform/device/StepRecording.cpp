@@ -19,8 +19,9 @@ std::optional<StepRecording> StepRecording::parse(std::string_view text, std::st
         std::istringstream words(line);
         Reading r;
         std::string rest;
-        if (!(words >> r.at >> r.value.x >> r.value.y >> r.value.z) || (words >> rest) || !std::isfinite(r.at) ||
-            !std::isfinite(r.value.x) || !std::isfinite(r.value.y) || !std::isfinite(r.value.z)) {
+        if (!(words >> r.at >> r.value.x >> r.value.y >> r.value.z) || (words >> rest) ||
+            !std::isfinite(r.at) || !std::isfinite(r.value.x) || !std::isfinite(r.value.y) ||
+            !std::isfinite(r.value.z)) {
             error = fmt::format("line {}: not '<seconds> <x> <y> <z>'", number);
             return std::nullopt;
         }

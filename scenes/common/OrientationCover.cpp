@@ -10,8 +10,9 @@
 
 namespace paw::scenes::ui {
 
-OrientationChange& orientationCover(engine::World& world, engine::GameObject& holder, bool isMain) {
-    engine::GameObject& cover = fill(world, "fullScreenOrientChangeImage", holder.transform());
+OrientationChange& orientationCover(engine::World& world, engine::GameObject& holder,
+                                    engine::GameObject& coverCanvas, bool isMain) {
+    engine::GameObject& cover = fill(world, "fullScreenOrientChangeImage", coverCanvas.transform());
     // It takes the presses too: nothing is pressed while the screen turns.
     cover.addComponent<engine::Image>().setColor(engine::Color::black());
     cover.setActive(false);

@@ -21,9 +21,10 @@ TEST(ScriptTest, ReadsEveryActionInTimeOrder) {
                            "at 3 clock +2h\n"
                            "at 3.5 dump\n"
                            "at 4 quit\n"
-                           "at 3.75 steps walk one.steps");
+                           "at 3.75 steps walk one.steps\n"
+                           "at 3.8 holdkey w 30");
     ASSERT_EQ(s.error, "");
-    ASSERT_EQ(s.actions.size(), 12u);
+    ASSERT_EQ(s.actions.size(), 13u);
     const struct {
         double at;
         Kind kind;
@@ -42,6 +43,7 @@ TEST(ScriptTest, ReadsEveryActionInTimeOrder) {
         {3, Kind::Clock, "", 7200, 11},
         {3.5, Kind::Dump, "", 0, 12},
         {3.75, Kind::Steps, "walk one.steps", 0, 14},
+        {3.8, Kind::HoldKey, "w", 0, 15},
         {4, Kind::Quit, "", 0, 13},
     };
     for (size_t i = 0; i < s.actions.size(); ++i) {
@@ -103,8 +105,8 @@ TEST(ScriptTest, NamesTheFirstMalformedLine) {
         {"at soon tap Play", 1, "'soon' is not a time in seconds"},
         {"at -1 quit", 1, "'-1' is not a time in seconds"},
         {"at 1 jump", 1,
-         "unknown action 'jump' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline, online, wait or steps)"},
-        {"at 1", 1, "unknown action '' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline, online, wait or steps)"},
+         "unknown action 'jump' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline, online, wait, steps or holdkey)"},
+        {"at 1", 1, "unknown action '' (tap, drag, hold, key, text, pause, resume, quit, clock, link, dump, offline, online, wait, steps or holdkey)"},
         {"at 1 tap", 1, "'tap' needs something after it"},
         {"at 1 key  ", 1, "'key' needs something after it"},
         {"at 1 key nosuchkey", 1, "'nosuchkey' is not a key name (such as return, space, backspace or a)"},

@@ -17,7 +17,11 @@ constexpr int kLastQuietReward = 3;
 } // namespace
 
 void AdsNetworkListenerCup::requiredReferences(engine::RequiredReferences& needs) const {
-    needs.need("endLogicCup", endLogicCup);
+    // The walk's listener rewards the walk, the cup's its end screen.
+    if (realWalkGame)
+        needs.need("realWalkLogic", realWalkLogic);
+    else
+        needs.need("endLogicCup", endLogicCup);
 }
 
 void AdsNetworkListenerCup::onEnable() {
@@ -44,7 +48,7 @@ void AdsNetworkListenerCup::handleRewardIfHave() {
     const int reward = AdsNetwork::rewardGet;
     if (reward == kDouble) {
         if (realWalkGame) {
-            if (realWalkLogic) realWalkLogic->onAdReward();
+            realWalkLogic->onAdReward();
             if (CloudGet::instance) CloudGet::instance->sendAnalyticsEvent(rewardEvent, "REAL WALK ZARU", 0);
         } else {
             endLogicCup->setCoinsTogetherAfterAds();

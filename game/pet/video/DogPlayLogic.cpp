@@ -105,13 +105,16 @@ void DogPlayLogic::update() {
 
 // ---- media and events ----
 
+std::unique_ptr<platform::VideoPlayer> DogPlayLogic::openBreedVideo(bool secondBreed) {
+    return device::openVideo(secondBreed ? secondBreedVideo : firstBreedVideo, {},
+                             secondBreed ? device::VideoFolder::dataFolder : device::VideoFolder::packagedAssets,
+                             petvideo::lengthSeconds(secondBreed ? 1 : 0));
+}
+
 void DogPlayLogic::loadRightVideo() {
     const bool second = breed == petvideo::shibainu;
     videoSurface->setSource(nullptr);
-    player_ =
-        device::openVideo(second ? secondBreedVideo : firstBreedVideo, {},
-                          second ? device::VideoFolder::dataFolder : device::VideoFolder::packagedAssets,
-                          petvideo::lengthSeconds(second ? 1 : 0));
+    player_ = openBreedVideo(second);
     player_->events.connect(*this, [this](const platform::VideoEvent& event) { OnVideoEvent(event); });
     videoSurface->setSource(player_.get());
     audioPlayer->setClip(

@@ -215,6 +215,8 @@ public:
 
     // ---- media and events ----
     void loadRightVideo();
+    // The first breed's packaged video or the second's download, as the device plays videos.
+    static std::unique_ptr<platform::VideoPlayer> openBreedVideo(bool secondBreed);
     void OnVideoEvent(const platform::VideoEvent& event);
     platform::VideoPlayer* videoPlayer() const { return player_.get(); }
 

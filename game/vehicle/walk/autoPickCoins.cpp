@@ -44,7 +44,8 @@ void autoPickCoins::onTriggerEnter2D(engine::Collider2D& other) {
 
 void autoPickCoins::leave() {
     if (lerpingGlobal* fx = lerpingGlobal::Instance()) {
-        fx->showSfxEffectVoid(kSmokePuff, nullptr, {kSmokeSize, kSmokeSize, kSmokeSize}, transform().position());
+        fx->showSfxEffectVoid(kSmokePuff, nullptr, {kSmokeSize, kSmokeSize, kSmokeSize},
+                              transform().position());
         fx->playOneShotSfx(sfx::honkyhonk, 1);
     }
     objectSwitch::show(zaruHasLeft_NOFF);

@@ -21,7 +21,6 @@ namespace {
 constexpr float kArrived = 9.99999944e-11f;
 constexpr float kXpVolume = 0.7f;
 
-
 void ignoreGround(coinOnTouchWalkR& pickup, bool ignore) {
     if (pickup.groundCollider && pickup.coinCollider)
         pickup.world().physics().ignoreCollision(*pickup.coinCollider, *pickup.groundCollider, ignore);
@@ -38,7 +37,8 @@ void coinOnTouchWalkR::start() {
 }
 
 void coinOnTouchWalkR::setEndPosition() {
-    if (endPositionLerpRib) to_ = endPositionLerpRib->transform().position() + engine::Vector3{0, extraHeight, 0};
+    if (endPositionLerpRib)
+        to_ = endPositionLerpRib->transform().position() + engine::Vector3{0, extraHeight, 0};
 }
 
 bool coinOnTouchWalkR::isCoin() const {

@@ -18,8 +18,11 @@ void infoWalkShow::onEnable() {
     const int walk = realWalkLogic ? realWalkLogic->minutesNotBanked() : 0;
     const int today = walk + ReturnInfo::getMetersTodayWalked();
     const int all = walk + ReturnInfo::getMetersAllTimeWalked();
-    if (mainText) mainText->setText(std::string(texts.realWalkInfoMainText(language)) + "\n(" + std::to_string(all) + "min)");
-    if (todayText) todayText->setText(std::string(texts.todaysWalked(language)) + std::to_string(today) + "min");
+    if (mainText)
+        mainText->setText(std::string(texts.realWalkInfoMainText(language)) + "\n(" + std::to_string(all) +
+                          "min)");
+    if (todayText)
+        todayText->setText(std::string(texts.todaysWalked(language)) + std::to_string(today) + "min");
     if (todayTextCallories)
         todayTextCallories->setText(std::to_string(ReturnInfo::calulateCalloriesPerMinute(today)) +
                                     std::string(texts.caloriesTranslate(language)));

@@ -18,9 +18,8 @@ public:
     engine::Ref<RealWalkLogic> realWalkLogic;
     engine::Ref<engine::Text> mainText, todayText, todayTextCallories;
 
+    // The walk's exit hooks save the minutes, not the summary.
     void onEnable() override;
-    // The exit hooks save the minutes.
-    void saveMinutesWalkedToday() {}
 };
 
 } // namespace paw

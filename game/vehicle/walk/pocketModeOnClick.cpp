@@ -24,7 +24,8 @@ void pocketModeOnClick::onClickPocketBtn() {
     objectSwitch::fireOn(showClickCount, "D");
     const bool lifted = clickCount >= timesToClick;
     if (showClickCountText)
-        showClickCountText->setText(lifted ? std::string("OK :)") : std::to_string(timesToClick - clickCount) + setText);
+        showClickCountText->setText(lifted ? std::string("OK :)")
+                                           : std::to_string(timesToClick - clickCount) + setText);
     if (!lifted) return;
     cancelInvoke("deleteClickCount");
     objectSwitch::hide(disablePocketGameObj);

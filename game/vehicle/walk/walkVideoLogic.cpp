@@ -4,7 +4,6 @@
 #include "engine/ui/VideoSurface.hpp"
 #include "game/core/behaviours/objects/ObjectSwitches.hpp"
 #include "game/core/flow/onStartVideoShow.hpp"
-#include "game/core/hub/DeviceAccess.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
 #include "game/pet/video/DogVideoSegments.hpp"
@@ -47,14 +46,12 @@ void walkVideoLogic::start() {
 void walkVideoLogic::loadRightVideo() {
     const bool second = breed == petvideo::shibainu;
     if (videoSurface) videoSurface->setSource(nullptr);
-    player_ = device::openVideo(second ? DogPlayLogic::secondBreedVideo : DogPlayLogic::firstBreedVideo, {},
-                                second ? device::VideoFolder::dataFolder : device::VideoFolder::packagedAssets,
-                                petvideo::lengthSeconds(second ? 1 : 0));
+    player_ = DogPlayLogic::openBreedVideo(second);
     player_->events.connect(*this, [this](const platform::VideoEvent& event) { onVideoEvent(event); });
     if (videoSurface) videoSurface->setSource(player_.get());
     if (audioPlayer)
-        audioPlayer->setClip(platform::AudioSourceComponent::loadClip(
-            std::string(second ? DogPlayLogic::secondBreedVoice : DogPlayLogic::firstBreedVoice)));
+        audioPlayer->setClip(
+            platform::AudioSourceComponent::loadClip(second ? secondBreedVoice : firstBreedVoice));
 }
 
 void walkVideoLogic::onVideoEvent(const platform::VideoEvent& event) {
@@ -90,8 +87,10 @@ void walkVideoLogic::seek(double seconds) {
 }
 
 void walkVideoLogic::update() {
-    if (!player_ || !gardenStart) return;
+    if (!player_) return;
+    // The player gets ready as it is ticked.
     player_->tick(engine::Time::deltaTime());
+    if (!gardenStart) return;
     currentFrame = player_->time();
     if (currentFrame >= defLengthLoop && toMainLoop) seek(defStartLoop);
     if (startAtAndGoToMainLoopBool && currentFrame >= startAtAndGoToMainLoopEndFrame) {

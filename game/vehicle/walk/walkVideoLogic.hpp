@@ -25,6 +25,8 @@ class onStartVideoShow;
 class walkVideoLogic : public engine::Component {
 public:
     static constexpr float loadVideoDelay = 0.5f;
+    static constexpr const char* firstBreedVoice = "OneVoice";
+    static constexpr const char* secondBreedVoice = "TwoVoice";
 
     // ---- settings ----
     std::string breed = "bordercolli";

@@ -38,7 +38,8 @@ void buildHomeGames(engine::World& world, engine::Transform& canvas, Hub& hub, D
     logic.mainBtnsLogicS = &hub;
     logic.dogReactsToTalkS = &talk;
     logic.energyStatAnimator = stats.energy_A;
-    logic.orientationChangeS = &ui::orientationCover(world, ui::canvas(world, "OrientationCanvas", kTurnOrder), true);
+    engine::GameObject& turnCanvas = ui::canvas(world, "OrientationCanvas", kTurnOrder);
+    logic.orientationChangeS = &ui::orientationCover(world, turnCanvas, turnCanvas, true);
 
     // Each start runs after the hub's own handling of the press.
     static const std::pair<Hub::ObjectRef Hub::*, void (gameLogicGeneral::*)()> starts[] = {

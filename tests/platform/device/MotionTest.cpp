@@ -27,8 +27,9 @@ TEST(StepRecordingTest, EachReadingHoldsUntilTheNextAndTheRecordingPlaysAgain) {
     const struct {
         double at;
         Vector3 reading;
-    } cases[] = {{0, {0, -1, 0}}, {0.49, {0, -1, 0}}, {0.5, {0.3f, -0.954f, 0}}, {0.99, {0.3f, -0.954f, 0}},
-                 {1.0, {0, -1, 0}}, {1.7, {0.3f, -0.954f, 0}}};
+    } cases[] = {{0, {0, -1, 0}},           {0.49, {0, -1, 0}},
+                 {0.5, {0.3f, -0.954f, 0}}, {0.99, {0.3f, -0.954f, 0}},
+                 {1.0, {0, -1, 0}},         {1.7, {0.3f, -0.954f, 0}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.at);
         EXPECT_EQ(r.at(c.at), c.reading);
@@ -67,8 +68,8 @@ TEST(StepRecordingTest, TheKeptRecordingsRead) {
     for (const auto& [name, seconds] : kept) {
         SCOPED_TRACE(name);
         std::string error;
-        auto r = StepRecording::load(std::filesystem::path(PAW_SOURCE_ASSETS) / "steps" / (std::string(name) + ".steps"),
-                                     error);
+        auto r = StepRecording::load(
+            std::filesystem::path(PAW_SOURCE_ASSETS) / "steps" / (std::string(name) + ".steps"), error);
         ASSERT_TRUE(r) << error;
         EXPECT_NEAR(r->length(), seconds, 1e-9);
     }

@@ -37,7 +37,8 @@ struct WalkFixture : StartupFixture {
 
     // A pickup falling from the top, tagged as the walk's coins or XP.
     static engine::Prefab pickup(std::string_view tag, float gravity = 1) {
-        return [tag = std::string(tag), gravity](engine::World& w, engine::Transform* parent) -> engine::GameObject& {
+        return [tag = std::string(tag), gravity](engine::World& w,
+                                                 engine::Transform* parent) -> engine::GameObject& {
             engine::GameObject& p = w.createObject(tag == RealWalkLogic::coinTag ? "coin" : "xp", parent);
             p.setTag(tag);
             p.transform().setPosition({0, 8, 0});

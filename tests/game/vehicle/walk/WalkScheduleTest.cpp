@@ -11,7 +11,7 @@ TEST(WalkClock, TheTimeTextRoundsUpToTheSecondAndShowsTheTenthsBelowIt) {
     const struct {
         float seconds;
         const char* text;
-    } cases[] = {{5.0f, "05:00"}, {5.25f, "06:20"}, {12.3f, "13:30"}, {125.0f, "125:00"},
+    } cases[] = {{5.0f, "05:00"},  {5.25f, "06:20"}, {12.3f, "13:30"}, {125.0f, "125:00"},
                  {9.96f, "10:00"}, {9.0f, "09:00"},  {0.5f, "01:50"}};
     for (const auto& c : cases)
         EXPECT_EQ(RealWalkLogic::timeText(c.seconds), c.text) << c.seconds;
@@ -83,7 +83,8 @@ TEST_F(WalkSchedule, EachIntervalWalkedIsAMinuteWithItsRibbonWhichFliesToItsPlac
     walk->intervalSfx = &made("intervalSfx");
     walk->intervalSfx->setActive(false);
     walkedSoFar(57.5f);
-    EXPECT_EQ(walk->TimeCheckGeneratorTrans->transform().childCount(), 1) << "made 3 s before the interval ends";
+    EXPECT_EQ(walk->TimeCheckGeneratorTrans->transform().childCount(), 1)
+        << "made 3 s before the interval ends";
     EXPECT_EQ(walk->minutesWalked, 0);
     game.advance(3);
     EXPECT_EQ(walk->minutesWalked, 1);
@@ -104,6 +105,38 @@ TEST_F(WalkSchedule, AnHourWalkedWithoutTouchingKeepsOnlyTheFallingPickups) {
     EXPECT_EQ(walk->minutesWalked, 60) << "each interval ends past its 60 s";
     EXPECT_GT(most, 0u) << "pickups fell";
     EXPECT_LT(most, 12u) << "those that fell past the screen are gone";
+}
+
+} // namespace
+} // namespace paw::test
+
+namespace paw::test {
+namespace {
+
+TEST_F(WalkSchedule, UntilACoinIsTakenAHandPointsAtEachNewPickupForThreeSeconds) {
+    engine::GameObject& hand = made("helpHandCoin");
+    hand.setActive(false);
+    walk->helpHandCoin = &hand;
+    // Hanging where it was made, so only the timer takes the hand away.
+    walk->CoinTempl = pickup(RealWalkLogic::coinTag, 0);
+    const struct {
+        int pickedBefore;
+        bool takenThisWalk;
+        bool pointed;
+    } cases[] = {{0, false, true}, {1, false, false}, {0, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pickedBefore * 10 + c.takenThisWalk);
+        walk->pickedUpCoins = c.pickedBefore;
+        walk->hasPickedUpCoin = c.takenThisWalk;
+        walk->generateAcoin();
+        ASSERT_EQ(hand.activeSelf(), c.pointed);
+        if (!c.pointed) continue;
+        EXPECT_EQ(&hand.transform().parent()->gameObject(),
+                  &walk->CoinGeneratorTrans->transform().children().back()->gameObject());
+        game.advance(RealWalkLogic::handOnPickup + 0.1);
+        EXPECT_FALSE(hand.activeSelf());
+        EXPECT_EQ(hand.transform().parent(), &walk->transform()) << "back with the walk";
+    }
 }
 
 } // namespace
