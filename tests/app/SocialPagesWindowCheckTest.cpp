@@ -6,7 +6,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace paw::test {
 namespace {
@@ -22,21 +25,29 @@ std::string spriteOf(const nlohmann::ordered_json& dump, const char* name) {
     return o ? o->value("sprite", "") : "";
 }
 
-struct SocialPagesWindowCheck : ::testing::TestWithParam<ScreenShape> {};
+// In German, in the living room, at the shape's window size.
+struct SocialPagesWindowCheck : ::testing::TestWithParam<ScreenShape> {
+    ScopedEnv lang{"LANG", "de_DE.UTF-8"};
+    Walk walk{19.9, "", {}};
 
-// In German, in the living room: the three social-page buttons beside their toggle, slid away and
+    void SetUp() override {
+        if (!windowRunsHere()) GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
+        useSoftwareRendering();
+    }
+    std::vector<nlohmann::ordered_json> play(const std::function<void(const std::filesystem::path&)>& prepare = {}) {
+        return playInWindow(walk, {"--window-size", fmt::format("{}x{}", GetParam().width, GetParam().height)},
+                            prepare);
+    }
+};
+
+// The three social-page buttons beside their toggle, slid away and
 // back, then the free-items window one of them opens.
 TEST_P(SocialPagesWindowCheck, ThePagesSlideAwayAndBackAndOneOpensTheFreeItemsWindow) {
-    if (!windowRunsHere()) GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
-    useSoftwareRendering();
-    ScopedEnv lang("LANG", "de_DE.UTF-8");
-    Walk walk{19.9, "", {}};
     walk.look("instagramNOFF");
     walk.tap("closeBtnInsty", "closeBtnInsty");
     walk.tap("closeBtnInsty", "catoB");
     walk.tap("catoA", "LetsGetSocial_NOFF");
-    const auto dumps =
-        playInWindow(walk, {"--window-size", fmt::format("{}x{}", GetParam().width, GetParam().height)});
+    const auto dumps = play();
     ASSERT_EQ(dumps.size(), 5u);
     const char* pages[] = {"instagramNOFF", "catoA", "catoB"};
     for (const char* page : pages) {
@@ -55,15 +66,10 @@ TEST_P(SocialPagesWindowCheck, ThePagesSlideAwayAndBackAndOneOpensTheFreeItemsWi
 // With the day's picture published the puzzle button takes the pages' row: the pages and their
 // toggle stand beside it, every one shown and touchable.
 TEST_P(SocialPagesWindowCheck, WithTheDaysPictureThePagesStandBesideThePuzzleButton) {
-    if (!windowRunsHere()) GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
-    useSoftwareRendering();
-    ScopedEnv lang("LANG", "de_DE.UTF-8");
-    Walk walk{19.9, "", {}};
     walk.look("puzzleBtn");
     walk.tap("closeBtnInsty", "closeBtnInsty");
     const auto dumps =
-        playInWindow(walk, {"--window-size", fmt::format("{}x{}", GetParam().width, GetParam().height)},
-                     [](const std::filesystem::path& data) { publishDailyPicture(data.parent_path() / "cloud", 1); });
+        play([](const std::filesystem::path& data) { publishDailyPicture(data.parent_path() / "cloud", 1); });
     ASSERT_EQ(dumps.size(), 3u);
     for (const char* name : {"puzzleBtn", "closeBtnInsty", "instagramNOFF", "catoA", "catoB"}) {
         SCOPED_TRACE(name);
