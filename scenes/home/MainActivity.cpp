@@ -34,6 +34,7 @@
 #include "scenes/home/hub/HomeSignIn.hpp"
 #include "scenes/home/social/HomeSocial.hpp"
 #include "scenes/home/social/HomeSocialInvite.hpp"
+#include "scenes/home/social/HomeSocialPages.hpp"
 #include "scenes/home/pet/HomeSpeech.hpp"
 #include "scenes/home/pet/HomeStartup.hpp"
 #include "scenes/home/care/HomeStats.hpp"
@@ -147,6 +148,8 @@ void buildMainActivity(engine::World& world) {
     home::buildHomeDiscipline(world, canvas.transform(), buttons, talk);
     home::buildHomeKidMode(world, canvas.transform(), buttons, puzzle);
     home::buildHomePlatform(world, canvas.transform(), buttons, talk);
+    // Among the home's own buttons, which kid mode has gathered by now.
+    home::buildHomeSocialPages(world, canvas.transform(), *buttons.puzzleBtn);
     home::buildHomeRecordRepeat(world, canvas.transform(), buttons, talk);
     home::buildHomeRandomEvents(world, buttons, talk);
     home::buildHomeSponsor(world, buttons, talk, day);

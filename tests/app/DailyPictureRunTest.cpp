@@ -1,3 +1,4 @@
+#include "tests/app/DailyPicture.hpp"
 #include "tests/app/RunApp.hpp"
 #include "tests/app/SavedData.hpp"
 #include "tests/platform/window/SoftwareRendering.hpp"
@@ -6,7 +7,6 @@
 #include "tests/support/ScriptedRun.hpp"
 #include "tests/support/TempFolder.hpp"
 
-#include "cloud/AdminCommands.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfoKeys.hpp"
 #include "platform/save/PreferenceStore.hpp"
@@ -30,21 +30,6 @@
 
 namespace paw::test {
 namespace {
-
-const std::filesystem::path kPicture = std::filesystem::path(PAW_SOURCE_ASSETS).parent_path() / "tests" /
-                                       "app" / "pictures" / "daily-picture.jpg";
-
-// A store with picture version `version` published as operators do.
-void publish(const std::filesystem::path& store, int version) {
-    const auto world = store.parent_path() / "world.json";
-    std::ofstream(world) << R"({"puzzle":")" << version << R"(","puzzleUrl":"https://pictures.pawville.app/)"
-                         << version << R"("})";
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"seed-world", world.string()},
-                                                 {"put-object", "Puzzle/POT.jpg", kPicture.string()}}) {
-        std::ostringstream out, err;
-        ASSERT_EQ(cloud::runAdmin(store, args, out, err), 0) << err.str();
-    }
-}
 
 // Every dump of a run: the script's, then the one at its end.
 std::vector<nlohmann::ordered_json> runDumps(const TempFolder& temp, const char* clock,
@@ -142,7 +127,7 @@ const ShownPiece* pieceAt(const std::vector<ShownPiece>& pieces, int row, int co
 
 TEST(DailyPictureRun, APublishedPictureReachesTheHomeAndTheSameDayAsksNoMore) {
     TempFolder temp;
-    publish(temp / "cloud", 1);
+    publishDailyPicture(temp / "cloud", 1);
     returningPlayer(temp / "data");
     const auto first = start(temp, "2026-12-28T08:00:00Z", {"--headless"});
     ASSERT_EQ(first["scene"], "MainActivity");
@@ -151,7 +136,7 @@ TEST(DailyPictureRun, APublishedPictureReachesTheHomeAndTheSameDayAsksNoMore) {
     EXPECT_TRUE(std::filesystem::exists(temp / "data" / "pot.jpg"));
 
     // A new picture the same day waits for tomorrow's check.
-    publish(temp / "cloud", 2);
+    publishDailyPicture(temp / "cloud", 2);
     const auto second = start(temp, "2026-12-28T10:00:00Z", {"--headless"});
     EXPECT_TRUE(shownInDump(second["objects"], "puzzleBtn"));
     EXPECT_EQ(savedInt(temp / "data", "puzzleVersion"), 1);
@@ -160,7 +145,7 @@ TEST(DailyPictureRun, APublishedPictureReachesTheHomeAndTheSameDayAsksNoMore) {
 
 TEST(DailyPictureRun, TheJigsawPlayedFromThePuzzleButtonPaysAndLeavesTheHomeAsItWas) {
     TempFolder temp;
-    publish(temp / "cloud", 1);
+    publishDailyPicture(temp / "cloud", 1);
     returningPlayer(temp / "data");
     const auto before = start(temp, "2026-12-28T08:00:00Z", {"--headless"});
     ASSERT_TRUE(shownInDump(before["objects"], "puzzleBtn"));
@@ -181,7 +166,7 @@ TEST(DailyPictureRun, TheJigsawPlayedFromThePuzzleButtonPaysAndLeavesTheHomeAsIt
 
 TEST(DailyPictureRun, TheJigsawSolvedByDragsAlonePaysAndLeavesTheHomeAsItWas) {
     TempFolder temp;
-    publish(temp / "cloud", 1);
+    publishDailyPicture(temp / "cloud", 1);
     returningPlayer(temp / "data");
     start(temp, "2026-12-28T08:00:00Z", {"--headless"});
     const int coins = savedInt(temp / "data", keys::coins);
@@ -218,7 +203,7 @@ struct DailyPictureWindow : ::testing::Test {
         if (!std::getenv("DISPLAY") || kSanitizerBuild)
             GTEST_SKIP() << "a window run: under xvfb-run, in the optimised build";
         useSoftwareRendering();
-        publish(temp / "cloud", 1);
+        publishDailyPicture(temp / "cloud", 1);
         returningPlayer(temp / "data");
     }
 };

@@ -1,4 +1,5 @@
 #include "tests/app/FriendsRun.hpp"
+#include "tests/support/ScriptedRun.hpp"
 #include "tests/support/PgCluster.hpp"
 #include "tests/support/ServerProcess.hpp"
 #include "tests/support/TempFolder.hpp"
@@ -12,8 +13,8 @@ namespace paw::test {
 namespace {
 
 // Friends already: Ann invites Bob to walk from the outdoors' walk button; Bob, back outdoors,
-// opens his walk invitations and accepts hers; Ann, back outdoors, learns it. Each has the other
-// in the walk party.
+// opens his walk invitations, accepts hers and starts the walk from the accepted window; Ann,
+// back outdoors, learns it. Each has the other in the walk party.
 void walkTogether(const TempFolder& temp, const std::string& cloud) {
     twoPlayersBecomeFriends(temp, cloud);
     if (::testing::Test::HasFatalFailure()) return;
@@ -21,8 +22,17 @@ void walkTogether(const TempFolder& temp, const std::string& cloud) {
     ASSERT_FALSE(
         playWalk(temp / "ann", cloud, inviteToWalk(), {"--player", "Ann"}, "2026-12-28T11:00:00Z").empty());
 
-    const auto bob = playWalk(temp / "bob", cloud, acceptWalk(), {"--player", "Bob"}, "2026-12-28T11:05:00Z");
+    // The accepted window's button starts the walk, with Ann in its party list.
+    Walk accept = acceptWalk();
+    accept.tap("startWalkBtn");
+    accept.waitFor("showPartyMembersS");
+    accept.at += 1;
+    accept.look("partyMemberTemplate(Clone)");
+    const auto bob = playWalk(temp / "bob", cloud, accept, {"--player", "Bob"}, "2026-12-28T11:05:00Z");
     ASSERT_FALSE(bob.empty());
+    const auto& walking = bob[bob.size() - 2];
+    EXPECT_EQ(walking["scene"], "WalkReal");
+    EXPECT_EQ(shownText(walking["objects"], "playerNameText"), "Ann");
     EXPECT_EQ(bob.back()["cloudHub"]["partyMembers"], 1) << bob.back()["cloudHub"].dump();
     EXPECT_EQ(bob.back()["cloudHub"]["walkInvitations"], 0);
 

@@ -21,6 +21,7 @@
 #include "game/shop/ItemTint.hpp"
 #include "game/shop/store/itemBuyTemplate.hpp"
 #include "game/vehicle/course/chickLogic.hpp"
+#include "platform/window/RichText.hpp"
 
 #include <string>
 
@@ -236,7 +237,7 @@ void SocialAspectLogic::onMessageRecievedClick(const std::string& keyDelete, con
     if (auto* from = reader.child(1).getComponentInChildren<engine::Text>())
         from->setText(giftItemID == idOf(socialItems::anonymusLetter)
                           ? std::string("???")
-                          : "From: " + getFriendNameFromID(keyDelete));
+                          : "From: " + platform::RichText::escape(getFriendNameFromID(keyDelete)));
 }
 
 void SocialAspectLogic::onMessageOkReadClick(const std::string& keyDelete) {

@@ -17,7 +17,7 @@ void giftInfoLogic::setGiftPlayerNameAndQuantity(const std::string& playerName, 
 
 void giftInfoLogic::setPlayerNameAndImage(const std::string& playerName, const std::string& spriteSet,
                                           std::uint32_t setColor) {
-    if (playerNameText) playerNameText->setText(playerName);
+    showName(playerName);
     if (!itemImage) return;
     itemImage->setSprite(spriteSet);
     itemImage->setColor(shop::tintOf(setColor));
@@ -29,6 +29,10 @@ void giftInfoLogic::setWalkInviteInfo(const std::string& playerName, const std::
 }
 
 void giftInfoLogic::setPlayerNameForWalkParty(const std::string& playerName) {
+    showName(playerName);
+}
+
+void giftInfoLogic::showName(const std::string& playerName) {
     // Names are the players' own typing: shown as typed, not as markup.
     if (playerNameText) playerNameText->setText(platform::RichText::escape(playerName));
 }

@@ -37,6 +37,9 @@ public:
     // Each answers the invitation and takes the row away at once, before the cloud answers.
     void onClickAccept();
     void onClickDeny();
+
+private:
+    void showName(const std::string& playerName);
 };
 
 } // namespace paw

@@ -10,6 +10,12 @@
 
 namespace paw {
 
+void LetsgetSocialLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("TitleText", TitleText);
+    needs.need("contentText", contentText);
+    needs.need("buttonMoreInfoText", buttonMoreInfoText);
+}
+
 void LetsgetSocialLogic::onEnable() {
     ReturnInfo* info = ReturnInfo::Instance();
     if (info && info->languageClassExtra) {

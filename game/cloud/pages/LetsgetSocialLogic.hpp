@@ -21,6 +21,7 @@ public:
     // ---- set in the scene ----
     engine::Ref<engine::Text> TitleText, contentText, buttonMoreInfoText;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
 };
 

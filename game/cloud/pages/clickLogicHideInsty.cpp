@@ -5,6 +5,14 @@
 
 namespace paw {
 
+void clickLogicHideInsty::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("closeBtn", closeBtn);
+    needs.need("instagramNOFF", instagramNOFF);
+    needs.need("catoA", catoA);
+    needs.need("catoB", catoB);
+    needs.need("animatorIs", animatorIs);
+}
+
 void clickLogicHideInsty::onEnable() {
     clickCount = 0;
 }

@@ -22,6 +22,7 @@ public:
 
     int clickCount = 0;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void callOnClick();
     // Whether the three pictures take touches: not while they are slid out.

@@ -14,6 +14,8 @@
 #include "game/cloud/SocialAspectLogic.hpp"
 #include "game/cloud/gifts/giftInfoLogic.hpp"
 #include "game/cloud/walks/showClickOnSocial.hpp"
+#include "game/minigames/hub/gameLogicGeneral.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/texts/widgets/WidgetTexts.hpp"
 
 #include <string>
@@ -104,7 +106,14 @@ void acceptedWindow(World& world, Transform& canvas, SocialAspectLogic& social) 
         ui::label(world, "friendAcceptedInfoText", in, {540, 130}, {0, 95}, ui::kInkColor, 26), 12);
     ui::withPicture(ui::box(world, "walkPicture", in, {110, 110}, {0, -25}), "walkFriend");
     closeButton(world, accepted, kAcceptedSize);
-    hideOnClick(ui::button(world, "okBtn", in, {240, 70}, {0, -135}, ui::kGreenColor, homeCaption("OK")), accepted);
+    // Starts the walk as the play-games window's walk button does, energy check and screen turn included.
+    engine::Button& start =
+        ui::button(world, "startWalkBtn", in, {240, 70}, {0, -135}, ui::kGreenColor, homeCaption("Walk"));
+    Ref<GameObject> games = social.mainButtonsLogic ? social.mainButtonsLogic->miniGames : nullptr;
+    start.onClick().addListener(accepted, [games] {
+        if (auto* walk = games ? games->getComponent<gameLogicGeneral>() : nullptr) walk->onRealWalkClickDo();
+    });
+    hideOnClick(start, accepted);
     social.inviteAcceptedFromFriend_NOFF = &accepted;
 }
 } // namespace

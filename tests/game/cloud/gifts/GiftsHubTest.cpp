@@ -59,15 +59,6 @@ struct GiftsHub : SocialHubFixture {
     Map saved(std::string_view key) { return saveFile().loadStringIntArrayMap(key); }
     int coins() { return ReturnInfo::Instance()->getCoinNumber(); }
     itemBuyTemplate& buyWindow() { return *social().itemBuyWindow->getComponent<itemBuyTemplate>(); }
-    // The keyboard or reader last opened on the hub.
-    emojiKeyboardSocial* emojiWindow() {
-        emojiKeyboardSocial* last = nullptr;
-        for (engine::Transform* child : social().transform().children())
-            if (auto* found = child->gameObject().getComponent<emojiKeyboardSocial>();
-                found && !child->gameObject().isDestroyed())
-                last = found;
-        return last;
-    }
     int pranksSent() { return ReturnInfo::E3getInt(keys::socialItemsSent, 0); }
     static poopPickUp& pooOfSpot(engine::GameObject& placed) { return *placed.getComponent<naughtyItemSpot>()->poo(); }
     // Two pranks saved and placed on the lawn.

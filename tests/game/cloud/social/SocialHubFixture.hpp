@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/cloud/CloudGet.hpp"
 #include "game/cloud/SocialAspectLogic.hpp"
+#include "game/cloud/gifts/emojiKeyboardSocial.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/texts/LanguageClassExtra.hpp"
 #include "platform/cloud/GameService.hpp"
@@ -33,6 +34,15 @@ struct SocialHubFixture : RoomsFixture {
     }
 
     SocialAspectLogic& social() { return *hub().socialAspectLogicS; }
+    // The keyboard or reader last opened on the hub.
+    emojiKeyboardSocial* emojiWindow() {
+        emojiKeyboardSocial* last = nullptr;
+        for (engine::Transform* child : social().transform().children())
+            if (auto* found = child->gameObject().getComponent<emojiKeyboardSocial>();
+                found && !child->gameObject().isDestroyed())
+                last = found;
+        return last;
+    }
     const std::vector<int>& queue() { return CloudGet::socialList; }
     void setFriends(int count) {
         platform::SaveFile::StringStringMap map;

@@ -1,9 +1,11 @@
 #include "tests/game/cloud/friends/FriendsFixture.hpp"
 
+#include "engine/objects/Screen.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/cloud/gifts/giftInfoLogic.hpp"
 #include "game/cloud/walks/showPartyMembers.hpp"
+#include "game/core/flow/GameManager.hpp"
 #include "game/vehicle/RealWalkLogic.hpp"
 
 #include <string>
@@ -14,7 +16,7 @@ namespace {
 
 using Codes = CloudGet::SocialCodes;
 
-// A walk scene as the real walk will hold it: the walk, its hub and the hidden party list.
+// The real walk's scene, its hub and its party list, entered with `members` in the party.
 struct PartyList : FriendsFixture {
     RealWalkLogic* walk = nullptr;
     SocialAspectLogic* social = nullptr;
@@ -25,32 +27,21 @@ struct PartyList : FriendsFixture {
         hub().friendsDict = platform::SaveFile::StringStringMap{
             {"a", "Ada"}, {"b", "Ben"}, {"c", "Cy"}, {"d", "Dee"}, {"e", "Eve"}};
     }
-    // Built in one frame, the walk's hub first.
+    void TearDown() override { engine::Screen::reset(); }
     void enterWalk(std::vector<std::string> members) {
+        // Past the start's online check, which drops a stale party.
+        game.advance(1);
         *CloudGet::partyMembers = std::move(members);
-        walk = &world().createObject("WalkReal").addComponent<RealWalkLogic>();
-        social = &addSocialHub();
-        social->isMainActivity = false;
-        social->NoticeWindowSocialOK = [](engine::World& w, engine::Transform* parent) -> engine::GameObject& {
-            engine::GameObject& notice = w.createObject("NoticeWindowSocialOK", parent);
-            w.createObject("okBtn", &notice.transform());
-            w.createObject("noticeTxt", &notice.transform()).addComponent<engine::Text>();
-            return notice;
-        };
-        engine::GameObject& holder = world().createObject("showPartyMembersS", &social->transform());
-        holder.setActive(false);
-        list = &holder.addComponent<showPartyMembers>();
-        list->realWalkLogicS = walk;
-        list->socialAspectLogicS = social;
-        list->parentMember = &world().createObject("parentMember", &holder.transform());
-        list->partyMemberTemplate = [](engine::World& w, engine::Transform* parent) -> engine::GameObject& {
-            engine::GameObject& row = w.createObject("partyMemberTemplate", parent);
-            auto& info = row.addComponent<giftInfoLogic>();
-            info.playerNameText = &w.createObject("playerNameText", &row.transform()).addComponent<engine::Text>();
-            return row;
-        };
-        social->showPartyMembersS = &holder;
-        game.advance(0.1);
+        engine::Screen::setOrientation(engine::ScreenOrientation::Portrait);
+        manager().goToRealWalkFromMain();
+        landIn(sceneNames::WalkReal);
+        ASSERT_TRUE(inScene(sceneNames::WalkReal));
+        walk = world().findObjectOfType<RealWalkLogic>();
+        social = world().findObjectOfType<SocialAspectLogic>();
+        ASSERT_TRUE(walk && social);
+        ASSERT_FALSE(social->isMainActivity);
+        list = social->showPartyMembersS->getComponent<showPartyMembers>();
+        ASSERT_NE(list, nullptr);
     }
     struct Row {
         std::string name;
@@ -80,7 +71,7 @@ struct PartyList : FriendsFixture {
 };
 
 TEST_F(PartyList, ThePartyAtTheStartIsListedLargeAndAJoiningMemberSmallWithANotice) {
-    enterWalk({"a", "b", "c"});
+    ASSERT_NO_FATAL_FAILURE((enterWalk({"a", "b", "c"})));
     EXPECT_TRUE(social->showPartyMembersS->activeSelf());
     EXPECT_TRUE(walk->getPartyActive());
     EXPECT_EQ(rows(), (std::vector<Row>{{"Ada", 6}, {"Ben", 6}, {"Cy", 6}}));
@@ -91,7 +82,7 @@ TEST_F(PartyList, ThePartyAtTheStartIsListedLargeAndAJoiningMemberSmallWithANoti
 }
 
 TEST_F(PartyList, TheTimeLimitClearsTheListAndOnlyNewMembersComeBack) {
-    enterWalk({"a", "b"});
+    ASSERT_NO_FATAL_FAILURE((enterWalk({"a", "b"})));
     walk->endPartyTimeRanOut();
     game.advance(0.1);
     EXPECT_TRUE(rows().empty());
@@ -105,7 +96,7 @@ TEST_F(PartyList, TheTimeLimitClearsTheListAndOnlyNewMembersComeBack) {
 }
 
 TEST_F(PartyList, AWalkBegunAloneListsTheFirstMemberOnce) {
-    enterWalk({});
+    ASSERT_NO_FATAL_FAILURE((enterWalk({})));
     EXPECT_FALSE(social->showPartyMembersS->activeSelf());
     EXPECT_FALSE(walk->getPartyActive());
     joins("a", Codes::walkReadyFriend);
