@@ -17,7 +17,11 @@ constexpr int kLastQuietReward = 3;
 } // namespace
 
 void AdsNetworkListenerCup::requiredReferences(engine::RequiredReferences& needs) const {
-    needs.need("endLogicCup", endLogicCup);
+    // The real walk shares the cup's listener: its reward goes to the walk.
+    if (realWalkGame)
+        needs.need("realWalkLogic", realWalkLogic);
+    else
+        needs.need("endLogicCup", endLogicCup);
 }
 
 void AdsNetworkListenerCup::onEnable() {
@@ -44,7 +48,7 @@ void AdsNetworkListenerCup::handleRewardIfHave() {
     const int reward = AdsNetwork::rewardGet;
     if (reward == kDouble) {
         if (realWalkGame) {
-            if (realWalkLogic) realWalkLogic->onAdReward();
+            realWalkLogic->onAdReward();
             if (CloudGet::instance) CloudGet::instance->sendAnalyticsEvent(rewardEvent, "REAL WALK ZARU", 0);
         } else {
             endLogicCup->setCoinsTogetherAfterAds();
