@@ -17,6 +17,7 @@
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/SecretsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/FortuneLogic.hpp"
@@ -84,6 +85,7 @@ void typedBox(World& world, GameObject& box, MainButtonsLogic& buttons, DogReact
     auto& write = box.addComponent<WriteTextLogic>();
     write.inputGety = &input;
     write.dogPlayLogic = buttons.dogPlayLogicS;
+    write.touchObject = buttons.dogPlayLogicS->touchDisable;
     write.callThisScript = &talk;
     input.onValueChanged().addListener(write,
                                        [&write](const std::string&) { write.onValueChangedSetString(); });
