@@ -1,8 +1,8 @@
 #include "tests/game/core/flow/StartupFixture.hpp"
 
+#include "engine/objects/Transform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
-#include "engine/objects/Transform.hpp"
 #include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
