@@ -99,7 +99,8 @@ void DogReactsToTalk::showLine(std::string sayThis, bool woofWhenOff) {
     } else if (woofWhenOff) {
         woofyPlay->play();
     }
-    dogSayCloudAnimator->setTrigger("newsay");
+    // The tutorial reckons with the cloud gone (it skips ahead then): the pet's words wait for none.
+    if (dogSayCloudAnimator) dogSayCloudAnimator->setTrigger("newsay");
     cancelInvoke("setText");
     invoke("setText", kTextDelay, [this] { setText(); });
 }
@@ -118,7 +119,7 @@ void DogReactsToTalk::dogsaytextWhine(std::string sayThis, bool, int awayTime, b
 }
 
 void DogReactsToTalk::setText() {
-    dogSayTextObject->setText(say);
+    if (dogSayTextObject) dogSayTextObject->setText(say);
 }
 
 void DogReactsToTalk::TalkWithSpeechForPlatform() {

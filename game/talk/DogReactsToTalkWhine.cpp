@@ -100,12 +100,12 @@ void DogReactsToTalk::restartWhineSystemAfterSwitchHouse() {
 }
 
 void DogReactsToTalk::onChangeHouseRefreshText() {
-    if (startWhineSystem) dogSayTextObject->setText(std::string(kSmile));
+    if (startWhineSystem && dogSayTextObject) dogSayTextObject->setText(std::string(kSmile));
 }
 
 void DogReactsToTalk::sayOutDelayed() {
     if (infoHelper) infoHelper->setActive(false);
-    dogSayTextObject->setText(std::string(kSmile));
+    if (dogSayTextObject) dogSayTextObject->setText(std::string(kSmile));
 }
 
 // ---- the choice of one tick ----
