@@ -17,8 +17,14 @@ void setShown(engine::GameObject* object, bool on) {
 }
 } // namespace
 
+void parrotGameLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("parrotGameStuff", parrotGameStuff);
+    needs.need("glassesBaseAnimator", glassesBaseAnimator);
+    needs.need("recordRepeatLogicS", recordRepeatLogicS);
+}
+
 void parrotGameLogic::showGameObjects(bool game) {
-    setShown(parrotGameStuff.get(), game);
+    parrotGameStuff->setActive(game);
     setShown(ChooseBreedHeadBody.get(), !game);
     setShown(MouthObjectGlasess.get(), game);
     if (speechRecognitionButton) speechRecognitionButton->setRaycastTarget(!game);
@@ -54,12 +60,12 @@ void parrotGameLogic::startParrotGameOnClick() {
 }
 
 void parrotGameLogic::endParrotGame() {
-    if (recordRepeatLogicS) recordRepeatLogicS->setWhenNeutral();
+    recordRepeatLogicS->setWhenNeutral();
     showGameObjects(false);
     breedIs = ReturnInfo::getBreed;
     if (callResetDogApperal) callResetDogApperal->setBackDogApperal();
     if (talkMouthObject) talkMouthObject->gameObject().setActive(false);
-    recordRepeatLogic::overlayBackToStart(glassesBaseAnimator.get());
+    recordRepeatLogic::overlayBackToStart(*glassesBaseAnimator);
 }
 
 void parrotGameLogic::startTalkingSetAnimation() {

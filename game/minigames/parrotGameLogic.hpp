@@ -34,6 +34,7 @@ public:
     int countObjects = 0;
     engine::Ref<engine::Animator> talkMouthObject; // triggers "talk" and "stop"
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void startParrotGameOnClick();
     void endParrotGame();
     void startTalkingSetAnimation();

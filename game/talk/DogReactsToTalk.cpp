@@ -57,6 +57,14 @@ void DogReactsToTalk::requiredReferences(engine::RequiredReferences& needs) cons
     needs.need("woofyPlay", woofyPlay);
     needs.need("bonusDailyAnimator", bonusDailyAnimator);
     needs.need("bonusDailyImg", bonusDailyImg);
+    needs.need("dogSayCloudAnimator", dogSayCloudAnimator);
+    needs.need("dogSayTextObject", dogSayTextObject);
+    needs.need("randomEventsLogicS", randomEventsLogicS);
+    needs.need("disciplineTimeGameS", disciplineTimeGameS);
+    needs.need("timedTaskLogicS", timedTaskLogicS);
+    needs.need("trashy", trashy);
+    needs.need("timeDisciplineBtnParent", timeDisciplineBtnParent);
+    needs.need("plane_NOFF", plane_NOFF);
 }
 
 void DogReactsToTalk::start() {
@@ -91,6 +99,7 @@ void DogReactsToTalk::showLine(std::string sayThis, bool woofWhenOff) {
     } else if (woofWhenOff) {
         woofyPlay->play();
     }
+    // The tutorial reckons with the cloud gone (it skips ahead then): the pet's words wait for none.
     if (dogSayCloudAnimator) dogSayCloudAnimator->setTrigger("newsay");
     cancelInvoke("setText");
     invoke("setText", kTextDelay, [this] { setText(); });

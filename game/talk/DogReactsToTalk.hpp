@@ -78,8 +78,9 @@ public:
     engine::Ref<SecretsLogic> secretsLogic;
     engine::Ref<loveYouClickLogic> loveYouCall;
     engine::Ref<volumeSettingsDo> volumeSetCall;
-    engine::Ref<engine::GameObject> plane_NOFF, timeDisciplineBtnParent, trashy, infoHelper, hintShow,
-        statisticsInfo, jokeSfx;
+    engine::Ref<engine::GameObject> plane_NOFF, timeDisciplineBtnParent, trashy, hintShow, statisticsInfo,
+        jokeSfx;
+    engine::Ref<engine::GameObject> infoHelper; // none in the home
     engine::Ref<engine::Animator> bonusDailyAnimator;
     engine::Ref<engine::Image> bonusDailyImg;
     engine::Ref<engine::Image> sponsorBtnImg;

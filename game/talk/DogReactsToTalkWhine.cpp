@@ -38,10 +38,6 @@ constexpr size_t kBonusShown = 4; // only the first four bonus tasks ever appear
 constexpr std::string_view kSmile = ":)";
 constexpr float kOkDelay = 2, kOutDelay = 6, kBusyRetry = 4, kSalesClickRetry = 3.5f, kBonusDoneRetry = 5;
 constexpr float kImageDelay = 0.5f, kNewDayDelay = 1;
-
-bool shown(const engine::Ref<engine::GameObject>& object) {
-    return object && object->activeSelf();
-}
 } // namespace
 
 void DogReactsToTalk::WhineSystem() {
@@ -81,7 +77,7 @@ void DogReactsToTalk::exclusiveStopWhine() {
 }
 
 void DogReactsToTalk::delayedWhineSystem(float delayTime) {
-    if ((randomEventsLogicS && randomEventsLogicS->randomEventRunning) || shown(plane_NOFF)) return;
+    if (randomEventsLogicS->randomEventRunning || plane_NOFF->activeSelf()) return;
     cancelInvoke("WhineSystem");
     invoke("WhineSystem", delayTime, [this] { WhineSystem(); });
 }
@@ -121,11 +117,11 @@ void DogReactsToTalk::needWhine(std::string_view key) {
 void DogReactsToTalk::randomWhineDo() {
     ReturnInfo* hub = ReturnInfo::Instance();
     if (!hub) return;
-    if (shown(timeDisciplineBtnParent)) {
-        if (!disciplineTimeGameS || !disciplineTimeGameS->hasMissedDisciplineTask) sayDoggoDiscipline();
+    if (timeDisciplineBtnParent->activeSelf()) {
+        if (!disciplineTimeGameS->hasMissedDisciplineTask) sayDoggoDiscipline();
         return;
     }
-    if (!shown(trashy) && !hub->dailyActivitesNew.empty()) {
+    if (!trashy->activeSelf() && !hub->dailyActivitesNew.empty()) {
         safetyToHideBonusDailyImgIfActive();
         if (infoHelper) infoHelper->setActive(false);
         struct Need {
@@ -191,7 +187,7 @@ void DogReactsToTalk::randomWhineDo() {
 
 void DogReactsToTalk::sayDoggoDiscipline() {
     whinePosition = kDisciplineWish;
-    if (timedTaskLogicS) timedTaskLogicS->showTimedTaskRunning();
+    timedTaskLogicS->showTimedTaskRunning();
     dogsaytextWhine(std::string(extra().doggoSayDisciplineTime(lang())), false, kWhineMs, false);
 }
 

@@ -23,12 +23,19 @@ std::string cut(std::string text, int characters) {
 }
 } // namespace
 
+void WriteTextLogic::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("inputGety", inputGety);
+    needs.need("dogPlayLogic", dogPlayLogic);
+    needs.need("callThisScript", callThisScript);
+    needs.need("touchObject", touchObject);
+}
+
 void WriteTextLogic::onEnable() {
     world().input().openKeyboard("");
     onceYes = true;
     setMyString.clear();
-    if (inputGety) inputGety->setText("");
-    if (touchObject) touchObject->setActive(false);
+    inputGety->setText("");
+    touchObject->setActive(false);
     // Typing goes straight into the field; it is enabled after this box.
     focusPending_ = true;
 }
@@ -38,7 +45,7 @@ bool WriteTextLogic::inMainLoop() const {
 }
 
 void WriteTextLogic::showTyped() {
-    if (inputGety) inputGety->setText(setMyString);
+    inputGety->setText(setMyString);
 }
 
 void WriteTextLogic::lateUpdate() {
@@ -49,7 +56,7 @@ void WriteTextLogic::update() {
     engine::Input& input = world().input();
     if (focusPending_) {
         focusPending_ = false;
-        if (inputGety) inputGety->activateInputField();
+        inputGety->activateInputField();
     }
     const auto status = input.keyboard().status;
     // A tap elsewhere (a notice, the OK button) leaves the box open: typing goes on into it.
@@ -76,7 +83,6 @@ void WriteTextLogic::onValueChangedSetString() {
 }
 
 void WriteTextLogic::handOn(const std::string& text) {
-    if (!callThisScript) return;
     if (DogReactsToTalk::TalkOrFortune != 0) {
         callThisScript->textFromWriteFortune(text);
         return;
@@ -87,7 +93,7 @@ void WriteTextLogic::handOn(const std::string& text) {
 }
 
 void WriteTextLogic::onDisable() {
-    if (dogPlayLogic) dogPlayLogic->setTouchActiveIfInMain();
+    dogPlayLogic->setTouchActiveIfInMain();
 }
 
 } // namespace paw

@@ -33,6 +33,7 @@ public:
     bool onceYes = true;
     bool isInMain = false;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void update() override;
     void lateUpdate() override;

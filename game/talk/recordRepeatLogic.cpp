@@ -26,14 +26,9 @@ constexpr const char* kStopRecordingAndPlay = "stopRecordingAndPlay";
 constexpr const char* kStopAudioPlayback = "stopAudioPlayback";
 constexpr const char* kAutoStopAndPlay = "autoStopAndPlay";
 
-void resetTriggers(engine::Animator* animator, std::initializer_list<const char*> triggers) {
-    if (!animator) return;
+void resetTriggers(engine::Animator& animator, std::initializer_list<const char*> triggers) {
     for (const char* trigger : triggers)
-        animator->resetTrigger(trigger);
-}
-
-void setTrigger(engine::Animator* animator, const char* trigger) {
-    if (animator) animator->setTrigger(trigger);
+        animator.resetTrigger(trigger);
 }
 
 // A slider at its minimum switches its effect off.
@@ -58,6 +53,13 @@ void recordRepeatLogic::requiredReferences(engine::RequiredReferences& needs) co
     needs.need("audioMixer", audioMixer);
     needs.need("dogReactsScript", dogReactsScript);
     needs.need("parrotLogicGet", parrotLogicGet);
+    needs.need("recBtn", recBtn);
+    needs.need("pauseBtn", pauseBtn);
+    needs.need("glassesBaseAnimator", glassesBaseAnimator);
+    needs.need("sliderFx2", sliderFx2);
+    needs.need("sliderFx3", sliderFx3);
+    needs.need("sliderFx4", sliderFx4);
+    needs.need("sliderFx5", sliderFx5);
 }
 
 void recordRepeatLogic::awake() {
@@ -72,30 +74,25 @@ void recordRepeatLogic::start() {
 
 void recordRepeatLogic::onEnable() {
     resetAllMixerStuff();
-    if (DogReactsToTalk* talk = dogReactsScript.get()) {
-        talk->stopWhineSystem();
-        talk->exclusiveStopWhine();
-        talk->sayParrotGameStart();
-    }
-    resetTriggers(pauseBtn.get(), {"in", "pause", "play", "hide"});
-    resetTriggers(recBtn.get(), {"rec", "normal"});
-    setTrigger(glassesBaseAnimator.get(), "start");
+    dogReactsScript->stopWhineSystem();
+    dogReactsScript->exclusiveStopWhine();
+    dogReactsScript->sayParrotGameStart();
+    resetTriggers(*pauseBtn, {"in", "pause", "play", "hide"});
+    resetTriggers(*recBtn, {"rec", "normal"});
+    glassesBaseAnimator->setTrigger("start");
 }
 
-void recordRepeatLogic::overlayBackToStart(engine::Animator* overlay) {
-    if (!overlay) return;
+void recordRepeatLogic::overlayBackToStart(engine::Animator& overlay) {
     resetTriggers(overlay, {"start2", "backtostart", "neutral"});
-    overlay->setBool("jump", false);
-    overlay->setBool("down", false);
-    overlay->setTrigger("start");
+    overlay.setBool("jump", false);
+    overlay.setBool("down", false);
+    overlay.setTrigger("start");
 }
 
 void recordRepeatLogic::onDisable() {
-    engine::Animator* glasses = glassesBaseAnimator.get();
-    if (!glasses) return;
-    overlayBackToStart(glasses);
+    overlayBackToStart(*glassesBaseAnimator);
     // Rebinding: the overlay is back in its first state at the next opening.
-    glasses->setController(glasses->controller());
+    glassesBaseAnimator->setController(glassesBaseAnimator->controller());
 }
 
 void recordRepeatLogic::update() {
@@ -110,31 +107,29 @@ void recordRepeatLogic::setMixer(std::string_view name, float value) {
 
 void recordRepeatLogic::resetAllMixerStuff() {
     // The sliders' own handlers run first; the reset's values are the ones that stay.
-    if (engine::Slider* s = sliderFx5.get()) s->setValue(2);
+    sliderFx5->setValue(2);
     setMixer(pitch, 2);
-    if (engine::Slider* s = sliderFx4.get()) s->setValue(s->minValue());
+    sliderFx4->setValue(sliderFx4->minValue());
     setMixer(robotMix, 0);
-    if (engine::Slider* s = sliderFx3.get()) s->setValue(s->minValue());
+    sliderFx3->setValue(sliderFx3->minValue());
     setMixer(flangerWet, 0);
     setMixer(flangerDry, 1.2f);
-    if (engine::Slider* s = sliderFx2.get()) s->setValue(s->minValue());
+    sliderFx2->setValue(sliderFx2->minValue());
     setMixer(echoWet, 0);
     setMixer(echoDry, 1.5f);
 }
 
 void recordRepeatLogic::setPitchSlider() {
-    if (sliderFx5) setMixer(pitch, sliderFx5->value());
+    setMixer(pitch, sliderFx5->value());
 }
 
 void recordRepeatLogic::setRoboVoiceSlider() {
-    if (!sliderFx4) return;
     setMixer(robotDelay, sliderFx4->value());
     setMixer(robotFeedback, 0.9f);
     setMixer(robotMix, atMinimum(*sliderFx4) ? 0 : 1);
 }
 
 void recordRepeatLogic::setFlangyVoiceFunny() {
-    if (!sliderFx3) return;
     const bool off = atMinimum(*sliderFx3);
     setMixer(flanger, sliderFx3->value());
     setMixer(flangerWet, off ? 0 : 1);
@@ -142,7 +137,6 @@ void recordRepeatLogic::setFlangyVoiceFunny() {
 }
 
 void recordRepeatLogic::setEchoVoiceSlider() {
-    if (!sliderFx2) return;
     const bool off = atMinimum(*sliderFx2);
     setMixer(echoDelay, sliderFx2->value());
     setMixer(echoWet, off ? 0 : 0.5f);
@@ -154,7 +148,6 @@ void recordRepeatLogic::onClickBtnMixer() {
 }
 
 void recordRepeatLogic::setDefaultFxValues() {
-    if (!sliderFx5) return;
     sliderFx5->setMinValue(1);
     sliderFx5->setMaxValue(200);
     sliderFx5->setValue(100);
@@ -187,18 +180,18 @@ void recordRepeatLogic::startRecordingReal() {
         cancelTimers();
         startCountNow();
         setWhenRecordingOrPlayback();
-        resetTriggers(pauseBtn.get(), {"in", "pause", "play"});
-        setTrigger(pauseBtn.get(), "hide");
-        setTrigger(recBtn.get(), "rec");
+        resetTriggers(*pauseBtn, {"in", "pause", "play"});
+        pauseBtn->setTrigger("hide");
+        recBtn->setTrigger("rec");
         invoke(kAutoStopAndPlay, static_cast<float>(recordingLength), [this] { autoStopAndPlay(); });
         parrotLogicGet->stopTalkingSetAnimation();
         device::audio().startRecording(static_cast<float>(recordingLength), micDevice);
     } else {
         cancelTimers();
         stopCountNow();
-        resetTriggers(pauseBtn.get(), {"in", "pause", "play", "hide"});
-        setTrigger(pauseBtn.get(), "in");
-        setTrigger(recBtn.get(), "normal");
+        resetTriggers(*pauseBtn, {"in", "pause", "play", "hide"});
+        pauseBtn->setTrigger("in");
+        recBtn->setTrigger("normal");
         takeRecording();
         countCLickRecord = 0;
         if (volumeSetCall) volumeSetCall->setVolumeBackSaved();
@@ -218,9 +211,9 @@ void recordRepeatLogic::setWhenRecordingOrPlayback() {
 void recordRepeatLogic::autoStopAndPlay() {
     cancelTimers();
     countCLickRecord = 0;
-    setTrigger(recBtn.get(), "normal");
-    setTrigger(pauseBtn.get(), "in");
-    setTrigger(pauseBtn.get(), "pause");
+    recBtn->setTrigger("normal");
+    pauseBtn->setTrigger("in");
+    pauseBtn->setTrigger("pause");
     countCLickPlay = 0;
     stopCountNow();
     // The microphone has stopped at the recording's length: what it heard is the clip.
@@ -233,7 +226,7 @@ void recordRepeatLogic::stopRecordingAndPlay() {
     if (countCLickPlay == 0) {
         countCLickPlay = 1;
         setWhenRecordingOrPlayback();
-        setTrigger(pauseBtn.get(), "pause");
+        pauseBtn->setTrigger("pause");
         parrotLogicGet->startTalkingSetAnimation();
         source.setTime(0);
         source.stop();
@@ -243,7 +236,7 @@ void recordRepeatLogic::stopRecordingAndPlay() {
     } else {
         countCLickPlay = 0;
         cancelInvoke(kStopAudioPlayback);
-        setTrigger(pauseBtn.get(), "play");
+        pauseBtn->setTrigger("play");
         parrotLogicGet->stopTalkingSetAnimation();
         source.stop();
         if (volumeSetCall) volumeSetCall->setVolumeBackSaved();
@@ -253,7 +246,7 @@ void recordRepeatLogic::stopRecordingAndPlay() {
 void recordRepeatLogic::stopAudioPlayback() {
     cancelInvoke(kStopAudioPlayback);
     countCLickPlay = 0;
-    setTrigger(pauseBtn.get(), "play");
+    pauseBtn->setTrigger("play");
     audioSource().stop();
     parrotLogicGet->stopTalkingSetAnimation();
     // Every end of playback gives the player's volume back; left at -60 dB the whole game would
@@ -265,13 +258,13 @@ void recordRepeatLogic::onClosedParrotCall() {
     cancelTimers();
     parrotLogicGet->stopTalkingSetAnimation();
     countCLickPlay = 0;
-    setTrigger(pauseBtn.get(), "play");
+    pauseBtn->setTrigger("play");
     audioSource().stop();
     takeRecording();
     // Closed while recording, the record button is idle again: the next press records.
     countCLickRecord = 0;
     stopCountNow();
-    resetTriggers(recBtn.get(), {"rec", "normal"});
+    resetTriggers(*recBtn, {"rec", "normal"});
     if (volumeSetCall) volumeSetCall->setVolumeBackSaved();
 }
 

@@ -84,7 +84,7 @@ public:
     // What holds the recording and plays it, through the mixer's voice effects.
     platform::AudioSource& audioSource();
     // The pet's overlay leaves whatever the game left it in and starts its motion again.
-    static void overlayBackToStart(engine::Animator* overlay);
+    static void overlayBackToStart(engine::Animator& overlay);
 
     void awake() override;
     void start() override;

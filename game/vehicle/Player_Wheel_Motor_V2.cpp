@@ -57,6 +57,7 @@ void Player_Wheel_Motor_V2::requiredReferences(engine::RequiredReferences& refs)
     refs.need("leftWheel", leftWheel);
     refs.need("rightWheel", rightWheel);
     refs.need("vehicleValues", vehicleValues);
+    refs.need("cameraRef", cameraRef);
 }
 
 // ---- motor and rotation ----
@@ -64,11 +65,11 @@ void Player_Wheel_Motor_V2::requiredReferences(engine::RequiredReferences& refs)
 void Player_Wheel_Motor_V2::setMotorRun(float speed, float torque) {
     motor.motorSpeed = std::clamp(speed, -kMaxMotorSpeed, kMaxMotorSpeed);
     motor.maxMotorTorque = torque;
-    if (wheelJoint) wheelJoint->setMotor(motor);
+    wheelJoint->setMotor(motor);
 }
 
 void Player_Wheel_Motor_V2::setMotorOn(bool on) {
-    if (wheelJoint) wheelJoint->setUseMotor(on);
+    wheelJoint->setUseMotor(on);
 }
 
 void Player_Wheel_Motor_V2::setAllAngularSpeeds(float degreesPerSecond) {
@@ -96,11 +97,9 @@ void Player_Wheel_Motor_V2::onEnable() {
 }
 
 void Player_Wheel_Motor_V2::setVehicleParameters() {
-    DefaultVehicleValues* values = vehicleValues.get();
-    if (!values) return;
-    const int vehicle = std::max(values->getActiveVehicleInt(), 1);
+    const int vehicle = std::max(vehicleValues->getActiveVehicleInt(), 1);
     const auto row = DefaultVehicleValues::getValueForVehicleLevel(
-        vehicle, values->VehicleLevelGetForSettingVehiclesParam());
+        vehicle, vehicleValues->VehicleLevelGetForSettingVehiclesParam());
     if (changeValuesTesting_NOFF) {
         Acceleration = AccelerationDefT;
         Grip = GripDefT;
@@ -118,19 +117,18 @@ void Player_Wheel_Motor_V2::setVehicleParameters() {
     setMotorRun(-MaxSpeed, Acceleration);
     // The wheels share one surface.
     for (const auto* wheel : {&leftWheel, &rightWheel})
-        if (*wheel)
-            if (auto* collider = (*wheel)->getComponent<engine::CircleCollider2D>()) {
-                engine::PhysicsMaterial2D surface = collider->material();
-                surface.friction = Grip;
-                collider->setMaterial(surface);
-            }
+        if (auto* collider = (*wheel)->getComponent<engine::CircleCollider2D>()) {
+            engine::PhysicsMaterial2D surface = collider->material();
+            surface.friction = Grip;
+            collider->setMaterial(surface);
+        }
 }
 
 void Player_Wheel_Motor_V2::start() {
-    if (vehicleValues) vehicleValues->onStartGameCoinReset();
+    vehicleValues->onStartGameCoinReset();
     if (engine::GameObject* parent = world().find("EndUI_Parent"))
         if (parent->transform().childCount() > 0) endPanel_ = &parent->transform().getChild(0)->gameObject();
-    const bool heavy = vehicleValues && std::max(vehicleValues->getActiveVehicleInt(), 1) == kHeavyVehicle;
+    const bool heavy = std::max(vehicleValues->getActiveVehicleInt(), 1) == kHeavyVehicle;
     angularFactorV = heavy ? 0 : 1500;
     extraCamSize = heavy ? 2 : 0;
     if (checkScreenRatio() < kWideScreen) {
@@ -139,7 +137,7 @@ void Player_Wheel_Motor_V2::start() {
     } else {
         DefaultCameraSize = MaxCamerSize = extraCamSize + 7;
     }
-    if (cameraRef) cameraRef->setOrthographicSize(DefaultCameraSize);
+    cameraRef->setOrthographicSize(DefaultCameraSize);
     LevelLength = OnCreateWalkGame::levelLengthGet;
     EndLogic::hasRechedEnd = false;
     angularAmount = angularDefault;
@@ -147,7 +145,7 @@ void Player_Wheel_Motor_V2::start() {
     currentFuelTime = startingFuelTimePass.get();
     if (fuelGauge) fuelGauge->setFuelTime();
     TimeFromStart = 0;
-    if (wheelJoint) motor = wheelJoint->motor();
+    motor = wheelJoint->motor();
     setMotorOn(false);
     if (roadBar) {
         const float length = roadBar->rect().width * roadBar->transform().lossyScale().x;
@@ -367,7 +365,6 @@ void Player_Wheel_Motor_V2::resetLerpSpeedC() {
 // ---- pickups and the course ----
 
 void Player_Wheel_Motor_V2::countPickups() {
-    if (!vehicleValues) return;
     vehicleValues->onCoinPickup();
     if (coinsLogic) coinsLogic->setCoinsText(vehicleValues->getAllCoinsHave());
 }
@@ -450,7 +447,6 @@ void Player_Wheel_Motor_V2::moveRoadMarker() {
 }
 
 void Player_Wheel_Motor_V2::zoomCamera() {
-    if (!cameraRef) return;
     const float size = cameraRef->orthographicSize();
     const float dt = engine::Time::deltaTime();
     if (vehicleSpeed > cameraVehicleSpeed * 2 / 3) {

@@ -113,7 +113,7 @@ void buildLevelEnd(World& world, const LevelWiring& wiring, int level, ReachedEn
     buildLevelAds(world, wiring, panel, restart.gameObject());
     panel.setActive(false);
 
-    auto* follow = wiring.camera ? wiring.camera->gameObject().getComponent<CameraController1>() : nullptr;
+    auto* follow = wiring.camera->gameObject().getComponent<CameraController1>();
     end.levelCamera = follow;
     if (!finish) return;
     finish->levelCurrentToDone = level + 1;

@@ -33,10 +33,6 @@ constexpr int kJustAMoment = 9;
 constexpr int kCareLoopEnded = 10;
 constexpr int kLockAfterLoop = 11;
 
-void fire(const engine::Ref<engine::Animator>& animator, std::string_view trigger) {
-    if (animator) animator->setTrigger(trigger);
-}
-
 void clearTriggers(engine::Animator& animator) {
     for (const auto& p : animator.controller()->parameters())
         if (p.kind == engine::AnimatorController::Parameter::Kind::Trigger) animator.resetTrigger(p.name);
@@ -113,7 +109,7 @@ void MainButtonsLogic::onActionButtonClickHouses() {
         openItemsForHouse(false);
     } else if (clickCount == kClosingPress) {
         ribbonHideIfShown();
-        fire(actionButtonAnimy, "click");
+        actionButtonAnimy->setTrigger("click");
         closeItemsForHouse();
         clickCount = 0;
     }
@@ -172,7 +168,7 @@ void MainButtonsLogic::onActionButtonClick() {
             dogReactsToTalk->TalkOrFortune = 0;
             setShown(fortuneBall.get(), false);
         }
-        fire(actionButtonAnimy, "click");
+        actionButtonAnimy->setTrigger("click");
     } else if (clickCount == kClosingPress) {
         ribbonHideIfShown();
         clickCount = 0;
@@ -231,7 +227,7 @@ void MainButtonsLogic::openItemsForHouse(bool resetState) {
         } else {
             afterTutorialSetBools();
             setActionTotallyReset();
-            fire(btnMainAnim, "reset");
+            btnMainAnim->setTrigger("reset");
         }
     }
     openMenuForCurrentRoom();
@@ -247,7 +243,7 @@ void MainButtonsLogic::openMenuForCurrentRoom() {
         height = logoTextureSize_.y;
     }
     setSponsorLogoImgOnBtn((this->*room->host).get(), width, height);
-    fire(btnMainAnim, room->in);
+    btnMainAnim->setTrigger(room->in);
     playClick();
     this->*room->opened = true;
 }
@@ -258,16 +254,16 @@ void MainButtonsLogic::closeItemsForHouse() {
         setShown(resetedSFX.get(), true);
         return;
     }
-    if (const Room* room = roomOf(actionButtonSetLogic)) fire(btnMainAnim, room->out);
+    if (const Room* room = roomOf(actionButtonSetLogic)) btnMainAnim->setTrigger(room->out);
 }
 
 void MainButtonsLogic::closeItemsForHouseFORCED() {
     hideHelper();
-    if (const Room* room = roomOf(actionButtonSetLogic)) fire(btnMainAnim, room->out);
+    if (const Room* room = roomOf(actionButtonSetLogic)) btnMainAnim->setTrigger(room->out);
 }
 
 void MainButtonsLogic::hideAllBtnsNewForced() {
-    fire(btnMainAnim, "reset");
+    btnMainAnim->setTrigger("reset");
 }
 
 void MainButtonsLogic::allBoolToMainFalse() {
@@ -305,7 +301,7 @@ void MainButtonsLogic::setActionBtnToResetNew() {
 
 void MainButtonsLogic::setActionBtnBusy() {
     buttonSwitch::setPressHandling(ActionButton.get(), false);
-    fire(actionButtonAnimy, "BUSY");
+    actionButtonAnimy->setTrigger("BUSY");
     if (auto* image = ActionButton->getComponent<engine::Image>()) image->setOverrideSprite(BusyS);
 }
 
@@ -347,7 +343,7 @@ void MainButtonsLogic::clearAllGames() {
         if (!flag) return;
         ribbonHideIfShown();
         flag = false;
-        if (!out.empty()) fire(btnMainAnim, out);
+        if (!out.empty()) btnMainAnim->setTrigger(out);
         clickCount = 0;
     };
     closeRoom(healthClicked, "");

@@ -20,11 +20,20 @@ int savedVehicle() {
 }
 } // namespace
 
+void ChangeVehicleScript::requiredReferences(engine::RequiredReferences& needs) const {
+    needs.need("upgrade", upgrade);
+    needs.need("btnLeft", btnLeft);
+    needs.need("btnRight", btnRight);
+    needs.need("nameText", nameText);
+    needs.need("PlayButton", PlayButton);
+    needs.need("lockedVehicleText", lockedVehicleText);
+}
+
 void ChangeVehicleScript::onEnable() {
     objectSwitch::show(btnLeft);
     objectSwitch::show(btnRight);
     CountVehicle = savedVehicle();
-    if (upgrade) upgrade->VehicleSetLevelAndStuffYes(CountVehicle);
+    upgrade->VehicleSetLevelAndStuffYes(CountVehicle);
     ChangeVehicleLogic();
 }
 
@@ -53,17 +62,16 @@ void ChangeVehicleScript::showVehicle(int vehicle) {
         for (int v = kFirst; v <= kLast; ++v)
             if (const auto& object = lobbyVehicles[static_cast<size_t>(v - 1)])
                 object->setActive(v == vehicle);
-        if (btnLeft) btnLeft->setActive(vehicle != kFirst);
-        if (btnRight) btnRight->setActive(vehicle != kLast);
+        btnLeft->setActive(vehicle != kFirst);
+        btnRight->setActive(vehicle != kLast);
     }
-    if (nameText) nameText->setText(NameV);
+    nameText->setText(NameV);
 }
 
 void ChangeVehicleScript::setLockedText() {
     ReturnInfo* hub = ReturnInfo::Instance();
     const bool playable = CountVehicle == kFirst || (hub && hub->isVehicleUnlocked(CountVehicle) != 0);
-    if (PlayButton) PlayButton->setActive(playable);
-    if (!lockedVehicleText) return;
+    PlayButton->setActive(playable);
     lockedVehicleText->setActive(!playable);
     if (auto* text = lockedVehicleText->getComponent<engine::Text>(); text && hub && hub->languageClassExtra)
         text->setText(std::string(hub->languageClassExtra->lockedTranslate(hub->returnLanguage())));

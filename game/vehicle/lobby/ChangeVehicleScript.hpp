@@ -30,6 +30,7 @@ public:
     int CountVehicle = 1;
     std::string NameV;
 
+    void requiredReferences(engine::RequiredReferences& needs) const override;
     void onEnable() override;
     void ChangeVehicleLogic();
     void rightClick();

@@ -68,6 +68,9 @@ void buildHomeDiscipline(engine::World& world, engine::Transform& canvas, MainBu
     routines.dogReactsToTalkS = &talk;
     pet.disciplineTimeGamesS = &routines;
     talk.disciplineTimeGameS = &routines;
+    talk.timedTaskLogicS = &task;
+    // Shown while a routine runs: the pet then asks for it.
+    talk.timeDisciplineBtnParent = &timer.gameObject();
     if (hub.switchHousesLogicS) hub.switchHousesLogicS->disciplineTimeGamesS = &routines;
     // The walk schedule the tutorial shows (HomeSchedule.cpp).
     if (engine::Transform* schedule = canvas.find("TimedRewards/Schedule_NOFF"))

@@ -5,18 +5,19 @@
 
 #include "engine/animation/Animator.hpp"
 #include "engine/animation/AnimatorControllerBuilder.hpp"
+#include "engine/objects/Transform.hpp"
+#include "engine/objects/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
-#include "engine/objects/Transform.hpp"
-#include "engine/objects/World.hpp"
 #include "game/care/progress/loveYouClickLogic.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/settings/volumeSettingsDo.hpp"
 #include "game/pet/hub/MainButtonsLogic.hpp"
 #include "game/pet/rooms/SwitchHousesLogic.hpp"
+#include "game/pet/video/DogPlayLogic.hpp"
 #include "game/rewards/SecretsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/FortuneLogic.hpp"
@@ -84,6 +85,7 @@ void typedBox(World& world, GameObject& box, MainButtonsLogic& buttons, DogReact
     auto& write = box.addComponent<WriteTextLogic>();
     write.inputGety = &input;
     write.dogPlayLogic = buttons.dogPlayLogicS;
+    write.touchObject = buttons.dogPlayLogicS->touchDisable;
     write.callThisScript = &talk;
     input.onValueChanged().addListener(write,
                                        [&write](const std::string&) { write.onValueChangedSetString(); });

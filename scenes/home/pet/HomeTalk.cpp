@@ -204,6 +204,7 @@ DogReactsToTalk& buildHomeTalk(World& world, Transform& homeCanvas, MainButtonsL
     talk.speakCrossPlatform = &speaker;
     speaker.dogReactsTalkScript = &talk;
     talk.mainBtnsLogicS = &buttons;
+    talk.trashy = buttons.trashy;
     buttons.dogReactsToTalk = &talk;
 
     // The speech cloud over the pet; the tutorial and the garden find it by name.

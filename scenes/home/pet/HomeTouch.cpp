@@ -168,6 +168,7 @@ void buildHomeTouch(engine::World& world, MainButtonsLogic& hub, DogPlayLogic& p
     auto& events = ui::canvas(world, "Random Events", kRandomEventsOrder).addComponent<RandomEventsLogic>();
     pet.randomEventsLogicS = &events;
     hub.randomEventsS = &events;
+    talk.randomEventsLogicS = &events;
 
     auto& tracker = world.createObject("bodyTouchGeneral").addComponent<bodyTouchGeneral>();
     tracker.lightBulb = hub.lightBulb;

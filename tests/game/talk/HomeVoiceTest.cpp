@@ -1,8 +1,12 @@
 #include "tests/game/core/flow/StartupFixture.hpp"
 
+#include "engine/objects/Transform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/Toggle.hpp"
-#include "engine/objects/Transform.hpp"
+#include "game/care/discipline/disciplineTimeGames.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
+#include "game/pet/hub/MainButtonsLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/speakerCrossPlatform.hpp"
 #include "game/talk/voiceLogicSwitch.hpp"
@@ -27,6 +31,14 @@ struct HomeVoice : StartupFixture {
     bool spoke(const std::string& line) {
         const auto& all = game.speech().spoken();
         return std::any_of(all.begin(), all.end(), [&](const auto& l) { return l.text == line; });
+    }
+    // One tick of the pet's wishes with only food left to ask for.
+    int wishWithFoodOpen() {
+        ReturnInfo::Instance()->dailyActivitesNew = {"Food"};
+        talk().whinePosition = 0;
+        talk().WhineSystem();
+        game.advance(1);
+        return talk().whinePosition;
     }
     voiceLogicSwitch& voiceSwitch() {
         // The window waits hidden until the translator button opens it.
@@ -83,6 +95,36 @@ TEST_F(HomeVoice, FromElevenOrWithoutAnAgeThePetSpeaks) {
     EXPECT_TRUE(DogReactsToTalk::talkIsOn);
     EXPECT_EQ(world().find("woofyNoff"), nullptr);
     EXPECT_TRUE(voiceSwitch().switchy->isOn());
+}
+
+constexpr int kFoodWish = -2;
+constexpr int kDisciplineWish = 45;
+
+TEST_F(HomeVoice, WhileTheBinShowsThePetAsksForNoNeed) {
+    reach(17, kLevelFourXp);
+    engine::GameObject& bin = *world().findObjectOfType<MainButtonsLogic>()->trashy;
+    bin.setActive(true);
+    EXPECT_NE(wishWithFoodOpen(), kFoodWish);
+    bin.setActive(false);
+    EXPECT_EQ(wishWithFoodOpen(), kFoodWish);
+}
+
+TEST_F(HomeVoice, WhileARoutinesTimerShowsThePetAsksForTheRoutine) {
+    reach(17, kLevelFourXp);
+    world().findObjectOfType<disciplineTimeGames>()->timerBtnShow->setActive(true);
+    EXPECT_EQ(wishWithFoodOpen(), kDisciplineWish);
+}
+
+TEST_F(HomeVoice, ARandomEventHoldsBackTheNextWish) {
+    reach(17, kLevelFourXp);
+    auto& events = *world().findObjectOfType<RandomEventsLogic>();
+    events.randomEventRunning = true;
+    talk().cancelInvoke("WhineSystem");
+    talk().delayedWhineSystem(1);
+    EXPECT_FALSE(talk().isInvoking("WhineSystem"));
+    events.randomEventRunning = false;
+    talk().delayedWhineSystem(1);
+    EXPECT_TRUE(talk().isInvoking("WhineSystem"));
 }
 
 TEST_F(HomeVoice, TheVoiceWindowShowsTheGamesVersion) {

@@ -7,9 +7,12 @@
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/World.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/care/discipline/disciplineTimeGames.hpp"
 #include "game/core/flow/GameManager.hpp"
 #include "game/core/hub/ReturnInfo.hpp"
+#include "game/minigames/timedTaskLogic.hpp"
 #include "game/pet/video/DogPlayLogic.hpp"
+#include "game/rewards/events/RandomEventsLogic.hpp"
 #include "game/talk/DogReactsToTalk.hpp"
 #include "game/talk/speakerCrossPlatform.hpp"
 #include "game/texts/LanguageChangeClass.hpp"
@@ -37,7 +40,8 @@ inline bool isLineOf(std::string_view getter, std::string_view text) {
 }
 
 // The talk component on the object with what the home gives it: its speaker, the speech cloud
-// (played by the given controller) with its text, the woof and the home's bonus bubble.
+// (played by the given controller) with its text, the woof, the home's bonus bubble, and the hidden
+// bin, routine timer and sponsor plane with the events and routines its wishes look at.
 inline DogReactsToTalk& addVoice(engine::World& world, engine::GameObject& object,
                                  std::shared_ptr<const engine::AnimatorController> cloud) {
     auto& talk = object.addComponent<DogReactsToTalk>();
@@ -53,6 +57,17 @@ inline DogReactsToTalk& addVoice(engine::World& world, engine::GameObject& objec
     talk.woofyPlay = &woof;
     speaker.dogyWoofSfx = &woof;
     scenes::home::buildBonusBubble(world, object.transform(), talk);
+    const auto hidden = [&](const char* name) {
+        engine::GameObject& o = world.createUIObject(name, &object.transform());
+        o.setActive(false);
+        return &o;
+    };
+    talk.trashy = hidden("trashy");
+    talk.timeDisciplineBtnParent = hidden("timerBtnShow");
+    talk.plane_NOFF = hidden("plane_NOFF");
+    talk.randomEventsLogicS = &object.addComponent<RandomEventsLogic>();
+    talk.disciplineTimeGameS = &object.addComponent<disciplineTimeGames>();
+    talk.timedTaskLogicS = &object.addComponent<timedTaskLogic>();
     return talk;
 }
 

@@ -15,7 +15,6 @@ namespace paw::test {
 namespace {
 
 struct WhineSystem : TalkFixture {
-    engine::GameObject* trash = nullptr;
     engine::GameObject* discipline = nullptr;
     engine::GameObject* bubble = nullptr;
 
@@ -24,19 +23,8 @@ struct WhineSystem : TalkFixture {
         build();
         // Past the first scene's day checks, which fill today's lists; the voice is ready.
         game.advance(3);
-        engine::World& w = game.world();
-        auto object = [&](const char* name) {
-            engine::GameObject& o = w.createUIObject(name, &talk->gameObject().transform());
-            o.setActive(false);
-            return &o;
-        };
-        trash = object("trashy");
-        discipline = object("timeDisciplineBtnParent");
-        talk->trashy = trash;
-        talk->timeDisciplineBtnParent = discipline;
+        discipline = talk->timeDisciplineBtnParent.get();
         bubble = &talk->bonusDailyAnimator->gameObject();
-        talk->disciplineTimeGameS = &talk->gameObject().addComponent<disciplineTimeGames>();
-        talk->randomEventsLogicS = &talk->gameObject().addComponent<RandomEventsLogic>();
         // The login reward was just taken: not ready.
         game.saveFile().saveLong(keys::retentionRewardClaimedUnixTime, device::clock().utcMilliseconds());
         hub().dailyActivitesNew.clear();

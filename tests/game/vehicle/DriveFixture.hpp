@@ -86,6 +86,8 @@ struct DriveFixture : ::testing::Test {
         rearAxle = &axle(car, rear, -1);
         axle(car, front, 1);
 
+        // Wired while off, as the level builds it: the drive comes on with its references set.
+        vehicle->setActive(false);
         drive = &car.addComponent<Player_Wheel_Motor_V2>();
         drive->wheelJoint = rearAxle;
         drive->leftWheel = &rear;
@@ -94,6 +96,7 @@ struct DriveFixture : ::testing::Test {
         drive->vehicleValues = values;
         drive->jumpUpForce = 60;
         if (beforeStart) beforeStart(*drive);
+        vehicle->setActive(true);
         game.frame();
     }
 

@@ -30,9 +30,10 @@ struct Pedals : DriveFixture {
             vehicles[n - 1] = &root;
             made.push_back(&root);
             for (int v = 0; v < 4; ++v) {
+                // Off before the drive comes: only the chosen variant would be wired to drive.
                 engine::GameObject& variant = make("Variant" + std::to_string(v), {0, 0}, &root.transform());
-                drives[n - 1].push_back(&make("Body", {0, 0}, &variant.transform()).addComponent<Drive>());
                 variant.setActive(false);
+                drives[n - 1].push_back(&make("Body", {0, 0}, &variant.transform()).addComponent<Drive>());
             }
         }
     }
