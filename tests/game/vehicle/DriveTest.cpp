@@ -132,9 +132,9 @@ TEST_F(DriveFixture, AJumpNeedsAWheelDownComesATenthLaterAndOnlyOncePerTwoSecond
     EXPECT_LT(body->velocity().y, 1) << "within two seconds of the last";
     seconds(1);
     // Space on the desktop asks as the swipe does.
-    world().input().push({.kind = engine::InputEvent::Kind::KeyDown, .key = "space"});
+    world().input().push({engine::InputEvent::Kind::KeyDown, 0, {}, "space"});
     steps(2);
-    world().input().push({.kind = engine::InputEvent::Kind::KeyUp, .key = "space"});
+    world().input().push({engine::InputEvent::Kind::KeyUp, 0, {}, "space"});
     seconds(0.2f);
     EXPECT_GT(body->position().y, rest + 0.1f) << "again after two seconds";
     EXPECT_FALSE(Drive::jumpBool) << "used up";

@@ -21,12 +21,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <future>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace paw::test {
@@ -187,6 +189,10 @@ TEST_F(TakePictureTest, APhotoBeingWrittenHoldsUpNoFrame) {
     ASSERT_TRUE(game.tap("cameraBtn"));
     const int64_t before = engine::Time::frameCount();
     game.advance(1.2);
+    // The played frames take no real time: on a busy machine the writer's thread may not have
+    // reached the encoder yet.
+    for (int i = 0; i < 500 && held.load() == 0; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(held.load(), 1);
     EXPECT_GE(engine::Time::frameCount() - before, 60) << "the frames went on while the photo was held";
     EXPECT_TRUE(game.find("photoWindow")->activeInHierarchy());

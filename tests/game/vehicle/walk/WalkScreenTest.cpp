@@ -139,7 +139,9 @@ TEST_F(WalkScreen, ThePocketCoverGoesOnlyWithQuickTaps) {
             game.advance(c.gap);
         }
         EXPECT_EQ(shown("pocketCover"), !c.lifted);
-        if (c.lifted) EXPECT_EQ(text("clickCountTxt"), "OK :)");
+        if (c.lifted) {
+            EXPECT_EQ(text("clickCountTxt"), "OK :)");
+        }
         game.advance(2);
         EXPECT_FALSE(shown("showClickCount")) << "the count shows for a moment";
         if (engine::GameObject* cover = world().find("pocketCover")) cover->setActive(false);
