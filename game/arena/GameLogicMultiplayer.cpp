@@ -26,7 +26,6 @@ constexpr float kAttachDelay = 0.3f;
 constexpr float kParallaxScale = 2;
 constexpr float kLobbyLevelDrop = -0.363f;
 constexpr float kParallaxHiddenAbove = 15;
-constexpr float kPointsHolderHeight = 17.48f;
 constexpr float kNewRoomLift = 6;
 constexpr std::array<std::string_view, 5> kRoundLeftovers{"foodDrop", "Gas", "Rock", "coins", "foodBag"};
 // Children of a level template.
@@ -161,7 +160,8 @@ void GameLogicMultiplayer::startLevel() {
         cameraMain->offsetY = cameraYHolder;
         cameraMain->resetOnGettingEaten();
     }
-    yPosSpawn = kPointsHolderHeight;
+    resetBoard();
+    resetPointsHolder();
     for (engine::GameObject* left : world().findAllWithTag("Finish"))
         world().destroy(*left);
 
@@ -216,6 +216,7 @@ void GameLogicMultiplayer::onSecondPlayBtnDo() {
 }
 
 void GameLogicMultiplayer::startLevelNewRoom() {
+    highestScore = lowestScore = 1;
     cancelInvoke();
     stopAllSequences();
     for (std::string_view tag : kRoundLeftovers)
@@ -255,12 +256,6 @@ void GameLogicMultiplayer::musicOnOffOnClick() {
         playMusic(windHowling, howlingVolume);
     else
         playMusic(roundMusic, kRoundMusicVolume);
-}
-
-void GameLogicMultiplayer::setPlayersYourWeight(float change, float size) {
-    playerScore += change;
-    passGameData.playerScore = playerScore;
-    passGameData.playerActualSize = size;
 }
 
 } // namespace paw

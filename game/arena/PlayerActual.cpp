@@ -171,7 +171,7 @@ void PlayerActual::defineMainPlayerOnStartLevel(bool setRealSize) {
     if (r) {
         if (setRealSize) {
             playerSize = r->passGameData.playerScore;
-            r->setPlayersYourWeightOnStart();
+            r->setPlayersYourWeightOnStart(r->passGameData.playerScore);
         } else {
             playerSize = r->passGameData.playerActualSize;
         }

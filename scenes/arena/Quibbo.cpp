@@ -65,6 +65,7 @@ void buildQuibbo(engine::World& world) {
 
     buildLevels(world, *wiring.round);
     buildMenu(world, wiring);
+    buildBoard(world, wiring);
     buildCreature(world, wiring);
     buildControls(world, wiring);
 }
