@@ -3,6 +3,7 @@
 #include "engine/objects/Component.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Ref.hpp"
+#include "engine/objects/Sequence.hpp"
 #include "engine/objects/StateField.hpp"
 #include "engine/objects/World.hpp"
 #include "game/arena/gameData.hpp"
@@ -15,8 +16,9 @@
 #include <vector>
 
 namespace paw::engine {
+class Animator;
 class Text;
-}
+} // namespace paw::engine
 
 namespace paw {
 
@@ -76,6 +78,24 @@ public:
     std::array<engine::Ref<engine::Text>, boardRows> topPlayers;
     engine::Ref<engine::Text> yourWeight, playersAmountTxt;
     int motivationEatenFoodReach = 20, motivationEatenPlayersReach = 3;
+    // What falls into the arena, and how often.
+    engine::Prefab FoodFab, rocksNormalFab, rockMegaFab, CoinFab, XpFab;
+    engine::Ref<engine::Animator> cameraAnimator;
+    float foodFrequency = 0.5f;
+    float maxAmountOfFoodDivider = 2;
+    float maxFoodSizeDivider = 0.54f;
+    float foodSpawnDensityPerEveryX = 10;
+    float rockFrequency = 7;
+    int rocksGenerateMin = 2, rocksGenerateMax = 6;
+    float rocksBetweenDelay = 0.4f;
+    float rockSizeMulty = 0.05f;
+    int megaRockChanceMin = 1, megaRockChanceMax = 4, megaRockChance = 2;
+    float rockMegaSizeMulty = 3;
+    int randomCoinGenMin = 25, randomCoinGenMax = 35;
+    float coinsSizePlayerDivider = 6;
+    float coinMinSize = 0.37f;
+    int XpFrequency = 0;
+    float reachThisTimeToStopCoins = 15;
 
     // ---- round state ----
     bool firstPlay = true;
@@ -98,11 +118,18 @@ public:
     std::vector<playerScoreHolder> playerScoreHolderList = std::vector<playerScoreHolder>();
     float highestScore = 1, lowestScore = 1;
     int motivationEatenFood = 0, motivationEatenPlayers = 0;
+    int maxAmountOfFoodCalc = 0;
+    int countFood = 0;
+    int XpFrequencyCounter = 0;
+    bool stopCoinGen = false;
+    float timeMovementResetCount = 0, timeCountNoMovement = 0;
+    int randomCoinXpos = 0;
     // The creature's colour last chosen, 0xRRGGBBAA; 0 before any.
     std::uint32_t chosenColor = 0;
 
     void awake() override;
     void start() override;
+    void lateUpdate() override;
     void onDestroy() override;
     void requiredReferences(engine::RequiredReferences& refs) const override;
 
@@ -157,10 +184,17 @@ public:
 
     // TODO(arena): not built yet
     void countPlayers(int /*add*/) {}
-    // TODO(arena): not built yet
-    void startSpawners() {}
-    // TODO(arena): not built yet
-    void onMovementSetCoins() {}
+    // The spawners (GameLogicMultiplayerSpawners.cpp).
+    void startSpawners(float foodEvery, float rockEvery);
+    void generateRandomFood();
+    void generateRandomNonEdibleWave();
+    void generateRock();
+    void generateMegaRock();
+    void generateRandomCoin();
+    void generateRandomXp();
+    void onMovementSetCoins();
+    void onCoinEatenByFabPlayer();
+    void onXpEatenByFabPlayer();
 
 private:
     engine::Prefab levelTemplate(int level) const;
@@ -170,6 +204,11 @@ private:
     void setTopTenScores();
     bool defineIfTopTenScore(std::string_view playerID, float scoreValue);
     void showCount();
+    void makeCoin(const engine::Prefab& fab, float xOffset);
+    void makeCoinOrOrb(bool xp);
+    void stopCoinsWhenIdle();
+    engine::Sequence rockWave(int count);
+    engine::Sequence delayedGenerate(bool xp);
 };
 
 } // namespace paw

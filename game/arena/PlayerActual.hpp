@@ -65,6 +65,7 @@ public:
     engine::Ref<cameraMainPlayer> cameraMain;
     engine::Ref<ManuUIlogic> menu;
     engine::Prefab shieldFab, crownBackupFab; // the looks of "Boosts" and "CrownBackup"
+    engine::Prefab explosionFab;
 
     // ---- state ----
     bool firstTimeEnable = true;
@@ -153,6 +154,8 @@ public:
 private:
     static void oneShot(std::string_view clip, float volume);
     void onCreatureContact(engine::GameObject& other);
+    void onCoinContact(engine::GameObject& piece);
+    void burst();
     void applySize(float change);
     void resetTriggers();
     void setCreatureTrigger(std::string_view trigger);
@@ -160,6 +163,7 @@ private:
     void playClip(const platform::AudioClipPtr& clip, platform::AudioSourceComponent* on);
     GameLogicMultiplayer* round() const;
     engine::Rigidbody2D* body() const;
+    engine::SpriteRenderer* bodyLook() const;
 
     void showMode(int mode);
     void showJoystick();

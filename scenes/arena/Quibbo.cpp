@@ -67,6 +67,7 @@ void buildQuibbo(engine::World& world) {
     buildMenu(world, wiring);
     buildBoard(world, wiring);
     buildCreature(world, wiring);
+    buildFalling(wiring);
     buildControls(world, wiring);
 }
 
