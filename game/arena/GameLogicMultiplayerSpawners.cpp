@@ -41,11 +41,15 @@ void setUniformScale(engine::GameObject& o, float scale) {
 } // namespace
 
 void GameLogicMultiplayer::startSpawners(float foodEvery, float rockEvery) {
-    for (const char* timer : {"generateRandomFood", "generateRandomNonEdibleWave", "generateRandomCoin", "generateRandomXp"})
+    for (const char* timer :
+         {"generateRandomFood", "generateRandomNonEdibleWave", "generateRandomCoin", "generateRandomXp"})
         cancelInvoke(timer);
     invokeRepeating("generateRandomFood", kFoodFirst, foodEvery, [this] { generateRandomFood(); });
-    invokeRepeating("generateRandomNonEdibleWave", kRocksFirst, rockEvery, [this] { generateRandomNonEdibleWave(); });
-    auto draw = [this] { return static_cast<float>(engine::Random::range(randomCoinGenMin, randomCoinGenMax)); };
+    invokeRepeating("generateRandomNonEdibleWave", kRocksFirst, rockEvery,
+                    [this] { generateRandomNonEdibleWave(); });
+    auto draw = [this] {
+        return static_cast<float>(engine::Random::range(randomCoinGenMin, randomCoinGenMax));
+    };
     const float coinFirst = draw(), coinEvery = draw();
     invokeRepeating("generateRandomCoin", coinFirst, coinEvery, [this] { generateRandomCoin(); });
     const float xpFirst = draw(), xpEvery = draw();

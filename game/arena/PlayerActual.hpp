@@ -129,6 +129,7 @@ public:
     void giveXpOnEndGame();
     float getPlayerSize() const { return static_cast<float>(playerSize); }
     double getPlayerSizeAuto() const { return playerSize; }
+    engine::SpriteRenderer* bodyLook() const;
     void definePlayerSize(double size) { playerSize = size; }
     void levelPlainFieldPlayer();
     int getCoinsPicked() const { return countCoinsPickedUp; }
@@ -163,7 +164,6 @@ private:
     void playClip(const platform::AudioClipPtr& clip, platform::AudioSourceComponent* on);
     GameLogicMultiplayer* round() const;
     engine::Rigidbody2D* body() const;
-    engine::SpriteRenderer* bodyLook() const;
 
     void showMode(int mode);
     void showJoystick();

@@ -20,8 +20,8 @@ void coinFabLogic::onCoinXpPickup(bool isHumanPlayer, int xpAmount) {
         sparkle.setActive(true);
     } else if (isXp && isHumanPlayer) {
         if (lerpingGlobal* effects = lerpingGlobal::Instance())
-            effects->showSmallXp(xpAmount, {at.x, at.y + scale + xpPopupLift, 0}, std::max(scale * xpPopupScale, 1.0f),
-                                 true, "", false, false);
+            effects->showSmallXp(xpAmount, {at.x, at.y + scale + xpPopupLift, 0},
+                                 std::max(scale * xpPopupScale, 1.0f), true, "", false, false);
     }
     world().destroy(gameObject());
 }

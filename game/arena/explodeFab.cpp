@@ -8,7 +8,8 @@
 
 namespace paw {
 
-void explodeFab::explodePlayer(engine::Vector3 playerPos, float playerSize, std::array<std::uint8_t, 4> spriteSet) {
+void explodeFab::explodePlayer(engine::Vector3 playerPos, float playerSize,
+                               std::array<std::uint8_t, 4> spriteSet) {
     const engine::Color colour{spriteSet[0] / 255.0f, spriteSet[1] / 255.0f, spriteSet[2] / 255.0f,
                                spriteSet[3] / 255.0f};
     if (spriteRender) spriteRender->setColor(colour);
@@ -25,7 +26,8 @@ void explodeFab::explodePlayer(engine::Vector3 playerPos, float playerSize, std:
             if (auto* look = piece.getComponentInChildren<engine::SpriteRenderer>()) look->setColor(colour);
             const float c = static_cast<float>(engine::Random::range(5, 11));
             if (auto* body = piece.getComponent<engine::Rigidbody2D>())
-                body->addRelativeForce({engine::Random::range(-0.5f, 0.5f) * c, engine::Random::range(-0.5f, 0.5f) * c});
+                body->addRelativeForce(
+                    {engine::Random::range(-0.5f, 0.5f) * c, engine::Random::range(-0.5f, 0.5f) * c});
         }
     world().destroy(gameObject());
 }

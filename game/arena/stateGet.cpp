@@ -7,8 +7,7 @@ namespace paw {
 
 namespace {
 // The bot behind the card, dumb or normal; the user's creature is nobody's to command.
-template <class Act>
-void toBot(stateGet& card, Act act) {
+template <class Act> void toBot(stateGet& card, Act act) {
     if (card.isMainPlayer) return;
     if (card.isDumbPlayer) {
         if (auto* bot = card.getComponent<playerDumbFab>()) act(*bot);
