@@ -59,11 +59,22 @@ void PhysicsContacts2D::touching(Collider2D& a, Collider2D& b, Vector2 velocity,
     p.points.insert(p.points.end(), points.begin(), points.end());
 }
 
+namespace {
+bool awake(const Collider2D& c) {
+    const Rigidbody2D* body = c.attachedRigidbody();
+    return body && body->bodyType() != RigidbodyType2D::Static && !body->isSleeping();
+}
+} // namespace
+
 void PhysicsContacts2D::deliver() {
     // Kept between steps to spare the allocations; the pairs are shared, not copied.
     events_.clear();
     events_.swap(ended_);
     for (auto& [key, p] : pairs_) {
+        const Collider2D* a = p->a.get();
+        const Collider2D* b = p->b.get();
+        // Bodies at rest stay quiet, so a settled pile costs nothing.
+        if (p->entered && a && b && !awake(*a) && !awake(*b)) continue;
         events_.push_back({p->entered ? Kind::Stay : Kind::Enter, p});
         p->entered = true;
     }

@@ -21,6 +21,7 @@ class GameObject;
 // whole colliders (a polyline or a split polygon touches through several fixtures at once).
 // Delivery runs in a stable order: by the step each contact began in, then by the colliders'
 // creation order; nothing reaches an object that is inactive or waiting for destruction by then.
+// A touch between bodies that are both asleep (or static) sends no stay calls until one wakes.
 class PhysicsContacts2D {
 public:
     // velocity: b's velocity relative to a's.

@@ -268,6 +268,8 @@ void PhysicsWorld2D::gatherTouching() {
         if (!c->IsTouching()) continue;
         b2Fixture* a = c->GetFixtureA();
         b2Fixture* b = c->GetFixtureB();
+        // Nothing moves between sleepers: their stay calls wait until one wakes.
+        if (!a->GetBody()->IsAwake() && !b->GetBody()->IsAwake()) continue;
         points.clear();
         if (!a->IsSensor() && !b->IsSensor()) {
             b2WorldManifold m;

@@ -105,6 +105,7 @@ void PhysicsWorld2D::createBody(Rigidbody2D& rb) {
     def.gravityScale = rb.gravityScale_;
     def.fixedRotation = hasConstraint(rb.constraints_, RigidbodyConstraints2D::FreezeRotation);
     def.enabled = rb.simulated_;
+    def.bullet = rb.detection_ == CollisionDetectionMode2D::Continuous;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb.link_);
     rb.link_ = {impl_->world.CreateBody(&def), &t, &rb, t.position().xy(), t.rotationZ()};
     rb.frozenPosition_ = rb.link_.lastPosition;

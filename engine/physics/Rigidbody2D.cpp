@@ -34,11 +34,12 @@ void Rigidbody2D::applyMass() {
     b->GetMassData(&data);
     // Keep the shape's spread of mass (its inertia about its centre), scaled to the mass that was set.
     const float aboutCentre = data.I - data.mass * b2Dot(data.center, data.center);
-    const float inertia = data.mass > 0 ? aboutCentre * mass_ / data.mass : 0;
+    const float mass = autoMass_ ? data.mass : mass_;
+    const float inertia = data.mass > 0 ? aboutCentre * mass / data.mass : 0;
     if (centerOfMass_) data.center = toB2(*centerOfMass_);
-    data.mass = mass_;
+    data.mass = mass;
     // Box2D takes the inertia about the body's origin; none means it does not turn by itself.
-    data.I = inertia > 0 ? inertia + mass_ * b2Dot(data.center, data.center) : 0;
+    data.I = inertia > 0 ? inertia + mass * b2Dot(data.center, data.center) : 0;
     b->SetMassData(&data);
 }
 
@@ -59,9 +60,23 @@ void Rigidbody2D::setBodyType(RigidbodyType2D type) {
     applyMass();
 }
 
+float Rigidbody2D::mass() const {
+    return autoMass_ && link_.body ? link_.body->GetMass() : mass_;
+}
+
 void Rigidbody2D::setMass(float mass) {
     mass_ = std::max(mass, minimumMass);
     applyMass();
+}
+
+void Rigidbody2D::setUseAutoMass(bool on) {
+    autoMass_ = on;
+    applyMass();
+}
+
+void Rigidbody2D::setCollisionDetectionMode(CollisionDetectionMode2D mode) {
+    detection_ = mode;
+    if (link_.body) link_.body->SetBullet(mode == CollisionDetectionMode2D::Continuous);
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
@@ -113,6 +128,12 @@ void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
         b->ApplyTorque(torque, true);
     else
         b->ApplyAngularImpulse(torque, true);
+}
+
+void Rigidbody2D::addRelativeForce(Vector2 force, ForceMode2D mode) {
+    b2Body* b = liveBody();
+    if (!b) return;
+    addForce(fromB2(b2Mul(b->GetTransform().q, toB2(force))), mode);
 }
 
 void Rigidbody2D::setConstraints(RigidbodyConstraints2D constraints) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/physics/BodyLink2D.hpp"
-#include "engine/objects/Component.hpp"
 #include "engine/math/Math.hpp"
+#include "engine/objects/Component.hpp"
+#include "engine/physics/BodyLink2D.hpp"
 
 #include <optional>
 
@@ -10,6 +10,9 @@ namespace paw::engine {
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class ForceMode2D { Force, Impulse };
+// Continuous: a fast body is swept between steps against moving bodies too, so it cannot pass
+// through a thin one (against static ones Box2D always sweeps).
+enum class CollisionDetectionMode2D { Discrete, Continuous };
 
 // Bit flags.
 enum class RigidbodyConstraints2D : unsigned {
@@ -31,7 +34,7 @@ constexpr bool hasConstraint(RigidbodyConstraints2D set, RigidbodyConstraints2D 
 // position and rotation to the transform; a transform moved by code moves the body before the next
 // step (a teleport). It carries the colliders on its object and below. Angles are degrees,
 // counter-clockwise; forces and torques are Box2D's units. The mass is set, not taken from the
-// colliders' areas.
+// colliders' areas, unless auto mass is on: then it is their area (density 1) from that moment on.
 class Rigidbody2D : public Component {
 public:
     RigidbodyType2D bodyType() const { return type_; }
@@ -39,8 +42,10 @@ public:
     bool isKinematic() const { return type_ == RigidbodyType2D::Kinematic; }
     void setIsKinematic(bool on) { setBodyType(on ? RigidbodyType2D::Kinematic : RigidbodyType2D::Dynamic); }
 
-    float mass() const { return mass_; }
+    float mass() const;
     void setMass(float mass);
+    bool useAutoMass() const { return autoMass_; }
+    void setUseAutoMass(bool on);
     // In the body's own space; until set, the colliders' centre. The spin about it keeps the
     // colliders' inertia.
     Vector2 centerOfMass() const;
@@ -59,6 +64,11 @@ public:
     void setAngularVelocity(float degreesPerSecond);
     void addForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
     void addTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
+    // A force in the body's own frame: it turns with the body.
+    void addRelativeForce(Vector2 force, ForceMode2D mode = ForceMode2D::Force);
+
+    CollisionDetectionMode2D collisionDetectionMode() const { return detection_; }
+    void setCollisionDetectionMode(CollisionDetectionMode2D mode);
 
     // Rotation is frozen by Box2D; a frozen position axis is held by the bridge after each step.
     RigidbodyConstraints2D constraints() const { return constraints_; }
@@ -101,6 +111,8 @@ private:
     std::optional<Vector2> centerOfMass_;
     std::optional<Vector2> moveTarget_;
     std::optional<float> moveAngle_;
+    CollisionDetectionMode2D detection_ = CollisionDetectionMode2D::Discrete;
+    bool autoMass_ = false;
     bool simulated_ = true;
     bool queued_ = false;
 };

@@ -12,8 +12,10 @@
 #include "game/arena/cameraMainPlayer.hpp"
 #include "game/arena/parachuteLogicS.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
+#include "game/core/hub/ReturnInfo.hpp"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace paw {
@@ -26,8 +28,10 @@ constexpr float kAttachDelay = 0.3f;
 constexpr float kParallaxScale = 2;
 constexpr float kLobbyLevelDrop = -0.363f;
 constexpr float kParallaxHiddenAbove = 15;
-constexpr float kPointsHolderHeight = 17.48f;
 constexpr float kNewRoomLift = 6;
+// The hub's tables: the coin and orb timer bounds, and how many coins fall before an orb may.
+constexpr int kCoinTimerMin = 120, kCoinTimerMax = 121;
+constexpr int kQuibboScene = 12, kXpFrequency = 1;
 constexpr std::array<std::string_view, 5> kRoundLeftovers{"foodDrop", "Gas", "Rock", "coins", "foodBag"};
 // Children of a level template.
 constexpr size_t kPointsHolder = 0, kWallMarkers = 2;
@@ -103,6 +107,15 @@ void GameLogicMultiplayer::start() {
     if (paralaxObject && size > kParallaxHiddenAbove) paralaxObject->setActive(false);
     countLevels = engine::Random::range(0, levelCount);
     playerActualS->setPlayerName(passGameData.playerName);
+    if (ReturnInfo* hub = ReturnInfo::Instance()) {
+        randomCoinGenMin = hub->rewardCoinsAmountGet(kCoinTimerMin, 0);
+        randomCoinGenMax = hub->rewardCoinsAmountGet(kCoinTimerMax, 0);
+        XpFrequency = hub->getXpBalance(kQuibboScene, kXpFrequency, false, 0, 0);
+    }
+}
+
+void GameLogicMultiplayer::lateUpdate() {
+    stopCoinsWhenIdle();
 }
 
 void GameLogicMultiplayer::generateMainPlayerOnStart(bool setRealSize) {
@@ -161,7 +174,8 @@ void GameLogicMultiplayer::startLevel() {
         cameraMain->offsetY = cameraYHolder;
         cameraMain->resetOnGettingEaten();
     }
-    yPosSpawn = kPointsHolderHeight;
+    resetBoard();
+    resetPointsHolder();
     for (engine::GameObject* left : world().findAllWithTag("Finish"))
         world().destroy(*left);
 
@@ -184,7 +198,9 @@ void GameLogicMultiplayer::startLevel() {
     creature.setPosition({0, dropHeight, 0});
     invoke("setParachuteToMainPlayer", kParachuteDelay, [this] { setParachuteToMainPlayer(); });
     countAllPlayers = 1;
-    startSpawners();
+    startSpawners(foodFrequency, rockFrequency);
+    maxAmountOfFoodCalc =
+        static_cast<int>((std::abs(levelWallLeftX) + std::abs(levelWallRightX)) / maxAmountOfFoodDivider);
     countPlayers(0);
     firstPlay = false;
 }
@@ -216,6 +232,7 @@ void GameLogicMultiplayer::onSecondPlayBtnDo() {
 }
 
 void GameLogicMultiplayer::startLevelNewRoom() {
+    highestScore = lowestScore = 1;
     cancelInvoke();
     stopAllSequences();
     for (std::string_view tag : kRoundLeftovers)
@@ -255,12 +272,6 @@ void GameLogicMultiplayer::musicOnOffOnClick() {
         playMusic(windHowling, howlingVolume);
     else
         playMusic(roundMusic, kRoundMusicVolume);
-}
-
-void GameLogicMultiplayer::setPlayersYourWeight(float change, float size) {
-    playerScore += change;
-    passGameData.playerScore = playerScore;
-    passGameData.playerActualSize = size;
 }
 
 } // namespace paw

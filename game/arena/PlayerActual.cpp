@@ -38,12 +38,6 @@ double roundTo(double v, int digits) {
     return engine::Mathf::round(v * scale) / scale;
 }
 
-// The body sprite is the creature's first child.
-engine::SpriteRenderer* bodyRenderer(engine::GameObject& creature) {
-    engine::Transform* body = creature.transform().getChild(0);
-    return body ? body->gameObject().getComponent<engine::SpriteRenderer>() : nullptr;
-}
-
 void attach(engine::GameObject& piece, engine::Transform& to, engine::Vector3 scale, engine::Vector3 at) {
     piece.transform().setParent(&to, false);
     piece.transform().setLocalScale(scale);
@@ -63,6 +57,12 @@ void PlayerActual::oneShot(std::string_view clip, float volume) {
 
 GameLogicMultiplayer* PlayerActual::round() const {
     return GameLogicMultiplayer::Instance();
+}
+
+// The body sprite is the creature's first child.
+engine::SpriteRenderer* PlayerActual::bodyLook() const {
+    engine::Transform* look = transform().getChild(0);
+    return look ? look->gameObject().getComponent<engine::SpriteRenderer>() : nullptr;
 }
 
 engine::Rigidbody2D* PlayerActual::body() const {
@@ -166,13 +166,13 @@ void PlayerActual::defineMainPlayerOnStartLevel(bool setRealSize) {
         setBonusSizeHolder = 0;
     }
     passOnce = true;
-    if (engine::SpriteRenderer* sprite = bodyRenderer(gameObject())) sprite->gameObject().setActive(true);
+    if (engine::SpriteRenderer* sprite = bodyLook()) sprite->gameObject().setActive(true);
     if (auto* collider = getComponent<engine::CircleCollider2D>()) collider->setEnabled(true);
     if (engine::Rigidbody2D* b = body()) b->setSimulated(true);
     if (r) {
         if (setRealSize) {
             playerSize = r->passGameData.playerScore;
-            r->setPlayersYourWeightOnStart();
+            r->setPlayersYourWeightOnStart(r->passGameData.playerScore);
         } else {
             playerSize = r->passGameData.playerActualSize;
         }

@@ -65,6 +65,7 @@ public:
     engine::Ref<cameraMainPlayer> cameraMain;
     engine::Ref<ManuUIlogic> menu;
     engine::Prefab shieldFab, crownBackupFab; // the looks of "Boosts" and "CrownBackup"
+    engine::Prefab explosionFab;
 
     // ---- state ----
     bool firstTimeEnable = true;
@@ -128,6 +129,7 @@ public:
     void giveXpOnEndGame();
     float getPlayerSize() const { return static_cast<float>(playerSize); }
     double getPlayerSizeAuto() const { return playerSize; }
+    engine::SpriteRenderer* bodyLook() const;
     void definePlayerSize(double size) { playerSize = size; }
     void levelPlainFieldPlayer();
     int getCoinsPicked() const { return countCoinsPickedUp; }
@@ -153,6 +155,8 @@ public:
 private:
     static void oneShot(std::string_view clip, float volume);
     void onCreatureContact(engine::GameObject& other);
+    void onCoinContact(engine::GameObject& piece);
+    void burst();
     void applySize(float change);
     void resetTriggers();
     void setCreatureTrigger(std::string_view trigger);

@@ -9,9 +9,15 @@
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/arena/GameLogicMultiplayer.hpp"
 #include "game/arena/ManuUIlogic.hpp"
+#include "game/arena/RockMoveFabSmall.hpp"
 #include "game/arena/cameraMainPlayer.hpp"
+#include "game/arena/coinFabLogic.hpp"
+#include "game/arena/explodeFab.hpp"
 #include "game/arena/stateGet.hpp"
 #include "game/core/effects/lerpingGlobal.hpp"
+
+#include <algorithm>
+#include <cstdint>
 
 namespace paw {
 
@@ -44,7 +50,10 @@ void PlayerActual::onCollisionEnter2D(const engine::Collision2D& collision) {
                 boostID1logicDo();
             } else {
                 setCreatureTrigger("non");
-                world().destroy(other);
+                if (auto* rock = other.getComponent<RockMoveFabSmall>())
+                    rock->destroyRock();
+                else
+                    world().destroy(other);
                 setPlayerSize(0, kRock);
             }
         }
@@ -54,10 +63,7 @@ void PlayerActual::onCollisionEnter2D(const engine::Collision2D& collision) {
         world().destroy(other);
         if (r && other.compareTag("foodDrop")) r->motivationCount(2);
     } else if (mouthOpen && other.compareTag("coins")) {
-        ++countCoinsPickedUp;
-        if (menu) menu->setTextCoins();
-        oneShot("coinPickUp", 0.7f);
-        world().destroy(other);
+        onCoinContact(other);
     }
     if (other.compareTag("Balls")) eaten(other);
 }
@@ -86,6 +92,23 @@ void PlayerActual::onCreatureContact(engine::GameObject& other) {
     }
 }
 
+void PlayerActual::onCoinContact(engine::GameObject& piece) {
+    auto* coin = piece.getComponent<coinFabLogic>();
+    if (coin && coin->isXp) {
+        xpCounter += xpAmount;
+        if (menu) menu->setTextXp(xpAmount);
+        oneShot("XpPickUp", 0.7f);
+    } else {
+        ++countCoinsPickedUp;
+        if (menu) menu->setTextCoins();
+        oneShot("coinPickUp", 0.7f);
+    }
+    if (coin)
+        coin->onCoinXpPickup(true, xpAmount);
+    else
+        world().destroy(piece);
+}
+
 void PlayerActual::onCollisionExit2D(const engine::Collision2D& collision) {
     if (!collision.gameObject.compareTag("Floor")) return;
     isOnFloor = false;
@@ -101,6 +124,7 @@ void PlayerActual::onGettingEaten(engine::GameObject& eater) {
     cameraMain->resetOnGettingEaten();
     oneShot("gremlinSound", 0.6f);
     oneShot("upgradeSkateSfx", 0.45f);
+    burst();
     if (engine::Transform* look = transform().getChild(0)) look->gameObject().setActive(false);
     if (auto* collider = getComponent<engine::CircleCollider2D>()) collider->setEnabled(false);
     if (engine::Rigidbody2D* b = body()) b->setSimulated(false);
@@ -127,6 +151,22 @@ void PlayerActual::onGettingEaten(engine::GameObject& eater) {
     if (r) r->updateHowMuchYouGrew();
     giveXpOnEndGame();
     if (menu) menu->onPlayerEatenSaveCoins();
+}
+
+// The creature bursts in its body's colour.
+void PlayerActual::burst() {
+    if (!explosionFab) return;
+    engine::GameObject& made = world().instantiate(explosionFab);
+    made.setActive(true);
+    auto* explosion = made.getComponent<explodeFab>();
+    if (!explosion) return;
+    const engine::SpriteRenderer* look = bodyLook();
+    const engine::Color c = look ? look->color() : engine::Color::white();
+    auto byte = [](float channel) {
+        return static_cast<std::uint8_t>(engine::Mathf::round(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+    };
+    explosion->explodePlayer(transform().position(), engine::Mathf::round(getPlayerSize(), 3),
+                             {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
 }
 
 } // namespace paw

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "engine/objects/Component.hpp"
-#include "engine/objects/World.hpp"
 
 namespace paw {
 
-// A creature's state as other creatures see it.
+// A creature's card as other creatures see it: the user's, a dumb bot's or a normal bot's.
 class stateGet : public engine::Component {
 public:
-    bool state = false; // the mouth is open
     bool isMainPlayer = false;
+    bool isDumbPlayer = false;
+    bool state = false; // the mouth is open
 
-    // TODO(arena): not built yet
-    void onEatenDestroy() { world().destroy(gameObject()); }
+    // The creature was eaten: a bot ends, the user's creature has its own rule.
+    void onEatenDestroy();
+    // A side wall turns a bot back; the user steers by itself.
+    void onPointAwayPlayer(float passX);
 };
 
 } // namespace paw

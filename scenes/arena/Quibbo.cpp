@@ -65,7 +65,9 @@ void buildQuibbo(engine::World& world) {
 
     buildLevels(world, *wiring.round);
     buildMenu(world, wiring);
+    buildBoard(world, wiring);
     buildCreature(world, wiring);
+    buildFalling(wiring);
     buildControls(world, wiring);
 }
 

@@ -5,6 +5,8 @@
 #include "engine/physics/BoxCollider2D.hpp"
 #include "engine/physics/Rigidbody2D.hpp"
 #include "game/arena/GameLogicMultiplayer.hpp"
+#include "game/arena/LevelQuibboFab.hpp"
+#include "game/arena/pointAwayFabsWall.hpp"
 #include "scenes/arena/QuibboParts.hpp"
 #include "scenes/common/Palette.hpp"
 
@@ -25,6 +27,9 @@ constexpr float kWallThickness = 2;
 constexpr float kParachuteTriggerHeight = 1.5f;
 constexpr float kLobbyHalfWidth = 8;
 constexpr float kLevelHalfWidths[] = {30, 40, 50};
+// The first level's wall triggers stand at its walls; the others' move at their first frame.
+constexpr bool kStationaryWalls[] = {true, false, false};
+constexpr float kWallTriggerWidth = 2;
 
 void solid(GameObject& o, engine::Vector2 size) {
     o.addComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Static);
@@ -32,13 +37,16 @@ void solid(GameObject& o, engine::Vector2 size) {
 }
 
 // A floor from wall to wall, tagged "Floor", with the trigger the parachutes land in.
-GameObject& floor(World& world, Transform& level, float halfWidth) {
+void floor(World& world, Transform& level, float halfWidth) {
     const engine::Vector2 size{halfWidth * 2, kFloorDepth};
     GameObject& ground =
         sprite(world, "Floor", &level, "arena/ground", size, {0, kFloorTop - kFloorDepth / 2, 0});
     ground.getComponent<engine::SpriteRenderer>()->setColor(ui::kGreenColor);
     ground.setTag("Floor");
     solid(ground, size);
+}
+
+void parachuteTrigger(World& world, Transform& level, float halfWidth) {
     GameObject& trigger = world.createObject("FloorTrigger", &level);
     trigger.setTag("Floor");
     trigger.transform().setLocalPosition({0, kFloorTop + kParachuteTriggerHeight / 2, 0});
@@ -46,13 +54,29 @@ GameObject& floor(World& world, Transform& level, float halfWidth) {
     auto& zone = trigger.addComponent<engine::BoxCollider2D>();
     zone.setSize({halfWidth * 2, kParachuteTriggerHeight});
     zone.setIsTrigger(true);
-    return ground;
+}
+
+// Inside each wall a trigger that turns bots back and ends mega rocks; a moving one starts off
+// its place at its first frame.
+void wallTriggers(World& world, Transform& level, float halfWidth, bool stationary) {
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject& trigger = world.createObject(side < 0 ? "WallTriggerLeft" : "WallTriggerRight", &level);
+        trigger.transform().setLocalPosition(
+            {side * (halfWidth - kWallTriggerWidth / 2), kFloorTop + kWallHeight / 2, 0});
+        auto& zone = trigger.addComponent<engine::BoxCollider2D>();
+        zone.setSize({kWallTriggerWidth, kWallHeight});
+        zone.setIsTrigger(true);
+        auto& wall = trigger.addComponent<pointAwayFabsWall>();
+        wall.isLeft = side < 0;
+        wall.isStationary = stationary;
+    }
 }
 
 // Children in the order the round reads them: 0 points holder, 1 floor, 2 wall markers.
 GameObject& level(World& world, Transform* parent, int n) {
     const float halfWidth = kLevelHalfWidths[n - 1];
     GameObject& root = world.createObject("Level" + std::to_string(n), parent);
+    root.addComponent<LevelQuibboFab>();
     world.createObject("PointsHolder", &root.transform());
     floor(world, root.transform(), halfWidth);
     GameObject& markers = world.createObject("WallMarkers", &root.transform());
@@ -63,6 +87,8 @@ GameObject& level(World& world, Transform* parent, int n) {
                    {side * (halfWidth + kWallThickness / 2), kFloorTop + kWallHeight / 2, 0});
         solid(wall, size);
     }
+    parachuteTrigger(world, root.transform(), halfWidth);
+    wallTriggers(world, root.transform(), halfWidth, kStationaryWalls[n - 1]);
     return root;
 }
 } // namespace
@@ -72,6 +98,7 @@ void buildLevels(World& world, GameLogicMultiplayer& round) {
     round.LevelParent = &parent;
     GameObject& lobby = world.createObject("LobbyLevel", &parent.transform());
     floor(world, lobby.transform(), kLobbyHalfWidth);
+    parachuteTrigger(world, lobby.transform(), kLobbyHalfWidth);
     round.level1 = [](World& w, Transform* p) -> GameObject& { return level(w, p, 1); };
     round.level2 = [](World& w, Transform* p) -> GameObject& { return level(w, p, 2); };
     round.level3 = [](World& w, Transform* p) -> GameObject& { return level(w, p, 3); };

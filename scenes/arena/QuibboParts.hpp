@@ -44,8 +44,13 @@ engine::GameObject& pinned(engine::GameObject& o, engine::Vector2 anchor);
 
 // QuibboLevels.cpp: the lobby under LevelParent and the three level templates.
 void buildLevels(engine::World& world, GameLogicMultiplayer& round);
+// QuibboBoard.cpp: the board's rows, the user's weight and the creature count on "CanvasUI".
+void buildBoard(engine::World& world, ArenaWiring& wiring);
 // QuibboCreature.cpp: "PlayerBody", the crown and shield looks and the parachute template.
 void buildCreature(engine::World& world, ArenaWiring& wiring);
+// QuibboFalling.cpp: the templates of food, rocks, coins and orbs, and of what they and eaten
+// creatures leave behind.
+void buildFalling(ArenaWiring& wiring);
 // QuibboControls.cpp: the steering panels, the mouth, jump and mode buttons and the indicator.
 void buildControls(engine::World& world, ArenaWiring& wiring);
 // QuibboMenu.cpp: "CanvasUI" with the menu, the offer window and its listener.

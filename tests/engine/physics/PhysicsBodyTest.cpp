@@ -1,5 +1,7 @@
 #include "PhysicsFixture.hpp"
 
+#include "engine/math/Mathf.hpp"
+
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -258,6 +260,66 @@ TEST_F(PhysicsBody, ACentreOfMassOffTheMiddleTipsAPlankAndKeepsItsSpin) {
     }
     EXPECT_NEAR(spins[0], 1.5f * 57.29578f, 0.01f);
     EXPECT_NEAR(spins[1], spins[0], 0.01f);
+}
+
+TEST_F(PhysicsBody, FromTheMomentAutoMassIsOnTheMassFollowsTheColliders) {
+    physics.setGravity({0, 0});
+    GameObject& o = ball("Rock", {0, 0}, 1);
+    Rigidbody2D& rb = body(o);
+    rb.setMass(3);
+    steps(1);
+    EXPECT_FLOAT_EQ(rb.mass(), 3);
+    o.getComponent<CircleCollider2D>()->setRadius(2);
+    steps(1);
+    EXPECT_FLOAT_EQ(rb.mass(), 3) << "a set mass ignores the size";
+
+    rb.setUseAutoMass(true);
+    EXPECT_NEAR(rb.mass(), 4 * Mathf::PI, 1e-3f) << "the area at density 1";
+    o.getComponent<CircleCollider2D>()->setRadius(3);
+    steps(1);
+    EXPECT_NEAR(rb.mass(), 9 * Mathf::PI, 1e-3f);
+    rb.addForce({18 * Mathf::PI, 0}, ForceMode2D::Impulse);
+    steps(1);
+    EXPECT_NEAR(rb.velocity().x, 2, 1e-3f) << "pushes move it by that mass";
+}
+
+TEST_F(PhysicsBody, ARelativeForceTurnsWithTheBody) {
+    physics.setGravity({0, 0});
+    struct Case {
+        float rotation;
+        Vector2 velocity;
+    };
+    for (Case c : {Case{0, {1, 0}}, Case{90, {0, 1}}, Case{180, {-1, 0}}, Case{-90, {0, -1}}}) {
+        SCOPED_TRACE(c.rotation);
+        GameObject& o = crate("Piece", {0, 0});
+        o.transform().setRotationZ(c.rotation);
+        body(o).setMass(4);
+        body(o).addRelativeForce({4, 0}, ForceMode2D::Impulse);
+        steps(1);
+        EXPECT_NEAR(body(o).velocity().x, c.velocity.x, 1e-4f);
+        EXPECT_NEAR(body(o).velocity().y, c.velocity.y, 1e-4f);
+        world.destroy(o);
+        steps(1);
+    }
+}
+
+TEST_F(PhysicsBody, AContinuousBodyStopsAtAThinMovingOneThatADiscreteOnePassesThrough) {
+    physics.setGravity({0, 0});
+    for (auto mode : {CollisionDetectionMode2D::Discrete, CollisionDetectionMode2D::Continuous}) {
+        const bool continuous = mode == CollisionDetectionMode2D::Continuous;
+        SCOPED_TRACE(continuous ? "continuous" : "discrete");
+        GameObject& plate = crate("Plate", {5.1f, 0}, {0.1f, 4}, "Floor");
+        body(plate).setMass(1000);
+        GameObject& shot = ball("Shot", {0, 0}, 0.1f);
+        body(shot).setCollisionDetectionMode(mode);
+        EXPECT_EQ(body(shot).collisionDetectionMode(), mode);
+        body(shot).setVelocity({100, 0});
+        steps(5);
+        EXPECT_EQ(at(shot).x < 5.1f, continuous) << at(shot).x;
+        world.destroy(plate);
+        world.destroy(shot);
+        steps(1);
+    }
 }
 
 } // namespace

@@ -23,8 +23,9 @@ TEST_F(PhysicsContact, EnterOnceThenStayEveryStepThenExit) {
     for (Vector2 p : log.lastContacts)
         EXPECT_NEAR(p.y, 0.5f, 0.05f);
 
-    steps(30);
-    EXPECT_EQ(countOf(calls, "stay Floor"), 30) << "one stay per step";
+    // Less than the half second at rest after which it falls asleep.
+    steps(20);
+    EXPECT_EQ(countOf(calls, "stay Floor"), 20) << "one stay per step";
     EXPECT_NEAR(log.lastVelocity.y, 0, 0.05f) << "at rest, nothing moves relative to the ground";
 
     b.transform().setPosition({0, 5, 0});
@@ -161,6 +162,22 @@ TEST_F(PhysicsContact, AColliderSwitchedOffAndOnAgainCollidesAgain) {
     EXPECT_EQ(countOf(calls, "enter Floor"), 2);
 }
 
+TEST_F(PhysicsContact, ABodyAsleepOnTheGroundSendsNoStayUntilItWakes) {
+    Calls calls;
+    ground();
+    GameObject& b = crate("Box", {0, 1});
+    b.addComponent<ContactLog>(calls);
+    seconds(2);
+    ASSERT_TRUE(body(b).isSleeping()) << "at rest for more than half a second";
+    const long resting = countOf(calls, "stay Floor");
+    steps(20);
+    EXPECT_EQ(countOf(calls, "stay Floor"), resting) << "asleep: quiet";
+    body(b).wakeUp();
+    steps(1);
+    EXPECT_EQ(countOf(calls, "stay Floor"), resting + 1) << "woken, it stays again";
+    EXPECT_EQ(countOf(calls, "exit Floor"), 0) << "the touch itself never ended";
+}
+
 TEST_F(PhysicsContact, DeliveryGoesByWhenContactsBeganThenByCreation) {
     Calls calls;
     GameObject& floor = ground();
@@ -170,7 +187,8 @@ TEST_F(PhysicsContact, DeliveryGoesByWhenContactsBeganThenByCreation) {
     crate("Third", {-4, 1.6f}, {1, 1}, "C");
     crate("First", {0, 1.0f}, {1, 1}, "A");
 
-    steps(40);
+    // The others down, and the first not yet asleep after its half second at rest.
+    steps(22);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front(), "enter A");
     auto landing = std::find(calls.begin(), calls.end(), "enter B");

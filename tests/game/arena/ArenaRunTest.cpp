@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::int64_t kMorning = 1797760800000; // 2026-12-20 10:00 UTC
 constexpr std::int64_t kMinute = 60'000;
+// A draw of the falling food and rocks in which the rolling ball ends on food, not on a rock.
+constexpr std::uint64_t kEatingSeed = 4;
 // The arena turns the screen to portrait.
 constexpr ScreenShape kPortrait{"Portrait", 720, 1280};
 
@@ -44,6 +46,33 @@ TEST(ArenaRun, TheBallLandsRollsRightAndJumpsWithTheRoomButtonsShown) {
     EXPECT_GT(xOf(rolled["objects"], "PlayerBody"), 0) << "rolled to the right";
     EXPECT_TRUE(shownInDump(rolled["objects"], "RestartBtn"));
     EXPECT_TRUE(shownInDump(rolled["objects"], "NewRoomBtn"));
+}
+
+// The weight label's grams, or 0 when it shows another unit.
+double grams(const std::string& weight) {
+    return weight.size() > 1 && weight.back() == 'g' && weight[weight.size() - 2] != 'k' ? std::stod(weight)
+                                                                                         : 0;
+}
+
+TEST(ArenaRun, TwentySecondsOfRollingRightWithTheMouthOpenPutTheUserOnTheBoard) {
+    ScriptedRun run{firstRunGateScript() + "at 30 quit\n", kMorning};
+    run.pastTheTutorial();
+    run.runUntil(30);
+    run.welcomeAtHome = 0;
+    run.seed = kEatingSeed;
+    std::string script = testScript("game/arena/scripts/arena_eat.script");
+    ASSERT_FALSE(script.empty());
+    // The recording the script names lies with the game's assets.
+    const std::string steps = "assets/steps/";
+    script.replace(script.find(steps), steps.size(), std::string(PAW_SOURCE_ASSETS) + "/steps/");
+    run.relaunch(script + "at 78 quit\n", kMorning + 10 * kMinute);
+    const auto landed = run.runUntil(57);
+    const auto after = run.runUntil(77.6);
+    const auto& objects = after["objects"];
+    EXPECT_EQ(shownText(objects, "topPlayer1").rfind("1. You=", 0), 0u) << shownText(objects, "topPlayer1");
+    EXPECT_GT(grams(shownText(objects, "YourWeight")), 1) << shownText(objects, "YourWeight");
+    EXPECT_GT(xOf(objects, "PlayerBody"), xOf(landed["objects"], "PlayerBody")) << "rolled right";
+    EXPECT_EQ(freshFindings(after, kPortrait, {}), "");
 }
 
 } // namespace
