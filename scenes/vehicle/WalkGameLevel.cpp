@@ -15,6 +15,7 @@
 #include "scenes/vehicle/CoursePieces.hpp"
 #include "scenes/vehicle/LevelControls.hpp"
 #include "scenes/vehicle/LevelEnd.hpp"
+#include "scenes/vehicle/LevelIntro.hpp"
 #include "scenes/vehicle/LevelVehicles.hpp"
 
 #include <string>
@@ -47,6 +48,7 @@ void buildWalkGameLevel(engine::World& world, const Course& course, int level) {
     buildPedals(world, wiring);
     buildGround(world, course);
     buildLevelEnd(world, wiring, level, buildPieces(world, course));
+    if (level == 1) buildLevelIntro(world, wiring);
 }
 
 void registerWalkGameLevels(engine::World& world) {
