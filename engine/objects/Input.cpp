@@ -14,6 +14,14 @@ bool Input::getKeyDown(std::string_view key) const { return has(keysDown_, key);
 bool Input::getKeyUp(std::string_view key) const { return has(keysUp_, key); }
 bool Input::getKey(std::string_view key) const { return has(keysHeld_, key); }
 
+float Input::getAxis(std::string_view axis) const {
+    const auto held = [this](std::string_view a, std::string_view b) { return getKey(a) || getKey(b) ? 1.0f : 0.0f; };
+    if (axis == "Horizontal") return held("right", "d") - held("left", "a");
+    if (axis == "Vertical") return held("up", "w") - held("down", "s");
+    if (axis == "Jump") return held("space", "space");
+    return 0;
+}
+
 void Input::openKeyboard(std::string text) {
     keyboard_.status = ScreenKeyboard::Status::Visible;
     keyboard_.text = std::move(text);

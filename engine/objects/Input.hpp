@@ -52,6 +52,9 @@ public:
     bool getKeyDown(std::string_view key) const;
     bool getKeyUp(std::string_view key) const;
     bool getKey(std::string_view key) const;
+    // The keyboard's axes: "Horizontal" (left/right or a/d), "Vertical" (down/up or s/w) from -1 to
+    // 1, "Jump" (space) 0 or 1; any other axis 0. A phone without a keyboard reads 0.
+    float getAxis(std::string_view axis) const;
     const std::string& inputString() const { return inputString_; }
 
     // The accelerometer's reading in g, device axes (x right, y up, z out of the screen: an upright

@@ -53,4 +53,14 @@ void Collider2D::setMaterial(const PhysicsMaterial2D& material) {
     }
 }
 
+bool Collider2D::isTouchingLayers() const {
+    for (b2Fixture* own : fixtures_)
+        for (b2ContactEdge* edge = own->GetBody()->GetContactList(); edge; edge = edge->next) {
+            const b2Contact& c = *edge->contact;
+            if (!c.IsTouching() || c.GetFixtureA()->IsSensor() || c.GetFixtureB()->IsSensor()) continue;
+            if (c.GetFixtureA() == own || c.GetFixtureB() == own) return true;
+        }
+    return false;
+}
+
 } // namespace paw::engine

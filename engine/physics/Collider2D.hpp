@@ -46,6 +46,8 @@ public:
     void setMaterial(const PhysicsMaterial2D& material);
     // The body carrying this collider; null when it stands alone or is out of the world.
     Rigidbody2D* attachedRigidbody() const { return carrier_; }
+    // Touching another solid collider after the last step (a trigger's overlaps do not count).
+    bool isTouchingLayers() const;
     // Unique and increasing; contact order and picking ties go by it.
     uint64_t creationOrder() const { return serial_; }
 

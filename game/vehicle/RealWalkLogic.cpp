@@ -194,4 +194,12 @@ void RealWalkLogic::resetMinuteTime() {
     relativeTimeMinStart = engine::Time::time();
 }
 
+void RealWalkLogic::onChangeValuesDev(const DevValues& values) {
+    accDrift = values.accDrift;
+    TimesChangedPosTOvalueAsWalking = values.walkingAfter;
+    TimesChangedPosTOvalueAsStop = values.stoppedAfter;
+    speed = values.speed;
+    invokeTime = values.invokeTime;
+}
+
 } // namespace paw

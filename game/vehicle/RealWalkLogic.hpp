@@ -110,6 +110,15 @@ public:
     void onWalk();
     void onStop();
 
+    // The detector's values from the makers' panel; a new period applies at the next enable.
+    struct DevValues {
+        float accDrift = 1;
+        int walkingAfter = 8, stoppedAfter = 7;
+        float speed = 10;
+        float invokeTime = 0.1f;
+    };
+    void onChangeValuesDev(const DevValues& values);
+
     void onCoinPickupTouch();
     void onXpPickupTouch();
     // Banks the coins gathered since the last bank.

@@ -12,9 +12,16 @@ enum class Piece {
     Coin,
     HiddenCoin, // comes out of the ground as the vehicle passes the zone before it
     Fuel,
-    Bridge,     // a plank tagged as a bridge, its left end at the place
-    CamSettle,  // a zone where the camera stops holding a jump's height
+    Bridge,    // a plank tagged as a bridge, its left end at the place
+    CamSettle, // a zone where the camera stops holding a jump's height
     Finish,
+    // Scenery: zones turning the camera to night and back, butterflies let out as the vehicle comes,
+    // piles that come down as it passes.
+    NightZone,
+    DayZone,
+    Butterflies,
+    RockPile,
+    WoodPile,
     // The creatures and obstacles, from here on.
     Chicken,
     Raccoon,

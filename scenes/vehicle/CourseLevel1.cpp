@@ -22,7 +22,10 @@ const Course& courseOfLevel1() {
                     {118, 0},
                     {240, 0},
                     {240, 8}}},
-        .pieces = {{Piece::Coin, {8, 1.4f}},      {Piece::Coin, {12, 1.4f}},     {Piece::Coin, {16, 1.4f}},
+        .pieces = {
+                   // Scenery
+                   {Piece::Butterflies, {20, 0}}, {Piece::RockPile, {145, 0}}, {Piece::WoodPile, {180, 0}},
+                   {Piece::Coin, {8, 1.4f}},      {Piece::Coin, {12, 1.4f}},     {Piece::Coin, {16, 1.4f}},
                    {Piece::Coin, {30, 1.4f}},     {Piece::Coin, {34, 1.4f}},     {Piece::Coin, {45, 1.4f}},
                    {Piece::Coin, {48, 1.4f}},     {Piece::Fuel, {58, 1.4f}},     {Piece::CamSettle, {70, 2}},
                    {Piece::Coin, {74, 1.4f}},     {Piece::Coin, {77, 1.4f}},     {Piece::Coin, {86, 1.4f}},

@@ -23,7 +23,10 @@ const Course& courseOfLevel2() {
                     {170, 0},
                     {280, 0},
                     {280, 8}}},
-        .pieces = {{Piece::Coin, {6, 1.4f}},        {Piece::Coin, {10, 1.4f}},
+        .pieces = {
+                   // Scenery
+                   {Piece::Butterflies, {30, 0}}, {Piece::NightZone, {90, 0}}, {Piece::DayZone, {170, 0}},
+                   {Piece::Coin, {6, 1.4f}},        {Piece::Coin, {10, 1.4f}},
                    {Piece::Coin, {20, 1.4f}},       {Piece::Coin, {28, 1.4f}},
                    {Piece::Coin, {42, 1.4f}},       {Piece::Coin, {46, 1.4f}},
                    {Piece::Fuel, {54, 1.4f}},       {Piece::Coin, {63, 1.4f}},

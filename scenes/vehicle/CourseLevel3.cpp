@@ -25,7 +25,10 @@ const Course& courseOfLevel3() {
                     {224, 0},
                     {310, 0},
                     {310, 8}}},
-        .pieces = {{Piece::Coin, {6, 1.4f}},      {Piece::Coin, {10, 1.4f}},
+        .pieces = {
+                   // Scenery
+                   {Piece::RockPile, {120, 0}}, {Piece::Butterflies, {200, 0}},
+                   {Piece::Coin, {6, 1.4f}},      {Piece::Coin, {10, 1.4f}},
                    {Piece::Coin, {37, 1.4f}},     {Piece::Coin, {43, 1.4f}},
                    {Piece::Fuel, {62, 1.4f}},     {Piece::Coin, {87, 1.4f}},
                    {Piece::CamSettle, {98, 2}},   {Piece::Coin, {104, 1.4f}},

@@ -10,7 +10,10 @@ const Course& courseOfLevel4() {
                     {94, 4},  {106, -1}, {114, -1}, {120, 0},   {134, 0},  {148, 3.5f}, {162, 0},
                     {204, 0}, {220, 4},  {226, 4},  {238, -1},  {246, -1}, {252, 0},    {266, 0},
                     {282, 4}, {298, 0},  {394, 0},  {394, 8}}},
-        .pieces = {{Piece::Coin, {6, 1.4f}},      {Piece::Coin, {10, 1.4f}},
+        .pieces = {
+                   // Scenery
+                   {Piece::NightZone, {120, 0}}, {Piece::DayZone, {240, 0}}, {Piece::WoodPile, {300, 0}},
+                   {Piece::Coin, {6, 1.4f}},      {Piece::Coin, {10, 1.4f}},
                    {Piece::Coin, {37, 1.4f}},     {Piece::Coin, {43, 1.4f}},
                    {Piece::Fuel, {63, 1.4f}},     {Piece::Coin, {91, 1.4f}},
                    {Piece::CamSettle, {102, 2}},  {Piece::Coin, {108, 1.4f}},

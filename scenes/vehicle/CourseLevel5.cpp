@@ -10,7 +10,10 @@ const Course& courseOfLevel5() {
                     {102, 4}, {114, -1}, {122, -1},   {128, 0},    {144, 0},    {160, 4},  {176, 0},
                     {220, 0}, {236, 4},  {252, 0},    {270, 4.5f}, {276, 4.5f}, {288, -1}, {296, -1},
                     {302, 0}, {320, 0},  {338, 4.5f}, {356, 0},    {454, 0},    {454, 8}}},
-        .pieces = {{Piece::Coin, {6, 1.4f}},        {Piece::Coin, {10, 1.4f}},
+        .pieces = {
+                   // Scenery
+                   {Piece::Butterflies, {60, 0}}, {Piece::RockPile, {250, 0}},
+                   {Piece::Coin, {6, 1.4f}},        {Piece::Coin, {10, 1.4f}},
                    {Piece::Coin, {41, 1.4f}},       {Piece::Coin, {47, 1.4f}},
                    {Piece::Fuel, {70, 1.4f}},       {Piece::Coin, {99, 1.4f}},
                    {Piece::CamSettle, {110, 2}},    {Piece::Coin, {116, 1.4f}},

@@ -10,7 +10,10 @@ const Course& courseOfLevel6() {
                     {124, -1}, {132, -1}, {138, 0}, {156, 0},   {172, 4},  {188, 0}, {234, 0},    {252, 4.5f},
                     {270, 0},  {290, 5},  {296, 5}, {308, -1},  {316, -1}, {322, 0}, {342, 0},    {360, 4.5f},
                     {378, 0},  {400, 0},  {420, 5}, {440, 0},   {540, 0},  {540, 8}}},
-        .pieces = {{Piece::Coin, {6, 1.4f}},          {Piece::Coin, {10, 1.4f}},
+        .pieces = {
+                   // Scenery
+                   {Piece::NightZone, {200, 0}}, {Piece::DayZone, {350, 0}}, {Piece::WoodPile, {420, 0}},
+                   {Piece::Coin, {6, 1.4f}},          {Piece::Coin, {10, 1.4f}},
                    {Piece::Coin, {45, 1.4f}},         {Piece::Coin, {51, 1.4f}},
                    {Piece::Fuel, {77, 1.4f}},         {Piece::Coin, {109, 1.4f}},
                    {Piece::CamSettle, {120, 2}},      {Piece::Coin, {126, 1.4f}},

@@ -11,7 +11,10 @@ const Course& courseOfLevel7() {
                     {242, 0}, {262, 5},  {282, 0},  {302, 5},   {308, 5}, {320, -1}, {328, -1},
                     {334, 0}, {354, 0},  {374, 5},  {394, 0},   {436, 0}, {456, 5},  {476, 0},
                     {496, 5}, {502, 5},  {514, -1}, {522, -1},  {528, 0}, {628, 0},  {628, 8}}},
-        .pieces = {{Piece::Coin, {6, 1.4f}},          {Piece::Coin, {10, 1.4f}},
+        .pieces = {
+                   // Scenery
+                   {Piece::Butterflies, {80, 0}}, {Piece::RockPile, {300, 0}},
+                   {Piece::Coin, {6, 1.4f}},          {Piece::Coin, {10, 1.4f}},
                    {Piece::Fuel, {22, 1.4f}},         {Piece::Coin, {47, 1.4f}},
                    {Piece::Coin, {53, 1.4f}},         {Piece::Fuel, {78, 1.4f}},
                    {Piece::Coin, {111, 1.4f}},        {Piece::CamSettle, {122, 2}},

@@ -12,7 +12,10 @@ const Course& courseOfLevel8() {
                     {346, 0},    {366, 0},    {386, 5},  {406, 0},    {448, 0},    {470, 5.5f}, {492, 0},
                     {514, 5.5f}, {520, 5.5f}, {532, -1}, {540, -1},   {546, 0},    {566, 0},    {588, 5.5f},
                     {610, 0},    {710, 0},    {710, 8}}},
-        .pieces = {{Piece::Coin, {6, 1.4f}},          {Piece::Coin, {10, 1.4f}},
+        .pieces = {
+                   // Scenery
+                   {Piece::NightZone, {220, 0}}, {Piece::DayZone, {450, 0}}, {Piece::WoodPile, {520, 0}},
+                   {Piece::Coin, {6, 1.4f}},          {Piece::Coin, {10, 1.4f}},
                    {Piece::Coin, {47, 1.4f}},         {Piece::Coin, {53, 1.4f}},
                    {Piece::Fuel, {81, 1.4f}},         {Piece::Coin, {115, 1.4f}},
                    {Piece::CamSettle, {126, 2}},      {Piece::Coin, {132, 1.4f}},

@@ -12,7 +12,10 @@ const Course& courseOfLevel9() {
                     {378, 0},    {404, 0},    {426, 5.5f}, {448, 0},    {496, 0},    {520, 6},    {544, 0},
                     {568, 6},    {574, 6},    {586, -1},   {594, -1},   {600, 0},    {626, 0},    {650, 6},
                     {674, 0},    {698, 6},    {722, 0},    {830, 0},    {830, 8}}},
-        .pieces = {{Piece::Coin, {6, 1.4f}},          {Piece::Coin, {10, 1.4f}},
+        .pieces = {
+                   // Scenery
+                   {Piece::Butterflies, {100, 0}}, {Piece::NightZone, {380, 0}}, {Piece::DayZone, {600, 0}}, {Piece::RockPile, {700, 0}},
+                   {Piece::Coin, {6, 1.4f}},          {Piece::Coin, {10, 1.4f}},
                    {Piece::Fuel, {24, 1.4f}},         {Piece::Coin, {53, 1.4f}},
                    {Piece::Coin, {59, 1.4f}},         {Piece::Fuel, {90, 1.4f}},
                    {Piece::Coin, {129, 1.4f}},        {Piece::CamSettle, {140, 2}},

@@ -2,6 +2,7 @@
 
 #include "scenes/vehicle/CourseCreatures.hpp"
 #include "scenes/vehicle/CourseParts.hpp"
+#include "scenes/vehicle/CourseScenery.hpp"
 
 #include "engine/animation/AnimationClip.hpp"
 #include "engine/animation/Animator.hpp"
@@ -51,41 +52,51 @@ std::shared_ptr<const engine::AnimatorController> pickedAway() {
 }
 
 GameObject& pickup(engine::World& world, std::string name, std::string tag, Vector2 at, std::string picture) {
-    GameObject& o = withSprite(placed(world, std::move(name), std::move(tag), at), std::move(picture), {0.9f, 0.9f});
+    GameObject& o =
+        withSprite(placed(world, std::move(name), std::move(tag), at), std::move(picture), {0.9f, 0.9f});
     box(o, kPickupSize, true);
     o.addComponent<engine::Animator>(pickedAway());
     return o;
 }
 
 // The finish line's logic when the piece is the finish.
-ReachedEndLogic* buildPiece(engine::World& world, const Course& course, const PiecePlace& place) {
+ReachedEndLogic* buildPiece(engine::World& world, const Course& course, const PiecePlace& place,
+                            engine::Animator& night) {
     const Vector2 at{place.at.x, course.groundAt(place.at.x) + place.at.y};
-    if (buildCreature(world, place.piece, at)) return nullptr;
+    if (buildCreature(world, place.piece, at) || buildScenery(world, place.piece, at, night)) return nullptr;
     switch (place.piece) {
-    case Piece::Coin: pickup(world, "Coin", "coins", at, "coin"); break;
+    case Piece::Coin:
+        pickup(world, "Coin", "coins", at, "coin");
+        break;
     case Piece::HiddenCoin: {
         GameObject& coin = pickup(world, "Coin", "coins", at, "coin");
         coin.setActive(false);
         const float zoneX = at.x - kCoinZoneAhead;
-        zone(world, "CoinZone", {zoneX, course.groundAt(zoneX)}).addComponent<jumpOutCoin>().enableCoin = &coin;
+        zone(world, "CoinZone", {zoneX, course.groundAt(zoneX)}).addComponent<jumpOutCoin>().enableCoin =
+            &coin;
         break;
     }
-    case Piece::Fuel: pickup(world, "Fuel", "Gas", at, "Vehicles/fuel").addComponent<GasScriptPickup>(); break;
+    case Piece::Fuel:
+        pickup(world, "Fuel", "Gas", at, "Vehicles/fuel").addComponent<GasScriptPickup>();
+        break;
     case Piece::Bridge: {
-        GameObject& plank = withSprite(placed(world, "Bridge", "SPIRAL",
-                                              {at.x + kBridgeLength / 2, at.y + kBridgeThickness / 2}),
-                                       "Course/bridge", {kBridgeLength, kBridgeThickness});
+        GameObject& plank = withSprite(
+            placed(world, "Bridge", "SPIRAL", {at.x + kBridgeLength / 2, at.y + kBridgeThickness / 2}),
+            "Course/bridge", {kBridgeLength, kBridgeThickness});
         box(plank, {kBridgeLength, kBridgeThickness}, false);
         plank.getComponent<engine::SpriteRenderer>()->setColor(ui::kWoodColor);
         break;
     }
-    case Piece::CamSettle: zone(world, "CamSettleZone", at).addComponent<JumpCamNormal>(); break;
+    case Piece::CamSettle:
+        zone(world, "CamSettleZone", at).addComponent<JumpCamNormal>();
+        break;
     case Piece::Finish: {
         GameObject& line = withSprite(placed(world, "FinishLine", "Untagged", at), "Vehicles/finish", {2, 2});
         box(line, kFinishSize, true);
         return &line.addComponent<ReachedEndLogic>();
     }
-    default: break;
+    default:
+        break;
     }
     return nullptr;
 }
@@ -106,16 +117,17 @@ void buildGround(engine::World& world, const Course& course) {
             GameObject& strip = world.createObject("GroundStrip", &ground.transform());
             strip.transform().setPosition(mid);
             strip.transform().setRotationZ(angle);
-            withSprite(strip, "Course/ground", {length, kGroundDepth}).getComponent<engine::SpriteRenderer>()->setColor(
-                ui::kGreenColor);
+            withSprite(strip, "Course/ground", {length, kGroundDepth})
+                .getComponent<engine::SpriteRenderer>()
+                ->setColor(ui::kGreenColor);
         }
     }
 }
 
-ReachedEndLogic* buildPieces(engine::World& world, const Course& course) {
+ReachedEndLogic* buildPieces(engine::World& world, const Course& course, engine::Animator& night) {
     ReachedEndLogic* finish = nullptr;
     for (const PiecePlace& place : course.pieces)
-        if (ReachedEndLogic* line = buildPiece(world, course, place)) finish = line;
+        if (ReachedEndLogic* line = buildPiece(world, course, place, night)) finish = line;
     return finish;
 }
 

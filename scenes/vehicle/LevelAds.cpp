@@ -20,6 +20,7 @@
 #include "scenes/home/MainActivity.hpp"
 #include "scenes/vehicle/LevelControls.hpp"
 #include "scenes/vehicle/LevelWiring.hpp"
+#include "scenes/vehicle/LevelZaru.hpp"
 
 #include <string>
 
@@ -54,7 +55,8 @@ GameObject& notice(World& world, std::string name, Transform& canvas, engine::Te
 }
 } // namespace
 
-void buildLevelAds(World& world, const LevelWiring& wiring, GameObject& panel, GameObject& restartButton) {
+void buildLevelAds(World& world, const LevelWiring& wiring, GameObject& panel, GameObject& restartButton,
+                   int level) {
     Transform& canvas = ui::canvas(world, "AdsCanvasWalk", kAdsOrder).transform();
     GameObject& cover = ui::withPanel(ui::fill(world, "loadingAdd_NOFF", canvas), kCoverColor);
     ui::withText(ui::box(world, "loadingText", cover.transform(), kLineSize), homeCaption("Loading..."), 36)
@@ -66,8 +68,8 @@ void buildLevelAds(World& world, const LevelWiring& wiring, GameObject& panel, G
     GameObject& coinsGot = notice(world, "youGotCoinsWalk_NOFF", canvas, line);
     auto& coinsLine = coinsGot.addComponent<translateYouGotWalk>();
     coinsLine.textToSetObject = line;
-    coinsLine.coinsSetText = &ui::label(world, "coinsText", coinsGot.transform(), kCoinsSize, kCoinsAt,
-                                        ui::kInkColor, 32);
+    coinsLine.coinsSetText =
+        &ui::label(world, "coinsText", coinsGot.transform(), kCoinsSize, kCoinsAt, ui::kInkColor, 32);
 
     // Switched off until an offer asks.
     auto& listener = world.createObject(std::string(AdsNetworkListenerWalkGame::objectName))
@@ -79,7 +81,8 @@ void buildLevelAds(World& world, const LevelWiring& wiring, GameObject& panel, G
                          .addComponent<RewardedVideoAddWalk>();
     listener.rewardedVideoAddWalk = &rewarded;
     rewarded.adsNetworkListener = &listener;
-    rewarded.noInternet = &home::noInternetNotice(world, canvas);
+    GameObject& offline = home::noInternetNotice(world, canvas);
+    rewarded.noInternet = &offline;
     // The restart button's look is its first child.
     rewarded.RestartGameButton = &restartButton.child(0);
     rewarded.objectWalkCoinsGot = &coinsGot;
@@ -100,6 +103,7 @@ void buildLevelAds(World& world, const LevelWiring& wiring, GameObject& panel, G
 
     // Every opening of the panel is an interstitial opportunity.
     panel.addComponent<showInterstitialAddLogic>();
+    buildZaru(world, listener, offline, level == 1);
 }
 
 } // namespace paw::scenes::vehicle

@@ -1,16 +1,19 @@
 #include "scenes/vehicle/LevelControls.hpp"
 
+#include "engine/animation/Animator.hpp"
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Slider.hpp"
+#include "game/core/behaviours/animation/AnimationResources.hpp"
 #include "game/core/effects/ClipNames.hpp"
 #include "game/vehicle/BrakeScript.hpp"
 #include "game/vehicle/DefaultVehicleValues.hpp"
 #include "game/vehicle/FuelGauge.hpp"
 #include "game/vehicle/GasButtonScript.hpp"
+#include "game/vehicle/IntroSteps.hpp"
 #include "game/vehicle/Player_Wheel_Motor_V2.hpp"
 #include "game/vehicle/coinWalkLogic.hpp"
 #include "game/vehicle/loadRightSoundCars.hpp"
@@ -18,6 +21,7 @@
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/vehicle/CoinCounter.hpp"
+#include "scenes/vehicle/IntroAnimations.hpp"
 
 namespace paw::scenes::vehicle {
 
@@ -49,6 +53,16 @@ engine::Ref<platform::AudioSourceComponent> engineSound(engine::World& world, En
     return &source;
 }
 
+// The pedals swell while the tutorial shows them, from the "Gas" controller it loads into them.
+void withButtonController(GameObject& pedal) {
+    static const bool added = [] {
+        animationResources::add(std::string(intro::gasController), pulsing(true));
+        return true;
+    }();
+    (void)added;
+    pedal.addComponent<engine::Animator>().setEnabled(false);
+}
+
 } // namespace
 
 engine::Transform& levelCanvas(engine::World& world) {
@@ -78,7 +92,7 @@ void buildDisplays(engine::World& world, LevelWiring& wiring) {
     wiring.coins->vehicleValues = wiring.values;
 }
 
-void buildPedals(engine::World& world, const LevelWiring& wiring) {
+void buildPedals(engine::World& world, LevelWiring& wiring) {
     engine::Transform& canvas = levelCanvas(world);
     const auto startSound = engineSound(world, EngineSound::Start);
     const auto loopSound = engineSound(world, EngineSound::Loop);
@@ -86,6 +100,8 @@ void buildPedals(engine::World& world, const LevelWiring& wiring) {
 
     GameObject& gasPedal = ui::withPicture(ui::pressable(world, "GasPedal", canvas, kPedalSize, kGasAt, ui::kGreenColor),
                                            "Vehicles/gasPedal");
+    withButtonController(gasPedal);
+    wiring.gasPedal = &gasPedal;
     auto& gas = gasPedal.addComponent<GasButtonScript>();
     gas.vehicles = wiring.vehicles;
     gas.vehicleValues = wiring.values;
@@ -95,6 +111,8 @@ void buildPedals(engine::World& world, const LevelWiring& wiring) {
 
     GameObject& brakePedal = ui::withPicture(
         ui::pressable(world, "BrakePedal", canvas, kPedalSize, kBrakeAt, ui::kRedColor), "Vehicles/brakePedal");
+    withButtonController(brakePedal);
+    wiring.brakePedal = &brakePedal;
     auto& brake = brakePedal.addComponent<BrakeScript>();
     brake.vehicles = wiring.vehicles;
     brake.vehicleValues = wiring.values;

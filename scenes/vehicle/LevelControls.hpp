@@ -13,7 +13,8 @@ namespace paw::scenes::vehicle {
 engine::Transform& levelCanvas(engine::World& world);
 // On the level's canvas: fuel gauge, road bar and marker, coin counter. Fills the wiring's displays.
 void buildDisplays(engine::World& world, LevelWiring& wiring);
-// The pedals, the jump control and the engine's sounds, working the active vehicle.
-void buildPedals(engine::World& world, const LevelWiring& wiring);
+// The pedals, the jump control and the engine's sounds, working the active vehicle. Fills the
+// wiring's pedals.
+void buildPedals(engine::World& world, LevelWiring& wiring);
 
 } // namespace paw::scenes::vehicle

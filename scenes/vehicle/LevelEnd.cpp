@@ -110,7 +110,7 @@ void buildLevelEnd(World& world, const LevelWiring& wiring, int level, ReachedEn
         .addListener(transitions, [&transitions] { transitions.goToWalkGameLobby(); });
     options.setActive(false);
     end.threeOptions = &options;
-    buildLevelAds(world, wiring, panel, restart.gameObject());
+    buildLevelAds(world, wiring, panel, restart.gameObject(), level);
     panel.setActive(false);
 
     auto* follow = wiring.camera->gameObject().getComponent<CameraController1>();

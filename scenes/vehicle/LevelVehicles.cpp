@@ -15,10 +15,11 @@
 #include "game/vehicle/FuelGauge.hpp"
 #include "game/vehicle/Player_Wheel_Motor_V2.hpp"
 #include "game/vehicle/coinWalkLogic.hpp"
-#include "game/vehicle/dirtThrowLogic.hpp"
-#include "game/vehicle/dirtThrowLogicR.hpp"
 #include "game/vehicle/course/dogReactionColider.hpp"
 #include "game/vehicle/course/extraCarCollisionVehicle.hpp"
+#include "game/vehicle/dirtThrowLogic.hpp"
+#include "game/vehicle/dirtThrowLogicR.hpp"
+#include "game/vehicle/setDogWalkOnStart.hpp"
 #include "platform/audio/AudioSourceComponent.hpp"
 #include "scenes/common/Palette.hpp"
 
@@ -52,10 +53,11 @@ constexpr Vector2 kRoofSize{2.6f, 0.3f};
 constexpr Vector2 kRoofAt{0, 0.45f};
 constexpr Vector2 kRiderAt{-0.4f, 0.85f};
 constexpr Vector2 kRiderSize{0.8f, 0.9f};
+constexpr Vector2 kPetSize{1.1f, 1.1f};
 constexpr float kJumpUpForce = 60;
 // Each upgrade stage shows in its own shade.
 constexpr std::array<engine::Color, kVariants> kStageTint{ui::kWhiteColor, ui::kCreamColor, ui::kSkyColor,
-                                                             ui::kGoldColor};
+                                                          ui::kGoldColor};
 
 GameObject& sprite(engine::World& world, std::string name, engine::Transform& parent, std::string picture,
                    Vector2 size, int order) {
@@ -116,8 +118,13 @@ void variant(engine::World& world, const LevelWiring& wiring, GameObject& vehicl
     drive.springSound = &platform::AudioSourceComponent::addTo(body, sfx::spring);
     body.addComponent<extraCarCollisionVehicle>();
 
-    GameObject& rider = sprite(world, "Rider", body.transform(), "Vehicles/rider", {1.1f, 1.1f}, 4);
+    GameObject& rider = world.createObject("Rider", &body.transform());
     rider.transform().setLocalPosition({kRiderAt.x, kRiderAt.y, 0});
+    auto& seat = rider.addComponent<setDogWalkOnStart>();
+    seat.dog1 = &sprite(world, "zeviWalkSeqA_NOFF", rider.transform(), "Vehicles/riderCollie", kPetSize, 4);
+    seat.dog2 = &sprite(world, "bramzoWalkSeq_NOFF", rider.transform(), "Vehicles/riderShiba", kPetSize, 4);
+    seat.dog1->setActive(false);
+    seat.dog2->setActive(false);
     rider.addComponent<engine::BoxCollider2D>().setSize(kRiderSize);
     auto& sensor = rider.addComponent<dogReactionColider>();
     sensor.coinSound = &platform::AudioSourceComponent::addTo(rider, sfx::coinPickUp);

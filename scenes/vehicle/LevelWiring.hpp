@@ -4,6 +4,7 @@
 
 namespace paw::engine {
 class Camera;
+class GameObject;
 class RectTransform;
 } // namespace paw::engine
 
@@ -24,6 +25,8 @@ struct LevelWiring {
     engine::RectTransform* roadBar = nullptr;
     engine::RectTransform* roadMarker = nullptr;
     VehicleObjects vehicles;
+    engine::GameObject* gasPedal = nullptr;
+    engine::GameObject* brakePedal = nullptr;
 };
 
 } // namespace paw::scenes::vehicle

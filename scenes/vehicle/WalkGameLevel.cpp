@@ -4,17 +4,19 @@
 #include "engine/objects/GameObject.hpp"
 #include "engine/objects/Transform.hpp"
 #include "engine/objects/World.hpp"
+#include "game/core/flow/GameManager.hpp"
 #include "game/vehicle/CameraController1.hpp"
 #include "game/vehicle/DefaultVehicleValues.hpp"
-#include "game/core/flow/GameManager.hpp"
 #include "game/vehicle/OnCreateWalkGame.hpp"
 #include "game/vehicle/OnDestroyWalkGame1.hpp"
 #include "scenes/common/Palette.hpp"
 #include "scenes/common/UiParts.hpp"
 #include "scenes/vehicle/Course.hpp"
 #include "scenes/vehicle/CoursePieces.hpp"
+#include "scenes/vehicle/CourseScenery.hpp"
 #include "scenes/vehicle/LevelControls.hpp"
 #include "scenes/vehicle/LevelEnd.hpp"
+#include "scenes/vehicle/LevelIntro.hpp"
 #include "scenes/vehicle/LevelVehicles.hpp"
 
 #include <string>
@@ -30,7 +32,8 @@ constexpr engine::Vector3 kCameraStart{0, 3, -10};
 void buildWalkGameLevel(engine::World& world, const Course& course, int level) {
     LevelWiring wiring;
     wiring.values = &world.createObject("DefaultVehicleValues").addComponent<DefaultVehicleValues>();
-    auto& start = world.createObject(std::string(OnCreateWalkGame::objectName)).addComponent<OnCreateWalkGame>();
+    auto& start =
+        world.createObject(std::string(OnCreateWalkGame::objectName)).addComponent<OnCreateWalkGame>();
     start.levelLength = course.levelLength;
     start.timeFor3stars = course.timeFor3stars;
     world.createObject("OnDestroyWalkGame1").addComponent<OnDestroyWalkGame1>();
@@ -46,7 +49,9 @@ void buildWalkGameLevel(engine::World& world, const Course& course, int level) {
     start.Vehicle = follow.Vehicle = wiring.vehicles;
     buildPedals(world, wiring);
     buildGround(world, course);
-    buildLevelEnd(world, wiring, level, buildPieces(world, course));
+    engine::Animator& night = buildBackdrop(world, *wiring.camera);
+    buildLevelEnd(world, wiring, level, buildPieces(world, course, night));
+    if (level == 1) buildLevelIntro(world, wiring);
 }
 
 void registerWalkGameLevels(engine::World& world) {

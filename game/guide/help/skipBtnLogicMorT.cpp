@@ -2,14 +2,10 @@
 
 #include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/vehicle/DirectorMovieLogic.hpp"
+#include "game/vehicle/IntroSteps.hpp"
 #include "game/vehicle/directorTutorialLogic.hpp"
 
 namespace paw {
-
-namespace {
-constexpr int drivingTutorial = 2;
-constexpr int bothDone = 3;
-} // namespace
 
 void skipBtnLogicMorT::onClickButtonSkip() {
     BetweenScenesSave* carried = BetweenScenesSave::Instance();
@@ -17,12 +13,12 @@ void skipBtnLogicMorT::onClickButtonSkip() {
     switch (carried->startMorT) {
     case 0:
     case 1:
-        carried->startMorT = drivingTutorial;
+        carried->startMorT = intro::tutorial;
         if (movieLogicScript) movieLogicScript->goToTutorial();
         break;
-    case drivingTutorial:
+    case intro::tutorial:
         if (tutorialLogicScript) tutorialLogicScript->skipTutorialOrEndIt();
-        carried->startMorT = bothDone;
+        carried->startMorT = intro::play;
         break;
     default:
         break;

@@ -32,16 +32,20 @@ bool takeCoin(engine::GameObject& coin, Player_Wheel_Motor_V2& drive) {
     return true;
 }
 
-void knockAway(engine::GameObject& thing, engine::Component& by) {
+void knockLoose(engine::GameObject& thing, engine::Vector2 impulse) {
     if (auto* body = thing.getComponent<engine::Rigidbody2D>()) {
         body->setBodyType(engine::RigidbodyType2D::Dynamic);
         body->setMass(kKnockedMass);
-        body->addForce(kKnock, engine::ForceMode2D::Impulse);
+        body->addForce(impulse, engine::ForceMode2D::Impulse);
     }
     if (auto* box = thing.getComponent<engine::BoxCollider2D>()) box->setIsTrigger(false);
+    if (auto* animator = thing.getComponent<engine::Animator>()) animator->setEnabled(false);
+}
+
+void knockAway(engine::GameObject& thing, engine::Component& by) {
+    knockLoose(thing, kKnock);
     engine::Ref<engine::Animator> animator = thing.getComponent<engine::Animator>();
     if (!animator) return;
-    animator->setEnabled(false);
     by.invoke("knockAwayFade", kFadeAfter, [animator] {
         if (!animator) return;
         animator->setEnabled(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/math/Math.hpp"
+
 namespace paw::engine {
 class Collider2D;
 class Component;
@@ -18,7 +20,9 @@ void takeFuelCan(engine::GameObject& can, Player_Wheel_Motor_V2& drive);
 // A coin: it stops being picked, plays its pick-up and counts for the run; false when it was
 // taken already.
 bool takeCoin(engine::GameObject& coin, Player_Wheel_Motor_V2& drive);
-// Flies and the like: they fall away, and fade 3 s later on a timer of `by`.
+// A loose thing struck: a light dynamic body with a solid box, its animator off, given the impulse.
+void knockLoose(engine::GameObject& thing, engine::Vector2 impulse);
+// Flies and the like: knocked loose, and fading 3 s later on a timer of `by`.
 void knockAway(engine::GameObject& thing, engine::Component& by);
 
 } // namespace paw

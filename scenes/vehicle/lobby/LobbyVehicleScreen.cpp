@@ -64,8 +64,14 @@ GameObject& lobbyVehicle(World& world, Transform& screen, int vehicle) {
         ui::withPicture(stage, "Vehicles/vehicle" + std::to_string(vehicle));
         stage.getComponent<engine::Image>()->setColor(kStageTints[s]);
         GameObject& rider = ui::box(world, "rider", stage.transform(), kRiderSize, kRiderAt);
-        ui::withPicture(rider, "Vehicles/rider");
-        rider.addComponent<setDogWalkOnStart>();
+        auto& seat = rider.addComponent<setDogWalkOnStart>();
+        seat.isLobby = true;
+        seat.dog1 = &ui::withPicture(ui::box(world, "zeviWalkSeqA_NOFF", rider.transform(), kRiderSize),
+                                     "Vehicles/riderCollie");
+        seat.dog2 = &ui::withPicture(ui::box(world, "bramzoWalkSeq_NOFF", rider.transform(), kRiderSize),
+                                     "Vehicles/riderShiba");
+        seat.dog1->setActive(false);
+        seat.dog2->setActive(false);
         stage.setActive(false);
     }
     body.setActive(false);

@@ -219,4 +219,18 @@ TEST_F(PhysicsContact, BouncinessComesFromTheMaterial) {
     }
 }
 
+// A wheel resting on the ground touches it; one falling free, or sitting in a trigger, does not.
+TEST_F(PhysicsContact, TouchingCountsSolidContactsOnly) {
+    ground();
+    GameObject& resting = ball("Resting", {0, 1});
+    GameObject& falling = ball("Falling", {5, 20});
+    GameObject& inZone = ball("InZone", {-8, 20});
+    body(inZone).setGravityScale(0);
+    wall("Zone", {-8, 20}, {3, 3}, "Untagged").getComponent<BoxCollider2D>()->setIsTrigger(true);
+    seconds(1);
+    EXPECT_TRUE(resting.getComponent<CircleCollider2D>()->isTouchingLayers());
+    EXPECT_FALSE(falling.getComponent<CircleCollider2D>()->isTouchingLayers());
+    EXPECT_FALSE(inZone.getComponent<CircleCollider2D>()->isTouchingLayers());
+}
+
 } // namespace

@@ -18,9 +18,16 @@ namespace paw::test {
 
 // A returning player at home who then opens a vehicle level the way the lobby does.
 struct LevelFixture : StartupFixture {
+    // The first level's start: play, as if the movie and the tutorial were already seen this run.
+    int startMode = 3;
+    // The pet riding, when not the saved one.
+    std::string breed;
+
     // Vehicle n active, `savedFor` saved at level `stage`, and daily bonus 8 open before the level opens.
     void openLevel(int level, int vehicle = 1, int stage = 1, int savedFor = -1) {
         reachHome();
+        BetweenScenesSave::Instance()->startMorT = startMode;
+        if (!breed.empty()) ReturnInfo::getBreed = breed;
         BetweenScenesSave::Instance()->setActiveVehicle(vehicle);
         ReturnInfo::E3saveInt(keys::vehicleLevel(savedFor < 0 ? vehicle : savedFor), stage);
         ReturnInfo& hub = *ReturnInfo::Instance();

@@ -330,6 +330,10 @@ constexpr TextRow rows[] = {
     {caption,
      {.key = "A new box of prizes!"},
      {"A new box of prizes!", "Eine neue Kiste voller Preise!", "Une nouvelle boîte de prix\u00A0!", "¡Una nueva caja de premios!"}},
+    // The first vehicle level's movie and tutorial, and Zaru's ride along.
+    {caption, {.key = "The big adventure"}, {"The big adventure", "Das große Abenteuer", "La grande aventure", "La gran aventura"}},
+    {caption, {.key = "Tutorial"}, {"Tutorial", "Anleitung", "Didacticiel", "Tutorial"}, Untranslated::spanish},
+    {caption, {.key = "Zaru rides along"}, {"Zaru rides along", "Zaru fährt mit", "Zaru t’accompagne", "Zaru te acompaña"}},
 };
 
 } // namespace
