@@ -1,5 +1,6 @@
 #include "bench/HomeRun.hpp"
 #include "engine/objects/Transform.hpp"
+#include "game/core/hub/BetweenScenesSave.hpp"
 #include "game/vehicle/CameraController1.hpp"
 #include "game/vehicle/GasButtonScript.hpp"
 #include "game/vehicle/end/EndLogic.hpp"
@@ -17,6 +18,8 @@ namespace {
 using namespace paw;
 
 constexpr std::string_view kBareCourse = "WalkGameBareCourse";
+// The first level's start mode that skips its movie and tutorial.
+constexpr int kPlayMode = 3;
 // A run restarts before the finish, so every frame measured is one of driving.
 constexpr float kRestartAt = 190;
 constexpr double kSettle = 0.5;
@@ -35,6 +38,8 @@ struct LevelDrive {
     }
     bool start() {
         pedals.reset();
+        // Straight into play: the first level's movie and tutorial are not what is timed.
+        BetweenScenesSave::Instance()->startMorT = kPlayMode;
         home.world().loadScene(scene);
         home.playFor(kSettle);
         engine::GameObject* gas = home.world().find("GasPedal");
